@@ -32,7 +32,7 @@ enum class MciResult {
     UnknownAlias = 4,     // no device is open under that name
     AliasInUse = 5,       // open under a name already open
     FileNotFound = 6,
-    DeviceFailed = 7,     // the engine could not be made or refused the file
+    DeviceFailed = 7,  // the engine could not be made or refused the file
 };
 
 // One set of open devices, known by their aliases (compared without regard to case).

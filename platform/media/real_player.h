@@ -63,12 +63,14 @@ class RealPlayer : public QObject {
   private:
     void startTicks();
     void stopTicks();
-    void tick();
+    void tick(int generation);
 
     std::unique_ptr<Engine> engine_;
     QString source_;
     int volume_ = 100;
     int tickId_ = 0;
+    void* tickClock_ = nullptr;  // the clock the tick was scheduled on
+    int tickGeneration_ = 0;
 };
 
 }  // namespace platform::media

@@ -70,8 +70,8 @@ class SimulatedEngine : public media::Engine {
     QString file_;
     media::PlayState state_ = media::PlayState::Closed;
     double duration_ = 0;
-    double base_ = 0;         // position when playing last started (or the fixed position)
-    qint64 baseMs_ = 0;       // clock time when playing last started
+    double base_ = 0;    // position when playing last started (or the fixed position)
+    qint64 baseMs_ = 0;  // clock time when playing last started
     double rate_ = 1.0;
     int volume_ = 100;
     double end_ = -1;

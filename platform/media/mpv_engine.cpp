@@ -1,0 +1,446 @@
+#include "platform/media/mpv_engine.h"
+
+#include <mpv/client.h>
+#include <mpv/render_gl.h>
+
+#include <QOpenGLContext>
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <vector>
+
+namespace platform::media {
+
+namespace {
+
+// Options set before the handle starts. Nothing outside the program may change how mpv behaves:
+// no config files, scripts, fetchers, automatic side files or resume data.
+struct Option {
+    const char* name;
+    const char* value;
+};
+constexpr Option kOptions[] = {
+    {"config", "no"},
+    {"load-scripts", "no"},
+    {"ytdl", "no"},
+    {"osc", "no"},
+    {"load-stats-overlay", "no"},
+    {"load-osd-console", "no"},
+    {"load-auto-profiles", "no"},
+    {"input-default-bindings", "no"},
+    {"input-vo-keyboard", "no"},
+    {"terminal", "no"},
+    {"resume-playback", "no"},
+    {"save-position-on-quit", "no"},
+    {"sub-auto", "no"},
+    {"audio-file-auto", "no"},
+    {"cover-art-auto", "no"},
+    {"audio-display", "no"},
+    {"idle", "yes"},
+    {"force-window", "no"},
+    // Seeks land on the exact sample; a sentence starts where its time says.
+    {"hr-seek", "yes"},
+    // At the end the file stays open and paused, so its position can still be read.
+    {"keep-open", "yes"},
+    // Half speed keeps the voice's pitch.
+    {"audio-pitch-correction", "yes"},
+    // A file is opened paused until played.
+    {"pause", "yes"},
+};
+
+void* getProcAddress(void* /*ctx*/, const char* name) {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (context == nullptr) {
+        return nullptr;
+    }
+    return reinterpret_cast<void*>(context->getProcAddress(QByteArray(name)));
+}
+
+void onRenderUpdate(void* ctx) {
+    // mpv's render thread: only ask the surface for a repaint on the UI thread.
+    static_cast<VideoSurface*>(ctx)->requestUpdate();
+}
+
+QByteArray number(double value) {
+    return QByteArray::number(value, 'f', 6);
+}
+
+}  // namespace
+
+void MpvEngine::HandleDeleter::operator()(mpv_handle* handle) const {
+    mpv_terminate_destroy(handle);
+}
+
+MpvEngine::MpvEngine() = default;
+
+std::unique_ptr<MpvEngine> MpvEngine::create() {
+    std::unique_ptr<MpvEngine> engine(new MpvEngine());
+    if (!engine->initialise()) {
+        return nullptr;
+    }
+    return engine;
+}
+
+bool MpvEngine::initialise() {
+    // libmpv refuses to start unless LC_NUMERIC is "C"; QApplication set it from the environment.
+    // Programs call prepareProcessForMedia() after making the application; this keeps engines
+    // made elsewhere (tests, benchmarks) working too.
+    prepareProcessForMedia();
+    mpv_.reset(mpv_create());
+    if (!mpv_) {
+        return false;
+    }
+    for (const Option& option : kOptions) {
+        mpv_set_option_string(mpv_.get(), option.name, option.value);
+    }
+    if (nullOutput()) {
+        mpv_set_option_string(mpv_.get(), "ao", "null");
+        mpv_set_option_string(mpv_.get(), "vo", "null");
+    } else {
+        mpv_set_option_string(mpv_.get(), "vo", "libmpv");
+    }
+    // No video until a surface is given.
+    mpv_set_option_string(mpv_.get(), "vid", "no");
+    if (mpv_initialize(mpv_.get()) < 0) {
+        mpv_.reset();
+        return false;
+    }
+    mpv_observe_property(mpv_.get(), 0, "eof-reached", MPV_FORMAT_FLAG);
+    // mpv's own thread calls this; it only queues one drain onto the UI thread.
+    mpv_set_wakeup_callback(
+        mpv_.get(),
+        [](void* ctx) {
+            auto* self = static_cast<MpvEngine*>(ctx);
+            if (!self->drainQueued_.exchange(true)) {
+                QMetaObject::invokeMethod(self, &MpvEngine::drainEvents, Qt::QueuedConnection);
+            }
+        },
+        this);
+    return true;
+}
+
+MpvEngine::~MpvEngine() {
+    if (mpv_) {
+        // Reverse order of set-up: no more wakeups, then the render context, then the handle.
+        mpv_set_wakeup_callback(mpv_.get(), nullptr, nullptr);
+    }
+    if (surface_) {
+        surface_->setRenderer(nullptr);  // frees the render context with its GL context current
+    }
+    if (render_ != nullptr) {
+        mpv_render_context_free(render_);  // no GL context left: free it anyway before the handle
+        render_ = nullptr;
+    }
+}
+
+bool MpvEngine::command(std::initializer_list<QByteArray> args) {
+    std::vector<const char*> argv;
+    argv.reserve(args.size() + 1);
+    for (const QByteArray& arg : args) {
+        argv.push_back(arg.constData());
+    }
+    argv.push_back(nullptr);
+    return mpv_command(mpv_.get(), argv.data()) >= 0;
+}
+
+void MpvEngine::setFlag(const char* name, bool on) {
+    int flag = on ? 1 : 0;
+    mpv_set_property(mpv_.get(), name, MPV_FORMAT_FLAG, &flag);
+}
+
+void MpvEngine::setDouble(const char* name, double value) {
+    mpv_set_property(mpv_.get(), name, MPV_FORMAT_DOUBLE, &value);
+}
+
+double MpvEngine::readDouble(const char* name, double fallback) const {
+    double value = 0;
+    if (mpv_get_property(mpv_.get(), name, MPV_FORMAT_DOUBLE, &value) < 0) {
+        return fallback;
+    }
+    return value;
+}
+
+void MpvEngine::setState(PlayState state) {
+    if (state_ == state) {
+        return;
+    }
+    state_ = state;
+    postStateChanged(state);
+}
+
+void MpvEngine::open(const QString& file, bool paused) {
+    setFlag("pause", true);
+    file_ = file;
+    loading_ = true;
+    seeksInFlight_ = 0;
+    wantPlay_ = !paused;
+    hasPendingSeek_ = false;
+    entryId_ = 0;
+    // The file name is one argument of the command, never part of a command text.
+    const QByteArray path = file.toUtf8();
+    const char* argv[] = {"loadfile", path.constData(), "replace", nullptr};
+    mpv_node result;
+    if (mpv_command_ret(mpv_.get(), argv, &result) < 0) {
+        loading_ = false;
+        state_ = PlayState::Closed;
+        postFailed(QStringLiteral("cannot open"));
+        postStateChanged(PlayState::Closed);
+        return;
+    }
+    if (result.format == MPV_FORMAT_NODE_MAP) {
+        for (int i = 0; i < result.u.list->num; ++i) {
+            if (std::strcmp(result.u.list->keys[i], "playlist_entry_id") == 0 &&
+                result.u.list->values[i].format == MPV_FORMAT_INT64) {
+                entryId_ = static_cast<quint64>(result.u.list->values[i].u.int64);
+            }
+        }
+    }
+    mpv_free_node_contents(&result);
+    setState(paused ? PlayState::Paused : PlayState::Playing);
+}
+
+void MpvEngine::close() {
+    if (state_ == PlayState::Closed && file_.isEmpty()) {
+        return;
+    }
+    setFlag("pause", true);
+    command({"stop"});
+    file_.clear();
+    loading_ = false;
+    wantPlay_ = false;
+    hasPendingSeek_ = false;
+    setState(PlayState::Closed);
+}
+
+void MpvEngine::play() {
+    if (state_ == PlayState::Closed) {
+        return;
+    }
+    if (loading_) {
+        wantPlay_ = true;
+        setState(PlayState::Playing);
+        return;
+    }
+    int eof = 0;
+    mpv_get_property(mpv_.get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
+    setState(PlayState::Playing);
+    if (eof != 0 && seeksInFlight_ == 0) {
+        reachEnd();  // at the end nothing plays; report the end again
+        return;
+    }
+    setFlag("pause", false);
+}
+
+void MpvEngine::pause() {
+    if (state_ == PlayState::Closed) {
+        return;
+    }
+    wantPlay_ = false;
+    setFlag("pause", true);
+    setState(PlayState::Paused);
+}
+
+void MpvEngine::stop() {
+    if (state_ == PlayState::Closed) {
+        return;
+    }
+    wantPlay_ = false;
+    setFlag("pause", true);
+    setState(PlayState::Stopped);
+}
+
+void MpvEngine::seek(double seconds, bool exact) {
+    if (state_ == PlayState::Closed) {
+        return;
+    }
+    seconds = std::max(0.0, seconds);
+    if (loading_) {
+        hasPendingSeek_ = true;
+        pendingSeek_ = seconds;
+        pendingExact_ = exact;
+        return;
+    }
+    applySeek(seconds, exact);
+}
+
+void MpvEngine::applySeek(double seconds, bool exact) {
+    if (command({"seek", number(seconds), exact ? "absolute+exact" : "absolute+keyframes"})) {
+        ++seeksInFlight_;
+    }
+}
+
+double MpvEngine::position() const {
+    if (state_ == PlayState::Closed) {
+        return 0;
+    }
+    if (hasPendingSeek_) {
+        return pendingSeek_;
+    }
+    return std::max(0.0, readDouble("time-pos", 0));
+}
+
+double MpvEngine::duration() const {
+    if (state_ == PlayState::Closed) {
+        return 0;
+    }
+    return std::max(0.0, readDouble("duration", 0));
+}
+
+void MpvEngine::setEnd(double seconds) {
+    end_ = seconds;
+    if (seconds < 0) {
+        mpv_set_property_string(mpv_.get(), "end", "none");
+    } else {
+        mpv_set_property_string(mpv_.get(), "end", number(seconds).constData());
+    }
+}
+
+void MpvEngine::setRate(double rate) {
+    rate_ = std::clamp(rate, 0.01, 100.0);
+    setDouble("speed", rate_);
+}
+
+void MpvEngine::setVolume(int volume) {
+    volume_ = std::clamp(volume, 0, 100);
+    setDouble("volume", volume_);
+}
+
+void MpvEngine::setVideoSurface(VideoSurface* surface) {
+    if (surface_ == surface) {
+        return;
+    }
+    if (surface_) {
+        surface_->setRenderer(nullptr);
+    }
+    surface_ = surface;
+    if (surface_ && !nullOutput()) {
+        surface_->setRenderer(this);
+    }
+    mpv_set_property_string(mpv_.get(), "vid", surface_ ? "auto" : "no");
+}
+
+void MpvEngine::setVideoScaling(VideoScaling scaling) {
+    setFlag("keepaspect", scaling != VideoScaling::Stretch);
+    setDouble("panscan", scaling == VideoScaling::Crop ? 1.0 : 0.0);
+}
+
+void MpvEngine::reachEnd() {
+    wantPlay_ = false;
+    setFlag("pause", true);
+    state_ = PlayState::Stopped;
+    postStateChanged(PlayState::Stopped);
+    postEndOfFile();
+}
+
+void MpvEngine::drainEvents() {
+    drainQueued_ = false;
+    if (!mpv_) {
+        return;
+    }
+    QPointer<MpvEngine> self(this);
+    while (self) {
+        mpv_event* event = mpv_wait_event(mpv_.get(), 0);
+        if (event->event_id == MPV_EVENT_NONE) {
+            break;
+        }
+        switch (event->event_id) {
+            case MPV_EVENT_FILE_LOADED:
+                if (!loading_) {
+                    break;
+                }
+                loading_ = false;
+                if (hasPendingSeek_) {
+                    hasPendingSeek_ = false;
+                    applySeek(pendingSeek_, pendingExact_);
+                }
+                if (wantPlay_) {
+                    setFlag("pause", false);
+                }
+                postOpened();
+                break;
+            case MPV_EVENT_PLAYBACK_RESTART: {
+                seeksInFlight_ = 0;
+                // A seek to or past the end while playing ends the file without a new change of
+                // eof-reached; look at it now.
+                int eof = 0;
+                mpv_get_property(mpv_.get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
+                if (eof != 0 && state_ == PlayState::Playing && !loading_) {
+                    reachEnd();
+                }
+                break;
+            }
+            case MPV_EVENT_END_FILE: {
+                auto* end = static_cast<mpv_event_end_file*>(event->data);
+                const bool current =
+                    entryId_ == 0 || static_cast<quint64>(end->playlist_entry_id) == entryId_;
+                if (end->reason == MPV_END_FILE_REASON_ERROR && loading_ && current) {
+                    loading_ = false;
+                    wantPlay_ = false;
+                    hasPendingSeek_ = false;
+                    state_ = PlayState::Closed;
+                    postFailed(QString::fromUtf8(mpv_error_string(end->error)));
+                    postStateChanged(PlayState::Closed);
+                }
+                break;
+            }
+            case MPV_EVENT_PROPERTY_CHANGE: {
+                auto* property = static_cast<mpv_event_property*>(event->data);
+                if (std::strcmp(property->name, "eof-reached") != 0 ||
+                    property->format != MPV_FORMAT_FLAG ||
+                    *static_cast<int*>(property->data) == 0) {
+                    break;
+                }
+                // The event may be stale (a seek back since): believe only the present value.
+                int eof = 0;
+                mpv_get_property(mpv_.get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
+                if (eof != 0 && seeksInFlight_ == 0 && state_ == PlayState::Playing && !loading_) {
+                    reachEnd();
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void MpvEngine::initialiseGl(VideoSurface* surface) {
+    if (render_ != nullptr || !mpv_) {
+        return;
+    }
+    mpv_opengl_init_params glInit{getProcAddress, nullptr};
+    const char* apiType = MPV_RENDER_API_TYPE_OPENGL;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(apiType)},
+        {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    if (mpv_render_context_create(&render_, mpv_.get(), params) < 0) {
+        render_ = nullptr;
+        return;
+    }
+    mpv_render_context_set_update_callback(render_, onRenderUpdate, surface);
+}
+
+void MpvEngine::renderGl(int fbo, int width, int height) {
+    if (render_ == nullptr) {
+        return;
+    }
+    mpv_opengl_fbo target{fbo, width, height, 0};
+    int flipY = 1;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_OPENGL_FBO, &target},
+        {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    mpv_render_context_render(render_, params);
+}
+
+void MpvEngine::releaseGl() {
+    if (render_ != nullptr) {
+        mpv_render_context_free(render_);
+        render_ = nullptr;
+    }
+}
+
+}  // namespace platform::media

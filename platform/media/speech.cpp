@@ -1,0 +1,109 @@
+#include "platform/media/speech.h"
+
+#include <QByteArray>
+
+#if defined(HAVE_ESPEAK_NG)
+#include <espeak-ng/speak_lib.h>
+#endif
+
+namespace platform::media {
+
+namespace {
+
+// Speaks through libespeak-ng's own asynchronous playback; silent when the library, its voice
+// data or an audio device is missing.
+class EspeakBackend : public SpeechBackend {
+  public:
+    ~EspeakBackend() override {
+#if defined(HAVE_ESPEAK_NG)
+        if (ready_) {
+            espeak_Cancel();
+            espeak_Terminate();
+        }
+#endif
+    }
+
+    bool isAvailable() const override {
+        return const_cast<EspeakBackend*>(this)->initialise();
+    }
+
+    void speak(const QString& text, bool chinese) override {
+#if defined(HAVE_ESPEAK_NG)
+        if (!initialise() || text.trimmed().isEmpty()) {
+            return;
+        }
+        espeak_Cancel();
+        espeak_SetVoiceByName(chinese ? "cmn" : "en");
+        const QByteArray utf8 = text.toUtf8();
+        espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                     espeakCHARS_UTF8, nullptr, nullptr);
+#else
+        Q_UNUSED(text);
+        Q_UNUSED(chinese);
+#endif
+    }
+
+    void stop() override {
+#if defined(HAVE_ESPEAK_NG)
+        if (ready_) {
+            espeak_Cancel();
+        }
+#endif
+    }
+
+    bool isSpeaking() const override {
+#if defined(HAVE_ESPEAK_NG)
+        return ready_ && espeak_IsPlaying() != 0;
+#else
+        return false;
+#endif
+    }
+
+  private:
+    bool initialise() {
+#if defined(HAVE_ESPEAK_NG)
+        if (!tried_) {
+            tried_ = true;
+            ready_ = espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, 0) > 0;
+        }
+        return ready_;
+#else
+        return false;
+#endif
+    }
+
+    bool tried_ = false;
+    bool ready_ = false;
+};
+
+std::unique_ptr<SpeechBackend>& backend() {
+    static std::unique_ptr<SpeechBackend> current;
+    if (!current) {
+        current = std::make_unique<EspeakBackend>();
+    }
+    return current;
+}
+
+}  // namespace
+
+bool Speech::isAvailable() {
+    return backend()->isAvailable();
+}
+
+void Speech::speak(const QString& text, bool chinese) {
+    backend()->speak(text, chinese);
+}
+
+void Speech::stop() {
+    backend()->stop();
+}
+
+bool Speech::isSpeaking() {
+    return backend()->isSpeaking();
+}
+
+void Speech::setBackend(std::unique_ptr<SpeechBackend> replacement) {
+    backend() = std::move(replacement);
+}
+
+}  // namespace platform::media
