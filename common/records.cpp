@@ -1,0 +1,200 @@
+#include "common/records.h"
+
+#include <QList>
+
+namespace common {
+
+namespace {
+
+// The [begin, end) span of record n, or false when it does not exist.
+bool recordSpan(QStringView text, int n, QChar separator, qsizetype* begin, qsizetype* end) {
+    if (n < 1) {
+        return false;
+    }
+    const qsizetype sep = nthSeparator(text, separator, n);
+    if (sep < 0) {
+        return false;
+    }
+    const qsizetype next = text.indexOf(separator, sep + 1);
+    *begin = sep + 1;
+    *end = next < 0 ? text.size() : next;
+    // The empty piece after the closing separator is no record.
+    if (next < 0 && *begin == text.size()) {
+        return false;
+    }
+    return true;
+}
+
+void setOk(bool* ok, bool value) {
+    if (ok != nullptr) {
+        *ok = value;
+    }
+}
+
+}  // namespace
+
+int countSeparators(QStringView text, QChar separator) {
+    return static_cast<int>(text.count(separator));
+}
+
+qsizetype nthSeparator(QStringView text, QChar separator, int n, qsizetype from) {
+    if (n < 1 || from < 0) {
+        return -1;
+    }
+    qsizetype at = from - 1;
+    for (int i = 0; i < n; ++i) {
+        at = text.indexOf(separator, at + 1);
+        if (at < 0) {
+            return -1;
+        }
+    }
+    return at;
+}
+
+int recordCount(QStringView text, QChar separator) {
+    const int seps = countSeparators(text, separator);
+    if (seps == 0) {
+        return 0;
+    }
+    return text.endsWith(separator) ? seps - 1 : seps;
+}
+
+QString record(QStringView text, int n, QChar separator) {
+    qsizetype b = 0;
+    qsizetype e = 0;
+    if (!recordSpan(text, n, separator, &b, &e)) {
+        return {};
+    }
+    return text.mid(b, e - b).toString();
+}
+
+QString replaceRecord(QStringView text, int n, QStringView value, QChar separator, bool* ok) {
+    qsizetype b = 0;
+    qsizetype e = 0;
+    if (!recordSpan(text, n, separator, &b, &e)) {
+        setOk(ok, false);
+        return text.toString();
+    }
+    setOk(ok, true);
+    QString out;
+    out.reserve(text.size() - (e - b) + value.size());
+    out += text.left(b);
+    out += value;
+    out += text.mid(e);
+    return out;
+}
+
+QString removeRecord(QStringView text, int n, QChar separator, bool* ok) {
+    qsizetype b = 0;
+    qsizetype e = 0;
+    if (!recordSpan(text, n, separator, &b, &e)) {
+        setOk(ok, false);
+        return text.toString();
+    }
+    setOk(ok, true);
+    // Drop the separator before the record and the record itself.
+    QString out = text.left(b - 1).toString();
+    out += text.mid(e);
+    return out;
+}
+
+QString insertRecord(QStringView text, int n, QStringView value, QChar separator, bool* ok) {
+    const int count = recordCount(text, separator);
+    if (n < 1 || n > count + 1) {
+        setOk(ok, false);
+        return text.toString();
+    }
+    setOk(ok, true);
+    if (n <= count) {
+        // Before record n: right after its leading separator, then a separator of its own.
+        const qsizetype sep = nthSeparator(text, separator, n);
+        QString out = text.left(sep + 1).toString();
+        out += value;
+        out += separator;
+        out += text.mid(sep + 1);
+        return out;
+    }
+    // At the end: keep the format's closing separator.
+    QString out = text.toString();
+    if (out.isEmpty() || !out.endsWith(separator)) {
+        out += separator;
+    }
+    out += value;
+    out += separator;
+    return out;
+}
+
+QString moveRecord(QStringView text, int from, int to, QChar separator, bool* ok) {
+    const int count = recordCount(text, separator);
+    if (from < 1 || from > count || to < 1 || to > count) {
+        setOk(ok, false);
+        return text.toString();
+    }
+    setOk(ok, true);
+    if (from == to) {
+        return text.toString();
+    }
+    const QString moving = record(text, from, separator);
+    const QString without = removeRecord(text, from, separator);
+    return insertRecord(without, to, moving, separator);
+}
+
+int fieldCount(QStringView record, QChar separator) {
+    return record.isEmpty() ? 0 : countSeparators(record, separator) + 1;
+}
+
+QString field(QStringView record, int n, QChar separator) {
+    if (n < 1) {
+        return {};
+    }
+    const qsizetype begin = n == 1 ? 0 : nthSeparator(record, separator, n - 1);
+    if (begin < 0) {
+        return {};
+    }
+    const qsizetype start = n == 1 ? 0 : begin + 1;
+    const qsizetype next = record.indexOf(separator, start);
+    return record.mid(start, (next < 0 ? record.size() : next) - start).toString();
+}
+
+QString replaceField(QStringView record, int n, QStringView value, QChar separator) {
+    if (n < 1) {
+        return record.toString();
+    }
+    QString out = record.toString();
+    int have = countSeparators(record, separator) + 1;
+    while (have < n) {
+        out += separator;
+        ++have;
+    }
+    const QStringView all(out);
+    const qsizetype start = n == 1 ? 0 : nthSeparator(all, separator, n - 1) + 1;
+    const qsizetype next = all.indexOf(separator, start);
+    const qsizetype end = next < 0 ? all.size() : next;
+    QString result;
+    result.reserve(out.size() + value.size());
+    result += all.left(start);
+    result += value;
+    result += all.mid(end);
+    return result;
+}
+
+QChar fullWidthOf(QChar separator) {
+    const char16_t c = separator.unicode();
+    // The full-width forms of ASCII "!" to "~" lie at U+FF01 to U+FF5E in the same order.
+    if (c >= 0x21 && c <= 0x7E) {
+        return QChar(static_cast<char16_t>(c - 0x21 + 0xFF01));
+    }
+    return separator;
+}
+
+QString protectSeparators(const QString& text, QStringView separators) {
+    QString out = text;
+    for (QChar& c : out) {
+        if (separators.contains(c)) {
+            c = fullWidthOf(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace common

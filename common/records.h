@@ -1,0 +1,55 @@
+// Helpers for the separator-text data formats shared by both programs: records between "*"
+// (or another record separator), fields between "#" (or another field separator), and the
+// protection of user-typed text against breaking those formats.
+//
+// Record texts start with the separator ("*rec1*rec2*"); record n is the text after the n-th
+// separator up to the next one (or to the end of a damaged text that lacks it). Fields are the
+// pieces between separators of one record ("f1#f2#f3"). Positions are 1-based. Every scan stops
+// at the end of the text, so damaged or truncated data never hangs, and records are rewritten,
+// moved and removed by position, never found again by searching their old text.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace common {
+
+// How many times `separator` occurs in `text`.
+int countSeparators(QStringView text, QChar separator);
+// The 0-based index of the n-th (1-based) `separator` at or after `from`; -1 when there is none.
+qsizetype nthSeparator(QStringView text, QChar separator, int n, qsizetype from = 0);
+
+// The number of records of a record text: the pieces after each separator, a final empty piece
+// (after the closing separator) not counted ("*a*b*" has 2, "*a**b*" 3, "*a*b" 2, "" 0).
+int recordCount(QStringView text, QChar separator = u'*');
+// Record n (1-based) of a record text; "" when it does not exist.
+QString record(QStringView text, int n, QChar separator = u'*');
+// The text with record n replaced by `value`; the text unchanged and `ok` false when record n
+// does not exist.
+QString replaceRecord(QStringView text, int n, QStringView value, QChar separator = u'*',
+                      bool* ok = nullptr);
+// The text without record n (and its separator); unchanged and `ok` false when it does not exist.
+QString removeRecord(QStringView text, int n, QChar separator = u'*', bool* ok = nullptr);
+// The text with `value` inserted as record n (n = recordCount + 1 appends); unchanged and `ok`
+// false when n is out of range.
+QString insertRecord(QStringView text, int n, QStringView value, QChar separator = u'*',
+                     bool* ok = nullptr);
+// The text with record `from` moved to position `to` (both 1-based); unchanged and `ok` false
+// when either is out of range.
+QString moveRecord(QStringView text, int from, int to, QChar separator = u'*', bool* ok = nullptr);
+
+// The number of fields of a record (one more than its separators; 0 for the empty text).
+int fieldCount(QStringView record, QChar separator = u'#');
+// Field n (1-based) of a record; "" when it does not exist.
+QString field(QStringView record, int n, QChar separator = u'#');
+// The record with field n set to `value`; missing fields up to n are added empty.
+QString replaceField(QStringView record, int n, QStringView value, QChar separator = u'#');
+
+// User-typed text made safe for a separator format: each character of `separators` that occurs
+// in it is replaced by its full-width form ("*"→"＊", "#"→"＃", "^"→"＾", "$"→"＄", "@"→"＠",
+// "~"→"～", "/"→"／", "["→"［", "]"→"］"); other characters are kept.
+QString protectSeparators(const QString& text, QStringView separators);
+// The full-width form of a separator character (the character itself when it has none).
+QChar fullWidthOf(QChar separator);
+
+}  // namespace common

@@ -1,0 +1,119 @@
+#include "common/records.h"
+
+#include <gtest/gtest.h>
+
+namespace common {
+namespace {
+
+TEST(Records, NthRecordBetweenSeparators) {
+    struct Case {
+        const char* text;
+        int n;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"*a*b*c*", 1, "a"},       {"*a*b*c*", 3, "c"}, {"*a*b*c*", 4, ""}, {"*a*b*c*", 0, ""},
+        {"*a**c*", 2, ""},         {"*a**c*", 3, "c"},  {"*a*b", 2, "b"},   {"", 1, ""},
+        {"*中文#x*", 1, "中文#x"}, {"*a*b*c*", -1, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(record(QString::fromUtf8(c.text), c.n), QString::fromUtf8(c.expected))
+            << c.text << " " << c.n;
+    }
+    EXPECT_EQ(record(u"^w1^w2^", 2, u'^'), QStringLiteral("w2"));
+}
+
+TEST(Records, CountsRecordsAndSeparators) {
+    struct Case {
+        const char* text;
+        int records;
+        int separators;
+    };
+    const Case cases[] = {{"*a*b*", 2, 3}, {"*a**b*", 3, 4}, {"*a*b", 2, 2},
+                          {"", 0, 0},      {"*", 0, 1},      {"abc", 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(recordCount(QString::fromUtf8(c.text)), c.records) << c.text;
+        EXPECT_EQ(countSeparators(QString::fromUtf8(c.text), u'*'), c.separators) << c.text;
+    }
+    EXPECT_EQ(nthSeparator(u"*a*b*", u'*', 2), 2);
+    EXPECT_EQ(nthSeparator(u"*a*b*", u'*', 4), -1);
+    EXPECT_EQ(nthSeparator(u"*a*b*", u'*', 1, 1), 2);
+}
+
+TEST(Records, RewritesByPosition) {
+    // Two identical records: rewriting the second must not touch the first.
+    const QString text = QStringLiteral("*same#1*same#1*other*");
+    bool ok = false;
+    EXPECT_EQ(replaceRecord(text, 2, u"new", u'*', &ok), QStringLiteral("*same#1*new*other*"));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(replaceRecord(text, 4, u"new", u'*', &ok), text);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(removeRecord(text, 2, u'*', &ok), QStringLiteral("*same#1*other*"));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(removeRecord(text, 3), QStringLiteral("*same#1*same#1*"));
+    EXPECT_EQ(removeRecord(text, 9, u'*', &ok), text);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(insertRecord(text, 1, u"x"), QStringLiteral("*x*same#1*same#1*other*"));
+    EXPECT_EQ(insertRecord(text, 4, u"x"), QStringLiteral("*same#1*same#1*other*x*"));
+    EXPECT_EQ(insertRecord(QString(), 1, u"x"), QStringLiteral("*x*"));
+    EXPECT_EQ(insertRecord(u"*a*b", 3, u"x"), QStringLiteral("*a*b*x*"));
+    EXPECT_EQ(insertRecord(text, 5, u"x", u'*', &ok), text);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(moveRecord(u"*a*b*c*", 1, 3), QStringLiteral("*b*c*a*"));
+    EXPECT_EQ(moveRecord(u"*a*b*c*", 3, 1), QStringLiteral("*c*a*b*"));
+    EXPECT_EQ(moveRecord(u"*a*b*c*", 2, 2), QStringLiteral("*a*b*c*"));
+    EXPECT_EQ(moveRecord(u"*a*b*c*", 0, 2, u'*', &ok), QStringLiteral("*a*b*c*"));
+    EXPECT_FALSE(ok);
+}
+
+TEST(Fields, ReadAndReplaceByPosition) {
+    const QString rec = QStringLiteral("Hello.#你好。#080#note#1.5#3.25#0#0");
+    struct Case {
+        int n;
+        const char* expected;
+    };
+    const Case cases[] = {{1, "Hello."}, {2, "你好。"}, {3, "080"}, {8, "0"}, {9, ""}, {0, ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(field(rec, c.n), QString::fromUtf8(c.expected)) << c.n;
+    }
+    EXPECT_EQ(fieldCount(rec), 8);
+    EXPECT_EQ(fieldCount(QString()), 0);
+    EXPECT_EQ(replaceField(rec, 3, u"100"), QStringLiteral("Hello.#你好。#100#note#1.5#3.25#0#0"));
+    EXPECT_EQ(replaceField(rec, 1, u""), QStringLiteral("#你好。#080#note#1.5#3.25#0#0"));
+    EXPECT_EQ(replaceField(u"a#b", 4, u"d"), QStringLiteral("a#b##d"));
+    EXPECT_EQ(replaceField(u"a#b", 0, u"d"), QStringLiteral("a#b"));
+    EXPECT_EQ(field(u"w$base$◆", 3, u'$'), QStringLiteral("◆"));
+}
+
+TEST(Separators, UserTextBecomesFullWidth) {
+    struct Case {
+        const char* text;
+        const char* separators;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a*b#c", "*#", "a＊b＃c"},
+        {"^$@~/[]", "^$@~/[]", "＾＄＠～／［］"},
+        {"a*b#c", "#", "a*b＃c"},  // only the named separators
+        {"plain 中文", "*#^$@~/[]", "plain 中文"},
+        {"", "*", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(protectSeparators(QString::fromUtf8(c.text), QString::fromUtf8(c.separators)),
+                  QString::fromUtf8(c.expected))
+            << c.text;
+    }
+}
+
+TEST(Records, DamagedTextEndsTheScan) {
+    // A long text without closing separators: every scan ends at the end of the text.
+    QString damaged = QStringLiteral("*");
+    damaged += QString(100000, u'x');
+    EXPECT_EQ(record(damaged, 1).size(), 100000);
+    EXPECT_EQ(record(damaged, 2), QString());
+    EXPECT_EQ(field(damaged, 5), QString());
+    EXPECT_EQ(recordCount(damaged), 1);
+}
+
+}  // namespace
+}  // namespace common

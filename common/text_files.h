@@ -1,0 +1,27 @@
+// The data-file reading and writing that all program code calls. Paths are written as the
+// programs write them, relative to the program folder with backslashes
+// ("\user\UserInfo.sim"); letter case does not matter; a path that would leave the program folder
+// is refused and behaves as a missing file.
+//
+// A read returns the file's plain text whether it was saved plain or as RTF (false and "" when
+// it cannot be read). writeTextFile saves plain GB18030 text, writeRtfFile the text wrapped in a
+// minimal RTF document (the form a save without a file type produced). Every save is atomic and a
+// failed save returns false.
+#pragma once
+
+#include <QString>
+
+namespace common {
+
+// Reads a data file as plain text; false and "" when it is missing or unreadable.
+bool readTextFile(const QString& path, QString* text);
+// The plain text of a data file, "" when it is missing or unreadable.
+QString readTextFile(const QString& path);
+// Saves `text` as plain text; false when the save failed.
+bool writeTextFile(const QString& path, const QString& text);
+// Saves `text` wrapped in an RTF document; false when the save failed.
+bool writeRtfFile(const QString& path, const QString& text);
+// True when the data file exists.
+bool fileExists(const QString& path);
+
+}  // namespace common

@@ -1,0 +1,240 @@
+#include "platform/files/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace platform::files {
+
+namespace {
+
+QString g_programFolder;
+
+bool isSeparator(QChar c) {
+    return c == u'\\' || c == u'/';
+}
+
+// The entry of `folder` whose name equals `name` without regard to case; `name` itself when none
+// does. An exact match wins over a case-folded one.
+QString matchEntry(const QString& folder, const QString& name) {
+    if (QFileInfo::exists(folder + u'/' + name)) {
+        return name;
+    }
+    QDir dir(folder);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return entry;
+        }
+    }
+    return name;
+}
+
+}  // namespace
+
+QString programFolder() {
+    if (g_programFolder.isEmpty()) {
+        const QString exe = QCoreApplication::applicationDirPath();
+        g_programFolder = exe.isEmpty() ? QDir::currentPath() : exe;
+    }
+    return g_programFolder;
+}
+
+void setProgramFolder(const QString& folder) {
+    QString f = QDir::cleanPath(QDir(folder).absolutePath());
+    while (f.size() > 1 && f.endsWith(u'/')) {
+        f.chop(1);
+    }
+    g_programFolder = f;
+}
+
+bool isSafeComponent(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+        return false;
+    }
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || u == u'/' || u == u'\\' || u == u':') {
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList pathComponents(const QString& path, bool* ok) {
+    *ok = false;
+    QString rest = path;
+    // A path that starts with the program folder (as the original built "App.Path & \x") is
+    // taken relative to it; any other path is relative to the program folder anyway.
+    const QString root = programFolder();
+    if (rest.startsWith(root)) {
+        const QString tail = rest.mid(root.size());
+        if (tail.isEmpty() || isSeparator(tail.at(0))) {
+            rest = tail;
+        }
+    }
+    QStringList parts;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i <= rest.size(); ++i) {
+        if (i == rest.size() || isSeparator(rest.at(i))) {
+            const QString part = rest.mid(begin, i - begin);
+            begin = i + 1;
+            if (part.isEmpty() || part == QLatin1String(".")) {
+                continue;
+            }
+            if (!isSafeComponent(part)) {
+                return {};
+            }
+            parts << part;
+        }
+    }
+    *ok = true;
+    return parts;
+}
+
+QString resolve(const QString& path) {
+    bool ok = false;
+    const QStringList parts = pathComponents(path, &ok);
+    if (!ok) {
+        return {};
+    }
+    QString real = programFolder();
+    bool existing = QFileInfo(real).isDir();
+    for (const QString& part : parts) {
+        const QString name = existing ? matchEntry(real, part) : part;
+        real += u'/';
+        real += name;
+        if (existing) {
+            existing = QFileInfo(real).isDir();
+        }
+    }
+    return real;
+}
+
+bool fileExists(const QString& path) {
+    const QString real = resolve(path);
+    if (real.isEmpty()) {
+        return false;
+    }
+    const QFileInfo info(real);
+    return info.exists() && !info.isDir();
+}
+
+bool folderExists(const QString& path) {
+    const QString real = resolve(path);
+    return !real.isEmpty() && QFileInfo(real).isDir();
+}
+
+bool copyFile(const QString& from, const QString& to) {
+    const QString source = resolve(from);
+    const QString target = resolve(to);
+    if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isFile()) {
+        return false;
+    }
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+bool deleteFile(const QString& path) {
+    const QString real = resolve(path);
+    if (real.isEmpty() || !QFileInfo(real).isFile()) {
+        return false;
+    }
+    return QFile::remove(real);
+}
+
+bool makeFolder(const QString& path) {
+    const QString real = resolve(path);
+    if (real.isEmpty()) {
+        return false;
+    }
+    return QDir().mkpath(real);
+}
+
+bool removeFolder(const QString& path) {
+    const QString real = resolve(path);
+    if (real.isEmpty() || real == programFolder()) {
+        return false;
+    }
+    return QDir().rmdir(real);
+}
+
+qint64 fileLength(const QString& path) {
+    const QString real = resolve(path);
+    if (real.isEmpty()) {
+        return -1;
+    }
+    const QFileInfo info(real);
+    return info.isFile() ? info.size() : -1;
+}
+
+bool renamePath(const QString& from, const QString& to) {
+    const QString source = resolve(from);
+    const QString target = resolve(to);
+    if (source.isEmpty() || target.isEmpty() || source == programFolder() ||
+        !QFileInfo::exists(source) || QFileInfo::exists(target)) {
+        return false;
+    }
+    return QDir().rename(source, target);
+}
+
+QStringList listFolder(const QString& path, const QString& pattern) {
+    const QString real = resolve(path);
+    if (real.isEmpty()) {
+        return {};
+    }
+    QDir dir(real);
+    if (!dir.exists()) {
+        return {};
+    }
+    QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    if (pattern.isEmpty()) {
+        return entries;
+    }
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                QRegularExpression::CaseInsensitiveOption);
+    QStringList matched;
+    for (const QString& e : entries) {
+        if (re.match(e).hasMatch()) {
+            matched << e;
+        }
+    }
+    return matched;
+}
+
+QStringList listSubfolders(const QString& path) {
+    const QString real = resolve(path);
+    if (real.isEmpty()) {
+        return {};
+    }
+    return QDir(real).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace platform::files

@@ -1,0 +1,120 @@
+#include "platform/files/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace platform::files {
+namespace {
+
+// A program folder in a fresh temporary folder; restores the previous one afterwards.
+class ProgramFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved_ = programFolder();
+        ASSERT_TRUE(dir_.isValid());
+        root_ = dir_.path();
+        setProgramFolder(root_);
+    }
+    void TearDown() override { setProgramFolder(saved_); }
+
+    void touch(const QString& relative, const QByteArray& bytes = "x") {
+        const QString full = root_ + u'/' + relative;
+        QDir().mkpath(QFileInfo(full).path());
+        QFile f(full);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir_;
+    QString root_;
+    QString saved_;
+};
+
+TEST_F(ProgramFolder, ResolvesComponentsWithoutRegardToCase) {
+    touch(QStringLiteral("user/UserInfo.sim"));
+    touch(QStringLiteral("Book/新概念/1.dat"));
+    struct Case {
+        const char* path;
+        const char* expected;  // below the program folder
+    };
+    const Case cases[] = {
+        {"\\user\\UserInfo.sim", "/user/UserInfo.sim"},
+        {"\\User\\userinfo.SIM", "/user/UserInfo.sim"},
+        {"\\USER\\1.dat", "/user/1.dat"},  // a new file in the existing folder
+        {"/book/新概念/1.DAT", "/Book/新概念/1.dat"},
+        {"\\New\\Sub\\a.txt", "/New/Sub/a.txt"},  // new folders as written
+        {"user\\\\UserInfo.sim", "/user/UserInfo.sim"},
+        {"\\", ""},
+        {".\\user\\.\\UserInfo.sim", "/user/UserInfo.sim"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(resolve(QString::fromUtf8(c.path)), root_ + QString::fromUtf8(c.expected))
+            << c.path;
+    }
+    // A path that starts with the program folder itself is taken relative to it.
+    EXPECT_EQ(resolve(root_ + QStringLiteral("\\User\\USERINFO.sim")),
+              root_ + QStringLiteral("/user/UserInfo.sim"));
+    EXPECT_TRUE(fileExists(QStringLiteral("\\USER\\USERINFO.SIM")));
+}
+
+TEST_F(ProgramFolder, RefusesPathsThatLeaveTheProgramFolder) {
+    touch(QStringLiteral("a.txt"));
+    const char* refused[] = {
+        "\\..\\etc\\passwd", "\\user\\..\\..\\x", "C:\\x.txt", "\\user\\C:x", "\\a\x01b", "..",
+    };
+    for (const char* p : refused) {
+        EXPECT_EQ(resolve(QString::fromUtf8(p)), QString()) << p;
+        EXPECT_FALSE(fileExists(QString::fromUtf8(p))) << p;
+    }
+    // An absolute path elsewhere stays below the program folder.
+    EXPECT_EQ(resolve(QStringLiteral("/etc/passwd")), root_ + QStringLiteral("/etc/passwd"));
+}
+
+TEST(Paths, SafeComponents) {
+    struct Case {
+        const char* name;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"张三", true}, {"Tom", true},   {"a b", true},   {"new.txt", true}, {"", false},
+        {".", false},   {"..", false},   {"a/b", false},  {"a\\b", false},   {"C:", false},
+        {"c:x", false}, {"a\tb", false}, {"a\nb", false}, {"\x7f", false},   {"...", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isSafeComponent(QString::fromUtf8(c.name)), c.safe) << c.name;
+    }
+}
+
+TEST_F(ProgramFolder, FileOperations) {
+    touch(QStringLiteral("Setting/a.dat"), "hello");
+    EXPECT_EQ(fileLength(QStringLiteral("\\setting\\A.dat")), 5);
+    EXPECT_EQ(fileLength(QStringLiteral("\\setting\\none.dat")), -1);
+    EXPECT_TRUE(copyFile(QStringLiteral("\\SETTING\\a.dat"), QStringLiteral("\\setting\\b.dat")));
+    EXPECT_TRUE(QFile::exists(root_ + QStringLiteral("/Setting/b.dat")));
+    // Copy overwrites.
+    touch(QStringLiteral("Setting/c.dat"), "longer text");
+    EXPECT_TRUE(copyFile(QStringLiteral("\\setting\\c.dat"), QStringLiteral("\\setting\\b.dat")));
+    EXPECT_EQ(fileLength(QStringLiteral("\\setting\\b.dat")), 11);
+    EXPECT_FALSE(copyFile(QStringLiteral("\\setting\\none"), QStringLiteral("\\setting\\d.dat")));
+    EXPECT_TRUE(renamePath(QStringLiteral("\\setting\\b.dat"), QStringLiteral("\\setting\\e.dat")));
+    EXPECT_FALSE(fileExists(QStringLiteral("\\setting\\b.dat")));
+    EXPECT_FALSE(
+        renamePath(QStringLiteral("\\setting\\e.dat"), QStringLiteral("\\setting\\a.dat")));
+    EXPECT_EQ(listFolder(QStringLiteral("\\SETTING")), (QStringList{"a.dat", "c.dat", "e.dat"}));
+    EXPECT_EQ(listFolder(QStringLiteral("\\SETTING"), QStringLiteral("A*.DAT")),
+              (QStringList{"a.dat"}));
+    EXPECT_TRUE(deleteFile(QStringLiteral("\\setting\\E.DAT")));
+    EXPECT_FALSE(deleteFile(QStringLiteral("\\setting\\E.DAT")));
+    EXPECT_TRUE(makeFolder(QStringLiteral("\\user\\张三\\book\\1")));
+    EXPECT_TRUE(folderExists(QStringLiteral("\\USER\\张三\\BOOK")));
+    EXPECT_TRUE(makeFolder(QStringLiteral("\\User\\张三\\Book\\2")));
+    EXPECT_EQ(listSubfolders(QStringLiteral("\\user\\张三\\book")), (QStringList{"1", "2"}));
+    EXPECT_FALSE(makeFolder(QStringLiteral("\\user\\..\\..\\x")));
+    EXPECT_FALSE(fileExists(QStringLiteral("\\user")));  // a folder is no file
+}
+
+}  // namespace
+}  // namespace platform::files

@@ -1,0 +1,917 @@
+#include "platform/files/rtf.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/files/text_codec.h"
+
+namespace platform::files {
+
+namespace {
+
+// What a group's text is for.
+enum class Destination : quint8 { Body, Skip, FontTable, ColorTable };
+
+// The look of text, as group state carries it.
+struct Look {
+    int font = -1;
+    int halfPoints = 24;
+    int color = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+struct Group {
+    Destination destination = Destination::Body;
+    int unicodeSkip = 1;  // \ucN: fallback bytes after each \uN
+    Look look;
+};
+
+// The deepest nesting kept; deeper groups share the state of this depth (no document of ours
+// nests anywhere near it, and it bounds memory on hostile input).
+constexpr int kMaxDepth = 512;
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Control words that start a destination whose text is not body text.
+bool isSkippedDestination(const char* word, int length) {
+    static const char* const kWords[] = {
+        "annotation",
+        "atnauthor",
+        "atndate",
+        "atnid",
+        "author",
+        "bkmkend",
+        "bkmkstart",
+        "buptim",
+        "colorschememapping",
+        "comment",
+        "creatim",
+        "datastore",
+        "do",
+        "doccomm",
+        "docvar",
+        "falt",
+        "fldinst",
+        "filetbl",
+        "footer",
+        "footerf",
+        "footerl",
+        "footerr",
+        "footnote",
+        "ftncn",
+        "ftnsep",
+        "ftnsepc",
+        "generator",
+        "header",
+        "headerf",
+        "headerl",
+        "headerr",
+        "info",
+        "keywords",
+        "latentstyles",
+        "listoverridetable",
+        "listtable",
+        "manager",
+        "nonshppict",
+        "object",
+        "objdata",
+        "operator",
+        "panose",
+        "pgdsctbl",
+        "pict",
+        "pn",
+        "pntext",
+        "pntxta",
+        "pntxtb",
+        "printim",
+        "private",
+        "propname",
+        "revtbl",
+        "revtim",
+        "rsidtbl",
+        "shp",
+        "shpinst",
+        "shppict",
+        "sp",
+        "stylesheet",
+        "subject",
+        "template",
+        "themedata",
+        "title",
+        "txe",
+        "xe",
+        "xmlnstbl",
+        "tc",
+        "userprops",
+        "wgrffmtfilter",
+        "mmathPr",
+        "fchars",
+        "lchars",
+        "passwordhash",
+        "xmlopen",
+        "blipuid",
+    };
+    for (const char* w : kWords) {
+        if (static_cast<int>(std::strlen(w)) == length && std::memcmp(w, word, length) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool wordIs(const char* word, int length, const char* name) {
+    return static_cast<int>(std::strlen(name)) == length && std::memcmp(word, name, length) == 0;
+}
+
+// One pass over an RTF document. In plain mode it gathers only the body text; in rich mode it
+// also tracks fonts, colours and the look of each run.
+class Reader {
+  public:
+    Reader(QByteArrayView rtf, bool rich)
+        : p_(rtf.data()), end_(rtf.data() + rtf.size()), rich_(rich) {
+        pending_.reserve(rtf.size() / 2);
+    }
+
+    void run();
+
+    QString takeText() {
+        flushBytes();
+        dropFinalParagraphEnd();
+        return std::move(text_);
+    }
+
+    QList<RichRun> takeRuns() {
+        closeRun();
+        // The final paragraph end of the document is the box's own, not part of its text.
+        if (!runs_.isEmpty() && finalParIsLast_ &&
+            runs_.last().text.endsWith(QLatin1String("\r\n"))) {
+            runs_.last().text.chop(2);
+            if (runs_.last().text.isEmpty()) {
+                runs_.removeLast();
+            }
+        }
+        return std::move(runs_);
+    }
+
+  private:
+    Group& top() { return stack_.back(); }
+    bool skipping() const { return stack_.back().destination != Destination::Body; }
+
+    void openGroup();
+    void closeGroup();
+    void controlWord(const char* word, int length, bool hasParam, int param);
+    void controlSymbol(char c);
+    void bodyByte(char c);
+    void bodyChar(char16_t c);
+    void bodyAscii(const char* s, int n);
+    void flushBytes();
+    void closeRun();
+    void dropFinalParagraphEnd();
+    void lookChanging() {
+        if (rich_) {
+            closeRun();
+        }
+    }
+    void fontTableText(char c);
+    void colorTableText(char c);
+
+    const char* p_;
+    const char* end_;
+    bool rich_;
+    std::vector<Group> stack_;
+    int overflowDepth_ = 0;
+    bool started_ = false;
+    int fallbackLeft_ = 0;
+
+    QByteArray pending_;
+    QString text_;
+    Gb18030Decoder decoder_;
+    bool finalParIsLast_ = false;
+
+    // Rich mode.
+    QList<RichRun> runs_;
+    QHash<int, QString> fonts_;
+    std::vector<quint32> colors_;
+    int tableFont_ = -1;
+    QByteArray tableName_;
+    int red_ = 0;
+    int green_ = 0;
+    int blue_ = 0;
+    bool paragraphBullet_ = false;
+    Look runLook_;
+    bool runBullet_ = false;
+};
+
+void Reader::run() {
+    while (p_ < end_) {
+        const char c = *p_;
+        if (c == '{') {
+            ++p_;
+            if (fallbackLeft_ > 0) {
+                fallbackLeft_ = 0;
+            }
+            openGroup();
+            continue;
+        }
+        if (c == '}') {
+            ++p_;
+            fallbackLeft_ = 0;
+            closeGroup();
+            if (started_ && stack_.empty()) {
+                return;  // the document's own group has ended
+            }
+            continue;
+        }
+        if (c == '\\') {
+            ++p_;
+            if (p_ >= end_) {
+                return;  // a truncated escape ends the text
+            }
+            const char n = *p_;
+            if (isLetter(n)) {
+                const char* word = p_;
+                while (p_ < end_ && isLetter(*p_)) {
+                    ++p_;
+                }
+                const int length = static_cast<int>(std::min<qsizetype>(p_ - word, 32));
+                bool hasParam = false;
+                bool negative = false;
+                long long param = 0;
+                if (p_ < end_ && *p_ == '-' && p_ + 1 < end_ && isDigit(p_[1])) {
+                    negative = true;
+                    ++p_;
+                }
+                while (p_ < end_ && isDigit(*p_)) {
+                    hasParam = true;
+                    if (param < 100000000000LL) {
+                        param = param * 10 + (*p_ - '0');
+                    }
+                    ++p_;
+                }
+                if (p_ < end_ && *p_ == ' ') {
+                    ++p_;
+                }
+                param = std::clamp(param, 0LL, 2147483647LL);
+                if (stack_.empty()) {
+                    continue;  // text before the document's group: ignored
+                }
+                const int value = negative ? -static_cast<int>(param) : static_cast<int>(param);
+                if (fallbackLeft_ > 0 && !wordIs(word, length, "bin")) {
+                    --fallbackLeft_;
+                    continue;
+                }
+                controlWord(word, length, hasParam, value);
+                continue;
+            }
+            ++p_;
+            if (stack_.empty()) {
+                continue;
+            }
+            if (n == '\'') {
+                // \'hh: one byte in the document's code page; a broken escape is dropped
+                // together with the hex digit it has.
+                if (end_ - p_ < 2 || hexValue(p_[1]) < 0) {
+                    if (p_ < end_ && hexValue(p_[0]) >= 0) {
+                        ++p_;
+                    }
+                    continue;
+                }
+                if (hexValue(p_[0]) >= 0) {
+                    const int b = hexValue(p_[0]) * 16 + hexValue(p_[1]);
+                    p_ += 2;
+                    if (fallbackLeft_ > 0) {
+                        --fallbackLeft_;
+                        continue;
+                    }
+                    bodyByte(static_cast<char>(b));
+                }
+                continue;
+            }
+            if (fallbackLeft_ > 0 && n != '\r' && n != '\n') {
+                --fallbackLeft_;
+                continue;
+            }
+            controlSymbol(n);
+            continue;
+        }
+        ++p_;
+        if (c == '\r' || c == '\n' || stack_.empty()) {
+            continue;
+        }
+        if (fallbackLeft_ > 0) {
+            --fallbackLeft_;
+            continue;
+        }
+        if (!skipping() && !rich_) {
+            // Fast path: a stretch of plain body bytes.
+            const char* s = p_ - 1;
+            const char* e = p_;
+            while (e < end_ && *e != '{' && *e != '}' && *e != '\\' && *e != '\r' && *e != '\n') {
+                ++e;
+            }
+            pending_.append(s, e - s);
+            finalParIsLast_ = false;
+            p_ = e;
+            continue;
+        }
+        bodyByte(c);
+    }
+}
+
+void Reader::openGroup() {
+    started_ = true;
+    if (static_cast<int>(stack_.size()) >= kMaxDepth) {
+        ++overflowDepth_;
+        return;
+    }
+    if (stack_.empty()) {
+        stack_.push_back(Group{});
+    } else {
+        stack_.push_back(stack_.back());
+    }
+}
+
+void Reader::closeGroup() {
+    if (overflowDepth_ > 0) {
+        --overflowDepth_;
+        return;
+    }
+    if (stack_.empty()) {
+        return;
+    }
+    const Group closing = stack_.back();
+    if (rich_) {
+        if (closing.destination == Destination::FontTable && tableFont_ >= 0 &&
+            !tableName_.isEmpty()) {
+            fonts_.insert(tableFont_, decodeGb18030(tableName_).trimmed());
+            tableName_.clear();
+        }
+        if (stack_.size() >= 2 && closing.destination == Destination::Body) {
+            const Look& outer = stack_[stack_.size() - 2].look;
+            const Look& inner = closing.look;
+            if (outer.font != inner.font || outer.halfPoints != inner.halfPoints ||
+                outer.color != inner.color || outer.bold != inner.bold ||
+                outer.italic != inner.italic || outer.underline != inner.underline) {
+                closeRun();
+            }
+        }
+    }
+    stack_.pop_back();
+}
+
+void Reader::bodyByte(char c) {
+    Group& g = top();
+    switch (g.destination) {
+        case Destination::Body:
+            if (rich_ && pending_.isEmpty() && text_.isEmpty()) {
+                runLook_ = g.look;
+                runBullet_ = paragraphBullet_;
+            }
+            pending_.append(c);
+            finalParIsLast_ = false;
+            return;
+        case Destination::FontTable:
+            fontTableText(c);
+            return;
+        case Destination::ColorTable:
+            colorTableText(c);
+            return;
+        case Destination::Skip:
+            return;
+    }
+}
+
+void Reader::bodyAscii(const char* s, int n) {
+    for (int i = 0; i < n; ++i) {
+        bodyByte(s[i]);
+    }
+}
+
+void Reader::bodyChar(char16_t c) {
+    if (top().destination != Destination::Body) {
+        return;
+    }
+    if (rich_ && pending_.isEmpty() && text_.isEmpty()) {
+        runLook_ = top().look;
+        runBullet_ = paragraphBullet_;
+    }
+    flushBytes();
+    text_.append(QChar(c));
+    finalParIsLast_ = false;
+}
+
+void Reader::flushBytes() {
+    if (!pending_.isEmpty()) {
+        decoder_.decodeInto(pending_, &text_);
+        pending_.clear();
+    }
+}
+
+void Reader::closeRun() {
+    flushBytes();
+    if (text_.isEmpty()) {
+        return;
+    }
+    RichRun r;
+    r.text = std::move(text_);
+    text_.clear();
+    r.fontName = fonts_.value(runLook_.font);
+    r.fontSize = runLook_.halfPoints / 2.0;
+    // Entry 0 of the colour table is the automatic colour (usually an empty entry).
+    r.color = (runLook_.color > 0 && runLook_.color < static_cast<int>(colors_.size()))
+                  ? colors_[runLook_.color]
+                  : 0;
+    r.bold = runLook_.bold;
+    r.italic = runLook_.italic;
+    r.underline = runLook_.underline;
+    r.bullet = runBullet_;
+    if (!runs_.isEmpty() && runs_.last().sameLook(r)) {
+        runs_.last().text += r.text;
+    } else {
+        runs_.append(std::move(r));
+    }
+}
+
+void Reader::dropFinalParagraphEnd() {
+    if (finalParIsLast_ && text_.endsWith(QLatin1String("\r\n"))) {
+        text_.chop(2);
+    }
+}
+
+void Reader::fontTableText(char c) {
+    if (c == ';') {
+        if (tableFont_ >= 0) {
+            fonts_.insert(tableFont_, decodeGb18030(tableName_).trimmed());
+        }
+        tableName_.clear();
+        tableFont_ = -1;
+        return;
+    }
+    tableName_.append(c);
+}
+
+void Reader::colorTableText(char c) {
+    if (c == ';') {
+        colors_.push_back((static_cast<quint32>(red_ & 0xFF) << 16) |
+                          (static_cast<quint32>(green_ & 0xFF) << 8) |
+                          static_cast<quint32>(blue_ & 0xFF));
+        red_ = green_ = blue_ = 0;
+    }
+}
+
+void Reader::controlSymbol(char c) {
+    switch (c) {
+        case '\\':
+        case '{':
+        case '}':
+            bodyByte(c);
+            return;
+        case '~':
+            bodyChar(0x00A0);
+            return;
+        case '_':
+            bodyChar(0x2011);
+            return;
+        case '\r':
+        case '\n':
+            if (top().destination == Destination::Body) {
+                bodyAscii("\r\n", 2);
+                finalParIsLast_ = true;
+            }
+            return;
+        case '*':
+            // The next control word names a destination that a reader may ignore: we do.
+            top().destination = Destination::Skip;
+            return;
+        default:
+            return;  // \- optional hyphen, \| \: and unknown symbols
+    }
+}
+
+void Reader::controlWord(const char* word, int length, bool hasParam, int param) {
+    Group& g = top();
+    if (wordIs(word, length, "bin")) {
+        // Binary data of the given length follows: never interpreted.
+        const qsizetype n = std::max(0, param);
+        p_ += std::min<qsizetype>(n, end_ - p_);
+        return;
+    }
+    if (wordIs(word, length, "u") && hasParam) {
+        bodyChar(static_cast<char16_t>(param & 0xFFFF));
+        fallbackLeft_ = g.unicodeSkip;
+        return;
+    }
+    if (wordIs(word, length, "uc")) {
+        g.unicodeSkip = std::clamp(param, 0, 16);
+        return;
+    }
+    if (wordIs(word, length, "pnlvlblt") || wordIs(word, length, "pntext")) {
+        // A bulleted paragraph (the marks sit in destinations that are otherwise skipped).
+        if (rich_ && !paragraphBullet_) {
+            closeRun();
+        }
+        paragraphBullet_ = true;
+    }
+    if (g.destination == Destination::Skip) {
+        return;
+    }
+    if (g.destination == Destination::ColorTable) {
+        if (wordIs(word, length, "red")) {
+            red_ = param;
+        } else if (wordIs(word, length, "green")) {
+            green_ = param;
+        } else if (wordIs(word, length, "blue")) {
+            blue_ = param;
+        }
+        return;
+    }
+    if (g.destination == Destination::FontTable) {
+        if (wordIs(word, length, "f")) {
+            tableFont_ = param;
+            tableName_.clear();
+        } else if (isSkippedDestination(word, length)) {
+            g.destination = Destination::Skip;
+        }
+        return;
+    }
+    // Body text.
+    switch (word[0]) {
+        case 'p':
+            if (wordIs(word, length, "par")) {
+                bodyAscii("\r\n", 2);
+                finalParIsLast_ = true;
+                return;
+            }
+            if (wordIs(word, length, "pard")) {
+                if (rich_ && paragraphBullet_) {
+                    closeRun();
+                }
+                paragraphBullet_ = false;
+                return;
+            }
+            if (wordIs(word, length, "page")) {
+                bodyAscii("\r\n", 2);
+                return;
+            }
+            if (wordIs(word, length, "plain")) {
+                lookChanging();
+                const int font = g.look.font;
+                g.look = Look{};
+                g.look.font = font;
+                return;
+            }
+            break;
+        case 'l':
+            if (wordIs(word, length, "line")) {
+                bodyAscii("\r\n", 2);
+                return;
+            }
+            if (wordIs(word, length, "lquote")) {
+                bodyChar(0x2018);
+                return;
+            }
+            if (wordIs(word, length, "ldblquote")) {
+                bodyChar(0x201C);
+                return;
+            }
+            break;
+        case 'r':
+            if (wordIs(word, length, "rquote")) {
+                bodyChar(0x2019);
+                return;
+            }
+            if (wordIs(word, length, "rdblquote")) {
+                bodyChar(0x201D);
+                return;
+            }
+            if (wordIs(word, length, "row")) {
+                bodyAscii("\r\n", 2);
+                return;
+            }
+            break;
+        case 't':
+            if (wordIs(word, length, "tab")) {
+                bodyAscii("\t", 1);
+                return;
+            }
+            break;
+        case 'u':
+            if (wordIs(word, length, "ul")) {
+                lookChanging();
+                g.look.underline = !hasParam || param != 0;
+                return;
+            }
+            if (wordIs(word, length, "ulnone")) {
+                lookChanging();
+                g.look.underline = false;
+                return;
+            }
+            break;
+        case 'b':
+            if (wordIs(word, length, "b")) {
+                lookChanging();
+                g.look.bold = !hasParam || param != 0;
+                return;
+            }
+            if (wordIs(word, length, "bullet")) {
+                bodyChar(0x2022);
+                return;
+            }
+            break;
+        case 'i':
+            if (wordIs(word, length, "i")) {
+                lookChanging();
+                g.look.italic = !hasParam || param != 0;
+                return;
+            }
+            break;
+        case 'f':
+            if (wordIs(word, length, "f")) {
+                lookChanging();
+                g.look.font = param;
+                return;
+            }
+            if (wordIs(word, length, "fs")) {
+                lookChanging();
+                g.look.halfPoints = hasParam && param > 0 ? std::min(param, 3276) : 24;
+                return;
+            }
+            if (wordIs(word, length, "fonttbl")) {
+                g.destination = rich_ ? Destination::FontTable : Destination::Skip;
+                return;
+            }
+            break;
+        case 'c':
+            if (wordIs(word, length, "cf")) {
+                lookChanging();
+                g.look.color = param;
+                return;
+            }
+            if (wordIs(word, length, "colortbl")) {
+                g.destination = rich_ ? Destination::ColorTable : Destination::Skip;
+                return;
+            }
+            if (wordIs(word, length, "cell") || wordIs(word, length, "nestcell")) {
+                bodyAscii("\t", 1);
+                return;
+            }
+            break;
+        case 'e':
+            if (wordIs(word, length, "emdash")) {
+                bodyChar(0x2014);
+                return;
+            }
+            if (wordIs(word, length, "endash")) {
+                bodyChar(0x2013);
+                return;
+            }
+            if (wordIs(word, length, "emspace")) {
+                bodyChar(0x2003);
+                return;
+            }
+            if (wordIs(word, length, "enspace")) {
+                bodyChar(0x2002);
+                return;
+            }
+            break;
+        case 's':
+            if (wordIs(word, length, "sect")) {
+                bodyAscii("\r\n", 2);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    if (isSkippedDestination(word, length)) {
+        g.destination = Destination::Skip;
+    }
+}
+
+// Appends the RTF form of plain body text: ASCII as is (with \ { } escaped), tab as \tab, line
+// ends as \par, double-byte characters as \'hh pairs and the rest as \uN escapes.
+void appendBody(QStringView text, QByteArray* out) {
+    const QByteArray bytes = encodeGb18030(text);
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    out->reserve(out->size() + bytes.size() * 3);
+    static const char kHex[] = "0123456789abcdef";
+    auto hexByte = [&](unsigned char b) {
+        const char esc[4] = {'\\', '\'', kHex[b >> 4], kHex[b & 15]};
+        out->append(esc, 4);
+    };
+    while (p < end) {
+        const unsigned char b = static_cast<unsigned char>(*p);
+        if (b < 0x80) {
+            switch (b) {
+                case '\\':
+                    out->append("\\\\");
+                    break;
+                case '{':
+                    out->append("\\{");
+                    break;
+                case '}':
+                    out->append("\\}");
+                    break;
+                case '\t':
+                    out->append("\\tab ");
+                    break;
+                case '\r':
+                    out->append("\\par\r\n");
+                    if (p + 1 < end && p[1] == '\n') {
+                        ++p;
+                    }
+                    break;
+                case '\n':
+                    out->append("\\par\r\n");
+                    break;
+                default:
+                    if (b < 0x20 || b == 0x7F) {
+                        hexByte(b);
+                    } else {
+                        out->append(static_cast<char>(b));
+                    }
+                    break;
+            }
+            ++p;
+            continue;
+        }
+        // A GB18030 four-byte sequence has a digit as its second byte.
+        if (p + 3 < end && p[1] >= '0' && p[1] <= '9') {
+            const QString ch = decodeGb18030(QByteArrayView(p, 4));
+            for (QChar u : ch) {
+                out->append("\\u");
+                out->append(QByteArray::number(static_cast<qint16>(u.unicode())));
+                out->append('?');
+            }
+            p += 4;
+            continue;
+        }
+        hexByte(b);
+        if (p + 1 < end) {
+            hexByte(static_cast<unsigned char>(p[1]));
+            p += 2;
+        } else {
+            ++p;
+        }
+    }
+}
+
+QByteArray fontNameBytes(const QString& name) {
+    QByteArray out;
+    appendBody(name, &out);
+    return out;
+}
+
+}  // namespace
+
+bool looksLikeRtf(QByteArrayView bytes) {
+    qsizetype i = 0;
+    while (i < bytes.size() &&
+           (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n')) {
+        ++i;
+    }
+    return bytes.size() - i >= 5 && std::memcmp(bytes.data() + i, "{\\rtf", 5) == 0;
+}
+
+QString rtfToPlainText(QByteArrayView rtf) {
+    Reader reader(rtf, false);
+    reader.run();
+    return reader.takeText();
+}
+
+QByteArray plainTextToRtf(QStringView text) {
+    QByteArray out;
+    out.reserve(text.size() * 4 + 200);
+    out.append(
+        "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang1033\\deflangfe2052"
+        "{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n"
+        "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs18 ");
+    appendBody(text, &out);
+    // The document's own final paragraph end; readers do not count it as text.
+    out.append("\\par\r\n}\r\n");
+    return out;
+}
+
+bool RichRun::sameLook(const RichRun& o) const {
+    return fontName == o.fontName && fontSize == o.fontSize && color == o.color && bold == o.bold &&
+           italic == o.italic && underline == o.underline && bullet == o.bullet;
+}
+
+QList<RichRun> rtfToRuns(QByteArrayView rtf) {
+    Reader reader(rtf, true);
+    reader.run();
+    return reader.takeRuns();
+}
+
+QString runsText(const QList<RichRun>& runs) {
+    QString s;
+    for (const RichRun& r : runs) {
+        s += r.text;
+    }
+    return s;
+}
+
+QByteArray runsToRtf(const QList<RichRun>& runs) {
+    // Tables: font 0 is the default Chinese font, the last font the bullet symbol font.
+    QStringList fonts{QStringLiteral("宋体")};
+    std::vector<quint32> colors;
+    for (const RichRun& r : runs) {
+        if (!r.fontName.isEmpty() && !fonts.contains(r.fontName)) {
+            fonts << r.fontName;
+        }
+        if (std::find(colors.begin(), colors.end(), r.color) == colors.end()) {
+            colors.push_back(r.color);
+        }
+    }
+    const int symbolFont = static_cast<int>(fonts.size());
+    QByteArray out;
+    out.append("{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang1033\\deflangfe2052{\\fonttbl");
+    for (int i = 0; i < fonts.size(); ++i) {
+        out.append("{\\f" + QByteArray::number(i) + "\\fnil\\fcharset134 ");
+        out.append(fontNameBytes(fonts[i]));
+        out.append(";}");
+    }
+    out.append("{\\f" + QByteArray::number(symbolFont) + "\\fnil\\fcharset2 Symbol;}}\r\n");
+    out.append("{\\colortbl ;");
+    for (quint32 c : colors) {
+        out.append("\\red" + QByteArray::number((c >> 16) & 0xFF) + "\\green" +
+                   QByteArray::number((c >> 8) & 0xFF) + "\\blue" + QByteArray::number(c & 0xFF) +
+                   ";");
+    }
+    out.append("}\r\n\\viewkind4\\uc1\\pard\\lang2052");
+    bool atParagraphStart = true;
+    bool bulletOn = false;
+    for (const RichRun& r : runs) {
+        const int font = r.fontName.isEmpty() ? 0 : static_cast<int>(fonts.indexOf(r.fontName));
+        const int color =
+            static_cast<int>(std::find(colors.begin(), colors.end(), r.color) - colors.begin()) + 1;
+        const int halfPoints = r.fontSize > 0 ? static_cast<int>(r.fontSize * 2 + 0.5) : 24;
+        // Each paragraph of the run on its own, so that bullets mark paragraph starts.
+        qsizetype from = 0;
+        while (from < r.text.size() || (from == 0 && r.text.isEmpty())) {
+            if (atParagraphStart) {
+                if (r.bullet) {
+                    out.append("\\pard{\\pntext\\f" + QByteArray::number(symbolFont) +
+                               "\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf" +
+                               QByteArray::number(symbolFont) +
+                               "\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li360 ");
+                    bulletOn = true;
+                } else if (bulletOn) {
+                    out.append("\\pard ");
+                    bulletOn = false;
+                }
+                atParagraphStart = false;
+            }
+            out.append("\\plain\\f" + QByteArray::number(font) + "\\fs" +
+                       QByteArray::number(halfPoints) + "\\cf" + QByteArray::number(color));
+            if (r.bold) {
+                out.append("\\b");
+            }
+            if (r.italic) {
+                out.append("\\i");
+            }
+            if (r.underline) {
+                out.append("\\ul");
+            }
+            out.append(' ');
+            qsizetype lineEnd = r.text.indexOf(QLatin1String("\r\n"), from);
+            qsizetype next = lineEnd < 0 ? r.text.size() : lineEnd + 2;
+            appendBody(QStringView(r.text).mid(from, next - from), &out);
+            if (lineEnd >= 0) {
+                atParagraphStart = true;
+            }
+            from = next;
+            if (r.text.isEmpty()) {
+                break;
+            }
+        }
+    }
+    out.append("\\par\r\n}\r\n");
+    return out;
+}
+
+}  // namespace platform::files

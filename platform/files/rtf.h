@@ -1,0 +1,50 @@
+// Rich-text (RTF) documents: their plain text, a minimal RTF document wrapping a plain text, and
+// formatted runs (font, size, colour, bold, italic, underline, bullets) to and from RTF.
+//
+// The readers take only the body text: font, colour and style tables, pictures, embedded objects,
+// "\*" destinations and binary data are skipped, and nothing embedded is ever loaded or run.
+// "\'hh" bytes are decoded as GB18030, "\uN" escapes honoured with their "\ucN" fallback count,
+// "\par" and "\line" become CR LF, "\tab" a tab. A damaged document (unbalanced braces, a
+// truncated escape) gives the text up to the damage and never crashes. The writer's output reads
+// back identically here and in a classic RTF reader (code page 936, non-ASCII as "\'hh" pairs or
+// "\uN" escapes).
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace platform::files {
+
+// True when the bytes start (after blanks) with "{\rtf".
+bool looksLikeRtf(QByteArrayView bytes);
+// The plain text of an RTF document.
+QString rtfToPlainText(QByteArrayView rtf);
+// A minimal RTF document wrapping `text`: CR LF (and a lone CR or LF) become paragraph ends.
+QByteArray plainTextToRtf(QStringView text);
+
+// A stretch of text with one look, as a visible rich-text box shows it.
+struct RichRun {
+    QString text;            // the characters; paragraph ends as CR LF
+    QString fontName;        // font family; empty = the box's default font
+    double fontSize = 0;     // points; 0 = the box's default size
+    quint32 color = 0;       // 0xRRGGBB
+    bool bold = false;       // bold
+    bool italic = false;     // italic
+    bool underline = false;  // underlined
+    bool bullet = false;     // the run's paragraph has a bullet
+
+    // True when both runs have the same look (text aside).
+    bool sameLook(const RichRun& other) const;
+    friend bool operator==(const RichRun&, const RichRun&) = default;
+};
+
+// The formatted runs of an RTF document, neighbours with the same look merged.
+QList<RichRun> rtfToRuns(QByteArrayView rtf);
+// An RTF document showing `runs`.
+QByteArray runsToRtf(const QList<RichRun>& runs);
+// The plain text of runs (their texts one after another).
+QString runsText(const QList<RichRun>& runs);
+
+}  // namespace platform::files

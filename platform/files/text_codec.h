@@ -1,0 +1,34 @@
+// The ANSI text encoding of the data files: GB18030, a superset of the simplified-Chinese code
+// page, decoded and encoded in one place.
+//
+// Bytes that are not valid GB18030 decode to U+FFFD; decoding never fails and never throws.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace platform::files {
+
+// The text of GB18030 bytes.
+QString decodeGb18030(QByteArrayView bytes);
+// The GB18030 bytes of a text.
+QByteArray encodeGb18030(QStringView text);
+
+// A reusable GB18030 decoder for many short pieces (cheaper than decodeGb18030 per piece). Each
+// call decodes its bytes completely; a character split between two calls is not joined.
+class Gb18030Decoder {
+  public:
+    Gb18030Decoder();
+    ~Gb18030Decoder();
+    Gb18030Decoder(const Gb18030Decoder&) = delete;
+    Gb18030Decoder& operator=(const Gb18030Decoder&) = delete;
+    // Appends the text of `bytes` to `out`.
+    void decodeInto(QByteArrayView bytes, QString* out);
+
+  private:
+    struct Impl;
+    Impl* d;
+};
+
+}  // namespace platform::files

@@ -1,0 +1,104 @@
+#include "platform/files/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include "platform/files/paths.h"
+#include "platform/files/text_codec.h"
+
+namespace platform::files {
+
+bool readBytes(const QString& path, QByteArray* bytes) {
+    bytes->clear();
+    const QString real = resolve(path);
+    if (real.isEmpty() || QFileInfo(real).isDir()) {
+        return false;
+    }
+    QFile file(real);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        bytes->clear();
+        return false;
+    }
+    return true;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    const QString real = resolve(path);
+    if (real.isEmpty() || QFileInfo(real).isDir()) {
+        return false;
+    }
+    QSaveFile file(real);
+    // Without direct-write fallback: a folder we cannot make a temporary file in fails rather
+    // than writing the target in place.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString textOfBytes(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(QStringConverter::Utf16);
+        return decoder.decode(bytes);
+    }
+    if (looksLikeRtf(bytes)) {
+        return rtfToPlainText(bytes);
+    }
+    return decodeGb18030(bytes);
+}
+
+bool readTextFile(const QString& path, QString* text) {
+    text->clear();
+    QByteArray bytes;
+    if (!readBytes(path, &bytes)) {
+        return false;
+    }
+    *text = textOfBytes(bytes);
+    return true;
+}
+
+bool writeTextFile(const QString& path, const QString& text) {
+    return writeBytes(path, encodeGb18030(text));
+}
+
+bool writeRtfFile(const QString& path, const QString& text) {
+    return writeBytes(path, plainTextToRtf(text));
+}
+
+bool readRichFile(const QString& path, QList<RichRun>* runs) {
+    runs->clear();
+    QByteArray bytes;
+    if (!readBytes(path, &bytes)) {
+        return false;
+    }
+    if (looksLikeRtf(bytes)) {
+        *runs = rtfToRuns(bytes);
+    } else {
+        RichRun run;
+        run.text = textOfBytes(bytes);
+        if (!run.text.isEmpty()) {
+            runs->append(run);
+        }
+    }
+    return true;
+}
+
+bool writeRichFile(const QString& path, const QList<RichRun>& runs) {
+    return writeBytes(path, runsToRtf(runs));
+}
+
+}  // namespace platform::files

@@ -1,0 +1,36 @@
+// Reading and writing whole data files as text, the way the programs store everything: GB18030
+// text with CR LF line ends, either plain or wrapped in a minimal RTF document.
+//
+// Paths are program paths (see paths.h). A read takes the file whole and returns its plain text
+// whether it is plain or RTF; an unreadable or refused file gives false and the empty text. Every
+// write goes to a temporary file in the same folder that is then renamed over the target, so a
+// failure or crash never leaves half a file, and a failing write returns false.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "platform/files/rtf.h"
+
+namespace platform::files {
+
+// Reads a whole file's bytes; false (and empty bytes) when it cannot be read.
+bool readBytes(const QString& path, QByteArray* bytes);
+// Writes a whole file's bytes atomically; false when it fails (the old file is then untouched).
+bool writeBytes(const QString& path, const QByteArray& bytes);
+// The plain text of file bytes: RTF documents by their body text, a UTF-8 or UTF-16 byte-order
+// mark honoured, anything else decoded as GB18030.
+QString textOfBytes(const QByteArray& bytes);
+// Reads a file as plain text (plain or RTF); false and "" when it cannot be read.
+bool readTextFile(const QString& path, QString* text);
+// Writes `text` as plain GB18030 text, line ends as given; false when it fails.
+bool writeTextFile(const QString& path, const QString& text);
+// Writes `text` wrapped in a minimal RTF document; false when it fails.
+bool writeRtfFile(const QString& path, const QString& text);
+// Reads a file as formatted runs (an RTF document; a plain file gives one unformatted run).
+bool readRichFile(const QString& path, QList<RichRun>* runs);
+// Writes formatted runs as an RTF document; false when it fails.
+bool writeRichFile(const QString& path, const QList<RichRun>& runs);
+
+}  // namespace platform::files

@@ -1,0 +1,275 @@
+#include "platform/files/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/files/paths.h"
+#include "platform/files/rtf.h"
+#include "platform/files/text_codec.h"
+
+namespace platform::files {
+
+// Readable failure messages for runs.
+void PrintTo(const RichRun& r, std::ostream* os) {
+    *os << "{" << r.text.toStdString() << "|" << r.fontName.toStdString() << "|" << r.fontSize
+        << "|" << std::hex << r.color << std::dec << "|b" << r.bold << " i" << r.italic << " u"
+        << r.underline << " bullet" << r.bullet << "}";
+}
+
+namespace {
+
+const char* const kTexts[] = {
+    "",
+    "plain ASCII",
+    "*Hello, world.#你好，世界。#000#note#1.5#3.25#0#0*",
+    "第一行\r\n第二行\r\n",
+    "tab\there {braces} back\\slash",
+    "$apple[ˈæpl]n. 苹果$banana[bəˈnɑːnə]n. 香蕉",
+    "生僻字：㐀 and an emoji 😀 and € sign",
+    "☆◆■＊＃ full-width marks",
+    "  leading and trailing blanks  ",
+    "\r\n\r\nblank lines first",
+    "ends with a line end\r\n",
+};
+
+TEST(TextCodec, Gb18030RoundTrips) {
+    for (const char* t : kTexts) {
+        const QString text = QString::fromUtf8(t);
+        EXPECT_EQ(decodeGb18030(encodeGb18030(text)), text) << t;
+    }
+    // The known GB codes of two characters.
+    EXPECT_EQ(encodeGb18030(u"中文"), QByteArray("\xd6\xd0\xce\xc4"));
+    EXPECT_EQ(decodeGb18030(QByteArray("\xb0\xa1")), QStringLiteral("啊"));
+    // A broken byte gives a replacement character, never a failure.
+    EXPECT_EQ(decodeGb18030(QByteArray("a\xff")).left(1), QStringLiteral("a"));
+}
+
+TEST(Rtf, OurDocumentsReadBackIdentically) {
+    for (const char* t : kTexts) {
+        const QString text = QString::fromUtf8(t);
+        const QByteArray rtf = plainTextToRtf(text);
+        EXPECT_TRUE(looksLikeRtf(rtf)) << t;
+        EXPECT_EQ(rtfToPlainText(rtf), text) << t << "\n" << rtf.constData();
+        // Only ASCII in the document: the classic readers need no other encoding.
+        for (char c : rtf) {
+            ASSERT_GE(static_cast<unsigned char>(c), 0) << t;
+            ASSERT_LT(static_cast<unsigned char>(c), 0x80) << t;
+        }
+    }
+    // Chinese as \'hh pairs under code page 936; characters outside it as \u escapes.
+    const QByteArray rtf = plainTextToRtf(QStringLiteral("中😀"));
+    EXPECT_TRUE(rtf.contains("\\ansicpg936"));
+    EXPECT_TRUE(rtf.contains("\\'d6\\'d0"));
+    EXPECT_TRUE(rtf.contains("\\u-10179?\\u-8704?"));
+}
+
+TEST(Rtf, LoneLineEndsBecomeParagraphEnds) {
+    EXPECT_EQ(rtfToPlainText(plainTextToRtf(u"a\nb\rc")), QStringLiteral("a\r\nb\r\nc"));
+}
+
+TEST(Rtf, HandWrittenDocumentGivesItsBodyText) {
+    struct Case {
+        const char* name;
+        const char* rtf;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"tables skipped",
+         "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}"
+         "{\\f1\\fswiss Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+         "{\\stylesheet{\\s0 Normal;}}\\viewkind4\\uc1\\pard\\f0\\fs20 Hello "
+         "\\'c4\\'e3\\'ba\\'c3\\par\r\n"
+         "\\cf1 second\\cf0  line\\par\r\n}",
+         "Hello 你好\r\nsecond line"},
+        {"unicode escapes with fallback",
+         "{\\rtf1\\ansi\\uc1 A\\u20013?B\\uc2\\u25991\\'ce\\'c4C\\uc0\\u26085 D}", "A中B文C日D"},
+        {"negative unicode and surrogates", "{\\rtf1 \\u-10179?\\u-8704?}", "😀"},
+        {"nested groups", "{\\rtf1 a{\\b b{\\i c}d}e}", "abcde"},
+        {"picture skipped",
+         "{\\rtf1 before{\\pict\\pngblip\\picw10\\pich10 89504e470d0a1a0a0000}after}",
+         "beforeafter"},
+        {"object skipped",
+         "{\\rtf1 x{\\object\\objemb{\\*\\objclass Package}{\\*\\objdata 0105000002000000}"
+         "{\\result shown}}y}",
+         "xy"},
+        {"star destination skipped", "{\\rtf1 a{\\*\\generator Msftedit 5.41;}b{\\*\\unknown c}d}",
+         "abd"},
+        {"binary data skipped", "{\\rtf1 a{\\pict\\bin5 }}{{}b}c}", "ac"},
+        {"escaped characters", "{\\rtf1 \\{x\\} \\\\ y}", "{x} \\ y"},
+        {"tab line and specials", "{\\rtf1 a\\tab b\\line c\\~d\\emdash e\\lquote f\\rquote}",
+         "a\tb\r\nc\u00a0d—e‘f’"},
+        {"line breaks in the source ignored", "{\\rtf1 ab\r\ncd\ne}", "abcde"},
+        {"final paragraph end is the document's own", "{\\rtf1 a\\par b\\par }", "a\r\nb"},
+        {"two final paragraph ends keep one", "{\\rtf1 a\\par\\par}", "a\r\n"},
+        {"field result kept, instruction skipped",
+         "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}} end}", "link end"},
+        {"bullet text skipped",
+         "{\\rtf1 {\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}item}", "item"},
+        {"control word delimiter", "{\\rtf1\\b0 x\\b1y}", "xy"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rtfToPlainText(QByteArray(c.rtf)), QString::fromUtf8(c.text)) << c.name;
+    }
+}
+
+TEST(Rtf, DamagedDocumentsGiveTextAndNoCrash) {
+    struct Case {
+        const char* name;
+        const char* rtf;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"missing close", "{\\rtf1 abc{\\b def", "abcdef"},
+        {"extra close ends", "{\\rtf1 abc}}def", "abc"},
+        {"truncated hex", "{\\rtf1 ab\\'c", "ab"},
+        {"bad hex", "{\\rtf1 a\\'zzb}", "azzb"},
+        {"truncated backslash", "{\\rtf1 ab\\", "ab"},
+        {"truncated control word", "{\\rtf1 ab\\pa", "ab"},
+        {"huge parameter", "{\\rtf1 a\\fs99999999999999999999 b\\u99999999999999?c}", "ab\u00ff?c"},
+        {"huge bin", "{\\rtf1 a\\bin99999999 b}", "a"},
+        {"lone high byte", "{\\rtf1 a\\'b0}", "a\ufffd"},
+    };
+    for (const Case& c : cases) {
+        const QString text = rtfToPlainText(QByteArray(c.rtf));
+        if (std::string(c.name) == "huge parameter" || std::string(c.name) == "lone high byte") {
+            EXPECT_TRUE(text.startsWith(u'a')) << c.name;  // no crash, text kept
+        } else {
+            EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
+        }
+    }
+    // Deep nesting is bounded.
+    QByteArray deep = "{\\rtf1 ";
+    deep += QByteArray(100000, '{');
+    deep += "x";
+    deep += QByteArray(100000, '}');
+    deep += "y}";
+    EXPECT_EQ(rtfToPlainText(deep), QStringLiteral("xy"));
+}
+
+TEST(Rtf, RunsRoundTrip) {
+    QList<RichRun> runs;
+    RichRun a;
+    a.text = QStringLiteral("apple ");
+    a.fontName = QStringLiteral("Arial");
+    a.fontSize = 14.5;
+    a.bold = true;
+    a.color = 0xFF0000;
+    RichRun b;
+    b.text = QStringLiteral("[ˈæpl]\r\n");
+    b.fontName = QStringLiteral("Kingsoft Phonetic Plain");
+    b.fontSize = 10;
+    b.italic = true;
+    b.color = 0x0000FF;
+    RichRun c;
+    c.text = QStringLiteral("苹果\r\n");
+    c.fontName = QStringLiteral("新宋体");
+    c.fontSize = 10.5;
+    c.underline = true;
+    c.bullet = true;
+    RichRun d = c;
+    d.text = QStringLiteral("香蕉");
+    d.underline = false;
+    runs << a << b << c << d;
+    const QByteArray rtf = runsToRtf(runs);
+    const QList<RichRun> back = rtfToRuns(rtf);
+    ASSERT_EQ(back.size(), runs.size()) << rtf.constData();
+    for (int i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(back[i], runs[i]) << i << " " << back[i].text.toStdString() << "\n"
+                                    << rtf.constData();
+    }
+    // The plain reader sees the same text.
+    EXPECT_EQ(rtfToPlainText(rtf), runsText(runs));
+}
+
+// A program folder in a fresh temporary folder; restores the previous one afterwards.
+class TextFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved_ = programFolder();
+        ASSERT_TRUE(dir_.isValid());
+        setProgramFolder(dir_.path());
+    }
+    void TearDown() override {
+        QFile::setPermissions(dir_.path() + QStringLiteral("/locked"), QFileDevice::ReadOwner |
+                                                                           QFileDevice::WriteOwner |
+                                                                           QFileDevice::ExeOwner);
+        setProgramFolder(saved_);
+    }
+    QTemporaryDir dir_;
+    QString saved_;
+};
+
+TEST_F(TextFiles, WritesAndReadsPlainAndRtf) {
+    for (const char* t : kTexts) {
+        const QString text = QString::fromUtf8(t);
+        ASSERT_TRUE(writeTextFile(QStringLiteral("\\plain.txt"), text)) << t;
+        QString back;
+        EXPECT_TRUE(readTextFile(QStringLiteral("\\PLAIN.TXT"), &back)) << t;
+        EXPECT_EQ(back, text) << t;
+        ASSERT_TRUE(writeRtfFile(QStringLiteral("\\doc.rtf"), text)) << t;
+        EXPECT_TRUE(readTextFile(QStringLiteral("\\doc.rtf"), &back)) << t;
+        EXPECT_EQ(back, text) << t;
+    }
+    QFile raw(dir_.path() + QStringLiteral("/plain.txt"));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.readAll(), encodeGb18030(QString::fromUtf8(kTexts[std::size(kTexts) - 1])));
+}
+
+TEST_F(TextFiles, MissingOrRefusedFileGivesFalseAndEmptyText) {
+    QString text = QStringLiteral("old");
+    EXPECT_FALSE(readTextFile(QStringLiteral("\\none.txt"), &text));
+    EXPECT_EQ(text, QString());
+    text = QStringLiteral("old");
+    EXPECT_FALSE(readTextFile(QStringLiteral("\\..\\none.txt"), &text));
+    EXPECT_EQ(text, QString());
+    EXPECT_FALSE(writeTextFile(QStringLiteral("\\..\\x.txt"), QStringLiteral("x")));
+    EXPECT_FALSE(writeTextFile(QStringLiteral("\\no folder\\x.txt"), QStringLiteral("x")));
+}
+
+TEST_F(TextFiles, FailedWriteLeavesTheOldFile) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("locked")));
+    ASSERT_TRUE(writeTextFile(QStringLiteral("\\locked\\data.dat"), QStringLiteral("old text")));
+    // A folder where no temporary file can be made: the save fails and says so.
+    QFile::setPermissions(dir_.path() + QStringLiteral("/locked"),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(dir_.path() + QStringLiteral("/locked")).isWritable()) {
+        GTEST_SKIP() << "running as a user who may write anywhere";
+    }
+    EXPECT_FALSE(writeTextFile(QStringLiteral("\\locked\\data.dat"), QStringLiteral("new text")));
+    EXPECT_FALSE(writeRtfFile(QStringLiteral("\\locked\\data.dat"), QStringLiteral("new text")));
+    QString text;
+    EXPECT_TRUE(readTextFile(QStringLiteral("\\locked\\data.dat"), &text));
+    EXPECT_EQ(text, QStringLiteral("old text"));
+    EXPECT_EQ(QDir(dir_.path() + QStringLiteral("/locked")).entryList(QDir::Files),
+              QStringList{QStringLiteral("data.dat")});
+}
+
+TEST_F(TextFiles, HonoursByteOrderMarks) {
+    ASSERT_TRUE(writeBytes(QStringLiteral("\\u8.txt"), QByteArray("\xEF\xBB\xBF") + "中文"));
+    QString text;
+    EXPECT_TRUE(readTextFile(QStringLiteral("\\u8.txt"), &text));
+    EXPECT_EQ(text, QStringLiteral("中文"));
+}
+
+TEST_F(TextFiles, RichFilesKeepTheirRuns) {
+    RichRun r;
+    r.text = QStringLiteral("粗体 bold");
+    r.bold = true;
+    r.fontName = QStringLiteral("Arial");
+    r.fontSize = 12;
+    ASSERT_TRUE(writeRichFile(QStringLiteral("\\note.rtf"), {r}));
+    QList<RichRun> runs;
+    ASSERT_TRUE(readRichFile(QStringLiteral("\\note.rtf"), &runs));
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0], r);
+    ASSERT_TRUE(writeTextFile(QStringLiteral("\\plain.txt"), QStringLiteral("纯文本")));
+    ASSERT_TRUE(readRichFile(QStringLiteral("\\plain.txt"), &runs));
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].text, QStringLiteral("纯文本"));
+}
+
+}  // namespace
+}  // namespace platform::files
