@@ -276,7 +276,14 @@ double MpvEngine::position() const {
     if (hasPendingSeek_) {
         return pendingSeek_;
     }
-    return std::max(0.0, readDouble("time-pos", 0));
+    // "time-pos" moves in steps of some 40 ms while sound plays; "audio-pts" is computed from the
+    // audio output's clock at the moment of asking, so a 10 ms watcher sees the position move
+    // smoothly. While a seek is on its way only "time-pos" knows the target.
+    double at = readDouble("time-pos", 0);
+    if (seeksInFlight_ == 0) {
+        at = readDouble("audio-pts", at);
+    }
+    return std::max(0.0, at);
 }
 
 double MpvEngine::duration() const {

@@ -1,0 +1,221 @@
+// The libmpv engine on real generated sound, with null audio and video output so it runs on a
+// machine without a sound card. Waits pump the real event loop with generous upper bounds; no
+// assertion depends on how fast the machine is.
+#include "platform/media/mpv_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+#include <functional>
+
+#include "platform/media/media_player.h"
+#include "platform/media/recorder.h"
+#include "platform/media/sound_file.h"
+#include "platform/runtime/clock.h"
+
+namespace platform::media {
+namespace {
+
+constexpr int kRate = 44100;
+
+// Tones separated by silences: 0.5 s tone, 0.5 s silence, repeated `pairs` times.
+QByteArray tonesAndSilences(int pairs) {
+    QByteArray pcm;
+    const int half = kRate / 2;
+    pcm.resize(static_cast<qsizetype>(pairs) * 2 * half * 2);
+    auto* out = reinterpret_cast<qint16*>(pcm.data());
+    for (int p = 0; p < pairs; ++p) {
+        for (int i = 0; i < half; ++i) {
+            const double t = static_cast<double>(i) / kRate;
+            *out++ =
+                qToLittleEndian<qint16>(static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * t)));
+        }
+        for (int i = 0; i < half; ++i) {
+            *out++ = 0;
+        }
+    }
+    return pcm;
+}
+
+// Runs the event loop until `done` holds or `limitMs` passes; returns whether it held.
+bool pumpUntil(const std::function<bool()>& done, int limitMs = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+class MpvEngineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setNullOutput(true);
+        ASSERT_TRUE(dir_.isValid());
+        wav_ = dir_.filePath("tones.wav");
+        ASSERT_TRUE(writeWavFile(wav_, tonesAndSilences(4), kRate, 1));
+    }
+
+    QTemporaryDir dir_;
+    QString wav_;
+};
+
+TEST_F(MpvEngineTest, OpensPausedWithItsDuration) {
+    std::unique_ptr<Engine> engine = Engine::create();
+    ASSERT_NE(engine, nullptr);
+    bool opened = false;
+    QObject::connect(engine.get(), &Engine::opened, [&] { opened = true; });
+    engine->open(wav_, true);
+    EXPECT_EQ(engine->state(), PlayState::Paused);
+    ASSERT_TRUE(pumpUntil([&] { return opened; }));
+    EXPECT_NEAR(engine->duration(), 4.0, 0.01);
+    EXPECT_NEAR(engine->position(), 0.0, 0.001);
+    EXPECT_EQ(engine->state(), PlayState::Paused);
+}
+
+TEST_F(MpvEngineTest, SeeksExactlyBeforeAndAfterOpening) {
+    std::unique_ptr<Engine> engine = Engine::create();
+    ASSERT_NE(engine, nullptr);
+    bool opened = false;
+    QObject::connect(engine.get(), &Engine::opened, [&] { opened = true; });
+    engine->open(wav_, true);
+    engine->seek(1.234, true);  // before the file has loaded
+    EXPECT_NEAR(engine->position(), 1.234, 1e-9);
+    ASSERT_TRUE(pumpUntil([&] { return opened; }));
+    ASSERT_TRUE(pumpUntil([&] { return std::abs(engine->position() - 1.234) < 0.001; }))
+        << engine->position();
+    engine->seek(2.5005, true);
+    ASSERT_TRUE(pumpUntil([&] { return std::abs(engine->position() - 2.5005) < 0.001; }))
+        << engine->position();
+}
+
+TEST_F(MpvEngineTest, PlaysASpanAndAWatcherPausesItPastTheEnd) {
+    std::unique_ptr<Engine> engine = Engine::create();
+    ASSERT_NE(engine, nullptr);
+    std::vector<PlayState> states;
+    QObject::connect(engine.get(), &Engine::stateChanged,
+                     [&](PlayState s) { states.push_back(s); });
+    engine->open(wav_, true);
+    engine->seek(1.0, true);
+    engine->play();
+    const double end = 1.5;
+    std::vector<double> seen;
+    // The program's 10 ms watcher, on the real clock.
+    std::function<void()> watch;
+    bool halted = false;
+    watch = [&] {
+        const double at = engine->position();
+        seen.push_back(at);
+        if (at > end) {
+            engine->pause();
+            halted = true;
+            return;
+        }
+        runtime::Clock::current().schedule(10, watch);
+    };
+    runtime::Clock::current().schedule(10, watch);
+    ASSERT_TRUE(pumpUntil([&] { return halted; }));
+    EXPECT_EQ(engine->state(), PlayState::Paused);
+    EXPECT_GT(engine->position(), end);
+    EXPECT_LT(engine->position(), end + 1.0);  // generous: stopped well before the file's end
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_GE(seen.front(), 1.0 - 1e-6);
+    for (size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_GE(seen[i], seen[i - 1]) << "position went back at poll " << i;
+    }
+    ASSERT_TRUE(pumpUntil([&] { return states.size() >= 2; }));
+    EXPECT_EQ(states.front(), PlayState::Paused);
+    EXPECT_EQ(states.back(), PlayState::Paused);
+    EXPECT_NE(std::find(states.begin(), states.end(), PlayState::Playing), states.end());
+}
+
+TEST_F(MpvEngineTest, EndOfFileIsReportedAsStoppedOnceWithThePositionKept) {
+    std::unique_ptr<Engine> engine = Engine::create();
+    ASSERT_NE(engine, nullptr);
+    int ends = 0;
+    std::vector<PlayState> states;
+    QObject::connect(engine.get(), &Engine::endOfFile, [&] { ++ends; });
+    QObject::connect(engine.get(), &Engine::stateChanged,
+                     [&](PlayState s) { states.push_back(s); });
+    engine->open(wav_, true);
+    engine->seek(3.7, true);
+    engine->play();
+    ASSERT_TRUE(pumpUntil([&] { return ends > 0; }));
+    EXPECT_EQ(engine->state(), PlayState::Stopped);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back(), PlayState::Stopped);
+    EXPECT_NEAR(engine->position(), 4.0, 0.05);
+    pumpUntil([] { return false; }, 200);
+    EXPECT_EQ(ends, 1);
+    // Played again at the end: nothing plays, the end is reported again.
+    engine->play();
+    ASSERT_TRUE(pumpUntil([&] { return ends == 2; }));
+    EXPECT_EQ(engine->state(), PlayState::Stopped);
+    // After a seek back it plays again.
+    engine->seek(3.9, true);
+    engine->play();
+    ASSERT_TRUE(pumpUntil([&] { return ends == 3; }));
+}
+
+TEST_F(MpvEngineTest, EndSetInsideTheFileEndsPlaybackThere) {
+    std::unique_ptr<Engine> engine = Engine::create();
+    ASSERT_NE(engine, nullptr);
+    int ends = 0;
+    QObject::connect(engine.get(), &Engine::endOfFile, [&] { ++ends; });
+    engine->open(wav_, true);
+    engine->seek(0.5, true);
+    engine->setEnd(0.8);
+    engine->play();
+    ASSERT_TRUE(pumpUntil([&] { return ends > 0; }));
+    EXPECT_EQ(engine->state(), PlayState::Stopped);
+    EXPECT_NEAR(engine->position(), 0.8, 0.05);
+}
+
+TEST_F(MpvEngineTest, MissingFileFailsQuietly) {
+    std::unique_ptr<Engine> engine = Engine::create();
+    ASSERT_NE(engine, nullptr);
+    bool failed = false;
+    QObject::connect(engine.get(), &Engine::failed, [&] { failed = true; });
+    engine->open(dir_.filePath("missing.wav"), false);
+    ASSERT_TRUE(pumpUntil([&] { return failed; }));
+    EXPECT_EQ(engine->state(), PlayState::Closed);
+    engine->play();
+    EXPECT_EQ(engine->state(), PlayState::Closed);
+    EXPECT_EQ(engine->position(), 0.0);
+}
+
+TEST_F(MpvEngineTest, MediaPlayerRateAndVolumeReachTheEngine) {
+    MediaPlayer player;
+    ASSERT_TRUE(player.isCreated());
+    player.setAutoStart(false);
+    player.setRate(0.5);
+    player.setVolume(70);
+    player.setUrl(wav_);
+    player.setCurrentPosition(2.0);
+    player.play();
+    ASSERT_TRUE(pumpUntil([&] { return player.currentPosition() > 2.1; }));
+    player.pause();
+    EXPECT_EQ(player.playState(), MediaPlayer::Paused);
+    EXPECT_DOUBLE_EQ(player.rate(), 0.5);
+    EXPECT_EQ(player.volume(), 70);
+}
+
+TEST_F(MpvEngineTest, RecorderWithoutInputFailsQuietly) {
+    Recorder::setInputDisabled(true);
+    Recorder recorder;
+    EXPECT_FALSE(recorder.start(dir_.filePath("me.wav")));
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_FALSE(recorder.stop());
+    EXPECT_FALSE(recorder.playBack());
+    Recorder::setInputDisabled(false);
+}
+
+}  // namespace
+}  // namespace platform::media
