@@ -1,0 +1,112 @@
+#include "lumeno/shell/lesson_text.h"
+
+#include <gtest/gtest.h>
+
+namespace lumeno {
+namespace {
+
+const QString kTwo = QStringLiteral(
+    "*Hello, Tom☆.#你好，汤姆。#000#问候#1.5#3#1.25#2.75*"
+    "Good morning.#早上好。#000085100010##3#5.5#2.75#5*");
+
+TEST(LessonText, CountsAndCutsRecords) {
+    struct Case {
+        const char* name;
+        QString text;
+        int count;
+        QString first;
+    };
+    const Case cases[] = {
+        {"two sentences", kTwo, 2,
+         QStringLiteral("Hello, Tom☆.#你好，汤姆。#000#问候#1.5#3#1.25#2.75")},
+        {"empty text", QString(), 0, QString()},
+        {"only a star", QStringLiteral("*"), 0, QString()},
+        {"no final star", QStringLiteral("*a#b*c#d"), 2, QStringLiteral("a#b")},
+        {"no leading star", QStringLiteral("x*a*"), 1, QStringLiteral("a")},
+    };
+    for (const Case& c : cases) {
+        const LessonText lesson(c.text);
+        EXPECT_EQ(lesson.sentenceCount(), c.count) << c.name;
+        EXPECT_EQ(lesson.record(1), c.first) << c.name;
+        EXPECT_EQ(lesson.record(0), QString()) << c.name;
+        EXPECT_EQ(lesson.record(c.count + 1), QString()) << c.name;
+    }
+}
+
+TEST(LessonText, SplitsFields) {
+    const LessonSentence s = LessonText(kTwo).sentence(2);
+    EXPECT_EQ(s.english, QStringLiteral("Good morning."));
+    EXPECT_EQ(s.chinese, QStringLiteral("早上好。"));
+    EXPECT_EQ(s.scores, QStringLiteral("000085100010"));
+    EXPECT_EQ(s.currentScore(), QStringLiteral("010"));
+    EXPECT_EQ(s.note, QString());
+    EXPECT_EQ(s.britishStart, QStringLiteral("3"));
+    EXPECT_EQ(s.americanEnd, QStringLiteral("5"));
+    EXPECT_EQ(s.record(), LessonText(kTwo).record(2));
+
+    // A damaged record: missing fields read empty, field 8 takes any further "#".
+    const LessonSentence shortRecord = LessonSentence::fromRecord(QStringLiteral("a#b"));
+    EXPECT_EQ(shortRecord.chinese, QStringLiteral("b"));
+    EXPECT_EQ(shortRecord.americanEnd, QString());
+    const LessonSentence longRecord =
+        LessonSentence::fromRecord(QStringLiteral("1#2#3#4#5#6#7#8#9"));
+    EXPECT_EQ(longRecord.americanEnd, QStringLiteral("8#9"));
+}
+
+TEST(LessonText, RewrittenRecordForm) {
+    struct Case {
+        const char* name;
+        QString record;
+        QString rewritten;
+    };
+    const Case cases[] = {
+        {"empty note becomes one blank", QStringLiteral("a#b#000##1#2#3#4"),
+         QStringLiteral("a#b#000# #1#2#3#4")},
+        {"times in shortest form", QStringLiteral("a#b#000#n#12.50#7.0#0.5#x"),
+         QStringLiteral("a#b#000# n#12.5#7#0.5#0")},
+        {"note trimmed before the blank", QStringLiteral("a#b#000#  n  #1#2#3#4"),
+         QStringLiteral("a#b#000# n#1#2#3#4")},
+    };
+    for (const Case& c : cases) {
+        const LessonSentence s = LessonSentence::fromRecord(c.record);
+        EXPECT_EQ(s.rewrittenRecord(), c.rewritten) << c.name;
+        // Read back, the note shows without its blank once trimmed.
+        EXPECT_EQ(LessonSentence::fromRecord(s.rewrittenRecord()).note.trimmed(), s.note.trimmed())
+            << c.name;
+    }
+}
+
+TEST(LessonText, ReplacesOnlyTheAddressedRecord) {
+    // Two sentences with the same record text: only the addressed one changes.
+    LessonText lesson(QStringLiteral("*a#b#000# #1#2#3#4*a#b#000# #1#2#3#4*"));
+    LessonSentence s = lesson.sentence(2);
+    s.scores += QStringLiteral("085");
+    ASSERT_TRUE(lesson.replaceRecord(2, s.rewrittenRecord()));
+    EXPECT_EQ(lesson.text(), QStringLiteral("*a#b#000# #1#2#3#4*a#b#000085# #1#2#3#4*"));
+    EXPECT_FALSE(lesson.replaceRecord(3, QStringLiteral("x")));
+    EXPECT_FALSE(lesson.replaceRecord(1, QStringLiteral("x*y")));
+    EXPECT_EQ(lesson.sentenceCount(), 2);
+}
+
+TEST(LessonText, ResetsEveryScoreHistory) {
+    LessonText lesson(kTwo);
+    lesson.resetScores();
+    EXPECT_EQ(lesson.sentence(1).scores, QStringLiteral("000"));
+    EXPECT_EQ(lesson.sentence(2).scores, QStringLiteral("000"));
+    EXPECT_EQ(lesson.sentence(2).britishStart, QStringLiteral("3"));
+    EXPECT_EQ(lesson.sentenceCount(), 2);
+}
+
+TEST(LessonText, NewWordMarks) {
+    EXPECT_TRUE(LessonText(kTwo).hasNewWords());
+    EXPECT_FALSE(LessonText(QStringLiteral("*a#b#000# #1#2#3#4*")).hasNewWords());
+}
+
+TEST(LessonText, FilePaths) {
+    EXPECT_EQ(lessonUserPath(QStringLiteral("小明"), QStringLiteral("2"), QStringLiteral("9")),
+              QStringLiteral("\\user\\小明\\book\\2\\9.knt"));
+    EXPECT_EQ(lessonMasterPath(1, 143), QStringLiteral("\\book\\1\\143.knt"));
+}
+
+}  // namespace
+}  // namespace lumeno

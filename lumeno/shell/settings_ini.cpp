@@ -1,0 +1,124 @@
+#include "lumeno/shell/settings_ini.h"
+
+#include <array>
+
+namespace lumeno {
+
+namespace {
+
+using L = SettingsLabel;
+
+// Section names.
+constexpr const char* kLesson = "课程";
+constexpr const char* kSentence = "课文浏览";
+constexpr const char* kFillIn = "听写练习";
+constexpr const char* kFullText = "全文模式";
+constexpr const char* kMiniBar = "小窗口";
+constexpr const char* kTips = "使用要点";
+constexpr const char* kTranslate = "英汉互译";
+constexpr const char* kDictation = "听写测试";
+constexpr const char* kNewWords = "生词浏览";
+constexpr const char* kSound = "发音方式";
+
+constexpr std::array<SettingsKey, 79> kKeys{{
+    {kLesson, "书本", L::Label7, 0, "1"},
+    {kLesson, "课文", L::Label7, 1, "1"},
+    {kLesson, "名称", L::Label7, 2, "Lesson 1"},
+
+    {kSentence, "朗读次数", L::Label8, 0, "3"},
+    {kSentence, "间隔时间", L::Label8, 1, "2"},
+    {kSentence, "英文", L::Label8, 2, "True"},
+    {kSentence, "中文", L::Label8, 3, "True"},
+    {kSentence, "注释", L::Label8, 4, "True"},
+    {kSentence, "自动播放", L::Label8, 5, "True"},
+    {kSentence, "关键词颜色", L::Label8, 6, "255"},
+    {kSentence, "句子", L::Label8, 7, "1"},
+    {kSentence, "拼写框", L::Label8, 8, "0"},
+    {kSentence, "英文字号", L::Label8, 9, "18"},
+    {kSentence, "英文字体", L::Label8, 10, "Arial"},
+    {kSentence, "中文字号", L::Label8, 11, "10.5"},
+    {kSentence, "中文字体", L::Label8, 12, "新宋体"},
+
+    {kFillIn, "朗读次数", L::Label9, 0, "2"},
+    {kFillIn, "间隔时间", L::Label9, 1, "3"},
+    {kFillIn, "显示中文", L::Label9, 2, "1"},
+    {kFillIn, "词长", L::Label9, 3, "True"},
+    {kFillIn, "解释", L::Label9, 4, "True"},
+    {kFillIn, "音标", L::Label9, 5, "False"},
+    {kFillIn, "读音", L::Label9, 6, "False"},
+    {kFillIn, "字母", L::Label9, 7, "False"},
+    {kFillIn, "单词", L::Label9, 8, "False"},
+    {kFillIn, "整句", L::Label9, 9, "False"},
+    {kFillIn, "只听写关键词", L::Label9, 10, "0"},
+    {kFillIn, "听写模式", L::Label9, 11, "1"},
+    {kFillIn, "句子", L::Label9, 12, "1"},
+    {kFillIn, "拼写后读词", L::Label9, 13, "1"},
+
+    {kFullText, "学习模式", L::Label10, 0, "1"},
+    {kFullText, "朗读次数", L::Label10, 1, "1"},
+    {kFullText, "间隔时间", L::Label10, 2, "1"},
+    {kFullText, "中文", L::Label10, 3, "1"},
+    {kFullText, "自动播放", L::Label10, 4, "True"},
+    {kFullText, "显示生词", L::Label10, 5, "1"},
+    {kFullText, "生词颜色", L::Label10, 6, "255"},
+    {kFullText, "窗口最大化", L::Label10, 7, "False"},
+    {kFullText, "英文字号", L::Label10, 8, "14.25"},
+    {kFullText, "英文字体", L::Label10, 9, "Times New Roman"},
+    {kFullText, "中文字号", L::Label10, 10, "10.5"},
+    {kFullText, "中文字体", L::Label10, 11, "新宋体"},
+    {kFullText, "显示句子序号", L::Label10, 12, "True"},
+
+    {kMiniBar, "朗读次数", L::Label11, 0, "3"},
+    {kMiniBar, "间隔时间", L::Label11, 1, "2"},
+    {kMiniBar, "句子", L::Label11, 2, "1"},
+    {kMiniBar, "显示中文", L::Label11, 3, "1"},
+    {kMiniBar, "字体颜色", L::Label11, 4, "0"},
+    {kMiniBar, "背景颜色", L::Label11, 5, "16777215"},
+    {kMiniBar, "半透明", L::Label11, 6, "0"},
+    {kMiniBar, "英文字体", L::Label11, 7, "14.25"},
+    {kMiniBar, "中文字体", L::Label11, 8, "10.5"},
+    {kMiniBar, "英文名称", L::Label11, 9, "Times New Roman"},
+    {kMiniBar, "中文名称", L::Label11, 10, "新宋体"},
+
+    {kTips, "要点1", L::Label12, 0, "1"},
+    {kTips, "要点2", L::Label12, 1, "1"},
+    {kTips, "要点3", L::Label12, 2, "1"},
+    {kTips, "要点4", L::Label12, 3, "1"},
+    {kTips, "要点5", L::Label12, 4, "1"},
+    {kTips, "要点6", L::Label12, 5, "1"},
+    {kTips, "要点7", L::Label12, 6, "1"},
+
+    {kTranslate, "学习方式", L::pu, -1, "1"},
+
+    {kDictation, "朗读次数", L::Label14, 0, "2"},
+    {kDictation, "间隔时间", L::Label14, 1, "3"},
+    {kDictation, "显示中文", L::Label14, 2, "1"},
+    {kDictation, "句子", L::Label14, 3, "1"},
+    {kDictation, "进步曲线", L::Label14, 4, "1"},
+
+    {kNewWords, "单词朗读次数", L::Label18, 0, "2"},
+    {kNewWords, "单词间隔时间", L::Label18, 1, "2"},
+    {kNewWords, "句子朗读次数", L::Label18, 2, "1"},
+    {kNewWords, "句子间隔时间", L::Label18, 3, "2"},
+    {kNewWords, "单词位置", L::Label18, 4, "1"},
+    {kNewWords, "词义缓出", L::Label18, 5, "0"},
+    {kNewWords, "播放模式", L::Label18, 6, "1"},
+    {kNewWords, "单词标注色", L::Label18, 7, "255"},
+
+    {kSound, "播放器", L::soption, -1, "1"},
+    {kSound, "语音", L::ppr, -1, "1"},
+    {kSound, "速度", L::wpl, -1, "1"},
+    {kSound, "自动跳转下一课", L::ctl, -1, "1"},
+}};
+
+}  // namespace
+
+std::span<const SettingsKey> settingsKeys() {
+    return kKeys;
+}
+
+QString settingsPath(const QString& user) {
+    return QStringLiteral("\\user\\") + user + QStringLiteral("\\set.ini");
+}
+
+}  // namespace lumeno

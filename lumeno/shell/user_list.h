@@ -1,0 +1,78 @@
+// The user list of lumeno: who may log in, with which password, and who logged in last.
+//
+// Three small files below the program folder: "\user\UserInfo.sim" holds "$" followed by one
+// record per user (name, "@", stored password, "$"), "\user\UserIndex.sim" the 0-based list
+// position of the last user as decimal text, and "\user\userauto.sim" "1" when the last user logs
+// in automatically. Each is written as a minimal RTF document wrapping its text and read back as
+// plain text (plain files read the same way).
+//
+// UserList reads a record text tolerantly: a missing or empty text is the list as installed
+// (the default user without a password), a text that does not begin with "$" gets one, and a
+// damaged tail after the last "$" is dropped, so every scan ends and every appended record keeps
+// the format. Names are matched exactly (letter case counts).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace lumeno {
+
+// File of the user records.
+inline const QString kUserInfoFile = QStringLiteral("\\user\\UserInfo.sim");
+// File of the last user's list position.
+inline const QString kUserIndexFile = QStringLiteral("\\user\\UserIndex.sim");
+// File of the automatic-login flag.
+inline const QString kUserAutoFile = QStringLiteral("\\user\\userauto.sim");
+// The user present in every installation; logs in whatever password is typed.
+inline const QString kDefaultUserName = QStringLiteral("默认用户");
+
+// The records of "\user\UserInfo.sim" in file order.
+class UserList {
+  public:
+    // Reads a record text (see the file comment for how damaged texts are read).
+    explicit UserList(const QString& text = QString());
+
+    // The text to store: "$", then name "@" password "$" per record.
+    QString text() const;
+    // The names in list order; the list position of a user is its index here.
+    QStringList names() const;
+    // The list position of the user called exactly `name`, or -1.
+    int indexOf(const QString& name) const;
+    // The stored password (hash, older clear text, or empty) of the user at `index`.
+    QString storedPassword(int index) const;
+    // Replaces the stored password of the user at `index`, in place; other records are untouched.
+    void setStoredPassword(int index, const QString& stored);
+    // Appends a user record at the end; returns its list position.
+    int append(const QString& name, const QString& stored);
+    // Number of users.
+    int count() const { return static_cast<int>(users_.size()); }
+
+  private:
+    struct Record {
+        QString raw;       // text between its two "$" as read (kept for records without "@")
+        bool isUser;       // false for a record without "@", which lists no one
+        QString name;      // before the first "@"
+        QString password;  // after the first "@"
+    };
+    QVector<Record> records_;
+    QVector<int> users_;  // list position → index into records_
+};
+
+// Reads one of the three user files as plain text; "" when it is missing or unreadable.
+QString readUserFile(const QString& path);
+// Writes one of the three user files as an RTF document wrapping `text`; false when it failed.
+bool writeUserFile(const QString& path, const QString& text);
+
+// Why `name` cannot be a new user's name (a message for the user), or an empty text when it can:
+// it must not be empty, must hold neither "$" nor "@", and must be one folder name.
+QString newUserNameProblem(const QString& name);
+
+// The folder of a user below the program folder, "\user\<name>".
+QString userFolder(const QString& name);
+
+// The number of lessons of each book that a new user gets as copies, with the lesson numbers
+// (book 1: the odd lessons 1 to 143; books 2 to 4: lessons 1 to 96, 60 and 48).
+QVector<int> lessonsCopiedForBook(int book);
+
+}  // namespace lumeno

@@ -1,0 +1,101 @@
+#include "lumeno/shell/user_list.h"
+
+#include <gtest/gtest.h>
+
+namespace lumeno {
+namespace {
+
+TEST(UserList, ReadsNamesInFileOrder) {
+    struct Case {
+        const char* name;
+        QString text;
+        QStringList names;
+        QString stored;  // text() after reading
+    };
+    const QString def = kDefaultUserName;
+    const Case cases[] = {
+        {"as installed",
+         u'$' + def + QStringLiteral("@$"),
+         {def},
+         u'$' + def + QStringLiteral("@$")},
+        {"missing or empty file", QString(), {def}, u'$' + def + QStringLiteral("@$")},
+        {"two users", QStringLiteral("$a@$b@pw$"), {"a", "b"}, QStringLiteral("$a@$b@pw$")},
+        {"no leading $", QStringLiteral("a@$b@$"), {"a", "b"}, QStringLiteral("$a@$b@$")},
+        {"cut-off tail", QStringLiteral("$a@$b@p"), {"a"}, QStringLiteral("$a@$")},
+        {"only $", QStringLiteral("$"), {}, QStringLiteral("$")},
+        {"record without @", QStringLiteral("$junk$b@$"), {"b"}, QStringLiteral("$junk$b@$")},
+        {"empty records", QStringLiteral("$$$a@$"), {"a"}, QStringLiteral("$$$a@$")},
+        {"no $ at all", QStringLiteral("garbage"), {}, QStringLiteral("$")},
+    };
+    for (const Case& c : cases) {
+        const UserList list(c.text);
+        EXPECT_EQ(list.names(), c.names) << c.name;
+        EXPECT_EQ(list.text(), c.stored) << c.name;
+    }
+}
+
+TEST(UserList, FindsNamesExactly) {
+    const UserList list(QStringLiteral("$Tom@x$tom@y$a@b@c$"));
+    EXPECT_EQ(list.indexOf(QStringLiteral("Tom")), 0);
+    EXPECT_EQ(list.indexOf(QStringLiteral("tom")), 1);
+    EXPECT_EQ(list.indexOf(QStringLiteral("TOM")), -1);
+    EXPECT_EQ(list.indexOf(QStringLiteral("a@b")), -1);
+    EXPECT_EQ(list.storedPassword(1), QStringLiteral("y"));
+    // A clear-text password of an older list may hold "@".
+    EXPECT_EQ(list.storedPassword(2), QStringLiteral("b@c"));
+    EXPECT_EQ(list.storedPassword(7), QString());
+}
+
+TEST(UserList, AppendKeepsTheFormatEvenAfterADamagedText) {
+    UserList list(QStringLiteral("x@$"));
+    EXPECT_EQ(list.append(QStringLiteral("new"), QString()), 1);
+    EXPECT_EQ(list.text(), QStringLiteral("$x@$new@$"));
+
+    UserList empty(QStringLiteral("$"));
+    EXPECT_EQ(empty.append(QStringLiteral("n"), QStringLiteral("h")), 0);
+    EXPECT_EQ(empty.text(), QStringLiteral("$n@h$"));
+}
+
+TEST(UserList, RewritesOnePasswordInPlace) {
+    // Two records with the same password text: only the addressed one changes.
+    UserList list(QStringLiteral("$a@same$b@same$"));
+    list.setStoredPassword(1, QStringLiteral("hashed"));
+    EXPECT_EQ(list.text(), QStringLiteral("$a@same$b@hashed$"));
+}
+
+TEST(UserList, NewNameProblems) {
+    struct Case {
+        const char* name;
+        QString userName;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"plain", QStringLiteral("小明"), true},
+        {"with blank", QStringLiteral("Li Lei"), true},
+        {"empty", QString(), false},
+        {"dollar", QStringLiteral("a$b"), false},
+        {"at", QStringLiteral("a@b"), false},
+        {"slash", QStringLiteral("a/b"), false},
+        {"backslash", QStringLiteral("a\\b"), false},
+        {"dot dot", QStringLiteral(".."), false},
+        {"dot", QStringLiteral("."), false},
+        {"drive", QStringLiteral("C:"), false},
+        {"control character", QStringLiteral("a\tb"), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(newUserNameProblem(c.userName).isEmpty(), c.accepted) << c.name;
+    }
+}
+
+TEST(UserList, LessonCopiesOfANewUser) {
+    EXPECT_EQ(lessonsCopiedForBook(1).size(), 72);
+    EXPECT_EQ(lessonsCopiedForBook(1).front(), 1);
+    EXPECT_EQ(lessonsCopiedForBook(1).back(), 143);
+    EXPECT_EQ(lessonsCopiedForBook(2).size(), 96);
+    EXPECT_EQ(lessonsCopiedForBook(3).size(), 60);
+    EXPECT_EQ(lessonsCopiedForBook(4).size(), 48);
+    EXPECT_TRUE(lessonsCopiedForBook(5).isEmpty());
+}
+
+}  // namespace
+}  // namespace lumeno
