@@ -1,0 +1,696 @@
+#include "platform/forms/control.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "platform/forms/fonts.h"
+#include "platform/forms/form.h"
+#include "platform/forms/widgets_p.h"
+
+namespace platform::forms {
+
+namespace detail {
+
+int& dispatchDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+int buttonFromQt(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return vbLeftButton;
+        case Qt::RightButton:
+            return vbRightButton;
+        case Qt::MiddleButton:
+            return vbMiddleButton;
+        default:
+            return 0;
+    }
+}
+
+int buttonsFromQt(Qt::MouseButtons buttons) {
+    int mask = 0;
+    if (buttons & Qt::LeftButton) {
+        mask |= vbLeftButton;
+    }
+    if (buttons & Qt::RightButton) {
+        mask |= vbRightButton;
+    }
+    if (buttons & Qt::MiddleButton) {
+        mask |= vbMiddleButton;
+    }
+    return mask;
+}
+
+WidgetLink* linkOf(QObject* widget) {
+    return dynamic_cast<WidgetLink*>(widget);
+}
+
+}  // namespace detail
+
+// ---- colours and twips ----
+
+int rgb(int red, int green, int blue) {
+    return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
+}
+
+QColor toQColor(int color) {
+    if (color < 0) {
+        const QPalette pal = QGuiApplication::palette();
+        switch (static_cast<unsigned>(color) & 0xFFu) {
+            case 0x05:
+                return pal.color(QPalette::Base);
+            case 0x08:
+            case 0x07:
+                return pal.color(QPalette::Text);
+            case 0x0D:
+                return pal.color(QPalette::Highlight);
+            case 0x0E:
+                return pal.color(QPalette::HighlightedText);
+            case 0x10:
+                return pal.color(QPalette::Mid);
+            case 0x11:
+                return pal.color(QPalette::Disabled, QPalette::Text);
+            case 0x12:
+                return pal.color(QPalette::ButtonText);
+            case 0x17:
+                return pal.color(QPalette::ToolTipText);
+            case 0x18:
+                return pal.color(QPalette::ToolTipBase);
+            case 0x0F:
+            default:
+                return pal.color(QPalette::Button);
+        }
+    }
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+int fromQColor(const QColor& color) {
+    return rgb(color.red(), color.green(), color.blue());
+}
+
+float twipsPerPixel() {
+    static float tpp = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+        return dpi > 0 ? static_cast<float>(1440.0 / dpi) : 15.0f;
+    }();
+    return tpp;
+}
+
+int twipsToPixels(float twips) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel()));
+}
+
+float pixelsToTwips(double pixels) {
+    return static_cast<float>(pixels * twipsPerPixel());
+}
+
+// ---- Control ----
+
+Control::Control(Form* owner, QString name)
+    : owner_(owner), name_(std::move(name)), h_(std::make_shared<Handlers>()) {
+    if (owner_) {
+        owner_->registerControl(this);
+    }
+}
+
+Control::~Control() {
+    if (owner_ && static_cast<Control*>(owner_) != this && index_ < 0) {
+        owner_->unregisterControl(this);
+    }
+    if (widget_) {
+        destroyWidget(false);
+    }
+}
+
+void Control::touch() const {
+    if (owner_ && owner_->designDone_ && !owner_->loaded_ && !owner_->loading_ &&
+        !owner_->unloading_) {
+        owner_->load();
+    }
+}
+
+bool Control::writable() {
+    touch();
+    return !inert_;
+}
+
+void Control::makeInert() {
+    inert_ = true;
+    c_ = Common{};
+    c_.left = c_.top = c_.width = c_.height = 0;
+    c_.visible = false;
+    c_.enabled = false;
+    c_.foreColor = c_.backColor = 0;
+    c_.font = Font{QString(), 0.0f};
+    c_.font.charset = 0;
+    h_ = std::make_shared<Handlers>();
+}
+
+void Control::setArrayPlace(int index, std::shared_ptr<Handlers> handlers) {
+    index_ = index;
+    h_ = std::move(handlers);
+}
+
+#define PLATFORM_GETTER(type, getter, field) \
+    type Control::getter() const {           \
+        touch();                             \
+        return c_.field;                     \
+    }
+// (plain accessors: one line each would repeat the same three statements)
+PLATFORM_GETTER(float, left, left)
+PLATFORM_GETTER(float, top, top)
+PLATFORM_GETTER(bool, isVisible, visible)
+PLATFORM_GETTER(bool, isEnabled, enabled)
+PLATFORM_GETTER(QString, toolTipText, toolTipText)
+PLATFORM_GETTER(QString, tag, tag)
+PLATFORM_GETTER(int, mousePointer, mousePointer)
+PLATFORM_GETTER(QString, mouseIcon, mouseIcon)
+PLATFORM_GETTER(int, foreColor, foreColor)
+PLATFORM_GETTER(int, backColor, backColor)
+PLATFORM_GETTER(Font, font, font)
+#undef PLATFORM_GETTER
+
+float Control::width() const {
+    touch();
+    return c_.width;
+}
+
+float Control::height() const {
+    touch();
+    return c_.height;
+}
+
+void Control::setLeft(float twips) {
+    if (writable()) {
+        c_.left = twips;
+        applyGeometry();
+    }
+}
+
+void Control::setTop(float twips) {
+    if (writable()) {
+        c_.top = twips;
+        applyGeometry();
+    }
+}
+
+void Control::setWidth(float twips) {
+    if (writable()) {
+        c_.width = twips;
+        applyGeometry();
+        geometryChanged();
+    }
+}
+
+void Control::setHeight(float twips) {
+    if (writable()) {
+        c_.height = twips;
+        applyGeometry();
+        geometryChanged();
+    }
+}
+
+void Control::move(float left, float top) {
+    if (writable()) {
+        c_.left = left;
+        c_.top = top;
+        applyGeometry();
+    }
+}
+
+void Control::move(float left, float top, float width, float height) {
+    if (writable()) {
+        c_.left = left;
+        c_.top = top;
+        c_.width = width;
+        c_.height = height;
+        applyGeometry();
+        geometryChanged();
+    }
+}
+
+void Control::setVisible(bool visible) {
+    if (writable()) {
+        c_.visible = visible;
+        if (widget_) {
+            widget_->setVisible(visible);
+        }
+    }
+}
+
+void Control::setEnabled(bool enabled) {
+    if (writable()) {
+        c_.enabled = enabled;
+        if (widget_) {
+            widget_->setEnabled(enabled);
+        }
+    }
+}
+
+void Control::setToolTipText(const QString& text) {
+    if (writable()) {
+        c_.toolTipText = text;
+        if (widget_) {
+            widget_->setToolTip(text);
+        }
+    }
+}
+
+void Control::setTag(const QString& tag) {
+    if (writable()) {
+        c_.tag = tag;
+    }
+}
+
+void Control::setMousePointer(int pointer) {
+    if (writable()) {
+        c_.mousePointer = pointer;
+        applyPointer();
+    }
+}
+
+void Control::setMouseIcon(const QString& path) {
+    if (writable()) {
+        c_.mouseIcon = path;
+        applyPointer();
+    }
+}
+
+void Control::setForeColor(int color) {
+    if (writable()) {
+        c_.foreColor = color;
+        applyColors();
+    }
+}
+
+void Control::setBackColor(int color) {
+    if (writable()) {
+        c_.backColor = color;
+        applyColors();
+    }
+}
+
+void Control::setFont(const Font& font) {
+    if (writable()) {
+        c_.font = font;
+        applyFont();
+    }
+}
+
+QString Control::fontName() const {
+    touch();
+    return c_.font.name;
+}
+void Control::setFontName(const QString& name) {
+    if (writable()) {
+        c_.font.name = name;
+        applyFont();
+    }
+}
+float Control::fontSize() const {
+    touch();
+    return c_.font.size;
+}
+void Control::setFontSize(float points) {
+    if (writable()) {
+        c_.font.size = points;
+        applyFont();
+    }
+}
+bool Control::fontBold() const {
+    touch();
+    return c_.font.bold;
+}
+void Control::setFontBold(bool on) {
+    if (writable()) {
+        c_.font.bold = on;
+        applyFont();
+    }
+}
+bool Control::fontItalic() const {
+    touch();
+    return c_.font.italic;
+}
+void Control::setFontItalic(bool on) {
+    if (writable()) {
+        c_.font.italic = on;
+        applyFont();
+    }
+}
+bool Control::fontUnderline() const {
+    touch();
+    return c_.font.underline;
+}
+void Control::setFontUnderline(bool on) {
+    if (writable()) {
+        c_.font.underline = on;
+        applyFont();
+    }
+}
+bool Control::fontStrikethrough() const {
+    touch();
+    return c_.font.strikethrough;
+}
+void Control::setFontStrikethrough(bool on) {
+    if (writable()) {
+        c_.font.strikethrough = on;
+        applyFont();
+    }
+}
+
+void Control::zOrder(int position) {
+    if (!writable() || !widget_) {
+        return;
+    }
+    if (position == 0) {
+        widget_->raise();
+    } else {
+        widget_->lower();
+    }
+}
+
+void Control::setFocus() {
+    if (writable() && widget_) {
+        widget_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Control::setContainer(Control* container) {
+    if (!writable() || container == this) {
+        return;
+    }
+    container_ = container;
+    if (widget_ && owner_) {
+        QWidget* parent = container && container->widget() ? container->widget() : owner_->widget();
+        if (parent) {
+            widget_->setParent(parent);
+            applyGeometry();
+            widget_->setVisible(c_.visible);
+        }
+    }
+}
+
+// ---- handlers ----
+
+void Control::onClick(Handler handler) {
+    if (!inert_) {
+        h_->click = [handler = std::move(handler)](int) { handler(); };
+    }
+}
+void Control::onDblClick(Handler handler) {
+    if (!inert_) {
+        h_->dblClick = [handler = std::move(handler)](int) { handler(); };
+    }
+}
+void Control::onMouseDown(MouseHandler handler) {
+    if (!inert_) {
+        h_->mouseDown = [handler = std::move(handler)](int, int b, int s, float x, float y) {
+            handler(b, s, x, y);
+        };
+    }
+}
+void Control::onMouseMove(MouseHandler handler) {
+    if (!inert_) {
+        h_->mouseMove = [handler = std::move(handler)](int, int b, int s, float x, float y) {
+            handler(b, s, x, y);
+        };
+    }
+}
+void Control::onMouseUp(MouseHandler handler) {
+    if (!inert_) {
+        h_->mouseUp = [handler = std::move(handler)](int, int b, int s, float x, float y) {
+            handler(b, s, x, y);
+        };
+    }
+}
+void Control::onGotFocus(Handler handler) {
+    if (!inert_) {
+        h_->gotFocus = [handler = std::move(handler)](int) { handler(); };
+    }
+}
+void Control::onLostFocus(Handler handler) {
+    if (!inert_) {
+        h_->lostFocus = [handler = std::move(handler)](int) { handler(); };
+    }
+}
+void Control::onKeyDown(KeyHandler handler) {
+    if (!inert_) {
+        h_->keyDown = [handler = std::move(handler)](int, int& k, int s) { handler(k, s); };
+    }
+}
+void Control::onKeyUp(KeyHandler handler) {
+    if (!inert_) {
+        h_->keyUp = [handler = std::move(handler)](int, int& k, int s) { handler(k, s); };
+    }
+}
+void Control::onKeyPress(KeyPressHandler handler) {
+    if (!inert_) {
+        h_->keyPress = [handler = std::move(handler)](int, int& k) { handler(k); };
+    }
+}
+void Control::onChange(Handler handler) {
+    if (!inert_) {
+        h_->change = [handler = std::move(handler)](int) { handler(); };
+    }
+}
+
+// Handlers are copied before the call: a handler may replace itself while it runs.
+void Control::raiseClick() {
+    if (auto f = h_->click) {
+        f(index_);
+    }
+}
+void Control::raiseDblClick() {
+    if (auto f = h_->dblClick) {
+        f(index_);
+    }
+}
+void Control::raiseMouseDown(int button, int shift, float x, float y) {
+    if (auto f = h_->mouseDown) {
+        f(index_, button, shift, x, y);
+    }
+}
+void Control::raiseMouseMove(int button, int shift, float x, float y) {
+    if (auto f = h_->mouseMove) {
+        f(index_, button, shift, x, y);
+    }
+}
+void Control::raiseMouseUp(int button, int shift, float x, float y) {
+    if (auto f = h_->mouseUp) {
+        f(index_, button, shift, x, y);
+    }
+}
+void Control::raiseGotFocus() {
+    if (auto f = h_->gotFocus) {
+        f(index_);
+    }
+}
+void Control::raiseLostFocus() {
+    if (auto f = h_->lostFocus) {
+        f(index_);
+    }
+}
+void Control::raiseKeyDown(int& keyCode, int shift) {
+    if (owner_ && static_cast<Control*>(owner_) != this && owner_->s_.keyPreview) {
+        owner_->raiseKeyDown(keyCode, shift);
+        if (keyCode == 0) {
+            return;
+        }
+    }
+    if (auto f = h_->keyDown) {
+        f(index_, keyCode, shift);
+    }
+}
+void Control::raiseKeyUp(int& keyCode, int shift) {
+    if (owner_ && static_cast<Control*>(owner_) != this && owner_->s_.keyPreview) {
+        owner_->raiseKeyUp(keyCode, shift);
+        if (keyCode == 0) {
+            return;
+        }
+    }
+    if (auto f = h_->keyUp) {
+        f(index_, keyCode, shift);
+    }
+}
+void Control::raiseKeyPress(int& keyAscii) {
+    if (owner_ && static_cast<Control*>(owner_) != this && owner_->s_.keyPreview) {
+        owner_->raiseKeyPress(keyAscii);
+        if (keyAscii == 0) {
+            return;
+        }
+    }
+    if (auto f = h_->keyPress) {
+        f(index_, keyAscii);
+    }
+}
+void Control::raiseChange() {
+    if (auto f = h_->change) {
+        f(index_);
+    }
+}
+
+// ---- design values, copies, widgets ----
+
+void Control::copyFrom(const Control& other) {
+    c_ = other.c_;
+    container_ = other.container_;
+}
+
+void Control::saveDesign() {
+    designC_ = c_;
+    designContainer_ = container_;
+}
+
+void Control::restoreDesign() {
+    c_ = designC_;
+    container_ = designContainer_;
+}
+
+void Control::createWidgetIn(QWidget* parent) {
+    if (widget_) {
+        return;
+    }
+    widget_ = createWidget(parent);
+    if (widget_) {
+        applyAll();
+    }
+}
+
+void Control::destroyWidget(bool deferred) {
+    if (!widget_) {
+        return;
+    }
+    if (auto* link = detail::linkOf(widget_)) {
+        link->detach();
+    }
+    QWidget* w = widget_;
+    widget_ = nullptr;
+    if (deferred) {
+        w->hide();
+        w->deleteLater();
+    } else {
+        delete w;
+    }
+}
+
+void Control::applyAll() {
+    applyGeometry();
+    applyFont();
+    applyColors();
+    applyPointer();
+    if (!c_.toolTipText.isEmpty()) {
+        widget_->setToolTip(c_.toolTipText);
+    }
+    widget_->setEnabled(c_.enabled);
+    widget_->setVisible(c_.visible);
+}
+
+void Control::applyGeometry() {
+    if (widget_) {
+        widget_->setGeometry(twipsToPixels(c_.left), twipsToPixels(c_.top),
+                             std::max(0, twipsToPixels(c_.width)),
+                             std::max(0, twipsToPixels(c_.height)));
+    }
+}
+
+void Control::applyFont() {
+    if (widget_) {
+        static const Font kDefault;
+        if (!(c_.font == kDefault) || widget_->testAttribute(Qt::WA_SetFont)) {
+            widget_->setFont(toQFont(c_.font));
+        }
+    }
+}
+
+void Control::applyColors() {
+    if (!widget_) {
+        return;
+    }
+    if (c_.foreColor == vbButtonText && c_.backColor == vbButtonFace &&
+        !widget_->testAttribute(Qt::WA_SetPalette)) {
+        return;
+    }
+    QPalette pal = widget_->palette();
+    const QColor fore = toQColor(c_.foreColor);
+    const QColor back = toQColor(c_.backColor);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        pal.setColor(role, fore);
+    }
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        pal.setColor(role, back);
+    }
+    widget_->setPalette(pal);
+}
+
+void Control::applyPointer() {
+    if (!widget_) {
+        return;
+    }
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    switch (c_.mousePointer) {
+        case 0:
+            widget_->unsetCursor();
+            return;
+        case 2:
+            shape = Qt::CrossCursor;
+            break;
+        case 3:
+            shape = Qt::IBeamCursor;
+            break;
+        case 5:
+        case 15:
+            shape = Qt::SizeAllCursor;
+            break;
+        case 6:
+            shape = Qt::SizeBDiagCursor;
+            break;
+        case 7:
+            shape = Qt::SizeVerCursor;
+            break;
+        case 8:
+            shape = Qt::SizeFDiagCursor;
+            break;
+        case 9:
+            shape = Qt::SizeHorCursor;
+            break;
+        case 10:
+            shape = Qt::UpArrowCursor;
+            break;
+        case 11:
+            shape = Qt::WaitCursor;
+            break;
+        case 12:
+            shape = Qt::ForbiddenCursor;
+            break;
+        case 13:
+            shape = Qt::BusyCursor;
+            break;
+        case 14:
+            shape = Qt::WhatsThisCursor;
+            break;
+        case 99: {
+            QPixmap pix(c_.mouseIcon);
+            if (!pix.isNull()) {
+                widget_->setCursor(QCursor(pix, 0, 0));
+                return;
+            }
+            shape = Qt::PointingHandCursor;
+            break;
+        }
+        default:
+            break;
+    }
+    widget_->setCursor(shape);
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,112 @@
+// ControlArray<T>: a control array of a window, addressed like the original (`Label8(9)`).
+//
+// Members are sparse. Design-time members are made in the window's constructor with add(i); at run
+// time load(i) makes a member that copies member 0 (geometry, font, colours, picture, pointer,
+// AutoSize, caption …) and starts hidden, and unload(i) removes it. Every member shares the
+// array's handlers, which receive the member's index. A member that does not exist is inert:
+// operator() returns a shared stand-in whose reads give 0 or empty text and whose writes do
+// nothing, as the original skipped the failing statement. Unloading the window removes the members
+// loaded at run time.
+#pragma once
+
+#include <QList>
+#include <map>
+#include <memory>
+
+#include "platform/forms/form.h"
+
+namespace platform::forms {
+
+// Type-independent part of ControlArray.
+class ControlArrayBase {
+  public:
+    ControlArrayBase(Form* owner, QString name);
+    virtual ~ControlArrayBase();
+    ControlArrayBase(const ControlArrayBase&) = delete;
+    ControlArrayBase& operator=(const ControlArrayBase&) = delete;
+
+    QString name() const { return name_; }
+    // Number of members, lowest and highest index (0 and -1 when empty).
+    int count() const;
+    int lbound() const;
+    int ubound() const;
+    // True if member `index` exists.
+    bool isLoaded(int index) const;
+    // The indexes of the members, ascending.
+    QList<int> indexes() const;
+    // The members in index order.
+    QList<Control*> members() const;
+
+    // Removes member `index` (made by load); unknown indexes and member 0 are ignored.
+    void unload(int index);
+
+    // Array handlers; each receives the member's index.
+    void onClick(std::function<void(int index)> handler);
+    void onDblClick(std::function<void(int index)> handler);
+    void onMouseDown(std::function<void(int index, int button, int shift, float x, float y)> h);
+    void onMouseMove(std::function<void(int index, int button, int shift, float x, float y)> h);
+    void onMouseUp(std::function<void(int index, int button, int shift, float x, float y)> h);
+    void onGotFocus(std::function<void(int index)> handler);
+    void onLostFocus(std::function<void(int index)> handler);
+    void onKeyDown(std::function<void(int index, int& keyCode, int shift)> handler);
+    void onKeyUp(std::function<void(int index, int& keyCode, int shift)> handler);
+    void onKeyPress(std::function<void(int index, int& keyAscii)> handler);
+    void onChange(std::function<void(int index)> handler);
+    void onTimer(std::function<void(int index)> handler);
+
+    // Platform internals: design snapshot and window unload.
+    void saveDesign();
+    void restoreDesign();
+
+  protected:
+    Control* find(int index) const;
+    Control* insert(int index, std::unique_ptr<Control> member, bool copyFromFirst);
+    virtual std::unique_ptr<Control> make() = 0;
+
+    Form* owner_;
+    QString name_;
+    std::map<int, std::unique_ptr<Control>> members_;
+    QList<int> designIndexes_;
+    std::shared_ptr<Control::Handlers> handlers_;
+};
+
+template <class T>
+class ControlArray : public ControlArrayBase {
+  public:
+    // Registers the array with `owner` under `name` ("Label8"); it starts with no members.
+    ControlArray(Form* owner, QString name) : ControlArrayBase(owner, std::move(name)) {}
+
+    // Member `index`, or the inert stand-in when it does not exist.
+    T& operator()(int index) const {
+        if (Control* c = find(index)) {
+            return static_cast<T&>(*c);
+        }
+        return inert();
+    }
+    // Makes a design-time member (in the window's constructor) and returns it for layout.
+    T& add(int index) { return static_cast<T&>(*insert(index, make(), false)); }
+    // Makes member `index` at run time as a hidden copy of member 0; an index already loaded (or
+    // an array without member 0) is ignored. Returns the member (or the inert stand-in).
+    T& load(int index) {
+        if (find(index) || !find(0)) {
+            return (*this)(index);
+        }
+        return static_cast<T&>(*insert(index, make(), true));
+    }
+
+  protected:
+    std::unique_ptr<Control> make() override { return std::make_unique<T>(nullptr, name_); }
+
+  private:
+    // One stand-in per control type; it ignores every write, so sharing it changes nothing.
+    static T& inert() {
+        static T* dummy = [] {
+            auto* d = new T(nullptr, QString());
+            d->makeInert();
+            return d;
+        }();
+        return *dummy;
+    }
+};
+
+}  // namespace platform::forms

@@ -1,0 +1,226 @@
+#include "platform/forms/dialogs.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <map>
+
+#include "platform/forms/control.h"
+#include "platform/forms/fonts.h"
+#include "platform/forms/menu.h"
+
+namespace platform::forms {
+
+namespace {
+
+Dialogs* g_current = nullptr;
+QString g_title;
+
+struct ButtonSet {
+    QList<int> answers;  // in display order
+};
+
+QList<int> answersOf(int style) {
+    switch (style & 0x7) {
+        case vbOKCancel:
+            return {vbOK, vbCancel};
+        case vbAbortRetryIgnore:
+            return {vbAbort, vbRetry, vbIgnore};
+        case vbYesNoCancel:
+            return {vbYes, vbNo, vbCancel};
+        case vbYesNo:
+            return {vbYes, vbNo};
+        case vbRetryCancel:
+            return {vbRetry, vbCancel};
+        default:
+            return {vbOK};
+    }
+}
+
+QMessageBox::StandardButton qtButton(int answer) {
+    switch (answer) {
+        case vbCancel:
+            return QMessageBox::Cancel;
+        case vbAbort:
+            return QMessageBox::Abort;
+        case vbRetry:
+            return QMessageBox::Retry;
+        case vbIgnore:
+            return QMessageBox::Ignore;
+        case vbYes:
+            return QMessageBox::Yes;
+        case vbNo:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+// Adds `menu`'s visible items to `out`, remembering which action stands for which item.
+void fillMenu(QMenu* out, Menu& menu, std::map<QAction*, Menu*>& map) {
+    for (Menu* item : menu.items()) {
+        if (!item->isVisible()) {
+            continue;
+        }
+        if (item->isSeparator()) {
+            out->addSeparator();
+            continue;
+        }
+        if (!item->items().isEmpty()) {
+            QMenu* sub = out->addMenu(item->caption());
+            sub->setEnabled(item->isEnabled());
+            fillMenu(sub, *item, map);
+            continue;
+        }
+        QAction* action = out->addAction(item->caption());
+        action->setEnabled(item->isEnabled());
+        action->setCheckable(item->isChecked());
+        action->setChecked(item->isChecked());
+        if (item->radioMark()) {
+            // A one-action exclusive group draws the tick as a radio mark.
+            auto* group = new QActionGroup(action);
+            group->setExclusive(true);
+            group->addAction(action);
+            action->setCheckable(true);
+        }
+        map[action] = item;
+    }
+}
+
+}  // namespace
+
+int defaultMsgBoxAnswer(int style) {
+    const QList<int> answers = answersOf(style);
+    const int which = (style & 0x300) >> 8;
+    return answers.value(which, answers.first());
+}
+
+Dialogs& Dialogs::current() {
+    static QtDialogs qt;
+    return g_current ? *g_current : qt;
+}
+
+void Dialogs::setCurrent(Dialogs* dialogs) {
+    g_current = dialogs;
+}
+
+QString applicationTitle() {
+    if (!g_title.isEmpty()) {
+        return g_title;
+    }
+    const QString display = QGuiApplication::applicationDisplayName();
+    return display.isEmpty() ? QCoreApplication::applicationName() : display;
+}
+
+void setApplicationTitle(const QString& title) {
+    g_title = title;
+}
+
+int MsgBox(const QString& text, int style, const QString& title) {
+    return Dialogs::current().msgBox(text, style, title.isEmpty() ? applicationTitle() : title);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return Dialogs::current()
+        .inputBox(prompt, title.isEmpty() ? applicationTitle() : title, defaultText)
+        .value_or(QString());
+}
+
+int QtDialogs::msgBox(const QString& text, int style, const QString& title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (style & 0x70) {
+        case vbCritical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case vbQuestion:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case vbExclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case vbInformation:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
+    }
+    std::map<QAbstractButton*, int> answerOf;
+    const QList<int> answers = answersOf(style);
+    for (int answer : answers) {
+        answerOf[box.addButton(qtButton(answer))] = answer;
+    }
+    const int preferred = defaultMsgBoxAnswer(style);
+    for (auto& [button, answer] : answerOf) {
+        if (answer == preferred) {
+            box.setDefaultButton(static_cast<QPushButton*>(button));
+        }
+    }
+    box.exec();
+    auto it = answerOf.find(box.clickedButton());
+    if (it != answerOf.end()) {
+        return it->second;
+    }
+    return answers.contains(vbCancel) ? vbCancel : preferred;
+}
+
+std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title,
+                                           const QString& defaultText) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<FontChoice> QtDialogs::fontDialog(const FontChoice& preset) {
+    Font f;
+    f.name = preset.name;
+    f.size = preset.size;
+    f.bold = preset.bold;
+    f.italic = preset.italic;
+    f.underline = preset.underline;
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, toQFont(f), QApplication::activeWindow());
+    if (!ok) {
+        return std::nullopt;
+    }
+    FontChoice out;
+    out.name = chosen.family();
+    out.size = static_cast<float>(chosen.pointSizeF());
+    out.bold = chosen.bold();
+    out.italic = chosen.italic();
+    out.underline = chosen.underline();
+    return out;
+}
+
+std::optional<int> QtDialogs::colorDialog(int initial) {
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+    if (!chosen.isValid()) {
+        return std::nullopt;
+    }
+    return fromQColor(chosen);
+}
+
+Menu* QtDialogs::popupMenu(Menu& menu, QPoint globalPixels) {
+    QMenu popup;
+    std::map<QAction*, Menu*> map;
+    fillMenu(&popup, menu, map);
+    if (map.empty()) {
+        return nullptr;
+    }
+    QAction* chosen = popup.exec(globalPixels);
+    auto it = map.find(chosen);
+    return it == map.end() ? nullptr : it->second;
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,33 @@
+// Fonts by the names the programs use: substitution of the Chinese and Windows font names by the
+// installed free fonts, the phonetic fonts drawn through the IPA table of phonetic_table.h, and the
+// list of installed font names.
+//
+// "新宋体", "宋体", "仿宋" and "微软雅黑" map to Noto CJK (serif for the Song/Fangsong faces, sans
+// for YaHei); "Arial" maps to Liberation Sans and "Times New Roman" to Liberation Serif when
+// present. "pron" and "Kingsoft Phonetic Plain" are drawn in a font with IPA glyphs after each
+// character is mapped through the table.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include "platform/forms/control.h"
+
+namespace platform::forms {
+
+// Installs the font substitutions into Qt (done once, automatically, by toQFont).
+void installFontSubstitutions();
+// The Qt font for a control font (substitutions installed, size in points).
+QFont toQFont(const Font& font);
+// True for the phonetic font names whose text goes through the IPA table.
+bool isPhoneticFont(const QString& fontName);
+// `text` with each stored phonetic character replaced by its IPA symbol.
+QString phoneticToIpa(const QString& text);
+// The text a control shows for `text` in font `fontName` (mapped for phonetic fonts).
+QString displayText(const QString& text, const QString& fontName);
+// Installed font family names, plus the program font names that map to an installed font (so a
+// program that looks for "微软雅黑" finds it when Noto CJK is there).
+QStringList installedFontNames();
+
+}  // namespace platform::forms

@@ -1,0 +1,681 @@
+#include "platform/forms/form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/forms/control_array.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/timer.h"
+#include "platform/forms/widgets_p.h"
+
+namespace platform::forms {
+
+namespace {
+
+// The top-level widget of a window.
+class FormWindow : public detail::Hooked<QWidget> {
+  public:
+    explicit FormWindow(Form* form) : Hooked<QWidget>(form, nullptr), form_(form) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    Form* form() const { return control() ? form_ : nullptr; }
+    QPixmap background;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override {
+        detail::DispatchGuard guard;
+        if (form() && !form()->requestClose()) {
+            e->ignore();
+            return;
+        }
+        e->accept();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (form() && !applying) {
+            detail::DispatchGuard guard;
+            form()->syncFromWidget();
+            form()->raiseResize();
+        }
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        if (form() && !applying) {
+            form()->syncFromWidget();
+        }
+    }
+    void changeEvent(QEvent* e) override {
+        QWidget::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange && form()) {
+            detail::DispatchGuard guard;
+            if (isActiveWindow()) {
+                form()->raiseActivate();
+            } else {
+                form()->raiseDeactivate();
+            }
+        }
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QWidget::paintEvent(e);
+        if (!background.isNull()) {
+            QPainter p(this);
+            p.drawPixmap(0, 0, background);
+        }
+    }
+
+  public:
+    bool applying = false;
+
+  private:
+    Form* form_;
+};
+
+std::function<void()>& endAction() {
+    static std::function<void()> action = [] { QCoreApplication::quit(); };
+    return action;
+}
+
+}  // namespace
+
+Form::Form(QString name) : Control(nullptr, std::move(name)) {
+    owner_ = this;
+    c_.width = 4800;
+    c_.height = 3600;
+    c_.left = 0;
+    c_.top = 0;
+}
+
+Form::~Form() {
+    for (auto& e : entries_) {
+        if (e.control) {
+            e.control->owner_ = nullptr;
+        }
+    }
+    tearDown(false);
+    owner_ = nullptr;
+}
+
+void Form::registerControl(Control* control) {
+    entries_.push_back({control, nullptr});
+}
+
+void Form::unregisterControl(Control* control) {
+    std::erase_if(entries_, [control](const Entry& e) { return e.control == control; });
+}
+
+void Form::unregisterArray(ControlArrayBase* array) {
+    std::erase_if(entries_, [array](const Entry& e) { return e.array == array; });
+}
+
+void Form::registerMenu(Menu* menu) {
+    menus_.push_back(menu);
+}
+
+void Form::unregisterMenu(Menu* menu) {
+    std::erase(menus_, menu);
+}
+
+void Form::registerArray(ControlArrayBase* array) {
+    entries_.push_back({nullptr, array});
+}
+
+QList<Control*> Form::controls() const {
+    QList<Control*> list;
+    for (const auto& e : entries_) {
+        if (e.control) {
+            list.append(e.control);
+        } else {
+            for (Control* m : e.array->members()) {
+                if (m->typeName() != QLatin1String("Menu")) {
+                    list.append(m);
+                }
+            }
+        }
+    }
+    return list;
+}
+
+void Form::saveDesign() {
+    Control::saveDesign();
+    designS_ = s_;
+    for (auto& e : entries_) {
+        if (e.control) {
+            e.control->saveDesign();
+        } else {
+            e.array->saveDesign();
+        }
+    }
+    for (Menu* m : menus_) {
+        m->saveDesign();
+    }
+}
+
+void Form::restoreDesign() {
+    Control::restoreDesign();
+    s_ = designS_;
+    for (auto& e : entries_) {
+        if (e.control) {
+            e.control->restoreDesign();
+        } else {
+            e.array->restoreDesign();
+        }
+    }
+    for (Menu* m : menus_) {
+        m->restoreDesign();
+    }
+}
+
+void Form::load() {
+    if (loaded_ || loading_) {
+        return;
+    }
+    designDone_ = true;
+    loading_ = true;
+    if (!designSaved_) {
+        saveDesign();
+        designSaved_ = true;
+    }
+    createWidgetIn(nullptr);
+    const QList<Control*> all = controls();
+    for (Control* c : all) {
+        createControlWidget(c);
+    }
+    // Controls without a window of their own are drawn beneath the others.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if ((*it)->isGraphical() && (*it)->widget()) {
+            (*it)->widget()->lower();
+        }
+    }
+    loaded_ = true;
+    for (Control* c : all) {
+        if (auto* t = dynamic_cast<Timer*>(c)) {
+            t->windowLoaded();
+        }
+    }
+    if (auto f = load_) {
+        f();
+    }
+    loading_ = false;
+}
+
+void Form::createControlWidget(Control* control) {
+    if (!widget_ || control->widget() || control->typeName() == QLatin1String("Menu")) {
+        return;
+    }
+    QWidget* parent = widget_;
+    if (Control* box = control->container_) {
+        if (!box->widget()) {
+            createControlWidget(box);
+        }
+        if (box->widget()) {
+            parent = box->widget();
+        }
+    }
+    control->createWidgetIn(parent);
+}
+
+void Form::show(Form* owner) {
+    if (!writable()) {
+        return;
+    }
+    if (!loaded_) {
+        return;
+    }
+    if (owner && owner->widget() && widget_ && widget_->parentWidget() != owner->widget()) {
+        const Qt::WindowFlags flags = widget_->windowFlags();
+        widget_->setParent(owner->widget(), flags | Qt::Window);
+    }
+    c_.visible = true;
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void Form::hide() {
+    if (writable()) {
+        c_.visible = false;
+        if (widget_) {
+            widget_->hide();
+        }
+    }
+}
+
+bool Form::unload() {
+    if (!loaded_ || unloading_) {
+        return true;
+    }
+    int cancel = 0;
+    if (auto f = queryUnload_) {
+        f(cancel, vbFormCode);
+        if (cancel != 0) {
+            return false;
+        }
+    }
+    if (auto f = unload_) {
+        f(cancel);
+        if (cancel != 0) {
+            return false;
+        }
+    }
+    unloading_ = true;
+    tearDown(detail::dispatchDepth() > 0);
+    unloading_ = false;
+    return true;
+}
+
+bool Form::requestClose() {
+    if (!loaded_) {
+        return true;
+    }
+    int cancel = 0;
+    if (auto f = queryUnload_) {
+        f(cancel, vbFormControlMenu);
+        if (cancel != 0) {
+            return false;
+        }
+    }
+    if (auto f = unload_) {
+        f(cancel);
+        if (cancel != 0) {
+            return false;
+        }
+    }
+    unloading_ = true;
+    tearDown(true);
+    unloading_ = false;
+    return false;  // the widget is already on its way out
+}
+
+void Form::tearDown(bool deferred) {
+    if (!loaded_ && !widget_) {
+        return;
+    }
+    const QList<Control*> all = controls();
+    for (Control* c : all) {
+        if (auto* t = dynamic_cast<Timer*>(c)) {
+            t->windowUnloaded();
+        }
+    }
+    // Cut every link first: deleting the window deletes the children too.
+    for (Control* c : all) {
+        if (c->widget()) {
+            if (auto* link = detail::linkOf(c->widget())) {
+                link->detach();
+            }
+            c->widget_ = nullptr;
+        }
+    }
+    destroyWidget(deferred);
+    loaded_ = false;
+    if (designSaved_) {
+        restoreDesign();
+    }
+}
+
+void Form::destroyWithoutHandlers() {
+    tearDown(detail::dispatchDepth() > 0);
+}
+
+// ---- styles ----
+
+QString Form::caption() const {
+    touch();
+    return s_.caption;
+}
+
+void Form::setCaption(const QString& caption) {
+    if (writable()) {
+        s_.caption = caption;
+        if (widget_) {
+            widget_->setWindowTitle(caption);
+        }
+    }
+}
+
+int Form::borderStyle() const {
+    touch();
+    return s_.borderStyle;
+}
+
+void Form::setBorderStyle(int style) {
+    if (writable()) {
+        s_.borderStyle = style;
+        applyStyle();
+    }
+}
+
+bool Form::showInTaskbar() const {
+    touch();
+    return s_.showInTaskbar;
+}
+
+void Form::setShowInTaskbar(bool show) {
+    if (writable()) {
+        s_.showInTaskbar = show;
+        applyStyle();
+    }
+}
+
+bool Form::isTopmost() const {
+    touch();
+    return s_.topmost;
+}
+
+void Form::setTopmost(bool on) {
+    if (writable()) {
+        s_.topmost = on;
+        applyStyle();
+    }
+}
+
+int Form::opacity() const {
+    touch();
+    return s_.opacity;
+}
+
+void Form::setOpacity(int alpha) {
+    if (writable()) {
+        s_.opacity = std::clamp(alpha, 0, 255);
+        if (widget_) {
+            widget_->setWindowOpacity(s_.opacity / 255.0);
+        }
+    }
+}
+
+int Form::colorKey() const {
+    touch();
+    return s_.colorKey;
+}
+
+void Form::setColorKey(int color) {
+    if (writable()) {
+        s_.colorKey = color;
+        applyStyle();
+    }
+}
+
+QString Form::picture() const {
+    touch();
+    return s_.picture;
+}
+
+void Form::setPicture(const QString& path) {
+    if (writable()) {
+        s_.picture = path;
+        if (auto* w = dynamic_cast<FormWindow*>(widget_.data())) {
+            w->background = path.isEmpty() ? QPixmap() : QPixmap(path);
+            w->update();
+        }
+    }
+}
+
+QString Form::icon() const {
+    touch();
+    return s_.icon;
+}
+
+void Form::setIcon(const QString& path) {
+    if (writable()) {
+        s_.icon = path;
+        if (widget_) {
+            widget_->setWindowIcon(QIcon(path));
+        }
+    }
+}
+
+int Form::windowState() const {
+    touch();
+    if (widget_) {
+        const Qt::WindowStates st = widget_->windowState();
+        if (st & Qt::WindowMinimized) {
+            return 1;
+        }
+        if (st & Qt::WindowMaximized) {
+            return 2;
+        }
+        return 0;
+    }
+    return s_.windowState;
+}
+
+void Form::setWindowState(int state) {
+    if (writable()) {
+        s_.windowState = state;
+        if (widget_) {
+            widget_->setWindowState(state == 1   ? Qt::WindowMinimized
+                                    : state == 2 ? Qt::WindowMaximized
+                                                 : Qt::WindowNoState);
+        }
+    }
+}
+
+void Form::centre() {
+    if (!writable()) {
+        return;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    move(pixelsToTwips(area.x() + (area.width() - twipsToPixels(c_.width)) / 2),
+         pixelsToTwips(area.y() + (area.height() - twipsToPixels(c_.height)) / 2));
+}
+
+bool Form::keyPreview() const {
+    touch();
+    return s_.keyPreview;
+}
+
+void Form::setKeyPreview(bool on) {
+    if (writable()) {
+        s_.keyPreview = on;
+    }
+}
+
+void Form::dragWindow() {
+    if (!writable() || !widget_) {
+        return;
+    }
+    if (QWindow* handle = widget_->window()->windowHandle()) {
+        handle->startSystemMove();
+    }
+}
+
+void Form::popupMenu(Menu& menu) {
+    touch();
+    Menu* chosen = Dialogs::current().popupMenu(menu, QCursor::pos());
+    if (chosen) {
+        chosen->choose();
+    }
+}
+
+void Form::popupMenu(Menu& menu, float x, float y) {
+    touch();
+    QPoint at(twipsToPixels(x), twipsToPixels(y));
+    if (widget_) {
+        at = widget_->mapToGlobal(at);
+    }
+    Menu* chosen = Dialogs::current().popupMenu(menu, at);
+    if (chosen) {
+        chosen->choose();
+    }
+}
+
+// ---- events ----
+
+void Form::onLoad(Handler handler) {
+    load_ = std::move(handler);
+}
+void Form::onUnload(std::function<void(int&)> handler) {
+    unload_ = std::move(handler);
+}
+void Form::onQueryUnload(std::function<void(int&, int)> handler) {
+    queryUnload_ = std::move(handler);
+}
+void Form::onResize(Handler handler) {
+    resize_ = std::move(handler);
+}
+void Form::onActivate(Handler handler) {
+    activate_ = std::move(handler);
+}
+void Form::onDeactivate(Handler handler) {
+    deactivate_ = std::move(handler);
+}
+
+void Form::raiseResize() {
+    if (auto f = resize_) {
+        f();
+    }
+}
+void Form::raiseActivate() {
+    if (auto f = activate_) {
+        f();
+    }
+}
+void Form::raiseDeactivate() {
+    if (auto f = deactivate_) {
+        f();
+    }
+}
+
+// ---- widget ----
+
+QWidget* Form::createWidget(QWidget* parent) {
+    auto* w = new FormWindow(this);
+    (void)parent;
+    return w;
+}
+
+void Form::applyAll() {
+    auto* w = static_cast<FormWindow*>(widget_.data());
+    w->applying = true;
+    applyStyle();
+    w->setWindowTitle(s_.caption);
+    if (!s_.icon.isEmpty()) {
+        w->setWindowIcon(QIcon(s_.icon));
+    }
+    if (!s_.picture.isEmpty()) {
+        w->background = QPixmap(s_.picture);
+    }
+    if (s_.opacity != 255) {
+        w->setWindowOpacity(s_.opacity / 255.0);
+    }
+    applyFont();
+    applyColors();
+    applyPointer();
+    w->setEnabled(c_.enabled);
+    w->move(twipsToPixels(c_.left), twipsToPixels(c_.top));
+    w->resize(std::max(1, twipsToPixels(c_.width)), std::max(1, twipsToPixels(c_.height)));
+    w->applying = false;
+    // A window loads hidden; show() makes it visible.
+    c_.visible = false;
+}
+
+void Form::applyStyle() {
+    auto* w = dynamic_cast<FormWindow*>(widget_.data());
+    if (!w) {
+        return;
+    }
+    const bool wasVisible = w->isVisible();
+    Qt::WindowFlags flags = Qt::Window;
+    switch (s_.borderStyle) {
+        case 0:
+            flags |= Qt::FramelessWindowHint;
+            break;
+        case 1:
+        case 3:
+            flags |= Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+            break;
+        case 4:
+        case 5:
+            flags = Qt::Tool;
+            break;
+        default:
+            break;
+    }
+    if (!s_.showInTaskbar && s_.borderStyle < 4) {
+        flags |= Qt::Tool;
+    }
+    if (s_.topmost) {
+        flags |= Qt::WindowStaysOnTopHint;
+    }
+    if (w->windowFlags() != flags) {
+        w->setWindowFlags(flags);
+        if (wasVisible) {
+            w->show();
+        }
+    }
+    if (s_.colorKey >= 0) {
+        w->setAttribute(Qt::WA_TranslucentBackground, true);
+    }
+}
+
+void Form::geometryChanged() {
+    if (auto* w = dynamic_cast<FormWindow*>(widget_.data())) {
+        w->applying = true;
+        w->resize(std::max(1, twipsToPixels(c_.width)), std::max(1, twipsToPixels(c_.height)));
+        w->applying = false;
+    }
+    raiseResize();
+}
+
+void Form::syncFromWidget() {
+    if (!widget_) {
+        return;
+    }
+    const QRect g = widget_->geometry();
+    if (twipsToPixels(c_.left) != g.x()) {
+        c_.left = pixelsToTwips(g.x());
+    }
+    if (twipsToPixels(c_.top) != g.y()) {
+        c_.top = pixelsToTwips(g.y());
+    }
+    if (twipsToPixels(c_.width) != g.width()) {
+        c_.width = pixelsToTwips(g.width());
+    }
+    if (twipsToPixels(c_.height) != g.height()) {
+        c_.height = pixelsToTwips(g.height());
+    }
+}
+
+// ---- registry ----
+
+std::map<std::type_index, std::unique_ptr<Form>>& Forms::instances() {
+    static std::map<std::type_index, std::unique_ptr<Form>> map;
+    return map;
+}
+
+QList<Form*> Forms::all() {
+    QList<Form*> list;
+    for (auto& [type, form] : instances()) {
+        list.append(form.get());
+    }
+    return list;
+}
+
+void Forms::end() {
+    for (Form* f : all()) {
+        f->destroyWithoutHandlers();
+    }
+    if (auto action = endAction()) {
+        action();
+    }
+}
+
+void Forms::setEndAction(std::function<void()> action) {
+    endAction() = std::move(action);
+}
+
+void Forms::reset() {
+    instances().clear();
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,216 @@
+// Form: the base class of every window, and Forms, the registry that holds one instance of each.
+//
+// A window class derives from Form, declares its controls as members with their designer names
+// (`CommandButton Command1{this, "Command1"};`), lays them out in its constructor in twips and
+// connects its handlers there, one line each (`Command1.onClick([this] { Command1_Click(); });`).
+//
+// Life of a window, as in the original form runtime:
+// - Forms::get<T>() makes the single instance on first use; it is not loaded yet.
+// - The first touch of the window or of any of its controls loads it hidden: the widgets are made
+//   and the Load handler runs. show() loads it too and makes it visible.
+// - unload() runs QueryUnload and Unload (either may cancel), destroys the widgets and puts every
+//   control back to its design values; the window object and its public variables survive. A later
+//   touch loads it again and runs Load again. Unloading from inside one of the window's own
+//   handlers is safe: the widgets are deleted once the event has finished.
+// - Closing the window through the window manager runs the same QueryUnload/Unload path, so a main
+//   window can run its exit path however it is closed.
+// - Forms::end() closes every window without running any handler (the original End).
+//
+// Geometry is in twips (15 per pixel at 96 dpi); width and height are the client area. Setting the
+// width or height from code runs the Resize handler at once (it may re-enter).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "platform/forms/control.h"
+
+namespace platform::forms {
+
+class Menu;
+class ControlArrayBase;
+
+// How a window is being unloaded, as QueryUnload receives it.
+enum UnloadMode : int {
+    vbFormControlMenu = 0,  // closed through the window manager
+    vbFormCode = 1,         // unload() from code
+    vbAppWindows = 2,       // the session ends
+};
+
+class Form : public Control {
+  public:
+    // `name` is the window's class name as the program knows it ("Form1").
+    explicit Form(QString name);
+    ~Form() override;
+    QString typeName() const override { return QStringLiteral("Form"); }
+
+    // Loads the window hidden if it is not loaded (runs Load once per load).
+    void load();
+    bool isLoaded() const { return loaded_; }
+    // Loads and shows the window, modeless; `owner` keeps it above that window.
+    void show(Form* owner = nullptr);
+    // Hides the window; it stays loaded.
+    void hide();
+    // Runs QueryUnload and Unload and destroys the widgets; returns false if a handler cancelled.
+    bool unload();
+
+    // Window caption.
+    QString caption() const;
+    void setCaption(const QString& caption);
+    // Border: 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4 fixed tool window, 5 sizable
+    // tool window.
+    int borderStyle() const;
+    void setBorderStyle(int style);
+    bool showInTaskbar() const;
+    void setShowInTaskbar(bool show);
+    bool isTopmost() const;
+    void setTopmost(bool on);
+    // Whole-window opacity 0 (invisible) to 255 (opaque).
+    int opacity() const;
+    void setOpacity(int alpha);
+    // A colour drawn transparent (-1 = none).
+    int colorKey() const;
+    void setColorKey(int color);
+    // Background picture file ("" clears it).
+    QString picture() const;
+    void setPicture(const QString& path);
+    // Window icon file.
+    QString icon() const;
+    void setIcon(const QString& path);
+    // 0 normal, 1 minimised, 2 maximised.
+    int windowState() const;
+    void setWindowState(int state);
+    // Centres the window on the screen's work area.
+    void centre();
+    // When on, the window's KeyDown/KeyUp/KeyPress see keys before the focused control.
+    bool keyPreview() const;
+    void setKeyPreview(bool on);
+    // The client area in twips (the same as width/height here).
+    float scaleWidth() const { return width(); }
+    float scaleHeight() const { return height(); }
+
+    // The window's controls in design order (control-array members in index order at the array's
+    // place); menus are not included.
+    QList<Control*> controls() const;
+    // Starts moving the window with the mouse, as a caption drag does (the window drag helper).
+    void dragWindow();
+    // Shows `menu`'s items as a pop-up at the pointer (or at x, y in twips on this window) and
+    // returns after the menu closed and the chosen item's handler has run.
+    void popupMenu(Menu& menu);
+    void popupMenu(Menu& menu, float x, float y);
+
+    // Window events.
+    void onLoad(Handler handler);
+    // Unload handler; setting `cancel` non-zero keeps the window loaded.
+    void onUnload(std::function<void(int& cancel)> handler);
+    void onQueryUnload(std::function<void(int& cancel, int unloadMode)> handler);
+    void onResize(Handler handler);
+    // The window became the active one / stopped being it.
+    void onActivate(Handler handler);
+    void onDeactivate(Handler handler);
+
+    // Platform internals.
+    void registerControl(Control* control);
+    void unregisterArray(ControlArrayBase* array);
+    void unregisterControl(Control* control);
+    void registerMenu(Menu* menu);
+    void unregisterMenu(Menu* menu);
+    void registerArray(ControlArrayBase* array);
+    // Allows a touch to load the window (Forms::get turns it on after construction).
+    void finishDesign() { designDone_ = true; }
+    bool designDone() const { return designDone_; }
+    bool isLoading() const { return loading_; }
+    // Called from the window widget when the window manager asks to close it; returns true if the
+    // window may close.
+    bool requestClose();
+    void raiseResize();
+    void raiseActivate();
+    void raiseDeactivate();
+    // Tears down the widgets without running handlers (End).
+    void destroyWithoutHandlers();
+    // Makes the widgets of a control added while loaded (a control-array member).
+    void createControlWidget(Control* control);
+
+  protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void applyAll() override;
+    void geometryChanged() override;
+
+  public:
+    // Takes over position and size the user gave the window.
+    void syncFromWidget() override;
+
+  protected:
+    void saveDesign() override;
+    void restoreDesign() override;
+
+  private:
+    struct Style {
+        QString caption, picture, icon;
+        int borderStyle = 2;
+        bool showInTaskbar = true, topmost = false, keyPreview = false;
+        int opacity = 255, colorKey = -1, windowState = 0;
+    };
+    void applyStyle();
+    void tearDown(bool deferred);
+
+    Style s_;
+    Style designS_;
+    // Design order: a single control or a control array per entry.
+    struct Entry {
+        Control* control = nullptr;
+        ControlArrayBase* array = nullptr;
+    };
+    std::vector<Entry> entries_;
+    std::vector<Menu*> menus_;
+    bool loaded_ = false;
+    bool loading_ = false;
+    bool unloading_ = false;
+    bool designDone_ = false;
+    bool designSaved_ = false;
+    Handler load_, resize_, activate_, deactivate_;
+    std::function<void(int&)> unload_;
+    std::function<void(int&, int)> queryUnload_;
+
+    friend class Control;
+};
+
+// The registry of windows: one instance per window class, made on first use.
+class Forms {
+  public:
+    // The single instance of window class T (made, not loaded, on first use).
+    template <class T>
+    static T& get() {
+        auto& slot = instances()[std::type_index(typeid(T))];
+        if (!slot) {
+            auto made = std::make_unique<T>();
+            made->finishDesign();
+            slot = std::move(made);
+        }
+        return static_cast<T&>(*slot);
+    }
+    // True if the instance of T has been made.
+    template <class T>
+    static bool exists() {
+        return instances().count(std::type_index(typeid(T))) != 0;
+    }
+    // Every window made so far.
+    static QList<Form*> all();
+    // Closes every window without running handlers, then runs the end action (by default the
+    // application quits).
+    static void end();
+    // Replaces the end action (tests record it instead of quitting).
+    static void setEndAction(std::function<void()> action);
+    // Destroys every instance (tests start from a clean registry).
+    static void reset();
+
+  private:
+    static std::map<std::type_index, std::unique_ptr<Form>>& instances();
+};
+
+}  // namespace platform::forms

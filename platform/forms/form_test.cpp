@@ -1,0 +1,114 @@
+#include "platform/forms/form.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/timer.h"
+#include "platform/testing/scripted_dialogs.h"
+#include "platform/testing/user_actions.h"
+#include "platform/testing/virtual_clock.h"
+
+namespace {
+
+using namespace platform::forms;
+namespace testing_ = platform::testing;
+
+// A small window laid out the way program windows are.
+class SampleForm : public Form {
+  public:
+    SampleForm() : Form(QStringLiteral("SampleForm")) {
+        move(0, 0, 6000, 4000);
+        Label1.move(120, 120, 1200, 300);
+        Label1.setCaption(QStringLiteral("单词"));
+        Command1.move(120, 600, 1215, 375);
+        Command1.setCaption(QStringLiteral("确定"));
+        Label8.add(0).move(120, 1200, 900, 300);
+        Label8(0).setCaption(QStringLiteral("0"));
+        Label8(0).setFontName(QStringLiteral("Arial"));
+        Timer1.setInterval(0);
+
+        onLoad([this] { Form_Load(); });
+        onUnload([this](int& cancel) { Form_Unload(cancel); });
+        Command1.onClick([this] { Command1_Click(); });
+        Label8.onClick([this](int index) { Label8_Click(index); });
+        Timer1.onTimer([this] { Timer1_Timer(); });
+    }
+
+    Label Label1{this, QStringLiteral("Label1")};
+    CommandButton Command1{this, QStringLiteral("Command1")};
+    ControlArray<Label> Label8{this, QStringLiteral("Label8")};
+    Timer Timer1{this, QStringLiteral("Timer1")};
+
+    // Public variables that outlive an unload.
+    int loads = 0;
+    int unloads = 0;
+    int clicks = 0;
+    int ticks = 0;
+    QList<int> labelClicks;
+
+  private:
+    void Form_Load() { ++loads; }
+    void Form_Unload(int&) { ++unloads; }
+    void Command1_Click() { ++clicks; }
+    void Label8_Click(int index) { labelClicks.append(index); }
+    void Timer1_Timer() { ++ticks; }
+};
+
+class FormTest : public ::testing::Test {
+  protected:
+    void TearDown() override { Forms::reset(); }
+    testing_::VirtualClock clock;
+    testing_::ScriptedDialogs dialogs;
+};
+
+TEST_F(FormTest, TouchingAControlLoadsTheWindowHidden) {
+    auto& f = Forms::get<SampleForm>();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.Label1.caption(), QStringLiteral("单词"));
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.loads, 1);
+    ASSERT_NE(f.widget(), nullptr);
+    EXPECT_FALSE(f.widget()->isVisible());
+}
+
+TEST_F(FormTest, UnloadKeepsVariablesAndReloadRunsLoadAgain) {
+    auto& f = Forms::get<SampleForm>();
+    f.show();
+    f.Label1.setCaption(QStringLiteral("改过"));
+    f.clicks = 7;
+    EXPECT_TRUE(f.unload());
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.unloads, 1);
+    EXPECT_EQ(f.clicks, 7);
+    EXPECT_EQ(f.Label1.caption(), QStringLiteral("单词")) << "controls return to design values";
+    EXPECT_EQ(f.loads, 2);
+}
+
+TEST_F(FormTest, ClickRunsTheHandlerWithTheIndex) {
+    auto& f = Forms::get<SampleForm>();
+    testing_::click(f.Command1);
+    EXPECT_EQ(f.clicks, 1);
+    f.Label8.load(3);
+    f.Label8(3).setVisible(true);
+    testing_::click(f.Label8(3));
+    EXPECT_EQ(f.labelClicks, QList<int>{3});
+}
+
+TEST_F(FormTest, ScriptedMessageBoxRecordsTextAndTitle) {
+    setApplicationTitle(QStringLiteral("lumeno"));
+    dialogs.queueAnswer(vbNo);
+    EXPECT_EQ(MsgBox(QStringLiteral("保存吗？"), vbYesNo + vbQuestion, QStringLiteral("提示")),
+              vbNo);
+    EXPECT_EQ(MsgBox(QStringLiteral("完成")), vbOK);
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("保存吗？"));
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(dialogs.messages()[0].icon, vbQuestion);
+    EXPECT_EQ(dialogs.messages()[0].buttons, vbYesNo);
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("lumeno")) << "no title: app title";
+    setApplicationTitle(QString());
+}
+
+}  // namespace

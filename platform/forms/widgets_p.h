@@ -1,0 +1,178 @@
+// Private to platform/forms: the Qt widgets behind the controls. Each forwards the user's mouse,
+// key and focus events to its control, which raises the program's events.
+#pragma once
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <utility>
+
+#include "platform/forms/control.h"
+#include "platform/forms/keys.h"
+
+namespace platform::forms::detail {
+
+// Depth of event dispatch from widgets: while > 0, widgets being destroyed are deleted later.
+int& dispatchDepth();
+
+struct DispatchGuard {
+    DispatchGuard() { ++dispatchDepth(); }
+    ~DispatchGuard() { --dispatchDepth(); }
+    DispatchGuard(const DispatchGuard&) = delete;
+    DispatchGuard& operator=(const DispatchGuard&) = delete;
+};
+
+int buttonFromQt(Qt::MouseButton button);
+int buttonsFromQt(Qt::MouseButtons buttons);
+
+// How a widget turns a press and release into events.
+enum class ClickKind {
+    Plain,   // MouseDown; MouseUp then Click
+    Toggle,  // MouseDown; the value changes (Click) then MouseUp
+    None,    // MouseDown and MouseUp only (the widget raises Click itself)
+};
+
+// The link from a widget to its control.
+class WidgetLink {
+  public:
+    virtual ~WidgetLink() = default;
+    explicit WidgetLink(Control* control) : control_(control) {}
+    Control* control() const { return control_; }
+    // Cuts the link (the control let go of the widget; it is being deleted).
+    void detach() { control_ = nullptr; }
+    ClickKind clickKind = ClickKind::Plain;
+    // Called for ClickKind::Toggle on a left-button release inside the widget.
+    std::function<void()> onToggle;
+    // Keys not passed on to the widget itself (the control swallows them).
+    bool swallowKeys = false;
+
+  private:
+    Control* control_;
+};
+
+// The link of a widget made by a control (nullptr for other widgets).
+WidgetLink* linkOf(QObject* widget);
+
+// Adds event forwarding to a Qt widget class.
+template <class Base>
+class Hooked : public Base, public WidgetLink {
+  public:
+    template <class... Args>
+    explicit Hooked(Control* control, Args&&... args)
+        : Base(std::forward<Args>(args)...), WidgetLink(control) {
+        this->setMouseTracking(true);
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        DispatchGuard guard;
+        Base::mousePressEvent(e);
+        if (control()) {
+            pressed_ = e->button();
+            control()->raiseMouseDown(buttonFromQt(e->button()), shiftMaskFromQt(e->modifiers()),
+                                      x(e), y(e));
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        DispatchGuard guard;
+        Base::mouseReleaseEvent(e);
+        const bool inside = this->rect().contains(e->position().toPoint());
+        const int button = buttonFromQt(e->button());
+        const int shift = shiftMaskFromQt(e->modifiers());
+        if (clickKind == ClickKind::Toggle && e->button() == Qt::LeftButton && inside && onToggle &&
+            control()) {
+            onToggle();
+        }
+        if (control()) {
+            control()->raiseMouseUp(button, shift, x(e), y(e));
+        }
+        if (clickKind == ClickKind::Plain && e->button() == Qt::LeftButton && inside && !doubled_ &&
+            control()) {
+            control()->raiseClick();
+        }
+        doubled_ = false;
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        DispatchGuard guard;
+        Base::mouseDoubleClickEvent(e);
+        if (control() && e->button() == Qt::LeftButton) {
+            doubled_ = true;
+            control()->raiseDblClick();
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        DispatchGuard guard;
+        Base::mouseMoveEvent(e);
+        if (control()) {
+            control()->raiseMouseMove(buttonsFromQt(e->buttons()), shiftMaskFromQt(e->modifiers()),
+                                      x(e), y(e));
+        }
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        DispatchGuard guard;
+        Base::focusInEvent(e);
+        if (control()) {
+            control()->raiseGotFocus();
+        }
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        DispatchGuard guard;
+        Base::focusOutEvent(e);
+        if (control()) {
+            control()->raiseLostFocus();
+        }
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        DispatchGuard guard;
+        if (!control()) {
+            Base::keyPressEvent(e);
+            return;
+        }
+        int code = keyCodeFromQt(e->key(), e->modifiers() & Qt::KeypadModifier);
+        const int shift = shiftMaskFromQt(e->modifiers());
+        if (code != 0) {
+            control()->raiseKeyDown(code, shift);
+        }
+        if (!control()) {
+            return;
+        }
+        const QString text = e->text();
+        if (text.size() == 1) {
+            int ascii = text.at(0).unicode();
+            control()->raiseKeyPress(ascii);
+            if (ascii == 0) {
+                e->accept();
+                return;
+            }
+            if (ascii != text.at(0).unicode()) {
+                QKeyEvent replaced(e->type(), e->key(), e->modifiers(),
+                                   QString(QChar(static_cast<char16_t>(ascii))), e->isAutoRepeat());
+                Base::keyPressEvent(&replaced);
+                return;
+            }
+        }
+        if (!swallowKeys) {
+            Base::keyPressEvent(e);
+        }
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        DispatchGuard guard;
+        // X11 auto-repeat sends a release before each repeated press: a held key sends none.
+        if (e->isAutoRepeat()) {
+            return;
+        }
+        Base::keyReleaseEvent(e);
+        int code = keyCodeFromQt(e->key(), e->modifiers() & Qt::KeypadModifier);
+        if (control() && code != 0) {
+            control()->raiseKeyUp(code, shiftMaskFromQt(e->modifiers()));
+        }
+    }
+
+  private:
+    static float x(QMouseEvent* e) { return pixelsToTwips(e->position().x()); }
+    static float y(QMouseEvent* e) { return pixelsToTwips(e->position().y()); }
+    Qt::MouseButton pressed_ = Qt::NoButton;
+    bool doubled_ = false;
+};
+
+}  // namespace platform::forms::detail

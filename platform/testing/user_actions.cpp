@@ -1,0 +1,205 @@
+#include "platform/testing/user_actions.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+
+namespace platform::testing {
+
+namespace {
+
+QWidget* widgetOf(forms::Control& control) {
+    if (forms::Form* form = control.form()) {
+        form->load();
+    }
+    return control.widget();
+}
+
+QPointF pointIn(QWidget* w, float x, float y) {
+    if (x < 0 || y < 0) {
+        return QPointF(w->width() / 2.0, w->height() / 2.0);
+    }
+    return QPointF(forms::twipsToPixels(x), forms::twipsToPixels(y));
+}
+
+Qt::MouseButton qtButton(int button) {
+    switch (button) {
+        case forms::vbRightButton:
+            return Qt::RightButton;
+        case forms::vbMiddleButton:
+            return Qt::MiddleButton;
+        default:
+            return Qt::LeftButton;
+    }
+}
+
+Qt::KeyboardModifiers qtModifiers(int shift) {
+    Qt::KeyboardModifiers mods;
+    if (shift & forms::vbShiftMask) {
+        mods |= Qt::ShiftModifier;
+    }
+    if (shift & forms::vbCtrlMask) {
+        mods |= Qt::ControlModifier;
+    }
+    if (shift & forms::vbAltMask) {
+        mods |= Qt::AltModifier;
+    }
+    return mods;
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button,
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    // Scroll areas take their mouse input on the viewport.
+    QWidget* target = w;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+        target = area->viewport();
+    }
+    QMouseEvent e(type, at, target->mapToGlobal(at), button, buttons, mods);
+    QApplication::sendEvent(target, &e);
+}
+
+// The text a key produces (for KeyPress), as a keyboard would.
+QString keyText(int keyCode, int shift) {
+    if (keyCode >= forms::vbKeyA && keyCode < forms::vbKeyA + 26) {
+        const char base = (shift & forms::vbShiftMask) ? 'A' : 'a';
+        return QString(QChar(base + (keyCode - forms::vbKeyA)));
+    }
+    if (keyCode >= forms::vbKey0 && keyCode < forms::vbKey0 + 10) {
+        return QString(QChar('0' + (keyCode - forms::vbKey0)));
+    }
+    switch (keyCode) {
+        case forms::vbKeyReturn:
+            return QStringLiteral("\r");
+        case forms::vbKeyBack:
+            return QStringLiteral("\b");
+        case forms::vbKeyEscape:
+            return QStringLiteral("\x1b");
+        case forms::vbKeySpace:
+            return QStringLiteral(" ");
+        case forms::vbKeyTab:
+            return QStringLiteral("\t");
+        default:
+            return QString();
+    }
+}
+
+}  // namespace
+
+void click(forms::Control& control, int button, int shift, float x, float y) {
+    QWidget* w = widgetOf(control);
+    if (!w) {
+        control.raiseMouseDown(button, shift, std::max(0.0f, x), std::max(0.0f, y));
+        control.raiseMouseUp(button, shift, std::max(0.0f, x), std::max(0.0f, y));
+        if (button == forms::vbLeftButton) {
+            control.raiseClick();
+        }
+        return;
+    }
+    const QPointF at = pointIn(w, x, y);
+    const Qt::MouseButton b = qtButton(button);
+    const Qt::KeyboardModifiers mods = qtModifiers(shift);
+    QPointer<QWidget> guard(w);
+    sendMouse(w, QEvent::MouseButtonPress, at, b, b, mods);
+    if (guard) {
+        sendMouse(w, QEvent::MouseButtonRelease, at, b, Qt::NoButton, mods);
+    }
+}
+
+void doubleClick(forms::Control& control) {
+    click(control);
+    QWidget* w = widgetOf(control);
+    if (!w) {
+        control.raiseDblClick();
+        control.raiseMouseUp(forms::vbLeftButton, 0, 0, 0);
+        return;
+    }
+    const QPointF at = pointIn(w, -1, -1);
+    QPointer<QWidget> guard(w);
+    sendMouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    if (guard) {
+        sendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    }
+}
+
+void hover(forms::Control& control, float x, float y) {
+    QWidget* w = widgetOf(control);
+    if (!w) {
+        control.raiseMouseMove(0, 0, std::max(0.0f, x), std::max(0.0f, y));
+        return;
+    }
+    sendMouse(w, QEvent::MouseMove, pointIn(w, x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+}
+
+namespace {
+
+void sendKey(forms::Control& control, int qtKey, const QString& text, Qt::KeyboardModifiers mods) {
+    QWidget* w = widgetOf(control);
+    if (!w) {
+        int code = forms::keyCodeFromQt(qtKey);
+        const int shift = forms::shiftMaskFromQt(mods);
+        if (code) {
+            control.raiseKeyDown(code, shift);
+        }
+        if (text.size() == 1) {
+            int ascii = text.at(0).unicode();
+            control.raiseKeyPress(ascii);
+        }
+        code = forms::keyCodeFromQt(qtKey);
+        if (code) {
+            control.raiseKeyUp(code, shift);
+        }
+        return;
+    }
+    QPointer<QWidget> guard(w);
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QApplication::sendEvent(w, &press);
+    if (guard) {
+        QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+}  // namespace
+
+void typeText(forms::Control& control, const QString& text) {
+    for (QChar ch : text) {
+        int qtKey = 0;
+        Qt::KeyboardModifiers mods;
+        if (ch.isLetter() && ch.unicode() < 128) {
+            qtKey = Qt::Key_A + (ch.toUpper().unicode() - 'A');
+            if (ch.isUpper()) {
+                mods |= Qt::ShiftModifier;
+            }
+        } else if (ch.isDigit() && ch.unicode() < 128) {
+            qtKey = Qt::Key_0 + (ch.unicode() - '0');
+        } else if (ch == QLatin1Char(' ')) {
+            qtKey = Qt::Key_Space;
+        }
+        sendKey(control, qtKey, QString(ch), mods);
+    }
+}
+
+void pressKey(forms::Control& control, int keyCode, int shift) {
+    sendKey(control, forms::qtKeyFromKeyCode(keyCode), keyText(keyCode, shift), qtModifiers(shift));
+}
+
+bool pickMenuItem(forms::Menu& item) {
+    for (forms::Menu* m = &item; m; m = m->parentMenu()) {
+        if (!m->isVisible() || !m->isEnabled()) {
+            return false;
+        }
+    }
+    item.choose();
+    return true;
+}
+
+QString lastMessageText(const ScriptedDialogs& dialogs) {
+    return dialogs.lastMessage().text;
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,39 @@
+// User actions for tests: click, double-click, type into a text box, press a key, pick a menu
+// item, read the last message box. Each goes through the control's own widget as real Qt input
+// events (so disabled controls ignore them, key preview and KeyPress apply), loading the window
+// first when needed; controls without a widget get their events raised directly.
+#pragma once
+
+#include <QString>
+
+#include "platform/forms/control.h"
+#include "platform/forms/keys.h"
+#include "platform/testing/scripted_dialogs.h"
+
+namespace platform::forms {
+class Menu;
+}
+
+namespace platform::testing {
+
+// Presses and releases `button` (1 left, 2 right, 4 middle) with `shift` (1, 2, 4) at x, y twips
+// in the control (its centre when negative): MouseDown, then MouseUp and Click (or, for check
+// boxes and option buttons, the value change with its Click and then MouseUp).
+void click(forms::Control& control, int button = forms::vbLeftButton, int shift = 0, float x = -1,
+           float y = -1);
+// A click followed by a second press and release: ... Click, DblClick, MouseUp.
+void doubleClick(forms::Control& control);
+// Moves the mouse over the control (MouseMove with no button).
+void hover(forms::Control& control, float x = -1, float y = -1);
+// Types `text` one character at a time (KeyDown where the key has a code, KeyPress, the change
+// to the text and its Change event, KeyUp).
+void typeText(forms::Control& control, const QString& text);
+// Presses and releases a key by code (KeyDown/KeyPress/KeyUp; the window first with key preview).
+void pressKey(forms::Control& control, int keyCode, int shift = 0);
+// Picks a menu item as the user would from a shown menu (runs its Click handler) if the item and
+// every menu above it are visible and enabled; returns whether it ran.
+bool pickMenuItem(forms::Menu& item);
+// The text of the last message box the scripted dialogs showed ("" when none).
+QString lastMessageText(const ScriptedDialogs& dialogs);
+
+}  // namespace platform::testing
