@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <functional>
 
 #include "platform/testing/simulated_media.h"
@@ -230,6 +231,26 @@ TEST_F(MediaPlayerTest, VideoSurfaceIsGivenToTheEngine) {
     player.setVideoScaling(VideoScaling::Crop);
     EXPECT_EQ(media_.log(1).back(), "video scaling crop");
     EXPECT_FALSE(player.fullScreen());
+}
+
+TEST_F(MediaPlayerTest, FullScreenLeavesTheHostAndComesBackToItsPlace) {
+    MediaPlayer player;
+    QWidget host;
+    host.resize(400, 300);
+    VideoSurface* surface = player.videoSurface();
+    surface->setParent(&host);
+    surface->setGeometry(10, 20, 200, 150);
+    std::vector<bool> changes;
+    QObject::connect(surface, &VideoSurface::fullScreenChanged,
+                     [&](bool on) { changes.push_back(on); });
+    player.setFullScreen(true);
+    EXPECT_TRUE(player.fullScreen());
+    EXPECT_TRUE(surface->isWindow());
+    player.setFullScreen(false);
+    EXPECT_FALSE(player.fullScreen());
+    EXPECT_EQ(surface->parentWidget(), &host);
+    EXPECT_EQ(surface->geometry(), QRect(10, 20, 200, 150));
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
