@@ -1,0 +1,489 @@
+#include "sample/content.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace sample {
+
+const std::vector<LumenoBook>& lumenoBooks() {
+    static const std::vector<LumenoBook> books = {
+        {1,
+         {
+             {1,
+              "Lesson 1 A new friend",
+              {
+                  {"Hello, my name is Anna.", "你好，我叫安娜。"},
+                  {"I am a new☆ student☆ here.", "我是这里的新学生。"},
+                  {"What is your name?", "你叫什么名字？"},
+                  {"My name is Tom.", "我叫汤姆。"},
+                  {"Nice to meet☆ you, Tom.", "很高兴认识你，汤姆。"},
+              }},
+             {2, "Lesson 2 Exercises", {}},
+             {3,
+              "Lesson 3 The red bag",
+              {
+                  {"Is this your bag☆?", "这是你的包吗？"},
+                  {"No, it is not my bag.", "不，这不是我的包。"},
+                  {"My bag is red☆.", "我的包是红色的。"},
+                  {"This bag is blue☆.", "这个包是蓝色的。"},
+                  {"Thank☆ you very much.", "非常感谢你。"},
+              }},
+         }},
+        {2,
+         {
+             {1,
+              "Lesson 1 A busy morning",
+              {
+                  {"I get up at seven every morning☆.", "我每天早上七点起床。"},
+                  {"Then I have a quick☆ breakfast☆.", "然后我很快地吃早饭。"},
+                  {"The bus comes at half past seven.", "公共汽车七点半来。"},
+                  {"Today it was late☆ again.", "今天它又晚了。"},
+                  {"I walked to the office☆ in the rain☆.", "我冒雨走到了办公室。"},
+              }},
+             {2,
+              "Lesson 2 A letter from home",
+              {
+                  {"Yesterday I got a letter☆ from my mother.", "昨天我收到了妈妈的一封信。"},
+                  {"She lives in a small town☆ by the sea.", "她住在海边的一个小镇上。"},
+                  {"Her garden☆ is full of flowers now.", "她的花园现在开满了花。"},
+                  {"She wants me to visit☆ her in summer.", "她希望我夏天去看她。"},
+              }},
+         }},
+        {3,
+         {
+             {1,
+              "Lesson 1 The old bridge",
+              {
+                  {"There is an old stone☆ bridge☆ near our village☆.",
+                   "我们村子附近有一座古老的石桥。"},
+                  {"People have used it for three hundred years.", "人们已经使用它三百年了。"},
+                  {"Last winter a heavy truck☆ damaged☆ one side.",
+                   "去年冬天一辆重型卡车损坏了它的一侧。"},
+                  {"Now workers are repairing☆ it carefully.", "现在工人们正在仔细地修理它。"},
+              }},
+             {2,
+              "Lesson 2 Learning to swim",
+              {
+                  {"My brother was afraid☆ of water for a long time.", "我弟弟很长时间都怕水。"},
+                  {"This year he decided☆ to take swimming lessons.", "今年他决定去上游泳课。"},
+                  {"At first he only stood at the edge☆ of the pool☆.", "起初他只是站在泳池边上。"},
+                  {"After a month he could swim across☆ it.", "一个月后他能游过泳池了。"},
+              }},
+         }},
+        {4,
+         {
+             {1,
+              "Lesson 1 Quiet places",
+              {
+                  {"Cities are growing faster than ever before.", "城市正以前所未有的速度发展。"},
+                  {"Many people now look for quiet☆ places to rest.",
+                   "如今许多人在寻找安静的地方休息。"},
+                  {"A small park can make a busy street feel calm☆.",
+                   "一个小公园能让繁忙的街道显得平静。"},
+                  {"Planners☆ are beginning to understand this.", "城市规划者开始明白这一点。"},
+              }},
+             {2,
+              "Lesson 2 Reading old maps",
+              {
+                  {"Old maps☆ tell us how people saw the world.",
+                   "古老的地图告诉我们人们如何看待世界。"},
+                  {"Some of them show islands☆ that never existed☆.",
+                   "其中一些标出了从未存在过的岛屿。"},
+                  {"Others are surprisingly☆ accurate☆.", "另一些则出奇地准确。"},
+                  {"Studying them is like travelling through time.", "研究它们就像在时间中旅行。"},
+              }},
+         }},
+    };
+    return books;
+}
+
+const std::vector<DidedeCourse>& didedeCourses() {
+    static const std::vector<DidedeCourse> courses = {
+        {"三年级上册点读版",
+         {
+             {1,
+              "Unit 1 Hello",
+              {
+                  {"Hello, I am Lily.", "你好，我是莉莉。"},
+                  {"Hi, I am Sam.", "嗨，我是萨姆。"},
+                  {"Goodbye, Lily.", "再见，莉莉。"},
+              }},
+             {2,
+              "Unit 2 Colours",
+              {
+                  {"Look at my red pencil.", "看我的红铅笔。"},
+                  {"This is a green apple.", "这是一个绿苹果。"},
+                  {"I like yellow.", "我喜欢黄色。"},
+              }},
+         }},
+        {"三年级下册点读版",
+         {
+             {1,
+              "Unit 1 My family",
+              {
+                  {"This is my father.", "这是我的爸爸。"},
+                  {"This is my mother.", "这是我的妈妈。"},
+                  {"I love my family.", "我爱我的家人。"},
+              }},
+             {2,
+              "Unit 2 Animals",
+              {
+                  {"Look at the cat.", "看那只猫。"},
+                  {"The dog is big.", "那只狗很大。"},
+                  {"The bird can fly.", "那只鸟会飞。"},
+              }},
+         }},
+        {"四年级上册点读版",
+         {
+             {1,
+              "Unit 1 My classroom",
+              {
+                  {"We have a new classroom.", "我们有一间新教室。"},
+                  {"The door is green.", "门是绿色的。"},
+                  {"Let us clean the windows.", "让我们擦窗户吧。"},
+              }},
+             {2,
+              "Unit 2 My schoolbag",
+              {
+                  {"My schoolbag is heavy.", "我的书包很重。"},
+                  {"I have two books and a pen.", "我有两本书和一支钢笔。"},
+                  {"Where is my ruler?", "我的尺子在哪里？"},
+              }},
+         }},
+        {"四年级下册点读版",
+         {
+             {1,
+              "Unit 1 Weather",
+              {
+                  {"It is sunny today.", "今天天气晴朗。"},
+                  {"Is it cold outside?", "外面冷吗？"},
+                  {"Take your coat, please.", "请带上你的外套。"},
+              }},
+             {2,
+              "Unit 2 Clothes",
+              {
+                  {"I like this blue dress.", "我喜欢这条蓝裙子。"},
+                  {"These shoes are too small.", "这双鞋太小了。"},
+                  {"Whose shirt is this?", "这是谁的衬衫？"},
+              }},
+         }},
+        {"五年级上册点读版",
+         {
+             {1,
+              "Unit 1 My week",
+              {
+                  {"We have English on Monday.", "我们星期一有英语课。"},
+                  {"What do you do on Saturdays?", "你星期六做什么？"},
+                  {"I often play football.", "我经常踢足球。"},
+              }},
+             {2,
+              "Unit 2 Food",
+              {
+                  {"What would you like for lunch?", "你午饭想吃什么？"},
+                  {"I would like some rice and fish.", "我想要一些米饭和鱼。"},
+                  {"Vegetables are good for you.", "蔬菜对你有好处。"},
+              }},
+         }},
+        {"五年级下册点读版",
+         {
+             {1,
+              "Unit 1 My day",
+              {
+                  {"I usually get up at six.", "我通常六点起床。"},
+                  {"I go to school at seven.", "我七点去上学。"},
+                  {"I read books in the evening.", "我晚上读书。"},
+              }},
+             {2,
+              "Unit 2 Seasons",
+              {
+                  {"Which season do you like best?", "你最喜欢哪个季节？"},
+                  {"I like spring best.", "我最喜欢春天。"},
+                  {"The flowers are beautiful.", "花儿很美丽。"},
+              }},
+         }},
+        {"六年级上册点读版",
+         {
+             {1,
+              "Unit 1 Ways to go",
+              {
+                  {"How do you go to school?", "你怎么去上学？"},
+                  {"I go to school by bike.", "我骑自行车去上学。"},
+                  {"My friend walks to school.", "我的朋友步行去上学。"},
+              }},
+             {2,
+              "Unit 2 Weekend plans",
+              {
+                  {"What are you going to do this weekend?", "这个周末你打算做什么？"},
+                  {"I am going to visit my grandparents.", "我打算去看望我的祖父母。"},
+                  {"We are going to have a picnic.", "我们打算去野餐。"},
+              }},
+         }},
+        {"六年级下册点读版",
+         {
+             {1,
+              "Unit 1 Then and now",
+              {
+                  {"There was no library in my school before.", "以前我的学校没有图书馆。"},
+                  {"Now we have a big library.", "现在我们有一个大图书馆。"},
+                  {"I can read many books there.", "我可以在那里读很多书。"},
+              }},
+             {2,
+              "Unit 2 Summer holiday",
+              {
+                  {"Where did you go last summer?", "去年夏天你去了哪里？"},
+                  {"I went to the beach with my parents.", "我和父母去了海滩。"},
+                  {"We swam in the sea.", "我们在海里游泳了。"},
+              }},
+         }},
+    };
+    return courses;
+}
+
+const std::vector<DictionaryWord>& dictionaryWords() {
+    static const std::vector<DictionaryWord> words = {
+        {"a", "ə", "art. 一（个）"},
+        {"accurate", "ˈækjərət", "adj. 准确的"},
+        {"across", "əˈkrɒs", "prep. 横过，穿过"},
+        {"afraid", "əˈfreɪd", "adj. 害怕的"},
+        {"after", "ˈɑːftə", "prep. 在……之后"},
+        {"again", "əˈɡen", "adv. 又，再"},
+        {"am", "æm", "v. 是（be的第一人称单数现在式）"},
+        {"an", "æn", "art. 一（个）"},
+        {"Anna", "ˈænə", "n. 安娜（人名）"},
+        {"are", "ɑː", "v. 是（be的复数现在式）"},
+        {"at", "æt", "prep. 在"},
+        {"bag", "bæɡ", "n. 包，袋"},
+        {"before", "bɪˈfɔː", "adv. 以前；prep. 在……之前"},
+        {"beginning", "bɪˈɡɪnɪŋ", "v. 开始（begin的现在分词）"},
+        {"blue", "bluː", "adj. 蓝色的；n. 蓝色"},
+        {"breakfast", "ˈbrekfəst", "n. 早饭"},
+        {"bridge", "brɪdʒ", "n. 桥"},
+        {"brother", "ˈbrʌðə", "n. 兄弟"},
+        {"bus", "bʌs", "n. 公共汽车"},
+        {"busy", "ˈbɪzi", "adj. 忙的，繁忙的"},
+        {"by", "baɪ", "prep. 在……旁边；靠，通过"},
+        {"calm", "kɑːm", "adj. 平静的"},
+        {"can", "kæn", "v. 能，会"},
+        {"carefully", "ˈkeəfəli", "adv. 仔细地，小心地"},
+        {"cities", "ˈsɪtiz", "n. 城市（city的复数）"},
+        {"comes", "kʌmz", "v. 来（come的第三人称单数）"},
+        {"could", "kʊd", "v. 能，会（can的过去式）"},
+        {"damaged", "ˈdæmɪdʒd", "v. 损坏（damage的过去式）"},
+        {"decided", "dɪˈsaɪdɪd", "v. 决定（decide的过去式）"},
+        {"edge", "edʒ", "n. 边，边缘"},
+        {"ever", "ˈevə", "adv. 曾经；在任何时候"},
+        {"every", "ˈevri", "adj. 每个，每一"},
+        {"existed", "ɪɡˈzɪstɪd", "v. 存在（exist的过去式）"},
+        {"faster", "ˈfɑːstə", "adv. 更快地（fast的比较级）"},
+        {"feel", "fiːl", "v. 感觉，显得"},
+        {"first", "fɜːst", "adj. 第一的；n. 起初"},
+        {"flowers", "ˈflaʊəz", "n. 花（flower的复数）"},
+        {"for", "fɔː", "prep. 为了；（表示时间）达"},
+        {"from", "frɒm", "prep. 从，来自"},
+        {"full", "fʊl", "adj. 满的"},
+        {"garden", "ˈɡɑːdn", "n. 花园"},
+        {"get", "ɡet", "v. 得到；到达"},
+        {"got", "ɡɒt", "v. 得到，收到（get的过去式）"},
+        {"growing", "ˈɡrəʊɪŋ", "v. 生长，发展（grow的现在分词）"},
+        {"half", "hɑːf", "n. 一半"},
+        {"have", "hæv", "v. 有；吃"},
+        {"he", "hiː", "pron. 他"},
+        {"heavy", "ˈhevi", "adj. 重的"},
+        {"hello", "həˈləʊ", "int. 你好，喂"},
+        {"her", "hɜː", "pron. 她；她的"},
+        {"here", "hɪə", "adv. 这里"},
+        {"how", "haʊ", "adv. 怎样，如何"},
+        {"hundred", "ˈhʌndrəd", "num. 百"},
+        {"I", "aɪ", "pron. 我"},
+        {"in", "ɪn", "prep. 在……里"},
+        {"is", "ɪz", "v. 是（be的第三人称单数现在式）"},
+        {"islands", "ˈaɪləndz", "n. 岛屿（island的复数）"},
+        {"it", "ɪt", "pron. 它"},
+        {"last", "lɑːst", "adj. 上一个的，最近的"},
+        {"late", "leɪt", "adj. 迟的，晚的"},
+        {"lessons", "ˈlesnz", "n. 课（lesson的复数）"},
+        {"letter", "ˈletə", "n. 信；字母"},
+        {"like", "laɪk", "prep. 像；v. 喜欢"},
+        {"lives", "lɪvz", "v. 居住（live的第三人称单数）"},
+        {"long", "lɒŋ", "adj. 长的"},
+        {"look", "lʊk", "v. 看；寻找（与for连用）"},
+        {"make", "meɪk", "v. 使，让；做"},
+        {"many", "ˈmeni", "adj. 许多的"},
+        {"maps", "mæps", "n. 地图（map的复数）"},
+        {"me", "miː", "pron. 我（宾格）"},
+        {"meet", "miːt", "v. 遇见，认识"},
+        {"month", "mʌnθ", "n. 月"},
+        {"morning", "ˈmɔːnɪŋ", "n. 早晨，上午"},
+        {"mother", "ˈmʌðə", "n. 母亲，妈妈"},
+        {"much", "mʌtʃ", "adv. 非常；很多"},
+        {"my", "maɪ", "pron. 我的"},
+        {"name", "neɪm", "n. 名字"},
+        {"near", "nɪə", "prep. 在……附近"},
+        {"never", "ˈnevə", "adv. 从不"},
+        {"new", "njuː", "adj. 新的"},
+        {"nice", "naɪs", "adj. 好的，令人愉快的"},
+        {"no", "nəʊ", "adv. 不，不是"},
+        {"not", "nɒt", "adv. 不"},
+        {"now", "naʊ", "adv. 现在"},
+        {"of", "ɒv", "prep. ……的"},
+        {"office", "ˈɒfɪs", "n. 办公室"},
+        {"old", "əʊld", "adj. 老的，古老的"},
+        {"one", "wʌn", "num. 一；pron. 一个"},
+        {"only", "ˈəʊnli", "adv. 只，仅仅"},
+        {"others", "ˈʌðəz", "pron. 其他的人或物"},
+        {"our", "ˈaʊə", "pron. 我们的"},
+        {"park", "pɑːk", "n. 公园"},
+        {"past", "pɑːst", "prep. （时间）过"},
+        {"people", "ˈpiːpl", "n. 人们"},
+        {"places", "ˈpleɪsɪz", "n. 地方（place的复数）"},
+        {"planners", "ˈplænəz", "n. 规划者（planner的复数）"},
+        {"pool", "puːl", "n. 水池，游泳池"},
+        {"quick", "kwɪk", "adj. 快的，迅速的"},
+        {"quiet", "ˈkwaɪət", "adj. 安静的"},
+        {"rain", "reɪn", "n. 雨"},
+        {"red", "red", "adj. 红色的；n. 红色"},
+        {"repairing", "rɪˈpeərɪŋ", "v. 修理（repair的现在分词）"},
+        {"rest", "rest", "v. 休息"},
+        {"saw", "sɔː", "v. 看见，看待（see的过去式）"},
+        {"sea", "siː", "n. 海"},
+        {"seven", "ˈsevn", "num. 七"},
+        {"she", "ʃiː", "pron. 她"},
+        {"show", "ʃəʊ", "v. 显示，标出"},
+        {"side", "saɪd", "n. 边，侧面"},
+        {"small", "smɔːl", "adj. 小的"},
+        {"some", "sʌm", "pron. 一些"},
+        {"stone", "stəʊn", "n. 石头；adj. 石头的"},
+        {"stood", "stʊd", "v. 站（stand的过去式）"},
+        {"street", "striːt", "n. 街道"},
+        {"student", "ˈstjuːdnt", "n. 学生"},
+        {"studying", "ˈstʌdiɪŋ", "v. 学习，研究（study的现在分词）"},
+        {"summer", "ˈsʌmə", "n. 夏天"},
+        {"surprisingly", "səˈpraɪzɪŋli", "adv. 出奇地，惊人地"},
+        {"swim", "swɪm", "v. 游泳"},
+        {"swimming", "ˈswɪmɪŋ", "n. 游泳"},
+        {"take", "teɪk", "v. 上（课）；拿，带"},
+        {"tell", "tel", "v. 告诉"},
+        {"than", "ðæn", "conj. 比"},
+        {"thank", "θæŋk", "v. 感谢"},
+        {"that", "ðæt", "pron. 那；（引导从句）"},
+        {"the", "ðə", "art. 这，那（定冠词）"},
+        {"them", "ðem", "pron. 他们，它们（宾格）"},
+        {"then", "ðen", "adv. 然后"},
+        {"there", "ðeə", "adv. 那里；（与be连用）有"},
+        {"this", "ðɪs", "pron. 这，这个"},
+        {"three", "θriː", "num. 三"},
+        {"through", "θruː", "prep. 穿过，通过"},
+        {"time", "taɪm", "n. 时间"},
+        {"to", "tuː", "prep. 到，向"},
+        {"today", "təˈdeɪ", "adv. 今天"},
+        {"Tom", "tɒm", "n. 汤姆（人名）"},
+        {"town", "taʊn", "n. 城镇"},
+        {"travelling", "ˈtrævəlɪŋ", "v. 旅行（travel的现在分词）"},
+        {"truck", "trʌk", "n. 卡车"},
+        {"understand", "ˌʌndəˈstænd", "v. 理解，明白"},
+        {"up", "ʌp", "adv. 向上"},
+        {"us", "ʌs", "pron. 我们（宾格）"},
+        {"used", "juːzd", "v. 使用（use的过去分词）"},
+        {"very", "ˈveri", "adv. 非常"},
+        {"village", "ˈvɪlɪdʒ", "n. 村庄"},
+        {"visit", "ˈvɪzɪt", "v. 拜访，看望"},
+        {"walked", "wɔːkt", "v. 走，步行（walk的过去式）"},
+        {"wants", "wɒnts", "v. 想要（want的第三人称单数）"},
+        {"was", "wɒz", "v. 是（be的过去式）"},
+        {"water", "ˈwɔːtə", "n. 水"},
+        {"what", "wɒt", "pron. 什么"},
+        {"winter", "ˈwɪntə", "n. 冬天"},
+        {"workers", "ˈwɜːkəz", "n. 工人（worker的复数）"},
+        {"world", "wɜːld", "n. 世界"},
+        {"year", "jɪə", "n. 年"},
+        {"years", "jɪəz", "n. 年（year的复数）"},
+        {"yesterday", "ˈjestədeɪ", "adv. 昨天"},
+        {"you", "juː", "pron. 你，你们"},
+        {"your", "jɔː", "pron. 你的，你们的"},
+        // Phrases: the card shows a phrase of the dictionary that begins with the clicked word.
+        {"afraid of", "əˈfreɪd ɒv", "害怕"},
+        {"full of", "fʊl ɒv", "充满"},
+        {"get up", "ɡet ʌp", "起床"},
+        {"half past", "hɑːf pɑːst", "（几点）半"},
+        {"look for", "lʊk fɔː", "寻找"},
+        {"thank you", "θæŋk juː", "谢谢你"},
+    };
+    return words;
+}
+
+const std::vector<const char*>& phrases() {
+    static const std::vector<const char*> list = {"get up",    "look for",  "full of",
+                                                  "afraid of", "thank you", "half past"};
+    return list;
+}
+
+QString sampleLessonTitle(int book, int lesson) {
+    for (const LumenoBook& b : lumenoBooks()) {
+        for (const Lesson& l : b.lessons) {
+            if (b.number == book && l.number == lesson) {
+                return QString::fromUtf8(l.title);
+            }
+        }
+    }
+    return {};
+}
+
+QString plainEnglish(const char* english) {
+    return QString::fromUtf8(english).remove(QStringLiteral("☆"));
+}
+
+QStringList wordsOf(const QString& english) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    QStringList words;
+    for (auto it = word.globalMatch(english); it.hasNext();) {
+        words << it.next().captured();
+    }
+    return words;
+}
+
+namespace {
+
+// Words that keep their capital wherever they stand.
+bool keepsCapital(const QString& word) {
+    static const QStringList names = {"I",   "Anna",    "Tom",    "Lily",
+                                      "Sam", "English", "Monday", "Saturdays"};
+    return names.contains(word);
+}
+
+}  // namespace
+
+QString dictionaryForm(const QString& word) {
+    static const QHash<QString, QString> forms = {
+        {"am", "be"},
+        {"is", "be"},
+        {"are", "be"},
+        {"was", "be"},
+        {"went", "go"},
+        {"going", "go"},
+        {"did", "do"},
+        {"swam", "swim"},
+        {"walks", "walk"},
+        {"books", "book"},
+        {"flowers", "flower"},
+        {"windows", "window"},
+        {"shoes", "shoe"},
+        {"vegetables", "vegetable"},
+        {"parents", "parent"},
+        {"grandparents", "grandparent"},
+        {"Saturdays", "Saturday"},
+    };
+    if (const auto it = forms.constFind(word); it != forms.constEnd()) {
+        return *it;
+    }
+    const QString lower = keepsCapital(word) ? word : word.toLower();
+    if (const auto it = forms.constFind(lower); it != forms.constEnd()) {
+        return *it;
+    }
+    return lower;
+}
+
+QString lumenoHeadword(const QString& word) {
+    return keepsCapital(word) ? word : word.toLower();
+}
+
+}  // namespace sample

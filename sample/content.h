@@ -1,0 +1,72 @@
+// The sample content of both programs, written for this project: short, simple English sentences
+// with Chinese translations, lesson titles, the dictionary words of the lumeno lessons with their
+// phonetics and meanings, and the dictionary forms of the Didede words.
+//
+// Everything here is plain data; sample_gen turns it into the program folders. Texts are UTF-8.
+// In lumeno sentences a new word of the lesson is followed directly by "☆", as the lesson files
+// store it; the sound and the page drawing leave the marks out.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace sample {
+
+// One sentence: English (lumeno new words marked "☆") and its Chinese translation.
+struct Sentence {
+    const char* english;
+    const char* chinese;
+};
+
+// One lesson: its number within the book or course, its title, its sentences. A lesson without
+// sentences exists only as a title (the exercise lessons of lumeno's book 1).
+struct Lesson {
+    int number;
+    const char* title;
+    std::vector<Sentence> sentences;
+};
+
+// One lumeno book (1 to 4): every lesson its title list names, in order.
+struct LumenoBook {
+    int number;
+    std::vector<Lesson> lessons;
+};
+
+// One Didede course: its name (also its folder name) and its lessons in order.
+struct DidedeCourse {
+    const char* name;
+    std::vector<Lesson> lessons;
+};
+
+// One headword of lumeno's dictionary: the word or phrase, its phonetic (IPA), its meaning.
+struct DictionaryWord {
+    const char* headword;
+    const char* ipa;
+    const char* meaning;
+};
+
+// The four lumeno books.
+const std::vector<LumenoBook>& lumenoBooks();
+// The eight Didede click-to-read courses, grade three to grade six.
+const std::vector<DidedeCourse>& didedeCourses();
+// Every headword of lumeno's dictionary: each word of the lumeno lessons, and the phrases.
+const std::vector<DictionaryWord>& dictionaryWords();
+// The two-word phrases that lumeno's typing drills keep together.
+const std::vector<const char*>& phrases();
+
+// The title of lesson `lesson` of lumeno's book `book`; empty when the sample has no such lesson.
+QString sampleLessonTitle(int book, int lesson);
+
+// The English of a sentence without the new-word marks.
+QString plainEnglish(const char* english);
+// The words of an English text (runs of the letters A to Z and a to z), in order.
+QStringList wordsOf(const QString& english);
+// The dictionary form of a Didede word: "went" gives "go", "Hello" gives "hello"; names and the
+// word "I" keep their capital.
+QString dictionaryForm(const QString& word);
+// The headword under which lumeno's dictionary lists a word of a sentence: the word itself for
+// names and "I", else the word in lower case.
+QString lumenoHeadword(const QString& word);
+
+}  // namespace sample

@@ -1,0 +1,510 @@
+#include "sample/generator.h"
+
+#include "sample/content.h"
+#include "sample/interface_media.h"
+#include "sample/lesson_sound.h"
+#include "sample/page_image.h"
+#include "sample/sample_files.h"
+#include "sample/speech.h"
+#include "sample/tool_runner.h"
+
+#include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/book_list_file.h"
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/lessons/study_list.h"
+#include "lumeno/shell/lesson_text.h"
+#include "lumeno/shell/settings_ini.h"
+#include "lumeno/shell/user_list.h"
+#include "platform/files/paths.h"
+#include "platform/files/profile.h"
+#include "platform/files/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QThread>
+
+namespace sample {
+
+namespace files = platform::files;
+
+namespace {
+
+// Makes `programFolder` the program folder of the platform's file functions while it lives.
+class ProgramFolderScope {
+  public:
+    explicit ProgramFolderScope(const QString& programFolder) : previous_(files::programFolder()) {
+        QDir().mkpath(programFolder);
+        files::setProgramFolder(QDir(programFolder).absolutePath());
+    }
+    ~ProgramFolderScope() { files::setProgramFolder(previous_); }
+    ProgramFolderScope(const ProgramFolderScope&) = delete;
+    ProgramFolderScope& operator=(const ProgramFolderScope&) = delete;
+
+  private:
+    QString previous_;
+};
+
+// Collects lesson sounds and encodes them all at the end, several lame runs at a time. Each sound
+// goes through a scratch WAV, lame writes beside the target, and the finished file is renamed
+// into place.
+class Mp3Encoder {
+  public:
+    Mp3Encoder(QString scratchFolder, QString lame)
+        : scratch_(std::move(scratchFolder)), lame_(std::move(lame)) {}
+
+    // Queues `pcm` to become the MP3 file at the real path `target`.
+    bool add(const Pcm& pcm, const QString& target, QString* error) {
+        const QString wav =
+            QDir(scratch_).filePath(QStringLiteral("sound-%1.wav").arg(commands_.size()));
+        if (!QDir().mkpath(scratch_) || !writeWav(wav, pcm)) {
+            *error = QStringLiteral("cannot write the scratch sound %1").arg(wav);
+            return false;
+        }
+        const QString partial = target + QStringLiteral(".part");
+        // Constant bit rate, mono; lame's info tag records the encoder delay and padding, so a
+        // gapless decoder (libmpv) plays exactly the PCM given here, sample for sample.
+        commands_.push_back({lame_,
+                             {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("64"),
+                              QStringLiteral("-m"), QStringLiteral("m"), wav, partial},
+                             QStringLiteral("encoding %1").arg(target)});
+        renames_.emplace_back(partial, target);
+        return true;
+    }
+
+    // Runs every queued encoding.
+    bool run(int jobs, QString* error) {
+        if (!runTools(commands_, jobs, error)) {
+            return false;
+        }
+        for (const auto& [partial, target] : renames_) {
+            QFile::remove(target);
+            if (!QFile::rename(partial, target)) {
+                *error = QStringLiteral("cannot store %1").arg(target);
+                return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    QString scratch_;
+    QString lame_;
+    std::vector<ToolCommand> commands_;
+    std::vector<std::pair<QString, QString>> renames_;
+};
+
+// Everything one run shares.
+struct Run {
+    const GeneratorOptions& options;
+    SpeechCache speech;
+    Mp3Encoder encoder;
+    int jobs;
+    QString error;
+
+    // Reports a failed write of `programPath` and returns false.
+    bool failed(const QString& what, const QString& programPath) {
+        error = QStringLiteral("cannot write %1 %2").arg(what, programPath);
+        return false;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Content walks shared by the speech plan and the writers.
+
+std::vector<SpeechRequest> sentenceRequests(const Lesson& lesson, Voice voice) {
+    std::vector<SpeechRequest> requests;
+    for (const Sentence& sentence : lesson.sentences) {
+        requests.push_back({voice, plainEnglish(sentence.english)});
+    }
+    return requests;
+}
+
+// The Didede lesson voice and the voice of its word sounds.
+constexpr Voice kDidedeVoice = Voice::American;
+// lumeno's word sounds follow the dictionary's British phonetics.
+constexpr Voice kLumenoWordVoice = Voice::British;
+
+// The tokens of a Didede sentence: each run of letters is a word, each run of other characters
+// that are not blanks is a punctuation token; blanks separate tokens and are not stored.
+QStringList didedeTokens(const QString& english) {
+    static const QRegularExpression token(QStringLiteral("[A-Za-z]+|[^A-Za-z\\s]+"));
+    QStringList tokens;
+    for (auto it = token.globalMatch(english); it.hasNext();) {
+        tokens << it.next().captured();
+    }
+    return tokens;
+}
+
+// The names under which a Didede word's sound is stored: the word as the text shows it (lower
+// case unless it is a name) and its dictionary form.
+QStringList didedeSoundWords(const QString& word) {
+    QStringList names{lumenoHeadword(word)};
+    const QString form = dictionaryForm(word);
+    if (!names.contains(form)) {
+        names << form;
+    }
+    return names;
+}
+
+std::vector<SpeechRequest> planSpeech() {
+    std::vector<SpeechRequest> requests;
+    const auto append = [&requests](std::vector<SpeechRequest> more) {
+        requests.insert(requests.end(), more.begin(), more.end());
+    };
+    for (const LumenoBook& book : lumenoBooks()) {
+        for (const Lesson& lesson : book.lessons) {
+            append(sentenceRequests(lesson, Voice::British));
+            append(sentenceRequests(lesson, Voice::American));
+        }
+    }
+    for (const DictionaryWord& word : dictionaryWords()) {
+        requests.push_back({kLumenoWordVoice, QString::fromUtf8(word.headword)});
+    }
+    QSet<QString> didedeWords;
+    for (const DidedeCourse& course : didedeCourses()) {
+        for (const Lesson& lesson : course.lessons) {
+            append(sentenceRequests(lesson, kDidedeVoice));
+            for (const Sentence& sentence : lesson.sentences) {
+                for (const QString& word : wordsOf(plainEnglish(sentence.english))) {
+                    for (const QString& name : didedeSoundWords(word)) {
+                        didedeWords.insert(name);
+                    }
+                }
+            }
+        }
+    }
+    QStringList sorted(didedeWords.begin(), didedeWords.end());
+    sorted.sort();
+    for (const QString& word : sorted) {
+        requests.push_back({kDidedeVoice, word});
+    }
+    return requests;
+}
+
+// The lesson sound of `lesson` in `voice`, from the cached clips.
+bool lessonSound(Run& run, const Lesson& lesson, Voice voice, LessonSound* out) {
+    QStringList clips;
+    for (const SpeechRequest& request : sentenceRequests(lesson, voice)) {
+        clips << run.speech.clipPath(request);
+    }
+    return assembleLessonSound(clips, out, &run.error);
+}
+
+// Writes the spoken word `word` as a WAV file at the program path `programPath`.
+bool writeWordSound(Run& run, Voice voice, const QString& word, const QString& programPath) {
+    Pcm clip;
+    const QString cached = run.speech.clipPath({voice, word});
+    if (!readWav(cached, &clip)) {
+        run.error = QStringLiteral("cannot read the clip %1").arg(cached);
+        return false;
+    }
+    Pcm sound = trimmedClip(clip);
+    Pcm padded;
+    padded.sampleRate = sound.sampleRate;
+    appendSilence(&padded, sound.sampleRate / 20);
+    padded.samples.insert(padded.samples.end(), sound.samples.begin(), sound.samples.end());
+    appendSilence(&padded, sound.sampleRate / 20);
+    if (!writeWav(preparedRealPath(programPath), padded)) {
+        return run.failed(QStringLiteral("the word sound"), programPath);
+    }
+    return true;
+}
+
+bool writeChime(Run& run, Chime chime, const QString& programPath) {
+    if (!writeWav(preparedRealPath(programPath), chimeSound(chime))) {
+        return run.failed(QStringLiteral("the interface sound"), programPath);
+    }
+    return true;
+}
+
+bool writeImage(Run& run, const QImage& image, const QString& programPath, const char* format) {
+    if (!image.save(preparedRealPath(programPath), format, 92)) {
+        return run.failed(QStringLiteral("the picture"), programPath);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// lumeno
+
+// The American recording of a lesson: "\sound\第<book>册\<numeral>-<lesson>.mp3", lessons below 10
+// with a leading "0".
+QString lumenoAmericanSoundPath(int book, int lesson) {
+    static const char* const numerals[] = {"I", "II", "III", "IV"};
+    return QStringLiteral("\\sound\\第%1册\\%2-%3%4.mp3")
+        .arg(book)
+        .arg(QLatin1String(numerals[book - 1]))
+        .arg(lesson < 10 ? QStringLiteral("0") : QString())
+        .arg(lesson);
+}
+
+QString lumenoBritishSoundPath(int book, int lesson) {
+    return QStringLiteral("\\sound\\%1\\%2.mp3").arg(book).arg(lesson);
+}
+
+// The value of a key in the master settings: the program's own master value, except that the
+// title of the current lesson is the sample's title of the lesson the master names.
+QString masterSettingValue(const lumeno::SettingsKey& key) {
+    if (QByteArray(key.section) == "课程" && QByteArray(key.key) == "名称") {
+        return sampleLessonTitle(1, 1);
+    }
+    return QString::fromUtf8(key.masterValue);
+}
+
+bool writeLumenoUsers(Run& run) {
+    using lumeno::kDefaultUserName;
+    // The list as installed: the default user, no password, selected, no automatic login.
+    preparedRealPath(lumeno::kUserInfoFile);
+    if (!files::writeRtfFile(lumeno::kUserInfoFile, lumeno::UserList().text())) {
+        return run.failed(QStringLiteral("the user list"), lumeno::kUserInfoFile);
+    }
+    if (!files::writeRtfFile(lumeno::kUserIndexFile, QStringLiteral("0")) ||
+        !files::writeRtfFile(lumeno::kUserAutoFile, QStringLiteral("0"))) {
+        return run.failed(QStringLiteral("the user list"), lumeno::kUserIndexFile);
+    }
+    // The master settings, written key by key in the program's own order.
+    files::deleteFile(lumeno::kMasterSettingsFile);
+    for (const lumeno::SettingsKey& key : lumeno::settingsKeys()) {
+        if (!files::writeProfileString(lumeno::kMasterSettingsFile, QString::fromUtf8(key.section),
+                                       QString::fromUtf8(key.key), masterSettingValue(key))) {
+            return run.failed(QStringLiteral("the settings"), lumeno::kMasterSettingsFile);
+        }
+    }
+    if (!writeReviewSchedule(kMasterReviewFile)) {
+        return run.failed(QStringLiteral("the review schedule"), kMasterReviewFile);
+    }
+    // The default user is listed as installed, so its folder must be installed too: its copies of
+    // the settings and the review schedule (the lessons follow with the masters).
+    files::makeFolder(lumeno::userFolder(kDefaultUserName));
+    if (!files::copyFile(lumeno::kMasterSettingsFile, lumeno::settingsPath(kDefaultUserName)) ||
+        !files::copyFile(kMasterReviewFile, lumenoReviewPath(kDefaultUserName))) {
+        return run.failed(QStringLiteral("the default user's files"),
+                          lumeno::userFolder(kDefaultUserName));
+    }
+    return true;
+}
+
+bool writeLumenoLesson(Run& run, int book, const Lesson& lesson) {
+    LessonSound british;
+    LessonSound american;
+    if (!lessonSound(run, lesson, Voice::British, &british) ||
+        !lessonSound(run, lesson, Voice::American, &american)) {
+        return false;
+    }
+    QStringList records;
+    for (size_t i = 0; i < lesson.sentences.size(); ++i) {
+        lumeno::LessonSentence sentence;
+        sentence.english = QString::fromUtf8(lesson.sentences[i].english);
+        sentence.chinese = QString::fromUtf8(lesson.sentences[i].chinese);
+        sentence.scores = QStringLiteral("000");
+        sentence.britishStart = secondsText(british.spans[i].startMs);
+        sentence.britishEnd = secondsText(british.spans[i].endMs);
+        sentence.americanStart = secondsText(american.spans[i].startMs);
+        sentence.americanEnd = secondsText(american.spans[i].endMs);
+        records << sentence.record();
+    }
+    const QString text = lumenoLessonText(records);
+    const QString master = lumeno::lessonMasterPath(book, lesson.number);
+    preparedRealPath(master);
+    if (!lumeno::writeLessonFile(master, text)) {
+        return run.failed(QStringLiteral("the lesson"), master);
+    }
+    if (lumeno::lessonsCopiedForBook(book).contains(lesson.number)) {
+        const QString copy = lumeno::lessonUserPath(lumeno::kDefaultUserName, QString::number(book),
+                                                    QString::number(lesson.number));
+        preparedRealPath(copy);
+        if (!lumeno::writeLessonFile(copy, text)) {
+            return run.failed(QStringLiteral("the lesson copy"), copy);
+        }
+    }
+    return run.encoder.add(british.pcm,
+                           preparedRealPath(lumenoBritishSoundPath(book, lesson.number)),
+                           &run.error) &&
+           run.encoder.add(american.pcm,
+                           preparedRealPath(lumenoAmericanSoundPath(book, lesson.number)),
+                           &run.error);
+}
+
+bool writeLumeno(Run& run) {
+    const ProgramFolderScope scope(run.options.lumenoFolder);
+    if (!writeLumenoUsers(run)) {
+        return false;
+    }
+    for (const LumenoBook& book : lumenoBooks()) {
+        QStringList titles;
+        for (const Lesson& lesson : book.lessons) {
+            titles << QString::fromUtf8(lesson.title);
+            if (!lesson.sentences.empty() && !writeLumenoLesson(run, book.number, lesson)) {
+                return false;
+            }
+        }
+        if (!writeLessonTitles(lessonTitlesPath(book.number), titles)) {
+            return run.failed(QStringLiteral("the lesson titles"), lessonTitlesPath(book.number));
+        }
+    }
+    std::vector<DictionaryEntry> entries;
+    for (const DictionaryWord& word : dictionaryWords()) {
+        entries.push_back({QString::fromUtf8(word.headword), phoneticText(word.ipa),
+                           QString::fromUtf8(word.meaning)});
+    }
+    if (!writeWordDictionary(kWordDictionaryFile, entries)) {
+        return run.failed(QStringLiteral("the dictionary"), kWordDictionaryFile);
+    }
+    QStringList phraseList;
+    for (const char* phrase : phrases()) {
+        phraseList << QString::fromUtf8(phrase);
+    }
+    if (!writePhraseList(kPhraseListFile, phraseList)) {
+        return run.failed(QStringLiteral("the phrase list"), kPhraseListFile);
+    }
+    // Word sounds: the cards play "\words\<first letter>\<headword>.wav"; "\wordsd\" is the spare
+    // tree the maintenance routine fills "\words\" from.
+    for (const DictionaryWord& word : dictionaryWords()) {
+        const QString headword = QString::fromUtf8(word.headword);
+        if (!writeWordSound(run, kLumenoWordVoice, headword, lumenoWordSoundPath(headword)) ||
+            !writeWordSound(run, kLumenoWordVoice, headword, lumenoSpareWordSoundPath(headword))) {
+            return false;
+        }
+    }
+    // Interface sounds and pictures.
+    const std::pair<const char*, Chime> chimes[] = {
+        {"moudown.wav", Chime::Click},   {"readmoudown.wav", Chime::Click},
+        {"mouup.wav", Chime::Release},   {"Type.wav", Chime::Click},
+        {"wrong.wav", Chime::Wrong},     {"SenDone.wav", Chime::Done},
+        {"wordwrong.wav", Chime::Wrong}, {"wordright.wav", Chime::Right},
+        {"sen100.wav", Chime::Done},
+    };
+    for (const auto& [name, chime] : chimes) {
+        if (!writeChime(run, chime, QStringLiteral("\\soundeffect\\") + QLatin1String(name))) {
+            return false;
+        }
+    }
+    return writeImage(run, bookTabImage(false), QStringLiteral("\\Bitmap\\o.bmp"), "BMP") &&
+           writeImage(run, bookTabImage(true), QStringLiteral("\\Bitmap\\t.bmp"), "BMP") &&
+           writeImage(run, checkBoxImage(true), QStringLiteral("\\Bitmap\\checked.bmp"), "BMP") &&
+           writeImage(run, checkBoxImage(false), QStringLiteral("\\Bitmap\\unchecked.bmp"), "BMP");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Didede
+
+bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
+    namespace lessons = Didede::lessons;
+    LessonSound sound;
+    if (!lessonSound(run, lesson, kDidedeVoice, &sound)) {
+        return false;
+    }
+    std::vector<PageSentence> pageSentences;
+    for (const Sentence& sentence : lesson.sentences) {
+        pageSentences.push_back(
+            {didedeTokens(plainEnglish(sentence.english)), QString::fromUtf8(sentence.chinese)});
+    }
+    const PageLayout page =
+        layoutPage(QString::fromUtf8(lesson.title), lesson.number, pageSentences);
+    QStringList records;
+    for (size_t i = 0; i < lesson.sentences.size(); ++i) {
+        QStringList tokens;
+        for (const PlacedToken& placed : page.sentences[i]) {
+            tokens << (placed.isWord ? didedeWordToken(placed.text, dictionaryForm(placed.text),
+                                                       toTwips(placed.rect))
+                                     : placed.text);
+        }
+        QString record = emptyDidedeRecord();
+        record =
+            lessons::replaceRecordField(record, lessons::kEnglishField, didedeEnglishField(tokens));
+        record = lessons::replaceRecordField(record, lessons::kChineseField,
+                                             QString::fromUtf8(lesson.sentences[i].chinese));
+        record = lessons::replaceRecordField(record, lessons::kStartField,
+                                             secondsText(sound.spans[i].startMs));
+        record = lessons::replaceRecordField(record, lessons::kEndField,
+                                             secondsText(sound.spans[i].endMs));
+        records << record;
+    }
+    const QString lessonPath = lessons::lessonFilePath(course, lesson.number);
+    preparedRealPath(lessonPath);
+    if (!lessons::saveLessonFile(course, lesson.number, lessons::joinRecords(records))) {
+        return run.failed(QStringLiteral("the lesson"), lessonPath);
+    }
+    if (!writeImage(run, drawPage(page, kPageZoom), didedePageImagePath(course, lesson.number),
+                    "JPG")) {
+        return false;
+    }
+    return run.encoder.add(
+        sound.pcm, preparedRealPath(didedeLessonSoundPath(course, lesson.number)), &run.error);
+}
+
+bool writeDidede(Run& run) {
+    namespace lessons = Didede::lessons;
+    const ProgramFolderScope scope(run.options.didedeFolder);
+    QSet<QString> soundWords;
+    for (const DidedeCourse& course : didedeCourses()) {
+        const QString name = QString::fromUtf8(course.name);
+        QStringList titles;
+        for (const Lesson& lesson : course.lessons) {
+            titles << QString::fromUtf8(lesson.title);
+            if (!writeDidedeLesson(run, name, lesson)) {
+                return false;
+            }
+            for (const Sentence& sentence : lesson.sentences) {
+                for (const QString& word : wordsOf(plainEnglish(sentence.english))) {
+                    for (const QString& soundWord : didedeSoundWords(word)) {
+                        soundWords.insert(soundWord);
+                    }
+                }
+            }
+        }
+        const QString bookList = Didede::catalogue::bookListFilePath(name);
+        preparedRealPath(bookList);
+        if (!Didede::catalogue::saveBookListFile(name, Didede::catalogue::buildBookList(titles))) {
+            return run.failed(QStringLiteral("the book list"), bookList);
+        }
+        const QString studyList = lessons::studyListFilePath(name);
+        preparedRealPath(studyList);
+        if (!lessons::saveStudyListFile(name, lessons::buildStudyList(titles))) {
+            return run.failed(QStringLiteral("the study list"), studyList);
+        }
+    }
+    for (const QString& word : soundWords) {
+        if (!writeWordSound(run, kDidedeVoice, word, didedeWordSoundPath(word))) {
+            return false;
+        }
+    }
+    const std::pair<const char*, Chime> chimes[] = {
+        {"Reg.wav", Chime::Welcome},
+        {"MouDown.wav", Chime::Click},
+        {"MouUp.wav", Chime::Release},
+        {"WordRight.wav", Chime::Right},
+    };
+    for (const auto& [name, chime] : chimes) {
+        if (!writeChime(run, chime, QStringLiteral("\\SETTING\\Sound\\") + QLatin1String(name))) {
+            return false;
+        }
+    }
+    return writeImage(run, checkBoxImage(false), QStringLiteral("\\Bitmap\\check_0.jpg"), "JPG") &&
+           writeImage(run, checkBoxImage(true), QStringLiteral("\\Bitmap\\check_1.jpg"), "JPG");
+}
+
+}  // namespace
+
+bool generateSampleContent(const GeneratorOptions& options, QString* error) {
+    const int jobs = options.jobs > 0 ? options.jobs : std::max(1, QThread::idealThreadCount());
+    Run run{options,
+            SpeechCache(QDir(options.cacheFolder).filePath(QStringLiteral("speech")),
+                        options.espeakProgram),
+            Mp3Encoder(QDir(options.cacheFolder).filePath(QStringLiteral("scratch")),
+                       options.lameProgram),
+            jobs,
+            {}};
+    const bool ok = run.speech.synthesise(planSpeech(), jobs, &run.error) && writeLumeno(run) &&
+                    writeDidede(run) && run.encoder.run(jobs, &run.error);
+    QDir(QDir(options.cacheFolder).filePath(QStringLiteral("scratch"))).removeRecursively();
+    if (!ok && error) {
+        *error = run.error;
+    }
+    return ok;
+}
+
+}  // namespace sample

@@ -1,0 +1,30 @@
+// The small interface pictures and sounds of the sample program folders: tab and check-box
+// bitmaps drawn with QPainter, and short click and chime sounds made as PCM.
+#pragma once
+
+#include "sample/sound_files.h"
+
+#include <QImage>
+#include <QString>
+
+namespace sample {
+
+// The kinds of interface sound.
+enum class Chime {
+    Click,    // a short click: a key or a mouse press
+    Release,  // a softer click: a mouse release
+    Right,    // two rising notes: a right answer
+    Wrong,    // a low buzz: a wrong answer
+    Done,     // three rising notes: a sentence finished
+    Welcome,  // a gentle chord: start-up
+};
+
+// The PCM of an interface sound (22050 Hz mono).
+Pcm chimeSound(Chime chime);
+
+// A book tab of the lesson chooser, 78 x 27 pixels: `chosen` draws the tab of the chosen book.
+QImage bookTabImage(bool chosen);
+// A check-box picture, 16 x 16 pixels, ticked or empty.
+QImage checkBoxImage(bool checked);
+
+}  // namespace sample

@@ -1,0 +1,148 @@
+#include "sample/page_image.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace sample {
+
+namespace {
+
+constexpr int kPageWidth = 600;
+constexpr int kPageHeight = 800;
+constexpr double kMargin = 48;
+constexpr double kTextLeft = 84;  // room for the sentence numbers
+constexpr double kWordGap = 9;    // blank between two words
+constexpr double kLineLead = 6;   // extra height of an English line
+
+QFont englishFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(26);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QFont chineseFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(18);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QFont titleFont() {
+    QFont font = englishFont();
+    font.setPixelSize(30);
+    font.setBold(true);
+    return font;
+}
+
+bool isWordToken(const QString& token) {
+    return !token.isEmpty() && token.front().isLetter();
+}
+
+}  // namespace
+
+PageLayout layoutPage(const QString& title, int lessonNumber,
+                      const std::vector<PageSentence>& sentences) {
+    PageLayout layout;
+    layout.size = QSize(kPageWidth, kPageHeight);
+    layout.title = title;
+    layout.lessonNumber = lessonNumber;
+    const QFontMetricsF english(englishFont());
+    const QFontMetricsF chinese(chineseFont());
+    const double lineHeight = english.height() + kLineLead;
+    const double right = kPageWidth - kMargin;
+    double top = 150;  // below the title band
+    for (const PageSentence& sentence : sentences) {
+        std::vector<PlacedToken> placed;
+        double x = kTextLeft;
+        for (const QString& token : sentence.tokens) {
+            const bool word = isWordToken(token);
+            const double width = english.horizontalAdvance(token);
+            // A word follows a blank; punctuation sticks to what stands before it.
+            double left = x + (word && !placed.empty() ? kWordGap : 0);
+            if (left + width > right && !placed.empty()) {
+                top += lineHeight;
+                left = kTextLeft;
+            }
+            placed.push_back({token, QRectF(left, top, width, lineHeight), word});
+            x = left + width;
+        }
+        top += lineHeight;
+        layout.chineseOrigins.emplace_back(kTextLeft, top + chinese.ascent());
+        layout.chinese.push_back(sentence.chinese);
+        top += chinese.height() + 26;
+        layout.sentences.push_back(std::move(placed));
+    }
+    return layout;
+}
+
+QImage drawPage(const PageLayout& layout, double zoom) {
+    const QSize size(int(std::lround(layout.size.width() * zoom)),
+                     int(std::lround(layout.size.height() * zoom)));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(0xfb, 0xf8, 0xef));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(zoom, zoom);
+
+    // Title band with the lesson number in a badge.
+    painter.fillRect(QRectF(0, 0, layout.size.width(), 104), QColor(0x4f, 0x9d, 0xd6));
+    painter.setBrush(QColor(0xff, 0xd1, 0x4d));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(kMargin + 18, 52), 26, 26);
+    painter.setPen(QColor(0x33, 0x33, 0x33));
+    painter.setFont(titleFont());
+    painter.drawText(QRectF(kMargin - 8, 26, 52, 52), Qt::AlignCenter,
+                     QString::number(layout.lessonNumber));
+    painter.setPen(Qt::white);
+    painter.drawText(QPointF(kMargin + 62, 52 + QFontMetricsF(titleFont()).ascent() / 2 - 4),
+                     layout.title);
+
+    // Sentences: a number in a circle, the English words, the Chinese line.
+    const QFont english = englishFont();
+    const QFontMetricsF metrics(english);
+    for (size_t i = 0; i < layout.sentences.size(); ++i) {
+        const auto& tokens = layout.sentences[i];
+        if (tokens.empty()) {
+            continue;
+        }
+        const QRectF& first = tokens.front().rect;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xe9, 0x6f, 0x51));
+        painter.drawEllipse(QPointF(kMargin + 6, first.center().y()), 15, 15);
+        painter.setPen(Qt::white);
+        QFont number = english;
+        number.setPixelSize(18);
+        number.setBold(true);
+        painter.setFont(number);
+        painter.drawText(QRectF(kMargin - 9, first.center().y() - 15, 30, 30), Qt::AlignCenter,
+                         QString::number(i + 1));
+        painter.setFont(english);
+        painter.setPen(QColor(0x22, 0x22, 0x22));
+        for (const PlacedToken& token : tokens) {
+            const double baseline = token.rect.top() + kLineLead / 2 + metrics.ascent();
+            painter.drawText(QPointF(token.rect.left(), baseline), token.text);
+        }
+        painter.setFont(chineseFont());
+        painter.setPen(QColor(0x6b, 0x6b, 0x6b));
+        painter.drawText(layout.chineseOrigins[i], layout.chinese[i]);
+    }
+    painter.end();
+    return image;
+}
+
+QRect toTwips(const QRectF& pixels) {
+    const int left = int(std::floor(pixels.left() * kTwipsPerPixel));
+    const int top = int(std::floor(pixels.top() * kTwipsPerPixel));
+    const int right = int(std::ceil(pixels.right() * kTwipsPerPixel));
+    const int bottom = int(std::ceil(pixels.bottom() * kTwipsPerPixel));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+}  // namespace sample

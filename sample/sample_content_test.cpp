@@ -1,0 +1,488 @@
+// Checks the generated program folders with the programs' own readers: every lesson parses,
+// every sentence's start and end lie inside its sound, every word has its dictionary entry and
+// its sound, and every page rectangle lies inside its page image over the word drawn there.
+#include "sample/content.h"
+#include "sample/generator.h"
+#include "sample/lesson_sound.h"
+#include "sample/page_image.h"
+#include "sample/sample_files.h"
+#include "sample/sound_files.h"
+
+#include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/book_list_file.h"
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/lessons/study_list.h"
+#include "lumeno/shell/lesson_text.h"
+#include "lumeno/shell/settings_ini.h"
+#include "lumeno/shell/user_list.h"
+#include "platform/files/paths.h"
+#include "platform/files/profile.h"
+#include "platform/files/text_file.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+namespace files = platform::files;
+using sample::Lesson;
+
+// Makes `folder` the program folder for the test's reads and restores the old one afterwards.
+class ProgramFolder {
+  public:
+    explicit ProgramFolder(const QString& folder) : previous_(files::programFolder()) {
+        files::setProgramFolder(folder);
+    }
+    ~ProgramFolder() { files::setProgramFolder(previous_); }
+
+  private:
+    QString previous_;
+};
+
+QString readText(const QString& programPath) {
+    QString text;
+    EXPECT_TRUE(files::readTextFile(programPath, &text)) << programPath.toStdString();
+    return text;
+}
+
+std::string str(const QString& text) {
+    return text.toStdString();
+}
+
+// The time a field holds, in milliseconds; -1 when it is no plain decimal number.
+qint64 millisecondsOf(const QString& field) {
+    bool ok = false;
+    const double seconds = field.toDouble(&ok);
+    return ok ? qint64(std::llround(seconds * 1000)) : -1;
+}
+
+// A span of a sentence checked against the length of its sound.
+void expectSpanInside(const QString& start, const QString& end, double soundSeconds,
+                      const std::string& where) {
+    const qint64 startMs = millisecondsOf(start);
+    const qint64 endMs = millisecondsOf(end);
+    EXPECT_GE(startMs, 0) << where << " start " << str(start);
+    EXPECT_LT(startMs, endMs) << where;
+    EXPECT_LE(endMs, qint64(soundSeconds * 1000)) << where << " ends after its sound";
+}
+
+// What lumeno's lookup finds first: "$" word "[" exactly for a word in lower case, without regard
+// to case for a word with a capital.
+bool dictionaryHas(const QString& dictionary, const QString& word) {
+    const Qt::CaseSensitivity cs = word.front().isUpper() ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return dictionary.contains(QLatin1Char('$') + word + QLatin1Char('['), cs);
+}
+
+// ---------------------------------------------------------------------------------------------
+// lumeno
+
+class LumenoFolder : public ::testing::Test {
+  protected:
+    ProgramFolder folder_{QStringLiteral(SAMPLE_LUMENO_DIR)};
+};
+
+TEST_F(LumenoFolder, UserListIsAsInstalled) {
+    const lumeno::UserList users(readText(lumeno::kUserInfoFile));
+    ASSERT_EQ(users.names(), QStringList{lumeno::kDefaultUserName});
+    EXPECT_TRUE(users.storedPassword(0).isEmpty());
+    EXPECT_EQ(readText(lumeno::kUserIndexFile), QStringLiteral("0"));
+    EXPECT_EQ(readText(lumeno::kUserAutoFile), QStringLiteral("0")) << "automatic login is off";
+    EXPECT_EQ(readText(sample::kMasterReviewFile), QStringLiteral("^"));
+    EXPECT_EQ(readText(sample::lumenoReviewPath(lumeno::kDefaultUserName)), QStringLiteral("^"));
+}
+
+TEST_F(LumenoFolder, SettingsHoldEveryKeyForMasterAndDefaultUser) {
+    for (const QString& path :
+         {lumeno::kMasterSettingsFile, lumeno::settingsPath(lumeno::kDefaultUserName)}) {
+        for (const lumeno::SettingsKey& key : lumeno::settingsKeys()) {
+            const bool title = QByteArray(key.key) == "名称";
+            EXPECT_EQ(files::readProfileString(path, QString::fromUtf8(key.section),
+                                               QString::fromUtf8(key.key), QStringLiteral("?")),
+                      title ? sample::sampleLessonTitle(1, 1) : QString::fromUtf8(key.masterValue))
+                << str(path) << " [" << key.section << "] " << key.key;
+        }
+    }
+}
+
+TEST_F(LumenoFolder, MasterSettingsOpenTheFirstSampleLesson) {
+    EXPECT_EQ(files::readProfileString(lumeno::kMasterSettingsFile, QStringLiteral("课程"),
+                                       QStringLiteral("书本")),
+              QStringLiteral("1"));
+    EXPECT_EQ(files::readProfileString(lumeno::kMasterSettingsFile, QStringLiteral("课程"),
+                                       QStringLiteral("课文")),
+              QStringLiteral("1"));
+    EXPECT_EQ(files::readProfileString(lumeno::kMasterSettingsFile, QStringLiteral("课程"),
+                                       QStringLiteral("名称")),
+              QStringLiteral("Lesson 1 A new friend"));
+}
+
+TEST_F(LumenoFolder, EveryLessonParsesAndItsTimesLieInsideItsSounds) {
+    int lessons = 0;
+    for (const sample::LumenoBook& book : sample::lumenoBooks()) {
+        for (const Lesson& lesson : book.lessons) {
+            if (lesson.sentences.empty()) {
+                continue;
+            }
+            ++lessons;
+            const std::string where =
+                "book " + std::to_string(book.number) + " lesson " + std::to_string(lesson.number);
+            QString text;
+            ASSERT_TRUE(
+                lumeno::readLessonFile(lumeno::lessonMasterPath(book.number, lesson.number), &text))
+                << where;
+            const lumeno::LessonText parsed(text);
+            ASSERT_EQ(parsed.sentenceCount(), int(lesson.sentences.size())) << where;
+            const double british = sample::mp3Duration(files::resolve(
+                QStringLiteral("\\sound\\%1\\%2.mp3").arg(book.number).arg(lesson.number)));
+            const QString americanPath =
+                QStringLiteral("\\sound\\第%1册\\%2-0%3.mp3")
+                    .arg(book.number)
+                    .arg(QStringList{"I", "II", "III", "IV"}[book.number - 1])
+                    .arg(lesson.number);
+            const double american = sample::mp3Duration(files::resolve(americanPath));
+            ASSERT_GT(british, 0) << where << " has no British sound";
+            ASSERT_GT(american, 0) << where << " has no American sound at " << str(americanPath);
+            qint64 previousEnd = 0;
+            for (int k = 1; k <= parsed.sentenceCount(); ++k) {
+                const lumeno::LessonSentence sentence = parsed.sentence(k);
+                const std::string at = where + " sentence " + std::to_string(k);
+                EXPECT_EQ(sentence.english,
+                          QString::fromUtf8(lesson.sentences[size_t(k - 1)].english))
+                    << at;
+                EXPECT_EQ(sentence.chinese,
+                          QString::fromUtf8(lesson.sentences[size_t(k - 1)].chinese))
+                    << at;
+                EXPECT_EQ(sentence.currentScore(), QStringLiteral("000")) << at;
+                expectSpanInside(sentence.britishStart, sentence.britishEnd, british, at);
+                expectSpanInside(sentence.americanStart, sentence.americanEnd, american, at);
+                EXPECT_GT(millisecondsOf(sentence.britishStart), previousEnd) << at;
+                previousEnd = millisecondsOf(sentence.britishEnd);
+            }
+            if (lumeno::lessonsCopiedForBook(book.number).contains(lesson.number)) {
+                QString copy;
+                ASSERT_TRUE(lumeno::readLessonFile(
+                    lumeno::lessonUserPath(lumeno::kDefaultUserName, QString::number(book.number),
+                                           QString::number(lesson.number)),
+                    &copy))
+                    << where << ": the default user has no copy";
+                EXPECT_EQ(copy, text) << where;
+            }
+        }
+    }
+    EXPECT_EQ(lessons, 8);
+}
+
+TEST_F(LumenoFolder, TitlesNameEachLessonWithItsNumberAsSecondWord) {
+    for (const sample::LumenoBook& book : sample::lumenoBooks()) {
+        const QString text = readText(sample::lessonTitlesPath(book.number));
+        ASSERT_TRUE(text.startsWith(QLatin1Char('^')) && text.endsWith(QLatin1Char('^')))
+            << "book " << book.number;
+        const QStringList titles = text.mid(1, text.size() - 2).split(QLatin1Char('^'));
+        ASSERT_EQ(titles.size(), qsizetype(book.lessons.size())) << "book " << book.number;
+        for (int i = 0; i < titles.size(); ++i) {
+            EXPECT_EQ(titles[i].section(QLatin1Char(' '), 1, 1), QString::number(i + 1))
+                << str(titles[i]);
+        }
+    }
+}
+
+TEST_F(LumenoFolder, EveryWordHasADictionaryEntryAndASound) {
+    const QString dictionary = readText(sample::kWordDictionaryFile);
+    ASSERT_TRUE(dictionary.startsWith(QLatin1Char('$')) && dictionary.endsWith(QLatin1Char('$')));
+    for (const sample::LumenoBook& book : sample::lumenoBooks()) {
+        for (const Lesson& lesson : book.lessons) {
+            for (const sample::Sentence& sentence : lesson.sentences) {
+                for (const QString& word :
+                     sample::wordsOf(sample::plainEnglish(sentence.english))) {
+                    EXPECT_TRUE(dictionaryHas(dictionary, word)) << "no entry for " << str(word);
+                    const QString headword = sample::lumenoHeadword(word);
+                    const QString sound = sample::lumenoWordSoundPath(headword);
+                    EXPECT_GT(sample::wavDuration(files::resolve(sound)), 0.1)
+                        << "no sound for " << str(word) << " at " << str(sound);
+                }
+            }
+        }
+    }
+    for (const char* phrase : sample::phrases()) {
+        EXPECT_TRUE(dictionaryHas(dictionary, QString::fromUtf8(phrase))) << phrase;
+        EXPECT_TRUE(readText(sample::kPhraseListFile)
+                        .contains(QLatin1Char('$') + QString::fromUtf8(phrase) + QLatin1Char('$')))
+            << phrase;
+    }
+}
+
+TEST_F(LumenoFolder, EveryEntryHasAPhoneticInThePhoneticFontLetters) {
+    const QString dictionary = readText(sample::kWordDictionaryFile);
+    const QStringList entries = dictionary.mid(1, dictionary.size() - 2).split(QLatin1Char('$'));
+    EXPECT_EQ(entries.size(), qsizetype(sample::dictionaryWords().size()));
+    for (const QString& entry : entries) {
+        const qsizetype open = entry.indexOf(QLatin1Char('['));
+        const qsizetype close = entry.indexOf(QLatin1Char(']'));
+        ASSERT_TRUE(open > 0 && close > open) << str(entry);
+        const QString phonetic = entry.mid(open + 1, close - open - 1);
+        EXPECT_FALSE(phonetic.isEmpty()) << str(entry);
+        for (const QChar c : phonetic) {
+            EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7f)
+                << str(entry) << ": the phonetic font has no letter for " << str(QString(c));
+        }
+        EXPECT_FALSE(entry.mid(close + 1).isEmpty()) << str(entry) << " has no meaning";
+    }
+    EXPECT_TRUE(dictionary.contains(QStringLiteral("$bag[bQg]"))) << "bag is not as stored";
+}
+
+TEST_F(LumenoFolder, InterfaceFilesThePartsLoadExist) {
+    for (const char* path : {"\\Bitmap\\o.bmp", "\\Bitmap\\t.bmp", "\\Bitmap\\checked.bmp",
+                             "\\Bitmap\\unchecked.bmp"}) {
+        EXPECT_FALSE(QImage(files::resolve(QString::fromUtf8(path))).isNull()) << path;
+    }
+    for (const char* path : {"\\soundeffect\\moudown.wav", "\\soundeffect\\mouup.wav",
+                             "\\soundeffect\\Type.wav", "\\soundeffect\\SenDone.wav"}) {
+        EXPECT_GT(sample::wavDuration(files::resolve(QString::fromUtf8(path))), 0) << path;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Didede
+
+class DidedeFolder : public ::testing::Test {
+  protected:
+    ProgramFolder folder_{QStringLiteral(SAMPLE_DIDEDE_DIR)};
+};
+
+TEST_F(DidedeFolder, EightCoursesWithBookListsAndStudyListsAndNoSettingsFile) {
+    ASSERT_EQ(sample::didedeCourses().size(), 8u);
+    EXPECT_STREQ(sample::didedeCourses().front().name, "三年级上册点读版");
+    EXPECT_STREQ(sample::didedeCourses().back().name, "六年级下册点读版");
+    for (const sample::DidedeCourse& course : sample::didedeCourses()) {
+        const QString name = QString::fromUtf8(course.name);
+        const auto bookList = Didede::catalogue::readBookListFile(name);
+        ASSERT_TRUE(bookList) << course.name;
+        const QStringList titles = Didede::catalogue::bookListTitles(*bookList);
+        ASSERT_EQ(titles.size(), 2) << course.name;
+        for (size_t i = 0; i < course.lessons.size(); ++i) {
+            EXPECT_EQ(titles[qsizetype(i)], QString::fromUtf8(course.lessons[i].title));
+        }
+        EXPECT_EQ(Didede::lessons::readStudyListFile(name), Didede::lessons::buildStudyList(titles))
+            << course.name;
+    }
+    EXPECT_FALSE(files::fileExists(QStringLiteral("\\SETTING\\SetFile.dat")))
+        << "the first start has no settings file";
+}
+
+TEST_F(DidedeFolder, EveryLessonParsesWithTimesInsideItsSound) {
+    namespace lessons = Didede::lessons;
+    for (const sample::DidedeCourse& course : sample::didedeCourses()) {
+        const QString name = QString::fromUtf8(course.name);
+        for (const Lesson& lesson : course.lessons) {
+            const std::string where =
+                std::string(course.name) + " " + std::to_string(lesson.number);
+            const auto text = lessons::readLessonFile(name, lesson.number);
+            ASSERT_TRUE(text) << where;
+            const QStringList records = lessons::splitRecords(*text);
+            ASSERT_EQ(records.size(), qsizetype(lesson.sentences.size())) << where;
+            const double seconds = sample::mp3Duration(
+                files::resolve(sample::didedeLessonSoundPath(name, lesson.number)));
+            ASSERT_GT(seconds, 0) << where << " has no sound";
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const QString& record = records[i];
+                const std::string at = where + " sentence " + std::to_string(i + 1);
+                EXPECT_EQ(lessons::normaliseRecord(record), record) << at << " is not normal";
+                EXPECT_FALSE(lessons::isKeySentence(record)) << at;
+                EXPECT_EQ(lessons::recordField(record, lessons::kChineseField),
+                          QString::fromUtf8(lesson.sentences[size_t(i)].chinese))
+                    << at;
+                expectSpanInside(lessons::recordField(record, lessons::kStartField),
+                                 lessons::recordField(record, lessons::kEndField), seconds, at);
+                QStringList surfaces;
+                for (const QString& token :
+                     lessons::wordTokens(lessons::recordField(record, lessons::kEnglishField))) {
+                    surfaces << lessons::tokenSubfield(token, lessons::kTokenSurface);
+                }
+                EXPECT_EQ(
+                    sample::wordsOf(surfaces.join(QLatin1Char(' '))),
+                    sample::wordsOf(sample::plainEnglish(lesson.sentences[size_t(i)].english)))
+                    << at;
+            }
+        }
+    }
+}
+
+// The page image shows ink (text) inside `rect` (pixels of the image).
+bool hasInkInside(const QImage& image, const QRect& rect) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 110) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(DidedeFolder, EveryPageRectangleLiesInsideItsImageOverItsWordAndEveryWordHasASound) {
+    namespace lessons = Didede::lessons;
+    constexpr double zoom = sample::kPageZoom;
+    int words = 0;
+    for (const sample::DidedeCourse& course : sample::didedeCourses()) {
+        const QString name = QString::fromUtf8(course.name);
+        for (const Lesson& lesson : course.lessons) {
+            const QImage page(files::resolve(sample::didedePageImagePath(name, lesson.number)));
+            ASSERT_FALSE(page.isNull()) << course.name << " " << lesson.number << " has no page";
+            const auto text = lessons::readLessonFile(name, lesson.number);
+            ASSERT_TRUE(text) << course.name << " " << lesson.number;
+            for (const QString& record : lessons::splitRecords(*text)) {
+                for (const QString& token :
+                     lessons::wordTokens(lessons::recordField(record, lessons::kEnglishField))) {
+                    if (!token.contains(QLatin1Char('$'))) {
+                        continue;  // punctuation has no region
+                    }
+                    ++words;
+                    const QString word = lessons::tokenSubfield(token, lessons::kTokenSurface);
+                    const QStringList r =
+                        lessons::tokenSubfield(token, lessons::kTokenPageRectangle)
+                            .split(QLatin1Char('/'));
+                    ASSERT_EQ(r.size(), 4) << str(token);
+                    // The click region: the rectangle times the zoom, 30 twips wider.
+                    const double left = r[0].toDouble() * zoom / sample::kTwipsPerPixel;
+                    const double top = r[1].toDouble() * zoom / sample::kTwipsPerPixel;
+                    const double width = (r[2].toDouble() + 30) * zoom / sample::kTwipsPerPixel;
+                    const double height = r[3].toDouble() * zoom / sample::kTwipsPerPixel;
+                    EXPECT_GT(width, 0) << str(token);
+                    EXPECT_GT(height, 0) << str(token);
+                    EXPECT_GE(left, 0) << str(token);
+                    EXPECT_GE(top, 0) << str(token);
+                    EXPECT_LE(left + width, page.width()) << str(token);
+                    EXPECT_LE(top + height, page.height()) << str(token);
+                    const QRect inner(int(std::ceil(left)), int(std::ceil(top)),
+                                      int(r[2].toDouble() * zoom / sample::kTwipsPerPixel) - 1,
+                                      int(height) - 1);
+                    EXPECT_TRUE(hasInkInside(page, inner))
+                        << str(word) << " is not drawn inside its rectangle";
+                    for (const QString& form :
+                         {word, lessons::tokenSubfield(token, lessons::kTokenDictionaryForm)}) {
+                        EXPECT_GT(
+                            sample::wavDuration(files::resolve(sample::didedeWordSoundPath(form))),
+                            0.1)
+                            << "no sound for " << str(form);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(words, 100);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sound building blocks
+
+TEST(SampleSound, SecondsTextIsTheShortestDecimal) {
+    const struct {
+        qint64 ms;
+        const char* text;
+    } cases[] = {{0, "0"},          {7000, "7"},  {1500, "1.5"},
+                 {12345, "12.345"}, {50, "0.05"}, {1001, "1.001"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(sample::secondsText(c.ms), QString::fromLatin1(c.text)) << c.ms;
+    }
+}
+
+TEST(SampleSound, SpansBracketEachClipInsideTheSilences) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Three clips of a constant tone, 0.1 s of silence around each.
+    QStringList paths;
+    const int lengths[] = {2205, 4410, 1000};
+    for (int i = 0; i < 3; ++i) {
+        sample::Pcm clip;
+        sample::appendSilence(&clip, 2205);
+        clip.samples.insert(clip.samples.end(), size_t(lengths[i]), qint16(8000));
+        sample::appendSilence(&clip, 2205);
+        paths << dir.filePath(QStringLiteral("%1.wav").arg(i));
+        ASSERT_TRUE(sample::writeWav(paths.back(), clip));
+    }
+    sample::LessonSound sound;
+    QString error;
+    ASSERT_TRUE(sample::assembleLessonSound(paths, &sound, &error)) << str(error);
+    ASSERT_EQ(sound.spans.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& span = sound.spans[i];
+        // Every sample of the tone lies inside the span, and the span ends before the next clip.
+        qint64 firstLoud = -1;
+        qint64 lastLoud = -1;
+        for (qint64 s = span.startMs * 22050 / 1000; s < qint64(sound.pcm.samples.size()); ++s) {
+            if (sound.pcm.samples[size_t(s)] != 0) {
+                firstLoud = firstLoud < 0 ? s : firstLoud;
+                lastLoud = s;
+            } else if (firstLoud >= 0) {
+                break;
+            }
+        }
+        EXPECT_EQ(lastLoud - firstLoud + 1, lengths[i]) << "clip " << i;
+        EXPECT_LE(span.startMs * 22050, firstLoud * 1000) << "clip " << i;
+        EXPECT_GE(span.endMs * 22050, (lastLoud + 1) * 1000) << "clip " << i;
+        if (i + 1 < 3) {
+            EXPECT_LT(span.endMs + 500, sound.spans[i + 1].startMs) << "clip " << i;
+        }
+    }
+    EXPECT_GT(sound.pcm.seconds() * 1000, double(sound.spans.back().endMs + 500));
+}
+
+TEST(SampleSound, Mp3DurationIsWhatTheDecoderPlays) {
+    ProgramFolder folder(QStringLiteral(SAMPLE_LUMENO_DIR));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString mp3 = files::resolve(QStringLiteral("\\sound\\1\\1.mp3"));
+    const QString decoded = dir.filePath(QStringLiteral("decoded.wav"));
+    QProcess lame;
+    lame.start(QStringLiteral("lame"),
+               {QStringLiteral("--quiet"), QStringLiteral("--decode"), mp3, decoded});
+    ASSERT_TRUE(lame.waitForFinished(60000));
+    ASSERT_EQ(lame.exitCode(), 0);
+    const double played = sample::wavDuration(decoded);
+    EXPECT_GT(played, 1.0);
+    EXPECT_DOUBLE_EQ(sample::mp3Duration(mp3), played);
+    EXPECT_LT(sample::mp3Duration(dir.filePath(QStringLiteral("missing.mp3"))), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The generator itself
+
+TEST(SampleGenerator, WritesTheSameContentIntoEmptyFolders) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    sample::GeneratorOptions options;
+    options.lumenoFolder = dir.filePath(QStringLiteral("lumeno"));
+    options.didedeFolder = dir.filePath(QStringLiteral("lumeno/点读"));
+    options.cacheFolder = QStringLiteral(SAMPLE_CACHE_DIR);
+    QString error;
+    ASSERT_TRUE(sample::generateSampleContent(options, &error)) << str(error);
+    const struct {
+        const char* built;
+        const char* fresh;
+        const char* path;
+    } cases[] = {
+        {SAMPLE_LUMENO_DIR, "lumeno", "\\book\\2\\1.knt"},
+        {SAMPLE_LUMENO_DIR, "lumeno", "\\dkl.ocb"},
+        {SAMPLE_DIDEDE_DIR, "lumeno/点读", "\\Book\\五年级上册点读版\\2.dat"},
+    };
+    for (const auto& c : cases) {
+        QString built;
+        QString fresh;
+        {
+            ProgramFolder folder(QString::fromUtf8(c.built));
+            built = readText(QString::fromUtf8(c.path));
+        }
+        {
+            ProgramFolder folder(dir.filePath(QString::fromUtf8(c.fresh)));
+            fresh = readText(QString::fromUtf8(c.path));
+        }
+        EXPECT_FALSE(fresh.isEmpty()) << c.path;
+        EXPECT_EQ(fresh, built) << c.path << " differs between two runs";
+    }
+}
+
+}  // namespace

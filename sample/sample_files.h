@@ -1,0 +1,88 @@
+// Paths of the sample program folders, and the few small writers the generator still needs of
+// its own: those of formats for which no program code exists yet. Each such writer is marked and
+// goes as soon as the program's own writer exists.
+//
+// Paths are program paths (see platform/files/paths.h): backslashes, relative to the program
+// folder in force.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace sample {
+
+// The real path of a program path, with its folder made.
+QString preparedRealPath(const QString& programPath);
+
+// ---- lumeno
+
+// lumeno's master review schedule, copied for each new user.
+inline const QString kMasterReviewFile = QStringLiteral("\\review.sim");
+// The review schedule of `user`.
+QString lumenoReviewPath(const QString& user);
+// Writes an empty review schedule ("^") as the program stores it (RTF).
+// TODO: use the program's writer once it exists.
+bool writeReviewSchedule(const QString& programPath);
+
+// A lesson text made of records: "*", then each record followed by "*".
+// TODO: use the program's writer once it exists.
+QString lumenoLessonText(const QStringList& records);
+
+// The lesson titles of a book, "\Title\<book>.knt".
+QString lessonTitlesPath(int book);
+// Writes a lesson title list: "^", then each title followed by "^" (RTF).
+// TODO: use the program's writer once it exists.
+bool writeLessonTitles(const QString& programPath, const QStringList& titles);
+
+// lumeno's word dictionary.
+inline const QString kWordDictionaryFile = QStringLiteral("\\dkl.ocb");
+// One dictionary entry.
+struct DictionaryEntry {
+    QString headword;
+    QString phonetic;
+    QString meaning;
+};
+// Writes the dictionary: each entry as "$" headword "[" phonetic "]" meaning, and a closing "$".
+// TODO: use the program's writer once it exists.
+bool writeWordDictionary(const QString& programPath, const std::vector<DictionaryEntry>& entries);
+// The phonetic as the dictionary stores it: the IPA written in the letters of the phonetic font
+// (platform/forms/phonetic_table.h), "ˈbæɡ" as "'bQg".
+QString phoneticText(const char* ipa);
+
+// lumeno's phrase list.
+inline const QString kPhraseListFile = QStringLiteral("\\ab.scc");
+// Writes the phrase list: "$", then each phrase followed by "$".
+// TODO: use the program's writer once it exists.
+bool writePhraseList(const QString& programPath, const QStringList& phrases);
+
+// The sound a word card plays for `headword`: "\words\<first letter>\<headword>.wav".
+QString lumenoWordSoundPath(const QString& headword);
+// The spare copy of it: "\wordsd\<first letter>\<headword>.wav".
+QString lumenoSpareWordSoundPath(const QString& headword);
+
+// ---- Didede
+
+// The zoom of the page images the generator draws.
+inline constexpr double kPageZoom = 0.9;
+// The page image of a lesson at kPageZoom: "\Image\<course>\0.9\无标题-<n>.jpg".
+QString didedePageImagePath(const QString& course, int lesson);
+// The lesson sound: "\Sound\<course>\<n>.mp3".
+QString didedeLessonSoundPath(const QString& course, int lesson);
+// A word's sound: "\Word\<first letter>\<word>.wav".
+QString didedeWordSoundPath(const QString& word);
+
+// A record in the normal form with every field empty (17 "#").
+// TODO: use the program's writer once it exists.
+QString emptyDidedeRecord();
+// The English field of a record: "^", then each token followed by "^".
+// TODO: use the program's writer once it exists.
+QString didedeEnglishField(const QStringList& tokens);
+// A word token of a click-to-read course: surface "$" dictionary form "$" (no new-word mark,
+// no results) "$$$" then the page rectangle "left/top/width/height" in twips at zoom 1 "$", an
+// empty underline "$".
+// TODO: use the program's writer once it exists.
+QString didedeWordToken(const QString& surface, const QString& dictionaryForm, const QRect& twips);
+
+}  // namespace sample
