@@ -211,6 +211,8 @@ class Control {
     void destroyWidget(bool deferred);
     // Called by the widget when the user changed something the control mirrors.
     virtual void syncFromWidget() {}
+    // Called just before the control lets go of its widget (the widget is about to be deleted).
+    virtual void beforeWidgetDestroyed() {}
 
   protected:
     // The widget this control shows (parented to `parent`, not yet shown).

@@ -387,7 +387,7 @@ void TextBox::applyText() {
         line->setText(s_.text);
         line->setCursorPosition(0);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
-        edit->setPlainText(s_.text);
+        edit->setPlainText(detail::toDocumentText(s_.text));
     }
     settingText_ = false;
 }
@@ -400,7 +400,7 @@ void TextBox::syncFromWidget() {
     if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
         now = line->text();
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
-        now = edit->toPlainText();
+        now = detail::fromDocumentText(edit->toPlainText());
     } else {
         return;
     }
@@ -416,7 +416,7 @@ int TextBox::selStart() const {
         return line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
-        return edit->textCursor().selectionStart();
+        return detail::documentPosToText(edit->toPlainText(), edit->textCursor().selectionStart());
     }
     return s_.selStart;
 }
@@ -427,8 +427,10 @@ int TextBox::selLength() const {
         return static_cast<int>(line->selectedText().size());
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+        const QString plain = edit->toPlainText();
         const QTextCursor c = edit->textCursor();
-        return c.selectionEnd() - c.selectionStart();
+        return detail::documentPosToText(plain, c.selectionEnd()) -
+               detail::documentPosToText(plain, c.selectionStart());
     }
     return s_.selLength;
 }
@@ -448,7 +450,7 @@ void TextBox::setSelStart(int start) {
         line->setCursorPosition(s_.selStart);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
         QTextCursor c = edit->textCursor();
-        c.setPosition(s_.selStart);
+        c.setPosition(detail::textPosToDocument(edit->toPlainText(), s_.selStart));
         edit->setTextCursor(c);
     }
 }
@@ -462,9 +464,11 @@ void TextBox::setSelLength(int length) {
     if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
         line->setSelection(s_.selStart, s_.selLength);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+        const QString plain = edit->toPlainText();
         QTextCursor c = edit->textCursor();
-        c.setPosition(s_.selStart);
-        c.setPosition(s_.selStart + s_.selLength, QTextCursor::KeepAnchor);
+        c.setPosition(detail::textPosToDocument(plain, s_.selStart));
+        c.setPosition(detail::textPosToDocument(plain, s_.selStart + s_.selLength),
+                      QTextCursor::KeepAnchor);
         edit->setTextCursor(c);
     }
 }
@@ -596,7 +600,8 @@ int TextBox::charIndexAt(float x, float y) const {
         return line->cursorPositionAt(at);
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
-        return edit->cursorForPosition(at).position();
+        return detail::documentPosToText(edit->toPlainText(),
+                                         edit->cursorForPosition(at).position());
     }
     return 0;
 }

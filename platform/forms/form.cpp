@@ -305,6 +305,7 @@ void Form::tearDown(bool deferred) {
     // Cut every link first: deleting the window deletes the children too.
     for (Control* c : all) {
         if (c->widget()) {
+            c->beforeWidgetDestroyed();
             if (auto* link = detail::linkOf(c->widget())) {
                 link->detach();
             }

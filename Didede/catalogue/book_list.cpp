@@ -1,0 +1,66 @@
+#include "Didede/catalogue/book_list.h"
+
+#include "common/records.h"
+
+namespace Didede::catalogue {
+
+namespace {
+
+// Positions (0-based) of every "^" of the text.
+QList<qsizetype> caretPositions(const QString& text) {
+    QList<qsizetype> positions;
+    for (qsizetype p = text.indexOf(QLatin1Char('^')); p >= 0;
+         p = text.indexOf(QLatin1Char('^'), p + 1)) {
+        positions.append(p);
+    }
+    return positions;
+}
+
+}  // namespace
+
+QString bookListFilePath(const QString& course) {
+    return QStringLiteral("\\SETTING\\BookList\\") + course + QStringLiteral(".dat");
+}
+
+QStringList bookListTitles(const QString& text) {
+    const QList<qsizetype> carets = caretPositions(text);
+    QStringList titles;
+    for (qsizetype i = 0; i + 1 < carets.size(); ++i) {
+        titles.append(text.mid(carets[i] + 1, carets[i + 1] - carets[i] - 1));
+    }
+    return titles;
+}
+
+int bookListLessonCount(const QString& text) {
+    return qMax<int>(0, static_cast<int>(text.count(QLatin1Char('^'))) - 1);
+}
+
+QString buildBookList(const QStringList& titles) {
+    QString text = QStringLiteral("^");
+    for (const QString& t : titles) {
+        text += t;
+        text += QLatin1Char('^');
+    }
+    return text;
+}
+
+QString safeBookListTitle(const QString& title) {
+    QString safe = common::protectSeparators(title, u"^");
+    safe.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    safe.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    safe.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return safe;
+}
+
+QString renameBookListTitle(const QString& text, int n, const QString& newTitle) {
+    const QList<qsizetype> carets = caretPositions(text);
+    if (n < 1 || n >= carets.size()) {
+        return text;
+    }
+    const qsizetype start = carets[n - 1] + 1;
+    QString result = text;
+    result.replace(start, carets[n] - start, safeBookListTitle(newTitle));
+    return result;
+}
+
+}  // namespace Didede::catalogue

@@ -1,0 +1,35 @@
+// The book list of a course: "^" title "^" title ... "^", the ordered titles of its lessons
+// (for the notebook course, the names of its twenty notebooks). Title n is the text between the
+// n-th and the (n+1)-th "^"; text after the last "^" is not a title.
+//
+// The one reader and writer of the format, used by the course tree, the study-list builder, the
+// notebook rename, the tests and the sample generator. The rename changes exactly one title, and a
+// typed title can never add a title: its "^" becomes the full-width form.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Didede::catalogue {
+
+// The relative path (program-folder form) of a course's book list:
+// "\SETTING\BookList\<course>.dat".
+QString bookListFilePath(const QString& course);
+
+// The titles of a book-list text, in order.
+QStringList bookListTitles(const QString& text);
+
+// The number of lessons of a book-list text (its titles).
+int bookListLessonCount(const QString& text);
+
+// The book-list text of `titles`: "^" followed by each title and "^".
+QString buildBookList(const QStringList& titles);
+
+// `title` made safe to store as one title: "^" becomes "＾", line breaks become blanks.
+QString safeBookListTitle(const QString& title);
+
+// `text` with title n (1-based) replaced by `newTitle` (made safe first); every other title and
+// any text after the last "^" stay as they were. Unchanged when there is no title n.
+QString renameBookListTitle(const QString& text, int n, const QString& newTitle);
+
+}  // namespace Didede::catalogue

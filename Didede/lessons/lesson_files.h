@@ -1,0 +1,32 @@
+// Reading and saving the files of a lesson: the lesson file "\Book\<course>\<n>.dat" (a
+// LessonData text, saved as an RTF document), its wrong-word file "\Book\<course>\<n>.wro" (plain
+// text) and the course's study list "\setting\studylist\<course>.dat" (RTF; read without its line
+// breaks).
+//
+// The one file layer of these formats for the main window, the tests, the benchmarks and the
+// sample generator. A course name is one path component: a name with "/", "\", ".." or a drive
+// prefix is refused and behaves as a missing file. Saves are atomic and report failure.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace Didede::lessons {
+
+// The text of a lesson file; nothing when it is missing, unreadable or the course is refused.
+std::optional<QString> readLessonFile(const QString& course, int lesson);
+// Saves a lesson text as the lesson's file (RTF); false when the save failed or was refused.
+bool saveLessonFile(const QString& course, int lesson, const QString& text);
+// True when the lesson's file exists.
+bool lessonFileExists(const QString& course, int lesson);
+
+// The relative path of a lesson's wrong-word file: "\Book\<course>\<n>.wro".
+QString wrongWordFilePath(const QString& course, int lesson);
+
+// The text of a course's study list with every CR LF removed; nothing when it is missing.
+std::optional<QString> readStudyListFile(const QString& course);
+// Saves a course's study list (RTF); false when the save failed or was refused.
+bool saveStudyListFile(const QString& course, const QString& text);
+
+}  // namespace Didede::lessons

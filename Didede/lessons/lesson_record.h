@@ -1,0 +1,105 @@
+// The lesson text of Didede and its two nested forms: the lesson ("*" record "*" record ... "*"),
+// the sentence record ("#"-separated fields, 17 in the normal form, "@#" appended for a key
+// sentence) and the word token of a record's English field ("^"-delimited, "$"-separated
+// subfields).
+//
+// These are the one reader and writer of the format: the main window, the tests, the benchmarks
+// and the sample-content generator all use them. Every function is a pure text operation; every
+// scan stops at the end of the text, so a damaged or truncated lesson never hangs a caller, and a
+// field, token or record that is not there reads as empty.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Didede::lessons {
+
+// Number of fields of a record in the normal form (fields 0 to 16, each followed by "#").
+inline constexpr int kRecordFieldCount = 17;
+
+// Field numbers of a sentence record.
+enum RecordField : int {
+    kEnglishField = 0,
+    kChineseField = 1,
+    kStartField = 2,
+    kEndField = 3,
+    kNoteField = 4,
+    kDictationScoreField = 5,
+    kPictureBreakField = 6,
+    kSpeakerField = 11,
+    kOrderAccuracyField = 12,
+    kStudyCountField = 13,
+    kStudiedMarkField = 14,
+    kListenChoiceField = 15,
+    kCoursewareField = 16,
+};
+
+// Subfield numbers of a word token.
+enum TokenSubfield : int {
+    kTokenSurface = 0,
+    kTokenDictionaryForm = 1,
+    kTokenNewWordMark = 2,
+    kTokenSpellingResult = 3,
+    kTokenChoiceResult = 4,
+    kTokenPageRectangle = 5,
+    kTokenUnderline = 6,
+};
+
+// The relative path (program-folder form, backslashes) of lesson `lesson` of course `course`:
+// "\Book\<course>\<n>.dat", the number without leading zeros.
+QString lessonFilePath(const QString& course, int lesson);
+
+// Number of records of a lesson text: the number of "*" minus one, never below 0.
+int recordCount(const QString& lesson);
+
+// The records of a lesson text in order: record i is the text between the i-th and the (i+1)-th
+// "*". Text before the first and after the last "*" is not a record.
+QStringList splitRecords(const QString& lesson);
+
+// The lesson text of `records`: "*" followed by each record and "*".
+QString joinRecords(const QStringList& records);
+
+// Field k of a record: the text between its k-th and (k+1)-th "#" (field 0: before the first).
+// A field the record does not have reads as empty; the last field of a record whose last "#" is
+// missing runs to the end of the text.
+QString recordField(const QString& record, int k);
+
+// The record with field k replaced by `value`: the text up to and including the k-th "#", the
+// value, and the text from the (k+1)-th "#" on; missing fields before it are added empty.
+QString replaceRecordField(const QString& record, int k, const QString& value);
+
+// True when the record is a key sentence: its last two characters are "@#".
+bool isKeySentence(const QString& record);
+
+// True when the record carries no timing ("#0#0#" anywhere, as self-built textbooks store it).
+bool isUntimed(const QString& record);
+
+// The record brought to the normal form at load: a record without a run of 14 "#" gets 13 "#"
+// appended; when it also holds an "@", every "@" is removed and "#############@#" appended
+// instead. A record that has such a run is returned unchanged.
+QString normaliseRecord(const QString& record);
+
+// The word tokens of an English field ("^" token "^" ... "^"): token n is the text between the
+// n-th and the (n+1)-th "^".
+QStringList wordTokens(const QString& englishField);
+
+// Subfield k of a word token ("$"-separated); empty when the token has no such subfield.
+QString tokenSubfield(const QString& token, int k);
+
+// `text` made safe to store in a record field: every separator of the lesson format ("*", "#",
+// "^", "$", "@") becomes its full-width form, so that typed text can never add a record, a field,
+// a token or a key mark.
+QString safeRecordText(const QString& text);
+
+// The study figures of a lesson as the study list keeps them: the share of records studied at
+// least once (field 13 of 1 or more) in percent, and the average study count of those records.
+struct StudyFigures {
+    QString share;    // count / records x 100, shortest decimal text (up to 15 digits)
+    QString average;  // sum / count cut to one decimal, ".0" removed; "0" when nothing studied
+};
+
+// Computes the study figures over `records` (the record store), taking `recordTotal` (the
+// sentence count of the lesson) as the divisor of the share.
+StudyFigures studyFigures(const QStringList& records, int recordTotal);
+
+}  // namespace Didede::lessons

@@ -1,0 +1,178 @@
+#include "Didede/lessons/lesson_record.h"
+
+#include <gtest/gtest.h>
+
+#include "Didede/test_support.h"
+
+namespace Didede::lessons {
+namespace {
+
+const QString kHello = QStringLiteral("^Hello$hello$$$$$^.^");
+
+QString fourFields(const QString& tail = {}) {
+    return kHello + QStringLiteral(u"#你好#1.5#3.2#") + tail;
+}
+
+TEST(LessonText, CountsAndSplitsRecords) {
+    struct Case {
+        const char* name;
+        QString text;
+        QStringList records;
+    };
+    const Case cases[] = {
+        {"star alone holds no record", QStringLiteral("*"), {}},
+        {"two stars hold one empty record", QStringLiteral("**"), {QString()}},
+        {"empty text", QString(), {}},
+        {"two records", QStringLiteral("*a#*b#*"), {QStringLiteral("a#"), QStringLiteral("b#")}},
+        {"text after the last star is no record",
+         QStringLiteral("*a#*tail"),
+         {QStringLiteral("a#")}},
+        {"truncated file without a closing star", QStringLiteral("*a#"), {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(splitRecords(c.text), c.records) << c.name;
+        EXPECT_EQ(recordCount(c.text), qMax(0, int(c.text.count(QLatin1Char('*'))) - 1)) << c.name;
+        if (c.text.startsWith(QLatin1Char('*')) && c.text.endsWith(QLatin1Char('*'))) {
+            EXPECT_EQ(joinRecords(splitRecords(c.text)), c.text) << c.name;
+        }
+    }
+}
+
+TEST(LessonText, ReadsTheFieldsOfTheHelloRecord) {
+    const QString lesson = QStringLiteral("*") + fourFields() + QStringLiteral("*");
+    const QStringList records = splitRecords(lesson);
+    ASSERT_EQ(records.size(), 1);
+    const QString record = normaliseRecord(records[0]);
+    EXPECT_EQ(wordTokens(recordField(record, kEnglishField)).size(), 2);
+    EXPECT_EQ(recordField(record, kStartField), QStringLiteral("1.5"));
+    EXPECT_EQ(recordField(record, kEndField), QStringLiteral("3.2"));
+    for (int k = 4; k <= 16; ++k) {
+        EXPECT_TRUE(recordField(record, k).isEmpty()) << "field " << k;
+    }
+    EXPECT_EQ(record.count(QLatin1Char('#')), 17);
+    EXPECT_FALSE(isKeySentence(record));
+    EXPECT_TRUE(recordField(record, 40).isEmpty()) << "a field the record lacks reads empty";
+}
+
+TEST(LessonText, NormalisesRecordsAtLoad) {
+    const QString pad(13, QLatin1Char('#'));
+    const QString normal = fourFields(pad);
+    struct Case {
+        const char* name;
+        QString record;
+        QString expected;
+        bool stable = true;  // loading the result again gives the same record
+    };
+    const Case cases[] = {
+        {"four fields get 13 more", fourFields(), fourFields(pad)},
+        {"four fields with a key mark", fourFields(QStringLiteral("@")),
+         fourFields(pad + QStringLiteral("@#"))},
+        {"normal form unchanged", normal, normal},
+        {"normal key form unchanged", normal + QStringLiteral("@#"), normal + QStringLiteral("@#")},
+        {"empty record (padded again at every load)", QString(), pad, false},
+        {"a scored record is padded once more",
+         replaceRecordField(normal, kDictationScoreField, QStringLiteral("80")),
+         replaceRecordField(normal, kDictationScoreField, QStringLiteral("80")) + pad},
+        {"a scored key record keeps its key mark at the end",
+         replaceRecordField(normal, kDictationScoreField, QStringLiteral("80")) +
+             QStringLiteral("@#"),
+         replaceRecordField(normal, kDictationScoreField, QStringLiteral("80")) +
+             QStringLiteral("#") + pad + QStringLiteral("@#")},
+        {"an @ in a note of a short record becomes the key mark",
+         kHello + QStringLiteral("#x#1#2#a@b#"),
+         kHello + QStringLiteral("#x#1#2#ab#") + pad + QStringLiteral("@#")},
+        {"an @ in a record with a run of 14 stays put", normal + QStringLiteral("a@b#"),
+         normal + QStringLiteral("a@b#")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(normaliseRecord(c.record), c.expected) << c.name;
+        if (c.stable) {
+            EXPECT_EQ(normaliseRecord(normaliseRecord(c.record)), c.expected)
+                << c.name << ": loading twice gives the same record";
+        }
+    }
+    EXPECT_TRUE(isKeySentence(normaliseRecord(fourFields(QStringLiteral("@")))));
+}
+
+TEST(LessonText, ReplacesOneFieldAndKeepsTheRest) {
+    const QString record = normaliseRecord(fourFields());
+    const QString changed = replaceRecordField(record, kNoteField, QStringLiteral("note"));
+    EXPECT_EQ(recordField(changed, kNoteField), QStringLiteral("note"));
+    EXPECT_EQ(changed.count(QLatin1Char('#')), 17);
+    EXPECT_EQ(recordField(changed, kEndField), QStringLiteral("3.2"));
+    EXPECT_EQ(replaceRecordField(changed, kNoteField, QString()), record);
+    const QString padded = replaceRecordField(QStringLiteral("a#b"), 5, QStringLiteral("x"));
+    EXPECT_EQ(recordField(padded, 5), QStringLiteral("x")) << "missing fields are added empty";
+    EXPECT_EQ(recordField(padded, 1), QStringLiteral("b"));
+    EXPECT_EQ(replaceRecordField(QStringLiteral("a#b"), 1, QStringLiteral("x")),
+              QStringLiteral("a#x"));
+}
+
+TEST(LessonText, ReadsTokensAndSubfields) {
+    const QStringList tokens = wordTokens(kHello);
+    ASSERT_EQ(tokens.size(), 2);
+    EXPECT_EQ(tokenSubfield(tokens[0], kTokenSurface), QStringLiteral("Hello"));
+    EXPECT_EQ(tokenSubfield(tokens[0], kTokenDictionaryForm), QStringLiteral("hello"));
+    EXPECT_TRUE(tokenSubfield(tokens[1], kTokenDictionaryForm).isEmpty())
+        << "punctuation has no dictionary form";
+    EXPECT_EQ(tokenSubfield(QStringLiteral("w$w$$$$1/2/3/4$0/0/0/0$"), kTokenPageRectangle),
+              QStringLiteral("1/2/3/4"));
+}
+
+TEST(LessonText, RecognisesUntimedSentences) {
+    EXPECT_TRUE(isUntimed(normaliseRecord(kHello + QStringLiteral("#x#0#0#"))));
+    EXPECT_FALSE(isUntimed(normaliseRecord(fourFields())));
+}
+
+TEST(LessonText, SafeTextCannotBreakARecord) {
+    const QString typed = QStringLiteral("a*b#c^d$e@f");
+    const QString safe = safeRecordText(typed);
+    EXPECT_EQ(safe, QStringLiteral(u"a＊b＃c＾d＄e＠f"));
+    for (QChar sep : QStringLiteral("*#^$@")) {
+        EXPECT_FALSE(safe.contains(sep)) << QString(sep).toStdString();
+    }
+    const QString record = normaliseRecord(fourFields());
+    const QString changed = replaceRecordField(record, kNoteField, safe);
+    EXPECT_EQ(changed.count(QLatin1Char('#')), 17);
+    EXPECT_FALSE(isKeySentence(changed));
+    EXPECT_EQ(splitRecords(joinRecords({changed})).size(), 1);
+}
+
+TEST(StudyFigures, ShareAndAverageOfTheRecordStore) {
+    const QString blank = normaliseRecord(fourFields());
+    auto counted = [&](const QString& count) {
+        return replaceRecordField(blank, kStudyCountField, count);
+    };
+    struct Case {
+        const char* name;
+        QStringList counts;
+        const char* share;
+        const char* average;
+    };
+    const Case cases[] = {
+        {"10 records, counts 1, 2 and 4", {"1", "2", "4", "", "", "", "", "", "", ""}, "30", "2.3"},
+        {"3 records, counts 1, 1, empty", {"1", "1", ""}, "66.6666666666667", "1"},
+        {"4 records, counts 2, 2, 3, 1", {"2", "2", "3", "1"}, "100", "2"},
+        {"average 2.05 writes 2", {"2.05"}, "100", "2"},
+        {"average 12.96 writes 12.9", {"12.96"}, "100", "12.9"},
+        {"average 2.5 stays", {"2", "3"}, "100", "2.5"},
+        {"nothing studied", {"", ""}, "0", "0"},
+        {"0 and 0.5 are not counted", {"0", "0.5"}, "0", "0"},
+    };
+    for (const Case& c : cases) {
+        QStringList records;
+        for (const QString& n : c.counts) {
+            records.append(counted(n));
+        }
+        const StudyFigures f = studyFigures(records, int(records.size()));
+        EXPECT_EQ(f.share, QString::fromUtf8(c.share)) << c.name;
+        EXPECT_EQ(f.average, QString::fromUtf8(c.average)) << c.name;
+    }
+}
+
+TEST(LessonText, LessonFilePathHasNoLeadingZeros) {
+    EXPECT_EQ(lessonFilePath(QStringLiteral("Book1"), 12), QStringLiteral("\\Book\\Book1\\12.dat"));
+}
+
+}  // namespace
+}  // namespace Didede::lessons

@@ -1,0 +1,58 @@
+// The settings file of Didede, "\SETTING\SetFile.dat": one line of 208 values that stand by
+// position alone, each followed by "/" (no escape, no quoting). Values 111 to 208 are the general
+// slots TM1 to TM53 and TM55 to TM99 (no slot bears the number 54).
+//
+// The one reader and writer of the line: the main window, the tests and the sample generator use
+// it. Reading finds the separators once and cuts values by position; a value that cannot be cut
+// (a short or missing file) is reported as missing, and so is every value after the last "/".
+// Writing never lets a value break the line: a "/" inside a value becomes "／" and a line break
+// becomes a blank.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace Didede::startup {
+
+// Number of values of the line.
+inline constexpr int kSetFileValueCount = 208;
+// The first value that goes into a general slot (TM1).
+inline constexpr int kFirstSlotValue = 111;
+
+// The relative path (program-folder form) of the settings file.
+QString setFileFilePath();
+
+// The 1-based character positions of the 208 separators of a settings text, as the start-up
+// keeps them: pos[k] is the position of the k-th "/", 0 when the text has fewer than k "/".
+// pos[0] is unused and 0.
+using SetFilePositions = std::array<int, kSetFileValueCount + 1>;
+
+// Finds the separators of `text`.
+SetFilePositions findSetFilePositions(const QString& text);
+
+// Value k (1 to 208) of `text`: value 1 is the text before the first "/", value k the text
+// between the (k-1)-th and the k-th "/". Missing when it cannot be cut (no k-th "/").
+std::optional<QString> setFileValue(const QString& text, const SetFilePositions& pos, int k);
+
+// The number of the general slot that value k fills (TM1 for 111 ... TM53 for 163, TM55 for 164
+// ... TM99 for 208); 0 for a value that fills no slot.
+int slotOfValue(int k);
+
+// The value that fills general slot n (1 to 99, not 54); 0 for a number that is no slot.
+int valueOfSlot(int n);
+
+// `value` made safe to stand as one value: "/" becomes "／", CR and LF become blanks.
+QString safeSetFileValue(const QString& value);
+
+// The line of `values` (exactly 208 expected; missing ones are written empty, extra ones
+// dropped): each value made safe and followed by "/".
+QString buildSetFileLine(const QStringList& values);
+
+// The date text as the settings file keeps it: every "/" turned into "-", cut before its first
+// blank.
+QString setFileDate(const QString& date);
+
+}  // namespace Didede::startup

@@ -1,0 +1,418 @@
+#include "platform/forms/rich_text_box.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextList>
+
+#include "platform/forms/fonts.h"
+#include "platform/forms/widgets_p.h"
+
+namespace platform::forms {
+
+namespace {
+
+std::optional<QString> loadPlain(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QStringDecoder decode("GB18030");
+    return QString(decode(file.readAll()));
+}
+
+bool savePlain(const QString& path, const QString& text, bool) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QStringEncoder encode("GB18030");
+    const QByteArray bytes = encode(text);
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+RichTextCodec& codec() {
+    static RichTextCodec current{loadPlain, savePlain};
+    return current;
+}
+
+}  // namespace
+
+void setRichTextCodec(RichTextCodec c) {
+    codec().load = c.load ? std::move(c.load) : loadPlain;
+    codec().save = c.save ? std::move(c.save) : savePlain;
+}
+
+const RichTextCodec& richTextCodec() {
+    return codec();
+}
+
+RichTextBox::RichTextBox(Form* owner, QString name)
+    : Control(owner, std::move(name)), doc_(std::make_unique<QTextDocument>()) {
+    c_.backColor = vbWindowBackground;
+    c_.foreColor = vbWindowText;
+    doc_->setDefaultFont(toQFont(c_.font));
+    QObject::connect(doc_.get(), &QTextDocument::contentsChanged, doc_.get(), [this] {
+        if (settingText_) {
+            return;
+        }
+        const QString now = doc_->toPlainText();
+        if (now != lastText_) {
+            lastText_ = now;
+            raiseChange();
+        }
+    });
+}
+
+RichTextBox::~RichTextBox() {
+    beforeWidgetDestroyed();
+}
+
+QString RichTextBox::text() const {
+    touch();
+    return detail::fromDocumentText(doc_->toPlainText());
+}
+
+void RichTextBox::setText(const QString& text) {
+    if (!writable()) {
+        return;
+    }
+    const QString plain = detail::toDocumentText(text);
+    settingText_ = true;
+    doc_->setPlainText(plain);
+    settingText_ = false;
+    selStart_ = 0;
+    selLength_ = 0;
+    if (plain != lastText_) {
+        lastText_ = plain;
+        raiseChange();
+    }
+}
+
+bool RichTextBox::loadFile(const QString& path, int fileType) {
+    if (!writable()) {
+        return false;
+    }
+    const std::optional<QString> loaded = codec().load(path);
+    if (!loaded) {
+        return false;
+    }
+    setText(*loaded);
+    return true;
+}
+
+bool RichTextBox::saveFile(const QString& path, int fileType) const {
+    if (inert_) {
+        return false;
+    }
+    return codec().save(path, text(), fileType != rtfText);
+}
+
+void RichTextBox::select(int start, int length) {
+    const QString plain = doc_->toPlainText();
+    const int total = detail::documentPosToText(plain, static_cast<int>(plain.size()));
+    selStart_ = std::clamp(start, 0, total);
+    selLength_ = std::clamp(length, 0, total - selStart_);
+    if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
+        QTextCursor c(doc_.get());
+        c.setPosition(detail::textPosToDocument(plain, selStart_));
+        c.setPosition(detail::textPosToDocument(plain, selStart_ + selLength_),
+                      QTextCursor::KeepAnchor);
+        w->setTextCursor(c);
+    }
+}
+
+int RichTextBox::selStart() const {
+    touch();
+    if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
+        return detail::documentPosToText(doc_->toPlainText(), w->textCursor().selectionStart());
+    }
+    return selStart_;
+}
+
+int RichTextBox::selLength() const {
+    touch();
+    if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
+        const QString plain = doc_->toPlainText();
+        const QTextCursor c = w->textCursor();
+        return detail::documentPosToText(plain, c.selectionEnd()) -
+               detail::documentPosToText(plain, c.selectionStart());
+    }
+    return selLength_;
+}
+
+void RichTextBox::setSelStart(int start) {
+    if (writable()) {
+        select(start, 0);
+    }
+}
+
+void RichTextBox::setSelLength(int length) {
+    if (writable()) {
+        select(selStart(), length);
+    }
+}
+
+QString RichTextBox::selText() const {
+    return text().mid(selStart(), selLength());
+}
+
+void RichTextBox::setSelText(const QString& text) {
+    if (!writable()) {
+        return;
+    }
+    const int start = selStart();
+    const QString plain = doc_->toPlainText();
+    QTextCursor c(doc_.get());
+    c.setPosition(detail::textPosToDocument(plain, start));
+    c.setPosition(detail::textPosToDocument(plain, start + selLength()), QTextCursor::KeepAnchor);
+    c.insertText(detail::toDocumentText(text));
+    select(start + static_cast<int>(text.size()), 0);
+}
+
+QTextCharFormat RichTextBox::formatAtSelection() const {
+    touch();
+    const QString plain = doc_->toPlainText();
+    QTextCursor c(doc_.get());
+    const int start = detail::textPosToDocument(plain, selStart());
+    // The format of the selection's first character (a cursor reports the one before it).
+    c.setPosition(std::min(start + 1, static_cast<int>(plain.size())));
+    if (start == 0 && plain.isEmpty()) {
+        c.setPosition(0);
+    }
+    return c.charFormat();
+}
+
+void RichTextBox::mergeFormat(const std::function<void(QTextCharFormat&)>& change) {
+    if (!writable()) {
+        return;
+    }
+    const QString plain = doc_->toPlainText();
+    QTextCursor c(doc_.get());
+    const int start = selStart();
+    const int length = selLength();
+    c.setPosition(detail::textPosToDocument(plain, start));
+    c.setPosition(detail::textPosToDocument(plain, start + length), QTextCursor::KeepAnchor);
+    QTextCharFormat f;
+    change(f);
+    c.mergeCharFormat(f);
+    if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
+        if (length == 0) {
+            w->mergeCurrentCharFormat(f);
+        }
+    }
+}
+
+int RichTextBox::selColor() const {
+    const QTextCharFormat f = formatAtSelection();
+    return f.hasProperty(QTextFormat::ForegroundBrush) ? fromQColor(f.foreground().color())
+                                                       : (inert_ ? 0 : 0);
+}
+
+void RichTextBox::setSelColor(int color) {
+    mergeFormat([color](QTextCharFormat& f) { f.setForeground(toQColor(color)); });
+}
+
+bool RichTextBox::selBold() const {
+    return formatAtSelection().fontWeight() >= QFont::Bold;
+}
+
+void RichTextBox::setSelBold(bool on) {
+    mergeFormat([on](QTextCharFormat& f) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); });
+}
+
+bool RichTextBox::selItalic() const {
+    return formatAtSelection().fontItalic();
+}
+
+void RichTextBox::setSelItalic(bool on) {
+    mergeFormat([on](QTextCharFormat& f) { f.setFontItalic(on); });
+}
+
+bool RichTextBox::selUnderline() const {
+    return formatAtSelection().fontUnderline();
+}
+
+void RichTextBox::setSelUnderline(bool on) {
+    mergeFormat([on](QTextCharFormat& f) { f.setFontUnderline(on); });
+}
+
+QString RichTextBox::selFontName() const {
+    if (inert_) {
+        return QString();
+    }
+    const QTextCharFormat f = formatAtSelection();
+    const QStringList families = f.fontFamilies().toStringList();
+    return families.isEmpty() ? c_.font.name : families.first();
+}
+
+void RichTextBox::setSelFontName(const QString& name) {
+    installFontSubstitutions();
+    mergeFormat([name](QTextCharFormat& f) { f.setFontFamilies({name}); });
+}
+
+float RichTextBox::selFontSize() const {
+    if (inert_) {
+        return 0;
+    }
+    const QTextCharFormat f = formatAtSelection();
+    return f.hasProperty(QTextFormat::FontPointSize) ? static_cast<float>(f.fontPointSize())
+                                                     : c_.font.size;
+}
+
+void RichTextBox::setSelFontSize(float points) {
+    if (points > 0) {
+        mergeFormat([points](QTextCharFormat& f) { f.setFontPointSize(points); });
+    }
+}
+
+bool RichTextBox::selBullet() const {
+    touch();
+    const QString plain = doc_->toPlainText();
+    QTextCursor c(doc_.get());
+    c.setPosition(detail::textPosToDocument(plain, selStart()));
+    return c.currentList() != nullptr;
+}
+
+void RichTextBox::setSelBullet(bool on) {
+    if (!writable()) {
+        return;
+    }
+    const QString plain = doc_->toPlainText();
+    QTextCursor c(doc_.get());
+    c.setPosition(detail::textPosToDocument(plain, selStart()));
+    c.setPosition(detail::textPosToDocument(plain, selStart() + selLength()),
+                  QTextCursor::KeepAnchor);
+    if (on) {
+        if (!c.currentList()) {
+            c.createList(QTextListFormat::ListDisc);
+        }
+        return;
+    }
+    QTextBlock block = doc_->findBlock(c.selectionStart());
+    const QTextBlock last = doc_->findBlock(c.selectionEnd());
+    while (block.isValid()) {
+        if (QTextList* list = block.textList()) {
+            list->remove(block);
+            QTextCursor bc(block);
+            QTextBlockFormat bf = bc.blockFormat();
+            bf.setIndent(0);
+            bc.setBlockFormat(bf);
+        }
+        if (block == last) {
+            break;
+        }
+        block = block.next();
+    }
+}
+
+bool RichTextBox::locked() const {
+    touch();
+    return locked_;
+}
+
+void RichTextBox::setLocked(bool on) {
+    if (writable()) {
+        locked_ = on;
+        if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
+            w->setReadOnly(on);
+        }
+    }
+}
+
+int RichTextBox::scrollBars() const {
+    touch();
+    return scrollBars_;
+}
+
+void RichTextBox::setScrollBars(int bars) {
+    if (writable()) {
+        scrollBars_ = bars;
+        if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
+            w->setHorizontalScrollBarPolicy((bars & 1) ? Qt::ScrollBarAsNeeded
+                                                       : Qt::ScrollBarAlwaysOff);
+            w->setVerticalScrollBarPolicy((bars & 2) ? Qt::ScrollBarAsNeeded
+                                                     : Qt::ScrollBarAlwaysOff);
+        }
+    }
+}
+
+void RichTextBox::hideCaret() {
+    if (writable()) {
+        caretHidden_ = true;
+        if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
+            w->setCursorWidth(0);
+        }
+    }
+}
+
+int RichTextBox::charIndexAt(float x, float y) const {
+    touch();
+    if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
+        const int pos = w->cursorForPosition(QPoint(twipsToPixels(x), twipsToPixels(y))).position();
+        return detail::documentPosToText(doc_->toPlainText(), pos);
+    }
+    return 0;
+}
+
+void RichTextBox::syncFromWidget() {}
+
+void RichTextBox::beforeWidgetDestroyed() {
+    // The document belongs to the control and outlives the widget.
+    if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
+        selStart_ = selStart();
+        selLength_ = selLength();
+        w->setDocument(nullptr);
+    }
+}
+
+QWidget* RichTextBox::createWidget(QWidget* parent) {
+    auto* w = new detail::Hooked<QTextEdit>(this, parent);
+    w->setDocument(doc_.get());
+    w->setAcceptRichText(false);
+    return w;
+}
+
+void RichTextBox::applyAll() {
+    auto* w = static_cast<QTextEdit*>(widget_.data());
+    w->setReadOnly(locked_);
+    setScrollBars(scrollBars_);
+    if (caretHidden_) {
+        w->setCursorWidth(0);
+    }
+    select(selStart_, selLength_);
+    Control::applyAll();
+}
+
+void RichTextBox::copyFrom(const Control& other) {
+    Control::copyFrom(other);
+    if (auto* same = dynamic_cast<const RichTextBox*>(&other)) {
+        settingText_ = true;
+        doc_->setPlainText(same->doc_->toPlainText());
+        settingText_ = false;
+        lastText_ = doc_->toPlainText();
+        locked_ = same->locked_;
+        scrollBars_ = same->scrollBars_;
+    }
+}
+
+void RichTextBox::saveDesign() {
+    Control::saveDesign();
+    designText_ = doc_->toPlainText();
+}
+
+void RichTextBox::restoreDesign() {
+    Control::restoreDesign();
+    settingText_ = true;
+    doc_->setPlainText(designText_);
+    settingText_ = false;
+    lastText_ = designText_;
+    selStart_ = selLength_ = 0;
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,112 @@
+// RichTextBox: formatted text with selection formatting, and the file reader and writer of both
+// programs (most rich-text boxes are hidden and only load, hold and save text).
+//
+// The text lives in a document the control owns, so it can be loaded, formatted and saved while
+// its window is not loaded, or in a box that belongs to no window at all. Files are read and
+// written through a replaceable codec (setRichTextCodec); until the real RTF codec is installed,
+// the built-in one reads and writes plain GB18030 text.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/forms/control.h"
+
+class QTextDocument;
+class QTextCharFormat;
+
+namespace platform::forms {
+
+// File types of LoadFile/SaveFile.
+enum RichTextFileType : int {
+    rtfRTF = 0,
+    rtfText = 1,
+};
+
+// How rich-text boxes read and write files.
+struct RichTextCodec {
+    // The plain text of the file at `path` (RTF or plain), nullopt when it cannot be read.
+    std::function<std::optional<QString>(const QString& path)> load;
+    // Writes `text` to `path` as RTF (`asRtf`) or plain text; false when it could not be written.
+    std::function<bool(const QString& path, const QString& text, bool asRtf)> save;
+};
+
+// Installs the codec every rich-text box uses (a codec with empty functions restores the built-in
+// plain GB18030 one).
+void setRichTextCodec(RichTextCodec codec);
+// The codec in force.
+const RichTextCodec& richTextCodec();
+
+class RichTextBox : public Control {
+  public:
+    explicit RichTextBox(Form* owner = nullptr, QString name = {});
+    ~RichTextBox() override;
+    QString typeName() const override { return QStringLiteral("RichTextBox"); }
+
+    // Plain text; setting it clears the formatting and runs Change when it differs.
+    QString text() const;
+    void setText(const QString& text);
+    // Replaces the text with the file's (RTF or plain); returns false and keeps the text when the
+    // file cannot be read. Runs Change.
+    bool loadFile(const QString& path, int fileType = rtfRTF);
+    // Saves the text as RTF (default) or plain text; false when it could not be written.
+    bool saveFile(const QString& path, int fileType = rtfRTF) const;
+
+    // Selection (0-based start, length) and its text; setting SelText replaces the selection.
+    int selStart() const;
+    void setSelStart(int start);
+    int selLength() const;
+    void setSelLength(int length);
+    QString selText() const;
+    void setSelText(const QString& text);
+    // Formatting of the selection (reads give the format at the selection's start).
+    int selColor() const;
+    void setSelColor(int color);
+    bool selBold() const;
+    void setSelBold(bool on);
+    bool selItalic() const;
+    void setSelItalic(bool on);
+    bool selUnderline() const;
+    void setSelUnderline(bool on);
+    QString selFontName() const;
+    void setSelFontName(const QString& name);
+    float selFontSize() const;
+    void setSelFontSize(float points);
+    bool selBullet() const;
+    void setSelBullet(bool on);
+
+    bool locked() const;
+    void setLocked(bool on);
+    // 0 none, 1 horizontal, 2 vertical, 3 both.
+    int scrollBars() const;
+    void setScrollBars(int bars);
+    void hideCaret();
+    // The 0-based character index nearest to x, y (twips in the box).
+    int charIndexAt(float x, float y) const;
+
+    void syncFromWidget() override;
+    void beforeWidgetDestroyed() override;
+    void copyFrom(const Control& other) override;
+    void saveDesign() override;
+    void restoreDesign() override;
+
+  protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void applyAll() override;
+
+  private:
+    void select(int start, int length);
+    void mergeFormat(const std::function<void(QTextCharFormat&)>& change);
+    QTextCharFormat formatAtSelection() const;
+    std::unique_ptr<QTextDocument> doc_;
+    int selStart_ = 0, selLength_ = 0;
+    bool locked_ = false, caretHidden_ = false;
+    int scrollBars_ = 0;
+    QString designText_;
+    QString lastText_;
+    bool settingText_ = false;
+};
+
+}  // namespace platform::forms

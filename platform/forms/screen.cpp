@@ -1,0 +1,113 @@
+#include "platform/forms/screen.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/forms/control.h"
+#include "platform/forms/fonts.h"
+
+namespace platform::forms {
+
+namespace {
+
+int g_pointer = 0;
+
+QRect screenGeometry() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect availableGeometry() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+float Screen::width() {
+    return pixelsToTwips(screenGeometry().width());
+}
+
+float Screen::height() {
+    return pixelsToTwips(screenGeometry().height());
+}
+
+float Screen::twipsPerPixelX() {
+    return twipsPerPixel();
+}
+
+float Screen::twipsPerPixelY() {
+    return twipsPerPixel();
+}
+
+int Screen::logicalDpi() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? static_cast<int>(s->logicalDotsPerInchX() + 0.5) : 96;
+}
+
+QRectF Screen::workArea() {
+    const QRect a = availableGeometry();
+    return QRectF(pixelsToTwips(a.x()), pixelsToTwips(a.y()), pixelsToTwips(a.width()),
+                  pixelsToTwips(a.height()));
+}
+
+float Screen::taskbarHeight() {
+    const QRect full = screenGeometry();
+    const QRect a = availableGeometry();
+    return pixelsToTwips(std::max(0, full.bottom() - a.bottom()));
+}
+
+QStringList Screen::fonts() {
+    return installedFontNames();
+}
+
+QPointF Screen::pointerPosition() {
+    const QPoint p = QCursor::pos();
+    return QPointF(pixelsToTwips(p.x()), pixelsToTwips(p.y()));
+}
+
+int Screen::mousePointer() {
+    return g_pointer;
+}
+
+void Screen::setMousePointer(int pointer) {
+    if (g_pointer != 0) {
+        QApplication::restoreOverrideCursor();
+    }
+    g_pointer = pointer;
+    switch (pointer) {
+        case 0:
+            break;
+        case 11:
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            break;
+        case 13:
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+            break;
+        default:
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            break;
+    }
+}
+
+void Clipboard::clear() {
+    if (QClipboard* c = QGuiApplication::clipboard()) {
+        c->clear();
+    }
+}
+
+void Clipboard::setText(const QString& text) {
+    if (QClipboard* c = QGuiApplication::clipboard()) {
+        c->setText(text);
+    }
+}
+
+QString Clipboard::text() {
+    QClipboard* c = QGuiApplication::clipboard();
+    return c ? c->text() : QString();
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,46 @@
+// Screen, pointer and clipboard: the screen's size and work area in twips, twips per pixel, the
+// logical dpi, the installed font names, the pointer position, the screen-wide mouse pointer, and
+// the clipboard's text. Everything reads the primary screen.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+namespace platform::forms {
+
+class Screen {
+  public:
+    // Screen size in twips.
+    static float width();
+    static float height();
+    // Twips per pixel (15 at 96 dpi), horizontally and vertically.
+    static float twipsPerPixelX();
+    static float twipsPerPixelY();
+    // The logical dots per inch Qt reports (96 on a usual desktop).
+    static int logicalDpi();
+    // The work area (the screen without panels and task bars) in twips.
+    static QRectF workArea();
+    // Height of the task bar/panel at the bottom in twips (0 when none).
+    static float taskbarHeight();
+    // Installed font names (see fonts.h), and their count.
+    static QStringList fonts();
+    static int fontCount() { return static_cast<int>(fonts().size()); }
+    // The pointer position on the screen in twips.
+    static QPointF pointerPosition();
+    // The mouse pointer for the whole application (0 = each control's own; 11 = hourglass …).
+    static int mousePointer();
+    static void setMousePointer(int pointer);
+};
+
+class Clipboard {
+  public:
+    // Empties the clipboard.
+    static void clear();
+    // Puts `text` on the clipboard.
+    static void setText(const QString& text);
+    // The clipboard's text ("" when it holds none).
+    static QString text();
+};
+
+}  // namespace platform::forms
