@@ -42,17 +42,25 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+struct HexTable {
+    signed char value[256];
+    constexpr HexTable() : value() {
+        for (int i = 0; i < 256; ++i) {
+            value[i] = -1;
+        }
+        for (int i = 0; i < 10; ++i) {
+            value['0' + i] = static_cast<signed char>(i);
+        }
+        for (int i = 0; i < 6; ++i) {
+            value['a' + i] = static_cast<signed char>(10 + i);
+            value['A' + i] = static_cast<signed char>(10 + i);
+        }
+    }
+};
+constexpr HexTable kHex;
+
 int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
+    return kHex.value[static_cast<unsigned char>(c)];
 }
 
 // Control words that start a destination whose text is not body text.
@@ -151,9 +159,12 @@ bool wordIs(const char* word, int length, const char* name) {
 class Reader {
   public:
     Reader(QByteArrayView rtf, bool rich)
-        : p_(rtf.data()), end_(rtf.data() + rtf.size()), rich_(rich) {
-        pending_.reserve(rtf.size() / 2);
-    }
+        : p_(rtf.data()),
+          end_(rtf.data() + rtf.size()),
+          rich_(rich),
+          // Body bytes never outnumber the document's bytes, so this buffer never overflows;
+          // putByte() still flushes when it is full.
+          pending_(std::max<qsizetype>(rtf.size(), 16), Qt::Uninitialized) {}
 
     void run();
 
@@ -188,6 +199,18 @@ class Reader {
     void bodyChar(char16_t c);
     void bodyAscii(const char* s, int n);
     void flushBytes();
+    void putByte(char c) {
+        if (pendingLength_ == pending_.size()) {
+            flushBytes();
+        }
+        pending_.data()[pendingLength_++] = c;
+    }
+    bool nothingPending() const { return pendingLength_ == 0 && text_.isEmpty(); }
+    bool plainBodyText() const {
+        return !rich_ && fallbackLeft_ == 0 && !stack_.empty() &&
+               stack_.back().destination == Destination::Body;
+    }
+    void scanPlainBody();
     void closeRun();
     void dropFinalParagraphEnd();
     void lookChanging() {
@@ -206,7 +229,8 @@ class Reader {
     bool started_ = false;
     int fallbackLeft_ = 0;
 
-    QByteArray pending_;
+    QByteArray pending_;  // body bytes not decoded yet: pending_[0, pendingLength_)
+    qsizetype pendingLength_ = 0;
     QString text_;
     Gb18030Decoder decoder_;
     bool finalParIsLast_ = false;
@@ -225,8 +249,50 @@ class Reader {
     bool runBullet_ = false;
 };
 
+// The hot loop of the plain reader: body text and \'hh bytes straight into the byte buffer,
+// until anything else comes.
+void Reader::scanPlainBody() {
+    const char* p = p_;
+    char* out = pending_.data() + pendingLength_;
+    char* const outEnd = pending_.data() + pending_.size();
+    const char* const start = out;
+    while (p < end_ && out < outEnd) {
+        const char c = *p;
+        if (c == '\\') {
+            if (end_ - p >= 4 && p[1] == '\'') {
+                const int hi = hexValue(p[2]);
+                const int lo = hexValue(p[3]);
+                if (hi >= 0 && lo >= 0) {
+                    *out++ = static_cast<char>(hi * 16 + lo);
+                    p += 4;
+                    continue;
+                }
+            }
+            break;
+        }
+        if (c == '{' || c == '}') {
+            break;
+        }
+        if (c != '\r' && c != '\n') {
+            *out++ = c;
+        }
+        ++p;
+    }
+    if (out != start) {
+        finalParIsLast_ = false;
+    }
+    pendingLength_ = out - pending_.data();
+    p_ = p;
+}
+
 void Reader::run() {
     while (p_ < end_) {
+        if (plainBodyText()) {
+            scanPlainBody();
+            if (p_ >= end_) {
+                return;
+            }
+        }
         const char c = *p_;
         if (c == '{') {
             ++p_;
@@ -325,18 +391,6 @@ void Reader::run() {
             --fallbackLeft_;
             continue;
         }
-        if (!skipping() && !rich_) {
-            // Fast path: a stretch of plain body bytes.
-            const char* s = p_ - 1;
-            const char* e = p_;
-            while (e < end_ && *e != '{' && *e != '}' && *e != '\\' && *e != '\r' && *e != '\n') {
-                ++e;
-            }
-            pending_.append(s, e - s);
-            finalParIsLast_ = false;
-            p_ = e;
-            continue;
-        }
         bodyByte(c);
     }
 }
@@ -386,11 +440,11 @@ void Reader::bodyByte(char c) {
     Group& g = top();
     switch (g.destination) {
         case Destination::Body:
-            if (rich_ && pending_.isEmpty() && text_.isEmpty()) {
+            if (rich_ && nothingPending()) {
                 runLook_ = g.look;
                 runBullet_ = paragraphBullet_;
             }
-            pending_.append(c);
+            putByte(c);
             finalParIsLast_ = false;
             return;
         case Destination::FontTable:
@@ -414,7 +468,7 @@ void Reader::bodyChar(char16_t c) {
     if (top().destination != Destination::Body) {
         return;
     }
-    if (rich_ && pending_.isEmpty() && text_.isEmpty()) {
+    if (rich_ && nothingPending()) {
         runLook_ = top().look;
         runBullet_ = paragraphBullet_;
     }
@@ -424,9 +478,9 @@ void Reader::bodyChar(char16_t c) {
 }
 
 void Reader::flushBytes() {
-    if (!pending_.isEmpty()) {
-        decoder_.decodeInto(pending_, &text_);
-        pending_.clear();
+    if (pendingLength_ > 0) {
+        decoder_.decodeInto(QByteArrayView(pending_.constData(), pendingLength_), &text_);
+        pendingLength_ = 0;
     }
 }
 

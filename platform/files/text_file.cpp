@@ -10,6 +10,14 @@
 
 namespace platform::files {
 
+namespace {
+int g_interruptWrites = 0;
+}  // namespace
+
+void interruptNextWritesForTesting(int count) {
+    g_interruptWrites = count;
+}
+
 bool readBytes(const QString& path, QByteArray* bytes) {
     bytes->clear();
     const QString real = resolve(path);
@@ -38,6 +46,12 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
     // than writing the target in place.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (g_interruptWrites > 0) {
+        --g_interruptWrites;
+        file.write(bytes.first(bytes.size() / 2));
+        file.cancelWriting();
         return false;
     }
     if (file.write(bytes) != bytes.size()) {

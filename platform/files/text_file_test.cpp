@@ -247,6 +247,22 @@ TEST_F(TextFiles, FailedWriteLeavesTheOldFile) {
               QStringList{QStringLiteral("data.dat")});
 }
 
+TEST_F(TextFiles, InterruptedWriteLeavesTheOldFile) {
+    ASSERT_TRUE(writeTextFile(QStringLiteral("\\data.dat"), QStringLiteral("*old*text*")));
+    interruptNextWritesForTesting(2);
+    EXPECT_FALSE(writeTextFile(QStringLiteral("\\data.dat"), QStringLiteral("*new*longer*text*")));
+    EXPECT_FALSE(writeRtfFile(QStringLiteral("\\data.dat"), QStringLiteral("*new*longer*text*")));
+    QString text;
+    EXPECT_TRUE(readTextFile(QStringLiteral("\\data.dat"), &text));
+    EXPECT_EQ(text, QStringLiteral("*old*text*"));
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.dat")});
+    // The next write goes through again.
+    EXPECT_TRUE(writeTextFile(QStringLiteral("\\data.dat"), QStringLiteral("*new*")));
+    EXPECT_TRUE(readTextFile(QStringLiteral("\\data.dat"), &text));
+    EXPECT_EQ(text, QStringLiteral("*new*"));
+}
+
 TEST_F(TextFiles, HonoursByteOrderMarks) {
     ASSERT_TRUE(writeBytes(QStringLiteral("\\u8.txt"), QByteArray("\xEF\xBB\xBF") + "中文"));
     QString text;

@@ -1,0 +1,127 @@
+// Reading a 5 MB dictionary-like GB18030 file as plain text and as RTF through platform/files,
+// beside a bare QFile read plus QStringDecoder("GB18030") decode of the same bytes in the same
+// run. Goal: plain at most 1.5 times the baseline, RTF at most 3 times.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/files/paths.h"
+#include "platform/files/rtf.h"
+#include "platform/files/text_codec.h"
+#include "platform/files/text_file.h"
+
+namespace {
+
+QTemporaryDir* g_dir = nullptr;
+
+// About 5 MB of "$word[phonetic]meaning" entries, mixed English and Chinese, CR LF line ends.
+QString dictionaryText() {
+    const QString meanings[] = {
+        QStringLiteral("n. 苹果；苹果树"),
+        QStringLiteral("vt. 放弃；遗弃；vi. 投降"),
+        QStringLiteral("adj. 能干的，有能力的；有才干的"),
+        QStringLiteral("adv. 大约；到处；四处"),
+        QStringLiteral("prep. 在…之上；关于；超过"),
+        QStringLiteral("n. 学习；研究；书房"),
+    };
+    QString text;
+    text.reserve(3'000'000);
+    int i = 0;
+    while (true) {
+        QString entry = QStringLiteral("$word%1[ˈwɜːd%2]%3；例句：This is sentence %1.\r\n")
+                            .arg(i)
+                            .arg(i % 97)
+                            .arg(meanings[i % 6]);
+        text += entry;
+        ++i;
+        if (i % 1000 == 0 && platform::files::encodeGb18030(text).size() >= 5'000'000) {
+            break;
+        }
+    }
+    return text;
+}
+
+void setUp() {
+    g_dir = new QTemporaryDir;
+    platform::files::setProgramFolder(g_dir->path());
+    const QString text = dictionaryText();
+    platform::files::writeTextFile(QStringLiteral("\\dkl.ocb"), text);
+    platform::files::writeRtfFile(QStringLiteral("\\dkl.rtf"), text);
+}
+
+void BM_BaselineQFileDecode(benchmark::State& state) {
+    const QString path = g_dir->path() + QStringLiteral("/dkl.ocb");
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray data = f.readAll();
+        QStringDecoder decoder("GB18030");
+        QString text = decoder.decode(data);
+        benchmark::DoNotOptimize(text);
+        bytes += data.size();
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_BaselineQFileDecode)->Unit(benchmark::kMillisecond);
+
+void BM_ReadPlain(benchmark::State& state) {
+    QString text;
+    for (auto _ : state) {
+        platform::files::readTextFile(QStringLiteral("\\DKL.OCB"), &text);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond);
+
+void BM_ReadRtf(benchmark::State& state) {
+    QString text;
+    for (auto _ : state) {
+        platform::files::readTextFile(QStringLiteral("\\dkl.rtf"), &text);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_ReadRtf)->Unit(benchmark::kMillisecond);
+
+// Collects each benchmark's time per iteration for the ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Iteration) {
+                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    setUp();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double base = reporter.times["BM_BaselineQFileDecode"];
+    if (base > 0) {
+        std::printf(
+            "\nfile size: plain %lld bytes, RTF %lld bytes\n",
+            static_cast<long long>(platform::files::fileLength(QStringLiteral("\\dkl.ocb"))),
+            static_cast<long long>(platform::files::fileLength(QStringLiteral("\\dkl.rtf"))));
+        std::printf("plain read / baseline: %.2fx (goal <= 1.5x)\n",
+                    reporter.times["BM_ReadPlain"] / base);
+        std::printf("RTF read   / baseline: %.2fx (goal <= 3x)\n",
+                    reporter.times["BM_ReadRtf"] / base);
+    }
+    benchmark::Shutdown();
+    delete g_dir;
+    return 0;
+}
