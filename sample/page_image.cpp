@@ -44,6 +44,33 @@ bool isWordToken(const QString& token) {
     return !token.isEmpty() && token.front().isLetter();
 }
 
+// A small picture at the foot of the page, as textbook pages have: sky, sun, hills and a tree;
+// the lesson number varies the time of day.
+void drawScene(QPainter* painter, int lessonNumber) {
+    const QRectF frame(kMargin, 560, kPageWidth - 2 * kMargin, 190);
+    QPainterPath clip;
+    clip.addRoundedRect(frame, 14, 14);
+    painter->save();
+    painter->setClipPath(clip);
+    const bool evening = lessonNumber % 2 == 0;
+    painter->fillRect(frame, evening ? QColor(0xf6, 0xc4, 0x8f) : QColor(0xbf, 0xe3, 0xf6));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(evening ? QColor(0xf0, 0x7f, 0x4f) : QColor(0xff, 0xd1, 0x4d));
+    painter->drawEllipse(QPointF(frame.right() - 70, frame.top() + 50), 26, 26);
+    painter->setBrush(QColor(0x8c, 0xc6, 0x6d));
+    painter->drawEllipse(QPointF(frame.left() + 90, frame.bottom() + 40), 170, 110);
+    painter->setBrush(QColor(0x6a, 0xb0, 0x4c));
+    painter->drawEllipse(QPointF(frame.right() - 60, frame.bottom() + 60), 220, 120);
+    painter->setBrush(QColor(0x8b, 0x5a, 0x2b));
+    painter->drawRect(QRectF(frame.left() + 150, frame.top() + 90, 12, 60));
+    painter->setBrush(QColor(0x3f, 0x8f, 0x3a));
+    painter->drawEllipse(QPointF(frame.left() + 156, frame.top() + 80), 34, 34);
+    painter->restore();
+    painter->setPen(QPen(QColor(0x4f, 0x9d, 0xd6), 3));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(clip);
+}
+
 }  // namespace
 
 PageLayout layoutPage(const QString& title, int lessonNumber,
@@ -133,6 +160,7 @@ QImage drawPage(const PageLayout& layout, double zoom) {
         painter.setPen(QColor(0x6b, 0x6b, 0x6b));
         painter.drawText(layout.chineseOrigins[i], layout.chinese[i]);
     }
+    drawScene(&painter, layout.lessonNumber);
     painter.end();
     return image;
 }
