@@ -14,8 +14,10 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "lumeno/shell/lesson_text.h"
+#include "lumeno/shell/review_schedule.h"
 #include "lumeno/shell/settings_ini.h"
 #include "lumeno/shell/user_list.h"
+#include "lumeno/shell/word_sound_name.h"
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
 #include "platform/files/text_file.h"
@@ -193,21 +195,30 @@ bool lessonSound(Run& run, const Lesson& lesson, Voice voice, LessonSound* out) 
     return assembleLessonSound(clips, out, &run.error);
 }
 
-// Writes the spoken word `word` as a WAV file at the program path `programPath`.
-bool writeWordSound(Run& run, Voice voice, const QString& word, const QString& programPath) {
+// The spoken word `word`: its clip cut to the voiced part, 50 ms of silence on each side.
+bool wordSound(Run& run, Voice voice, const QString& word, Pcm* out) {
     Pcm clip;
     const QString cached = run.speech.clipPath({voice, word});
     if (!readWav(cached, &clip)) {
         run.error = QStringLiteral("cannot read the clip %1").arg(cached);
         return false;
     }
-    Pcm sound = trimmedClip(clip);
-    Pcm padded;
-    padded.sampleRate = sound.sampleRate;
-    appendSilence(&padded, sound.sampleRate / 20);
-    padded.samples.insert(padded.samples.end(), sound.samples.begin(), sound.samples.end());
-    appendSilence(&padded, sound.sampleRate / 20);
-    if (!writeWav(preparedRealPath(programPath), padded)) {
+    const Pcm sound = trimmedClip(clip);
+    out->sampleRate = sound.sampleRate;
+    out->samples.clear();
+    appendSilence(out, sound.sampleRate / 20);
+    out->samples.insert(out->samples.end(), sound.samples.begin(), sound.samples.end());
+    appendSilence(out, sound.sampleRate / 20);
+    return true;
+}
+
+// Writes the spoken word `word` as a WAV file at the program path `programPath`.
+bool writeWordSound(Run& run, Voice voice, const QString& word, const QString& programPath) {
+    Pcm sound;
+    if (!wordSound(run, voice, word, &sound)) {
+        return false;
+    }
+    if (!writeWav(preparedRealPath(programPath), sound)) {
         return run.failed(QStringLiteral("the word sound"), programPath);
     }
     return true;
@@ -273,7 +284,7 @@ bool writeLumenoUsers(Run& run) {
             return run.failed(QStringLiteral("the settings"), lumeno::kMasterSettingsFile);
         }
     }
-    if (!writeReviewSchedule(kMasterReviewFile)) {
+    if (!files::writeRtfFile(kMasterReviewFile, lumeno::kEmptyReviewSchedule)) {
         return run.failed(QStringLiteral("the review schedule"), kMasterReviewFile);
     }
     // The default user is listed as installed, so its folder must be installed too: its copies of
@@ -362,11 +373,27 @@ bool writeLumeno(Run& run) {
     }
     // Word sounds: the cards play "\words\<first letter>\<headword>.wav"; "\wordsd\" is the spare
     // tree the maintenance routine fills "\words\" from.
+    // The maintenance routines also know each sound under the word-sound routine's keyed name:
+    // an MP3 in "\words\" and a spare WAV in "\wordsd\".
     for (const DictionaryWord& word : dictionaryWords()) {
         const QString headword = QString::fromUtf8(word.headword);
+        preparedRealPath(lumenoSpareWordSoundPath(headword));
         if (!writeWordSound(run, kLumenoWordVoice, headword, lumenoWordSoundPath(headword)) ||
-            !writeWordSound(run, kLumenoWordVoice, headword, lumenoSpareWordSoundPath(headword))) {
-            return false;
+            !files::copyFile(lumenoWordSoundPath(headword), lumenoSpareWordSoundPath(headword))) {
+            return run.failed(QStringLiteral("the word sound"), lumenoWordSoundPath(headword));
+        }
+        if (lumenoKeyedSoundName(headword).isEmpty()) {
+            continue;
+        }
+        Pcm sound;
+        preparedRealPath(lumenoKeyedSpareWordSoundPath(headword));
+        if (!wordSound(run, kLumenoWordVoice, headword, &sound) ||
+            !run.encoder.add(sound, preparedRealPath(lumenoKeyedWordSoundPath(headword)),
+                             &run.error) ||
+            !files::copyFile(lumenoWordSoundPath(headword),
+                             lumenoKeyedSpareWordSoundPath(headword))) {
+            return run.failed(QStringLiteral("the keyed word sound"),
+                              lumenoKeyedWordSoundPath(headword));
         }
     }
     // Interface sounds and pictures.

@@ -207,6 +207,25 @@ TEST_F(LumenoFolder, EveryWordHasADictionaryEntryAndASound) {
             }
         }
     }
+    int keyed = 0;
+    for (const sample::DictionaryWord& word : sample::dictionaryWords()) {
+        const QString headword = QString::fromUtf8(word.headword);
+        if (sample::lumenoKeyedSoundName(headword).isEmpty()) {
+            continue;  // a keyed name that is no file name: no program can find that sound
+        }
+        ++keyed;
+        EXPECT_GT(sample::mp3Duration(files::resolve(sample::lumenoKeyedWordSoundPath(headword))),
+                  0.1)
+            << "no keyed sound for " << word.headword;
+        EXPECT_GT(
+            sample::wavDuration(files::resolve(sample::lumenoKeyedSpareWordSoundPath(headword))),
+            0.1)
+            << "no keyed spare sound for " << word.headword;
+        EXPECT_GT(sample::wavDuration(files::resolve(sample::lumenoSpareWordSoundPath(headword))),
+                  0.1)
+            << "no spare sound for " << word.headword;
+    }
+    EXPECT_GT(keyed, 100);
     for (const char* phrase : sample::phrases()) {
         EXPECT_TRUE(dictionaryHas(dictionary, QString::fromUtf8(phrase))) << phrase;
         EXPECT_TRUE(readText(sample::kPhraseListFile)

@@ -1,5 +1,6 @@
 #include "sample/sample_files.h"
 
+#include "lumeno/shell/word_sound_name.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/phonetic_table.h"
@@ -30,10 +31,6 @@ bool writeDataFile(const QString& programPath, const QString& text) {
 
 QString lumenoReviewPath(const QString& user) {
     return QStringLiteral("\\user\\") + user + QStringLiteral("\\review.sim");
-}
-
-bool writeReviewSchedule(const QString& programPath) {
-    return writeDataFile(programPath, QStringLiteral("^"));
 }
 
 QString lumenoLessonText(const QStringList& records) {
@@ -100,6 +97,26 @@ QString lumenoWordSoundPath(const QString& headword) {
 QString lumenoSpareWordSoundPath(const QString& headword) {
     return QStringLiteral("\\wordsd\\") + headword.left(1) + QLatin1Char('\\') + headword +
            QStringLiteral(".wav");
+}
+
+QString lumenoKeyedSoundName(const QString& headword) {
+    const QString name =
+        lumeno::Module1::WordSoundName(headword).replace(QLatin1Char('|'), QLatin1Char('@'));
+    return files::isSafeComponent(name) ? name : QString();
+}
+
+QString lumenoKeyedWordSoundPath(const QString& headword) {
+    const QString name = lumenoKeyedSoundName(headword);
+    return name.isEmpty() ? QString()
+                          : QStringLiteral("\\words\\") + headword.left(1) + QLatin1Char('\\') +
+                                name + QStringLiteral(".mp3");
+}
+
+QString lumenoKeyedSpareWordSoundPath(const QString& headword) {
+    const QString name = lumenoKeyedSoundName(headword);
+    return name.isEmpty() ? QString()
+                          : QStringLiteral("\\wordsd\\") + headword.left(1) + QLatin1Char('\\') +
+                                name + QStringLiteral(".wav");
 }
 
 QString didedePageImagePath(const QString& course, int lesson) {

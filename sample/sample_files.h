@@ -22,9 +22,6 @@ QString preparedRealPath(const QString& programPath);
 inline const QString kMasterReviewFile = QStringLiteral("\\review.sim");
 // The review schedule of `user`.
 QString lumenoReviewPath(const QString& user);
-// Writes an empty review schedule ("^") as the program stores it (RTF).
-// TODO: use the program's writer once it exists.
-bool writeReviewSchedule(const QString& programPath);
 
 // A lesson text made of records: "*", then each record followed by "*".
 // TODO: use the program's writer once it exists.
@@ -61,6 +58,14 @@ bool writePhraseList(const QString& programPath, const QStringList& phrases);
 QString lumenoWordSoundPath(const QString& headword);
 // The spare copy of it: "\wordsd\<first letter>\<headword>.wav".
 QString lumenoSpareWordSoundPath(const QString& headword);
+
+// The base name under which the word-sound routine files `headword`'s sound, "|" made "@";
+// empty when that name cannot be a file name (the programs then find no sound either).
+QString lumenoKeyedSoundName(const QString& headword);
+// The keyed MP3 the full-text page word check looks for: "\words\<first letter>\<name>.mp3".
+QString lumenoKeyedWordSoundPath(const QString& headword);
+// The keyed spare WAV the sound-file fill copies from: "\wordsd\<first letter>\<name>.wav".
+QString lumenoKeyedSpareWordSoundPath(const QString& headword);
 
 // ---- Didede
 
