@@ -1,0 +1,55 @@
+// Reading the lesson file into LessonData, the first step of a lesson opening that finds its file.
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/state/form1.h"
+#include "common/text_files.h"
+
+namespace Didede {
+
+void Form1::ReadLessonFile() {
+    // 1. The last lesson whose file was found; a lesson without a file puts these back.
+    LastNodeIndex = NodeIndex;
+    LastLessonIndex = LessonIndex;
+    LastBook = CurrentBook;
+
+    // 2. Both text canvases back to their start (255 twips is the top of both thumb tracks).
+    MoveImage.setTop(255 * DpiRatio);
+    MainPicture.setTop(0);
+    MainPicture.setLeft(0);
+    MainPicture.setWidth(TextPicture.width() - 300 * DpiRatio);
+    AllWordMainPicture.setLeft(0);
+    AllWordMainPicture.setTop(0);
+    AllWordMainPicture.setWidth(AllWordTextPicture.width() - 300 * DpiRatio);
+    AllWordMoveImage.setTop(255 * DpiRatio);
+
+    // 3. Where the sentence labels wrap.
+    TextWrapWidth = MainPicture.width() - EnglishTextLabel(0).left() - 60 * DpiRatio;
+
+    // 4. A filtered view brings its own records; the file is not read.
+    if (CurrentKeyMode) {
+        return;
+    }
+
+    // 5. The lesson text as stored. A failed read gives the empty lesson, never the text of an
+    // earlier lesson, and marks the lesson as not saveable, so the file that could not be read is
+    // never overwritten with the empty text.
+    const QString course = CurrentBook;
+    const int lesson = static_cast<int>(LessonIndex.toVal());
+    const auto text = lessons::readLessonFile(course, lesson);
+    LessonData = text.value_or(QString());
+    loadedLessonBook_ = text ? course : QString();
+    loadedLessonIndex_ = text ? lesson : 0;
+
+    // 6. The wrong-word file: made empty ("$") when missing, else loaded into its holder.
+    const QString wrongWords = lessons::wrongWordFilePath(course, lesson);
+    if (!common::fileExists(wrongWords)) {
+        WrongWordRichTextBox.setText(QStringLiteral("$"));
+        common::writeTextFile(wrongWords, WrongWordRichTextBox.text());
+    } else {
+        WrongWordRichTextBox.setText(common::readTextFile(wrongWords));
+    }
+
+    // 7. The whole lesson as read, before the fix-ups.
+    LastData = LessonData;
+}
+
+}  // namespace Didede

@@ -1,0 +1,255 @@
+// A lesson read, fixed up, split into the record store and saved back by the main window.
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/lessons/study_list.h"
+#include "Didede/state/form1_fixture.h"
+
+namespace Didede {
+namespace {
+
+using namespace Didede::lessons;
+
+const QString kCourse = QStringLiteral("Book1");
+
+// A record of four fields (tokens, Chinese, start, end), each followed by "#", plus `tail`.
+QString record(const QString& word, int n, const QString& tail = {}) {
+    return QStringLiteral("^%1$%2$$$$$^.^#中文%3#%3.5#%3.9#").arg(word, word.toLower()).arg(n) +
+           tail;
+}
+
+QString lessonOf(const QStringList& records) {
+    return joinRecords(records);
+}
+
+class LessonTest : public Form1Test {
+  protected:
+    void SetUp() override {
+        Form1Test::SetUp();
+        makeFolder(QStringLiteral("\\Book\\") + kCourse);
+        makeFolder(QStringLiteral("\\setting\\studylist"));
+    }
+    // Opens lesson `n` of the course with its title and study list, as the loader leaves them.
+    Form1& open(int n, const QString& title = QStringLiteral("Lesson 1"),
+                const QString& list = buildStudyList({QStringLiteral("Lesson 1")})) {
+        Form1& f = form();
+        f.CurrentBook = kCourse;
+        f.LessonIndex = n;
+        f.Label1(13).setCaption(title);
+        f.RichTextBox4.setText(list);
+        f.StudyListData = list;
+        f.OpenLessonRecords();
+        return f;
+    }
+    void writeLesson(int n, const QString& text) { writeRtf(lessonFilePath(kCourse, n), text); }
+    QString lessonOnDisk(int n) { return read(lessonFilePath(kCourse, n)); }
+};
+
+TEST_F(LessonTest, ReadsTheLessonFileByItsNumber) {
+    writeLesson(12, lessonOf({record("Hello", 1)}));
+    Form1& f = open(12);
+    EXPECT_EQ(f.AllSenCount.toVal(), 1);
+    EXPECT_EQ(f.BasicLabel(1).caption(), normaliseRecord(record("Hello", 1)));
+    EXPECT_EQ(f.LastBook.toText(), kCourse);
+    EXPECT_EQ(f.LastLessonIndex.toVal(), 12);
+}
+
+TEST_F(LessonTest, RtfAndPlainLessonFilesReadTheSame) {
+    const QString text = lessonOf({record("Hello", 1), record("World", 2)});
+    writeLesson(1, text);
+    writePlain(lessonFilePath(kCourse, 2), text);
+    Form1& f = open(1);
+    const QString fromRtf = f.LessonData.toText();
+    f.LessonIndex = 2;
+    f.ReadLessonFile();
+    EXPECT_EQ(f.LessonData.toText(), fromRtf);
+    EXPECT_EQ(fromRtf, text);
+}
+
+TEST_F(LessonTest, MakesAnEmptyWrongWordFileOnce) {
+    writeLesson(3, lessonOf({record("Hello", 1)}));
+    const QString wro = QStringLiteral("\\Book\\Book1\\3.wro");
+    open(3);
+    EXPECT_EQ(bytes(wro), QByteArray("$")) << "plain text, not RTF";
+    writePlain(wro, QStringLiteral("$[2]apple$"));
+    Form1& f = open(3);
+    EXPECT_EQ(read(wro), QStringLiteral("$[2]apple$")) << "an existing list is not changed";
+    EXPECT_EQ(f.WrongWordRichTextBox.text(), QStringLiteral("$[2]apple$"));
+}
+
+TEST_F(LessonTest, FixUpsRunAfterTheCopyIsKept) {
+    const QString raw = lessonOf({QStringLiteral(u"^don$don$$$$$^'^t$t$$$$$^？^#不#1#2#")});
+    writeLesson(1, raw);
+    Form1& f = open(1);
+    EXPECT_EQ(f.LastData.toText(), raw) << "the copy is the text as read";
+    EXPECT_EQ(recordField(f.BasicLabel(1).caption(), kEnglishField),
+              QStringLiteral("^don't$don't$$$$$^?^"));
+}
+
+TEST_F(LessonTest, FilteredViewDoesNotReadTheFile) {
+    writeLesson(1, lessonOf({record("Hello", 1), record("World", 2)}));
+    Form1& f = open(1);
+    const QString whole = f.LastData.toText();
+    f.LessonData = lessonOf({record("World", 2, QStringLiteral("@"))});
+    f.CurrentKeyMode = true;
+    f.OpenLessonRecords();
+    f.CurrentKeyMode = false;
+    EXPECT_EQ(f.AllSenCount.toVal(), 1);
+    EXPECT_TRUE(isKeySentence(f.BasicLabel(1).caption()));
+    EXPECT_EQ(f.LastData.toText(), whole);
+}
+
+TEST_F(LessonTest, FailedReadNeverCarriesAnEarlierLessonOn) {
+    const QString first = lessonOf({record("Hello", 1)});
+    writeLesson(1, first);
+    Form1& f = open(1);
+    f.LessonIndex = 2;  // no such file
+    f.ReadLessonFile();
+    EXPECT_TRUE(f.LessonData.toText().isEmpty());
+    f.SaveData();
+    EXPECT_FALSE(exists(lessonFilePath(kCourse, 2))) << "nothing is saved under the new name";
+    EXPECT_EQ(lessonOnDisk(1), first) << "and the lesson that was read is not overwritten";
+}
+
+TEST_F(LessonTest, SplitsNormalisesAndCountsDictatedSentences) {
+    const QString pad(13, QLatin1Char('#'));
+    const QString scored0 = replaceRecordField(normaliseRecord(record("A", 1)), 5, "0");
+    const QString scored80 = replaceRecordField(normaliseRecord(record("B", 2)), 5, "80");
+    writeLesson(1, lessonOf({record("Hello", 1), record("Key", 2, QStringLiteral("@")), QString(),
+                             scored0, scored80}));
+    Form1& f = open(1);
+    EXPECT_EQ(f.AllSenCount.toVal(), 5);
+    EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("5"));
+    EXPECT_EQ(f.BasicLabel(1).caption(), record("Hello", 1) + pad);
+    EXPECT_EQ(f.BasicLabel(2).caption(), record("Key", 2) + pad + QStringLiteral("@#"));
+    EXPECT_EQ(f.BasicLabel(3).caption(), pad) << "an empty record";
+    EXPECT_EQ(f.WriteCountLabel.caption(), QStringLiteral("2")) << "a score of 0 counts";
+    EXPECT_EQ(f.WriteTotal.toVal(), 80);
+    EXPECT_EQ(f.HashPos1, f.BasicLabel(5).caption().indexOf(QLatin1Char('#')) + 1);
+}
+
+TEST_F(LessonTest, TruncatedLessonDoesNotHang) {
+    writeLesson(1,
+                QStringLiteral("*") + record("Hello", 1) + QStringLiteral("*") + record("Cut", 2));
+    Form1& f = open(1);
+    EXPECT_EQ(f.AllSenCount.toVal(), 1);
+    EXPECT_EQ(f.BasicLabel(1).caption(), normaliseRecord(record("Hello", 1)));
+}
+
+TEST_F(LessonTest, ControlSetsAreMadeOnlyAboveTheHighWaterMark) {
+    auto lessonOfSize = [](int n) {
+        QStringList records;
+        for (int i = 1; i <= n; ++i) {
+            records << record("W", i);
+        }
+        return lessonOf(records);
+    };
+    writeLesson(1, lessonOfSize(20));
+    writeLesson(2, lessonOfSize(12));
+    writeLesson(3, lessonOfSize(25));
+    Form1& f = open(1);
+    EXPECT_EQ(f.BasicLabel.ubound(), 20);
+    EXPECT_EQ(f.Text2.ubound(), 20);
+    EXPECT_FALSE(f.FlashImage(20).isVisible()) << "new members start hidden";
+    open(2);
+    EXPECT_EQ(f.BasicLabel.ubound(), 20) << "a smaller lesson makes nothing";
+    EXPECT_EQ(f.LastSenCount.toVal(), 20);
+    open(3);
+    EXPECT_EQ(f.BasicLabel.ubound(), 25);
+    EXPECT_EQ(f.AllChineseLabel.ubound(), 25);
+    EXPECT_EQ(f.LastSenCount.toVal(), 25);
+}
+
+TEST_F(LessonTest, SaveWritesStudyFiguresIntoTheLessonsOwnEntry) {
+    QStringList records;
+    const QString counts[] = {"1", "2", "4", "", "", "", "", "", "", ""};
+    for (int i = 0; i < 10; ++i) {
+        records << replaceRecordField(normaliseRecord(record("W", i)), kStudyCountField, counts[i]);
+    }
+    writeLesson(1, lessonOf(records));
+    const QString list = buildStudyList({QStringLiteral("Lesson 10"), QStringLiteral("Lesson 1")});
+    Form1& f = open(1, QStringLiteral("Lesson 1"), list);
+    f.SaveData();
+    const QString saved = read(studyListFilePath(kCourse));
+    const auto mine = findStudyListEntry(saved, QStringLiteral("Lesson 1"));
+    ASSERT_TRUE(mine.has_value());
+    const QString entry = studyListEntryText(saved, *mine);
+    EXPECT_EQ(studyListField(entry, kStudyShare), QStringLiteral("30"));
+    EXPECT_EQ(studyListField(entry, kStudyAverage), QStringLiteral("2.3"));
+    EXPECT_EQ(studyListField(entry, 11), QStringLiteral(u"①②③④⑤⑥⑦"));
+    const auto other = findStudyListEntry(saved, QStringLiteral("Lesson 10"));
+    ASSERT_TRUE(other.has_value());
+    EXPECT_EQ(studyListEntryText(saved, *other), newStudyListEntry(QStringLiteral("Lesson 10")))
+        << "a title that begins with the lesson's title is not touched";
+    EXPECT_EQ(f.StudyListData, saved);
+}
+
+TEST_F(LessonTest, SaveGoesToTheLessonThatWasLoaded) {
+    writeLesson(1, lessonOf({record("Hello", 1)}));
+    writeLesson(2, lessonOf({record("Other", 1)}));
+    Form1& f = open(1);
+    f.BasicLabel(1).setCaption(replaceRecordField(f.BasicLabel(1).caption(), kNoteField,
+                                                  safeRecordText(QStringLiteral("my # note"))));
+    // The tree selection moved on before the save.
+    f.CurrentBook = QStringLiteral("Another");
+    f.LessonIndex = 2;
+    f.SaveData();
+    const QStringList onDisk = splitRecords(lessonOnDisk(1));
+    ASSERT_EQ(onDisk.size(), 1);
+    EXPECT_EQ(recordField(onDisk[0], kNoteField), QStringLiteral(u"my ＃ note"));
+    EXPECT_EQ(onDisk[0].count(QLatin1Char('#')), 17);
+    EXPECT_EQ(lessonOnDisk(2), lessonOf({record("Other", 1)}))
+        << "the selected lesson is untouched";
+    EXPECT_TRUE(bytes(lessonFilePath(kCourse, 1)).startsWith("{\\rtf"));
+}
+
+TEST_F(LessonTest, SavedLessonReadsBackTheSameRecords) {
+    writeLesson(1, lessonOf({record("Hello", 1), record("Key", 2, QStringLiteral("@"))}));
+    Form1& f = open(1);
+    f.SaveData();
+    const QString saved = lessonOnDisk(1);
+    EXPECT_EQ(splitRecords(saved),
+              QStringList({f.BasicLabel(1).caption(), f.BasicLabel(2).caption()}));
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("@#*"))) << "the key record saved in normal form";
+    open(1);
+    EXPECT_EQ(lessonOnDisk(1), saved);
+    f.SaveData();
+    EXPECT_EQ(lessonOnDisk(1), saved) << "loading and saving again changes nothing";
+}
+
+TEST_F(LessonTest, KeyViewSavesTheWholeLessonFromItsCopies) {
+    const QStringList all = {normaliseRecord(record("A", 1)),
+                             normaliseRecord(record("B", 2, QStringLiteral("@")))};
+    writeLesson(1, lessonOf(all));
+    Form1& f = open(1);
+    f.Label2.add(1).setCaption(all[0]);
+    f.Label2.add(2).setCaption(all[1]);
+    f.ShowLessonMode = 1;
+    f.LessonData = lessonOf({all[1]});
+    f.CurrentKeyMode = true;
+    f.OpenLessonRecords();
+    f.CurrentKeyMode = false;
+    f.SaveData();
+    EXPECT_EQ(splitRecords(lessonOnDisk(1)), all);
+}
+
+TEST_F(LessonTest, AuthoringSwitchKeepsLessonsAsTheyAre) {
+    const QString text = lessonOf({record("Hello", 1)});
+    writeLesson(1, text);
+    Form1& f = open(1);
+    f.mfd = 1;
+    f.SaveData();
+    EXPECT_EQ(lessonOnDisk(1), text);
+    EXPECT_FALSE(exists(studyListFilePath(kCourse)));
+}
+
+TEST_F(LessonTest, LessonWithoutRecordsLeavesItsEntryAlone) {
+    writeLesson(1, QStringLiteral("*"));
+    const QString list = buildStudyList({QStringLiteral("Lesson 1")});
+    Form1& f = open(1, QStringLiteral("Lesson 1"), list);
+    EXPECT_EQ(f.AllSenCount.toVal(), 0);
+    f.SaveData();
+    EXPECT_EQ(read(studyListFilePath(kCourse)), list);
+    EXPECT_EQ(lessonOnDisk(1), QStringLiteral("*"));
+}
+
+}  // namespace
+}  // namespace Didede

@@ -1,0 +1,69 @@
+// Saving the open lesson: its study figures into the course's study list, then the lesson file.
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/lessons/study_list.h"
+#include "Didede/state/form1.h"
+#include "platform/runtime/numbers.h"
+
+namespace Didede {
+
+using platform::runtime::differsOrUnevaluable;
+using platform::runtime::equalsOrUnevaluable;
+
+bool Form1::SaveStudyList() {
+    const QString course = loadedLessonBook_.isEmpty() ? CurrentBook : loadedLessonBook_;
+    RichTextBox4.setText(StudyListData);
+    return lessons::saveStudyListFile(course, StudyListData);
+}
+
+void Form1::SaveData() {
+    // 1. The authoring tools keep lessons as they are.
+    if (differsOrUnevaluable(mfd, 0)) {
+        return;
+    }
+
+    // 2. The records of the store, over the sentence count of the lesson.
+    const int senCount = static_cast<int>(platform::runtime::val(SenCountLabel.caption()));
+    QStringList store;
+    for (int i = 1; i <= senCount; ++i) {
+        store.append(BasicLabel(i).caption());
+    }
+
+    // 3-6. The share studied and the average study count into the lesson's own entry, found by
+    // its exact title; a lesson without records, or a title that is not listed, leaves the list
+    // as it was. The list is saved either way.
+    StudyListData = RichTextBox4.text();
+    const QString title = Label1(13).caption();
+    const auto pos = lessons::findStudyListEntry(StudyListData, title);
+    if (pos && senCount > 0) {
+        const lessons::StudyFigures figures = lessons::studyFigures(store, senCount);
+        const QString entry =
+            lessons::entryWithStudyFigures(lessons::studyListEntryText(StudyListData, *pos), title,
+                                           figures.share, figures.average);
+        StudyListData = lessons::replaceStudyListEntry(StudyListData, *pos, entry);
+    }
+    SaveStudyList();
+
+    // 7. The lesson text from the record store, or from the full copies while a filtered view
+    // shows only some of the records.
+    QStringList records;
+    if (equalsOrUnevaluable(ShowLessonMode, 0)) {
+        const int count = static_cast<int>(AllSenCount.toVal());
+        for (int i = 1; i <= count; ++i) {
+            records.append(BasicLabel(i).caption());
+        }
+    } else {
+        for (int i = 1; i <= Label2.ubound(); ++i) {
+            records.append(Label2(i).caption());
+        }
+    }
+    LessonData = lessons::joinRecords(records);
+
+    // 8-9. The lesson goes back to the file it was read from, whatever the course tree shows
+    // now; a lesson whose file could not be read is not written at all.
+    if (!loadedLessonBook_.isEmpty()) {
+        lessons::saveLessonFile(loadedLessonBook_, loadedLessonIndex_, LessonData.toText());
+    }
+}
+
+}  // namespace Didede

@@ -1,0 +1,138 @@
+// The settings file of the main window: SetDat writes it, wtl indexes it at start and fills the
+// general slots, SetFileValue hands the start-up's steps their values.
+#include "Didede/startup/settings_files.h"
+#include "Didede/state/form1.h"
+
+namespace Didede {
+
+using namespace Didede::startup;
+
+namespace {
+
+// "as held": the text form of a variable (numbers with "." and no grouping, flags "True"/"False",
+// the empty text for a variable that was never set).
+QString held(const Variant& v) {
+    return v.toText();
+}
+
+// "flag": a truth value as "True" or "False".
+QString flag(bool on) {
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+}  // namespace
+
+void Form1::wtl() {
+    const QString text = SetRichTextBox.text();
+    SetFilePos = findSetFilePositions(text);
+    for (int k = kFirstSlotValue; k <= kSetFileValueCount; ++k) {
+        const auto value = setFileValue(text, SetFilePos, k);
+        if (!value) {
+            return;  // this slot and every later one keep what they held
+        }
+        tmSlot(slotOfValue(k)) = *value;
+    }
+}
+
+std::optional<QString> Form1::SetFileValue(int k) const {
+    return setFileValue(SetRichTextBox.text(), SetFilePos, k);
+}
+
+QString Form1::SetFileValueKeptPlaceholder(int k) const {
+    return setFileValue(setFileStartText_, setFileStartPos_, k).value_or(QString());
+}
+
+QStringList Form1::SetFileValues() {
+    QStringList v;
+    v.reserve(kSetFileValueCount);
+    auto kept = [this](int k) { return SetFileValueKeptPlaceholder(k); };
+
+    v << held(NodeIndex) << held(StartSenIndex) << held(ModeIndex);  // 1-3
+    // 4-5: scroll position of the sentence text and its thumb; the text views that restore them
+    // are not built yet.
+    v << kept(4) << kept(5);
+    v << held(WindowsMode) << held(AllChineseCheck) << held(ClickMode) << held(SetFraction);  // 6-9
+    v << held(SenReadCount) << held(Timer3Interval) << held(WriteReadCount) << held(Timer4Interval)
+      << held(AllReadCount) << held(Timer5Interval) << held(ClickReadCount) << held(Timer6Interval)
+      << held(PenReadCount) << held(Timer7Interval);  // 10-19
+    v << held(SenChineseCheck) << held(ClickChineseCheck) << held(WordChineseCheck)
+      << held(WriteEnglishCheck) << held(WriteChineseCheck) << held(PlayMode)
+      << held(VideoEnglishCheck) << held(VideoChineseCheck) << held(WordColor);  // 20-28
+    // 29-32: ticks of the word-fill cue items of the menu window.
+    v << kept(29) << kept(30) << kept(31) << kept(32);
+    v << held(WriteMode) << held(VoiceEngine) << held(ShowIndexMode) << held(OrderReadCount)
+      << held(Timer9Interval) << held(BackReadCount) << held(Timer10Interval) << held(SenColor)
+      << held(ShowLessonMode) << held(WriteTestMode) << held(MiniReadCount) << held(Timer12Interval)
+      << held(MiniShowChinese);                       // 33-45
+    v << QString() << held(StartCount) << QString();  // 46-48
+    v << held(MiniNextLesson) << held(RecordMode);    // 49-50
+    // 51-55: ticks of the automatic cue items.
+    v << kept(51) << kept(52) << kept(53) << kept(54) << kept(55);
+    v << held(AutoCueMode);  // 56
+    v << kept(57);           // tick of the word-fill first-letter cue
+    v << held(NoteBookIndex) << held(GetChineseCheck) << held(OrderChineseCheck)
+      << held(BackChineseCheck) << held(CueOrderMode) << held(WordStudyIndex)
+      << held(CloseWord);       // 58-64
+    v << kept(65) << kept(66);  // ticks of the two "read the word after spelling" items
+    v << flag(WordAutoMode) << held(WordReadCount);  // 67-68
+    v << kept(69);  // the gap between words of the automatic word mode (word timer array)
+    v << held(RecordReadCount) << held(RecordInterval) << held(ViewIndex);  // 70-72
+    v << kept(73);                                                // tick of "自动跳转下一课"
+    v << held(StudyTime) << held(SpokenTime) << held(SpokenNum);  // 74-76
+    v << kept(77) << kept(78);  // ticks of the word-order and read-after-word items
+    v << Label1(172).caption() << held(LastDate) << Label1(201).caption() << Label1(202).caption()
+      << Label1(200).caption() << Label1(199).caption();                   // 79-84
+    v << held(TodayStudyTime) << held(TodaySpokenTime) << held(FristDay);  // 85-87
+    // 88-104: the full-text background, the fonts of the full text, the sentence views, the
+    // subtitle window and the mini window, restored and kept by the appearance subsystem.
+    for (int k = 88; k <= 104; ++k) {
+        v << kept(k);
+    }
+    v << held(ToolColor) << held(CurrentVideoSize);  // 105-106
+    v << kept(107) << kept(108);                     // the two cover colours
+    v << held(DicIndex) << held(GraLesson);          // 109-110
+    for (int k = kFirstSlotValue; k <= kSetFileValueCount; ++k) {
+        v << held(tmSlot(slotOfValue(k)));
+    }
+    return v;
+}
+
+void Form1::SetDat() {
+    // 1. The slots that are copies of named variables and captions.
+    TM1 = PickIndex;
+    TM4 = PickBook;
+    TM6 = NewBook1;
+    TM7 = NewBook2;
+    TM8 = NewBook3;
+    TM38 = NewBook4;
+    TM39 = NewBook5;
+    TM26 = OrderRightRes;
+    TM28 = ShowKeyMode;
+    // TM29 (video shown at the last save) belongs to the video menu, not built yet: it keeps
+    // the value read at start.
+    TM30 = LastWordColor;
+    TM32 = FillModeIndex;
+    TM33 = TheFillIndex;
+    TM35 = Label1(279).caption();
+    TM36 = Label1(283).caption();
+    TM42 = WordPassNum;
+    TM43 = TodayWordCount;
+    TM44 = TodaySenCount;
+    TM45 = WriteWordCount;
+    TM46 = WriteSenCount;
+    TM47 = OrderPassCount;
+    TM53 = TestNum;
+    // TM55 (exam panel open) belongs to the exam panel, not built yet: it keeps its value.
+    TM56 = Label1(387).caption();
+
+    // 2. The first day of use is kept with "-" between its parts and without a time.
+    FristDay = setFileDate(FristDay.toText());
+
+    // 3. The whole line replaces the box's text in one step.
+    SetRichTextBox.setText(buildSetFileLine(SetFileValues()));
+
+    // 4. Saved as an RTF document; a failed save leaves the old file and reports nothing.
+    saveSetFile(SetRichTextBox.text());
+}
+
+}  // namespace Didede

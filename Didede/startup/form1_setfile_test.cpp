@@ -1,0 +1,170 @@
+// The settings file as the main window reads it at start and writes it with SetDat.
+#include "Didede/startup/setfile_format.h"
+#include "Didede/state/form1_fixture.h"
+
+namespace Didede {
+namespace {
+
+using namespace Didede::startup;
+
+const QString kSetFile = QStringLiteral("\\SETTING\\SetFile.dat");
+
+// A settings line whose value k is "v<k>", with `overrides` put in place (value number, text).
+QString settingsLine(std::initializer_list<std::pair<int, QString>> overrides = {}) {
+    QStringList values;
+    for (int k = 1; k <= kSetFileValueCount; ++k) {
+        values << QStringLiteral("v%1").arg(k);
+    }
+    for (const auto& [k, text] : overrides) {
+        values[k - 1] = text;
+    }
+    return buildSetFileLine(values);
+}
+
+// The values of the settings file on disk, cut at its separators.
+QStringList valuesOnDisk(const QString& text) {
+    const SetFilePositions pos = findSetFilePositions(text);
+    QStringList values;
+    for (int k = 1; k <= kSetFileValueCount; ++k) {
+        values << setFileValue(text, pos, k).value_or(QStringLiteral("<missing>"));
+    }
+    return values;
+}
+
+TEST_F(Form1Test, StartUpFillsTheGeneralSlots) {
+    writeRtf(kSetFile, settingsLine({{166, QStringLiteral("3")}, {47, QStringLiteral("5")}}));
+    Form1& f = form();
+    EXPECT_EQ(f.TM1.toText(), QStringLiteral("v111"));
+    EXPECT_EQ(f.TM53.toText(), QStringLiteral("v163"));
+    EXPECT_EQ(f.TM55.toText(), QStringLiteral("v164"));
+    EXPECT_EQ(f.TM99.toText(), QStringLiteral("v208"));
+    EXPECT_EQ(f.SetFileValue(1).value_or(QString()), QStringLiteral("v1"));
+    EXPECT_EQ(f.StartCount.toVal(), 6) << "value 47 \"5\" gives the sixth start";
+    EXPECT_EQ(f.om.toVal(), 3) << "TM57 \"3\" is the length order";
+}
+
+TEST_F(Form1Test, SetDatWritesExactly208ValuesAndKeepsWhatItDoesNotOwn) {
+    writeRtf(kSetFile, settingsLine({{90, QStringLiteral("Times New Roman")}}));
+    Form1& f = form();
+    f.NodeIndex = 37;
+    f.StartSenIndex = 5;
+    f.ModeIndex = QStringLiteral("13");
+    f.SenReadCount = 2;
+    f.Timer3Interval = 70000;
+    f.WordAutoMode = true;
+    f.FristDay = QStringLiteral("2026/1/2 08:00:00");
+    f.PickIndex = 4;
+    f.NewBook5 = QStringLiteral("[自建]课本5");
+    f.OrderPassCount = 2;
+    f.TestNum = 0.5;
+    f.Label1(172).setCaption(QStringLiteral("12"));
+    f.Label1(387).setCaption(QStringLiteral("未完成"));
+    f.SetDat();
+
+    const QString text = read(kSetFile);
+    EXPECT_TRUE(bytes(kSetFile).startsWith("{\\rtf")) << "saved as an RTF document";
+    EXPECT_EQ(text.count(QLatin1Char('/')), kSetFileValueCount);
+    EXPECT_TRUE(text.endsWith(QLatin1Char('/')));
+    const QStringList v = valuesOnDisk(text);
+    struct Case {
+        int value;
+        QString expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("37"), "NodeIndex as held"},
+        {2, QStringLiteral("5"), "StartSenIndex"},
+        {3, QStringLiteral("13"), "ModeIndex kept as its text"},
+        {10, QStringLiteral("2"), "read count"},
+        {11, QStringLiteral("70000"), "interval code"},
+        {41, QString(), "a variable never set is an empty value"},
+        {46, QString(), "reserved"},
+        {47, QStringLiteral("1"), "the start count (no number stored before)"},
+        {48, QString(), "reserved"},
+        {67, QStringLiteral("True"), "a Boolean as a flag"},
+        {79, QStringLiteral("12"), "caption of Label1(172)"},
+        {80, QStringLiteral("2026-12-13"), "today with dashes"},
+        {87, QStringLiteral("2026-1-2"), "first day: dashes, no time"},
+        {90, QStringLiteral("Times New Roman"), "a font name kept with its blanks"},
+        {29, QStringLiteral("v29"), "a menu tick of a window not built yet is kept"},
+        {111, QStringLiteral("4"), "TM1 copies PickIndex"},
+        {112, QStringLiteral("v112"), "TM2 is spare and written back unchanged"},
+        {149, QStringLiteral(u"[自建]课本5"), "TM39 copies NewBook5"},
+        {157, QStringLiteral("2"), "TM47 copies the ordering pass count"},
+        {163, QStringLiteral("0.5"), "TM53 copies TestNum"},
+        {165, QStringLiteral(u"未完成"), "TM56 copies the exam state caption"},
+        {207, QStringLiteral("v207"), "TM98 spare"},
+        {208, QStringLiteral("v208"), "TM99"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(v[c.value - 1], c.expected) << "value " << c.value << ": " << c.what;
+    }
+    EXPECT_EQ(f.FristDay.toText(), QStringLiteral("2026-1-2")) << "normalised in place";
+    EXPECT_EQ(f.TM1.toText(), QStringLiteral("4")) << "the copies stay in the slots";
+}
+
+TEST_F(Form1Test, SetDatKeepsUserTextFromBreakingTheLine) {
+    Form1& f = form();
+    f.NewBook1 = QStringLiteral("my/book\nname");
+    f.SetDat();
+    const QString text = read(kSetFile);
+    EXPECT_EQ(text.count(QLatin1Char('/')), kSetFileValueCount);
+    EXPECT_EQ(valuesOnDisk(text)[116 - 1], QStringLiteral(u"my／book name"));
+}
+
+TEST_F(Form1Test, MissingSettingsFileLeavesEverySlotUnset) {
+    Form1& f = made();
+    f.TM10 = QStringLiteral("before");
+    f.load();
+    EXPECT_EQ(f.TM10.toText(), QStringLiteral("before")) << "wtl fills nothing";
+    EXPECT_TRUE(f.TM1.isEmpty());
+    EXPECT_FALSE(f.SetFileValue(1).has_value());
+    EXPECT_FALSE(f.SetFileValue(47).has_value());
+    EXPECT_EQ(f.StartCount.toVal(), 1);
+    EXPECT_TRUE(f.om.isEmpty());
+    f.SetDat();
+    const QString text = read(kSetFile);
+    EXPECT_EQ(text.count(QLatin1Char('/')), kSetFileValueCount) << "the next save is complete";
+    EXPECT_EQ(valuesOnDisk(text)[111 - 1], QString()) << "an unset slot is an empty value";
+}
+
+TEST_F(Form1Test, ShortSettingsFileFillsTheSlotsItHolds) {
+    QString line;
+    for (int k = 1; k <= 150; ++k) {
+        line += QStringLiteral("%1/").arg(k);
+    }
+    writePlain(kSetFile, line);
+    Form1& f = made();
+    f.TM41 = QStringLiteral("kept");
+    f.TM99 = QStringLiteral("kept");
+    f.load();
+    EXPECT_EQ(f.TM1.toText(), QStringLiteral("111"));
+    EXPECT_EQ(f.TM40.toText(), QStringLiteral("150"));
+    EXPECT_EQ(f.TM41.toText(), QStringLiteral("kept")) << "wtl stops at the first missing value";
+    EXPECT_EQ(f.TM99.toText(), QStringLiteral("kept"));
+    EXPECT_TRUE(f.SetFileValue(150).has_value());
+    EXPECT_FALSE(f.SetFileValue(151).has_value());
+    EXPECT_FALSE(f.SetFileValue(200).has_value());
+}
+
+TEST_F(Form1Test, SentenceOrderComesFromTheOrderMenuSlot) {
+    struct Case {
+        QString tm57;
+        int om;  // 0: stays unset
+    };
+    const Case cases[] = {{"0", 1}, {"1", 2}, {"3", 3}, {"4", 4}, {"6", 5}, {"7", 6},
+                          {"2", 0}, {"5", 0}, {"", 0},  {"x", 0}, {"00", 0}};
+    for (const Case& c : cases) {
+        writePlain(kSetFile, settingsLine({{166, c.tm57}}));
+        Form1& f = form();
+        if (c.om == 0) {
+            EXPECT_TRUE(f.om.isEmpty()) << "TM57 \"" << c.tm57.toStdString() << "\"";
+        } else {
+            EXPECT_EQ(f.om.toVal(), c.om) << "TM57 \"" << c.tm57.toStdString() << "\"";
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+}  // namespace
+}  // namespace Didede

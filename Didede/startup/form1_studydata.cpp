@@ -1,0 +1,36 @@
+// The four study-data files of the main window: read once at start, written once at the exit.
+#include "Didede/startup/settings_files.h"
+#include "Didede/state/form1.h"
+
+namespace Didede {
+
+using namespace Didede::startup;
+
+void Form1::OpenData() {
+    // Each file is read by itself: a missing or unreadable one is the empty list, and the others
+    // are still read, so the exit never writes one run's entries over a list that did not load.
+    SenStudyData = studyListOrEmpty(readStudyDataFile(StudyDataFile::Sentences));
+    SenStudyData2 = studyListOrEmpty(readStudyDataFile(StudyDataFile::TodaySentences));
+    Label1(167).setCaption(QString::number(countStudyEntries(SenStudyData.toText())));
+    Label1(282).setCaption(QString::number(countStudyEntries(SenStudyData2.toText())));
+    WordStudyData = studyListOrEmpty(readStudyDataFile(StudyDataFile::Words));
+    WordStudyData2 = studyListOrEmpty(readStudyDataFile(StudyDataFile::TodayWords));
+    Label1(171).setCaption(QString::number(countStudyEntries(WordStudyData.toText())));
+    Label1(286).setCaption(QString::number(countStudyEntries(WordStudyData2.toText())));
+}
+
+void Form1::SaveWordLib() {
+    // In order; the first save that fails ends the writing, the later files keep their contents.
+    if (!saveStudyDataFile(StudyDataFile::Sentences, SenStudyData.toText())) {
+        return;
+    }
+    if (!saveStudyDataFile(StudyDataFile::TodaySentences, SenStudyData2.toText())) {
+        return;
+    }
+    if (!saveStudyDataFile(StudyDataFile::Words, WordStudyData.toText())) {
+        return;
+    }
+    saveStudyDataFile(StudyDataFile::TodayWords, WordStudyData2.toText());
+}
+
+}  // namespace Didede

@@ -1,0 +1,393 @@
+// Didede::Form1, the main window of Didede, and the state that every subsystem of the program
+// shares.
+//
+// Didede keeps nearly all of its state in the public variables of this window: every subsystem
+// reads and assigns them directly, with no accessor layer and no notification of a change. Most
+// are Variants (empty until first assigned, compared by the original rules of
+// platform/runtime/variant.h). Besides the variables the window keeps state in hidden controls: the
+// sentence records in the captions of BasicLabel(i), counters in captions of Label1(i), and hidden
+// rich-text boxes that read and write the data files.
+//
+// The class is declared here in one piece, in sections per subsystem; each subsystem defines its
+// procedures in its own folder (Didede/startup/form1_setfile.cpp, Didede/lessons/form1_save.cpp
+// ...). Sections of subsystems that are not built yet are marked as such.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "Didede/startup/setfile_format.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/forms/rich_text_box.h"
+#include "platform/runtime/variant.h"
+
+namespace Didede {
+
+using platform::runtime::Variant;
+
+class Form1 : public platform::forms::Form {
+  public:
+    Form1();
+    ~Form1() override;
+
+    // =============================================================================================
+    // Start-up, settings file and study-data files
+    // =============================================================================================
+
+    // The window's Load handler: the start-up. Runs the steps built so far (the constants, the
+    // study-data files, the settings file and its general slots, the sentence order and the start
+    // count); the restoring steps of the other subsystems join it as they are built.
+    void Form_Load();
+
+    // Gathers the settings from the window's variables, controls and menus and rewrites the
+    // settings file whole. Called at the exit button and at edit points of other subsystems.
+    void SetDat();
+    // Finds the separators of the settings text held by SetRichTextBox and fills the general
+    // slots TM1 to TM99 from values 111 to 208; stops at the first value that cannot be cut.
+    void wtl();
+    // Value k (1 to 208) of the settings text as the start-up's steps read it, cut at the
+    // positions wtl found; nothing when it cannot be cut (short or missing file).
+    std::optional<QString> SetFileValue(int k) const;
+
+    // Reads the four study-data files into their variables and counts them into their labels.
+    // Each file is read by itself: a missing one gives the empty list and the others still load.
+    void OpenData();
+    // Writes the four study-data variables back to their files as plain text.
+    void SaveWordLib();
+
+    // General slot n (1 to 99, not 54); a scratch value that nothing reads for any other n.
+    Variant& tmSlot(int n);
+
+    // --- Position in the catalogue and the lesson ---
+    QString CurrentBook;          // the current course (folder name below \Book\, \Sound\ ...)
+    Variant NodeIndex;            // index of the selected lesson node of the course tree
+    Variant LessonIndex;          // number of the current lesson within CurrentBook
+    Variant ClickNodeIndex;       // the tree node clicked last
+    bool ClickNodeMode = false;   // set while the course tree handles a click
+    Variant BookName;             // the course whose lessons the tree is adding
+    Variant LessonNum;            // number of lessons of the current course
+    Variant LessonData;           // text of the current lesson file, as loaded and edited
+    Variant LastData;             // copy of the lesson as read, before the fix-ups
+    Variant PointSenText;         // work text of the key / new-word filtered view
+    bool CurrentKeyMode = false;  // True while a filtered view reopens the lesson
+    Variant BookListData;         // a book list's text while the tree adds its lessons
+    Variant LessonResultsData;    // the current course's book list, to count its lessons
+    Variant AllSenCount;          // number of sentences of the current lesson
+    Variant AllWordCount;         // number of full-text word labels of the lesson
+    Variant LastSenCount;         // sentence control sets created so far (only grows)
+    Variant LastWordCount;        // word label sets created so far (only grows)
+    Variant f;                    // the current sentence, 1-based
+    Variant List4Index;           // position in the sorted sentence order
+    Variant LastSen;              // course and lesson whose sound was opened last
+    Variant S1;                   // start of the current sentence (A point)
+    Variant S2;                   // end of the current sentence (B point)
+    Variant S3;                   // note of the current sentence
+    Variant S4;                   // dictation score of the current sentence
+    Variant SenStudyNum;          // study count of the current sentence
+    Variant CurrentTime;          // today's date text, cut at its first blank
+    Variant StartSenIndex;        // the sentence the next lesson opening makes current
+
+    // --- Study mode, views and order ---
+    Variant ModeIndex;                // current study mode, 1 to 13
+    Variant ViewMode;                 // the view the last sentence click came from
+    Variant SeeMode;                  // 1 when the last action was a click on the page image
+    Variant ViewIndex;                // sub-view of the word-study panel
+    Variant ClickMode;                // what pointing at or clicking the text does
+    Variant om;                       // sentence order 1 to 6
+    Variant ShowLessonMode;           // 0 all sentences, 1 key sentences, else new-word sentences
+    Variant WriteTestMode;            // 1 test, otherwise practice
+    Variant WriteMode;                // typing sub-mode of free spelling
+    Variant FillModeIndex;            // fill style of the dictation test
+    Variant TheFillIndex;             // fill style of word fill
+    Variant RecordMode;               // recording engine
+    Variant AutoCueMode;              // automatic cues of the dictation test
+    Variant CueOrderMode;             // order of the five cue steps
+    Variant ah1, ah2, ah3, ah4, ah5;  // cue kinds in cue order
+    Variant pmk;                      // cue kind picked in the word-fill cue menu
+    Variant pmo;                      // set by word navigation, read by the cue sequence
+    Variant wnp;                      // position in the cue sequence of the current word
+    Variant wnt;                      // cues taken and wrong tries on the current word
+    Variant WordStudyIndex;           // view of the word list
+    Variant CloseWord;                // word list hidden or shown
+    bool WordAutoMode = false;        // the word-study panel advances by itself
+    Variant PlayStateNum;             // step counter of the automatic word mode
+    bool ski = false;                 // flag of the mode panels' mouse handlers
+    bool MenuWordSen = false;         // flag of the text labels' click handlers
+    Variant ShowIndexMode;            // 1 sentence numbers shown in the text views
+
+    // --- Player, read counts and intervals ---
+    Variant GetCurrentPath;      // sound or video file to open in the sentence engine
+    Variant GetCurrentPosition;  // last position read from the sentence engine
+    Variant WmpEnable;           // 1 once the media-player host window has loaded
+    Variant PlayMode;            // 1: sentence browse goes on after the repeats
+    Variant CurrentReadCount;    // plays of the current sentence since the last request
+    Variant ReadInterval;        // length of the current sentence in ms, at most 20000
+    Variant VoiceEngine;         // 1 backup MCI engine, 2 media player
+    // Read counts of the modes (0 = the mode does not play the sentence).
+    Variant AllReadCount, SenReadCount, WriteReadCount, RecordReadCount, PenReadCount;
+    Variant ClickReadCount, OrderReadCount, BackReadCount, MiniReadCount;
+    // After-read interval codes of the modes.
+    Variant Timer5Interval, Timer3Interval, Timer4Interval, RecordInterval, Timer7Interval;
+    Variant Timer6Interval, Timer9Interval, Timer10Interval, Timer12Interval;
+    Variant MiniNextLesson;    // 0: the mini window starts the lesson again at its end
+    Variant MiniShowChinese;   // the mini window shows the Chinese line
+    Variant WordReadCount;     // plays of a word sound in the word-study panel
+    Variant WordSoundLen;      // ms before a word is played again in the word loop
+    Variant InputLoad;         // 1 while a picked-sentence lesson is being loaded
+    bool NoteReadSen = false;  // the media player may play on when it starts
+    Variant StartCount;        // number of program starts including this one
+
+    // --- Show switches (1 show, 0 hide) ---
+    Variant AllChineseCheck, SenChineseCheck, WriteEnglishCheck, WriteChineseCheck;
+    Variant ClickChineseCheck, WordChineseCheck, GetChineseCheck, OrderChineseCheck;
+    Variant BackChineseCheck, VideoEnglishCheck, VideoChineseCheck;
+
+    // --- Words and the word card ---
+    Variant CurrentWord;         // the current word
+    Variant LastWord;            // the previous current word
+    Variant LastBack;            // last word of the reverse-dictation and spelling panels
+    Variant bmf;                 // the current word is a new word of the lesson
+    Variant CurrentWriteIndex;   // word being filled or spelled in the current sentence
+    Variant SenWordCount;        // word labels of the current sentence
+    Variant SenCurrentWord;      // current word in the sentence view
+    Variant AllCurrentWord;      // current word in the full text
+    Variant nzc;                 // current word for keyboard word navigation
+    Variant SenSetWord;          // True while Ctrl is held (sentence views)
+    bool AllSetWord = false;     // the same for the full-text view
+    Variant WordMid;             // the current word's entry cut out of WordData
+    QString WordData;            // the word dictionary text, saved to \SETTING\lib.dll
+    Variant CurrentDic;          // the word to look up in the dictionary files
+    Variant CurrentWordCut;      // text of the word-form lookup
+    Variant CurrentWordLevel;    // star level of the current word
+    bool WordEditMode = false;   // the word card is pinned or being edited
+    bool WordPessMode = false;   // a mouse button went down on the word card
+    bool ClickWordRead = false;  // word reading flag of sentence recall
+    Variant WordPassNum;         // study count from which a word counts as mastered
+
+    // --- Colours, fonts and window ---
+    Variant WordColor;         // colour of new words
+    Variant LastWordColor;     // the new-word colour before the last change
+    Variant SenColor;          // highlight colour of key sentences
+    Variant ToolColor;         // word marking colour, as text
+    Variant ShowKeyMode;       // how new words are marked: 1 marker, 2 highlight, 3 none
+    Variant AllYaHei;          // full-text Chinese in "微软雅黑"
+    Variant SenYaHei;          // sentence-view Chinese in "微软雅黑"
+    bool MiniYaHei = false;    // mini-window Chinese in "微软雅黑"
+    Variant WinOrder;          // 1 when the font list holds "微软雅黑"
+    Variant YaHeiFont;         // True when the font list holds "微软雅黑"
+    Variant fwl;               // left margin of word-label rows in twips
+    qint32 DC0 = 0;            // device context of the display
+    qint32 DPI = 0;            // horizontal pixels per inch of the display
+    float DpiRatio = 0;        // 1440 / DPI / 15; every layout constant is multiplied by it
+    Variant WindowsMode;       // "0" normal window, "1" maximised
+    Variant PictureZoomIndex;  // page zoom: image folder name and click-rectangle factor
+    Variant MouseWheel1;       // direction of the last wheel step
+
+    // --- Tests, scores and exam ---
+    Variant SetFraction;    // pass score of dictated sentences
+    Variant OrderRightRes;  // pass threshold of sentence ordering in percent
+    Variant TestNum;        // running exam score
+    Variant WriteTotal;     // sum of the dictation scores of the lesson
+    Variant OrderTotal, OrderLesson;
+    Variant NewWordTotal, NewWordLesson;
+    Variant SelectTotal, SelectLesson;
+    Variant ChineseTotal, ChineseLesson;
+    Variant BackRightNum;       // words typed right in reverse dictation
+    Variant WriteOnNum;         // words written in the dictation typing box
+    Variant CurrentWriteCount;  // words spelled in the current sentence
+
+    // --- Study records and clocks ---
+    Variant SenStudyData;    // every sentence ever studied (\SETTING\StudyData.dat)
+    Variant SenStudyData2;   // today's studied sentences (\SETTING\StudyData2.dat)
+    Variant WordStudyData;   // word study records (\SETTING\WordData.dat)
+    Variant WordStudyData2;  // today's studied words (\SETTING\WordData2.dat)
+    Variant StudyTime, SpokenTime, SpokenNum;
+    Variant TodayStudyTime, TodaySpokenTime, TodayWordCount, TodaySenCount;
+    Variant WriteWordCount, WriteSenCount;
+    Variant LastDate;   // the last study date, "-" between its parts
+    Variant FristDay;   // the first day of use
+    Variant StudyDate;  // number of study days
+
+    // --- Notebook, self-built textbooks and downloads ---
+    Variant NoteBookIndex, NoteCurrentBook, NoteLessonIndex;
+    Variant NewBook1, NewBook2, NewBook3, NewBook4, NewBook5;
+    Variant PickIndex, PickBook;
+    Variant PickNode1, PickNode2, PickNode3, PickNode4, PickNode5;
+    Variant DownLoadIndex, DownLoadNoteIndex;
+
+    // --- Video ---
+    Variant VideoSizeIndex, CurrentVideoSize;
+    Variant VideoHeight, VideoWidth, VideoLeft, VideoTop;
+    Variant VideoButton;
+    bool VideoWrite = false;
+    bool AllMiniWord = false;
+    Variant MovieName;
+    Variant FlashPath;
+
+    // --- Edition and kept values ---
+    Variant Didede;     // edition flag: 1 the click-to-read edition
+    Variant mfd;        // authoring switch; 0 in ordinary use, lessons are saved only then
+    Variant DicIndex;   // the chosen web dictionary, as text
+    Variant GraLesson;  // kept in the settings file, read by nothing else
+
+    // --- Start-up scratch and flags ---
+    Variant AnimNoticeShown;
+    Variant LessonWordIndex;
+    bool CtrlKeyDown = false;
+    bool BackPickMode = false;
+    // 1-based positions of the 208 separators of the settings text, as wtl found them.
+    startup::SetFilePositions SetFilePos{};
+
+    // --- General slots (settings values 111 to 208; there is no TM54) ---
+    Variant TM1, TM2, TM3, TM4, TM5, TM6, TM7, TM8, TM9, TM10;
+    Variant TM11, TM12, TM13, TM14, TM15, TM16, TM17, TM18, TM19, TM20;
+    Variant TM21, TM22, TM23, TM24, TM25, TM26, TM27, TM28, TM29, TM30;
+    Variant TM31, TM32, TM33, TM34, TM35, TM36, TM37, TM38, TM39, TM40;
+    Variant TM41, TM42, TM43, TM44, TM45, TM46, TM47, TM48, TM49, TM50;
+    Variant TM51, TM52, TM53, TM55, TM56, TM57, TM58, TM59, TM60, TM61;
+    Variant TM62, TM63, TM64, TM65, TM66, TM67, TM68, TM69, TM70, TM71;
+    Variant TM72, TM73, TM74, TM75, TM76, TM77, TM78, TM79, TM80, TM81;
+    Variant TM82, TM83, TM84, TM85, TM86, TM87, TM88, TM89, TM90, TM91;
+    Variant TM92, TM93, TM94, TM95, TM96, TM97, TM98, TM99;
+
+    // --- Controls ---
+    // Label array of the main window. The members named by the settings file and the study data
+    // exist from the design on: 167, 171, 282, 286 (study-data counts), 172, 199 to 202 (study
+    // counters), 279, 283 (daily sums), 387 (exam state), 13 (current lesson title), 235, 236
+    // (course name lists); the other subsystems add theirs.
+    platform::forms::ControlArray<platform::forms::Label> Label1{this, QStringLiteral("Label1")};
+    // Reader and writer of the settings file.
+    platform::forms::RichTextBox SetRichTextBox{this, QStringLiteral("SetRichTextBox")};
+
+    // =============================================================================================
+    // Lesson files
+    // =============================================================================================
+
+    // Reads, fixes and splits the current lesson into the record store: the reading step, the
+    // fix-ups and the split of every record, with the counters the split needs. The lesson
+    // opening sequence runs the same steps with the views of the other subsystems between them;
+    // until it is built, this is how a lesson reaches the record store.
+    void OpenLessonRecords();
+    // Reading the lesson file: remembers the lesson, scrolls the text canvases back, reads the
+    // file into LessonData (empty when the read fails), makes sure the wrong-word file exists and
+    // keeps the copy in LastData. In a filtered view (CurrentKeyMode) the file is not read.
+    void ReadLessonFile();
+    // Applies the load-time fix-ups to LessonData.
+    void ApplyLessonFixUps();
+    // Sets the record cursor to the lesson's first "*" before the sentence loop.
+    void ResetRecordScan();
+    // Turn i of the sentence loop, first steps: cuts record i into BasicLabel(i), creates the
+    // control set of slot i when it does not exist yet, brings the record to its normal form and
+    // counts its dictation score.
+    void SplitRecord(int i);
+    // Writes the open lesson back: the study figures into the study list, then the lesson file,
+    // always to the course and lesson that were loaded.
+    void SaveData();
+
+    // Puts StudyListData into RichTextBox4 and saves it as the study list of the loaded course;
+    // false when the save failed.
+    bool SaveStudyList();
+
+    // Records and counters.
+    Variant LastNodeIndex, LastLessonIndex, LastBook;  // the last lesson whose file was found
+    Variant LoadedBook;                                // course of the previously opened lesson
+    Variant MaxCharLabelWidth;                         // widest speaker label of the lesson
+    Variant TextWrapWidth;  // width at which sentence labels wrap, in twips
+    QString StudyListData;  // the current course's study list as last read or written
+    // Pass counters of the tests and study passes.
+    Variant OrderPassCount, WritePassCount, CurrentWordPassCount, StudyPassCount;
+    Variant SelectPassCount, ChinesePassCount;
+    // Positions of the first 16 "#" of the record in hand (scratch of the sentence loop).
+    int HashPos1 = 0, HashPos2 = 0, HashPos3 = 0, HashPos4 = 0, HashPos5 = 0, HashPos6 = 0;
+    int HashPos7 = 0, HashPos8 = 0, HashPos9 = 0, HashPos10 = 0, HashPos11 = 0, HashPos12 = 0;
+    int HashPos13 = 0, HashPos14 = 0, HashPos15 = 0, HashPos16 = 0;
+
+    // Hidden holders: the record store, the key-view copies and the counters.
+    platform::forms::ControlArray<platform::forms::Label> BasicLabel{this,
+                                                                     QStringLiteral("BasicLabel")};
+    platform::forms::ControlArray<platform::forms::Label> Label2{this, QStringLiteral("Label2")};
+    platform::forms::Label SenCountLabel{this, QStringLiteral("SenCountLabel")};
+    platform::forms::Label WordCountLabel{this, QStringLiteral("WordCountLabel")};
+    platform::forms::Label WriteCountLabel{this, QStringLiteral("WriteCountLabel")};
+    platform::forms::Label BookLessonCountLabel{this, QStringLiteral("BookLessonCountLabel")};
+    // Readers and writers of the lesson, the study list and the book lists.
+    platform::forms::RichTextBox LessonRichTextBox{this, QStringLiteral("LessonRichTextBox")};
+    platform::forms::RichTextBox RichTextBox4{this, QStringLiteral("RichTextBox4")};
+    platform::forms::ControlArray<platform::forms::RichTextBox> RichTextBox3{
+        this, QStringLiteral("RichTextBox3")};
+    // The wrong-word holder: keeps the lesson's wrong-word list, read from and saved to the
+    // lesson's ".wro" file as plain text.
+    platform::forms::RichTextBox WrongWordRichTextBox{this, QStringLiteral("WrongWordRichTextBox")};
+
+    // The per-sentence control set of slot i, created together (member 0 is the template).
+    platform::forms::ControlArray<platform::forms::Label> EnglishTextLabel{
+        this, QStringLiteral("EnglishTextLabel")};
+    platform::forms::ControlArray<platform::forms::TextBox> Text2{this, QStringLiteral("Text2")};
+    platform::forms::ControlArray<platform::forms::Label> ChineseTextLabel{
+        this, QStringLiteral("ChineseTextLabel")};
+    platform::forms::ControlArray<platform::forms::Label> ChinesePointLabel{
+        this, QStringLiteral("ChinesePointLabel")};
+    platform::forms::ControlArray<platform::forms::Line> SenLine{this, QStringLiteral("SenLine")};
+    platform::forms::ControlArray<platform::forms::Image> HornImage{this,
+                                                                    QStringLiteral("HornImage")};
+    platform::forms::ControlArray<platform::forms::Image> NoteImage{this,
+                                                                    QStringLiteral("NoteImage")};
+    platform::forms::ControlArray<platform::forms::Image> KeyImage{this,
+                                                                   QStringLiteral("KeyImage")};
+    platform::forms::ControlArray<platform::forms::Label> SenNumLabel{
+        this, QStringLiteral("SenNumLabel")};
+    platform::forms::ControlArray<platform::forms::Image> AllVoiceImage{
+        this, QStringLiteral("AllVoiceImage")};
+    platform::forms::ControlArray<platform::forms::Label> Label3{this, QStringLiteral("Label3")};
+    platform::forms::ControlArray<platform::forms::Label> AllChineseLabel{
+        this, QStringLiteral("AllChineseLabel")};
+    platform::forms::ControlArray<platform::forms::Image> FlashImage{this,
+                                                                     QStringLiteral("FlashImage")};
+
+    // =============================================================================================
+    // Lesson text views and window layout (only the controls the lesson reading scrolls back;
+    // their design and the rest of these subsystems come later)
+    // =============================================================================================
+
+    platform::forms::PictureBox TextPicture{this, QStringLiteral("TextPicture")};
+    platform::forms::PictureBox MainPicture{this, QStringLiteral("MainPicture")};
+    platform::forms::Image MoveImage{this, QStringLiteral("MoveImage")};
+    platform::forms::PictureBox AllWordTextPicture{this, QStringLiteral("AllWordTextPicture")};
+    platform::forms::PictureBox AllWordMainPicture{this, QStringLiteral("AllWordMainPicture")};
+    platform::forms::Image AllWordMoveImage{this, QStringLiteral("AllWordMoveImage")};
+
+    // =============================================================================================
+    // Course catalogue, book lists, notebook and notes: book lists are read and written through
+    // Didede/catalogue/book_list_file.h; the course tree and the rest come later.
+    // =============================================================================================
+
+    // =============================================================================================
+    // Not built yet: study modes and the sentence player; page click-to-read and the current
+    // sentence; current word and the word timers; new words and word levels; dictionary and word
+    // card; typing exercises; reverse dictation, ordering and choice tests; exam and statistics;
+    // pop-up menus; fonts and appearance; video, editions, mini mode and downloads; authoring.
+    // =============================================================================================
+
+  private:
+    // Value k of the settings file as it was read at start, for values whose controls or menus
+    // belong to subsystems that are not built yet: they are written back as they were read, so
+    // no stored setting is lost. Empty when the file did not hold it.
+    QString SetFileValueKeptPlaceholder(int k) const;
+    // The 208 values of the settings line, in order, each in its written form.
+    QStringList SetFileValues();
+
+    QString setFileStartText_;  // the settings text as read at start
+    startup::SetFilePositions setFileStartPos_{};
+    qsizetype recordScanBefore_ = 0;  // 1-based position of the "*" before record i
+    qsizetype recordScanAfter_ = 0;   // 1-based position of the "*" after record i
+    // The lesson the record store came from: SaveData writes there and nowhere else. Empty
+    // course when the last read failed, so a lesson that could not be read is never overwritten.
+    QString loadedLessonBook_;
+    int loadedLessonIndex_ = 0;
+    Variant scratchSlot_;
+};
+
+}  // namespace Didede
