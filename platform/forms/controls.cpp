@@ -227,8 +227,7 @@ void Label::measure() {
     const QString text = displayText(s_.caption, c_.font.name);
     if (s_.wordWrap) {
         const int widthPx = std::max(1, twipsToPixels(c_.width));
-        const QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e6),
-                                         Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
+        const QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e6), Qt::TextWordWrap, text);
         c_.height = pixelsToTwips(std::ceil(std::max(r.height(), fm.height())));
     } else {
         double widest = 0;

@@ -233,8 +233,11 @@ void Form::show(Form* owner) {
     }
     c_.visible = true;
     widget_->show();
-    widget_->raise();
-    widget_->activateWindow();
+    // The offscreen platform used by tests cannot raise windows (and says so on every call).
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        widget_->raise();
+        widget_->activateWindow();
+    }
 }
 
 void Form::hide() {

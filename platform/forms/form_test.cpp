@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/forms/test_printers_p.h"
+
+#include <QCoreApplication>
+
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/menu.h"
@@ -109,6 +113,116 @@ TEST_F(FormTest, ScriptedMessageBoxRecordsTextAndTitle) {
     EXPECT_EQ(dialogs.messages()[0].buttons, vbYesNo);
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("lumeno")) << "no title: app title";
     setApplicationTitle(QString());
+}
+
+TEST_F(FormTest, GeometryRoundTripsTwipsAndPixelsAt96Dpi) {
+    ASSERT_EQ(twipsPerPixel(), 15.0f) << "the offscreen screen is 96 dpi";
+    struct Case {
+        const char* name;
+        float twips;
+        int pixels;
+    } cases[] = {{"zero", 0, 0},
+                 {"one pixel", 15, 1},
+                 {"a button", 1215, 81},
+                 {"rounds to nearest", 1222, 81},
+                 {"negative top", -300, -20}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(twipsToPixels(c.twips), c.pixels) << c.name;
+    }
+    auto& f = Forms::get<SampleForm>();
+    f.Command1.move(150, 300, 1215, 375);
+    ASSERT_NE(f.Command1.widget(), nullptr);
+    EXPECT_EQ(f.Command1.widget()->geometry(), QRect(10, 20, 81, 25));
+    EXPECT_EQ(f.Command1.left(), 150.0f);
+    EXPECT_EQ(f.Command1.height(), 375.0f);
+    EXPECT_EQ(pixelsToTwips(81), 1215.0f);
+}
+
+TEST_F(FormTest, SettingWidthRunsResizeAtOnce) {
+    auto& f = Forms::get<SampleForm>();
+    QList<float> seen;
+    f.onResize([&] {
+        seen << f.width();
+        if (f.width() > 8000) {
+            f.setWidth(8000);  // re-entering
+        }
+    });
+    f.setWidth(9000);
+    EXPECT_EQ(seen, (QList<float>{9000, 8000}));
+    EXPECT_EQ(f.width(), 8000.0f);
+    EXPECT_EQ(f.widget()->width(), 533);
+}
+
+TEST_F(FormTest, UnloadFromItsOwnHandlerIsDeferredSafely) {
+    auto& f = Forms::get<SampleForm>();
+    f.show();
+    f.Command1.onClick([&] {
+        f.unload();
+        f.Label1.setCaption(QStringLiteral("after"));  // touching reloads, as the original did
+    });
+    testing_::click(f.Command1);
+    EXPECT_EQ(f.unloads, 1);
+    EXPECT_EQ(f.loads, 2);
+    EXPECT_EQ(f.Label1.caption(), QStringLiteral("after"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(FormTest, ClosingThroughTheWindowManagerRunsTheExitPath) {
+    auto& f = Forms::get<SampleForm>();
+    QList<int> modes;
+    int cancelNext = 1;
+    f.onQueryUnload([&](int& cancel, int mode) {
+        modes << mode;
+        cancel = cancelNext;
+    });
+    f.show();
+    f.widget()->close();
+    EXPECT_TRUE(f.isLoaded()) << "QueryUnload cancelled";
+    cancelNext = 0;
+    f.widget()->close();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.unloads, 1);
+    EXPECT_EQ(modes, (QList<int>{vbFormControlMenu, vbFormControlMenu}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(FormTest, ControlsAreListedInDesignOrder) {
+    auto& f = Forms::get<SampleForm>();
+    f.Label8.load(2);
+    QStringList seen;
+    for (Control* c : f.controls()) {
+        seen << QStringLiteral("%1(%2):%3").arg(c->name()).arg(c->index()).arg(c->typeName());
+    }
+    EXPECT_EQ(seen, (QStringList{"Label1(-1):Label", "Command1(-1):Command", "Label8(0):Label",
+                                 "Label8(2):Label", "Timer1(-1):Timer"}));
+}
+
+TEST_F(FormTest, EndClosesEveryWindowWithoutHandlers) {
+    int ended = 0;
+    Forms::setEndAction([&] { ++ended; });
+    auto& f = Forms::get<SampleForm>();
+    f.show();
+    Forms::end();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.unloads, 0);
+    Forms::setEndAction([] { QCoreApplication::quit(); });
+}
+
+TEST_F(FormTest, StylesReadBackAsSet) {
+    auto& f = Forms::get<SampleForm>();
+    f.setBorderStyle(0);
+    f.setShowInTaskbar(false);
+    f.setTopmost(true);
+    f.setOpacity(300);
+    f.setCaption(QStringLiteral("课文"));
+    EXPECT_EQ(f.borderStyle(), 0);
+    EXPECT_FALSE(f.showInTaskbar());
+    EXPECT_TRUE(f.isTopmost());
+    EXPECT_EQ(f.opacity(), 255) << "clamped";
+    EXPECT_EQ(f.widget()->windowTitle(), QStringLiteral("课文"));
+    EXPECT_TRUE(f.widget()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(f.widget()->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ enum KeyCode : int {
     vbKeyDecimal = 110,
     vbKeyDivide = 111,
     vbKeyF1 = 112,  // F1–F12: 112–123
+    vbKeyF2 = 113,
+    vbKeyF12 = 123,
     vbKeyNumlock = 144,
     vbKeySemicolon = 186,
     vbKeyEquals = 187,

@@ -74,7 +74,7 @@ class Hooked : public Base, public WidgetLink {
     void mousePressEvent(QMouseEvent* e) override {
         DispatchGuard guard;
         Base::mousePressEvent(e);
-        if (control()) {
+        if (control() && !inDoubleClick_) {
             pressed_ = e->button();
             control()->raiseMouseDown(buttonFromQt(e->button()), shiftMaskFromQt(e->modifiers()),
                                       x(e), y(e));
@@ -101,7 +101,10 @@ class Hooked : public Base, public WidgetLink {
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         DispatchGuard guard;
+        // Qt's default turns the second press into a press; the original sent no MouseDown.
+        inDoubleClick_ = true;
         Base::mouseDoubleClickEvent(e);
+        inDoubleClick_ = false;
         if (control() && e->button() == Qt::LeftButton) {
             doubled_ = true;
             control()->raiseDblClick();
@@ -136,11 +139,13 @@ class Hooked : public Base, public WidgetLink {
             return;
         }
         int code = keyCodeFromQt(e->key(), e->modifiers() & Qt::KeypadModifier);
-        const int shift = shiftMaskFromQt(e->modifiers());
+        // A modifier key counts as held in its own KeyDown.
+        const int shift = shiftMaskFromQt(e->modifiers()) | modifierBit(code);
         if (code != 0) {
             control()->raiseKeyDown(code, shift);
         }
         if (!control()) {
+            e->accept();
             return;
         }
         const QString text = e->text();
@@ -155,12 +160,15 @@ class Hooked : public Base, public WidgetLink {
                 QKeyEvent replaced(e->type(), e->key(), e->modifiers(),
                                    QString(QChar(static_cast<char16_t>(ascii))), e->isAutoRepeat());
                 Base::keyPressEvent(&replaced);
+                e->accept();
                 return;
             }
         }
         if (!swallowKeys) {
             Base::keyPressEvent(e);
         }
+        // The key belongs to this control alone: it does not travel on to the window.
+        e->accept();
     }
     void keyReleaseEvent(QKeyEvent* e) override {
         DispatchGuard guard;
@@ -171,15 +179,23 @@ class Hooked : public Base, public WidgetLink {
         Base::keyReleaseEvent(e);
         int code = keyCodeFromQt(e->key(), e->modifiers() & Qt::KeypadModifier);
         if (control() && code != 0) {
-            control()->raiseKeyUp(code, shiftMaskFromQt(e->modifiers()));
+            control()->raiseKeyUp(code, shiftMaskFromQt(e->modifiers()) & ~modifierBit(code));
         }
+        e->accept();
     }
 
   private:
+    static int modifierBit(int keyCode) {
+        return keyCode == vbKeyShift     ? vbShiftMask
+               : keyCode == vbKeyControl ? vbCtrlMask
+               : keyCode == vbKeyMenu    ? vbAltMask
+                                         : 0;
+    }
     static float x(QMouseEvent* e) { return pixelsToTwips(e->position().x()); }
     static float y(QMouseEvent* e) { return pixelsToTwips(e->position().y()); }
     Qt::MouseButton pressed_ = Qt::NoButton;
     bool doubled_ = false;
+    bool inDoubleClick_ = false;
 };
 
 }  // namespace platform::forms::detail

@@ -1,0 +1,18 @@
+// Private to this folder's tests: GoogleTest printers for Qt strings, so failures show text.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '{';
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        *os << (i ? ", " : "") << '"' << list[i].toStdString() << '"';
+    }
+    *os << '}';
+}
