@@ -339,6 +339,16 @@ bool writeLumenoLesson(Run& run, int book, const Lesson& lesson) {
                            &run.error);
 }
 
+// The page the player options open when the default player cannot be created.
+QString playerHelpPage() {
+    return QStringLiteral(
+        "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head><meta charset=\"utf-8\">"
+        "<title>播放器说明</title></head>\n<body>\n<h1>无法使用默认播放器</h1>\n"
+        "<p>本程序用 libmpv 播放课文录音。默认播放器无法启动时，请安装 libmpv（Debian/Ubuntu："
+        "<code>sudo apt-get install libmpv2</code>），然后重新启动程序。</p>\n"
+        "<p>在此之前，可以在选项中选择“备选1”播放录音。</p>\n</body>\n</html>\n");
+}
+
 bool writeLumeno(Run& run) {
     const ProgramFolderScope scope(run.options.lumenoFolder);
     if (!writeLumenoUsers(run)) {
@@ -395,6 +405,10 @@ bool writeLumeno(Run& run) {
             return run.failed(QStringLiteral("the keyed word sound"),
                               lumenoKeyedWordSoundPath(headword));
         }
+    }
+    // The local page shown when the default player cannot be used.
+    if (!files::writeBytes(QStringLiteral("\\wmp.htm"), playerHelpPage().toUtf8())) {
+        return run.failed(QStringLiteral("the player help page"), QStringLiteral("\\wmp.htm"));
     }
     // Interface sounds and pictures.
     const std::pair<const char*, Chime> chimes[] = {

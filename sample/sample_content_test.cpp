@@ -258,6 +258,9 @@ TEST_F(LumenoFolder, InterfaceFilesThePartsLoadExist) {
                              "\\Bitmap\\unchecked.bmp"}) {
         EXPECT_FALSE(QImage(files::resolve(QString::fromUtf8(path))).isNull()) << path;
     }
+    QByteArray page;
+    EXPECT_TRUE(files::readBytes(QStringLiteral("\\wmp.htm"), &page));
+    EXPECT_TRUE(page.contains("libmpv"));
     for (const char* path : {"\\soundeffect\\moudown.wav", "\\soundeffect\\mouup.wav",
                              "\\soundeffect\\Type.wav", "\\soundeffect\\SenDone.wav"}) {
         EXPECT_GT(sample::wavDuration(files::resolve(QString::fromUtf8(path))), 0) << path;
