@@ -221,9 +221,7 @@ void Form::createControlWidget(Control* control) {
 }
 
 void Form::show(Form* owner) {
-    if (!writable()) {
-        return;
-    }
+    load();
     if (!loaded_) {
         return;
     }
