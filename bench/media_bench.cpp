@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
     Figures watcherOvershoot;
     Figures watcherDetect;
     Figures startLatency;
+    Figures pollGap;
     Figures mpvEndError;
     auto& clock = platform::runtime::Clock::current();
 
@@ -125,7 +126,11 @@ int main(int argc, char** argv) {
         engine->play();
         bool halted = false;
         double detected = 0;
+        QElapsedTimer sinceTick;
+        sinceTick.start();
         std::function<void()> watch = [&] {
+            pollGap.add(static_cast<double>(sinceTick.nsecsElapsed()) / 1e6);
+            sinceTick.start();
             const double at = engine->position();
             if (at > span.end) {
                 engine->pause();
@@ -166,6 +171,7 @@ int main(int argc, char** argv) {
     watcherDetect.print("10 ms watcher: position past the end, seen");
     mpvEndError.print("baseline, mpv's own end: position - end");
     startLatency.print("play to first position change");
+    pollGap.print("time between watcher polls (10 ms timer)");
     const double p95 = watcherOvershoot.at(0.95);
     std::printf("goal p95 overshoot <= 10 ms: %s\n", p95 <= 10.0 ? "met" : "NOT met");
     return 0;

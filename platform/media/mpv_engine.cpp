@@ -6,6 +6,7 @@
 #include <QOpenGLContext>
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -173,8 +174,10 @@ void MpvEngine::open(const QString& file, bool paused) {
     file_ = file;
     loading_ = true;
     seeksInFlight_ = 0;
+    seekStarted_ = false;
     wantPlay_ = !paused;
     hasPendingSeek_ = false;
+    lastPosition_ = 0;
     entryId_ = 0;
     // The file name is one argument of the command, never part of a command text.
     const QByteArray path = file.toUtf8();
@@ -264,6 +267,8 @@ void MpvEngine::seek(double seconds, bool exact) {
 }
 
 void MpvEngine::applySeek(double seconds, bool exact) {
+    lastPosition_ = seconds;
+    seekSent_.start();
     if (command({"seek", number(seconds), exact ? "absolute+exact" : "absolute+keyframes"})) {
         ++seeksInFlight_;
     }
@@ -276,14 +281,29 @@ double MpvEngine::position() const {
     if (hasPendingSeek_) {
         return pendingSeek_;
     }
+    // While a seek is on its way, the position is its target. A seek that mpv never confirms
+    // (it should not happen) is given up after a while rather than freezing the position.
+    constexpr qint64 kSeekGiveUpMs = 2000;
+    if (seeksInFlight_ > 0 && seekSent_.elapsed() < kSeekGiveUpMs) {
+        return lastPosition_;
+    }
     // "time-pos" moves in steps of some 40 ms while sound plays; "audio-pts" is computed from the
     // audio output's clock at the moment of asking, so a 10 ms watcher sees the position move
-    // smoothly. While a seek is on its way only "time-pos" knows the target.
-    double at = readDouble("time-pos", 0);
-    if (seeksInFlight_ == 0) {
-        at = readDouble("audio-pts", at);
+    // smoothly. A value that cannot be read (or an audio clock far off after an underrun) falls
+    // back to the other reading, and then to the last position read.
+    double timePos = 0;
+    const bool haveTimePos =
+        mpv_get_property(mpv_.get(), "time-pos", MPV_FORMAT_DOUBLE, &timePos) >= 0;
+    double audioPts = 0;
+    const bool haveAudioPts =
+        mpv_get_property(mpv_.get(), "audio-pts", MPV_FORMAT_DOUBLE, &audioPts) >= 0;
+    constexpr double kMostTrustedGap = 0.25;
+    if (haveAudioPts && (!haveTimePos || std::abs(audioPts - timePos) < kMostTrustedGap)) {
+        lastPosition_ = std::max(0.0, audioPts);
+    } else if (haveTimePos) {
+        lastPosition_ = std::max(0.0, timePos);
     }
-    return std::max(0.0, at);
+    return lastPosition_;
 }
 
 double MpvEngine::duration() const {
@@ -365,7 +385,15 @@ void MpvEngine::drainEvents() {
                 }
                 postOpened();
                 break;
+            case MPV_EVENT_SEEK:
+                seekStarted_ = true;
+                break;
             case MPV_EVENT_PLAYBACK_RESTART: {
+                // Only the restart that ends a seek counts; loading a file restarts playback too.
+                if (!seekStarted_) {
+                    break;
+                }
+                seekStarted_ = false;
                 seeksInFlight_ = 0;
                 // A seek to or past the end while playing ends the file without a new change of
                 // eof-reached; look at it now.

@@ -5,6 +5,7 @@
 // program code. Video goes through mpv's OpenGL render API into a VideoSurface.
 #pragma once
 
+#include <QElapsedTimer>
 #include <atomic>
 #include <memory>
 
@@ -77,7 +78,11 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     double end_ = -1;
     double rate_ = 1.0;
     int volume_ = 100;
-    int seeksInFlight_ = 0;  // seeks sent whose playback restart has not come back
+    mutable double lastPosition_ = 0;  // last position read, for readings that fail
+    int seeksInFlight_ = 0;
+    QElapsedTimer seekSent_;
+    bool seekStarted_ = false;  // mpv began a seek; its playback restart will end it  // seeks sent
+                                // whose playback restart has not come back
     std::atomic<bool> drainQueued_{false};
     quint64 entryId_ = 0;  // mpv playlist entry of the current open (0: unknown)
 };

@@ -130,10 +130,9 @@ TEST_F(MpvEngineTest, PlaysASpanAndAWatcherPausesItPastTheEnd) {
     for (size_t i = 1; i < seen.size(); ++i) {
         EXPECT_GE(seen[i], seen[i - 1]) << "position went back at poll " << i;
     }
-    ASSERT_TRUE(pumpUntil([&] { return states.size() >= 2; }));
-    EXPECT_EQ(states.front(), PlayState::Paused);
-    EXPECT_EQ(states.back(), PlayState::Paused);
-    EXPECT_NE(std::find(states.begin(), states.end(), PlayState::Playing), states.end());
+    ASSERT_TRUE(pumpUntil([&] { return states.size() >= 3; }));
+    EXPECT_EQ(states,
+              (std::vector<PlayState>{PlayState::Paused, PlayState::Playing, PlayState::Paused}));
 }
 
 TEST_F(MpvEngineTest, EndOfFileIsReportedAsStoppedOnceWithThePositionKept) {
