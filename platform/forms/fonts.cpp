@@ -92,8 +92,10 @@ QStringList installedFontNames() {
     QStringList names = QFontDatabase::families();
     for (const auto& s : kSubstitutions) {
         const QString name = QString::fromUtf16(s.name);
-        if (!QFont::substitutes(name).isEmpty() &&
-            names.contains(QFont::substitutes(name).constFirst()) && !names.contains(name)) {
+        // Qt keeps substitutes in lower case.
+        const QStringList subs = QFont::substitutes(name);
+        if (!subs.isEmpty() && names.contains(subs.constFirst(), Qt::CaseInsensitive) &&
+            !names.contains(name)) {
             names.append(name);
         }
     }

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/test_printers_p.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "platform/forms/controls.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/fonts.h"
+#include "platform/forms/form.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/rich_text_box.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/tree_view.h"
+#include "platform/testing/scripted_dialogs.h"
+#include "platform/testing/user_actions.h"
+#include "platform/testing/virtual_clock.h"
+
+namespace {
+
+using namespace platform::forms;
+
+class RichForm : public Form {
+  public:
+    RichForm() : Form(QStringLiteral("RichForm")) {
+        move(0, 0, 9000, 7000);
+        TreeView1.move(0, 0, 3000, 5000);
+        Picture1.move(3000, 0, 3000, 2000);
+        Label3.setContainer(&Picture1);
+        Label3.move(0, -600, 1000, 300);
+        Combo1.addItem(QStringLiteral("一"));
+        Combo1.addItem(QStringLiteral("二"));
+        TreeView1.onNodeClick([this](int node) { clicked << node; });
+        Combo1.onClick([this] { comboClicks << Combo1.text(); });
+        RichTextBox1.onChange([this] { ++richChanges; });
+    }
+    TreeView TreeView1{this, QStringLiteral("TreeView1")};
+    PictureBox Picture1{this, QStringLiteral("Picture1")};
+    Label Label3{this, QStringLiteral("Label3")};
+    Image Image1{this, QStringLiteral("Image1")};
+    ComboBox Combo1{this, QStringLiteral("Combo1")};
+    RichTextBox RichTextBox1{this, QStringLiteral("RichTextBox1")};
+    QList<int> clicked;
+    QStringList comboClicks;
+    int richChanges = 0;
+};
+
+class RichControlsTest : public ::testing::Test {
+  protected:
+    void TearDown() override { Forms::reset(); }
+    RichForm& form() { return Forms::get<RichForm>(); }
+    platform::testing::VirtualClock clock;
+    platform::testing::ScriptedDialogs dialogs;
+};
+
+TEST_F(RichControlsTest, TreeNodesHaveCreationIndexesAndRelativePlaces) {
+    TreeView& tree = form().TreeView1;
+    EXPECT_EQ(tree.addNode(QString(), tvwLast, QStringLiteral("c1"), QStringLiteral("课程一")), 1);
+    EXPECT_EQ(tree.addNode(QStringLiteral("c1"), tvwChild, QStringLiteral("l1"),
+                           QStringLiteral("第一课")),
+              2);
+    EXPECT_EQ(
+        tree.addNode(QStringLiteral("l1"), tvwPrevious, QStringLiteral("l0"), QStringLiteral("序")),
+        3);
+    EXPECT_EQ(tree.addNode(QString(), tvwLast, QStringLiteral("c1"), QStringLiteral("dup")), 0)
+        << "a key is unique";
+    EXPECT_EQ(tree.addNode(QStringLiteral("nope"), tvwChild, QString(), QStringLiteral("x")), 0);
+    EXPECT_EQ(tree.nodeCount(), 3);
+    EXPECT_EQ(tree.nodeChildren(1), (QList<int>{3, 2}));
+    EXPECT_EQ(tree.nodeParent(2), 1);
+    EXPECT_EQ(tree.nodeText(tree.nodeIndex(QStringLiteral("l1"))), QStringLiteral("第一课"));
+    EXPECT_EQ(tree.nodeText(99), QString());
+
+    tree.removeNode(3);
+    EXPECT_EQ(tree.nodeCount(), 2);
+    EXPECT_EQ(tree.nodeKey(2), QStringLiteral("l1")) << "later nodes move up";
+    tree.removeNode(1);
+    EXPECT_EQ(tree.nodeCount(), 0) << "children go with their parent";
+}
+
+TEST_F(RichControlsTest, ClickingATreeNodeRunsNodeClickWithItsIndex) {
+    TreeView& tree = form().TreeView1;
+    tree.addNode(QString(), tvwLast, QStringLiteral("a"), QStringLiteral("A"));
+    tree.addNode(QString(), tvwLast, QStringLiteral("b"), QStringLiteral("B"));
+    auto* w = qobject_cast<QTreeWidget*>(tree.widget());
+    ASSERT_NE(w, nullptr);
+    const QPoint at = w->visualItemRect(w->topLevelItem(1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->viewport(), &press);
+    QCoreApplication::sendEvent(w->viewport(), &release);
+    EXPECT_EQ(form().clicked, QList<int>{2});
+    EXPECT_EQ(tree.selectedNode(), 2);
+    tree.setNodeSelected(1, true);
+    EXPECT_EQ(form().clicked, QList<int>{2}) << "selecting from code runs no NodeClick";
+}
+
+TEST_F(RichControlsTest, TreeItemHeightReturnsThePreviousOne) {
+    TreeView& tree = form().TreeView1;
+    tree.addNode(QString(), tvwLast, QStringLiteral("a"), QStringLiteral("A"));
+    const int natural = tree.itemHeight();
+    EXPECT_GT(natural, 0);
+    EXPECT_EQ(tree.setItemHeight(30), natural);
+    EXPECT_EQ(tree.setItemHeight(24), 30);
+    EXPECT_EQ(tree.itemHeight(), 24);
+}
+
+TEST_F(RichControlsTest, RichTextGivesCrLfLinesAndFormatsTheSelection) {
+    RichTextBox& box = form().RichTextBox1;
+    box.setText(QStringLiteral("apple\r\n苹果"));
+    EXPECT_EQ(box.text(), QStringLiteral("apple\r\n苹果"));
+    EXPECT_EQ(form().richChanges, 1);
+    box.setSelStart(7);
+    box.setSelLength(2);
+    EXPECT_EQ(box.selText(), QStringLiteral("苹果")) << "positions count CR LF as two";
+    box.setSelColor(rgb(255, 0, 0));
+    box.setSelBold(true);
+    box.setSelFontSize(14);
+    box.setSelFontName(QStringLiteral("Kingsoft Phonetic Plain"));
+    EXPECT_EQ(box.selColor(), rgb(255, 0, 0));
+    EXPECT_TRUE(box.selBold());
+    EXPECT_EQ(box.selFontSize(), 14.0f);
+    EXPECT_EQ(box.selFontName(), QStringLiteral("Kingsoft Phonetic Plain"));
+    EXPECT_EQ(form().richChanges, 1) << "formatting is no change of text";
+    box.setSelStart(0);
+    EXPECT_FALSE(box.selBold());
+    box.setSelBullet(true);
+    EXPECT_TRUE(box.selBullet());
+    box.setSelText(QStringLiteral("An "));
+    EXPECT_EQ(box.text(), QStringLiteral("An apple\r\n苹果"));
+    EXPECT_EQ(form().richChanges, 2);
+}
+
+TEST_F(RichControlsTest, HiddenRichTextBoxReadsAndWritesFilesThroughTheCodec) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.rtf"));
+    RichTextBox holder;  // belongs to no window, as the programs' file readers
+    holder.setText(QStringLiteral("单词*word#"));
+    ASSERT_TRUE(holder.saveFile(path, rtfText));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\xb5\xa5\xb4\xca*word#")) << "GB18030 bytes";
+
+    RichTextBox reader;
+    EXPECT_TRUE(reader.loadFile(path));
+    EXPECT_EQ(reader.text(), QStringLiteral("单词*word#"));
+    EXPECT_FALSE(reader.loadFile(dir.filePath(QStringLiteral("missing.rtf"))));
+    EXPECT_EQ(reader.text(), QStringLiteral("单词*word#")) << "a failed load keeps the text";
+
+    QStringList saved;
+    setRichTextCodec({[](const QString&) { return std::optional<QString>(QStringLiteral("rtf!")); },
+                      [&saved](const QString& p, const QString& text, bool asRtf) {
+                          saved << QStringLiteral("%1 %2").arg(text).arg(asRtf);
+                          return true;
+                      }});
+    EXPECT_TRUE(reader.loadFile(path));
+    EXPECT_EQ(reader.text(), QStringLiteral("rtf!"));
+    EXPECT_TRUE(reader.saveFile(path));
+    EXPECT_EQ(saved, QStringList{QStringLiteral("rtf! 1")});
+    setRichTextCodec({});
+}
+
+TEST_F(RichControlsTest, PictureBoxHoldsChildrenInItsOwnCoordinates) {
+    auto& f = form();
+    f.load();
+    ASSERT_NE(f.Label3.widget(), nullptr);
+    EXPECT_EQ(f.Label3.widget()->parentWidget(), f.Picture1.widget());
+    EXPECT_EQ(f.Label3.widget()->y(), -40);
+    f.Label3.setTop(300);
+    EXPECT_EQ(f.Label3.widget()->y(), 20);
+}
+
+TEST_F(RichControlsTest, ImageWithoutStretchTakesThePictureSize) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.png"));
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(path));
+    Image& image = form().Image1;
+    image.setStretch(true);
+    image.move(0, 0, 3000, 3000);
+    image.setPicture(path);
+    EXPECT_EQ(image.width(), 3000.0f);
+    image.setStretch(false);
+    EXPECT_EQ(image.width(), 600.0f);
+    EXPECT_EQ(image.height(), 300.0f);
+    image.setPicture(dir.filePath(QStringLiteral("missing.gif")));
+    EXPECT_EQ(image.picture(), QString()) << "an unreadable picture clears it";
+}
+
+TEST_F(RichControlsTest, ComboListIndexRunsClickAndSetsText) {
+    auto& f = form();
+    f.Combo1.setListIndex(1);
+    EXPECT_EQ(f.Combo1.text(), QStringLiteral("二"));
+    EXPECT_EQ(f.comboClicks, QStringList{QStringLiteral("二")});
+    f.Combo1.setListIndex(5);
+    EXPECT_EQ(f.Combo1.listIndex(), 1) << "out of range is ignored";
+}
+
+TEST(Keys, QtKeysMapToTheOriginalCodes) {
+    struct Case {
+        const char* name;
+        int qtKey;
+        bool keypad;
+        int code;
+    } cases[] = {
+        {"backspace", Qt::Key_Backspace, false, 8},
+        {"enter", Qt::Key_Return, false, 13},
+        {"keypad enter", Qt::Key_Enter, true, 13},
+        {"shift", Qt::Key_Shift, false, 16},
+        {"alt", Qt::Key_Alt, false, 18},
+        {"escape", Qt::Key_Escape, false, 27},
+        {"space", Qt::Key_Space, false, 32},
+        {"left", Qt::Key_Left, false, 37},
+        {"down", Qt::Key_Down, false, 40},
+        {"insert", Qt::Key_Insert, false, 45},
+        {"delete", Qt::Key_Delete, false, 46},
+        {"W", Qt::Key_W, false, 87},
+        {"F1", Qt::Key_F1, false, 112},
+        {"F12", Qt::Key_F12, false, 123},
+        {"equals", Qt::Key_Equal, false, 187},
+        {"backslash", Qt::Key_Backslash, false, 220},
+        {"keypad 5", Qt::Key_5, true, 101},
+        {"digit 5", Qt::Key_5, false, 53},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keyCodeFromQt(c.qtKey, c.keypad), c.code) << c.name;
+    }
+    EXPECT_EQ(shiftMaskFromQt(Qt::ShiftModifier | Qt::AltModifier), 5);
+    EXPECT_EQ(qtKeyFromKeyCode(vbKeyReturn), Qt::Key_Return);
+}
+
+TEST(Fonts, ProgramFontNamesMapToInstalledFonts) {
+    struct Case {
+        const char* name;
+        const char* familyStart;
+    } cases[] = {
+        {"微软雅黑", "Noto Sans CJK"},
+        {"新宋体", "Noto Serif CJK"},
+        {"Arial", "Liberation Sans"},
+    };
+    for (const auto& c : cases) {
+        Font f;
+        f.name = QString::fromUtf8(c.name);
+        EXPECT_TRUE(QFontInfo(toQFont(f)).family().startsWith(QLatin1String(c.familyStart)))
+            << c.name << " → " << QFontInfo(toQFont(f)).family().toStdString();
+    }
+    EXPECT_TRUE(installedFontNames().contains(QStringLiteral("微软雅黑")));
+    EXPECT_EQ(Screen::fonts(), installedFontNames());
+}
+
+TEST(Fonts, PhoneticLettersShowAsIpa) {
+    EXPECT_EQ(phoneticToIpa(QStringLiteral("'QpEl")), QStringLiteral("ˈæpəl"));
+    EXPECT_EQ(phoneticToIpa(QStringLiteral("Tin")), QStringLiteral("θin"));
+    EXPECT_EQ(displayText(QStringLiteral("Tin"), QStringLiteral("pron")), QStringLiteral("θin"));
+    EXPECT_EQ(displayText(QStringLiteral("Tin"), QStringLiteral("Arial")), QStringLiteral("Tin"));
+}
+
+TEST(Screen, SizesAreInTwipsAndTheClipboardHoldsText) {
+    EXPECT_EQ(Screen::twipsPerPixelX(), 15.0f);
+    EXPECT_EQ(Screen::logicalDpi(), 96);
+    EXPECT_GT(Screen::width(), 0.0f);
+    EXPECT_LE(Screen::workArea().height(), Screen::height());
+    EXPECT_GE(Screen::taskbarHeight(), 0.0f);
+    Clipboard::setText(QStringLiteral("复制的词"));
+    EXPECT_EQ(Clipboard::text(), QStringLiteral("复制的词"));
+    Clipboard::clear();
+    EXPECT_EQ(Clipboard::text(), QString());
+}
+
+TEST(ScriptedDialogs, FontColourAndInputAnswersAndCancels) {
+    platform::testing::ScriptedDialogs dialogs;
+    FontChoice preset;
+    preset.name = QStringLiteral("宋体");
+    preset.size = 10.5f;
+    EXPECT_FALSE(Dialogs::current().fontDialog(preset).has_value()) << "empty queue cancels";
+    FontChoice chosen;
+    chosen.name = QStringLiteral("Arial");
+    chosen.size = 12;
+    chosen.bold = true;
+    dialogs.queueFont(chosen);
+    const auto font = Dialogs::current().fontDialog(preset);
+    ASSERT_TRUE(font.has_value());
+    EXPECT_TRUE(font->bold);
+    EXPECT_EQ(dialogs.fontPresets().value(0).size, 10.5f);
+    dialogs.queueColor(rgb(1, 2, 3));
+    EXPECT_EQ(Dialogs::current().colorDialog(0), rgb(1, 2, 3));
+    EXPECT_FALSE(Dialogs::current().colorDialog(0).has_value());
+    dialogs.queueInput(QStringLiteral("张三"));
+    EXPECT_EQ(InputBox(QStringLiteral("姓名")), QStringLiteral("张三"));
+    EXPECT_EQ(InputBox(QStringLiteral("姓名")), QString()) << "cancel gives empty text";
+    EXPECT_EQ(MsgBox(QStringLiteral("?"), vbYesNo + vbDefaultButton2), vbNo)
+        << "empty queue: the default button";
+}
+
+}  // namespace
