@@ -13,6 +13,7 @@
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
+#include "common/records.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/review_schedule.h"
 #include "lumeno/shell/settings_ini.h"
@@ -305,7 +306,8 @@ bool writeLumenoLesson(Run& run, int book, const Lesson& lesson) {
         !lessonSound(run, lesson, Voice::American, &american)) {
         return false;
     }
-    QStringList records;
+    // A text of as many empty records as sentences, each then filled by the lesson's own writer.
+    lumeno::LessonText text(QString(qsizetype(lesson.sentences.size()) + 1, QLatin1Char('*')));
     for (size_t i = 0; i < lesson.sentences.size(); ++i) {
         lumeno::LessonSentence sentence;
         sentence.english = QString::fromUtf8(lesson.sentences[i].english);
@@ -315,19 +317,23 @@ bool writeLumenoLesson(Run& run, int book, const Lesson& lesson) {
         sentence.britishEnd = secondsText(british.spans[i].endMs);
         sentence.americanStart = secondsText(american.spans[i].startMs);
         sentence.americanEnd = secondsText(american.spans[i].endMs);
-        records << sentence.record();
+        if (!text.replaceRecord(int(i) + 1, sentence.record())) {
+            run.error = QStringLiteral("a sentence of book %1 lesson %2 does not fit its lesson")
+                            .arg(book)
+                            .arg(lesson.number);
+            return false;
+        }
     }
-    const QString text = lumenoLessonText(records);
     const QString master = lumeno::lessonMasterPath(book, lesson.number);
     preparedRealPath(master);
-    if (!lumeno::writeLessonFile(master, text)) {
+    if (!lumeno::writeLessonFile(master, text.text())) {
         return run.failed(QStringLiteral("the lesson"), master);
     }
     if (lumeno::lessonsCopiedForBook(book).contains(lesson.number)) {
         const QString copy = lumeno::lessonUserPath(lumeno::kDefaultUserName, QString::number(book),
                                                     QString::number(lesson.number));
         preparedRealPath(copy);
-        if (!lumeno::writeLessonFile(copy, text)) {
+        if (!lumeno::writeLessonFile(copy, text.text())) {
             return run.failed(QStringLiteral("the lesson copy"), copy);
         }
     }
@@ -432,6 +438,26 @@ bool writeLumeno(Run& run) {
 // ---------------------------------------------------------------------------------------------
 // Didede
 
+// A word token of a click-to-read course: the word, its dictionary form, no new-word mark and
+// no results, its page rectangle (left/top/width/height in twips at zoom 1) and an empty
+// underline, every subfield closed by its "$".
+QString didedeWordToken(const QString& word, const QRect& twips) {
+    namespace lessons = Didede::lessons;
+    // common::replaceField counts fields from 1; token subfields count from 0.
+    const auto set = [](const QString& token, int subfield, const QString& value) {
+        return common::replaceField(token, subfield + 1, value, u'$');
+    };
+    QString token = set({}, lessons::kTokenSurface, word);
+    token = set(token, lessons::kTokenDictionaryForm, dictionaryForm(word));
+    token = set(token, lessons::kTokenPageRectangle,
+                QStringLiteral("%1/%2/%3/%4")
+                    .arg(twips.left())
+                    .arg(twips.top())
+                    .arg(twips.width())
+                    .arg(twips.height()));
+    return set(token, lessons::kTokenUnderline + 1, QString());
+}
+
 bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
     namespace lessons = Didede::lessons;
     LessonSound sound;
@@ -447,15 +473,16 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
         layoutPage(QString::fromUtf8(lesson.title), lesson.number, pageSentences);
     QStringList records;
     for (size_t i = 0; i < lesson.sentences.size(); ++i) {
-        QStringList tokens;
+        QString english;
         for (const PlacedToken& placed : page.sentences[i]) {
-            tokens << (placed.isWord ? didedeWordToken(placed.text, dictionaryForm(placed.text),
-                                                       toTwips(placed.rect))
-                                     : placed.text);
+            const QString token =
+                placed.isWord ? didedeWordToken(placed.text, toTwips(placed.rect)) : placed.text;
+            english =
+                common::insertRecord(english, common::recordCount(english, u'^') + 1, token, u'^');
         }
-        QString record = emptyDidedeRecord();
-        record =
-            lessons::replaceRecordField(record, lessons::kEnglishField, didedeEnglishField(tokens));
+        // The load form of a record (fields 0 to 3), brought to the normal form by the program.
+        QString record = lessons::normaliseRecord(QStringLiteral("####"));
+        record = lessons::replaceRecordField(record, lessons::kEnglishField, english);
         record = lessons::replaceRecordField(record, lessons::kChineseField,
                                              QString::fromUtf8(lesson.sentences[i].chinese));
         record = lessons::replaceRecordField(record, lessons::kStartField,

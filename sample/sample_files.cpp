@@ -1,5 +1,6 @@
 #include "sample/sample_files.h"
 
+#include "common/records.h"
 #include "lumeno/shell/word_sound_name.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -33,34 +34,26 @@ QString lumenoReviewPath(const QString& user) {
     return QStringLiteral("\\user\\") + user + QStringLiteral("\\review.sim");
 }
 
-QString lumenoLessonText(const QStringList& records) {
-    QString text = QStringLiteral("*");
-    for (const QString& record : records) {
-        text += record + QLatin1Char('*');
-    }
-    return text;
-}
-
 QString lessonTitlesPath(int book) {
     return QStringLiteral("\\Title\\%1.knt").arg(book);
 }
 
 bool writeLessonTitles(const QString& programPath, const QStringList& titles) {
-    QString text = QStringLiteral("^");
+    QString text;
     for (const QString& title : titles) {
-        text += title + QLatin1Char('^');
+        text = common::insertRecord(text, common::recordCount(text, u'^') + 1, title, u'^');
     }
-    return writeDataFile(programPath, text);
+    return writeDataFile(programPath, text.isEmpty() ? QStringLiteral("^") : text);
 }
 
 bool writeWordDictionary(const QString& programPath, const std::vector<DictionaryEntry>& entries) {
     QString text;
     for (const DictionaryEntry& entry : entries) {
-        text += QLatin1Char('$') + entry.headword + QLatin1Char('[') + entry.phonetic +
-                QLatin1Char(']') + entry.meaning;
+        const QString body =
+            entry.headword + QLatin1Char('[') + entry.phonetic + QLatin1Char(']') + entry.meaning;
+        text = common::insertRecord(text, common::recordCount(text, u'$') + 1, body, u'$');
     }
-    text += QLatin1Char('$');
-    return writeDataFile(programPath, text);
+    return writeDataFile(programPath, text.isEmpty() ? QStringLiteral("$") : text);
 }
 
 QString phoneticText(const char* ipa) {
@@ -82,11 +75,11 @@ QString phoneticText(const char* ipa) {
 }
 
 bool writePhraseList(const QString& programPath, const QStringList& phrases) {
-    QString text = QStringLiteral("$");
+    QString text;
     for (const QString& phrase : phrases) {
-        text += phrase + QLatin1Char('$');
+        text = common::insertRecord(text, common::recordCount(text, u'$') + 1, phrase, u'$');
     }
-    return writeDataFile(programPath, text);
+    return writeDataFile(programPath, text.isEmpty() ? QStringLiteral("$") : text);
 }
 
 QString lumenoWordSoundPath(const QString& headword) {
@@ -132,28 +125,6 @@ QString didedeLessonSoundPath(const QString& course, int lesson) {
 QString didedeWordSoundPath(const QString& word) {
     return QStringLiteral("\\Word\\") + word.left(1) + QLatin1Char('\\') + word +
            QStringLiteral(".wav");
-}
-
-QString emptyDidedeRecord() {
-    return QString(17, QLatin1Char('#'));
-}
-
-QString didedeEnglishField(const QStringList& tokens) {
-    QString field = QStringLiteral("^");
-    for (const QString& token : tokens) {
-        field += token + QLatin1Char('^');
-    }
-    return field;
-}
-
-QString didedeWordToken(const QString& surface, const QString& dictionaryForm, const QRect& twips) {
-    const QString rectangle = QStringLiteral("%1/%2/%3/%4")
-                                  .arg(twips.left())
-                                  .arg(twips.top())
-                                  .arg(twips.width())
-                                  .arg(twips.height());
-    return surface + QLatin1Char('$') + dictionaryForm + QStringLiteral("$$$$") + rectangle +
-           QStringLiteral("$$");
 }
 
 }  // namespace sample

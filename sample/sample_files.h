@@ -1,6 +1,7 @@
 // Paths of the sample program folders, and the few small writers the generator still needs of
-// its own: those of formats for which no program code exists yet. Each such writer is marked and
-// goes as soon as the program's own writer exists.
+// its own: those of formats for which no program code exists yet. They build their texts with the
+// shared record helpers of common/records.h; each is marked and goes as soon as the program's own
+// writer exists.
 //
 // Paths are program paths (see platform/files/paths.h): backslashes, relative to the program
 // folder in force.
@@ -22,10 +23,6 @@ QString preparedRealPath(const QString& programPath);
 inline const QString kMasterReviewFile = QStringLiteral("\\review.sim");
 // The review schedule of `user`.
 QString lumenoReviewPath(const QString& user);
-
-// A lesson text made of records: "*", then each record followed by "*".
-// TODO: use the program's writer once it exists.
-QString lumenoLessonText(const QStringList& records);
 
 // The lesson titles of a book, "\Title\<book>.knt".
 QString lessonTitlesPath(int book);
@@ -77,17 +74,5 @@ QString didedePageImagePath(const QString& course, int lesson);
 QString didedeLessonSoundPath(const QString& course, int lesson);
 // A word's sound: "\Word\<first letter>\<word>.wav".
 QString didedeWordSoundPath(const QString& word);
-
-// A record in the normal form with every field empty (17 "#").
-// TODO: use the program's writer once it exists.
-QString emptyDidedeRecord();
-// The English field of a record: "^", then each token followed by "^".
-// TODO: use the program's writer once it exists.
-QString didedeEnglishField(const QStringList& tokens);
-// A word token of a click-to-read course: surface "$" dictionary form "$" (no new-word mark,
-// no results) "$$$" then the page rectangle "left/top/width/height" in twips at zoom 1 "$", an
-// empty underline "$".
-// TODO: use the program's writer once it exists.
-QString didedeWordToken(const QString& surface, const QString& dictionaryForm, const QRect& twips);
 
 }  // namespace sample
