@@ -192,24 +192,39 @@ void Control::setArrayPlace(int index, std::shared_ptr<Handlers> handlers) {
     h_ = std::move(handlers);
 }
 
-#define PLATFORM_GETTER(type, getter, field) \
-    type Control::getter() const {           \
-        touch();                             \
-        return c_.field;                     \
-    }
-// (plain accessors: one line each would repeat the same three statements)
-PLATFORM_GETTER(float, left, left)
-PLATFORM_GETTER(float, top, top)
-PLATFORM_GETTER(bool, isVisible, visible)
-PLATFORM_GETTER(bool, isEnabled, enabled)
-PLATFORM_GETTER(QString, toolTipText, toolTipText)
-PLATFORM_GETTER(QString, tag, tag)
-PLATFORM_GETTER(int, mousePointer, mousePointer)
-PLATFORM_GETTER(QString, mouseIcon, mouseIcon)
-PLATFORM_GETTER(int, foreColor, foreColor)
-PLATFORM_GETTER(int, backColor, backColor)
-PLATFORM_GETTER(Font, font, font)
-#undef PLATFORM_GETTER
+float Control::left() const {
+    return read(c_.left);
+}
+float Control::top() const {
+    return read(c_.top);
+}
+bool Control::isVisible() const {
+    return read(c_.visible);
+}
+bool Control::isEnabled() const {
+    return read(c_.enabled);
+}
+QString Control::toolTipText() const {
+    return read(c_.toolTipText);
+}
+QString Control::tag() const {
+    return read(c_.tag);
+}
+int Control::mousePointer() const {
+    return read(c_.mousePointer);
+}
+QString Control::mouseIcon() const {
+    return read(c_.mouseIcon);
+}
+int Control::foreColor() const {
+    return read(c_.foreColor);
+}
+int Control::backColor() const {
+    return read(c_.backColor);
+}
+Font Control::font() const {
+    return read(c_.font);
+}
 
 float Control::width() const {
     touch();

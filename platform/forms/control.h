@@ -225,6 +225,22 @@ class Control {
     void touch() const;
     // touch() and then true unless the control is inert.
     bool writable();
+    // Reads a property after touch().
+    template <class T>
+    T read(const T& field) const {
+        touch();
+        return field;
+    }
+    // Sets a property that only needs a repaint of the widget.
+    template <class T>
+    void writeAndRepaint(T& field, const T& value) {
+        if (writable()) {
+            field = value;
+            if (widget_) {
+                widget_->update();
+            }
+        }
+    }
     void applyGeometry();
     void applyFont();
     void applyColors();

@@ -1343,26 +1343,42 @@ void Image::restoreDesign() {
 
 // ---- Shape ----
 
-#define SHAPE_PROPERTY(getter, setter, field) \
-    int Shape::getter() const {               \
-        touch();                              \
-        return s_.field;                      \
-    }                                         \
-    void Shape::setter(int value) {           \
-        if (writable()) {                     \
-            s_.field = value;                 \
-            if (widget_) {                    \
-                widget_->update();            \
-            }                                 \
-        }                                     \
-    }
-SHAPE_PROPERTY(shape, setShape, shape)
-SHAPE_PROPERTY(fillColor, setFillColor, fillColor)
-SHAPE_PROPERTY(fillStyle, setFillStyle, fillStyle)
-SHAPE_PROPERTY(borderColor, setBorderColor, borderColor)
-SHAPE_PROPERTY(borderWidth, setBorderWidth, borderWidth)
-SHAPE_PROPERTY(backStyle, setBackStyle, backStyle)
-#undef SHAPE_PROPERTY
+int Shape::shape() const {
+    return read(s_.shape);
+}
+void Shape::setShape(int value) {
+    writeAndRepaint(s_.shape, value);
+}
+int Shape::fillColor() const {
+    return read(s_.fillColor);
+}
+void Shape::setFillColor(int value) {
+    writeAndRepaint(s_.fillColor, value);
+}
+int Shape::fillStyle() const {
+    return read(s_.fillStyle);
+}
+void Shape::setFillStyle(int value) {
+    writeAndRepaint(s_.fillStyle, value);
+}
+int Shape::borderColor() const {
+    return read(s_.borderColor);
+}
+void Shape::setBorderColor(int value) {
+    writeAndRepaint(s_.borderColor, value);
+}
+int Shape::borderWidth() const {
+    return read(s_.borderWidth);
+}
+void Shape::setBorderWidth(int value) {
+    writeAndRepaint(s_.borderWidth, value);
+}
+int Shape::backStyle() const {
+    return read(s_.backStyle);
+}
+void Shape::setBackStyle(int value) {
+    writeAndRepaint(s_.backStyle, value);
+}
 
 QWidget* Shape::createWidget(QWidget* parent) {
     return new ShapeWidget(this, parent);
@@ -1387,22 +1403,42 @@ void Shape::restoreDesign() {
 
 // ---- Line ----
 
-#define LINE_END(getter, setter, field) \
-    float Line::getter() const {        \
-        touch();                        \
-        return s_.field;                \
-    }                                   \
-    void Line::setter(float twips) {    \
-        if (writable()) {               \
-            s_.field = twips;           \
-            placeWidget();              \
-        }                               \
+float Line::x1() const {
+    return read(s_.x1);
+}
+void Line::setX1(float twips) {
+    if (writable()) {
+        s_.x1 = twips;
+        placeWidget();
     }
-LINE_END(x1, setX1, x1)
-LINE_END(y1, setY1, y1)
-LINE_END(x2, setX2, x2)
-LINE_END(y2, setY2, y2)
-#undef LINE_END
+}
+float Line::y1() const {
+    return read(s_.y1);
+}
+void Line::setY1(float twips) {
+    if (writable()) {
+        s_.y1 = twips;
+        placeWidget();
+    }
+}
+float Line::x2() const {
+    return read(s_.x2);
+}
+void Line::setX2(float twips) {
+    if (writable()) {
+        s_.x2 = twips;
+        placeWidget();
+    }
+}
+float Line::y2() const {
+    return read(s_.y2);
+}
+void Line::setY2(float twips) {
+    if (writable()) {
+        s_.y2 = twips;
+        placeWidget();
+    }
+}
 
 int Line::borderColor() const {
     touch();
@@ -1469,25 +1505,51 @@ void Line::restoreDesign() {
 
 // ---- HScrollBar ----
 
-#define SCROLL_PROPERTY(getter, setter, field, apply)           \
-    int HScrollBar::getter() const {                            \
-        touch();                                                \
-        return s_.field;                                        \
-    }                                                           \
-    void HScrollBar::setter(int value) {                        \
-        if (writable()) {                                       \
-            s_.field = value;                                   \
-            if (auto* w = qobject_cast<QScrollBar*>(widget_)) { \
-                QSignalBlocker block(w);                        \
-                w->apply(value);                                \
-            }                                                   \
-        }                                                       \
+namespace {
+
+// Sets one scroll-bar property and mirrors it to the widget without raising Change.
+void setScrollField(int& field, int value, QWidget* widget, void (QAbstractSlider::*apply)(int)) {
+    field = value;
+    if (auto* w = qobject_cast<QScrollBar*>(widget)) {
+        QSignalBlocker block(w);
+        (w->*apply)(value);
     }
-SCROLL_PROPERTY(min, setMin, min, setMinimum)
-SCROLL_PROPERTY(max, setMax, max, setMaximum)
-SCROLL_PROPERTY(smallChange, setSmallChange, smallChange, setSingleStep)
-SCROLL_PROPERTY(largeChange, setLargeChange, largeChange, setPageStep)
-#undef SCROLL_PROPERTY
+}
+
+}  // namespace
+
+int HScrollBar::min() const {
+    return read(s_.min);
+}
+void HScrollBar::setMin(int value) {
+    if (writable()) {
+        setScrollField(s_.min, value, widget_, &QAbstractSlider::setMinimum);
+    }
+}
+int HScrollBar::max() const {
+    return read(s_.max);
+}
+void HScrollBar::setMax(int value) {
+    if (writable()) {
+        setScrollField(s_.max, value, widget_, &QAbstractSlider::setMaximum);
+    }
+}
+int HScrollBar::smallChange() const {
+    return read(s_.smallChange);
+}
+void HScrollBar::setSmallChange(int value) {
+    if (writable()) {
+        setScrollField(s_.smallChange, value, widget_, &QAbstractSlider::setSingleStep);
+    }
+}
+int HScrollBar::largeChange() const {
+    return read(s_.largeChange);
+}
+void HScrollBar::setLargeChange(int value) {
+    if (writable()) {
+        setScrollField(s_.largeChange, value, widget_, &QAbstractSlider::setPageStep);
+    }
+}
 
 int HScrollBar::value() const {
     touch();
