@@ -97,10 +97,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
         for (const Run& r : runs) {
             if (r.run_type == Run::RT_Iteration) {
                 times[r.benchmark_name()] = r.GetAdjustedRealTime();
+                cpuTimes[r.benchmark_name()] = r.GetAdjustedCPUTime();
             }
         }
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> cpuTimes;
 };
 
 }  // namespace
@@ -116,10 +118,13 @@ int main(int argc, char** argv) {
             "\nfile size: plain %lld bytes, RTF %lld bytes\n",
             static_cast<long long>(platform::files::fileLength(QStringLiteral("\\dkl.ocb"))),
             static_cast<long long>(platform::files::fileLength(QStringLiteral("\\dkl.rtf"))));
-        std::printf("plain read / baseline: %.2fx (goal <= 1.5x)\n",
-                    reporter.times["BM_ReadPlain"] / base);
-        std::printf("RTF read   / baseline: %.2fx (goal <= 3x)\n",
-                    reporter.times["BM_ReadRtf"] / base);
+        // CPU time too: on a loaded machine the wall-clock ratio is noisy.
+        const double cpuBase = reporter.cpuTimes["BM_BaselineQFileDecode"];
+        std::printf("plain read / baseline: %.2fx wall, %.2fx CPU (goal <= 1.5x)\n",
+                    reporter.times["BM_ReadPlain"] / base,
+                    reporter.cpuTimes["BM_ReadPlain"] / cpuBase);
+        std::printf("RTF read   / baseline: %.2fx wall, %.2fx CPU (goal <= 3x)\n",
+                    reporter.times["BM_ReadRtf"] / base, reporter.cpuTimes["BM_ReadRtf"] / cpuBase);
     }
     benchmark::Shutdown();
     delete g_dir;

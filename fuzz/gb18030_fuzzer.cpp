@@ -4,12 +4,19 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <QStringDecoder>
+
 #include "platform/files/text_codec.h"
 #include "platform/files/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString text = platform::files::decodeGb18030(bytes);
+    // The table decoder agrees with Qt's converter, damaged bytes included.
+    QStringDecoder converter("GB18030");
+    if (text != converter.decode(bytes)) {
+        std::abort();
+    }
     if (platform::files::decodeGb18030(platform::files::encodeGb18030(text)) != text) {
         std::abort();
     }

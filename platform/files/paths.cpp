@@ -1,9 +1,11 @@
 #include "platform/files/paths.h"
 
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -17,21 +19,55 @@ bool isSeparator(QChar c) {
     return c == u'\\' || c == u'/';
 }
 
+// The entries of a folder by case-folded name, remembered while the folder is unchanged, so that
+// probing many missing names in a large folder (word sounds, dictionary entries) lists it once.
+struct Listing {
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+    quint64 inode = 0;
+    QHash<QString, QString> byFoldedName;
+};
+QHash<QString, Listing> g_listings;
+constexpr int kMaxListings = 256;
+
+bool folderStamp(const QString& folder, Listing* stamp) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return false;
+    }
+    stamp->seconds = info.st_mtim.tv_sec;
+    stamp->nanoseconds = info.st_mtim.tv_nsec;
+    stamp->inode = info.st_ino;
+    return true;
+}
+
 // The entry of `folder` whose name equals `name` without regard to case; `name` itself when none
-// does. An exact match wins over a case-folded one.
+// does. An exact match wins over a case-folded one; among case-folded ones the first by name.
 QString matchEntry(const QString& folder, const QString& name) {
     if (QFileInfo::exists(folder + u'/' + name)) {
         return name;
     }
-    QDir dir(folder);
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
-            return entry;
-        }
+    Listing stamp;
+    if (!folderStamp(folder, &stamp)) {
+        return name;
     }
-    return name;
+    auto it = g_listings.find(folder);
+    if (it == g_listings.end() || it->seconds != stamp.seconds ||
+        it->nanoseconds != stamp.nanoseconds || it->inode != stamp.inode) {
+        if (g_listings.size() >= kMaxListings) {
+            g_listings.clear();
+        }
+        const QStringList entries = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& entry : entries) {
+            const QString folded = entry.toCaseFolded();
+            if (!stamp.byFoldedName.contains(folded)) {
+                stamp.byFoldedName.insert(folded, entry);
+            }
+        }
+        it = g_listings.insert(folder, std::move(stamp));
+    }
+    return it->byFoldedName.value(name.toCaseFolded(), name);
 }
 
 }  // namespace

@@ -60,6 +60,26 @@ TEST_F(ProgramFolder, ResolvesComponentsWithoutRegardToCase) {
     EXPECT_TRUE(fileExists(QStringLiteral("\\USER\\USERINFO.SIM")));
 }
 
+TEST_F(ProgramFolder, SeesEntriesMadeAfterAnEarlierLookup) {
+    touch(QStringLiteral("Word/a/apple.wav"));
+    EXPECT_FALSE(fileExists(QStringLiteral("\\word\\A\\Ant.WAV")));
+    EXPECT_TRUE(fileExists(QStringLiteral("\\word\\A\\APPLE.WAV")));
+    // Made behind our back, in another case.
+    touch(QStringLiteral("Word/a/ant.wav"));
+    EXPECT_TRUE(fileExists(QStringLiteral("\\word\\A\\Ant.WAV")));
+    QFile::remove(root_ + QStringLiteral("/Word/a/ant.wav"));
+    EXPECT_FALSE(fileExists(QStringLiteral("\\word\\A\\Ant.WAV")));
+    // Two entries that differ only in case: the exact one wins, else the first by name.
+    touch(QStringLiteral("Word/a/Bee.wav"));
+    touch(QStringLiteral("Word/a/bee.wav"));
+    EXPECT_EQ(resolve(QStringLiteral("\\word\\a\\bee.wav")),
+              root_ + QStringLiteral("/Word/a/bee.wav"));
+    EXPECT_EQ(resolve(QStringLiteral("\\word\\a\\Bee.wav")),
+              root_ + QStringLiteral("/Word/a/Bee.wav"));
+    EXPECT_EQ(resolve(QStringLiteral("\\word\\a\\BEE.wav")),
+              root_ + QStringLiteral("/Word/a/Bee.wav"));
+}
+
 TEST_F(ProgramFolder, RefusesPathsThatLeaveTheProgramFolder) {
     touch(QStringLiteral("a.txt"));
     const char* refused[] = {

@@ -1,8 +1,10 @@
 #include "platform/files/rtf.h"
 
 #include <QHash>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/files/text_codec.h"
@@ -154,6 +156,85 @@ bool wordIs(const char* word, int length, const char* name) {
     return static_cast<int>(std::strlen(name)) == length && std::memcmp(word, name, length) == 0;
 }
 
+// The decoder name of a Windows code page we read; GB18030 stands for 936 (its superset).
+const char* codepageName(int codepage) {
+    switch (codepage) {
+        case 1252:
+            return "windows-1252";
+        case 932:
+            return "Shift_JIS";
+        case 949:
+            return "windows-949";
+        case 950:
+            return "Big5";
+        case 1250:
+            return "windows-1250";
+        case 1251:
+            return "windows-1251";
+        case 1253:
+            return "windows-1253";
+        case 1254:
+            return "windows-1254";
+        case 1255:
+            return "windows-1255";
+        case 1256:
+            return "windows-1256";
+        case 1257:
+            return "windows-1257";
+        case 1258:
+            return "windows-1258";
+        case 874:
+            return "windows-874";
+        case 28591:
+            return "ISO-8859-1";
+        default:
+            return "GB18030";
+    }
+}
+
+// The code page of a font character set (\fcharsetN); 0 for "the document's code page".
+int codepageOfCharset(int charset) {
+    switch (charset) {
+        case 0:
+            return 1252;
+        case 2:
+            return 28591;  // symbol fonts: one byte, one glyph
+        case 128:
+            return 932;
+        case 129:
+            return 949;
+        case 134:
+            return 936;
+        case 136:
+            return 950;
+        case 161:
+            return 1253;
+        case 162:
+            return 1254;
+        case 163:
+            return 1258;
+        case 177:
+            return 1255;
+        case 178:
+            return 1256;
+        case 186:
+            return 1257;
+        case 204:
+            return 1251;
+        case 222:
+            return 874;
+        case 238:
+            return 1250;
+        default:
+            return 0;
+    }
+}
+
+// A supported document code page (\ansicpgN), else the simplified-Chinese one.
+int documentCodepageOf(int codepage) {
+    return std::strcmp(codepageName(codepage), "GB18030") == 0 ? 936 : codepage;
+}
+
 // One pass over an RTF document. In plain mode it gathers only the body text; in rich mode it
 // also tracks fonts, colours and the look of each run.
 class Reader {
@@ -200,10 +281,21 @@ class Reader {
     void bodyAscii(const char* s, int n);
     void flushBytes();
     void putByte(char c) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            useCodepage(currentCodepage());
+        }
         if (pendingLength_ == pending_.size()) {
             flushBytes();
         }
         pending_.data()[pendingLength_++] = c;
+    }
+    // The code page that "\'hh" bytes of the current font are in.
+    int currentCodepage() const;
+    void useCodepage(int codepage) {
+        if (codepage != pendingCodepage_) {
+            flushBytes();
+            pendingCodepage_ = codepage;
+        }
     }
     bool nothingPending() const { return pendingLength_ == 0 && text_.isEmpty(); }
     bool plainBodyText() const {
@@ -233,6 +325,10 @@ class Reader {
     qsizetype pendingLength_ = 0;
     QString text_;
     Gb18030Decoder decoder_;
+    int pendingCodepage_ = 936;  // the code page of the pending bytes
+    int documentCodepage_ = 936;
+    QHash<int, int> fontCharsets_;
+    std::map<int, QStringDecoder> otherDecoders_;
     bool finalParIsLast_ = false;
 
     // Rich mode.
@@ -252,6 +348,7 @@ class Reader {
 // The hot loop of the plain reader: body text and \'hh bytes straight into the byte buffer,
 // until anything else comes.
 void Reader::scanPlainBody() {
+    useCodepage(currentCodepage());
     const char* p = p_;
     char* out = pending_.data() + pendingLength_;
     char* const outEnd = pending_.data() + pending_.size();
@@ -395,6 +492,13 @@ void Reader::run() {
     }
 }
 
+int Reader::currentCodepage() const {
+    const int font = stack_.empty() ? -1 : stack_.back().look.font;
+    const auto it = fontCharsets_.constFind(font);
+    const int codepage = it == fontCharsets_.constEnd() ? 0 : codepageOfCharset(*it);
+    return codepage == 0 ? documentCodepage_ : codepage;
+}
+
 void Reader::openGroup() {
     started_ = true;
     if (static_cast<int>(stack_.size()) >= kMaxDepth) {
@@ -478,9 +582,26 @@ void Reader::bodyChar(char16_t c) {
 }
 
 void Reader::flushBytes() {
-    if (pendingLength_ > 0) {
-        decoder_.decodeInto(QByteArrayView(pending_.constData(), pendingLength_), &text_);
-        pendingLength_ = 0;
+    if (pendingLength_ == 0) {
+        return;
+    }
+    const QByteArrayView bytes(pending_.constData(), pendingLength_);
+    pendingLength_ = 0;
+    if (pendingCodepage_ == 936) {
+        decoder_.decodeInto(bytes, &text_);
+        return;
+    }
+    auto it = otherDecoders_.find(pendingCodepage_);
+    if (it == otherDecoders_.end()) {
+        it = otherDecoders_
+                 .emplace(pendingCodepage_, QStringDecoder(codepageName(pendingCodepage_),
+                                                           QStringConverter::Flag::Stateless))
+                 .first;
+    }
+    if (it->second.isValid()) {
+        text_.append(it->second.decode(bytes));
+    } else {
+        text_.append(QString::fromLatin1(bytes.data(), bytes.size()));
     }
 }
 
@@ -606,6 +727,10 @@ void Reader::controlWord(const char* word, int length, bool hasParam, int param)
         if (wordIs(word, length, "f")) {
             tableFont_ = param;
             tableName_.clear();
+        } else if (wordIs(word, length, "fcharset")) {
+            if (tableFont_ >= 0) {
+                fontCharsets_.insert(tableFont_, param);
+            }
         } else if (isSkippedDestination(word, length)) {
             g.destination = Destination::Skip;
         }
@@ -684,6 +809,19 @@ void Reader::controlWord(const char* word, int length, bool hasParam, int param)
                 return;
             }
             break;
+        case 'a':
+            if (wordIs(word, length, "ansicpg")) {
+                documentCodepage_ = documentCodepageOf(param);
+                return;
+            }
+            break;
+        case 'd':
+            if (wordIs(word, length, "deff")) {
+                // The default font: text before any \f is in it.
+                g.look.font = param;
+                return;
+            }
+            break;
         case 'b':
             if (wordIs(word, length, "b")) {
                 lookChanging();
@@ -714,7 +852,7 @@ void Reader::controlWord(const char* word, int length, bool hasParam, int param)
                 return;
             }
             if (wordIs(word, length, "fonttbl")) {
-                g.destination = rich_ ? Destination::FontTable : Destination::Skip;
+                g.destination = Destination::FontTable;
                 return;
             }
             break;

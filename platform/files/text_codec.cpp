@@ -2,15 +2,170 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <optional>
 
 namespace platform::files {
 
-QString decodeGb18030(QByteArrayView bytes) {
-    if (bytes.isEmpty()) {
-        return {};
+namespace {
+
+// GB18030 as tables built once from Qt's converter, so that decoding needs no converter call per
+// piece: the two-byte part (lead 0x81-0xFE, trail 0x40-0x7E or 0x80-0xFE: the code page 936
+// characters that make up nearly all of our data) and the four-byte codes of the rest of the
+// basic plane (0x81308130 to 0x8431A439). Four-byte codes beyond the basic plane are arithmetic.
+class Tables {
+  public:
+    Tables() {
+        buildTwoByte();
+        buildFourByte();
     }
-    QStringDecoder decoder("GB18030");
-    return decoder.decode(bytes);
+
+    bool valid() const { return valid_; }
+    // The character of a valid lead and trail byte.
+    char16_t at(unsigned char lead, unsigned char trail) const {
+        const int t = trail < 0x7F ? trail - 0x40 : trail - 0x41;
+        return map_[(lead - 0x81) * kTrails + t];
+    }
+    // The character of a four-byte code of the basic plane, by its linear index; 0 when none.
+    char16_t fourByte(int index) const {
+        return fourValid_ && index >= 0 && index < kFourByteCodes ? four_[index] : 0;
+    }
+
+    static constexpr int kFourByteCodes = 39420;  // 0x81308130 .. 0x8431A439
+
+  private:
+    void buildFourByte() {
+        QByteArray codes;
+        codes.reserve(kFourByteCodes * 4);
+        for (int i = 0; i < kFourByteCodes; ++i) {
+            codes.append(static_cast<char>(0x81 + i / 12600));
+            codes.append(static_cast<char>(0x30 + i / 1260 % 10));
+            codes.append(static_cast<char>(0x81 + i / 10 % 126));
+            codes.append(static_cast<char>(0x30 + i % 10));
+        }
+        QStringDecoder decoder("GB18030");
+        const QString chars = decoder.decode(codes);
+        if (decoder.hasError() || chars.size() != kFourByteCodes) {
+            return;
+        }
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+            if (chars[i].isSurrogate()) {
+                return;
+            }
+            four_[i] = chars[i].unicode();
+        }
+        fourValid_ = true;
+    }
+
+    void buildTwoByte() {
+        QByteArray pairs;
+        pairs.reserve(kLeads * kTrails * 2);
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                if (trail == 0x7F) {
+                    continue;
+                }
+                pairs.append(static_cast<char>(lead));
+                pairs.append(static_cast<char>(trail));
+            }
+        }
+        QStringDecoder decoder("GB18030");
+        const QString chars = decoder.decode(pairs);
+        if (decoder.hasError() || chars.size() != kLeads * kTrails) {
+            return;  // unexpected converter: leave every pair to it
+        }
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+            if (chars[i].isSurrogate()) {
+                return;
+            }
+            map_[i] = chars[i].unicode();
+        }
+        valid_ = true;
+    }
+
+    static constexpr int kLeads = 0xFE - 0x81 + 1;
+    static constexpr int kTrails = 0xFE - 0x40;  // 0x40-0xFE without 0x7F
+    char16_t map_[kLeads * kTrails] = {};
+    bool valid_ = false;
+    char16_t four_[kFourByteCodes] = {};
+    bool fourValid_ = false;
+};
+
+const Tables& tables() {
+    static const Tables instance;
+    return instance;
+}
+
+bool isLead(unsigned char b) {
+    return b >= 0x81 && b <= 0xFE;
+}
+
+bool isTrail(unsigned char b) {
+    return b >= 0x40 && b <= 0xFE && b != 0x7F;
+}
+
+bool isDigitByte(unsigned char b) {
+    return b >= 0x30 && b <= 0x39;
+}
+
+// Appends the text of `bytes`; `slow` (made on first use) decodes pieces the tables do not cover.
+void decodeFast(QByteArrayView bytes, QString* out, std::optional<QStringDecoder>* slow) {
+    const Tables& table = tables();
+    const qsizetype start = out->size();
+    out->resize(start + bytes.size());  // never more characters than bytes
+    char16_t* w = reinterpret_cast<char16_t*>(out->data()) + start;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            *w++ = b;
+            ++p;
+            continue;
+        }
+        if (isLead(b) && end - p >= 2 && isTrail(p[1]) && table.valid()) {
+            *w++ = table.at(b, p[1]);
+            p += 2;
+            continue;
+        }
+        if (isLead(b) && end - p >= 4 && isDigitByte(p[1]) && isLead(p[2]) && isDigitByte(p[3])) {
+            const int index =
+                (b - 0x81) * 12600 + (p[1] - 0x30) * 1260 + (p[2] - 0x81) * 10 + (p[3] - 0x30);
+            if (const char16_t c = table.fourByte(index); c != 0) {
+                *w++ = c;
+                p += 4;
+                continue;
+            }
+            if (b >= 0x90) {
+                // Beyond the basic plane: code points from U+10000 in order.
+                const char32_t code =
+                    0x10000 + static_cast<char32_t>(index - (0x90 - 0x81) * 12600);
+                if (code <= 0x10FFFF) {
+                    *w++ = QChar::highSurrogate(code);
+                    *w++ = QChar::lowSurrogate(code);
+                    p += 4;
+                    continue;
+                }
+            }
+        }
+        // Anything else (a damaged sequence, or no tables): the converter decodes the whole piece,
+        // so that damaged bytes come out exactly as it treats them.
+        out->resize(start);
+        if (!slow->has_value()) {
+            slow->emplace("GB18030", QStringConverter::Flag::Stateless);
+        }
+        out->append((**slow).decode(bytes));
+        return;
+    }
+    out->resize(w - reinterpret_cast<const char16_t*>(out->constData()));
+}
+
+}  // namespace
+
+QString decodeGb18030(QByteArrayView bytes) {
+    QString out;
+    std::optional<QStringDecoder> slow;
+    decodeFast(bytes, &out, &slow);
+    return out;
 }
 
 QByteArray encodeGb18030(QStringView text) {
@@ -22,7 +177,7 @@ QByteArray encodeGb18030(QStringView text) {
 }
 
 struct Gb18030Decoder::Impl {
-    QStringDecoder decoder{"GB18030", QStringConverter::Flag::Stateless};
+    std::optional<QStringDecoder> slow;
 };
 
 Gb18030Decoder::Gb18030Decoder() : d(new Impl) {}
@@ -32,22 +187,7 @@ Gb18030Decoder::~Gb18030Decoder() {
 }
 
 void Gb18030Decoder::decodeInto(QByteArrayView bytes, QString* out) {
-    if (bytes.isEmpty()) {
-        return;
-    }
-    // Plain ASCII needs no decoder; this is by far the most common run in the data files.
-    bool ascii = true;
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii) {
-        out->append(QLatin1StringView(bytes.data(), bytes.size()));
-        return;
-    }
-    out->append(d->decoder.decode(bytes));
+    decodeFast(bytes, out, &d->slow);
 }
 
 }  // namespace platform::files

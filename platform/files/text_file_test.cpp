@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include "platform/files/paths.h"
@@ -45,6 +46,42 @@ TEST(TextCodec, Gb18030RoundTrips) {
     EXPECT_EQ(decodeGb18030(QByteArray("\xb0\xa1")), QStringLiteral("啊"));
     // A broken byte gives a replacement character, never a failure.
     EXPECT_EQ(decodeGb18030(QByteArray("a\xff")).left(1), QStringLiteral("a"));
+}
+
+TEST(TextCodec, DecodesExactlyAsTheConverter) {
+    // Every byte pair, every four-byte code of the leads that matter, and damaged pieces: the
+    // table decoder must agree with Qt's converter on each.
+    QList<QByteArray> pieces;
+    for (int lead = 0; lead < 256; ++lead) {
+        for (int trail = 0; trail < 256; ++trail) {
+            const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail), 'A'};
+            pieces << QByteArray(bytes, 3);
+        }
+    }
+    for (int b1 : {0x81, 0x82, 0x83, 0x84, 0x85, 0x90, 0x95, 0xE3, 0xE4, 0xFE}) {
+        for (int b2 = 0x30; b2 <= 0x39; ++b2) {
+            for (int b3 = 0x81; b3 <= 0xFE; ++b3) {
+                for (int b4 = 0x30; b4 <= 0x39; b4 += 3) {
+                    const char bytes[] = {static_cast<char>(b1), static_cast<char>(b2),
+                                          static_cast<char>(b3), static_cast<char>(b4)};
+                    pieces << QByteArray(bytes, 4);
+                }
+            }
+        }
+    }
+    pieces << QByteArray("\x81") << QByteArray("\x81\x30") << QByteArray("\x81\x30\x81")
+           << QByteArray("\xff\x81\x41")
+           << QByteArray(
+                  "a\x80"
+                  "b");
+    int differing = 0;
+    for (const QByteArray& piece : pieces) {
+        QStringDecoder converter("GB18030");
+        if (decodeGb18030(piece) != converter.decode(piece) && ++differing <= 5) {
+            ADD_FAILURE() << "differs for " << piece.toHex(' ').constData();
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Rtf, OurDocumentsReadBackIdentically) {
@@ -109,6 +146,12 @@ TEST(Rtf, HandWrittenDocumentGivesItsBodyText) {
         {"bullet text skipped",
          "{\\rtf1 {\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}item}", "item"},
         {"control word delimiter", "{\\rtf1\\b0 x\\b1y}", "xy"},
+        {"font character sets choose the code page",
+         "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 SimSun;}"
+         "{\\f1\\fswiss\\fcharset0 Arial;}}\\f1 caf\\'e9 \\f0\\'d6\\'d0{\\f1\\'e9}\\'d6\\'d0}",
+         "café 中é中"},
+        {"document code page", "{\\rtf1\\ansi\\ansicpg1252 caf\\'e9}", "café"},
+        {"system code page by default", "{\\rtf1 \\'d6\\'d0}", "中"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rtfToPlainText(QByteArray(c.rtf)), QString::fromUtf8(c.text)) << c.name;
