@@ -19,6 +19,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
 #include "platform/files/text_file.h"
+#include "platform/media/sound_file.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -51,6 +52,11 @@ QString readText(const QString& programPath) {
 
 std::string str(const QString& text) {
     return text.toStdString();
+}
+
+// The length of a sound file as the platform's reader gives it; -1 when it is no sound.
+double soundSeconds(const QString& path) {
+    return platform::media::soundFileDuration(path).value_or(-1);
 }
 
 // The time a field holds, in milliseconds; -1 when it is no plain decimal number.
@@ -136,14 +142,14 @@ TEST_F(LumenoFolder, EveryLessonParsesAndItsTimesLieInsideItsSounds) {
                 << where;
             const lumeno::LessonText parsed(text);
             ASSERT_EQ(parsed.sentenceCount(), int(lesson.sentences.size())) << where;
-            const double british = sample::mp3Duration(files::resolve(
+            const double british = soundSeconds(files::resolve(
                 QStringLiteral("\\sound\\%1\\%2.mp3").arg(book.number).arg(lesson.number)));
             const QString americanPath =
                 QStringLiteral("\\sound\\第%1册\\%2-0%3.mp3")
                     .arg(book.number)
                     .arg(QStringList{"I", "II", "III", "IV"}[book.number - 1])
                     .arg(lesson.number);
-            const double american = sample::mp3Duration(files::resolve(americanPath));
+            const double american = soundSeconds(files::resolve(americanPath));
             ASSERT_GT(british, 0) << where << " has no British sound";
             ASSERT_GT(american, 0) << where << " has no American sound at " << str(americanPath);
             qint64 previousEnd = 0;
@@ -201,7 +207,7 @@ TEST_F(LumenoFolder, EveryWordHasADictionaryEntryAndASound) {
                     EXPECT_TRUE(dictionaryHas(dictionary, word)) << "no entry for " << str(word);
                     const QString headword = sample::lumenoHeadword(word);
                     const QString sound = sample::lumenoWordSoundPath(headword);
-                    EXPECT_GT(sample::wavDuration(files::resolve(sound)), 0.1)
+                    EXPECT_GT(soundSeconds(files::resolve(sound)), 0.1)
                         << "no sound for " << str(word) << " at " << str(sound);
                 }
             }
@@ -214,15 +220,12 @@ TEST_F(LumenoFolder, EveryWordHasADictionaryEntryAndASound) {
             continue;  // a keyed name that is no file name: no program can find that sound
         }
         ++keyed;
-        EXPECT_GT(sample::mp3Duration(files::resolve(sample::lumenoKeyedWordSoundPath(headword))),
-                  0.1)
+        EXPECT_GT(soundSeconds(files::resolve(sample::lumenoKeyedWordSoundPath(headword))), 0.1)
             << "no keyed sound for " << word.headword;
-        EXPECT_GT(
-            sample::wavDuration(files::resolve(sample::lumenoKeyedSpareWordSoundPath(headword))),
-            0.1)
-            << "no keyed spare sound for " << word.headword;
-        EXPECT_GT(sample::wavDuration(files::resolve(sample::lumenoSpareWordSoundPath(headword))),
+        EXPECT_GT(soundSeconds(files::resolve(sample::lumenoKeyedSpareWordSoundPath(headword))),
                   0.1)
+            << "no keyed spare sound for " << word.headword;
+        EXPECT_GT(soundSeconds(files::resolve(sample::lumenoSpareWordSoundPath(headword))), 0.1)
             << "no spare sound for " << word.headword;
     }
     EXPECT_GT(keyed, 100);
@@ -263,7 +266,7 @@ TEST_F(LumenoFolder, InterfaceFilesThePartsLoadExist) {
     EXPECT_TRUE(page.contains("libmpv"));
     for (const char* path : {"\\soundeffect\\moudown.wav", "\\soundeffect\\mouup.wav",
                              "\\soundeffect\\Type.wav", "\\soundeffect\\SenDone.wav"}) {
-        EXPECT_GT(sample::wavDuration(files::resolve(QString::fromUtf8(path))), 0) << path;
+        EXPECT_GT(soundSeconds(files::resolve(QString::fromUtf8(path))), 0) << path;
     }
 }
 
@@ -306,8 +309,8 @@ TEST_F(DidedeFolder, EveryLessonParsesWithTimesInsideItsSound) {
             ASSERT_TRUE(text) << where;
             const QStringList records = lessons::splitRecords(*text);
             ASSERT_EQ(records.size(), qsizetype(lesson.sentences.size())) << where;
-            const double seconds = sample::mp3Duration(
-                files::resolve(sample::didedeLessonSoundPath(name, lesson.number)));
+            const double seconds =
+                soundSeconds(files::resolve(sample::didedeLessonSoundPath(name, lesson.number)));
             ASSERT_GT(seconds, 0) << where << " has no sound";
             for (qsizetype i = 0; i < records.size(); ++i) {
                 const QString& record = records[i];
@@ -386,9 +389,8 @@ TEST_F(DidedeFolder, EveryPageRectangleLiesInsideItsImageOverItsWordAndEveryWord
                         << str(word) << " is not drawn inside its rectangle";
                     for (const QString& form :
                          {word, lessons::tokenSubfield(token, lessons::kTokenDictionaryForm)}) {
-                        EXPECT_GT(
-                            sample::wavDuration(files::resolve(sample::didedeWordSoundPath(form))),
-                            0.1)
+                        EXPECT_GT(soundSeconds(files::resolve(sample::didedeWordSoundPath(form))),
+                                  0.1)
                             << "no sound for " << str(form);
                     }
                 }
@@ -453,21 +455,71 @@ TEST(SampleSound, SpansBracketEachClipInsideTheSilences) {
     EXPECT_GT(sound.pcm.seconds() * 1000, double(sound.spans.back().endMs + 500));
 }
 
-TEST(SampleSound, Mp3DurationIsWhatTheDecoderPlays) {
-    ProgramFolder folder(QStringLiteral(SAMPLE_LUMENO_DIR));
+// The decoded MP3 (lame --decode, gapless like libmpv) is silent just before each start and just
+// after each end, and voiced inside: the stored seconds are where a player finds the sentences.
+TEST(SampleSound, DecodedSoundIsVoicedExactlyInsideEachSpan) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString mp3 = files::resolve(QStringLiteral("\\sound\\1\\1.mp3"));
-    const QString decoded = dir.filePath(QStringLiteral("decoded.wav"));
-    QProcess lame;
-    lame.start(QStringLiteral("lame"),
-               {QStringLiteral("--quiet"), QStringLiteral("--decode"), mp3, decoded});
-    ASSERT_TRUE(lame.waitForFinished(60000));
-    ASSERT_EQ(lame.exitCode(), 0);
-    const double played = sample::wavDuration(decoded);
-    EXPECT_GT(played, 1.0);
-    EXPECT_DOUBLE_EQ(sample::mp3Duration(mp3), played);
-    EXPECT_LT(sample::mp3Duration(dir.filePath(QStringLiteral("missing.mp3"))), 0);
+    const struct {
+        const char* folder;
+        const char* lesson;
+        const char* sound;
+        int startField;  // lumeno: 5 British, 7 American (1-based); Didede: field 2 (0-based)
+    } cases[] = {
+        {SAMPLE_LUMENO_DIR, "\\book\\2\\1.knt", "\\sound\\2\\1.mp3", 5},
+        {SAMPLE_LUMENO_DIR, "\\book\\2\\1.knt", "\\sound\\第2册\\II-01.mp3", 7},
+        {SAMPLE_DIDEDE_DIR, "\\Book\\四年级下册点读版\\2.dat", "\\Sound\\四年级下册点读版\\2.mp3",
+         0},
+    };
+    for (const auto& c : cases) {
+        const ProgramFolder folder(QString::fromUtf8(c.folder));
+        const QString decoded = dir.filePath(QStringLiteral("decoded.wav"));
+        QProcess lame;
+        lame.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("--decode"),
+                                            files::resolve(QString::fromUtf8(c.sound)), decoded});
+        ASSERT_TRUE(lame.waitForFinished(60000)) << c.sound;
+        ASSERT_EQ(lame.exitCode(), 0) << c.sound;
+        sample::Pcm pcm;
+        ASSERT_TRUE(sample::readWav(decoded, &pcm)) << c.sound;
+        // Spans as stored, in seconds.
+        std::vector<std::pair<double, double>> spans;
+        const QString text = readText(QString::fromUtf8(c.lesson));
+        if (c.startField == 0) {
+            for (const QString& record : Didede::lessons::splitRecords(text)) {
+                spans.emplace_back(
+                    Didede::lessons::recordField(record, Didede::lessons::kStartField).toDouble(),
+                    Didede::lessons::recordField(record, Didede::lessons::kEndField).toDouble());
+            }
+        } else {
+            const lumeno::LessonText lesson(text);
+            for (int k = 1; k <= lesson.sentenceCount(); ++k) {
+                const lumeno::LessonSentence s = lesson.sentence(k);
+                spans.emplace_back(
+                    c.startField == 5 ? s.britishStart.toDouble() : s.americanStart.toDouble(),
+                    c.startField == 5 ? s.britishEnd.toDouble() : s.americanEnd.toDouble());
+            }
+        }
+        ASSERT_FALSE(spans.empty()) << c.lesson;
+        // The loudest sample in [from, to) seconds.
+        const auto peak = [&pcm](double from, double to) {
+            int most = 0;
+            const auto a = std::max<qsizetype>(0, qsizetype(from * pcm.sampleRate));
+            const auto b =
+                std::min<qsizetype>(qsizetype(pcm.samples.size()), qsizetype(to * pcm.sampleRate));
+            for (qsizetype i = a; i < b; ++i) {
+                most = std::max(most, std::abs(int(pcm.samples[size_t(i)])));
+            }
+            return most;
+        };
+        for (size_t k = 0; k < spans.size(); ++k) {
+            const auto [start, end] = spans[k];
+            const std::string at = std::string(c.sound) + " sentence " + std::to_string(k + 1);
+            EXPECT_LT(peak(start - 0.2, start - 0.005), 400) << at << ": sound before its start";
+            EXPECT_GT(peak(start, end), 8000) << at << ": no voice inside";
+            EXPECT_LT(peak(end + 0.005, end + 0.2), 400) << at << ": sound after its end";
+        }
+        EXPECT_LE(spans.back().second, soundSeconds(files::resolve(QString::fromUtf8(c.sound))));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
