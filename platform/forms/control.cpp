@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -428,6 +429,55 @@ void Control::zOrder(int position) {
 void Control::setFocus() {
     if (writable() && widget_) {
         widget_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+namespace {
+
+// Follows the mouse until the button is released, moving one control by the pointer's travel.
+class PanelDrag : public QObject {
+  public:
+    PanelDrag(Control* control, QWidget* widget)
+        : control_(control),
+          widget_(widget),
+          start_(QCursor::pos()),
+          left_(control->left()),
+          top_(control->top()) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (!widget_) {
+            finish();
+            return false;
+        }
+        if (e->type() == QEvent::MouseMove) {
+            const QPoint now = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+            control_->move(left_ + pixelsToTwips(now.x() - start_.x()),
+                           top_ + pixelsToTwips(now.y() - start_.y()));
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            finish();
+        }
+        return false;
+    }
+
+  private:
+    void finish() {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+    Control* control_;
+    QPointer<QWidget> widget_;
+    QPoint start_;
+    float left_, top_;
+};
+
+}  // namespace
+
+void Control::dragWithMouse() {
+    if (writable() && widget_) {
+        new PanelDrag(this, widget_);
     }
 }
 

@@ -165,6 +165,9 @@ class Control {
     void zOrder(int position = 0);
     // Gives the control the keyboard focus (when its window is shown).
     void setFocus();
+    // Moves the control inside its container with the mouse until the button is released (the
+    // panel drag helper, called from a MouseDown handler). Windows use Form::dragWindow().
+    void dragWithMouse();
     // The container (a PictureBox or Frame); nullptr means the window itself.
     Control* container() const { return container_; }
     void setContainer(Control* container);

@@ -412,6 +412,7 @@ void Form::setPicture(const QString& path) {
         s_.picture = path;
         if (auto* w = dynamic_cast<FormWindow*>(widget_.data())) {
             w->background = path.isEmpty() ? QPixmap() : QPixmap(path);
+            applyStyle();
             w->update();
         }
     }
@@ -558,13 +559,13 @@ QWidget* Form::createWidget(QWidget* parent) {
 void Form::applyAll() {
     auto* w = static_cast<FormWindow*>(widget_.data());
     w->applying = true;
+    if (!s_.picture.isEmpty()) {
+        w->background = QPixmap(s_.picture);
+    }
     applyStyle();
     w->setWindowTitle(s_.caption);
     if (!s_.icon.isEmpty()) {
         w->setWindowIcon(QIcon(s_.icon));
-    }
-    if (!s_.picture.isEmpty()) {
-        w->background = QPixmap(s_.picture);
     }
     if (s_.opacity != 255) {
         w->setWindowOpacity(s_.opacity / 255.0);
@@ -615,8 +616,11 @@ void Form::applyStyle() {
             w->show();
         }
     }
-    if (s_.colorKey >= 0) {
-        w->setAttribute(Qt::WA_TranslucentBackground, true);
+    // The colour key cuts the key colour out of the background picture.
+    if (s_.colorKey >= 0 && !w->background.isNull()) {
+        w->setMask(w->background.createMaskFromColor(toQColor(s_.colorKey), Qt::MaskInColor));
+    } else if (s_.colorKey < 0) {
+        w->clearMask();
     }
 }
 

@@ -73,7 +73,8 @@ class Form : public Control {
     // Whole-window opacity 0 (invisible) to 255 (opaque).
     int opacity() const;
     void setOpacity(int alpha);
-    // A colour drawn transparent (-1 = none).
+    // A colour drawn transparent (-1 = none): the window is cut to its background picture's pixels
+    // of other colours.
     int colorKey() const;
     void setColorKey(int color);
     // Background picture file ("" clears it).

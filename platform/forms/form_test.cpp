@@ -5,6 +5,8 @@
 #include "platform/forms/test_printers_p.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QMouseEvent>
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
@@ -207,6 +209,26 @@ TEST_F(FormTest, EndClosesEveryWindowWithoutHandlers) {
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(f.unloads, 0);
     Forms::setEndAction([] { QCoreApplication::quit(); });
+}
+
+TEST_F(FormTest, PanelFollowsTheMouseUntilReleased) {
+    auto& f = Forms::get<SampleForm>();
+    f.Command1.move(300, 300);
+    f.Command1.dragWithMouse();
+    const QPoint start = QCursor::pos();
+    auto send = [&](QEvent::Type type, QPoint global) {
+        const QPointF local(1, 1);
+        QMouseEvent e(type, local, global, Qt::LeftButton,
+                      type == QEvent::MouseMove ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.Command1.widget(), &e);
+    };
+    send(QEvent::MouseMove, start + QPoint(10, 4));
+    EXPECT_EQ(f.Command1.left(), 450.0f);
+    EXPECT_EQ(f.Command1.top(), 360.0f);
+    send(QEvent::MouseButtonRelease, start + QPoint(10, 4));
+    send(QEvent::MouseMove, start + QPoint(50, 50));
+    EXPECT_EQ(f.Command1.left(), 450.0f) << "the drag ended with the release";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(FormTest, StylesReadBackAsSet) {
