@@ -230,7 +230,7 @@ double roundHalfEven(double value) {
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
-double round(double value, int digits) {
+double roundHalfEven(double value, int digits) {
     if (digits <= 0) {
         return roundHalfEven(value);
     }

@@ -31,8 +31,9 @@ std::optional<qint16> cInt(double value);
 bool isNumeric(const QString& text);
 // Rounds half to even (banker's rounding), as CInt, CLng and integer division do.
 double roundHalfEven(double value);
-// Round(value, digits): rounded half to even at `digits` decimals.
-double round(double value, int digits = 0);
+// Round(value, digits): rounded half to even at `digits` decimals (Round(2.675, 2) = 2.68, as
+// the decimal text reads). Not named round, which would clash with the C library's.
+double roundHalfEven(double value, int digits);
 // Int: the largest whole number not above the value (Int(-2.5) = -3).
 double intOf(double value);
 // Fix: the whole part, toward zero (Fix(-2.5) = -2).

@@ -61,8 +61,10 @@ TEST(Numbers, RoundsHalfToEven) {
         EXPECT_EQ(*cLng(c.value), c.expected) << c.value;
     }
     EXPECT_EQ(cInt(QStringLiteral("2.5")), 2);
-    EXPECT_DOUBLE_EQ(round(2.675, 2), 2.68);
-    EXPECT_DOUBLE_EQ(round(2.665, 2), 2.66);
+    EXPECT_DOUBLE_EQ(roundHalfEven(2.675, 2), 2.68);
+    EXPECT_DOUBLE_EQ(roundHalfEven(2.665, 2), 2.66);
+    EXPECT_DOUBLE_EQ(roundHalfEven(2.5, 0), 2);
+    EXPECT_DOUBLE_EQ(roundHalfEven(-1.25, 1), -1.2);
 }
 
 TEST(Numbers, IntFixDivisionAndMod) {

@@ -1,5 +1,7 @@
 #include "platform/runtime/variant.h"
 
+#include "platform/runtime/runtime.h"  // the one-include form compiles on its own
+
 #include <gtest/gtest.h>
 
 namespace platform::runtime {
