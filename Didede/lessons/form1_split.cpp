@@ -69,9 +69,9 @@ void Form1::OpenLessonRecords() {
     ReadLessonFile();
     ApplyLessonFixUps();
     // The counters the loop needs, and the clearing of the previous lesson's scan.
-    const QString lesson = LessonData.toText();
-    const int records = lessons::recordCount(lesson);
-    SenCountLabel.setCaption(QString::number(common::countSeparators(lesson, u'*') - 1));
+    const int stars = common::countSeparators(LessonData.toText(), u'*');
+    const int records = qMax(0, stars - 1);
+    SenCountLabel.setCaption(QString::number(stars - 1));
     WriteCountLabel.setCaption(QStringLiteral("0"));
     WriteTotal = 0;
     ResetRecordScan();

@@ -1,5 +1,9 @@
 #include "Didede/lessons/lesson_fixups.h"
 
+#include <QHash>
+#include <optional>
+#include <vector>
+
 namespace Didede::lessons {
 
 namespace {
@@ -141,9 +145,77 @@ FixUp fixUpRow(int n) {
     return {QString::fromUtf16(kRows[n - 1].find), QString::fromUtf16(kRows[n - 1].replace)};
 }
 
+namespace {
+
+// A filter over the caret-delimited segments of a text: the text between consecutive "^" (and
+// before the first and after the last). A row whose find text is "^" t "^" ... can only occur
+// when t is one of them, so most rows are skipped without a pass over the whole lesson. The
+// segments are kept as bits of their hashes: a collision only costs a real search.
+class SegmentFilter {
+  public:
+    explicit SegmentFilter(QStringView text) : bits_(kBits) { addSegmentsOf(text); }
+    void addSegmentsOf(QStringView text) {
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype caret = text.indexOf(u'^', start);
+            const qsizetype end = caret < 0 ? text.size() : caret;
+            bits_[bitOf(text.mid(start, end - start))] = true;
+            if (caret < 0) {
+                return;
+            }
+            start = caret + 1;
+        }
+    }
+    bool mayHold(QStringView segment) const { return bits_[bitOf(segment)]; }
+
+  private:
+    static constexpr size_t kBits = size_t(1) << 18;
+    static size_t bitOf(QStringView segment) { return qHash(segment) & (kBits - 1); }
+    std::vector<bool> bits_;
+};
+
+// True when the find and the replacement both begin and end with "^" and the find holds a
+// second "^": replacing it then keeps every segment boundary, and the only new segments are the
+// replacement's own.
+bool keepsSegmentBoundaries(QStringView find, QStringView replace) {
+    return find.size() >= 2 && find.startsWith(u'^') && find.endsWith(u'^') &&
+           replace.startsWith(u'^') && replace.endsWith(u'^');
+}
+
+// The first character of a find text that is not a separator: a row can only occur where it
+// does, and a search for one character is much cheaper than one for the whole text.
+QChar anchorOf(QStringView find) {
+    for (QChar c : find) {
+        if (c != u'^' && c != u'$') {
+            return c;
+        }
+    }
+    return find.isEmpty() ? QChar() : find.front();
+}
+
+}  // namespace
+
 void applyLessonFixUps(QString& lesson) {
+    std::optional<SegmentFilter> segments;
     for (const FixUpRow& row : kRows) {
-        lesson.replace(QString::fromUtf16(row.find), QString::fromUtf16(row.replace));
+        const QStringView find(row.find);
+        const QStringView replace(row.replace);
+        if (!keepsSegmentBoundaries(find, replace)) {
+            if (lesson.contains(anchorOf(find)) && lesson.contains(find)) {
+                lesson.replace(find.toString(), replace.toString());
+                segments.reset();  // segments changed in ways the hashes cannot follow
+            }
+            continue;
+        }
+        if (!segments) {
+            segments.emplace(lesson);
+        }
+        const QStringView first = find.mid(1, find.indexOf(u'^', 1) - 1);
+        if (!segments->mayHold(first) || !lesson.contains(find)) {
+            continue;
+        }
+        lesson.replace(find.toString(), replace.toString());
+        segments->addSegmentsOf(replace);
     }
 }
 

@@ -81,5 +81,33 @@ TEST(LessonFixUps, ReplacementIsNotSearchedAgainByTheSameRow) {
     EXPECT_EQ(fixed(QStringLiteral(u"◆◆◆◆")), QStringLiteral(u"◆◆"));
 }
 
+// The table applied row by row over the whole text, as the rule reads.
+QString fixedRowByRow(QString text) {
+    for (int n = 1; n <= kFixUpRowCount; ++n) {
+        const FixUp row = fixUpRow(n);
+        text.replace(row.find, row.replace);
+    }
+    return text;
+}
+
+TEST(LessonFixUps, GivesTheResultOfEveryRowInTurn) {
+    // Texts that trigger rows in chains: each row's find text, glued to the next ones and to
+    // ordinary tokens, with the characters that rows 3 to 7 change in between.
+    QStringList pieces;
+    for (int n = 1; n <= kFixUpRowCount; ++n) {
+        pieces << fixUpRow(n).find;
+    }
+    const QString filler = QStringLiteral(u"^word$word$$$$$^◆◆^ $x^y$ ^￥^");
+    for (int step = 1; step <= 7; ++step) {
+        QString text = QStringLiteral("*");
+        for (int n = 0; n < pieces.size(); n += step) {
+            text += pieces[n];
+            text += n % 2 ? filler : pieces[(n * 7) % pieces.size()].mid(1);
+        }
+        text += QStringLiteral("#*");
+        EXPECT_EQ(fixed(text), fixedRowByRow(text)) << "step " << step;
+    }
+}
+
 }  // namespace
 }  // namespace Didede::lessons

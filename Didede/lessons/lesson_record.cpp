@@ -68,9 +68,28 @@ bool isUntimed(const QString& record) {
     return record.contains(QStringLiteral("#0#0#"));
 }
 
+namespace {
+
+// True when the record holds 14 "#" in a row.
+bool hasRunOf14Hashes(const QString& record) {
+    qsizetype pos = record.indexOf(QLatin1Char('#'));
+    while (pos >= 0) {
+        qsizetype end = pos;
+        while (end < record.size() && record.at(end) == QLatin1Char('#')) {
+            ++end;
+        }
+        if (end - pos >= 14) {
+            return true;
+        }
+        pos = record.indexOf(QLatin1Char('#'), end);
+    }
+    return false;
+}
+
+}  // namespace
+
 QString normaliseRecord(const QString& record) {
-    static const QString kRunOf14(14, QLatin1Char('#'));
-    if (record.contains(kRunOf14)) {
+    if (hasRunOf14Hashes(record)) {
         return record;
     }
     const QString padding(13, QLatin1Char('#'));
