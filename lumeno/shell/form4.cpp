@@ -21,229 +21,231 @@ namespace files = platform::files;
 const Font kSong9{QStringLiteral("新宋体"), 9.0f};
 const Font kSong9Bold{QStringLiteral("新宋体"), 9.0f, true};
 
-const char *const kHelpLines[] = {
+const char* const kHelpLines[] = {
     "[用户登录]",
     "1."
-    "本模块作用：当多个用户在同一台电脑上使用本软件时，每个用户都可使用各自的学"
-    "习记录和软件设置。",
+    "本模块作用：当多个用户在同一台电脑上使用本软件时，每个用户都可使用各自的学习记录和软件设置。",
     "2.“默认用户”的密码为空，进入软件时直接按“登录”按钮即可。",
     "3."
-    "在“用户名”列表框中输入新的用户名称（密码可以为空）再按“登录”按钮即可创建一"
-    "个新用户。如果创建新"
+    "在“用户名”列表框中输入新的用户名称（密码可以为空）再按“登录”按钮即可创建一个新用户。如果创建新"
     "用户时输入了密码，以后登录时就必须输入此密码，否则不能以此用户学习。",
 };
 
-void notice(const QString &text) {
-  platform::forms::MsgBox(text, platform::forms::vbInformation,
-                          QStringLiteral("提示"));
+void notice(const QString& text) {
+    platform::forms::MsgBox(text, platform::forms::vbInformation, QStringLiteral("提示"));
 }
 
-} // namespace
+}  // namespace
 
 Form4::Form4() : Form(QStringLiteral("Form4")) {
-  setCaption(QStringLiteral("用户登录"));
-  setBorderStyle(0);
-  setShowInTaskbar(false);
-  move(0, 0, 6015, 3675);
-  setFont(kSong9);
+    setCaption(QStringLiteral("用户登录"));
+    setBorderStyle(0);
+    setShowInTaskbar(false);
+    move(0, 0, 6015, 3675);
+    setFont(kSong9);
 
-  Label3.setCaption(QStringLiteral("用户登录"));
-  Label3.setFont(kSong9Bold);
-  Label3.move(360, 300, 1500, 240);
-  Label1.add(0).setCaption(QStringLiteral("用户名"));
-  Label1(0).move(1080, 1110, 720, 240);
-  Combo1.move(1860, 1050, 2775, 300);
-  Combo1.setToolTipText(QStringLiteral("输入新的用户名可以创建一个新的用户。"));
-  Label1.add(1).setCaption(QStringLiteral("密码"));
-  Label1(1).move(1080, 1650, 720, 240);
-  Text1.move(1860, 1590, 2775, 300);
-  Text1.setPasswordChar(QStringLiteral("*"));
-  Text1.setToolTipText(QStringLiteral("密码可以留空。"));
-  Image2.move(1080, 2250, 240, 240);
-  Label1.add(2).setCaption(QStringLiteral("请选择用户后按登录按钮"));
-  Label1(2).move(1380, 2280, 3000, 240);
-  for (int i = 0; i <= 2; ++i) {
-    Label1(i).setFont(kSong9);
-    Label1(i).setBackStyle(0);
-  }
-  Label3.setBackStyle(0);
-  Command1.setCaption(QStringLiteral("登录"));
-  Command1.move(2220, 2880, 1095, 375);
-  Command2.setCaption(QStringLiteral("退出"));
-  Command2.move(3540, 2880, 1095, 375);
-  Command13.move(5580, 120, 285, 285);
-  Command13.setToolTipText(QStringLiteral("帮助"));
-  for (platform::forms::Control *c :
-       std::initializer_list<platform::forms::Control *>{
-           &Combo1, &Text1, &Command1, &Command2}) {
-    c->setFont(kSong9);
-  }
+    Label3.setCaption(QStringLiteral("用户登录"));
+    Label3.setFont(kSong9Bold);
+    Label3.move(360, 300, 1500, 240);
+    Label1.add(0).setCaption(QStringLiteral("用户名"));
+    Label1(0).move(1080, 1110, 720, 240);
+    Combo1.move(1860, 1050, 2775, 300);
+    Combo1.setToolTipText(QStringLiteral("输入新的用户名可以创建一个新的用户。"));
+    Label1.add(1).setCaption(QStringLiteral("密码"));
+    Label1(1).move(1080, 1650, 720, 240);
+    Text1.move(1860, 1590, 2775, 300);
+    Text1.setPasswordChar(QStringLiteral("*"));
+    Text1.setToolTipText(QStringLiteral("密码可以留空。"));
+    Image2.move(1080, 2250, 240, 240);
+    Label1.add(2).setCaption(QStringLiteral("请选择用户后按登录按钮"));
+    Label1(2).move(1380, 2280, 3000, 240);
+    for (int i = 0; i <= 2; ++i) {
+        Label1(i).setFont(kSong9);
+        Label1(i).setBackStyle(0);
+    }
+    Label3.setBackStyle(0);
+    Command1.setCaption(QStringLiteral("登录"));
+    Command1.move(2220, 2880, 1095, 375);
+    Command2.setCaption(QStringLiteral("退出"));
+    Command2.move(3540, 2880, 1095, 375);
+    Command13.move(5580, 120, 285, 285);
+    Command13.setToolTipText(QStringLiteral("帮助"));
+    for (platform::forms::Control* c :
+         std::initializer_list<platform::forms::Control*>{&Combo1, &Text1, &Command1, &Command2}) {
+        c->setFont(kSong9);
+    }
 
-  // Help panel, hidden at start.
-  Picture1.move(300, 480, 5415, 2715);
-  Picture1.setBackColor(platform::forms::vbInfoBackground);
-  Picture1.setVisible(false);
-  float top = 120;
-  for (int i = 0; i < 4; ++i) {
-    platform::forms::Label &line = Label2.add(i);
-    line.setContainer(&Picture1);
-    line.setCaption(QString::fromUtf8(kHelpLines[i]));
-    line.setFont(i == 0 ? kSong9Bold : kSong9);
-    line.setBackStyle(0);
-    line.setWordWrap(true);
-    line.move(120, top, 5055, i == 3 ? 900 : i == 0 ? 240 : 480);
-    top += i == 0 ? 300 : 540;
-  }
-  Image1.setContainer(&Picture1);
-  Image1.move(5100, 60, 240, 240);
+    // Help panel, hidden at start.
+    Picture1.move(300, 480, 5415, 2715);
+    Picture1.setBackColor(platform::forms::vbInfoBackground);
+    Picture1.setVisible(false);
+    float top = 120;
+    for (int i = 0; i < 4; ++i) {
+        platform::forms::Label& line = Label2.add(i);
+        line.setContainer(&Picture1);
+        line.setCaption(QString::fromUtf8(kHelpLines[i]));
+        line.setFont(i == 0 ? kSong9Bold : kSong9);
+        line.setBackStyle(0);
+        line.setWordWrap(true);
+        line.move(120, top, 5055, i == 3 ? 900 : i == 0 ? 240 : 480);
+        top += i == 0 ? 300 : 540;
+    }
+    Image1.setContainer(&Picture1);
+    Image1.move(5100, 60, 240, 240);
 
-  // Outside the visible area.
-  Command3.move(6500, 0, 375, 375);
-  for (RichTextBox *box : {&RichTextBox1, &RichTextBox2, &RichTextBox6}) {
-    box->move(6500, 600, 1000, 300);
-    box->setVisible(false);
-  }
+    // Outside the visible area.
+    Command3.move(6500, 0, 375, 375);
+    for (RichTextBox* box : {&RichTextBox1, &RichTextBox2, &RichTextBox6}) {
+        box->move(6500, 600, 1000, 300);
+        box->setVisible(false);
+    }
 
-  onLoad([this] { Form_Load(); });
-  onMouseDown(
-      [this](int b, int s, float x, float y) { Form_MouseDown(b, s, x, y); });
-  Command1.onClick([this] { Command1_Click(); });
-  Command2.onClick([this] { Command2_Click(); });
-  Command3.onClick([this] { Command3_Click(); });
-  Command13.onClick([this] { Command13_Click(); });
-  Image1.onClick([this] { Image1_Click(); });
-  Combo1.onClick([this] { Combo1_Click(); });
-  Combo1.onKeyDown(
-      [this](int &keyCode, int shift) { Combo1_KeyDown(keyCode, shift); });
+    onLoad([this] { Form_Load(); });
+    onMouseDown([this](int b, int s, float x, float y) { Form_MouseDown(b, s, x, y); });
+    Command1.onClick([this] { Command1_Click(); });
+    Command2.onClick([this] { Command2_Click(); });
+    Command3.onClick([this] { Command3_Click(); });
+    Command13.onClick([this] { Command13_Click(); });
+    Image1.onClick([this] { Image1_Click(); });
+    Combo1.onClick([this] { Combo1_Click(); });
+    Combo1.onKeyDown([this](int& keyCode, int shift) { Combo1_KeyDown(keyCode, shift); });
 }
 
 void Form4::Form_Load() {
-  ScaleWindowForDpi(*this);
-  centre();
-  RichTextBox6.setText(readUserFile(kUserAutoFile));
-  RichTextBox2.setText(readUserFile(kUserIndexFile));
-  RichTextBox1.setText(readUserFile(kUserInfoFile));
+    ScaleWindowForDpi(*this);
+    centre();
+    RichTextBox6.setText(readUserFile(kUserAutoFile));
+    RichTextBox2.setText(readUserFile(kUserIndexFile));
+    RichTextBox1.setText(readUserFile(kUserInfoFile));
 
-  for (const QString &name : UserList(RichTextBox1.text()).names()) {
-    Combo1.addItem(name);
-  }
-  // Select the last user; a text that is no number, or a position outside the
-  // list, selects no one.
-  const std::optional<qint32> last =
-      platform::runtime::cLng(RichTextBox2.text());
-  if (last && *last >= 0 && *last < Combo1.listCount()) {
-    Combo1.setListIndex(*last);
-  }
-  // Automatic login only when a user is selected: with no one to log in, the
-  // window waits.
-  if (RichTextBox6.text() == QStringLiteral("1") && Combo1.listIndex() >= 0) {
-    Command1_Click();
-  }
+    for (const QString& name : UserList(RichTextBox1.text()).names()) {
+        Combo1.addItem(name);
+    }
+    // Select the last user; a text that is no number, or a position outside the list, selects
+    // no one.
+    const std::optional<qint32> last = platform::runtime::cLng(RichTextBox2.text());
+    if (last && *last >= 0 && *last < Combo1.listCount()) {
+        Combo1.setListIndex(*last);
+    }
+    // Automatic login only when a user is selected: with no one to log in, the window waits.
+    if (RichTextBox6.text() == QStringLiteral("1") && Combo1.listIndex() >= 0) {
+        Command1_Click();
+    }
 }
 
 void Form4::Command1_Click() {
-  const QString name = Combo1.text();
-  UserList users(RichTextBox1.text());
-  const int index = users.indexOf(name);
-  if (index < 0) {
-    // A new user: refused when the name cannot be a record and a folder of its
-    // own.
-    QString problem = newUserNameProblem(name);
-    if (problem.isEmpty() && files::folderExists(userFolder(name))) {
-      problem =
-          QStringLiteral(
-              "已有名为“%"
-              "1”的用户文件夹（用户文件夹名称不区分大小写），请换一个用户名！")
-              .arg(name);
-    }
-    if (!problem.isEmpty()) {
-      notice(problem);
-    } else {
-      users.append(name, hashPassword(Text1.text()));
-      if (!writeUserFile(kUserInfoFile, users.text())) {
-        notice(QStringLiteral(
-            "无法保存新用户的信息，用户未能创建。请检查程序文件夹是否可写。"));
-      } else {
-        RichTextBox1.setText(users.text());
-        RichTextBox2.setText(QString::number(Combo1.listCount()));
-        CreateUserFiles(name);
-        OpenMainWindow();
-      }
-    }
-  } else {
-    // The default user logs in whatever was typed.
-    if (name == kDefaultUserName) {
-      Text1.setText(QString());
-    }
-    const QString stored = users.storedPassword(index);
-    if (!passwordMatches(stored, Text1.text())) {
-      platform::forms::MsgBox(QStringLiteral("密码错误，请输入正确的密码！"),
-                              platform::forms::vbInformation |
-                                  platform::forms::vbOKOnly,
-                              QStringLiteral("错误提示"));
-    } else {
-      if (!stored.isEmpty() && !isPasswordHash(stored)) {
-        // A password of an older list, kept in the clear: stored as a hash from
-        // now on.
-        users.setStoredPassword(index, hashPassword(Text1.text()));
-        if (writeUserFile(kUserInfoFile, users.text())) {
-          RichTextBox1.setText(users.text());
+    const QString name = Combo1.text();
+    UserList users(RichTextBox1.text());
+    const int index = users.indexOf(name);
+    if (index < 0) {
+        // A new user: refused when the name cannot be a record and a folder of its own.
+        QString problem = newUserNameProblem(name);
+        if (problem.isEmpty() && files::folderExists(userFolder(name))) {
+            problem =
+                QStringLiteral(
+                    "已有名为“%1”的用户文件夹（用户文件夹名称不区分大小写），请换一个用户名！")
+                    .arg(name);
         }
-      }
-      RichTextBox2.setText(QString::number(index));
-      OpenMainWindow();
+        if (!problem.isEmpty()) {
+            notice(problem);
+        } else {
+            users.append(name, hashPassword(Text1.text()));
+            if (!writeUserFile(kUserInfoFile, users.text())) {
+                notice(QStringLiteral(
+                    "无法保存新用户的信息，用户未能创建。请检查程序文件夹是否可写。"));
+            } else {
+                RichTextBox1.setText(users.text());
+                RichTextBox2.setText(QString::number(Combo1.listCount()));
+                CreateUserFiles(name);
+                OpenMainWindow();
+            }
+        }
+    } else {
+        // The default user logs in whatever was typed.
+        if (name == kDefaultUserName) {
+            Text1.setText(QString());
+        }
+        const QString stored = users.storedPassword(index);
+        if (!passwordMatches(stored, Text1.text())) {
+            platform::forms::MsgBox(QStringLiteral("密码错误，请输入正确的密码！"),
+                                    platform::forms::vbInformation | platform::forms::vbOKOnly,
+                                    QStringLiteral("错误提示"));
+        } else {
+            if (!stored.isEmpty() && !isPasswordHash(stored)) {
+                // A password of an older list, kept in the clear: stored as a hash from now on.
+                users.setStoredPassword(index, hashPassword(Text1.text()));
+                if (writeUserFile(kUserInfoFile, users.text())) {
+                    RichTextBox1.setText(users.text());
+                }
+            }
+            RichTextBox2.setText(QString::number(index));
+            OpenMainWindow();
+        }
     }
-  }
-  // In every case: after a wrong password this writes back the index read at
-  // start.
-  writeUserFile(kUserIndexFile, RichTextBox2.text());
+    // In every case: after a wrong password this writes back the index read at start.
+    writeUserFile(kUserIndexFile, RichTextBox2.text());
 }
 
-void Form4::CreateUserFiles(const QString &name) {
-  const QString folder = userFolder(name);
-  files::makeFolder(folder);
-  files::makeFolder(folder + QStringLiteral("\\book"));
-  for (int book = 1; book <= 4; ++book) {
-    const QString bookFolder =
-        folder + QStringLiteral("\\book\\") + QString::number(book);
-    files::makeFolder(bookFolder);
-    for (int lesson : lessonsCopiedForBook(book)) {
-      files::copyFile(lessonMasterPath(book, lesson),
-                      bookFolder + u'\\' + QString::number(lesson) +
-                          QStringLiteral(".knt"));
+void Form4::CreateUserFiles(const QString& name) {
+    const QString folder = userFolder(name);
+    files::makeFolder(folder);
+    files::makeFolder(folder + QStringLiteral("\\book"));
+    for (int book = 1; book <= 4; ++book) {
+        const QString bookFolder = folder + QStringLiteral("\\book\\") + QString::number(book);
+        files::makeFolder(bookFolder);
+        for (int lesson : lessonsCopiedForBook(book)) {
+            files::copyFile(lessonMasterPath(book, lesson),
+                            bookFolder + u'\\' + QString::number(lesson) + QStringLiteral(".knt"));
+        }
     }
-  }
-  files::copyFile(kMasterSettingsFile, settingsPath(name));
-  files::copyFile(QStringLiteral("\\review.sim"),
-                  folder + QStringLiteral("\\review.sim"));
+    files::copyFile(kMasterSettingsFile, settingsPath(name));
+    files::copyFile(QStringLiteral("\\review.sim"), folder + QStringLiteral("\\review.sim"));
 }
 
-void Form4::OpenMainWindow() { form6().show(); }
+void Form4::OpenMainWindow() {
+    form6().show();
+}
 
-void Form4::Command2_Click() { platform::forms::Forms::end(); }
+void Form4::Command2_Click() {
+    platform::forms::Forms::end();
+}
 
-void Form4::Command3_Click() { platform::forms::Forms::end(); }
+void Form4::Command3_Click() {
+    platform::forms::Forms::end();
+}
 
-void Form4::Command13_Click() { Picture1.setVisible(true); }
+void Form4::Command13_Click() {
+    Picture1.setVisible(true);
+}
 
-void Form4::Image1_Click() { Picture1.setVisible(false); }
+void Form4::Image1_Click() {
+    Picture1.setVisible(false);
+}
 
-void Form4::Combo1_Click() { Text1.setText(QString()); }
+void Form4::Combo1_Click() {
+    Text1.setText(QString());
+}
 
-void Form4::Combo1_KeyDown(int &, int) { Text1.setText(QString()); }
+void Form4::Combo1_KeyDown(int&, int) {
+    Text1.setText(QString());
+}
 
-void Form4::Form_MouseDown(int, int, float, float) { DragWindow(*this); }
+void Form4::Form_MouseDown(int, int, float, float) {
+    DragWindow(*this);
+}
 
 void StartLumeno() {
-  Form4 &login = form4();
-  login.load();
-  // With automatic login the main window opened during the load; the login
-  // window then stays hidden.
-  if (!platform::forms::Forms::exists<Form6>() || !form6().isLoaded()) {
-    login.show();
-  }
+    Form4& login = form4();
+    login.load();
+    // With automatic login the main window opened during the load; the login window then stays
+    // hidden.
+    if (!platform::forms::Forms::exists<Form6>() || !form6().isLoaded()) {
+        login.show();
+    }
 }
 
-Form4 &form4() { return platform::forms::Forms::get<Form4>(); }
+Form4& form4() {
+    return platform::forms::Forms::get<Form4>();
+}
 
-} // namespace lumeno
+}  // namespace lumeno

@@ -1,12 +1,11 @@
 // lumeno::Form4: the login window, the program's start-up window.
 //
-// It reads the user list, selects the last user, logs in at once when automatic
-// login is on, checks the password of an existing user or creates a new user
-// with their folder, lesson copies, settings and review schedule, and opens the
-// main window. After a successful login it stays loaded but hidden for the
-// whole run: the text of Combo1 is the current user's name (and folder name)
-// and the text of RichTextBox6 the automatic-login flag, which the rest of the
-// program reads and writes there.
+// It reads the user list, selects the last user, logs in at once when automatic login is on,
+// checks the password of an existing user or creates a new user with their folder, lesson copies,
+// settings and review schedule, and opens the main window. After a successful login it stays
+// loaded but hidden for the whole run: the text of Combo1 is the current user's name (and folder
+// name) and the text of RichTextBox6 the automatic-login flag, which the rest of the program reads
+// and writes there.
 #pragma once
 
 #include "lumeno/shell/rich_text_holder.h"
@@ -17,56 +16,53 @@
 namespace lumeno {
 
 class Form4 : public platform::forms::Form {
-public:
-  Form4();
+  public:
+    Form4();
 
-  // Window events and handlers.
-  void Form_Load();
-  void Form_MouseDown(int button, int shift, float x, float y);
-  // The login action ("登录"); the load runs it too when automatic login is on.
-  void Command1_Click();
-  // "退出" and the button outside the visible area: end the program, saving
-  // nothing.
-  void Command2_Click();
-  void Command3_Click();
-  // Shows and hides the help panel.
-  void Command13_Click();
-  void Image1_Click();
-  // Choosing a listed user, or any key in the name box, empties the password
-  // box.
-  void Combo1_Click();
-  void Combo1_KeyDown(int &keyCode, int shift);
+    // Window events and handlers.
+    void Form_Load();
+    void Form_MouseDown(int button, int shift, float x, float y);
+    // The login action ("登录"); the load runs it too when automatic login is on.
+    void Command1_Click();
+    // "退出" and the button outside the visible area: end the program, saving nothing.
+    void Command2_Click();
+    void Command3_Click();
+    // Shows and hides the help panel.
+    void Command13_Click();
+    void Image1_Click();
+    // Choosing a listed user, or any key in the name box, empties the password box.
+    void Combo1_Click();
+    void Combo1_KeyDown(int& keyCode, int shift);
 
-  // Controls.
-  platform::forms::Label Label3{this, "Label3"};
-  platform::forms::ControlArray<platform::forms::Label> Label1{this, "Label1"};
-  platform::forms::ComboBox Combo1{this, "Combo1"};
-  platform::forms::TextBox Text1{this, "Text1"};
-  platform::forms::Image Image2{this, "Image2"};
-  platform::forms::CommandButton Command1{this, "Command1"};
-  platform::forms::CommandButton Command2{this, "Command2"};
-  platform::forms::CommandButton Command13{this, "Command13"};
-  platform::forms::PictureBox Picture1{this, "Picture1"};
-  platform::forms::ControlArray<platform::forms::Label> Label2{this, "Label2"};
-  platform::forms::Image Image1{this, "Image1"};
-  platform::forms::CommandButton Command3{this, "Command3"};
-  RichTextBox RichTextBox1{this, "RichTextBox1"};
-  RichTextBox RichTextBox2{this, "RichTextBox2"};
-  RichTextBox RichTextBox6{this, "RichTextBox6"};
+    // Controls.
+    platform::forms::Label Label3{this, "Label3"};
+    platform::forms::ControlArray<platform::forms::Label> Label1{this, "Label1"};
+    platform::forms::ComboBox Combo1{this, "Combo1"};
+    platform::forms::TextBox Text1{this, "Text1"};
+    platform::forms::Image Image2{this, "Image2"};
+    platform::forms::CommandButton Command1{this, "Command1"};
+    platform::forms::CommandButton Command2{this, "Command2"};
+    platform::forms::CommandButton Command13{this, "Command13"};
+    platform::forms::PictureBox Picture1{this, "Picture1"};
+    platform::forms::ControlArray<platform::forms::Label> Label2{this, "Label2"};
+    platform::forms::Image Image1{this, "Image1"};
+    platform::forms::CommandButton Command3{this, "Command3"};
+    RichTextBox RichTextBox1{this, "RichTextBox1"};
+    RichTextBox RichTextBox2{this, "RichTextBox2"};
+    RichTextBox RichTextBox6{this, "RichTextBox6"};
 
-private:
-  // Creates the folders and copies of the new user `name`; a failing step is
-  // skipped.
-  void CreateUserFiles(const QString &name);
-  // Shows the main window once the user is known.
-  void OpenMainWindow();
+  private:
+    // Creates the folders and copies of the new user `name`; a failing step is skipped.
+    void CreateUserFiles(const QString& name);
+    // Shows the main window once the user is known.
+    void OpenMainWindow();
 };
 
-// Starts the program: loads the login window, which logs in at once when
-// automatic login is on, and shows it unless the main window has opened.
+// Starts the program: loads the login window, which logs in at once when automatic login is on,
+// and shows it unless the main window has opened.
 void StartLumeno();
 
 // The login window's single instance.
-Form4 &form4();
+Form4& form4();
 
-} // namespace lumeno
+}  // namespace lumeno

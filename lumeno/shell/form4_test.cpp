@@ -1,5 +1,5 @@
-// The login window as a user meets it: start the program, pick or type a name,
-// type a password, click "登录", read the message box, look at the files.
+// The login window as a user meets it: start the program, pick or type a name, type a password,
+// click "登录", read the message box, look at the files.
 #include "lumeno/shell/form4.h"
 
 #include <QDir>
@@ -23,321 +23,304 @@ using platform::testing::pressKey;
 using platform::testing::typeText;
 
 class LoginTest : public testing::ShellTest {
-protected:
-  bool mainWindowOpen() const {
-    return Forms::exists<Form6>() && form6().isLoaded() && form6().isVisible();
-  }
-  int countKnt(const QString &user, int book) const {
-    return platform::files::listFolder(userFolder(user) +
-                                           QStringLiteral("\\book\\") +
-                                           QString::number(book),
-                                       QStringLiteral("*.knt"))
-        .size();
-  }
+  protected:
+    bool mainWindowOpen() const {
+        return Forms::exists<Form6>() && form6().isLoaded() && form6().isVisible();
+    }
+    int countKnt(const QString& user, int book) const {
+        return platform::files::listFolder(
+                   userFolder(user) + QStringLiteral("\\book\\") + QString::number(book),
+                   QStringLiteral("*.knt"))
+            .size();
+    }
 };
 
 TEST_F(LoginTest, FirstStartAsInstalledSelectsTheDefaultUser) {
-  writeRtf(kUserIndexFile, QStringLiteral("0"));
-  StartLumeno();
-  Form4 &login = form4();
-  EXPECT_TRUE(login.isVisible());
-  EXPECT_EQ(login.Combo1.listCount(), 1);
-  EXPECT_EQ(login.Combo1.text(), kDefaultUserName);
-  EXPECT_EQ(login.Text1.text(), QString());
-  EXPECT_EQ(login.caption(), QStringLiteral("用户登录"));
+    writeRtf(kUserIndexFile, QStringLiteral("0"));
+    StartLumeno();
+    Form4& login = form4();
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_EQ(login.Combo1.listCount(), 1);
+    EXPECT_EQ(login.Combo1.text(), kDefaultUserName);
+    EXPECT_EQ(login.Text1.text(), QString());
+    EXPECT_EQ(login.caption(), QStringLiteral("用户登录"));
 
-  click(login.Command1);
-  EXPECT_TRUE(mainWindowOpen());
-  EXPECT_FALSE(login.isVisible());
-  EXPECT_TRUE(login.isLoaded());
-  EXPECT_EQ(read(kUserIndexFile), QStringLiteral("0"));
-  EXPECT_TRUE(dialogs.messages().isEmpty());
+    click(login.Command1);
+    EXPECT_TRUE(mainWindowOpen());
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_TRUE(login.isLoaded());
+    EXPECT_EQ(read(kUserIndexFile), QStringLiteral("0"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(LoginTest, ANewNameCreatesTheUserWithPrivateCopies) {
-  writeAllMasters();
-  StartLumeno();
-  logIn(QStringLiteral("小明"), QStringLiteral("秘密"));
-  EXPECT_TRUE(mainWindowOpen());
+    writeAllMasters();
+    StartLumeno();
+    logIn(QStringLiteral("小明"), QStringLiteral("秘密"));
+    EXPECT_TRUE(mainWindowOpen());
 
-  const UserList users(read(kUserInfoFile));
-  EXPECT_TRUE(
-      read(kUserInfoFile)
-          .startsWith(u'$' + kDefaultUserName + QStringLiteral("@$小明@")));
-  EXPECT_EQ(users.names(),
-            (QStringList{kDefaultUserName, QStringLiteral("小明")}));
-  // The password is stored as a salted hash, never as typed.
-  const QString stored = users.storedPassword(1);
-  EXPECT_TRUE(isPasswordHash(stored));
-  EXPECT_FALSE(read(kUserInfoFile).contains(QStringLiteral("秘密")));
-  EXPECT_EQ(read(kUserIndexFile), QStringLiteral("1"));
+    const UserList users(read(kUserInfoFile));
+    EXPECT_TRUE(
+        read(kUserInfoFile).startsWith(u'$' + kDefaultUserName + QStringLiteral("@$小明@")));
+    EXPECT_EQ(users.names(), (QStringList{kDefaultUserName, QStringLiteral("小明")}));
+    // The password is stored as a salted hash, never as typed.
+    const QString stored = users.storedPassword(1);
+    EXPECT_TRUE(isPasswordHash(stored));
+    EXPECT_FALSE(read(kUserInfoFile).contains(QStringLiteral("秘密")));
+    EXPECT_EQ(read(kUserIndexFile), QStringLiteral("1"));
 
-  // 72 + 96 + 60 + 48 lesson copies, the settings and the schedule.
-  EXPECT_EQ(countKnt(QStringLiteral("小明"), 1), 72);
-  EXPECT_EQ(countKnt(QStringLiteral("小明"), 2), 96);
-  EXPECT_EQ(countKnt(QStringLiteral("小明"), 3), 60);
-  EXPECT_EQ(countKnt(QStringLiteral("小明"), 4), 48);
-  EXPECT_FALSE(exists(QStringLiteral("\\user\\小明\\book\\1\\2.knt")));
-  EXPECT_EQ(read(QStringLiteral("\\user\\小明\\book\\4\\48.knt")),
-            testing::sampleLesson(4, 48));
-  EXPECT_EQ(read(QStringLiteral("\\user\\小明\\set.ini")),
-            read(kMasterSettingsFile));
-  EXPECT_EQ(read(QStringLiteral("\\user\\小明\\review.sim")),
-            QStringLiteral("^"));
+    // 72 + 96 + 60 + 48 lesson copies, the settings and the schedule.
+    EXPECT_EQ(countKnt(QStringLiteral("小明"), 1), 72);
+    EXPECT_EQ(countKnt(QStringLiteral("小明"), 2), 96);
+    EXPECT_EQ(countKnt(QStringLiteral("小明"), 3), 60);
+    EXPECT_EQ(countKnt(QStringLiteral("小明"), 4), 48);
+    EXPECT_FALSE(exists(QStringLiteral("\\user\\小明\\book\\1\\2.knt")));
+    EXPECT_EQ(read(QStringLiteral("\\user\\小明\\book\\4\\48.knt")), testing::sampleLesson(4, 48));
+    EXPECT_EQ(read(QStringLiteral("\\user\\小明\\set.ini")), read(kMasterSettingsFile));
+    EXPECT_EQ(read(QStringLiteral("\\user\\小明\\review.sim")), QStringLiteral("^"));
 
-  // At the next start the new user is the last entry of the list and is
-  // selected.
-  restart();
-  EXPECT_EQ(form4().Combo1.listCount(), 2);
-  EXPECT_EQ(form4().Combo1.list(1), QStringLiteral("小明"));
-  EXPECT_EQ(form4().Combo1.listIndex(), 1);
-  EXPECT_EQ(form4().Combo1.text(), QStringLiteral("小明"));
+    // At the next start the new user is the last entry of the list and is selected.
+    restart();
+    EXPECT_EQ(form4().Combo1.listCount(), 2);
+    EXPECT_EQ(form4().Combo1.list(1), QStringLiteral("小明"));
+    EXPECT_EQ(form4().Combo1.listIndex(), 1);
+    EXPECT_EQ(form4().Combo1.text(), QStringLiteral("小明"));
 
-  // Only the password typed at creation opens the account.
-  typeText(form4().Text1, QStringLiteral("秘"));
-  click(form4().Command1);
-  EXPECT_EQ(dialogs.lastMessage().text,
-            QStringLiteral("密码错误，请输入正确的密码！"));
-  EXPECT_FALSE(mainWindowOpen());
-  form4().Text1.setText(QString());
-  typeText(form4().Text1, QStringLiteral("秘密"));
-  click(form4().Command1);
-  EXPECT_TRUE(mainWindowOpen());
+    // Only the password typed at creation opens the account.
+    typeText(form4().Text1, QStringLiteral("秘"));
+    click(form4().Command1);
+    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("密码错误，请输入正确的密码！"));
+    EXPECT_FALSE(mainWindowOpen());
+    form4().Text1.setText(QString());
+    typeText(form4().Text1, QStringLiteral("秘密"));
+    click(form4().Command1);
+    EXPECT_TRUE(mainWindowOpen());
 }
 
 TEST_F(LoginTest, AUserWithoutPasswordIsStoredAsNameAndAt) {
-  StartLumeno();
-  logIn(QStringLiteral("Lily"), QString());
-  EXPECT_TRUE(mainWindowOpen());
-  EXPECT_EQ(read(kUserInfoFile),
-            u'$' + kDefaultUserName + QStringLiteral("@$Lily@$"));
+    StartLumeno();
+    logIn(QStringLiteral("Lily"), QString());
+    EXPECT_TRUE(mainWindowOpen());
+    EXPECT_EQ(read(kUserInfoFile), u'$' + kDefaultUserName + QStringLiteral("@$Lily@$"));
 }
 
 TEST_F(LoginTest, NamesDifferingOnlyInCaseNeverShareAnAccountOrFolder) {
-  StartLumeno();
-  logIn(QStringLiteral("Tom"), QStringLiteral("a"));
-  ASSERT_TRUE(mainWindowOpen());
-  writeRtf(QStringLiteral("\\user\\Tom\\book\\1\\1.knt"),
-           QStringLiteral("*Tom's own#x#000# #1#2#3#4*"));
-  const QString before = read(kUserInfoFile);
+    StartLumeno();
+    logIn(QStringLiteral("Tom"), QStringLiteral("a"));
+    ASSERT_TRUE(mainWindowOpen());
+    writeRtf(QStringLiteral("\\user\\Tom\\book\\1\\1.knt"),
+             QStringLiteral("*Tom's own#x#000# #1#2#3#4*"));
+    const QString before = read(kUserInfoFile);
 
-  restart();
-  logIn(QStringLiteral("tom"), QStringLiteral("a"));
-  // "tom" is not "Tom": it does not open Tom's account, and as a new user it
-  // would share Tom's folder (folder names ignore case), so it is refused.
-  EXPECT_FALSE(mainWindowOpen());
-  EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
-  EXPECT_EQ(dialogs.lastMessage().icon, platform::forms::vbInformation);
-  EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral("tom")));
-  EXPECT_EQ(read(kUserInfoFile), before);
-  EXPECT_EQ(read(QStringLiteral("\\user\\Tom\\book\\1\\1.knt")),
-            QStringLiteral("*Tom's own#x#000# #1#2#3#4*"));
+    restart();
+    logIn(QStringLiteral("tom"), QStringLiteral("a"));
+    // "tom" is not "Tom": it does not open Tom's account, and as a new user it would share Tom's
+    // folder (folder names ignore case), so it is refused.
+    EXPECT_FALSE(mainWindowOpen());
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
+    EXPECT_EQ(dialogs.lastMessage().icon, platform::forms::vbInformation);
+    EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral("tom")));
+    EXPECT_EQ(read(kUserInfoFile), before);
+    EXPECT_EQ(read(QStringLiteral("\\user\\Tom\\book\\1\\1.knt")),
+              QStringLiteral("*Tom's own#x#000# #1#2#3#4*"));
 
-  // "Tom" with its password still logs in.
-  form4().Combo1.setText(QString());
-  logIn(QStringLiteral("Tom"), QStringLiteral("a"));
-  EXPECT_TRUE(mainWindowOpen());
-  EXPECT_EQ(read(kUserIndexFile), QStringLiteral("1"));
+    // "Tom" with its password still logs in.
+    form4().Combo1.setText(QString());
+    logIn(QStringLiteral("Tom"), QStringLiteral("a"));
+    EXPECT_TRUE(mainWindowOpen());
+    EXPECT_EQ(read(kUserIndexFile), QStringLiteral("1"));
 }
 
 TEST_F(LoginTest, AnyKeyInTheNameBoxEmptiesThePassword) {
-  StartLumeno();
-  Form4 &login = form4();
-  typeText(login.Text1, QStringLiteral("secret"));
-  EXPECT_EQ(login.Text1.text(), QStringLiteral("secret"));
-  pressKey(login.Combo1, platform::forms::vbKeyEnd);
-  EXPECT_EQ(login.Text1.text(), QString());
+    StartLumeno();
+    Form4& login = form4();
+    typeText(login.Text1, QStringLiteral("secret"));
+    EXPECT_EQ(login.Text1.text(), QStringLiteral("secret"));
+    pressKey(login.Combo1, platform::forms::vbKeyEnd);
+    EXPECT_EQ(login.Text1.text(), QString());
 
-  typeText(login.Text1, QStringLiteral("secret"));
-  typeText(login.Combo1, QStringLiteral("x"));
-  EXPECT_EQ(login.Text1.text(), QString());
+    typeText(login.Text1, QStringLiteral("secret"));
+    typeText(login.Combo1, QStringLiteral("x"));
+    EXPECT_EQ(login.Text1.text(), QString());
 }
 
 TEST_F(LoginTest, WrongPasswordShowsTheErrorAndKeepsTheIndex) {
-  writeRtf(kUserInfoFile,
-           u'$' + kDefaultUserName + QStringLiteral("@$Ann@") +
-               hashPassword(QStringLiteral("pw"), "0123456789abcdef", 1000) +
-               u'$');
-  writeRtf(kUserIndexFile, QStringLiteral("0"));
-  StartLumeno();
+    writeRtf(kUserInfoFile, u'$' + kDefaultUserName + QStringLiteral("@$Ann@") +
+                                hashPassword(QStringLiteral("pw"), "0123456789abcdef", 1000) +
+                                u'$');
+    writeRtf(kUserIndexFile, QStringLiteral("0"));
+    StartLumeno();
 
-  struct Case {
-    const char *name;
-    QString password;
-  };
-  const Case cases[] = {{"empty", QString()}, {"wrong", QStringLiteral("PW")}};
-  for (const Case &c : cases) {
-    dialogs.clearRecords();
-    logIn(QStringLiteral("Ann"), c.password);
-    ASSERT_EQ(dialogs.messages().size(), 1) << c.name;
-    const auto m = dialogs.lastMessage();
-    EXPECT_EQ(m.text, QStringLiteral("密码错误，请输入正确的密码！")) << c.name;
-    EXPECT_EQ(m.title, QStringLiteral("错误提示")) << c.name;
-    EXPECT_EQ(m.icon, platform::forms::vbInformation) << c.name;
-    EXPECT_EQ(m.buttons, platform::forms::vbOKOnly) << c.name;
-    EXPECT_FALSE(mainWindowOpen()) << c.name;
-    EXPECT_TRUE(form4().isVisible()) << c.name;
-    EXPECT_EQ(read(kUserIndexFile), QStringLiteral("0")) << c.name;
-  }
-  EXPECT_EQ(UserList(read(kUserInfoFile)).count(), 2);
+    struct Case {
+        const char* name;
+        QString password;
+    };
+    const Case cases[] = {{"empty", QString()}, {"wrong", QStringLiteral("PW")}};
+    for (const Case& c : cases) {
+        dialogs.clearRecords();
+        logIn(QStringLiteral("Ann"), c.password);
+        ASSERT_EQ(dialogs.messages().size(), 1) << c.name;
+        const auto m = dialogs.lastMessage();
+        EXPECT_EQ(m.text, QStringLiteral("密码错误，请输入正确的密码！")) << c.name;
+        EXPECT_EQ(m.title, QStringLiteral("错误提示")) << c.name;
+        EXPECT_EQ(m.icon, platform::forms::vbInformation) << c.name;
+        EXPECT_EQ(m.buttons, platform::forms::vbOKOnly) << c.name;
+        EXPECT_FALSE(mainWindowOpen()) << c.name;
+        EXPECT_TRUE(form4().isVisible()) << c.name;
+        EXPECT_EQ(read(kUserIndexFile), QStringLiteral("0")) << c.name;
+    }
+    EXPECT_EQ(UserList(read(kUserInfoFile)).count(), 2);
 
-  logIn(QStringLiteral("Ann"), QStringLiteral("pw"));
-  EXPECT_TRUE(mainWindowOpen());
-  EXPECT_EQ(read(kUserIndexFile), QStringLiteral("1"));
+    logIn(QStringLiteral("Ann"), QStringLiteral("pw"));
+    EXPECT_TRUE(mainWindowOpen());
+    EXPECT_EQ(read(kUserIndexFile), QStringLiteral("1"));
 }
 
 TEST_F(LoginTest, TheDefaultUserLogsInWhateverIsTyped) {
-  StartLumeno();
-  typeText(form4().Text1, QStringLiteral("anything"));
-  click(form4().Command1);
-  EXPECT_TRUE(mainWindowOpen());
-  EXPECT_TRUE(dialogs.messages().isEmpty());
+    StartLumeno();
+    typeText(form4().Text1, QStringLiteral("anything"));
+    click(form4().Command1);
+    EXPECT_TRUE(mainWindowOpen());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(LoginTest, AutomaticLoginOnlyWithOne) {
-  struct Case {
-    const char *name;
-    std::optional<QString> flag; // nullopt: no file
-    bool opensAtOnce;
-  };
-  const Case cases[] = {
-      {"one", QStringLiteral("1"), true},
-      {"zero", QStringLiteral("0"), false},
-      {"missing file", std::nullopt, false},
-      {"other text", QStringLiteral("yes"), false},
-  };
-  for (const Case &c : cases) {
-    Forms::reset();
-    platform::files::deleteFile(kUserAutoFile);
-    if (c.flag) {
-      writeRtf(kUserAutoFile, *c.flag);
+    struct Case {
+        const char* name;
+        std::optional<QString> flag;  // nullopt: no file
+        bool opensAtOnce;
+    };
+    const Case cases[] = {
+        {"one", QStringLiteral("1"), true},
+        {"zero", QStringLiteral("0"), false},
+        {"missing file", std::nullopt, false},
+        {"other text", QStringLiteral("yes"), false},
+    };
+    for (const Case& c : cases) {
+        Forms::reset();
+        platform::files::deleteFile(kUserAutoFile);
+        if (c.flag) {
+            writeRtf(kUserAutoFile, *c.flag);
+        }
+        StartLumeno();
+        EXPECT_EQ(mainWindowOpen(), c.opensAtOnce) << c.name;
+        EXPECT_EQ(form4().isVisible(), !c.opensAtOnce) << c.name;
     }
-    StartLumeno();
-    EXPECT_EQ(mainWindowOpen(), c.opensAtOnce) << c.name;
-    EXPECT_EQ(form4().isVisible(), !c.opensAtOnce) << c.name;
-  }
 }
 
 TEST_F(LoginTest, AutomaticLoginOfAUserWithPasswordAsksForIt) {
-  writeRtf(kUserInfoFile,
-           u'$' + kDefaultUserName + QStringLiteral("@$Ann@") +
-               hashPassword(QStringLiteral("pw"), "0123456789abcdef", 1000) +
-               u'$');
-  writeRtf(kUserIndexFile, QStringLiteral("1"));
-  writeRtf(kUserAutoFile, QStringLiteral("1"));
-  StartLumeno();
-  EXPECT_EQ(dialogs.lastMessage().text,
-            QStringLiteral("密码错误，请输入正确的密码！"));
-  EXPECT_FALSE(mainWindowOpen());
-  EXPECT_TRUE(form4().isVisible());
+    writeRtf(kUserInfoFile, u'$' + kDefaultUserName + QStringLiteral("@$Ann@") +
+                                hashPassword(QStringLiteral("pw"), "0123456789abcdef", 1000) +
+                                u'$');
+    writeRtf(kUserIndexFile, QStringLiteral("1"));
+    writeRtf(kUserAutoFile, QStringLiteral("1"));
+    StartLumeno();
+    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("密码错误，请输入正确的密码！"));
+    EXPECT_FALSE(mainWindowOpen());
+    EXPECT_TRUE(form4().isVisible());
 }
 
 TEST_F(LoginTest, NamesThatCannotBeAUserAreRefused) {
-  struct Case {
-    const char *name;
-    QString userName;
-  };
-  const Case cases[] = {
-      {"empty", QString()},
-      {"dollar", QStringLiteral("a$b")},
-      {"at", QStringLiteral("a@b")},
-      {"slash", QStringLiteral("a/b")},
-      {"backslash", QStringLiteral("..\\x")},
-      {"dot dot", QStringLiteral("..")},
-      {"drive", QStringLiteral("C:")},
-  };
-  StartLumeno();
-  const QString before = read(kUserInfoFile);
-  const QStringList foldersBefore =
-      platform::files::listFolder(QStringLiteral("\\user"));
-  for (const Case &c : cases) {
-    dialogs.clearRecords();
-    form4().Combo1.setText(QString());
-    logIn(c.userName, QStringLiteral("pw"));
-    ASSERT_EQ(dialogs.messages().size(), 1) << c.name;
-    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示")) << c.name;
-    EXPECT_FALSE(dialogs.lastMessage().text.isEmpty()) << c.name;
-    EXPECT_FALSE(mainWindowOpen()) << c.name;
-    EXPECT_EQ(read(kUserInfoFile), before) << c.name;
-    EXPECT_EQ(platform::files::listFolder(QStringLiteral("\\user")),
-              foldersBefore)
-        << c.name;
-  }
+    struct Case {
+        const char* name;
+        QString userName;
+    };
+    const Case cases[] = {
+        {"empty", QString()},
+        {"dollar", QStringLiteral("a$b")},
+        {"at", QStringLiteral("a@b")},
+        {"slash", QStringLiteral("a/b")},
+        {"backslash", QStringLiteral("..\\x")},
+        {"dot dot", QStringLiteral("..")},
+        {"drive", QStringLiteral("C:")},
+    };
+    StartLumeno();
+    const QString before = read(kUserInfoFile);
+    const QStringList foldersBefore = platform::files::listFolder(QStringLiteral("\\user"));
+    for (const Case& c : cases) {
+        dialogs.clearRecords();
+        form4().Combo1.setText(QString());
+        logIn(c.userName, QStringLiteral("pw"));
+        ASSERT_EQ(dialogs.messages().size(), 1) << c.name;
+        EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示")) << c.name;
+        EXPECT_FALSE(dialogs.lastMessage().text.isEmpty()) << c.name;
+        EXPECT_FALSE(mainWindowOpen()) << c.name;
+        EXPECT_EQ(read(kUserInfoFile), before) << c.name;
+        EXPECT_EQ(platform::files::listFolder(QStringLiteral("\\user")), foldersBefore) << c.name;
+    }
 }
 
 TEST_F(LoginTest, AnOlderClearTextPasswordLogsInOnceAndIsStoredAsHash) {
-  writeRtf(kUserInfoFile,
-           u'$' + kDefaultUserName + QStringLiteral("@$Bob@old$Cat@old$"));
-  StartLumeno();
-  logIn(QStringLiteral("Bob"), QStringLiteral("old"));
-  ASSERT_TRUE(mainWindowOpen());
-  const UserList users(read(kUserInfoFile));
-  EXPECT_TRUE(isPasswordHash(users.storedPassword(1)));
-  EXPECT_TRUE(passwordMatches(users.storedPassword(1), QStringLiteral("old")));
-  // The other record with the same old text is left as it was.
-  EXPECT_EQ(users.storedPassword(2), QStringLiteral("old"));
-  EXPECT_EQ(read(kUserIndexFile), QStringLiteral("1"));
+    writeRtf(kUserInfoFile, u'$' + kDefaultUserName + QStringLiteral("@$Bob@old$Cat@old$"));
+    StartLumeno();
+    logIn(QStringLiteral("Bob"), QStringLiteral("old"));
+    ASSERT_TRUE(mainWindowOpen());
+    const UserList users(read(kUserInfoFile));
+    EXPECT_TRUE(isPasswordHash(users.storedPassword(1)));
+    EXPECT_TRUE(passwordMatches(users.storedPassword(1), QStringLiteral("old")));
+    // The other record with the same old text is left as it was.
+    EXPECT_EQ(users.storedPassword(2), QStringLiteral("old"));
+    EXPECT_EQ(read(kUserIndexFile), QStringLiteral("1"));
 
-  restart();
-  logIn(QStringLiteral("Bob"), QStringLiteral("old"));
-  EXPECT_TRUE(mainWindowOpen());
+    restart();
+    logIn(QStringLiteral("Bob"), QStringLiteral("old"));
+    EXPECT_TRUE(mainWindowOpen());
 }
 
 TEST_F(LoginTest, DamagedUserListsNeitherHangNorBreakTheFormat) {
-  struct Case {
-    const char *name;
-    std::optional<QString> text; // nullopt: no file
-    QStringList names;
-  };
-  const Case cases[] = {
-      {"missing", std::nullopt, {kDefaultUserName}},
-      {"empty", QString(), {kDefaultUserName}},
-      {"no leading $", QStringLiteral("Ann@$"), {QStringLiteral("Ann")}},
-      {"cut off", QStringLiteral("$Ann@$Bo"), {QStringLiteral("Ann")}},
-      {"no separators", QStringLiteral("garbage"), {}},
-  };
-  for (const Case &c : cases) {
-    Forms::reset();
-    platform::files::deleteFile(kUserInfoFile);
-    if (c.text) {
-      writeRtf(kUserInfoFile, *c.text);
+    struct Case {
+        const char* name;
+        std::optional<QString> text;  // nullopt: no file
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, {kDefaultUserName}},
+        {"empty", QString(), {kDefaultUserName}},
+        {"no leading $", QStringLiteral("Ann@$"), {QStringLiteral("Ann")}},
+        {"cut off", QStringLiteral("$Ann@$Bo"), {QStringLiteral("Ann")}},
+        {"no separators", QStringLiteral("garbage"), {}},
+    };
+    for (const Case& c : cases) {
+        Forms::reset();
+        platform::files::deleteFile(kUserInfoFile);
+        if (c.text) {
+            writeRtf(kUserInfoFile, *c.text);
+        }
+        StartLumeno();
+        QStringList shown;
+        for (int i = 0; i < form4().Combo1.listCount(); ++i) {
+            shown.append(form4().Combo1.list(i));
+        }
+        EXPECT_EQ(shown, c.names) << c.name;
+        logIn(QStringLiteral("新人"), QString());
+        EXPECT_TRUE(mainWindowOpen()) << c.name;
+        const QString stored = read(kUserInfoFile);
+        EXPECT_TRUE(stored.startsWith(u'$')) << c.name;
+        EXPECT_TRUE(stored.endsWith(QStringLiteral("$新人@$"))) << c.name;
+        EXPECT_EQ(read(kUserIndexFile), QString::number(c.names.size())) << c.name;
+        // Leave no user folder behind for the next case (it would be refused as existing).
+        QDir(real(QStringLiteral("\\user\\新人"))).removeRecursively();
     }
-    StartLumeno();
-    QStringList shown;
-    for (int i = 0; i < form4().Combo1.listCount(); ++i) {
-      shown.append(form4().Combo1.list(i));
-    }
-    EXPECT_EQ(shown, c.names) << c.name;
-    logIn(QStringLiteral("新人"), QString());
-    EXPECT_TRUE(mainWindowOpen()) << c.name;
-    const QString stored = read(kUserInfoFile);
-    EXPECT_TRUE(stored.startsWith(u'$')) << c.name;
-    EXPECT_TRUE(stored.endsWith(QStringLiteral("$新人@$"))) << c.name;
-    EXPECT_EQ(read(kUserIndexFile), QString::number(c.names.size())) << c.name;
-    // Leave no user folder behind for the next case (it would be refused as
-    // existing).
-    QDir(real(QStringLiteral("\\user\\新人"))).removeRecursively();
-  }
 }
 
 TEST_F(LoginTest, TheHelpPanelOpensAndCloses) {
-  StartLumeno();
-  Form4 &login = form4();
-  EXPECT_FALSE(login.Picture1.isVisible());
-  click(login.Command13);
-  EXPECT_TRUE(login.Picture1.isVisible());
-  EXPECT_EQ(login.Label2(0).caption(), QStringLiteral("[用户登录]"));
-  click(login.Image1);
-  EXPECT_FALSE(login.Picture1.isVisible());
+    StartLumeno();
+    Form4& login = form4();
+    EXPECT_FALSE(login.Picture1.isVisible());
+    click(login.Command13);
+    EXPECT_TRUE(login.Picture1.isVisible());
+    EXPECT_EQ(login.Label2(0).caption(), QStringLiteral("[用户登录]"));
+    click(login.Image1);
+    EXPECT_FALSE(login.Picture1.isVisible());
 }
 
 TEST_F(LoginTest, LeavingEndsTheProgramWithoutSaving) {
-  StartLumeno();
-  const QByteArray index = bytes(kUserIndexFile);
-  click(form4().Command2);
-  EXPECT_EQ(ends(), 1);
-  EXPECT_EQ(bytes(kUserIndexFile), index);
+    StartLumeno();
+    const QByteArray index = bytes(kUserIndexFile);
+    click(form4().Command2);
+    EXPECT_EQ(ends(), 1);
+    EXPECT_EQ(bytes(kUserIndexFile), index);
 }
 
-} // namespace
-} // namespace lumeno
+}  // namespace
+}  // namespace lumeno

@@ -1,5 +1,5 @@
-// Handlers of the main window's own controls: the two check boxes of the
-// options panel, the window buttons, dragging and the book title.
+// Handlers of the main window's own controls: the two check boxes of the options panel, the
+// window buttons, dragging and the book title.
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/window_helpers.h"
@@ -8,39 +8,38 @@
 namespace lumeno {
 
 void Form6::Check1_Click() {
-  // The login window keeps the automatic-login flag until the exit saves it.
-  form4().RichTextBox6.setText(Check1.value() == 1 ? QStringLiteral("1")
-                                                   : QStringLiteral("0"));
+    // The login window keeps the automatic-login flag until the exit saves it.
+    form4().RichTextBox6.setText(Check1.value() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void Form6::Check2_Click() {
-  ctl.setCaption(Check2.value() != 0 ? QStringLiteral("1")
-                                     : QStringLiteral("0"));
+    ctl.setCaption(Check2.value() != 0 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void Form6::Command7_Click(int index) {
-  if (index == 0 || index == 2) {
-    ExitMain();
-  } else if (index == 1) {
-    setWindowState(1);
-  }
+    if (index == 0 || index == 2) {
+        ExitMain();
+    } else if (index == 1) {
+        setWindowState(1);
+    }
 }
 
-void Form6::Form_MouseDown(int, int, float, float) { DragWindow(*this); }
+void Form6::Form_MouseDown(int, int, float, float) {
+    DragWindow(*this);
+}
 
 void Form6::tpk() {
-  static const char *const kTitles[] = {
-      "Didede小学英语三年级上册", "Didede小学英语三年级下册",
-      "Didede小学英语四年级上册", "Didede小学英语四年级下册",
-      "Didede小学英语五年级上册", "Didede小学英语五年级下册",
-      "Didede小学英语六年级上册", "Didede小学英语六年级下册",
-  };
-  const std::optional<double> book = CurrentBook.toNumber();
-  for (int b = 1; b <= 8; ++b) {
-    if (book && *book == b) {
-      Label2.setCaption(QString::fromUtf8(kTitles[b - 1]));
+    static const char* const kTitles[] = {
+        "Didede小学英语三年级上册", "Didede小学英语三年级下册", "Didede小学英语四年级上册",
+        "Didede小学英语四年级下册", "Didede小学英语五年级上册", "Didede小学英语五年级下册",
+        "Didede小学英语六年级上册", "Didede小学英语六年级下册",
+    };
+    const std::optional<double> book = CurrentBook.toNumber();
+    for (int b = 1; b <= 8; ++b) {
+        if (book && *book == b) {
+            Label2.setCaption(QString::fromUtf8(kTitles[b - 1]));
+        }
     }
-  }
 }
 
-} // namespace lumeno
+}  // namespace lumeno

@@ -1,7 +1,6 @@
-// The one orderly end of a run, ExitMain, and the window manager's close, which
-// runs the same saves. Every save step runs even when an earlier one failed, a
-// failed save is reported (never passed off as done), and the program ends in
-// any case.
+// The one orderly end of a run, ExitMain, and the window manager's close, which runs the same
+// saves. Every save step runs even when an earlier one failed, a failed save is reported (never
+// passed off as done), and the program ends in any case.
 #include "common/text_files.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
@@ -14,56 +13,54 @@ namespace lumeno {
 namespace {
 
 // Tells the user which saves of the exit failed; the exit goes on regardless.
-void reportUnsaved(const QStringList &failed) {
-  platform::forms::MsgBox(
-      QStringLiteral("以下内容未能保存：") + failed.join(QStringLiteral("、")) +
-          QStringLiteral("。请检查程序文件夹是否可写。"),
-      platform::forms::vbInformation, QStringLiteral("提示"));
+void reportUnsaved(const QStringList& failed) {
+    platform::forms::MsgBox(QStringLiteral("以下内容未能保存：") +
+                                failed.join(QStringLiteral("、")) +
+                                QStringLiteral("。请检查程序文件夹是否可写。"),
+                            platform::forms::vbInformation, QStringLiteral("提示"));
 }
 
-} // namespace
+}  // namespace
 
-bool Form6::SaveExitState(QStringList *failed) {
-  exiting_ = true;
-  bool ok = true;
-  // The automatic-login flag, read by the login window at the next start.
-  if (!common::writeRtfFile(kUserAutoFile, form4().RichTextBox6.text())) {
-    failed->append(QStringLiteral("自动登录设置"));
-    ok = false;
-  }
-  if (!WriteAllSettings()) {
-    failed->append(QStringLiteral("软件设置"));
-    ok = false;
-  }
-  // Loading the review window puts the current lesson on the schedule and saves
-  // it.
-  if (!ScheduleCurrentLessonPlaceholder(*this)) {
-    failed->append(QStringLiteral("复习计划"));
-    ok = false;
-  }
-  return ok;
+bool Form6::SaveExitState(QStringList* failed) {
+    exiting_ = true;
+    bool ok = true;
+    // The automatic-login flag, read by the login window at the next start.
+    if (!common::writeRtfFile(kUserAutoFile, form4().RichTextBox6.text())) {
+        failed->append(QStringLiteral("自动登录设置"));
+        ok = false;
+    }
+    if (!WriteAllSettings()) {
+        failed->append(QStringLiteral("软件设置"));
+        ok = false;
+    }
+    // Loading the review window puts the current lesson on the schedule and saves it.
+    if (!ScheduleCurrentLessonPlaceholder(*this)) {
+        failed->append(QStringLiteral("复习计划"));
+        ok = false;
+    }
+    return ok;
 }
 
 void Form6::ExitMain() {
-  QStringList failed;
-  if (!SaveExitState(&failed)) {
-    reportUnsaved(failed);
-  }
-  // The unload saves the lesson and ends the program.
-  unload();
+    QStringList failed;
+    if (!SaveExitState(&failed)) {
+        reportUnsaved(failed);
+    }
+    // The unload saves the lesson and ends the program.
+    unload();
 }
 
-void Form6::Form_QueryUnload(int &cancel, int unloadMode) {
-  (void)cancel;
-  if (unloadMode == platform::forms::vbFormCode || exiting_) {
-    return;
-  }
-  // Closed by the window manager or the session end: the same saves as the exit
-  // button.
-  QStringList failed;
-  if (!SaveExitState(&failed)) {
-    reportUnsaved(failed);
-  }
+void Form6::Form_QueryUnload(int& cancel, int unloadMode) {
+    (void)cancel;
+    if (unloadMode == platform::forms::vbFormCode || exiting_) {
+        return;
+    }
+    // Closed by the window manager or the session end: the same saves as the exit button.
+    QStringList failed;
+    if (!SaveExitState(&failed)) {
+        reportUnsaved(failed);
+    }
 }
 
-} // namespace lumeno
+}  // namespace lumeno

@@ -1,5 +1,5 @@
-// The current lesson in memory (kewen) and its user copy: loading, saving, and
-// the unload that saves it at the end of the run.
+// The current lesson in memory (kewen) and its user copy: loading, saving, and the unload that
+// saves it at the end of the run.
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/lesson_text.h"
@@ -13,54 +13,51 @@ void Form6::EnCode() {}
 void Form6::DeCode() {}
 
 bool Form6::LoadLessonText() {
-  const QString book = CurrentBook.toText();
-  const QString lesson = CurrentLesson.toText();
-  const QString user = form4().Combo1.text();
-  QString text;
-  if (!platform::files::isSafeComponent(book) ||
-      !platform::files::isSafeComponent(lesson) ||
-      !readLessonFile(lessonUserPath(user, book, lesson), &text)) {
-    // No copy to read: an empty lesson keeps the format every reader expects,
-    // and nothing is written back for it.
-    lessonBook_.clear();
-    lessonNumber_.clear();
-    kewen = QStringLiteral("*");
-    return false;
-  }
-  RichTextBox1.setText(text);
-  kewen = RichTextBox1.text();
-  RichTextBox1.setText(QString());
-  if (kewen.isEmpty()) {
-    kewen = QStringLiteral("*");
-  }
-  lessonBook_ = book;
-  lessonNumber_ = lesson;
-  DeCode();
-  return true;
+    const QString book = CurrentBook.toText();
+    const QString lesson = CurrentLesson.toText();
+    const QString user = form4().Combo1.text();
+    QString text;
+    if (!platform::files::isSafeComponent(book) || !platform::files::isSafeComponent(lesson) ||
+        !readLessonFile(lessonUserPath(user, book, lesson), &text)) {
+        // No copy to read: an empty lesson keeps the format every reader expects, and nothing
+        // is written back for it.
+        lessonBook_.clear();
+        lessonNumber_.clear();
+        kewen = QStringLiteral("*");
+        return false;
+    }
+    RichTextBox1.setText(text);
+    kewen = RichTextBox1.text();
+    RichTextBox1.setText(QString());
+    if (kewen.isEmpty()) {
+        kewen = QStringLiteral("*");
+    }
+    lessonBook_ = book;
+    lessonNumber_ = lesson;
+    DeCode();
+    return true;
 }
 
 bool Form6::SaveLesson() {
-  if (lessonBook_.isEmpty()) {
-    return true; // no lesson was loaded from a file, so there is nothing to
-                 // write back
-  }
-  EnCode();
-  RichTextBox1.setText(kewen);
-  const bool ok = writeLessonFile(
-      lessonUserPath(form4().Combo1.text(), lessonBook_, lessonNumber_),
-      RichTextBox1.text());
-  RichTextBox1.setText(QString());
-  return ok;
+    if (lessonBook_.isEmpty()) {
+        return true;  // no lesson was loaded from a file, so there is nothing to write back
+    }
+    EnCode();
+    RichTextBox1.setText(kewen);
+    const bool ok = writeLessonFile(
+        lessonUserPath(form4().Combo1.text(), lessonBook_, lessonNumber_), RichTextBox1.text());
+    RichTextBox1.setText(QString());
+    return ok;
 }
 
-void Form6::Form_Unload(int &cancel) {
-  (void)cancel;
-  if (!SaveLesson()) {
-    platform::forms::MsgBox(
-        QStringLiteral("本课的学习记录未能保存。请检查用户文件夹是否可写。"),
-        platform::forms::vbInformation, QStringLiteral("提示"));
-  }
-  platform::forms::Forms::end();
+void Form6::Form_Unload(int& cancel) {
+    (void)cancel;
+    if (!SaveLesson()) {
+        platform::forms::MsgBox(
+            QStringLiteral("本课的学习记录未能保存。请检查用户文件夹是否可写。"),
+            platform::forms::vbInformation, QStringLiteral("提示"));
+    }
+    platform::forms::Forms::end();
 }
 
-} // namespace lumeno
+}  // namespace lumeno

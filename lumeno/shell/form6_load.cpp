@@ -1,6 +1,5 @@
-// The main window's load: turns a logged-in user into a ready program. Every
-// step is skipped quietly when it fails (a missing file, an unreadable value)
-// and the load goes on.
+// The main window's load: turns a logged-in user into a ready program. Every step is skipped
+// quietly when it fails (a missing file, an unreadable value) and the load goes on.
 #include "common/text_files.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
@@ -21,127 +20,122 @@ using platform::runtime::Variant;
 
 const QString kYaHei = QStringLiteral("微软雅黑");
 
-// A stored choice read as the main window reads it: true for the first choice,
-// which is taken when the value is 1 or not a number at all.
-bool firstChoice(const QString &value) {
-  const std::optional<double> number = cDbl(value);
-  return !number || *number == 1;
+// A stored choice read as the main window reads it: true for the first choice, which is taken
+// when the value is 1 or not a number at all.
+bool firstChoice(const QString& value) {
+    const std::optional<double> number = cDbl(value);
+    return !number || *number == 1;
 }
 
-} // namespace
+}  // namespace
 
 void Form6::Form_Load() {
-  // Font probe: the interface font is switched only when "微软雅黑" is
-  // installed.
-  WinOrder = 0;
-  for (const QString &name : platform::forms::installedFontNames()) {
-    if (name == kYaHei) {
-      WinOrder = 1;
+    // Font probe: the interface font is switched only when "微软雅黑" is installed.
+    WinOrder = 0;
+    for (const QString& name : platform::forms::installedFontNames()) {
+        if (name == kYaHei) {
+            WinOrder = 1;
+        }
     }
-  }
-  if (WinOrder.toVal() == 1) {
-    SetUiFont(*this, dpiFactor_);
-    Picture4.setHeight(Picture4.height() + 125 * dpiFactor_);
-    Label20.setHeight(Label20.height() + 125 * dpiFactor_);
-  }
-
-  // Auto-login tick from the login window's flag holder; its click writes the
-  // flag back.
-  Check1.setValue(form4().RichTextBox6.text() == QStringLiteral("0") ? 0 : 1);
-
-  // The original's Windows and system folders map to subfolders of the program
-  // folder.
-  sysdir = platform::files::programFolder() + QStringLiteral("\\System");
-  windir = platform::files::programFolder() + QStringLiteral("\\Windows");
-
-  // The login window stays loaded, hidden: its name box and flag are read again
-  // later.
-  form4().hide();
-
-  ReadAllSettings();
-  pim = pu.caption();
-  CurrentBook = Label7(0).caption();
-  CurrentLesson = Label7(1).caption();
-
-  LoadLessonText();
-
-  // Dictionary and phrase list; a missing file leaves the text empty.
-  QString text;
-  common::readTextFile(QStringLiteral("\\dkl.ocb"), &text);
-  RichTextBox2.setText(text);
-  ciku = RichTextBox2.text();
-  RichTextBox2.setText(QString());
-  common::readTextFile(QStringLiteral("\\ab.scc"), &text);
-  RichTextBox3.setText(text);
-  wws = RichTextBox3.text();
-
-  Label5.setCaption(CurrentBook.toText());
-  Label1.setCaption(Label7(2).caption());
-
-  // Maximised layout of the full-text and translation windows; an unreadable
-  // flag leaves the menu ticks as they are.
-  if (const std::optional<bool> max = Variant(Label10(7).caption()).toFlag()) {
-    SetStudyMenuCheckedPlaceholder(QStringLiteral("WinMax"), *max);
-    SetStudyMenuCheckedPlaceholder(QStringLiteral("ClickMax"), *max);
-  }
-
-  SetMiniBarFontsPlaceholder(platform::runtime::val(Label11(7).caption()),
-                             platform::runtime::val(Label11(8).caption()),
-                             Label11(9).caption(), Label11(10).caption());
-
-  // Engine and voice from the stored codes.
-  if (firstChoice(soption.caption())) {
-    Option1.setValue(true);
-  } else if (cDbl(soption.caption()) == 3.0) {
-    Option5.setValue(true);
-  } else {
-    Option2.setValue(true);
-  }
-  if (firstChoice(ppr.caption())) {
-    Option3.setValue(true);
-  } else {
-    Option4.setValue(true);
-  }
-
-  // Open the lesson's sound; a media player that cannot be made falls back to
-  // MCI, and the fallback is stored at exit.
-  if (Option2.value()) {
-    ShowRealAudioHostPlaceholder(*this);
-  } else if (Option5.value()) {
-    OpenMmcPlaceholder(*this);
-  } else {
-    WmpEnable = 0;
-    OpenSoundPlaceholder(*this);
-    if (WmpEnable.toVal() == 0) {
-      Option5.setValue(true);
-      OpenMmcPlaceholder(*this);
-      soption.setCaption(QStringLiteral("3"));
+    if (WinOrder.toVal() == 1) {
+        SetUiFont(*this, dpiFactor_);
+        Picture4.setHeight(Picture4.height() + 125 * dpiFactor_);
+        Label20.setHeight(Label20.height() + 125 * dpiFactor_);
     }
-  }
 
-  // Speed: slow runs the speed option's click, which refuses it with another
-  // engine.
-  if (firstChoice(wpl.caption())) {
-    Option6.setValue(true);
-    if (Option1.value()) {
-      SetPlayerRatePlaceholder(*this, 1.0);
+    // Auto-login tick from the login window's flag holder; its click writes the flag back.
+    Check1.setValue(form4().RichTextBox6.text() == QStringLiteral("0") ? 0 : 1);
+
+    // The original's Windows and system folders map to subfolders of the program folder.
+    sysdir = platform::files::programFolder() + QStringLiteral("\\System");
+    windir = platform::files::programFolder() + QStringLiteral("\\Windows");
+
+    // The login window stays loaded, hidden: its name box and flag are read again later.
+    form4().hide();
+
+    ReadAllSettings();
+    pim = pu.caption();
+    CurrentBook = Label7(0).caption();
+    CurrentLesson = Label7(1).caption();
+
+    LoadLessonText();
+
+    // Dictionary and phrase list; a missing file leaves the text empty.
+    QString text;
+    common::readTextFile(QStringLiteral("\\dkl.ocb"), &text);
+    RichTextBox2.setText(text);
+    ciku = RichTextBox2.text();
+    RichTextBox2.setText(QString());
+    common::readTextFile(QStringLiteral("\\ab.scc"), &text);
+    RichTextBox3.setText(text);
+    wws = RichTextBox3.text();
+
+    Label5.setCaption(CurrentBook.toText());
+    Label1.setCaption(Label7(2).caption());
+
+    // Maximised layout of the full-text and translation windows; an unreadable flag leaves the
+    // menu ticks as they are.
+    if (const std::optional<bool> max = Variant(Label10(7).caption()).toFlag()) {
+        SetStudyMenuCheckedPlaceholder(QStringLiteral("WinMax"), *max);
+        SetStudyMenuCheckedPlaceholder(QStringLiteral("ClickMax"), *max);
     }
-    SetStudyMenuCheckedPlaceholder(QStringLiteral("NormalPlay"), true);
-    SetStudyMenuCheckedPlaceholder(QStringLiteral("SlowPlay"), false);
-  } else {
-    Option7.setValue(true);
-  }
 
-  // Next-lesson tick; its click writes ctl back.
-  Check2.setValue(firstChoice(ctl.caption()) ? 1 : 0);
+    SetMiniBarFontsPlaceholder(platform::runtime::val(Label11(7).caption()),
+                               platform::runtime::val(Label11(8).caption()), Label11(9).caption(),
+                               Label11(10).caption());
 
-  // The first-start marker: from now on the stored font names stay as they are.
-  common::writeRtfFile(QStringLiteral("\\User\\1.dat"), RichTextBox16.text());
+    // Engine and voice from the stored codes.
+    if (firstChoice(soption.caption())) {
+        Option1.setValue(true);
+    } else if (cDbl(soption.caption()) == 3.0) {
+        Option5.setValue(true);
+    } else {
+        Option2.setValue(true);
+    }
+    if (firstChoice(ppr.caption())) {
+        Option3.setValue(true);
+    } else {
+        Option4.setValue(true);
+    }
 
-  SetStudyMenuCheckedPlaceholder(QStringLiteral("PlayWordSound"),
-                                 Label9(13).caption() != QStringLiteral("0"));
+    // Open the lesson's sound; a media player that cannot be made falls back to MCI, and the
+    // fallback is stored at exit.
+    if (Option2.value()) {
+        ShowRealAudioHostPlaceholder(*this);
+    } else if (Option5.value()) {
+        OpenMmcPlaceholder(*this);
+    } else {
+        WmpEnable = 0;
+        OpenSoundPlaceholder(*this);
+        if (WmpEnable.toVal() == 0) {
+            Option5.setValue(true);
+            OpenMmcPlaceholder(*this);
+            soption.setCaption(QStringLiteral("3"));
+        }
+    }
 
-  tpk();
+    // Speed: slow runs the speed option's click, which refuses it with another engine.
+    if (firstChoice(wpl.caption())) {
+        Option6.setValue(true);
+        if (Option1.value()) {
+            SetPlayerRatePlaceholder(*this, 1.0);
+        }
+        SetStudyMenuCheckedPlaceholder(QStringLiteral("NormalPlay"), true);
+        SetStudyMenuCheckedPlaceholder(QStringLiteral("SlowPlay"), false);
+    } else {
+        Option7.setValue(true);
+    }
+
+    // Next-lesson tick; its click writes ctl back.
+    Check2.setValue(firstChoice(ctl.caption()) ? 1 : 0);
+
+    // The first-start marker: from now on the stored font names stay as they are.
+    common::writeRtfFile(QStringLiteral("\\User\\1.dat"), RichTextBox16.text());
+
+    SetStudyMenuCheckedPlaceholder(QStringLiteral("PlayWordSound"),
+                                   Label9(13).caption() != QStringLiteral("0"));
+
+    tpk();
 }
 
-} // namespace lumeno
+}  // namespace lumeno

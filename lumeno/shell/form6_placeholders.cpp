@@ -4,19 +4,22 @@
 
 namespace lumeno {
 
-void OpenSoundPlaceholder(Form6 &main) { main.WmpEnable = 1; }
+void OpenSoundPlaceholder(Form6& main) {
+    main.WmpEnable = 1;
+}
 
-void OpenMmcPlaceholder(Form6 &) {}
+void OpenMmcPlaceholder(Form6&) {}
 
-void ShowRealAudioHostPlaceholder(Form6 &) {}
+void ShowRealAudioHostPlaceholder(Form6&) {}
 
-void SetPlayerRatePlaceholder(Form6 &, double) {}
+void SetPlayerRatePlaceholder(Form6&, double) {}
 
-void SetStudyMenuCheckedPlaceholder(const QString &, bool) {}
+void SetStudyMenuCheckedPlaceholder(const QString&, bool) {}
 
-void SetMiniBarFontsPlaceholder(double, double, const QString &,
-                                const QString &) {}
+void SetMiniBarFontsPlaceholder(double, double, const QString&, const QString&) {}
 
-bool ScheduleCurrentLessonPlaceholder(Form6 &) { return true; }
+bool ScheduleCurrentLessonPlaceholder(Form6&) {
+    return true;
+}
 
-} // namespace lumeno
+}  // namespace lumeno

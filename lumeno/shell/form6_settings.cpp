@@ -1,6 +1,5 @@
-// The settings store of the main window: the 79 keys of the user's SettingsIni
-// mirrored by hidden labels, read when the window loads and written back by the
-// exit.
+// The settings store of the main window: the 79 keys of the user's SettingsIni mirrored by hidden
+// labels, read when the window loads and written back by the exit.
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/settings_ini.h"
@@ -12,84 +11,80 @@ namespace lumeno {
 
 namespace {
 
-// The three Chinese font-name keys that take "微软雅黑" on the very first
-// start.
-bool isFirstStartFontKey(const SettingsKey &key) {
-  return (key.label == SettingsLabel::Label8 && key.index == 12) ||
-         (key.label == SettingsLabel::Label10 && key.index == 11) ||
-         (key.label == SettingsLabel::Label11 && key.index == 10);
+// The three Chinese font-name keys that take "微软雅黑" on the very first start.
+bool isFirstStartFontKey(const SettingsKey& key) {
+    return (key.label == SettingsLabel::Label8 && key.index == 12) ||
+           (key.label == SettingsLabel::Label10 && key.index == 11) ||
+           (key.label == SettingsLabel::Label11 && key.index == 10);
 }
 
-} // namespace
+}  // namespace
 
-QString Form6::GetFromINI(const QString &AppName, const QString &KeyName,
-                          const QString &filename) {
-  return platform::files::readProfileString(filename, AppName, KeyName,
-                                            QString(), kMaxSettingBytes + 1);
+QString Form6::GetFromINI(const QString& AppName, const QString& KeyName, const QString& filename) {
+    return platform::files::readProfileString(filename, AppName, KeyName, QString(),
+                                              kMaxSettingBytes + 1);
 }
 
-platform::forms::Label &Form6::SettingsLabelOf(const SettingsKey &key) {
-  switch (key.label) {
-  case SettingsLabel::Label7:
-    return Label7(key.index);
-  case SettingsLabel::Label8:
-    return Label8(key.index);
-  case SettingsLabel::Label9:
-    return Label9(key.index);
-  case SettingsLabel::Label10:
-    return Label10(key.index);
-  case SettingsLabel::Label11:
-    return Label11(key.index);
-  case SettingsLabel::Label12:
-    return Label12(key.index);
-  case SettingsLabel::Label14:
-    return Label14(key.index);
-  case SettingsLabel::Label18:
-    return Label18(key.index);
-  case SettingsLabel::pu:
-    return pu;
-  case SettingsLabel::soption:
-    return soption;
-  case SettingsLabel::ppr:
-    return ppr;
-  case SettingsLabel::wpl:
-    return wpl;
-  case SettingsLabel::ctl:
-    break;
-  }
-  return ctl;
+platform::forms::Label& Form6::SettingsLabelOf(const SettingsKey& key) {
+    switch (key.label) {
+        case SettingsLabel::Label7:
+            return Label7(key.index);
+        case SettingsLabel::Label8:
+            return Label8(key.index);
+        case SettingsLabel::Label9:
+            return Label9(key.index);
+        case SettingsLabel::Label10:
+            return Label10(key.index);
+        case SettingsLabel::Label11:
+            return Label11(key.index);
+        case SettingsLabel::Label12:
+            return Label12(key.index);
+        case SettingsLabel::Label14:
+            return Label14(key.index);
+        case SettingsLabel::Label18:
+            return Label18(key.index);
+        case SettingsLabel::pu:
+            return pu;
+        case SettingsLabel::soption:
+            return soption;
+        case SettingsLabel::ppr:
+            return ppr;
+        case SettingsLabel::wpl:
+            return wpl;
+        case SettingsLabel::ctl:
+            break;
+    }
+    return ctl;
 }
 
 void Form6::ReadAllSettings() {
-  IniPath =
-      platform::files::programFolder() + settingsPath(form4().Combo1.text());
-  // Tested once: the marker is written later in the load.
-  const bool firstStart =
-      !platform::files::fileExists(QStringLiteral("\\User\\1.dat"));
-  for (const SettingsKey &key : settingsKeys()) {
-    Label &label = SettingsLabelOf(key);
-    label.setCaption(GetFromINI(QString::fromUtf8(key.section),
-                                QString::fromUtf8(key.key), IniPath));
-    if (isFirstStartFontKey(key) && firstStart && WinOrder.toVal() == 1) {
-      label.setCaption(QStringLiteral("微软雅黑"));
+    IniPath = platform::files::programFolder() + settingsPath(form4().Combo1.text());
+    // Tested once: the marker is written later in the load.
+    const bool firstStart = !platform::files::fileExists(QStringLiteral("\\User\\1.dat"));
+    for (const SettingsKey& key : settingsKeys()) {
+        Label& label = SettingsLabelOf(key);
+        label.setCaption(
+            GetFromINI(QString::fromUtf8(key.section), QString::fromUtf8(key.key), IniPath));
+        if (isFirstStartFontKey(key) && firstStart && WinOrder.toVal() == 1) {
+            label.setCaption(QStringLiteral("微软雅黑"));
+        }
     }
-  }
 }
 
 bool Form6::WriteAllSettings() {
-  Label7(0).setCaption(CurrentBook.toText());
-  Label7(1).setCaption(CurrentLesson.toText());
-  Label7(2).setCaption(Label1.caption());
-  // All keys are set in the file's text and the file is replaced once, so an
-  // exit never leaves a file with only some of the keys written.
-  QString text;
-  platform::files::readTextFile(IniPath, &text);
-  for (const SettingsKey &key : settingsKeys()) {
-    text = platform::files::profile_text::withValue(
-        text, QString::fromUtf8(key.section), QString::fromUtf8(key.key),
-        SettingsLabelOf(key).caption());
-  }
-  return platform::files::writeTextFile(IniPath, text);
+    Label7(0).setCaption(CurrentBook.toText());
+    Label7(1).setCaption(CurrentLesson.toText());
+    Label7(2).setCaption(Label1.caption());
+    // All keys are set in the file's text and the file is replaced once, so an exit never
+    // leaves a file with only some of the keys written.
+    QString text;
+    platform::files::readTextFile(IniPath, &text);
+    for (const SettingsKey& key : settingsKeys()) {
+        text = platform::files::profile_text::withValue(text, QString::fromUtf8(key.section),
+                                                        QString::fromUtf8(key.key),
+                                                        SettingsLabelOf(key).caption());
+    }
+    return platform::files::writeTextFile(IniPath, text);
 }
 
-} // namespace lumeno
+}  // namespace lumeno

@@ -1,6 +1,5 @@
-// The main window's start-up and exit as a user meets them: log in, look at the
-// window and its settings, leave through the exit button or the window manager,
-// look at the files.
+// The main window's start-up and exit as a user meets them: log in, look at the window and its
+// settings, leave through the exit button or the window manager, look at the files.
 #include "lumeno/shell/form6.h"
 
 #include <QDir>
@@ -25,270 +24,255 @@ using platform::testing::click;
 const QString kDefaultSettings = QStringLiteral("\\user\\默认用户\\set.ini");
 
 class MainWindowTest : public testing::ShellTest {
-protected:
-  // Logs the default user in through the login window.
-  Form6 &start() {
-    StartLumeno();
-    click(form4().Command1);
-    EXPECT_TRUE(form6().isVisible());
-    return form6();
-  }
-  QString setting(const char *section, const char *key) const {
-    return platform::files::readProfileString(
-        kDefaultSettings, QString::fromUtf8(section), QString::fromUtf8(key));
-  }
-  static bool yaHeiInstalled() {
-    return platform::forms::installedFontNames().contains(
-        QStringLiteral("微软雅黑"));
-  }
+  protected:
+    // Logs the default user in through the login window.
+    Form6& start() {
+        StartLumeno();
+        click(form4().Command1);
+        EXPECT_TRUE(form6().isVisible());
+        return form6();
+    }
+    QString setting(const char* section, const char* key) const {
+        return platform::files::readProfileString(kDefaultSettings, QString::fromUtf8(section),
+                                                  QString::fromUtf8(key));
+    }
+    static bool yaHeiInstalled() {
+        return platform::forms::installedFontNames().contains(QStringLiteral("微软雅黑"));
+    }
 };
 
 TEST_F(MainWindowTest, EveryKeyIsReadIntoItsLabelAndWrittenBackAtExit) {
-  // A distinct value per key, so that a key read into the wrong label shows.
-  QString text;
-  int n = 0;
-  for (const SettingsKey &key : settingsKeys()) {
-    text = platform::files::profile_text::withValue(
-        text, QString::fromUtf8(key.section), QString::fromUtf8(key.key),
-        QStringLiteral("值%1").arg(n++));
-  }
-  writePlain(kDefaultSettings, text);
-  Form6 &main = start();
-  n = 0;
-  for (const SettingsKey &key : settingsKeys()) {
-    const QString expected = QStringLiteral("值%1").arg(n++);
-    if (key.label == SettingsLabel::ctl ||
-        key.label == SettingsLabel::soption) {
-      continue; // rewritten by the start-up from the choices they select
+    // A distinct value per key, so that a key read into the wrong label shows.
+    QString text;
+    int n = 0;
+    for (const SettingsKey& key : settingsKeys()) {
+        text = platform::files::profile_text::withValue(text, QString::fromUtf8(key.section),
+                                                        QString::fromUtf8(key.key),
+                                                        QStringLiteral("值%1").arg(n++));
     }
-    EXPECT_EQ(main.SettingsLabelOf(key).caption(), expected)
-        << key.section << "/" << key.key;
-  }
-  EXPECT_EQ(main.Label1.caption(), QStringLiteral("值2")); // [课程] 名称
-  EXPECT_EQ(main.pim.toText(), QStringLiteral("值61")); // [英汉互译] 学习方式
+    writePlain(kDefaultSettings, text);
+    Form6& main = start();
+    n = 0;
+    for (const SettingsKey& key : settingsKeys()) {
+        const QString expected = QStringLiteral("值%1").arg(n++);
+        if (key.label == SettingsLabel::ctl || key.label == SettingsLabel::soption) {
+            continue;  // rewritten by the start-up from the choices they select
+        }
+        EXPECT_EQ(main.SettingsLabelOf(key).caption(), expected) << key.section << "/" << key.key;
+    }
+    EXPECT_EQ(main.Label1.caption(), QStringLiteral("值2"));  // [课程] 名称
+    EXPECT_EQ(main.pim.toText(), QStringLiteral("值61"));     // [英汉互译] 学习方式
 
-  // Settings changed while the program runs are what the exit stores.
-  main.Label8(9).setCaption(QStringLiteral("20.25"));
-  main.Label12(3).setCaption(QStringLiteral("0"));
-  click(main.Command7(0));
-  EXPECT_EQ(ends(), 1);
-  EXPECT_EQ(setting("课文浏览", "英文字号"), QStringLiteral("20.25"));
-  EXPECT_EQ(setting("使用要点", "要点4"), QStringLiteral("0"));
-  EXPECT_EQ(setting("课文浏览", "朗读次数"), QStringLiteral("值3"));
-  EXPECT_EQ(setting("小窗口", "中文名称"), QStringLiteral("值53"));
+    // Settings changed while the program runs are what the exit stores.
+    main.Label8(9).setCaption(QStringLiteral("20.25"));
+    main.Label12(3).setCaption(QStringLiteral("0"));
+    click(main.Command7(0));
+    EXPECT_EQ(ends(), 1);
+    EXPECT_EQ(setting("课文浏览", "英文字号"), QStringLiteral("20.25"));
+    EXPECT_EQ(setting("使用要点", "要点4"), QStringLiteral("0"));
+    EXPECT_EQ(setting("课文浏览", "朗读次数"), QStringLiteral("值3"));
+    EXPECT_EQ(setting("小窗口", "中文名称"), QStringLiteral("值53"));
 }
 
 TEST_F(MainWindowTest, AMissingSettingsFileGivesEmptyLabelsAndTheFirstChoices) {
-  platform::files::deleteFile(kDefaultSettings);
-  Form6 &main = start();
-  for (const SettingsKey &key : settingsKeys()) {
-    EXPECT_EQ(main.SettingsLabelOf(key).caption(), QString())
-        << key.section << "/" << key.key;
-  }
-  EXPECT_TRUE(main.Option1.value()); // media player
-  EXPECT_TRUE(main.Option3.value()); // British recording
-  EXPECT_TRUE(main.Option6.value()); // normal speed
-  EXPECT_EQ(main.Check2.value(), 1); // next lesson on
+    platform::files::deleteFile(kDefaultSettings);
+    Form6& main = start();
+    for (const SettingsKey& key : settingsKeys()) {
+        EXPECT_EQ(main.SettingsLabelOf(key).caption(), QString()) << key.section << "/" << key.key;
+    }
+    EXPECT_TRUE(main.Option1.value());  // media player
+    EXPECT_TRUE(main.Option3.value());  // British recording
+    EXPECT_TRUE(main.Option6.value());  // normal speed
+    EXPECT_EQ(main.Check2.value(), 1);  // next lesson on
 
-  click(main.Command7(2));
-  EXPECT_EQ(ends(), 1);
-  int keys = 0;
-  for (const QString &section :
-       platform::files::profileSections(kDefaultSettings)) {
-    keys += platform::files::profileKeys(kDefaultSettings, section).size();
-  }
-  EXPECT_EQ(keys, 79);
-  EXPECT_EQ(platform::files::profileSections(kDefaultSettings).size(), 10);
-  // The [课程] keys come from the window's state at the end.
-  EXPECT_EQ(setting("课程", "书本"), QString());
+    click(main.Command7(2));
+    EXPECT_EQ(ends(), 1);
+    int keys = 0;
+    for (const QString& section : platform::files::profileSections(kDefaultSettings)) {
+        keys += platform::files::profileKeys(kDefaultSettings, section).size();
+    }
+    EXPECT_EQ(keys, 79);
+    EXPECT_EQ(platform::files::profileSections(kDefaultSettings).size(), 10);
+    // The [课程] keys come from the window's state at the end.
+    EXPECT_EQ(setting("课程", "书本"), QString());
 }
 
 TEST_F(MainWindowTest, ChineseValuesReadBackExactlyAndLongOnesAreCut) {
-  platform::files::writeProfileString(
-      kDefaultSettings, QStringLiteral("课文浏览"), QStringLiteral("中文字体"),
-      QStringLiteral("新宋体"));
-  platform::files::writeProfileString(kDefaultSettings, QStringLiteral("课程"),
-                                      QStringLiteral("名称"),
-                                      QString(300, u'x'));
-  Form6 &main = start();
-  EXPECT_EQ(main.Label8(12).caption(), QStringLiteral("新宋体"));
-  EXPECT_EQ(main.Label7(2).caption(), QString(254, u'x'));
-  click(main.Command7(0));
-  EXPECT_EQ(setting("课文浏览", "中文字体"), QStringLiteral("新宋体"));
+    platform::files::writeProfileString(kDefaultSettings, QStringLiteral("课文浏览"),
+                                        QStringLiteral("中文字体"), QStringLiteral("新宋体"));
+    platform::files::writeProfileString(kDefaultSettings, QStringLiteral("课程"),
+                                        QStringLiteral("名称"), QString(300, u'x'));
+    Form6& main = start();
+    EXPECT_EQ(main.Label8(12).caption(), QStringLiteral("新宋体"));
+    EXPECT_EQ(main.Label7(2).caption(), QString(254, u'x'));
+    click(main.Command7(0));
+    EXPECT_EQ(setting("课文浏览", "中文字体"), QStringLiteral("新宋体"));
 }
 
 TEST_F(MainWindowTest, TheLoadHoldsLessonDictionaryAndPhrases) {
-  Form6 &main = start();
-  EXPECT_EQ(main.kewen, testing::sampleLesson(1, 1));
-  EXPECT_EQ(LessonText(main.kewen).sentenceCount(), 2);
-  EXPECT_TRUE(main.ciku.startsWith(QStringLiteral("$hello[")));
-  EXPECT_EQ(main.wws, QStringLiteral("$good morning$excuse me$"));
-  EXPECT_EQ(main.CurrentBook.toText(), QStringLiteral("1"));
-  EXPECT_EQ(main.CurrentLesson.toText(), QStringLiteral("1"));
-  EXPECT_EQ(main.Label5.caption(), QStringLiteral("1"));
-  EXPECT_EQ(main.Label1.caption(), QStringLiteral("Lesson 1"));
-  EXPECT_EQ(main.Label2.caption(), QStringLiteral("Didede小学英语三年级上册"));
-  EXPECT_EQ(main.Command3.caption(), QStringLiteral("选课"));
-  EXPECT_EQ(main.Command8.caption(), QStringLiteral("迷你"));
-  EXPECT_FALSE(form4().isVisible());
-  EXPECT_EQ(form4().Combo1.text(), kDefaultUserName);
+    Form6& main = start();
+    EXPECT_EQ(main.kewen, testing::sampleLesson(1, 1));
+    EXPECT_EQ(LessonText(main.kewen).sentenceCount(), 2);
+    EXPECT_TRUE(main.ciku.startsWith(QStringLiteral("$hello[")));
+    EXPECT_EQ(main.wws, QStringLiteral("$good morning$excuse me$"));
+    EXPECT_EQ(main.CurrentBook.toText(), QStringLiteral("1"));
+    EXPECT_EQ(main.CurrentLesson.toText(), QStringLiteral("1"));
+    EXPECT_EQ(main.Label5.caption(), QStringLiteral("1"));
+    EXPECT_EQ(main.Label1.caption(), QStringLiteral("Lesson 1"));
+    EXPECT_EQ(main.Label2.caption(), QStringLiteral("Didede小学英语三年级上册"));
+    EXPECT_EQ(main.Command3.caption(), QStringLiteral("选课"));
+    EXPECT_EQ(main.Command8.caption(), QStringLiteral("迷你"));
+    EXPECT_FALSE(form4().isVisible());
+    EXPECT_EQ(form4().Combo1.text(), kDefaultUserName);
 }
 
 TEST_F(MainWindowTest, AMissingLessonLeavesAnEmptyLessonAndWritesNothingBack) {
-  platform::files::writeProfileString(kDefaultSettings, QStringLiteral("课程"),
-                                      QStringLiteral("课文"),
-                                      QStringLiteral("99"));
-  Form6 &main = start();
-  EXPECT_EQ(main.kewen, QStringLiteral("*"));
-  EXPECT_TRUE(dialogs.messages().isEmpty());
-  click(main.Command7(0));
-  EXPECT_FALSE(exists(QStringLiteral("\\user\\默认用户\\book\\1\\99.knt")));
+    platform::files::writeProfileString(kDefaultSettings, QStringLiteral("课程"),
+                                        QStringLiteral("课文"), QStringLiteral("99"));
+    Form6& main = start();
+    EXPECT_EQ(main.kewen, QStringLiteral("*"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    click(main.Command7(0));
+    EXPECT_FALSE(exists(QStringLiteral("\\user\\默认用户\\book\\1\\99.knt")));
 }
 
 TEST_F(MainWindowTest, ARewrittenRecordIsSavedAndReadsBackIdentical) {
-  Form6 &main = start();
-  LessonText lesson(main.kewen);
-  LessonSentence s = lesson.sentence(2);
-  s.scores += QStringLiteral("085");
-  s.note = QStringLiteral("注意 said");
-  ASSERT_TRUE(lesson.replaceRecord(2, s.rewrittenRecord()));
-  main.kewen = lesson.text();
-  ASSERT_TRUE(main.SaveLesson());
-  const QString path = QStringLiteral("\\user\\默认用户\\book\\1\\1.knt");
-  EXPECT_EQ(read(path), main.kewen);
-  EXPECT_TRUE(bytes(path).startsWith("{\\rtf"));
-  EXPECT_EQ(LessonText(read(path)).sentence(2).currentScore(),
-            QStringLiteral("085"));
-  EXPECT_TRUE(read(path).endsWith(u'*'));
+    Form6& main = start();
+    LessonText lesson(main.kewen);
+    LessonSentence s = lesson.sentence(2);
+    s.scores += QStringLiteral("085");
+    s.note = QStringLiteral("注意 said");
+    ASSERT_TRUE(lesson.replaceRecord(2, s.rewrittenRecord()));
+    main.kewen = lesson.text();
+    ASSERT_TRUE(main.SaveLesson());
+    const QString path = QStringLiteral("\\user\\默认用户\\book\\1\\1.knt");
+    EXPECT_EQ(read(path), main.kewen);
+    EXPECT_TRUE(bytes(path).startsWith("{\\rtf"));
+    EXPECT_EQ(LessonText(read(path)).sentence(2).currentScore(), QStringLiteral("085"));
+    EXPECT_TRUE(read(path).endsWith(u'*'));
 
-  // The exit saves it once more, unchanged.
-  click(main.Command7(0));
-  EXPECT_EQ(read(path), lesson.text());
+    // The exit saves it once more, unchanged.
+    click(main.Command7(0));
+    EXPECT_EQ(read(path), lesson.text());
 }
 
 TEST_F(MainWindowTest, TheExitStoresTheAutomaticLoginFlag) {
-  struct Case {
-    const char *name;
-    QString flag;   // userauto.sim at start
-    QString stored; // after the exit
-  };
-  const Case cases[] = {
-      {"off stays off", QStringLiteral("0"), QStringLiteral("0")},
-      {"on stays on", QStringLiteral("1"), QStringLiteral("1")},
-  };
-  for (const Case &c : cases) {
-    Forms::reset();
-    writeRtf(kUserAutoFile, c.flag);
-    StartLumeno();
-    if (!form6().isLoaded()) {
-      click(form4().Command1);
+    struct Case {
+        const char* name;
+        QString flag;    // userauto.sim at start
+        QString stored;  // after the exit
+    };
+    const Case cases[] = {
+        {"off stays off", QStringLiteral("0"), QStringLiteral("0")},
+        {"on stays on", QStringLiteral("1"), QStringLiteral("1")},
+    };
+    for (const Case& c : cases) {
+        Forms::reset();
+        writeRtf(kUserAutoFile, c.flag);
+        StartLumeno();
+        if (!form6().isLoaded()) {
+            click(form4().Command1);
+        }
+        EXPECT_EQ(form6().Check1.value(), c.flag == QStringLiteral("0") ? 0 : 1) << c.name;
+        click(form6().Command7(0));
+        EXPECT_EQ(read(kUserAutoFile), c.stored) << c.name;
     }
-    EXPECT_EQ(form6().Check1.value(), c.flag == QStringLiteral("0") ? 0 : 1)
-        << c.name;
-    click(form6().Command7(0));
-    EXPECT_EQ(read(kUserAutoFile), c.stored) << c.name;
-  }
-  // A missing flag file: the box starts ticked, so "1" is stored.
-  Forms::reset();
-  platform::files::deleteFile(kUserAutoFile);
-  Form6 &main = start();
-  EXPECT_EQ(main.Check1.value(), 1);
-  click(main.Command7(0));
-  EXPECT_EQ(read(kUserAutoFile), QStringLiteral("1"));
+    // A missing flag file: the box starts ticked, so "1" is stored.
+    Forms::reset();
+    platform::files::deleteFile(kUserAutoFile);
+    Form6& main = start();
+    EXPECT_EQ(main.Check1.value(), 1);
+    click(main.Command7(0));
+    EXPECT_EQ(read(kUserAutoFile), QStringLiteral("1"));
 }
 
 TEST_F(MainWindowTest, EveryExitSaveRunsEvenWhenOneFails) {
-  Form6 &main = start();
-  main.Label8(0).setCaption(QStringLiteral("7"));
-  // The flag file cannot be written: a folder stands in its place.
-  platform::files::deleteFile(kUserAutoFile);
-  QDir().mkpath(real(QStringLiteral("\\user")) +
-                QStringLiteral("/userauto.sim"));
-  LessonText lesson(main.kewen);
-  lesson.resetScores();
-  main.kewen = lesson.text() + QString();
-  main.kewen.replace(QStringLiteral("问候"), QStringLiteral("改过的注释"));
+    Form6& main = start();
+    main.Label8(0).setCaption(QStringLiteral("7"));
+    // The flag file cannot be written: a folder stands in its place.
+    platform::files::deleteFile(kUserAutoFile);
+    QDir().mkpath(real(QStringLiteral("\\user")) + QStringLiteral("/userauto.sim"));
+    LessonText lesson(main.kewen);
+    lesson.resetScores();
+    main.kewen = lesson.text() + QString();
+    main.kewen.replace(QStringLiteral("问候"), QStringLiteral("改过的注释"));
 
-  click(main.Command7(0));
-  EXPECT_EQ(ends(), 1);
-  EXPECT_EQ(setting("课文浏览", "朗读次数"), QStringLiteral("7"));
-  EXPECT_TRUE(read(QStringLiteral("\\user\\默认用户\\book\\1\\1.knt"))
-                  .contains(QStringLiteral("改过的注释")));
-  ASSERT_EQ(dialogs.messages().size(), 1);
-  EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
-  EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral("自动登录")));
+    click(main.Command7(0));
+    EXPECT_EQ(ends(), 1);
+    EXPECT_EQ(setting("课文浏览", "朗读次数"), QStringLiteral("7"));
+    EXPECT_TRUE(read(QStringLiteral("\\user\\默认用户\\book\\1\\1.knt"))
+                    .contains(QStringLiteral("改过的注释")));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
+    EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral("自动登录")));
 }
 
 TEST_F(MainWindowTest, ClosingThroughTheWindowManagerSavesLikeTheExit) {
-  Form6 &main = start();
-  main.Label14(0).setCaption(QStringLiteral("5"));
-  main.kewen.replace(QStringLiteral("问候"), QStringLiteral("窗口关闭"));
-  main.requestClose();
-  EXPECT_EQ(ends(), 1);
-  EXPECT_EQ(setting("听写测试", "朗读次数"), QStringLiteral("5"));
-  EXPECT_EQ(read(kUserAutoFile), QStringLiteral("0"));
-  EXPECT_TRUE(read(QStringLiteral("\\user\\默认用户\\book\\1\\1.knt"))
-                  .contains(QStringLiteral("窗口关闭")));
+    Form6& main = start();
+    main.Label14(0).setCaption(QStringLiteral("5"));
+    main.kewen.replace(QStringLiteral("问候"), QStringLiteral("窗口关闭"));
+    main.requestClose();
+    EXPECT_EQ(ends(), 1);
+    EXPECT_EQ(setting("听写测试", "朗读次数"), QStringLiteral("5"));
+    EXPECT_EQ(read(kUserAutoFile), QStringLiteral("0"));
+    EXPECT_TRUE(read(QStringLiteral("\\user\\默认用户\\book\\1\\1.knt"))
+                    .contains(QStringLiteral("窗口关闭")));
 }
 
 TEST_F(MainWindowTest, StoredChoicesSelectEngineVoiceAndNextLesson) {
-  struct Case {
-    const char *name;
-    QString player, voice, next; // [发音方式] 播放器, 语音, 自动跳转下一课
-    platform::forms::OptionButton Form6::*engine;
-    bool british;
-    int nextTick;
-  };
-  const Case cases[] = {
-      {"media player", "1", "1", "1", &Form6::Option1, true, 1},
-      {"MCI", "3", "2", "0", &Form6::Option5, false, 0},
-      {"RealAudio", "2", "1", "1", &Form6::Option2, true, 1},
-      {"empty", "", "", "", &Form6::Option1, true, 1},
-      {"not a number", "abc", "x", "y", &Form6::Option1, true, 1},
-      {"another number", "7", "5", "2", &Form6::Option2, false, 0},
-  };
-  for (const Case &c : cases) {
-    Forms::reset();
-    for (const auto &[key, value] :
-         {std::pair{"播放器", c.player}, std::pair{"语音", c.voice},
-          std::pair{"自动跳转下一课", c.next}}) {
-      platform::files::writeProfileString(kDefaultSettings,
-                                          QStringLiteral("发音方式"),
-                                          QString::fromUtf8(key), value);
+    struct Case {
+        const char* name;
+        QString player, voice, next;  // [发音方式] 播放器, 语音, 自动跳转下一课
+        platform::forms::OptionButton Form6::*engine;
+        bool british;
+        int nextTick;
+    };
+    const Case cases[] = {
+        {"media player", "1", "1", "1", &Form6::Option1, true, 1},
+        {"MCI", "3", "2", "0", &Form6::Option5, false, 0},
+        {"RealAudio", "2", "1", "1", &Form6::Option2, true, 1},
+        {"empty", "", "", "", &Form6::Option1, true, 1},
+        {"not a number", "abc", "x", "y", &Form6::Option1, true, 1},
+        {"another number", "7", "5", "2", &Form6::Option2, false, 0},
+    };
+    for (const Case& c : cases) {
+        Forms::reset();
+        for (const auto& [key, value] : {std::pair{"播放器", c.player}, std::pair{"语音", c.voice},
+                                         std::pair{"自动跳转下一课", c.next}}) {
+            platform::files::writeProfileString(kDefaultSettings, QStringLiteral("发音方式"),
+                                                QString::fromUtf8(key), value);
+        }
+        Form6& main = start();
+        EXPECT_TRUE((main.*c.engine).value()) << c.name;
+        EXPECT_EQ(main.Option3.value(), c.british) << c.name;
+        EXPECT_EQ(main.Option4.value(), !c.british) << c.name;
+        EXPECT_EQ(main.Check2.value(), c.nextTick) << c.name;
+        // The box starts ticked; only a change runs its click, which writes ctl.
+        EXPECT_EQ(main.ctl.caption(), c.nextTick ? c.next : QStringLiteral("0")) << c.name;
     }
-    Form6 &main = start();
-    EXPECT_TRUE((main.*c.engine).value()) << c.name;
-    EXPECT_EQ(main.Option3.value(), c.british) << c.name;
-    EXPECT_EQ(main.Option4.value(), !c.british) << c.name;
-    EXPECT_EQ(main.Check2.value(), c.nextTick) << c.name;
-    // The box starts ticked; only a change runs its click, which writes ctl.
-    EXPECT_EQ(main.ctl.caption(), c.nextTick ? c.next : QStringLiteral("0"))
-        << c.name;
-  }
 }
 
 TEST_F(MainWindowTest, TheFirstStartTakesTheInterfaceFontForChineseText) {
-  platform::files::deleteFile(QStringLiteral("\\User\\1.dat"));
-  Form6 &main = start();
-  EXPECT_TRUE(exists(QStringLiteral("\\User\\1.dat")));
-  const QString expected =
-      yaHeiInstalled() ? QStringLiteral("微软雅黑") : QStringLiteral("新宋体");
-  EXPECT_EQ(main.WinOrder.toVal(), yaHeiInstalled() ? 1 : 0);
-  EXPECT_EQ(main.Label8(12).caption(), expected);
-  EXPECT_EQ(main.Label10(11).caption(), expected);
-  EXPECT_EQ(main.Label11(10).caption(), expected);
-  // Sizes keep their stored values.
-  EXPECT_EQ(main.Label8(11).caption(), QStringLiteral("10.5"));
-  EXPECT_EQ(main.Label11(8).caption(), QStringLiteral("10.5"));
+    platform::files::deleteFile(QStringLiteral("\\User\\1.dat"));
+    Form6& main = start();
+    EXPECT_TRUE(exists(QStringLiteral("\\User\\1.dat")));
+    const QString expected =
+        yaHeiInstalled() ? QStringLiteral("微软雅黑") : QStringLiteral("新宋体");
+    EXPECT_EQ(main.WinOrder.toVal(), yaHeiInstalled() ? 1 : 0);
+    EXPECT_EQ(main.Label8(12).caption(), expected);
+    EXPECT_EQ(main.Label10(11).caption(), expected);
+    EXPECT_EQ(main.Label11(10).caption(), expected);
+    // Sizes keep their stored values.
+    EXPECT_EQ(main.Label8(11).caption(), QStringLiteral("10.5"));
+    EXPECT_EQ(main.Label11(8).caption(), QStringLiteral("10.5"));
 
-  // The second start keeps the stored names, whatever they are.
-  click(main.Command7(0));
-  platform::files::writeProfileString(
-      kDefaultSettings, QStringLiteral("课文浏览"), QStringLiteral("中文字体"),
-      QStringLiteral("仿宋"));
-  Forms::reset();
-  EXPECT_EQ(start().Label8(12).caption(), QStringLiteral("仿宋"));
+    // The second start keeps the stored names, whatever they are.
+    click(main.Command7(0));
+    platform::files::writeProfileString(kDefaultSettings, QStringLiteral("课文浏览"),
+                                        QStringLiteral("中文字体"), QStringLiteral("仿宋"));
+    Forms::reset();
+    EXPECT_EQ(start().Label8(12).caption(), QStringLiteral("仿宋"));
 }
 
-} // namespace
-} // namespace lumeno
+}  // namespace
+}  // namespace lumeno

@@ -11,16 +11,16 @@ namespace {
 using L = SettingsLabel;
 
 // Section names.
-constexpr const char *kLesson = "课程";
-constexpr const char *kSentence = "课文浏览";
-constexpr const char *kFillIn = "听写练习";
-constexpr const char *kFullText = "全文模式";
-constexpr const char *kMiniBar = "小窗口";
-constexpr const char *kTips = "使用要点";
-constexpr const char *kTranslate = "英汉互译";
-constexpr const char *kDictation = "听写测试";
-constexpr const char *kNewWords = "生词浏览";
-constexpr const char *kSound = "发音方式";
+constexpr const char* kLesson = "课程";
+constexpr const char* kSentence = "课文浏览";
+constexpr const char* kFillIn = "听写练习";
+constexpr const char* kFullText = "全文模式";
+constexpr const char* kMiniBar = "小窗口";
+constexpr const char* kTips = "使用要点";
+constexpr const char* kTranslate = "英汉互译";
+constexpr const char* kDictation = "听写测试";
+constexpr const char* kNewWords = "生词浏览";
+constexpr const char* kSound = "发音方式";
 
 constexpr std::array<SettingsKey, 79> kKeys{{
     {kLesson, "书本", L::Label7, 0, "1"},
@@ -113,22 +113,24 @@ constexpr std::array<SettingsKey, 79> kKeys{{
     {kSound, "自动跳转下一课", L::ctl, -1, "1"},
 }};
 
-} // namespace
+}  // namespace
 
-std::span<const SettingsKey> settingsKeys() { return kKeys; }
+std::span<const SettingsKey> settingsKeys() {
+    return kKeys;
+}
 
 QString masterSettingsText() {
-  QString text;
-  for (const SettingsKey &key : kKeys) {
-    text = platform::files::profile_text::withValue(
-        text, QString::fromUtf8(key.section), QString::fromUtf8(key.key),
-        QString::fromUtf8(key.masterValue));
-  }
-  return text;
+    QString text;
+    for (const SettingsKey& key : kKeys) {
+        text = platform::files::profile_text::withValue(text, QString::fromUtf8(key.section),
+                                                        QString::fromUtf8(key.key),
+                                                        QString::fromUtf8(key.masterValue));
+    }
+    return text;
 }
 
-QString settingsPath(const QString &user) {
-  return QStringLiteral("\\user\\") + user + QStringLiteral("\\set.ini");
+QString settingsPath(const QString& user) {
+    return QStringLiteral("\\user\\") + user + QStringLiteral("\\set.ini");
 }
 
-} // namespace lumeno
+}  // namespace lumeno

@@ -1,12 +1,10 @@
 // SettingsIni: the per-user settings file of lumeno, "\user\<user>\set.ini".
 //
-// A profile file of 79 keys in 10 sections with Chinese names. While the
-// program runs every key is mirrored by one hidden label of the main window
-// (eight label arrays and five single labels), whose caption is the value; the
-// file is read once when the main window loads and written once at the
-// program's exit. This header is the one description of the keys: their order
-// (the order in which they are read and written), the label that mirrors each,
-// and the value the master
+// A profile file of 79 keys in 10 sections with Chinese names. While the program runs every key
+// is mirrored by one hidden label of the main window (eight label arrays and five single labels),
+// whose caption is the value; the file is read once when the main window loads and written once
+// at the program's exit. This header is the one description of the keys: their order (the order
+// in which they are read and written), the label that mirrors each, and the value the master
 // "\set.ini" delivered with the program holds.
 #pragma once
 
@@ -15,51 +13,46 @@
 
 namespace lumeno {
 
-// The hidden label of the main window that mirrors a key: an array (with an
-// index) or a single.
+// The hidden label of the main window that mirrors a key: an array (with an index) or a single.
 enum class SettingsLabel {
-  Label7,
-  Label8,
-  Label9,
-  Label10,
-  Label11,
-  Label12,
-  Label14,
-  Label18,
-  pu,
-  soption,
-  ppr,
-  wpl,
-  ctl,
+    Label7,
+    Label8,
+    Label9,
+    Label10,
+    Label11,
+    Label12,
+    Label14,
+    Label18,
+    pu,
+    soption,
+    ppr,
+    wpl,
+    ctl,
 };
 
 // One key of the file.
 struct SettingsKey {
-  const char *section;     // section name (UTF-8)
-  const char *key;         // key name (UTF-8)
-  SettingsLabel label;     // the label that mirrors it
-  int index;               // index in the label array; -1 for a single label
-  const char *masterValue; // value in the master "\set.ini" (UTF-8)
+    const char* section;      // section name (UTF-8)
+    const char* key;          // key name (UTF-8)
+    SettingsLabel label;      // the label that mirrors it
+    int index;                // index in the label array; -1 for a single label
+    const char* masterValue;  // value in the master "\set.ini" (UTF-8)
 };
 
-// The 79 keys in file order: [课程], [课文浏览], [听写练习], [全文模式],
-// [小窗口], [使用要点], [英汉互译], [听写测试], [生词浏览], [发音方式], keys in
-// their order within each section.
+// The 79 keys in file order: [课程], [课文浏览], [听写练习], [全文模式], [小窗口], [使用要点],
+// [英汉互译], [听写测试], [生词浏览], [发音方式], keys in their order within each section.
 std::span<const SettingsKey> settingsKeys();
 
-// The text of the master "\set.ini": every key with its master value, in file
-// order.
+// The text of the master "\set.ini": every key with its master value, in file order.
 QString masterSettingsText();
 
-// The master settings file delivered with the program, copied for each new
-// user.
+// The master settings file delivered with the program, copied for each new user.
 inline const QString kMasterSettingsFile = QStringLiteral("\\set.ini");
 
 // The settings file of `user` below the program folder.
-QString settingsPath(const QString &user);
+QString settingsPath(const QString& user);
 
-// The longest value (in bytes of the ANSI code page) that a read returns;
-// longer values are cut.
+// The longest value (in bytes of the ANSI code page) that a read returns; longer values are cut.
 inline constexpr int kMaxSettingBytes = 254;
 
-} // namespace lumeno
+}  // namespace lumeno

@@ -12,85 +12,78 @@ using platform::forms::Control;
 
 const QString kYaHei = QStringLiteral("微软雅黑");
 
-} // namespace
+}  // namespace
 
-float ScaleWindowForDpi(platform::forms::Form &window, const DpiScaling &how) {
-  return ScaleWindowForDpi(window,
-                           static_cast<float>(common::screenDpiFactor()), how);
+float ScaleWindowForDpi(platform::forms::Form& window, const DpiScaling& how) {
+    return ScaleWindowForDpi(window, static_cast<float>(common::screenDpiFactor()), how);
 }
 
-float ScaleWindowForDpi(platform::forms::Form &window, float f,
-                        const DpiScaling &how) {
-  if (f <= 0 || f == 1.0f) {
-    return 1.0f;
-  }
-  window.setLeft(window.left() * f);
-  window.setWidth(window.width() * f);
-  window.setTop(window.top() * f);
-  window.setHeight(window.height() * f);
-  window.setFontSize(window.fontSize() * f);
-  for (Control *c : window.controls()) {
-    c->setLeft(c->left() * f);
-    c->setWidth(c->width() * f);
-    c->setTop(c->top() * f);
-    c->setHeight(c->height() * f);
-    // Buttons repaint by themselves on Qt once their font changes, so the
-    // caption and enabled-state nudges are not needed. The main window's
-    // rich-text boxes keep their size.
-    const QString name = c->name();
-    if (how.richTextBoxesAsButtons ||
-        !name.startsWith(QStringLiteral("RichTextBox"))) {
-      c->setFontSize(c->fontSize() * f);
+float ScaleWindowForDpi(platform::forms::Form& window, float f, const DpiScaling& how) {
+    if (f <= 0 || f == 1.0f) {
+        return 1.0f;
     }
-    if (name.startsWith(QStringLiteral("Line"))) {
-      if (auto *line = dynamic_cast<platform::forms::Line *>(c)) {
-        line->setX1(line->x1() * f);
-        line->setX2(line->x2() * f);
-        line->setY1(line->y1() * f);
-        line->setY2(line->y2() * f);
-      }
+    window.setLeft(window.left() * f);
+    window.setWidth(window.width() * f);
+    window.setTop(window.top() * f);
+    window.setHeight(window.height() * f);
+    window.setFontSize(window.fontSize() * f);
+    for (Control* c : window.controls()) {
+        c->setLeft(c->left() * f);
+        c->setWidth(c->width() * f);
+        c->setTop(c->top() * f);
+        c->setHeight(c->height() * f);
+        // Buttons repaint by themselves on Qt once their font changes, so the caption and
+        // enabled-state nudges are not needed. The main window's rich-text boxes keep their size.
+        const QString name = c->name();
+        if (how.richTextBoxesAsButtons || !name.startsWith(QStringLiteral("RichTextBox"))) {
+            c->setFontSize(c->fontSize() * f);
+        }
+        if (name.startsWith(QStringLiteral("Line"))) {
+            if (auto* line = dynamic_cast<platform::forms::Line*>(c)) {
+                line->setX1(line->x1() * f);
+                line->setX2(line->x2() * f);
+                line->setY1(line->y1() * f);
+                line->setY2(line->y2() * f);
+            }
+        }
+        if (name.startsWith(QStringLiteral("Image"))) {
+            // Off again at the end: the image takes its picture's size at its new place.
+            if (auto* image = dynamic_cast<platform::forms::Image*>(c)) {
+                image->setStretch(true);
+                image->setStretch(false);
+            }
+        }
     }
-    if (name.startsWith(QStringLiteral("Image"))) {
-      // Off again at the end: the image takes its picture's size at its new
-      // place.
-      if (auto *image = dynamic_cast<platform::forms::Image *>(c)) {
-        image->setStretch(true);
-        image->setStretch(false);
-      }
+    if (how.showWhenScaled) {
+        window.show();
     }
-  }
-  if (how.showWhenScaled) {
-    window.show();
-  }
-  return f;
+    return f;
 }
 
-void SetUiFont(platform::forms::Form &window, float f,
-               const QList<const Control *> &skip) {
-  if (!platform::forms::Forms::exists<Form6>() ||
-      form6().WinOrder.toVal() != 1) {
-    return;
-  }
-  for (Control *c : window.controls()) {
-    const QString type = c->typeName();
-    if (type == QStringLiteral("Command")) {
-      c->setFontName(kYaHei);
-    } else if (type == QStringLiteral("OptionButton") ||
-               type == QStringLiteral("Frame")) {
-      c->setFontName(kYaHei);
-      c->setTop(c->top() - 15 * f);
-    } else if (type == QStringLiteral("CheckBox") ||
-               type == QStringLiteral("TextBox")) {
-      if (c->fontName() == QStringLiteral("新宋体")) {
-        c->setFontName(kYaHei);
-      }
-    } else if (type == QStringLiteral("Label") && !skip.contains(c)) {
-      c->setFontName(kYaHei);
-      c->setTop(c->top() - 45 * f);
+void SetUiFont(platform::forms::Form& window, float f, const QList<const Control*>& skip) {
+    if (!platform::forms::Forms::exists<Form6>() || form6().WinOrder.toVal() != 1) {
+        return;
     }
-  }
+    for (Control* c : window.controls()) {
+        const QString type = c->typeName();
+        if (type == QStringLiteral("Command")) {
+            c->setFontName(kYaHei);
+        } else if (type == QStringLiteral("OptionButton") || type == QStringLiteral("Frame")) {
+            c->setFontName(kYaHei);
+            c->setTop(c->top() - 15 * f);
+        } else if (type == QStringLiteral("CheckBox") || type == QStringLiteral("TextBox")) {
+            if (c->fontName() == QStringLiteral("新宋体")) {
+                c->setFontName(kYaHei);
+            }
+        } else if (type == QStringLiteral("Label") && !skip.contains(c)) {
+            c->setFontName(kYaHei);
+            c->setTop(c->top() - 45 * f);
+        }
+    }
 }
 
-void DragWindow(platform::forms::Form &window) { window.dragWindow(); }
+void DragWindow(platform::forms::Form& window) {
+    window.dragWindow();
+}
 
-} // namespace lumeno
+}  // namespace lumeno
