@@ -88,6 +88,49 @@ void setProgramFolder(const QString& folder) {
     g_programFolder = f;
 }
 
+bool copyFolderTree(const QString& from, const QString& to) {
+    const QDir source(from);
+    if (!source.exists() || !QDir().mkpath(to)) {
+        return false;
+    }
+    bool ok = true;
+    const QFileInfoList entries = source.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString target = to + u'/' + entry.fileName();
+        if (entry.isSymLink()) {
+            continue;  // never follow a link out of the tree
+        }
+        if (entry.isDir()) {
+            ok = copyFolderTree(entry.filePath(), target) && ok;
+        } else if (!QFileInfo::exists(target)) {
+            ok = QFile::copy(entry.filePath(), target) && ok;
+        }
+    }
+    return ok;
+}
+
+QString useWritableProgramFolder(const QString& installedFolder, const QString& perUserFolder) {
+    // A real write tells more than permission bits (read-only mounts, ACLs).
+    QFile probe(installedFolder + QStringLiteral("/.write-probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.close();
+        probe.remove();
+        setProgramFolder(installedFolder);
+        return programFolder();
+    }
+    // The marker is written last, so an interrupted first copy is completed at the next start.
+    const QString marker = perUserFolder + QStringLiteral("/.copied-from-installation");
+    if (!QFileInfo::exists(marker) && copyFolderTree(installedFolder, perUserFolder)) {
+        QFile done(marker);
+        if (done.open(QIODevice::WriteOnly)) {
+            done.write(QFile::encodeName(installedFolder));
+        }
+    }
+    setProgramFolder(perUserFolder);
+    return programFolder();
+}
+
 bool isSafeComponent(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
         return false;

@@ -21,6 +21,13 @@ namespace platform::files {
 QString programFolder();
 // Sets the program folder (tests use a temporary folder; start-up may use a per-user copy).
 void setProgramFolder(const QString& folder);
+// Start-up helper: makes `installedFolder` the program folder when it can be written; otherwise
+// copies it once (on first start) into `perUserFolder` and makes that the program folder, so an
+// installed, read-only copy works the same. Returns the program folder in force.
+QString useWritableProgramFolder(const QString& installedFolder, const QString& perUserFolder);
+// Copies a folder tree into `to` (made as needed), keeping files that already exist there; false
+// when something could not be copied.
+bool copyFolderTree(const QString& from, const QString& to);
 // True when `name` is usable as one path component: not empty, not "." or "..", and free of
 // "/", "\", ":" (drive prefixes) and control characters.
 bool isSafeComponent(const QString& name);

@@ -93,6 +93,39 @@ TEST_F(ProgramFolder, RefusesPathsThatLeaveTheProgramFolder) {
     EXPECT_EQ(resolve(QStringLiteral("/etc/passwd")), root_ + QStringLiteral("/etc/passwd"));
 }
 
+TEST(Paths, PerUserCopyOfAnInstalledFolder) {
+    const QString saved = programFolder();
+    QTemporaryDir installed;
+    QTemporaryDir home;
+    ASSERT_TRUE(installed.isValid() && home.isValid());
+    QDir(installed.path()).mkpath(QStringLiteral("user/张三"));
+    QFile f(installed.path() + QStringLiteral("/user/张三/set.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[A]\r\nk=1\r\n");
+    f.close();
+    const QString copy = home.path() + QStringLiteral("/Studio");
+    EXPECT_TRUE(copyFolderTree(installed.path(), copy));
+    EXPECT_TRUE(QFile::exists(copy + QStringLiteral("/user/张三/set.ini")));
+    // A writable installation is used as it is.
+    EXPECT_EQ(useWritableProgramFolder(installed.path(), copy),
+              QDir(installed.path()).absolutePath());
+    // An installation where no file can be made (a folder in the probe's place stands in for a
+    // read-only one): copied once, and the copy is the program folder.
+    ASSERT_TRUE(QDir(installed.path()).mkdir(QStringLiteral(".write-probe")));
+    const QString copy2 = home.path() + QStringLiteral("/Studio2");
+    EXPECT_EQ(useWritableProgramFolder(installed.path(), copy2), copy2);
+    EXPECT_EQ(programFolder(), copy2);
+    EXPECT_TRUE(fileExists(QStringLiteral("\\User\\张三\\SET.INI")));
+    // A later start keeps the user's changes in the copy.
+    QFile changed(copy2 + QStringLiteral("/user/张三/set.ini"));
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+    changed.write("[A]\r\nk=22\r\n");
+    changed.close();
+    useWritableProgramFolder(installed.path(), copy2);
+    EXPECT_EQ(fileLength(QStringLiteral("\\user\\张三\\set.ini")), 11);
+    setProgramFolder(saved);
+}
+
 TEST(Paths, SafeComponents) {
     struct Case {
         const char* name;
