@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace sample {
@@ -51,18 +52,21 @@ class ProgramFolderScope {
 };
 
 // Collects lesson sounds and encodes them all at the end, several lame runs at a time. Each sound
-// goes through a scratch WAV, lame writes beside the target, and the finished file is renamed
-// into place.
+// goes through a scratch WAV in a folder of this run's own, lame writes beside the target, and
+// the finished file is renamed into place.
 class Mp3Encoder {
   public:
-    Mp3Encoder(QString scratchFolder, QString lame)
-        : scratch_(std::move(scratchFolder)), lame_(std::move(lame)) {}
+    Mp3Encoder(const QString& cacheFolder, QString lame)
+        : scratch_(scratchTemplate(cacheFolder)), lame_(std::move(lame)) {}
 
     // Queues `pcm` to become the MP3 file at the real path `target`.
     bool add(const Pcm& pcm, const QString& target, QString* error) {
-        const QString wav =
-            QDir(scratch_).filePath(QStringLiteral("sound-%1.wav").arg(commands_.size()));
-        if (!QDir().mkpath(scratch_) || !writeWav(wav, pcm)) {
+        if (target.isEmpty()) {
+            *error = QStringLiteral("an MP3 file has no path below the program folder");
+            return false;
+        }
+        const QString wav = scratch_.filePath(QStringLiteral("sound-%1.wav").arg(commands_.size()));
+        if (!scratch_.isValid() || !writeWav(wav, pcm)) {
             *error = QStringLiteral("cannot write the scratch sound %1").arg(wav);
             return false;
         }
@@ -93,7 +97,13 @@ class Mp3Encoder {
     }
 
   private:
-    QString scratch_;
+    // The name pattern of the scratch folder, its parent made.
+    static QString scratchTemplate(const QString& cacheFolder) {
+        QDir().mkpath(cacheFolder);
+        return QDir(cacheFolder).filePath(QStringLiteral("scratch-XXXXXX"));
+    }
+
+    QTemporaryDir scratch_;
     QString lame_;
     std::vector<ToolCommand> commands_;
     std::vector<std::pair<QString, QString>> renames_;
@@ -562,13 +572,11 @@ bool generateSampleContent(const GeneratorOptions& options, QString* error) {
     Run run{options,
             SpeechCache(QDir(options.cacheFolder).filePath(QStringLiteral("speech")),
                         options.espeakProgram),
-            Mp3Encoder(QDir(options.cacheFolder).filePath(QStringLiteral("scratch")),
-                       options.lameProgram),
+            Mp3Encoder(options.cacheFolder, options.lameProgram),
             jobs,
             {}};
     const bool ok = run.speech.synthesise(planSpeech(), jobs, &run.error) && writeLumeno(run) &&
                     writeDidede(run) && run.encoder.run(jobs, &run.error);
-    QDir(QDir(options.cacheFolder).filePath(QStringLiteral("scratch"))).removeRecursively();
     if (!ok && error) {
         *error = run.error;
     }

@@ -2,6 +2,7 @@
 
 #include "sample/tool_runner.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,9 @@ bool SpeechCache::synthesise(const std::vector<SpeechRequest>& requests, int job
             continue;
         }
         planned.insert(target);
-        const QString partial = target + QStringLiteral(".part.wav");
+        // The process id keeps two runs that share the cache (a build and a test) apart.
+        const QString partial =
+            QStringLiteral("%1.%2.part.wav").arg(target).arg(QCoreApplication::applicationPid());
         commands.push_back({espeak_, espeakArguments(request, partial),
                             QStringLiteral("speaking \"%1\"").arg(request.text)});
         renames.emplace_back(partial, target);
@@ -63,10 +66,12 @@ bool SpeechCache::synthesise(const std::vector<SpeechRequest>& requests, int job
         return false;
     }
     for (const auto& [partial, target] : renames) {
-        if (!QFile::rename(partial, target)) {
+        // Another run may have stored the same clip meanwhile; either copy will do.
+        if (!QFile::rename(partial, target) && !QFile::exists(target)) {
             *error = QStringLiteral("cannot store the clip %1").arg(target);
             return false;
         }
+        QFile::remove(partial);
     }
     return true;
 }
