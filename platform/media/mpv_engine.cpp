@@ -94,9 +94,11 @@ bool MpvEngine::initialise() {
     for (const Option& option : kOptions) {
         mpv_set_option_string(mpv_.get(), option.name, option.value);
     }
+    // MEDIA_VIDEO_OUTPUT=libmpv keeps real video with null sound (checking video under Xvfb).
+    const bool videoWanted = qEnvironmentVariable("MEDIA_VIDEO_OUTPUT") == QLatin1String("libmpv");
     if (nullOutput()) {
         mpv_set_option_string(mpv_.get(), "ao", "null");
-        mpv_set_option_string(mpv_.get(), "vo", "null");
+        mpv_set_option_string(mpv_.get(), "vo", videoWanted ? "libmpv" : "null");
     } else {
         mpv_set_option_string(mpv_.get(), "vo", "libmpv");
     }
@@ -179,16 +181,26 @@ void MpvEngine::open(const QString& file, bool paused) {
     hasPendingSeek_ = false;
     lastPosition_ = 0;
     entryId_ = 0;
-    // The file name is one argument of the command, never part of a command text.
-    const QByteArray path = file.toUtf8();
-    const char* argv[] = {"loadfile", path.constData(), "replace", nullptr};
-    mpv_node result;
-    if (mpv_command_ret(mpv_.get(), argv, &result) < 0) {
+    reopenPending_ = false;
+    reopening_ = false;
+    if (!loadFile()) {
         loading_ = false;
         state_ = PlayState::Closed;
         postFailed(QStringLiteral("cannot open"));
         postStateChanged(PlayState::Closed);
         return;
+    }
+    setState(paused ? PlayState::Paused : PlayState::Playing);
+}
+
+bool MpvEngine::loadFile() {
+    // The file name is one argument of the command, never part of a command text.
+    const QByteArray path = file_.toUtf8();
+    const char* argv[] = {"loadfile", path.constData(), "replace", nullptr};
+    mpv_node result;
+    entryId_ = 0;
+    if (mpv_command_ret(mpv_.get(), argv, &result) < 0) {
+        return false;
     }
     if (result.format == MPV_FORMAT_NODE_MAP) {
         for (int i = 0; i < result.u.list->num; ++i) {
@@ -199,7 +211,33 @@ void MpvEngine::open(const QString& file, bool paused) {
         }
     }
     mpv_free_node_contents(&result);
-    setState(paused ? PlayState::Paused : PlayState::Playing);
+    return true;
+}
+
+void MpvEngine::reopenAfterVideoLoss() {
+    // Freeing the render context took mpv's video output away: a file without sound ended with
+    // it, one with sound lost its picture. Open it again where it stood, in the same state.
+    reopenPending_ = false;
+    if (state_ == PlayState::Closed || file_.isEmpty()) {
+        return;
+    }
+    setFlag("pause", true);
+    wantPlay_ = state_ == PlayState::Playing;
+    // opened() was reported unless the first load had not finished yet.
+    reopening_ = reopening_ || !loading_;
+    loading_ = true;
+    seeksInFlight_ = 0;
+    seekStarted_ = false;
+    hasPendingSeek_ = true;
+    pendingSeek_ = reopenAt_;
+    pendingExact_ = true;
+    if (!loadFile()) {
+        loading_ = false;
+        reopening_ = false;
+        state_ = PlayState::Closed;
+        postFailed(QStringLiteral("cannot open"));
+        postStateChanged(PlayState::Closed);
+    }
 }
 
 void MpvEngine::close() {
@@ -210,6 +248,8 @@ void MpvEngine::close() {
     command({"stop"});
     file_.clear();
     loading_ = false;
+    reopenPending_ = false;
+    reopening_ = false;
     wantPlay_ = false;
     hasPendingSeek_ = false;
     setState(PlayState::Closed);
@@ -340,7 +380,9 @@ void MpvEngine::setVideoSurface(VideoSurface* surface) {
         surface_->setRenderer(nullptr);
     }
     surface_ = surface;
-    if (surface_ && !nullOutput()) {
+    const bool videoWanted =
+        !nullOutput() || qEnvironmentVariable("MEDIA_VIDEO_OUTPUT") == QLatin1String("libmpv");
+    if (surface_ && videoWanted) {
         surface_->setRenderer(this);
     }
     mpv_set_property_string(mpv_.get(), "vid", surface_ ? "auto" : "no");
@@ -383,7 +425,10 @@ void MpvEngine::drainEvents() {
                 if (wantPlay_) {
                     setFlag("pause", false);
                 }
-                postOpened();
+                if (!reopening_) {
+                    postOpened();
+                }
+                reopening_ = false;
                 break;
             case MPV_EVENT_SEEK:
                 seekStarted_ = true;
@@ -408,8 +453,12 @@ void MpvEngine::drainEvents() {
                 auto* end = static_cast<mpv_event_end_file*>(event->data);
                 const bool current =
                     entryId_ == 0 || static_cast<quint64>(end->playlist_entry_id) == entryId_;
-                if (end->reason == MPV_END_FILE_REASON_ERROR && loading_ && current) {
+                // An error while the video output is being replaced is mended by reopening;
+                // any other error of the current file closes it (a broken file stops quietly).
+                if (end->reason == MPV_END_FILE_REASON_ERROR && current && !reopenPending_ &&
+                    state_ != PlayState::Closed) {
                     loading_ = false;
+                    reopening_ = false;
                     wantPlay_ = false;
                     hasPendingSeek_ = false;
                     state_ = PlayState::Closed;
@@ -455,6 +504,9 @@ void MpvEngine::initialiseGl(VideoSurface* surface) {
         return;
     }
     mpv_render_context_set_update_callback(render_, onRenderUpdate, surface);
+    if (reopenPending_) {
+        reopenAfterVideoLoss();
+    }
 }
 
 void MpvEngine::renderGl(int fbo, int width, int height) {
@@ -471,8 +523,12 @@ void MpvEngine::renderGl(int fbo, int width, int height) {
     mpv_render_context_render(render_, params);
 }
 
-void MpvEngine::releaseGl() {
+void MpvEngine::releaseGl(bool contextReplaced) {
     if (render_ != nullptr) {
+        if (contextReplaced && state_ != PlayState::Closed && !file_.isEmpty()) {
+            reopenAt_ = position();
+            reopenPending_ = true;
+        }
         mpv_render_context_free(render_);
         render_ = nullptr;
     }

@@ -60,13 +60,18 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     double readDouble(const char* name, double fallback) const;
     void applySeek(double seconds, bool exact);
     void reachEnd();
+    bool loadFile();
+    void reopenAfterVideoLoss();
 
     void initialiseGl(VideoSurface* surface) override;
     void renderGl(int fbo, int width, int height) override;
-    void releaseGl() override;
+    void releaseGl(bool contextReplaced) override;
 
     std::unique_ptr<mpv_handle, HandleDeleter> mpv_;
     mpv_render_context* render_ = nullptr;
+    bool reopenPending_ = false;  // video output was taken away; reopen the file here
+    bool reopening_ = false;      // the load under way reopens the same file
+    double reopenAt_ = 0;
     QPointer<VideoSurface> surface_;
     QString file_;
     PlayState state_ = PlayState::Closed;

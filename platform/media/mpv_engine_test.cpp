@@ -7,7 +7,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtEndian>
 #include <cmath>
 #include <functional>
@@ -15,6 +21,7 @@
 #include "platform/media/media_player.h"
 #include "platform/media/recorder.h"
 #include "platform/media/sound_file.h"
+#include "platform/media/video_surface.h"
 #include "platform/runtime/clock.h"
 
 namespace platform::media {
@@ -39,6 +46,27 @@ QByteArray tonesAndSilences(int pairs) {
         }
     }
     return pcm;
+}
+
+// A ten-second raw video (YUV4MPEG2) of a plain coloured picture.
+bool writeTestVideo(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    constexpr int kWidth = 160;
+    constexpr int kHeight = 120;
+    file.write("YUV4MPEG2 W160 H120 F25:1 Ip A1:1 C420jpeg\n");
+    const QByteArray luma(kWidth * kHeight, static_cast<char>(140));
+    const QByteArray blue(kWidth * kHeight / 4, static_cast<char>(200));
+    const QByteArray red(kWidth * kHeight / 4, static_cast<char>(90));
+    for (int frame = 0; frame < 250; ++frame) {
+        file.write("FRAME\n");
+        file.write(luma);
+        file.write(blue);
+        file.write(red);
+    }
+    return file.error() == QFileDevice::NoError;
 }
 
 // Runs the event loop until `done` holds or `limitMs` passes; returns whether it held.
@@ -214,6 +242,45 @@ TEST_F(MpvEngineTest, RecorderWithoutInputFailsQuietly) {
     EXPECT_FALSE(recorder.stop());
     EXPECT_FALSE(recorder.playBack());
     Recorder::setInputDisabled(false);
+}
+
+// Needs a display with OpenGL (e.g. under Xvfb); skipped on the offscreen platform.
+TEST_F(MpvEngineTest, VideoIsDrawnIntoTheHostedSurfaceAndSurvivesFullScreen) {
+    QOpenGLContext probe;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || !probe.create()) {
+        GTEST_SKIP() << "no OpenGL on this platform";
+    }
+    qputenv("MEDIA_VIDEO_OUTPUT", "libmpv");
+    auto countLit = [](const QImage& image) {
+        int lit = 0;
+        for (int y = 0; y < image.height(); y += 4) {
+            for (int x = 0; x < image.width(); x += 4) {
+                lit += (image.pixel(x, y) & 0xFFFFFF) != 0 ? 1 : 0;
+            }
+        }
+        return lit;
+    };
+    {
+        QWidget host;
+        host.resize(400, 300);
+        MediaPlayer player;
+        VideoSurface* surface = player.videoSurface();
+        surface->setParent(&host);
+        surface->setGeometry(0, 0, 320, 240);
+        host.show();
+        // A generated picture stands in for a video lesson.
+        const QString video = dir_.filePath("picture.y4m");
+        ASSERT_TRUE(writeTestVideo(video));
+        player.setUrl(video);
+        pumpUntil([&] { return player.currentPosition() > 0.5; });
+        EXPECT_TRUE(pumpUntil([&] { return countLit(surface->grabFramebuffer()) > 100; }, 5000));
+        player.setFullScreen(true);
+        pumpUntil([] { return false; }, 300);
+        player.setFullScreen(false);
+        EXPECT_EQ(surface->parentWidget(), &host);
+        EXPECT_TRUE(pumpUntil([&] { return countLit(surface->grabFramebuffer()) > 100; }, 5000));
+    }
+    qunsetenv("MEDIA_VIDEO_OUTPUT");
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ VideoSurface::VideoSurface(QWidget* parent) : QOpenGLWidget(parent) {
 }
 
 VideoSurface::~VideoSurface() {
+    // The base class destroys the GL context after this destructor; the handler connected in
+    // initializeGL must not run on a half-destroyed surface.
+    if (context() != nullptr) {
+        disconnect(context(), nullptr, this, nullptr);
+    }
     releaseRenderer();
 }
 
@@ -73,7 +78,7 @@ void VideoSurface::releaseRenderer() {
         if (current) {
             makeCurrent();
         }
-        renderer_->releaseGl();
+        renderer_->releaseGl(false);
         if (current) {
             doneCurrent();
         }
@@ -94,7 +99,7 @@ void VideoSurface::initializeGL() {
         [this] {
             if (renderer_ != nullptr && rendererReady_) {
                 makeCurrent();
-                renderer_->releaseGl();
+                renderer_->releaseGl(true);
                 rendererReady_ = false;
                 doneCurrent();
             }

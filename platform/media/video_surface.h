@@ -24,8 +24,9 @@ class VideoSurface : public QOpenGLWidget {
         virtual void initialiseGl(VideoSurface* surface) = 0;
         // Draw the current frame into framebuffer `fbo` of `width` × `height` device pixels.
         virtual void renderGl(int fbo, int width, int height) = 0;
-        // The GL context goes away; free render resources now.
-        virtual void releaseGl() = 0;
+        // The GL context goes away; free render resources now. `contextReplaced`: the surface
+        // lives on and initialiseGl() follows with its new context (full screen and back).
+        virtual void releaseGl(bool contextReplaced) = 0;
     };
 
     explicit VideoSurface(QWidget* parent = nullptr);
