@@ -40,8 +40,7 @@ class FormWindow : public detail::Hooked<QWidget> {
         QWidget::resizeEvent(e);
         if (form() && !applying) {
             detail::DispatchGuard guard;
-            form()->syncFromWidget();
-            form()->raiseResize();
+            form()->widgetResized();
         }
     }
     void moveEvent(QMoveEvent* e) override {
@@ -230,7 +229,11 @@ void Form::show(Form* owner) {
         widget_->setParent(owner->widget(), flags | Qt::Window);
     }
     c_.visible = true;
+    const bool wasHidden = !widget_->isVisible();
     widget_->show();
+    if (wasHidden) {
+        raiseResize();  // a window runs Resize when it first appears
+    }
     // The offscreen platform used by tests cannot raise windows (and says so on every call).
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         widget_->raise();
@@ -630,6 +633,16 @@ void Form::geometryChanged() {
         w->resize(std::max(1, twipsToPixels(c_.width)), std::max(1, twipsToPixels(c_.height)));
         w->applying = false;
     }
+    raiseResize();
+}
+
+void Form::widgetResized() {
+    // Sizes set from code already ran Resize; only a size the user (or window manager) gave does.
+    if (!widget_ || (twipsToPixels(c_.width) == widget_->width() &&
+                     twipsToPixels(c_.height) == widget_->height())) {
+        return;
+    }
+    syncFromWidget();
     raiseResize();
 }
 

@@ -130,6 +130,8 @@ class Form : public Control {
     // window may close.
     bool requestClose();
     void raiseResize();
+    // The widget's size changed; runs Resize when the change did not come from code.
+    void widgetResized();
     void raiseActivate();
     void raiseDeactivate();
     // Tears down the widgets without running handlers (End).

@@ -153,6 +153,14 @@ TEST_F(FormTest, SettingWidthRunsResizeAtOnce) {
     EXPECT_EQ(seen, (QList<float>{9000, 8000}));
     EXPECT_EQ(f.width(), 8000.0f);
     EXPECT_EQ(f.widget()->width(), 533);
+    seen.clear();
+    f.show();
+    EXPECT_EQ(seen, QList<float>{8000}) << "once when the window appears";
+    f.setHeight(6000);
+    EXPECT_EQ(seen, (QList<float>{8000, 8000})) << "once per change on a shown window too";
+    f.widget()->resize(300, 200);
+    EXPECT_EQ(f.width(), 4500.0f) << "a size from the window manager is taken over";
+    EXPECT_EQ(seen.size(), 3);
 }
 
 TEST_F(FormTest, UnloadFromItsOwnHandlerIsDeferredSafely) {
