@@ -50,7 +50,7 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
     Command7(2).setToolTipText(QStringLiteral("退出"));
 
     sounds.setCaption(QStringLiteral("选项"));
-    sounds.move(9480, 1920, 495, 180);
+    sounds.move(9480, 1920, 600, 255);
     sounds.setForeColor(kDarkBlue);
     sounds.setBackStyle(0);
     sounds.setMousePointer(99);

@@ -30,6 +30,8 @@ bool firstChoice(const QString& value) {
 }  // namespace
 
 void Form6::Form_Load() {
+    // Centred on the screen when it is first shown.
+    centre();
     // Font probe: the interface font is switched only when "微软雅黑" is installed.
     WinOrder = 0;
     for (const QString& name : platform::forms::installedFontNames()) {
