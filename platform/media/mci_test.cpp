@@ -83,7 +83,10 @@ TEST_F(MciTest, SentenceFromStartWithTheMillisecondWatcher) {
 TEST_F(MciTest, NotifiedPlayToTheEndReportsDoneOnce) {
     MciDevice mci;
     std::vector<int> codes;
-    QObject::connect(&mci, &MciDevice::done, [&](int code) { codes.push_back(code); });
+    QObject::connect(&mci, &MciDevice::done, [&](int code) {
+        codes.push_back(code);
+        EXPECT_EQ(mci.mode(), MciDevice::Stopped);  // the device has stopped when Done comes
+    });
     mci.setNotify(true);
     mci.setFileName(look_);
     mci.setCommand("open");

@@ -218,6 +218,19 @@ TEST_F(MpvEngineTest, MissingFileFailsQuietly) {
     EXPECT_EQ(engine->position(), 0.0);
 }
 
+TEST_F(MpvEngineTest, NamesThatLookLikeProtocolsAreRefused) {
+    std::unique_ptr<Engine> engine = Engine::create();
+    ASSERT_NE(engine, nullptr);
+    for (const char* name : {"http://127.0.0.1:9/x.mp3", "av://lavfi:sine", "edl://a.wav"}) {
+        bool failed = false;
+        auto connection = QObject::connect(engine.get(), &Engine::failed, [&] { failed = true; });
+        engine->open(QString::fromLatin1(name), false);
+        EXPECT_EQ(engine->state(), PlayState::Closed) << name;
+        EXPECT_TRUE(pumpUntil([&] { return failed; }, 5000)) << name;
+        QObject::disconnect(connection);
+    }
+}
+
 TEST_F(MpvEngineTest, MediaPlayerRateAndVolumeReachTheEngine) {
     MediaPlayer player;
     ASSERT_TRUE(player.isCreated());
