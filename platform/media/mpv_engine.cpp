@@ -183,6 +183,9 @@ void MpvEngine::open(const QString& file, bool paused) {
     entryId_ = 0;
     reopenPending_ = false;
     reopening_ = false;
+    if (end_ >= 0) {
+        setEnd(-1);  // an end belongs to the file it was set for
+    }
     // Only local files are played: a name that mpv would read as a protocol (http://, av://,
     // edl://, ...) is refused, so data can never make the engine fetch or generate anything.
     if (file.contains(QLatin1String("://")) || !loadFile()) {
