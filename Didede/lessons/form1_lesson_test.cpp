@@ -182,6 +182,27 @@ TEST_F(LessonTest, SaveWritesStudyFiguresIntoTheLessonsOwnEntry) {
     EXPECT_EQ(f.StudyListData, saved);
 }
 
+TEST_F(LessonTest, StudyListFieldChangesOnlyTheLessonsEntry) {
+    writeLesson(1, lessonOf({record("Hello", 1)}));
+    const QString list =
+        buildStudyList({QStringLiteral("Lesson 1"), QStringLiteral("Lesson 1 review"),
+                        QStringLiteral("Lesson 1")});
+    Form1& f = open(1, QStringLiteral("Lesson 1"), list);
+    ASSERT_TRUE(f.SetStudyListField(kExamNumber, QStringLiteral("3")));
+    EXPECT_EQ(studyListField(f.StudyListEntry(), kExamNumber), QStringLiteral("3"));
+    const QString saved = read(studyListFilePath(kCourse));
+    EXPECT_EQ(saved, f.RichTextBox4.text());
+    const QStringList entries = saved.mid(1).split(QLatin1Char('*'), Qt::SkipEmptyParts);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(studyListField(entries[0], kExamNumber), QStringLiteral("3"));
+    EXPECT_TRUE(studyListField(entries[1], kExamNumber).isEmpty());
+    EXPECT_TRUE(studyListField(entries[2], kExamNumber).isEmpty())
+        << "a second entry with the same title is not changed";
+    f.Label1(13).setCaption(QStringLiteral("Lesson 9"));
+    EXPECT_FALSE(f.SetStudyListField(kExamNumber, QStringLiteral("4")));
+    EXPECT_TRUE(f.StudyListEntry().isEmpty());
+}
+
 TEST_F(LessonTest, SaveGoesToTheLessonThatWasLoaded) {
     writeLesson(1, lessonOf({record("Hello", 1)}));
     writeLesson(2, lessonOf({record("Other", 1)}));

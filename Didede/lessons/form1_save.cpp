@@ -10,12 +10,6 @@ namespace Didede {
 using platform::runtime::differsOrUnevaluable;
 using platform::runtime::equalsOrUnevaluable;
 
-bool Form1::SaveStudyList() {
-    const QString course = loadedLessonBook_.isEmpty() ? CurrentBook : loadedLessonBook_;
-    RichTextBox4.setText(StudyListData);
-    return lessons::saveStudyListFile(course, StudyListData);
-}
-
 void Form1::SaveData() {
     // 1. The authoring tools keep lessons as they are.
     if (differsOrUnevaluable(mfd, 0)) {

@@ -290,6 +290,12 @@ class Form1 : public platform::forms::Form {
     // Puts StudyListData into RichTextBox4 and saves it as the study list of the loaded course;
     // false when the save failed.
     bool SaveStudyList();
+    // The current lesson's entry of the study list in RichTextBox4, found by its exact title (the
+    // caption of Label1(13)) as its first field; empty when the lesson is not listed.
+    QString StudyListEntry();
+    // Sets field k of the current lesson's entry (and of no other), then saves the list; false
+    // when the lesson is not listed or the save failed.
+    bool SetStudyListField(int k, const QString& value);
 
     // Records and counters.
     Variant LastNodeIndex, LastLessonIndex, LastBook;  // the last lesson whose file was found
