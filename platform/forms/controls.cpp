@@ -332,6 +332,12 @@ void CommandButton::click() {
 QWidget* CommandButton::createWidget(QWidget* parent) {
     auto* w = new Hooked<QPushButton>(this, parent);
     w->setFocusPolicy(Qt::StrongFocus);
+    // Space or Enter on a focused button clicks it; mouse clicks raise Click themselves.
+    QObject::connect(w, &QPushButton::clicked, w, [this, w] {
+        if (!w->inMouseRelease && w->control()) {
+            raiseClick();
+        }
+    });
     return w;
 }
 

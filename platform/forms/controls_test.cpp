@@ -261,6 +261,17 @@ TEST_F(ControlsTest, LabelClickAndDoubleClickOrder) {
         << "a transparent label takes clicks too";
 }
 
+TEST_F(ControlsTest, ClickOnAControlDoesNotReachTheWindow) {
+    auto& f = form();
+    f.onMouseDown([&](int, int, float, float) { f.log << QStringLiteral("Form_MouseDown"); });
+    f.onClick([&] { f.log << QStringLiteral("Form_Click"); });
+    actions::click(f.Label8(0));
+    EXPECT_FALSE(f.log.contains(QStringLiteral("Form_MouseDown")));
+    EXPECT_FALSE(f.log.contains(QStringLiteral("Form_Click")));
+    actions::click(f);
+    EXPECT_TRUE(f.log.contains(QStringLiteral("Form_Click")));
+}
+
 TEST_F(ControlsTest, AutoSizeLabelMeasuresItsCaption) {
     auto& f = form();
     Label& label = f.Label8(0);

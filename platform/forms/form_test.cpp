@@ -10,6 +10,7 @@
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/timer.h"
 #include "platform/testing/scripted_dialogs.h"
@@ -100,6 +101,12 @@ TEST_F(FormTest, ClickRunsTheHandlerWithTheIndex) {
     f.Label8(3).setVisible(true);
     testing_::click(f.Label8(3));
     EXPECT_EQ(f.labelClicks, QList<int>{3});
+}
+
+TEST_F(FormTest, SpaceOnAFocusedButtonClicksIt) {
+    auto& f = Forms::get<SampleForm>();
+    testing_::pressKey(f.Command1, vbKeySpace);
+    EXPECT_EQ(f.clicks, 1);
 }
 
 TEST_F(FormTest, ScriptedMessageBoxRecordsTextAndTitle) {

@@ -205,6 +205,21 @@ TEST_F(RichControlsTest, ComboListIndexRunsClickAndSetsText) {
     EXPECT_EQ(f.Combo1.listIndex(), 1) << "out of range is ignored";
 }
 
+TEST_F(RichControlsTest, KeysTypedIntoTheComboEditReachItsHandlers) {
+    auto& f = form();
+    QStringList keys;
+    f.Combo1.onKeyDown([&](int& keyCode, int) { keys << QStringLiteral("down %1").arg(keyCode); });
+    f.Combo1.onKeyPress([&](int& keyAscii) {
+        keys << QStringLiteral("press %1").arg(keyAscii);
+        if (keyAscii == 'q') {
+            keyAscii = 0;
+        }
+    });
+    platform::testing::typeText(f.Combo1, QStringLiteral("aq"));
+    EXPECT_EQ(keys, (QStringList{"down 65", "press 97", "down 81", "press 113"}));
+    EXPECT_EQ(f.Combo1.text(), QStringLiteral("a")) << "the swallowed key is not typed";
+}
+
 TEST(Keys, QtKeysMapToTheOriginalCodes) {
     struct Case {
         const char* name;

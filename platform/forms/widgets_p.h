@@ -52,6 +52,8 @@ class WidgetLink {
     std::function<void()> onToggle;
     // Keys not passed on to the widget itself (the control swallows them).
     bool swallowKeys = false;
+    // True while Qt handles a mouse release (a button's clicked signal then came from the mouse).
+    bool inMouseRelease = false;
 
   private:
     Control* control_;
@@ -79,10 +81,14 @@ class Hooked : public Base, public WidgetLink {
             control()->raiseMouseDown(buttonFromQt(e->button()), shiftMaskFromQt(e->modifiers()),
                                       x(e), y(e));
         }
+        // The control takes the press: it does not travel on to the window behind it.
+        e->accept();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         DispatchGuard guard;
+        inMouseRelease = true;
         Base::mouseReleaseEvent(e);
+        inMouseRelease = false;
         const bool inside = this->rect().contains(e->position().toPoint());
         const int button = buttonFromQt(e->button());
         const int shift = shiftMaskFromQt(e->modifiers());
@@ -98,6 +104,7 @@ class Hooked : public Base, public WidgetLink {
             control()->raiseClick();
         }
         doubled_ = false;
+        e->accept();
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         DispatchGuard guard;
@@ -109,6 +116,7 @@ class Hooked : public Base, public WidgetLink {
             doubled_ = true;
             control()->raiseDblClick();
         }
+        e->accept();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         DispatchGuard guard;
@@ -117,6 +125,7 @@ class Hooked : public Base, public WidgetLink {
             control()->raiseMouseMove(buttonsFromQt(e->buttons()), shiftMaskFromQt(e->modifiers()),
                                       x(e), y(e));
         }
+        e->accept();
     }
     void focusInEvent(QFocusEvent* e) override {
         DispatchGuard guard;

@@ -155,6 +155,10 @@ void sendKey(forms::Control& control, int qtKey, const QString& text, Qt::Keyboa
         }
         return;
     }
+    // Keys go where the focus would be: an edit field inside a combo box takes them.
+    if (w->focusProxy()) {
+        w = w->focusProxy();
+    }
     QPointer<QWidget> guard(w);
     QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
     QApplication::sendEvent(w, &press);
