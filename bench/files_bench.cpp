@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -53,7 +54,31 @@ void setUp() {
     const QString text = dictionaryText();
     platform::files::writeTextFile(QStringLiteral("\\dkl.ocb"), text);
     platform::files::writeRtfFile(QStringLiteral("\\dkl.rtf"), text);
+    // A word-sound folder with 5,000 files, for existence tests of words that have no sound.
+    platform::files::makeFolder(QStringLiteral("\\Word\\a"));
+    for (int i = 0; i < 5000; ++i) {
+        QFile f(g_dir->path() + QStringLiteral("/Word/a/word%1.wav").arg(i));
+        f.open(QIODevice::WriteOnly);
+    }
 }
+
+// The bare test: one stat of the exact path.
+void BM_BaselineExistsMissing(benchmark::State& state) {
+    const QString path = g_dir->path() + QStringLiteral("/Word/a/nosuchword.wav");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(QFileInfo::exists(path));
+    }
+}
+BENCHMARK(BM_BaselineExistsMissing)->Unit(benchmark::kMicrosecond);
+
+// The same test through the case-insensitive resolver (a miss must look at the folder's names).
+void BM_FileExistsMissing(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            platform::files::fileExists(QStringLiteral("\\word\\A\\NoSuchWord.wav")));
+    }
+}
+BENCHMARK(BM_FileExistsMissing)->Unit(benchmark::kMicrosecond);
 
 void BM_BaselineQFileDecode(benchmark::State& state) {
     const QString path = g_dir->path() + QStringLiteral("/dkl.ocb");
@@ -125,6 +150,11 @@ int main(int argc, char** argv) {
                     reporter.cpuTimes["BM_ReadPlain"] / cpuBase);
         std::printf("RTF read   / baseline: %.2fx wall, %.2fx CPU (goal <= 3x)\n",
                     reporter.times["BM_ReadRtf"] / base, reporter.cpuTimes["BM_ReadRtf"] / cpuBase);
+    }
+    const double exists = reporter.times["BM_BaselineExistsMissing"];
+    if (exists > 0) {
+        std::printf("missing-file test in a 5,000-file folder / bare stat: %.2fx\n",
+                    reporter.times["BM_FileExistsMissing"] / exists);
     }
     benchmark::Shutdown();
     delete g_dir;

@@ -27,7 +27,7 @@ QByteArray plainTextToRtf(QStringView text);
 // A stretch of text with one look, as a visible rich-text box shows it.
 struct RichRun {
     QString text;            // the characters; paragraph ends as CR LF
-    QString fontName;        // font family; empty = the box's default font
+    QString fontName;        // font family; empty = the default (reads back as the default's name)
     double fontSize = 0;     // points; 0 = the box's default size
     quint32 color = 0;       // 0xRRGGBB
     bool bold = false;       // bold
