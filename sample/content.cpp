@@ -417,6 +417,24 @@ const std::vector<const char*>& phrases() {
     return list;
 }
 
+const std::vector<std::vector<const char*>>& studyTips() {
+    static const std::vector<std::vector<const char*>> tips = {
+        {"点击句子前的喇叭图标可以朗读这一句。", "右键点击单词可以查看单词卡片。",
+         "在菜单中可以选择四种全文版式。"},
+        {"按“朗读”按钮可以反复朗读当前句子，朗读次数和间隔时间可以在设置中修改。",
+         "点击句子中的单词可以查看音标和解释；按住Ctrl键点击单词可以标记生词。",
+         "打开拼写框，可以边听边拼写整句。"},
+        {"听句子录音，在空格中填写单词，按回车键确认。",
+         "按F3到F9键可以得到不同的提示；测试模式下使用提示会扣分。"},
+        {"每课学完后，会在第1、4、9、29、59和99天安排复习。", "双击列表中的课程即可开始复习。"},
+        {"听录音后写出整句，按回车键提交。", "完成后可以查看每一句的进步曲线。"},
+        {"迷你播放条总在最前面，可以一边做别的事一边听课文。",
+         "右键点击播放条可以修改字体和颜色。"},
+        {"选择隐藏英文或中文，看着一种语言说出另一种。", "点击被遮住的句子即可显示答案。"},
+    };
+    return tips;
+}
+
 QString sampleLessonTitle(int book, int lesson) {
     for (const LumenoBook& b : lumenoBooks()) {
         for (const Lesson& l : b.lessons) {

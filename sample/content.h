@@ -55,6 +55,10 @@ const std::vector<DictionaryWord>& dictionaryWords();
 // The two-word phrases that lumeno's typing drills keep together.
 const std::vector<const char*>& phrases();
 
+// The tips of lumeno's study windows, by help index (1 full text, 2 sentence browse, 3 fill-in
+// drill, 4 review, 5 dictation test, 6 mini play bar, 7 translation drill).
+const std::vector<std::vector<const char*>>& studyTips();
+
 // The title of lesson `lesson` of lumeno's book `book`; empty when the sample has no such lesson.
 QString sampleLessonTitle(int book, int lesson);
 

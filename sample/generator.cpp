@@ -422,6 +422,16 @@ bool writeLumeno(Run& run) {
                               lumenoKeyedWordSoundPath(headword));
         }
     }
+    // The tips window's pages, one per study window.
+    for (size_t i = 0; i < studyTips().size(); ++i) {
+        QStringList tips;
+        for (const char* tip : studyTips()[i]) {
+            tips << QString::fromUtf8(tip);
+        }
+        if (!writeTips(tipsPath(int(i) + 1), tips)) {
+            return run.failed(QStringLiteral("the tips"), tipsPath(int(i) + 1));
+        }
+    }
     // The local page shown when the default player cannot be used.
     if (!files::writeBytes(QStringLiteral("\\wmp.htm"), playerHelpPage().toUtf8())) {
         return run.failed(QStringLiteral("the player help page"), QStringLiteral("\\wmp.htm"));

@@ -13,6 +13,7 @@
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
+#include "common/records.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/settings_ini.h"
 #include "lumeno/shell/user_list.h"
@@ -254,6 +255,17 @@ TEST_F(LumenoFolder, EveryEntryHasAPhoneticInThePhoneticFontLetters) {
         EXPECT_FALSE(entry.mid(close + 1).isEmpty()) << str(entry) << " has no meaning";
     }
     EXPECT_TRUE(dictionary.contains(QStringLiteral("$bag[bQg]"))) << "bag is not as stored";
+}
+
+TEST_F(LumenoFolder, EveryStudyWindowHasTips) {
+    for (int helpIndex = 1; helpIndex <= 7; ++helpIndex) {
+        const QString text = readText(sample::tipsPath(helpIndex));
+        EXPECT_TRUE(text.startsWith(QLatin1Char('$')) && text.endsWith(QLatin1Char('$')))
+            << helpIndex;
+        EXPECT_EQ(common::recordCount(text, u'$'),
+                  int(sample::studyTips()[size_t(helpIndex - 1)].size()))
+            << helpIndex;
+    }
 }
 
 TEST_F(LumenoFolder, InterfaceFilesThePartsLoadExist) {

@@ -46,6 +46,18 @@ bool writeLessonTitles(const QString& programPath, const QStringList& titles) {
     return writeDataFile(programPath, text.isEmpty() ? QStringLiteral("^") : text);
 }
 
+QString tipsPath(int helpIndex) {
+    return QStringLiteral("\\help\\%1.knt").arg(helpIndex);
+}
+
+bool writeTips(const QString& programPath, const QStringList& tips) {
+    QString text;
+    for (const QString& tip : tips) {
+        text = common::insertRecord(text, common::recordCount(text, u'$') + 1, tip, u'$');
+    }
+    return writeDataFile(programPath, text.isEmpty() ? QStringLiteral("$") : text);
+}
+
 bool writeWordDictionary(const QString& programPath, const std::vector<DictionaryEntry>& entries) {
     QString text;
     for (const DictionaryEntry& entry : entries) {

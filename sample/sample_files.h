@@ -30,6 +30,12 @@ QString lessonTitlesPath(int book);
 // TODO: use the program's writer once it exists.
 bool writeLessonTitles(const QString& programPath, const QStringList& titles);
 
+// The tips of the study window with help index `helpIndex`: "\\help\\<n>.knt".
+QString tipsPath(int helpIndex);
+// Writes a tips file: "$", then each tip followed by "$" (RTF).
+// TODO: use the program's writer once it exists.
+bool writeTips(const QString& programPath, const QStringList& tips);
+
 // lumeno's word dictionary.
 inline const QString kWordDictionaryFile = QStringLiteral("\\dkl.ocb");
 // One dictionary entry.
