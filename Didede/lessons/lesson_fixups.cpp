@@ -182,15 +182,26 @@ bool keepsSegmentBoundaries(QStringView find, QStringView replace) {
            replace.startsWith(u'^') && replace.endsWith(u'^');
 }
 
-// The first character of a find text that is not a separator: a row can only occur where it
-// does, and a search for one character is much cheaper than one for the whole text.
+// The rarest-looking character of a find text (not a separator): a row can only occur where it
+// does, and a search for one character is much cheaper than one for the whole text. Characters
+// outside ASCII and blanks are rare in lesson text, capitals rarer than small letters.
 QChar anchorOf(QStringView find) {
+    auto rarity = [](QChar c) {
+        if (c == u'^' || c == u'$') {
+            return 0;
+        }
+        if (c.unicode() > 127 || c == u' ') {
+            return 3;
+        }
+        return c.isUpper() ? 2 : 1;
+    };
+    QChar best = find.isEmpty() ? QChar() : find.front();
     for (QChar c : find) {
-        if (c != u'^' && c != u'$') {
-            return c;
+        if (rarity(c) > rarity(best)) {
+            best = c;
         }
     }
-    return find.isEmpty() ? QChar() : find.front();
+    return best;
 }
 
 }  // namespace

@@ -109,5 +109,35 @@ TEST(LessonFixUps, GivesTheResultOfEveryRowInTurn) {
     }
 }
 
+TEST(LessonFixUps, GivesTheResultOfEveryRowInTurnOnMixedTexts) {
+    // Deterministic pseudo-random texts glued from find texts, replacement texts and the
+    // characters the rows touch, so rows feed each other in every order.
+    QStringList pieces;
+    for (int n = 1; n <= kFixUpRowCount; ++n) {
+        pieces << fixUpRow(n).find << fixUpRow(n).replace;
+    }
+    for (const char16_t* extra :
+         {u"^", u"$", u" ", u"◆", u"￥", u"'", u"^^", u"$$$$$^", u"#", u"*"}) {
+        pieces << QString::fromUtf16(extra);
+    }
+    quint32 seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xFFFF;
+    };
+    for (int t = 0; t < 300; ++t) {
+        QString text;
+        const int count = 1 + int(next() % 12);
+        for (int i = 0; i < count; ++i) {
+            QString piece = pieces[int(next() % pieces.size())];
+            if (next() % 3 == 0) {
+                piece = piece.mid(1);  // drop a leading separator so pieces share carets
+            }
+            text += piece;
+        }
+        ASSERT_EQ(fixed(text), fixedRowByRow(text)) << "text " << t << ": " << text.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace Didede::lessons
