@@ -412,6 +412,31 @@ TEST_F(DidedeFolder, EveryPageRectangleLiesInsideItsImageOverItsWordAndEveryWord
     EXPECT_GT(words, 100);
 }
 
+TEST(SamplePhonetics, IpaIsWrittenInThePhoneticFontLetters) {
+    const struct {
+        const char* ipa;
+        const char* stored;
+    } cases[] = {
+        {"bæɡ", "bQg"},
+        {"ˈbrʌðə", "'brADE"},
+        {"brɪdʒ", "brIJ"},
+        {"mʌtʃ", "mAH"},
+        {"ɒv", "Ov"},
+        {"ˈmɔːnɪŋ", "'mO:nIN"},
+        {"ʃiː", "Si:"},
+        {"θæŋk", "TQNk"},
+        {"ðə", "DE"},
+        {"ˌʌndəˈstænd", ",AndE'stQnd"},
+        {"ˈkeəfəli", "'keEfEli"},
+        {"ɡɑːdn", "gC:dn"},
+        {"wɜːld", "wR:ld"},
+        {"ˈɡrəʊɪŋ", "'grEUIN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sample::phoneticText(c.ipa), QString::fromUtf8(c.stored)) << c.ipa;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sound building blocks
 
