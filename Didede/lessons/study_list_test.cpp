@@ -48,6 +48,14 @@ TEST(StudyList, FindsAnEntryByItsExactTitle) {
     }
 }
 
+TEST(StudyList, AnEntryWithoutItsClosingStarIsNotFound) {
+    const QString cut = QStringLiteral("*A") + kTemplate + QStringLiteral("*B###");
+    EXPECT_TRUE(findStudyListEntry(cut, QStringLiteral("A")).has_value());
+    EXPECT_FALSE(findStudyListEntry(cut, QStringLiteral("B")).has_value());
+    EXPECT_EQ(setStudyListField(cut, QStringLiteral("B"), 3, QStringLiteral("x")), cut);
+    EXPECT_FALSE(findStudyListEntry(QString(), QStringLiteral("A")).has_value());
+}
+
 TEST(StudyList, ChangesOnlyTheOneEntry) {
     const QString list = buildStudyList({QStringLiteral("A"), QStringLiteral("A")});
     const QString changed =
