@@ -95,7 +95,7 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
 
     // Outside the visible area.
     Command3.move(6500, 0, 375, 375);
-    for (RichTextBox* box : {&RichTextBox1, &RichTextBox2, &RichTextBox6}) {
+    for (platform::forms::RichTextBox* box : {&RichTextBox1, &RichTextBox2, &RichTextBox6}) {
         box->move(6500, 600, 1000, 300);
         box->setVisible(false);
     }

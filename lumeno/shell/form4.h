@@ -8,10 +8,10 @@
 // and writes there.
 #pragma once
 
-#include "lumeno/shell/rich_text_holder.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/rich_text_box.h"
 
 namespace lumeno {
 
@@ -47,9 +47,9 @@ class Form4 : public platform::forms::Form {
     platform::forms::ControlArray<platform::forms::Label> Label2{this, "Label2"};
     platform::forms::Image Image1{this, "Image1"};
     platform::forms::CommandButton Command3{this, "Command3"};
-    RichTextBox RichTextBox1{this, "RichTextBox1"};
-    RichTextBox RichTextBox2{this, "RichTextBox2"};
-    RichTextBox RichTextBox6{this, "RichTextBox6"};
+    platform::forms::RichTextBox RichTextBox1{this, "RichTextBox1"};
+    platform::forms::RichTextBox RichTextBox2{this, "RichTextBox2"};
+    platform::forms::RichTextBox RichTextBox6{this, "RichTextBox6"};
 
   private:
     // Creates the folders and copies of the new user `name`; a failing step is skipped.

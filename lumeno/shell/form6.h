@@ -10,10 +10,10 @@
 
 #include <QString>
 
-#include "lumeno/shell/rich_text_holder.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/rich_text_box.h"
 #include "platform/runtime/variant.h"
 
 namespace lumeno {
@@ -146,11 +146,11 @@ class Form6 : public platform::forms::Form {
     Label ctl{this, "ctl"};
 
     // ---- Controls: hidden holders ------------------------------------------------------------
-    Label Label5{this, "Label5"};                      // book of the lesson loaded now
-    RichTextBox RichTextBox1{this, "RichTextBox1"};    // lesson reader and writer
-    RichTextBox RichTextBox2{this, "RichTextBox2"};    // dictionary reader
-    RichTextBox RichTextBox3{this, "RichTextBox3"};    // phrase list holder
-    RichTextBox RichTextBox16{this, "RichTextBox16"};  // first-start marker
+    Label Label5{this, "Label5"};  // book of the lesson loaded now
+    platform::forms::RichTextBox RichTextBox1{this, "RichTextBox1"};    // lesson reader and writer
+    platform::forms::RichTextBox RichTextBox2{this, "RichTextBox2"};    // dictionary reader
+    platform::forms::RichTextBox RichTextBox3{this, "RichTextBox3"};    // phrase list holder
+    platform::forms::RichTextBox RichTextBox16{this, "RichTextBox16"};  // first-start marker
 
     // ---- Engines and their watchers (Timer1, Timer7, MMControl1, MMControl2) -----------------
     // Added with the sound engines.

@@ -168,7 +168,8 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
     }
     Label5.move(12600, 8800, 1000, 200);
     Label5.setVisible(false);
-    for (RichTextBox* box : {&RichTextBox1, &RichTextBox2, &RichTextBox3, &RichTextBox16}) {
+    for (platform::forms::RichTextBox* box :
+         {&RichTextBox1, &RichTextBox2, &RichTextBox3, &RichTextBox16}) {
         box->move(12600, 8600, 1000, 200);
         box->setVisible(false);
     }
