@@ -1,6 +1,8 @@
 // The login window: its design, its start-up and the login action.
 #include "lumeno/shell/form4.h"
 
+#include <QFileInfo>
+
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/password_hash.h"
@@ -30,6 +32,21 @@ const char* const kHelpLines[] = {
     "在“用户名”列表框中输入新的用户名称（密码可以为空）再按“登录”按钮即可创建一个新用户。如果创建新"
     "用户时输入了密码，以后登录时就必须输入此密码，否则不能以此用户学习。",
 };
+
+// True when the folder a new user `name` would get already exists under a name that differs in
+// letter case: folder names ignore case, so the two users would share (and overwrite) one folder.
+// A folder of exactly that name (a user whose record was lost) is taken over with its files.
+bool folderOfAnotherName(const QString& name) {
+    const QString folder = userFolder(name);
+    return files::folderExists(folder) && QFileInfo(files::resolve(folder)).fileName() != name;
+}
+
+// Copies a master into a new user's folder, keeping a copy that is already there.
+void copyUnlessPresent(const QString& from, const QString& to) {
+    if (!files::fileExists(to)) {
+        files::copyFile(from, to);
+    }
+}
 
 void notice(const QString& text) {
     platform::forms::MsgBox(text, platform::forms::vbInformation, QStringLiteral("提示"));
@@ -140,7 +157,7 @@ void Form4::Command1_Click() {
     if (index < 0) {
         // A new user: refused when the name cannot be a record and a folder of its own.
         QString problem = newUserNameProblem(name);
-        if (problem.isEmpty() && files::folderExists(userFolder(name))) {
+        if (problem.isEmpty() && folderOfAnotherName(name)) {
             problem =
                 QStringLiteral(
                     "已有名为“%1”的用户文件夹（用户文件夹名称不区分大小写），请换一个用户名！")
@@ -194,12 +211,13 @@ void Form4::CreateUserFiles(const QString& name) {
         const QString bookFolder = folder + QStringLiteral("\\book\\") + QString::number(book);
         files::makeFolder(bookFolder);
         for (int lesson : lessonsCopiedForBook(book)) {
-            files::copyFile(lessonMasterPath(book, lesson),
-                            bookFolder + u'\\' + QString::number(lesson) + QStringLiteral(".knt"));
+            copyUnlessPresent(
+                lessonMasterPath(book, lesson),
+                bookFolder + u'\\' + QString::number(lesson) + QStringLiteral(".knt"));
         }
     }
-    files::copyFile(kMasterSettingsFile, settingsPath(name));
-    files::copyFile(QStringLiteral("\\review.sim"), folder + QStringLiteral("\\review.sim"));
+    copyUnlessPresent(kMasterSettingsFile, settingsPath(name));
+    copyUnlessPresent(QStringLiteral("\\review.sim"), folder + QStringLiteral("\\review.sim"));
 }
 
 void Form4::OpenMainWindow() {

@@ -131,6 +131,23 @@ TEST_F(LoginTest, NamesDifferingOnlyInCaseNeverShareAnAccountOrFolder) {
     EXPECT_EQ(read(kUserIndexFile), QStringLiteral("1"));
 }
 
+TEST_F(LoginTest, ANameWhoseRecordWasLostGetsItsFolderBack) {
+    // The list lost the default user's record, but the folder with its study is still there.
+    writeRtf(kUserInfoFile, QStringLiteral("$"));
+    const QString copy = QStringLiteral("\\user\\默认用户\\book\\1\\1.knt");
+    writeRtf(copy, QStringLiteral("*studied#x#000085# #1#2#3#4*"));
+    platform::files::deleteFile(QStringLiteral("\\user\\默认用户\\book\\1\\3.knt"));
+    StartLumeno();
+    logIn(kDefaultUserName, QString());
+    EXPECT_TRUE(mainWindowOpen());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(read(kUserInfoFile), u'$' + kDefaultUserName + QStringLiteral("@$"));
+    // Files already there are kept; missing copies are made.
+    EXPECT_EQ(read(copy), QStringLiteral("*studied#x#000085# #1#2#3#4*"));
+    EXPECT_EQ(read(QStringLiteral("\\user\\默认用户\\book\\1\\3.knt")),
+              testing::sampleLesson(1, 3));
+}
+
 TEST_F(LoginTest, AnyKeyInTheNameBoxEmptiesThePassword) {
     StartLumeno();
     Form4& login = form4();
