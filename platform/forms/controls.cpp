@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -589,11 +590,31 @@ void TextBox::setContextMenuEnabled(bool on) {
     }
 }
 
+namespace {
+
+// Draws line edits without a text cursor (a line edit has no cursor-width setting of its own).
+class NoCaretStyle : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TextCursorWidth) {
+            return 0;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
+
 void TextBox::hideCaret() {
     if (writable()) {
         s_.caretHidden = true;
         if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
             edit->setCursorWidth(0);
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+            auto* style = new NoCaretStyle;
+            style->setParent(line);
+            line->setStyle(style);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -321,6 +322,15 @@ TEST_F(ControlsTest, ScrollBarRefusesValuesOutOfRange) {
         EXPECT_EQ(f.HScroll1.value(), c.after) << c.name;
     }
     EXPECT_EQ(f.log.filter(QStringLiteral("HScroll1_Change")).size(), 2);
+}
+
+TEST_F(ControlsTest, HiddenCaretAndNoContextMenu) {
+    auto& f = form();
+    f.Text1.hideCaret();
+    f.Text1.setContextMenuEnabled(false);
+    ASSERT_NE(f.Text1.widget(), nullptr);
+    EXPECT_EQ(f.Text1.widget()->style()->pixelMetric(QStyle::PM_TextCursorWidth), 0);
+    EXPECT_EQ(f.Text1.widget()->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
 TEST_F(ControlsTest, LineTakesNoMouseEvents) {
