@@ -23,6 +23,8 @@
 #include "platform/files/profile.h"
 #include "platform/files/text_file.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -51,13 +53,16 @@ class ProgramFolderScope {
     QString previous_;
 };
 
-// Collects lesson sounds and encodes them all at the end, several lame runs at a time. Each sound
-// goes through a scratch WAV in a folder of this run's own, lame writes beside the target, and
-// the finished file is renamed into place.
+// Collects sounds and encodes them all at the end, several lame runs at a time. Encodings are
+// cached by the hash of their samples: a sound made before is only copied. A new one goes through
+// a scratch WAV in a folder of this run's own, lame writes a partial file that is renamed into
+// the cache, and the cached file is copied to its target.
 class Mp3Encoder {
   public:
     Mp3Encoder(const QString& cacheFolder, QString lame)
-        : scratch_(scratchTemplate(cacheFolder)), lame_(std::move(lame)) {}
+        : cache_(QDir(cacheFolder).filePath(QStringLiteral("mp3"))),
+          scratch_(scratchTemplate(cacheFolder)),
+          lame_(std::move(lame)) {}
 
     // Queues `pcm` to become the MP3 file at the real path `target`.
     bool add(const Pcm& pcm, const QString& target, QString* error) {
@@ -65,31 +70,55 @@ class Mp3Encoder {
             *error = QStringLiteral("an MP3 file has no path below the program folder");
             return false;
         }
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        hash.addData(lameArguments({}, {}).join(QChar(0)).toUtf8());
+        hash.addData(QByteArray::number(pcm.sampleRate));
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(pcm.samples.data()),
+                                    qsizetype(pcm.samples.size() * sizeof(qint16))));
+        const QString cached = QDir(cache_).filePath(QString::fromLatin1(hash.result().toHex()) +
+                                                     QStringLiteral(".mp3"));
+        copies_.emplace_back(cached, target);
+        if (QFile::exists(cached) || planned_.contains(cached)) {
+            return true;
+        }
+        planned_.insert(cached);
         const QString wav = scratch_.filePath(QStringLiteral("sound-%1.wav").arg(commands_.size()));
-        if (!scratch_.isValid() || !writeWav(wav, pcm)) {
+        if (!scratch_.isValid() || !QDir().mkpath(cache_) || !writeWav(wav, pcm)) {
             *error = QStringLiteral("cannot write the scratch sound %1").arg(wav);
             return false;
         }
-        const QString partial = target + QStringLiteral(".part");
-        // Constant bit rate, mono; lame's info tag records the encoder delay and padding, so a
-        // gapless decoder (libmpv) plays exactly the PCM given here, sample for sample.
-        commands_.push_back({lame_,
-                             {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("64"),
-                              QStringLiteral("-m"), QStringLiteral("m"), wav, partial},
-                             QStringLiteral("encoding %1").arg(target)});
-        renames_.emplace_back(partial, target);
+        // The process id keeps two runs that share the cache (a build and a test) apart.
+        const QString partial =
+            QStringLiteral("%1.%2.part").arg(cached).arg(QCoreApplication::applicationPid());
+        commands_.push_back(
+            {lame_, lameArguments(wav, partial), QStringLiteral("encoding %1").arg(target)});
+        renames_.emplace_back(partial, cached);
         return true;
     }
 
-    // Runs every queued encoding.
+    // Runs every queued encoding and puts every sound in place.
     bool run(int jobs, QString* error) {
         if (!runTools(commands_, jobs, error)) {
             return false;
         }
-        for (const auto& [partial, target] : renames_) {
+        for (const auto& [partial, cached] : renames_) {
+            // Another run may have stored the same sound meanwhile; either copy will do.
+            if (!QFile::rename(partial, cached) && !QFile::exists(cached)) {
+                *error = QStringLiteral("cannot store %1").arg(cached);
+                return false;
+            }
+            QFile::remove(partial);
+        }
+        for (const auto& [cached, target] : copies_) {
+            const QString partial = target + QStringLiteral(".part");
+            QFile::remove(partial);
+            if (!QFile::copy(cached, partial)) {
+                *error = QStringLiteral("cannot write %1").arg(target);
+                return false;
+            }
             QFile::remove(target);
             if (!QFile::rename(partial, target)) {
-                *error = QStringLiteral("cannot store %1").arg(target);
+                *error = QStringLiteral("cannot write %1").arg(target);
                 return false;
             }
         }
@@ -97,16 +126,31 @@ class Mp3Encoder {
     }
 
   private:
+    // Constant bit rate, mono; lame's info tag records the encoder delay and padding, so a
+    // gapless decoder (libmpv) plays exactly the PCM given here, sample for sample.
+    static QStringList lameArguments(const QString& wav, const QString& mp3) {
+        return {QStringLiteral("--quiet"),
+                QStringLiteral("-b"),
+                QStringLiteral("64"),
+                QStringLiteral("-m"),
+                QStringLiteral("m"),
+                wav,
+                mp3};
+    }
+
     // The name pattern of the scratch folder, its parent made.
     static QString scratchTemplate(const QString& cacheFolder) {
         QDir().mkpath(cacheFolder);
         return QDir(cacheFolder).filePath(QStringLiteral("scratch-XXXXXX"));
     }
 
+    QString cache_;
     QTemporaryDir scratch_;
     QString lame_;
     std::vector<ToolCommand> commands_;
-    std::vector<std::pair<QString, QString>> renames_;
+    std::vector<std::pair<QString, QString>> renames_;  // partial → cached
+    std::vector<std::pair<QString, QString>> copies_;   // cached → target
+    QSet<QString> planned_;
 };
 
 // Everything one run shares.
