@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "platform/forms/controls.h"
@@ -137,6 +138,22 @@ TEST_F(RichControlsTest, RichTextGivesCrLfLinesAndFormatsTheSelection) {
     box.setSelText(QStringLiteral("An "));
     EXPECT_EQ(box.text(), QStringLiteral("An apple\r\n苹果"));
     EXPECT_EQ(form().richChanges, 2);
+}
+
+TEST_F(RichControlsTest, PhoneticFontShowsIpaButTextKeepsTheLetters) {
+    RichTextBox& box = form().RichTextBox1;
+    box.setText(QStringLiteral("apple ['QpEl] 苹果"));
+    const int changes = form().richChanges;
+    box.setSelStart(7);
+    box.setSelLength(5);
+    box.setSelFontName(QStringLiteral("Kingsoft Phonetic Plain"));
+    auto* edit = qobject_cast<QTextEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("apple [ˈæpəl] 苹果")) << "shown as IPA";
+    EXPECT_EQ(box.text(), QStringLiteral("apple ['QpEl] 苹果")) << "read as stored";
+    EXPECT_EQ(form().richChanges, changes) << "a font change is no text change";
+    box.setSelFontName(QStringLiteral("Arial"));
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("apple ['QpEl] 苹果")) << "back to letters";
 }
 
 TEST_F(RichControlsTest, HiddenRichTextBoxReadsAndWritesFilesThroughTheCodec) {

@@ -8,9 +8,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFragment>
 #include <QTextList>
 
 #include "platform/forms/fonts.h"
+#include "platform/forms/phonetic_table.h"
 #include "platform/forms/widgets_p.h"
 
 namespace platform::forms {
@@ -61,7 +63,7 @@ RichTextBox::RichTextBox(Form* owner, QString name)
         if (settingText_) {
             return;
         }
-        const QString now = doc_->toPlainText();
+        const QString now = storedPlain();
         if (now != lastText_) {
             lastText_ = now;
             raiseChange();
@@ -75,7 +77,72 @@ RichTextBox::~RichTextBox() {
 
 QString RichTextBox::text() const {
     touch();
-    return detail::fromDocumentText(doc_->toPlainText());
+    return detail::fromDocumentText(storedPlain());
+}
+
+namespace {
+
+bool isPhoneticFormat(const QTextCharFormat& f) {
+    QStringList families = f.fontFamilies().toStringList();
+    families.append(f.font().families());
+    families.append(f.font().family());
+    return std::any_of(families.begin(), families.end(), isPhoneticFont);
+}
+
+// The stored character an IPA symbol stands for (the character itself when none).
+QChar storedPhonetic(QChar shown) {
+    for (const auto& [stored, ipa] : kPhoneticTable) {
+        if (shown.unicode() == ipa) {
+            return QChar(stored);
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
+QString RichTextBox::storedPlain() const {
+    // Text in a phonetic font is shown as IPA symbols; the program sees the stored letters.
+    QString out;
+    for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
+        if (block != doc_->begin()) {
+            out.append(QLatin1Char('\n'));
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QString piece = fragment.text();
+            if (isPhoneticFormat(fragment.charFormat())) {
+                for (QChar& ch : piece) {
+                    ch = storedPhonetic(ch);
+                }
+            }
+            out.append(piece);
+        }
+    }
+    out.replace(QChar::Nbsp, QLatin1Char(' '));
+    return out;
+}
+
+void RichTextBox::showPhonetics(int docStart, int docEnd) {
+    // Each character is shown as its font wants it: IPA in a phonetic font, stored otherwise.
+    const bool wasSetting = settingText_;
+    settingText_ = true;
+    for (int p = docStart; p < docEnd; ++p) {
+        QTextCursor at(doc_.get());
+        at.setPosition(p + 1);
+        const QTextCharFormat format = at.charFormat();
+        const QChar current = doc_->characterAt(p);
+        const QChar stored = storedPhonetic(current);
+        const QString wanted =
+            isPhoneticFormat(format) ? phoneticToIpa(QString(stored)) : QString(stored);
+        if (wanted != QString(current)) {
+            QTextCursor c(doc_.get());
+            c.setPosition(p);
+            c.setPosition(p + 1, QTextCursor::KeepAnchor);
+            c.insertText(wanted, format);
+        }
+    }
+    settingText_ = wasSetting;
 }
 
 void RichTextBox::setText(const QString& text) {
@@ -254,6 +321,14 @@ QString RichTextBox::selFontName() const {
 void RichTextBox::setSelFontName(const QString& name) {
     installFontSubstitutions();
     mergeFormat([name](QTextCharFormat& f) { f.setFontFamilies({name}); });
+    if (!inert_) {
+        const QString plain = doc_->toPlainText();
+        const int start = selStart();
+        const int length = selLength();
+        showPhonetics(detail::textPosToDocument(plain, start),
+                      detail::textPosToDocument(plain, start + length));
+        select(start, length);  // replacing characters moved the widget's selection
+    }
 }
 
 float RichTextBox::selFontSize() const {
@@ -393,7 +468,7 @@ void RichTextBox::copyFrom(const Control& other) {
     Control::copyFrom(other);
     if (auto* same = dynamic_cast<const RichTextBox*>(&other)) {
         settingText_ = true;
-        doc_->setPlainText(same->doc_->toPlainText());
+        doc_->setPlainText(same->storedPlain());
         settingText_ = false;
         lastText_ = doc_->toPlainText();
         locked_ = same->locked_;
@@ -403,7 +478,7 @@ void RichTextBox::copyFrom(const Control& other) {
 
 void RichTextBox::saveDesign() {
     Control::saveDesign();
-    designText_ = doc_->toPlainText();
+    designText_ = storedPlain();
 }
 
 void RichTextBox::restoreDesign() {

@@ -4,7 +4,9 @@
 // The text lives in a document the control owns, so it can be loaded, formatted and saved while
 // its window is not loaded, or in a box that belongs to no window at all. Files are read and
 // written through a replaceable codec (setRichTextCodec); until the real RTF codec is installed,
-// the built-in one reads and writes plain GB18030 text.
+// the built-in one reads and writes plain GB18030 text. Text given a phonetic font
+// ("Kingsoft Phonetic Plain", "pron") shows as IPA symbols (phonetic_table.h) while text() and the
+// saved file keep the stored letters.
 #pragma once
 
 #include <QString>
@@ -98,6 +100,10 @@ class RichTextBox : public Control {
 
   private:
     void select(int start, int length);
+    // The text with phonetic-font characters as stored (the document shows them as IPA).
+    QString storedPlain() const;
+    // Shows the characters of document range [docStart, docEnd) as their font wants them.
+    void showPhonetics(int docStart, int docEnd);
     void mergeFormat(const std::function<void(QTextCharFormat&)>& change);
     QTextCharFormat formatAtSelection() const;
     std::unique_ptr<QTextDocument> doc_;
