@@ -20,10 +20,13 @@
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
 #include "platform/files/text_file.h"
+#include "platform/media/engine.h"
 #include "platform/media/sound_file.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -557,6 +560,40 @@ TEST(SampleSound, DecodedSoundIsVoicedExactlyInsideEachSpan) {
         }
         EXPECT_LE(spans.back().second, soundSeconds(files::resolve(QString::fromUtf8(c.sound))));
     }
+}
+
+// libmpv, the programs' engine, opens the lesson sound. Its length is the container's (the frame
+// count), which runs past the decoded samples by at most lame's encoder delay and padding; its
+// decoder (libavcodec) drops those as lame --decode does, so the spans checked above against the
+// decoded sound lie inside what the engine plays.
+TEST(SampleSound, TheProgramsEngineOpensTheLessonWithRoomForEverySpan) {
+    const ProgramFolder folder(QStringLiteral(SAMPLE_LUMENO_DIR));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString mp3 = files::resolve(QStringLiteral("\\sound\\3\\2.mp3"));
+    const QString decoded = dir.filePath(QStringLiteral("decoded.wav"));
+    QProcess lame;
+    lame.start(QStringLiteral("lame"),
+               {QStringLiteral("--quiet"), QStringLiteral("--decode"), mp3, decoded});
+    ASSERT_TRUE(lame.waitForFinished(60000));
+    ASSERT_EQ(lame.exitCode(), 0);
+    const double expected = soundSeconds(decoded);
+    ASSERT_GT(expected, 1.0);
+
+    platform::media::setNullOutput(true);
+    std::unique_ptr<platform::media::Engine> engine = platform::media::Engine::create();
+    ASSERT_NE(engine, nullptr);
+    bool opened = false;
+    QObject::connect(engine.get(), &platform::media::Engine::opened, [&] { opened = true; });
+    engine->open(mp3, true);
+    QElapsedTimer waited;
+    waited.start();
+    while (!(opened && engine->duration() > 0) && waited.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_TRUE(opened) << "libmpv did not open " << str(mp3);
+    EXPECT_GE(engine->duration(), expected - 0.001);
+    EXPECT_LT(engine->duration(), expected + 0.1);
 }
 
 // ---------------------------------------------------------------------------------------------
