@@ -13,12 +13,15 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/timer.h"
+#include "platform/media/mci_device.h"
 #include "platform/forms/rich_text_box.h"
 #include "platform/runtime/variant.h"
 
 namespace lumeno {
 
 struct SettingsKey;
+struct LessonSentence;
 
 class Form6 : public platform::forms::Form {
   public:
@@ -88,8 +91,86 @@ class Form6 : public platform::forms::Form {
     // study-window dispatch.
 
     // ---- Lesson chooser, sound engines, next lesson, review schedule ------------------------
-    // Added with those subsystems (opensound, openmmc, bwt, the end watchers, the next-lesson
-    // procedures, hh, ww, rl).
+    // The study windows plug in through study_windows.h: each registers under its SoundIndex
+    // number (1 sentence browse, 2 new words, 3 full text, 5 fill-in, 6 dictation, 7 mini play
+    // bar, 8 translation drill) its after-read timer, exit procedure and remembered place; the end
+    // watchers wake the after-read timer of the window named by SoundIndex (8 wakes none), and the
+    // mode buttons and next-lesson procedures open, close and place the windows through it.
+
+    // Wires the handlers below; the constructor calls it once.
+    void ConnectStudyHandlers();
+
+    // Mode buttons and the rest of the window's controls (form6_dispatch.cpp).
+    void Command1_Click();   // "句子" sentence browse
+    void Command3_Click();   // "选课" saves the lesson and opens the lesson chooser
+    void Command4_Click();   // "填空" fill-in drill, when the lesson has new words
+    void Command5_Click();   // "全文" full-text browse
+    void Command6_Click();   // "点读" starts Didede
+    void Command8_Click();   // "迷你" mini play bar
+    void Command12_Click();  // "生词" new-word browse, when the lesson has new words
+    void Command13_Click();  // "听写" dictation test
+    void Command14_Click();  // "互译" translation drill
+    void sounds_Click();     // "选项" shows the options panel
+    void Command16_Click();  // hides it
+    void Picture2_MouseDown(int button, int shift, float x, float y);
+    // The mouse over the options panel, its frames or the tip panel hides the tip panel.
+    void HideTipPanel();
+    void Form_KeyDown(int& keyCode, int shift);
+    void Form_Resize();
+    // Saves the lesson before another one replaces it; when the save failed the user decides
+    // whether to go on (false: stay with this lesson).
+    bool SaveLessonBeforeSwitch();
+
+    // Sound engines (form6_engines.cpp).
+    enum class SoundEngine { MediaPlayer, Mci, RealAudio };
+    // Opens the current lesson's recording in the media player / the MCI engine.
+    void opensound();
+    void openmmc();
+    // Sets AmericanPath for the current book and lesson.
+    void bwt();
+    // Opens the current lesson's recording in the chosen engine.
+    void OpenLessonSound();
+    // The current lesson's British and American recordings (program paths).
+    QString BritishSoundPath() const;
+    QString AmericanSoundPath();
+    // What a study window does with a sentence: take it up (play counts 0, the span of the chosen
+    // recording into kv1/kv2 and rv1/rv2), play the span in the chosen engine, stop the sound.
+    void SetSentenceSpan(const LessonSentence& sentence);
+    void PlaySpan();
+    void StopSentenceSound();
+    // The end watchers of the media player and the MCI engine (10 ms).
+    void Timer1_Timer();
+    void Timer7_Timer();
+    // A sentence has passed its end in `engine`: halt, count, wake the study window.
+    void SentenceEnded(SoundEngine engine);
+    // Switches on the after-read timer of the study window named by SoundIndex.
+    void WakeStudyWindow();
+
+    // Engine, voice and speed options (form6_options.cpp).
+    void Option1_MouseUp();
+    void Option2_MouseUp();
+    void Option5_MouseUp();
+    void Option3_MouseUp();
+    void Option4_MouseUp();
+    void Option6_Click();
+    void Option7_Click();
+    // The mouse over a speed option shows the tip panel.
+    void Option6_MouseMove();
+    void Option7_MouseMove();
+
+    // Next lesson (form6_next_lesson.cpp): close the study window, save, make the next lesson of
+    // the same book current and reopen the window where it was.
+    void MiniNextLesson();
+    void SenNextLesson();
+    void WordNextLesson();
+    void WriteNextLesson();
+    void KeyNextLesson();
+    void AllNextLesson();
+    // Reload the full-text window / the translation drill in place; clear the dictation scores
+    // and reload the dictation test.
+    void hh();
+    void ww();
+    void rl();
 
     // ---- Controls: mode buttons and window buttons ------------------------------------------
     platform::forms::CommandButton Command3{this, "Command3"};
@@ -153,7 +234,10 @@ class Form6 : public platform::forms::Form {
     platform::forms::RichTextBox RichTextBox16{this, "RichTextBox16"};  // first-start marker
 
     // ---- Engines and their watchers (Timer1, Timer7, MMControl1, MMControl2) -----------------
-    // Added with the sound engines.
+    platform::forms::Timer Timer1{this, "Timer1"};  // media-player end watcher, 10 ms
+    platform::forms::Timer Timer7{this, "Timer7"};  // MCI end watcher, 10 ms
+    platform::media::MciDevice MMControl1;          // MCI lesson player (positions in ms)
+    platform::media::MciDevice MMControl2;          // MCI word player
 
   private:
     // Settings: reads all 79 keys into the labels / writes them back (false when the file

@@ -182,6 +182,7 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
     Check1.onClick([this] { Check1_Click(); });
     Check2.onClick([this] { Check2_Click(); });
     Command7.onClick([this](int index) { Command7_Click(index); });
+    ConnectStudyHandlers();
 
     // The window object runs the DPI helper when it is made, before its load; the load reads the
     // factor. Only buttons take the button font rule here, so the rich-text boxes keep their size.

@@ -1,7 +1,7 @@
 #include "lumeno/shell/mmedia.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include "platform/files/paths.h"
 #include "platform/media/sound_file.h"
@@ -24,10 +24,10 @@ class MmediaTest : public ::testing::Test {
         platform::files::makeFolder(QStringLiteral("\\Windows\\media"));
         // One second of silence at 8 kHz, mono.
         const QByteArray pcm(16000, '\0');
-        ASSERT_TRUE(platform::media::writeWavFile(dir_.path() + "/Windows/media/type.wav", pcm,
-                                                  8000, 1));
-        ASSERT_TRUE(platform::media::writeWavFile(dir_.path() + "/Windows/media/ding.WAV", pcm,
-                                                  8000, 1));
+        ASSERT_TRUE(
+            platform::media::writeWavFile(dir_.path() + "/Windows/media/type.wav", pcm, 8000, 1));
+        ASSERT_TRUE(
+            platform::media::writeWavFile(dir_.path() + "/Windows/media/ding.WAV", pcm, 8000, 1));
     }
 
     Mmedia::Sender recorder() {

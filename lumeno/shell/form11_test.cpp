@@ -1,0 +1,122 @@
+// The review schedule as the user's lessons meet it: every lesson left is scheduled with six
+// review days, and a shown review window lists and opens the lessons due today.
+#include "lumeno/shell/form11.h"
+
+#include "lumeno/shell/form6.h"
+#include "lumeno/shell/form7.h"
+#include "lumeno/shell/lesson_text.h"
+#include "lumeno/shell/review_schedule.h"
+#include "lumeno/shell/study_shell_test_support.h"
+#include "lumeno/shell/user_list.h"
+#include "platform/files/paths.h"
+#include "platform/testing/user_actions.h"
+
+namespace lumeno {
+namespace {
+
+using platform::testing::click;
+using testing::lessonTitle;
+using testing::sampleLesson;
+
+const QString kReview = QStringLiteral("\\user\\默认用户\\review.sim");
+
+class ReviewTest : public testing::StudyShellTest {
+  protected:
+    // Shows the review window on `day` and returns its entries.
+    QStringList entriesOn(const QDate& day) {
+        clock.setNow(QDateTime(day, QTime(8, 0)));
+        Form11& review = form11();
+        review.show();
+        QStringList entries;
+        for (int i = 0; i < review.List1.listCount(); ++i) {
+            entries.append(review.List1.list(i));
+        }
+        click(review.Command1);
+        return entries;
+    }
+};
+
+TEST_F(ReviewTest, ALessonStudiedOnTheFifthOfJanuaryIsDueOnItsSixDaysOnly) {
+    Form6& main = start();  // the virtual clock starts on 2024/1/5
+    click(main.Command3);
+    click(form7().Command2);
+    const QString entry = QStringLiteral("第1册 ") + lessonTitle(1, 1);
+    const QList<QDate> due = {QDate(2024, 1, 6), QDate(2024, 1, 9), QDate(2024, 1, 14),
+                              QDate(2024, 2, 3), QDate(2024, 3, 4), QDate(2024, 4, 13)};
+    for (QDate day(2024, 1, 5); day <= QDate(2024, 4, 20); day = day.addDays(1)) {
+        const QStringList entries = entriesOn(day);
+        if (due.contains(day)) {
+            EXPECT_EQ(entries, QStringList{entry}) << day.toString(Qt::ISODate).toStdString();
+        } else {
+            EXPECT_EQ(entries, QStringList{kNothingToReview})
+                << day.toString(Qt::ISODate).toStdString();
+        }
+    }
+    EXPECT_TRUE(main.isVisible());
+    // One record for the one lesson, however often it was scheduled.
+    EXPECT_EQ(reviewRecords(read(kReview)).size(), 1);
+}
+
+TEST_F(ReviewTest, LoadingTwiceOnOneDayAddsOneRecord) {
+    start();
+    EXPECT_TRUE(ScheduleCurrentLesson());
+    EXPECT_TRUE(ScheduleCurrentLesson());
+    EXPECT_EQ(read(kReview), QStringLiteral("^") +
+                                 reviewRecord("1", lessonTitle(1, 1), QDate(2024, 1, 5)) +
+                                 QStringLiteral("^"));
+    EXPECT_FALSE(form11().isLoaded());
+}
+
+TEST_F(ReviewTest, AMissingScheduleStartsEmpty) {
+    platform::files::deleteFile(kReview);
+    start();
+    EXPECT_TRUE(ScheduleCurrentLesson());
+    EXPECT_EQ(reviewRecords(read(kReview)).size(), 1);
+    EXPECT_TRUE(read(kReview).startsWith(u'^'));
+}
+
+TEST_F(ReviewTest, OpeningADueLessonSavesTheCurrentOneFirst) {
+    addLesson(2, 12);
+    writeRtf(kReview, QStringLiteral("^") +
+                          reviewRecord("2", lessonTitle(2, 12), QDate(2024, 1, 4)) +
+                          QStringLiteral("^"));
+    Form6& main = start();
+    main.kewen += QStringLiteral("Mine.#我的#000##1#2#1#2*");
+    main.Label18(4).setCaption(QStringLiteral("4"));
+    Form11& review = form11();
+    review.show();
+    EXPECT_FALSE(main.isVisible());
+    ASSERT_EQ(review.List1.listCount(), 1);
+    review.List1.setListIndex(0);
+    click(review.Command2);
+
+    EXPECT_TRUE(read(lessonUserPath(kDefaultUserName, QStringLiteral("1"), QStringLiteral("1")))
+                    .endsWith(QStringLiteral("Mine.#我的#000##1#2#1#2*")));
+    EXPECT_EQ(main.CurrentBook.toVal(), 2);
+    EXPECT_EQ(main.CurrentLesson.toVal(), 12);
+    EXPECT_EQ(main.Label1.caption(), lessonTitle(2, 12));
+    EXPECT_EQ(main.Label5.caption(), QStringLiteral("2"));
+    EXPECT_EQ(main.kewen, sampleLesson(2, 12));
+    EXPECT_EQ(main.Label18(4).caption(), QStringLiteral("1"));
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(review.isLoaded());
+}
+
+TEST_F(ReviewTest, NothingSelectedOrNothingDue) {
+    start();
+    Form11& review = form11();
+    review.show();
+    EXPECT_EQ(review.List1.list(0), kNothingToReview);
+    EXPECT_FALSE(review.Command2.isEnabled());
+    review.List1.setListIndex(0);
+    review.List1.raiseDblClick();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(review.isLoaded());
+    review.List1.setListIndex(-1);
+    review.Command2_Click();
+    EXPECT_EQ(platform::testing::lastMessageText(dialogs),
+              QStringLiteral("请选择需要复习的课程！"));
+}
+
+}  // namespace
+}  // namespace lumeno

@@ -1,0 +1,67 @@
+// What the tests of the lesson chooser, the sound engines, the main window's dispatch, the
+// next-lesson procedures, the review window and the sound options share: the installed program
+// folder of the shell tests with lesson titles, more lesson copies and recordings, the simulated
+// media engine on the virtual clock, a recorded desktop, and stand-ins for the study windows that
+// register themselves as the real ones do.
+#pragma once
+
+#include <QStringList>
+
+#include "lumeno/shell/form6.h"
+#include "lumeno/shell/shell_test_support.h"
+#include "platform/forms/timer.h"
+#include "platform/testing/simulated_media.h"
+
+namespace lumeno::testing {
+
+// Lessons per book in the title lists.
+inline constexpr int kLessonsPerBook[5] = {0, 143, 96, 60, 48};
+
+// The title of lesson `lesson` ("Lesson 9 Title of 2-9").
+QString lessonTitle(int book, int lesson);
+
+// A study window as the main window sees it: its load hides the main window (not the mini play
+// bar's), its one-shot after-read timer counts how often it fired, its exit stops the sound,
+// shows the main window, remembers its place and unloads it.
+class StudyWindowStandIn : public platform::forms::Form {
+  public:
+    explicit StudyWindowStandIn(int number);
+    int number() const { return number_; }
+    platform::forms::Timer Timer1{this, "Timer1"};
+    int timerRuns = 0;       // after-read timer events
+    int exits = 0;           // exit procedure calls
+    int placesRestored = 0;  // restorePlace calls
+    int scoresCleared = 0;   // clearScores calls
+    int loads = 0;           // Form_Load runs
+    int sentenceEnds = 0;    // sentenceEnded calls
+    float LastLeft = 0, LastTop = 0;
+
+  private:
+    int number_;
+};
+
+// The stand-in of study window `number` (made on first use).
+StudyWindowStandIn& standIn(int number);
+// Registers the stand-ins of every study window.
+void registerStandIns();
+
+class StudyShellTest : public ShellTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Logs the default user in; the main window is open.
+    Form6& start();
+    // Sets a key of the default user's settings (before start()).
+    void setSetting(const QString& section, const QString& key, const QString& value);
+    // Puts a user copy (and master) of a lesson in place.
+    void addLesson(int book, int lesson);
+    // Puts a recording in place: a file the engines open, `seconds` long.
+    void addRecording(const QString& programPath, double seconds = 60);
+
+    platform::testing::SimulatedMedia media;
+    // The desktop's actions, "open <path>", "url <address>", "start <path>".
+    QStringList desktopLog;
+};
+
+}  // namespace lumeno::testing

@@ -1,0 +1,64 @@
+// The study windows of lumeno as the main window reaches them: sentence browse, new-word browse,
+// full-text browse, the fill-in drill, the dictation test, the mini play bar and the translation
+// drill, each known by the number that lumeno::Form6::SoundIndex gives it.
+//
+// The study windows live in their own folders, which build on the main window; so the main
+// window does not call them by name. Each study window registers what the main window needs of
+// it once at program start (RegisterStudyWindow), and the end watchers, the mode buttons and the
+// next-lesson procedures go through that entry. A window that has not registered (not built yet)
+// is passed over: the steps that concern it do nothing.
+#pragma once
+
+#include <functional>
+
+namespace platform::forms {
+class Form;
+}
+
+namespace lumeno {
+
+// The study windows by their SoundIndex number. No window has 4.
+enum StudyWindowNumber : int {
+    kSentenceBrowse = 1,    // lumeno::Form1
+    kNewWordBrowse = 2,     // lumeno::Form12
+    kFullTextBrowse = 3,    // lumeno::Form2
+    kFillInDrill = 5,       // lumeno::Form8
+    kDictationTest = 6,     // lumeno::Form13
+    kMiniPlayBar = 7,       // lumeno::Form3
+    kTranslationDrill = 8,  // lumeno::Form15 (its sentences wake no after-read timer)
+};
+
+// What the main window uses of one study window. Every member may be left empty.
+struct StudyWindowServices {
+    // The window object (made on first use). Showing it loads it; its load lays out the current
+    // lesson and, for every window but the mini play bar, hides the main window.
+    std::function<platform::forms::Form&()> window;
+    // Switches the window's one-shot after-read timer on (Form1::Timer1, Form12::Timer2,
+    // Form2::Timer6, Form8::Timer1, Form13::Timer1, Form3::Timer1).
+    std::function<void()> wakeAfterReadTimer;
+    // The window's exit procedure (ExitSen, ExitKey, ExitAll, ExitWord, ExitWrite, and the mini
+    // play bar's Command3_Click): stops the sentence sound, remembers the window's place and
+    // unloads it.
+    std::function<void()> exitProcedure;
+    // Puts the reopened window back where its last exit left it (SenLastLeft/SenLastTop …; the
+    // mini play bar also gets its English and Chinese fonts back).
+    std::function<void()> restorePlace;
+    // Sentence browse only: every sentence end, whichever window plays, clears its
+    // CurrentReadSen.
+    std::function<void()> sentenceEnded;
+    // Dictation test only: ClearAll, every score history of the lesson back to "000".
+    std::function<void()> clearScores;
+};
+
+// Registers (or replaces) the services of study window `number`.
+void RegisterStudyWindow(int number, StudyWindowServices services);
+// Forgets every registration (tests start from none).
+void UnregisterStudyWindows();
+// The services of study window `number`; nullptr while it has not registered.
+const StudyWindowServices* FindStudyWindow(int number);
+
+// The tips window lumeno::Form10, in front of `owner` (nullptr: no owner); not built yet, so it
+// shows nothing.
+void ShowTipsWindowPlaceholder(platform::forms::Form* owner);
+
+}  // namespace lumeno
