@@ -599,6 +599,19 @@ bool writeDidede(Run& run) {
             return run.failed(QStringLiteral("the study list"), studyList);
         }
     }
+    // The notebook course: its book list names the twenty notebooks (the notebooks themselves
+    // have no file until a sentence is put into them).
+    QStringList notebooks;
+    for (int n = 1; n <= 20; ++n) {
+        notebooks << QStringLiteral("笔记本%1").arg(n);
+    }
+    const QString notebookCourse = QStringLiteral("我的笔记本");
+    preparedRealPath(Didede::catalogue::bookListFilePath(notebookCourse));
+    if (!Didede::catalogue::saveBookListFile(notebookCourse,
+                                             Didede::catalogue::buildBookList(notebooks))) {
+        return run.failed(QStringLiteral("the book list"),
+                          Didede::catalogue::bookListFilePath(notebookCourse));
+    }
     for (const QString& word : soundWords) {
         if (!writeWordSound(run, kDidedeVoice, word, didedeWordSoundPath(word))) {
             return false;

@@ -309,6 +309,9 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsAndStudyListsAndNoSettingsFile) {
         EXPECT_EQ(Didede::lessons::readStudyListFile(name), Didede::lessons::buildStudyList(titles))
             << course.name;
     }
+    const auto notebooks = Didede::catalogue::readBookListFile(QStringLiteral("我的笔记本"));
+    ASSERT_TRUE(notebooks) << "the notebook course has no book list";
+    EXPECT_EQ(Didede::catalogue::bookListLessonCount(*notebooks), 20);
     EXPECT_FALSE(files::fileExists(QStringLiteral("\\SETTING\\SetFile.dat")))
         << "the first start has no settings file";
 }
