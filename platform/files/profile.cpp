@@ -162,6 +162,18 @@ QString joinLines(const QList<QStringView>& lines) {
     return out;
 }
 
+// Names that a profile line can hold and give back: a section without "]" or line breaks, a key
+// without "=" or line breaks that does not look like a section header.
+bool usableNames(const QString& section, const QString& key) {
+    const QStringView s = trimmedView(section);
+    const QStringView k = trimmedView(key);
+    if (k.isEmpty() || k.startsWith(u'[') || k.contains(u'=') || k.contains(u'\r') ||
+        k.contains(u'\n')) {
+        return false;
+    }
+    return !s.contains(u']') && !s.contains(u'\r') && !s.contains(u'\n');
+}
+
 QString singleLine(const QString& value) {
     QString v = value;
     v.replace(u'\r', u' ');
@@ -231,6 +243,9 @@ QString readProfileString(const QString& path, const QString& section, const QSt
 
 bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const QString& value) {
+    if (!usableNames(section, key)) {
+        return false;
+    }
     QString text;
     // An existing file that cannot be read is not replaced by a file holding one key.
     if (!readTextFile(path, &text) && fileExists(path)) {

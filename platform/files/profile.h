@@ -21,7 +21,8 @@ namespace platform::files {
 QString readProfileString(const QString& path, const QString& section, const QString& key,
                           const QString& defaultValue = QString(), int bufferSize = 0);
 // Writes `value` for `key` in `section`, creating the file, the section and the key as needed;
-// false when the file cannot be written (its folder must exist).
+// false when the file cannot be written (its folder must exist) or a name cannot be stored (a
+// section with "]", a key with "=" or starting with "[", a line break in either).
 bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const QString& value);
 // Removes `key` from `section`; true when the file is as asked afterwards.

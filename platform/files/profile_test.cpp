@@ -111,6 +111,21 @@ TEST_F(Profile, NeverWritesALineBreakIntoAValue) {
     EXPECT_EQ(profileSections(QStringLiteral("\\set.ini")), QStringList{QStringLiteral("A")});
 }
 
+TEST_F(Profile, RefusesNamesThatCannotBeStored) {
+    struct Case {
+        const char* section;
+        const char* key;
+    };
+    const Case cases[] = {{"A", "k=x"},     {"A", "[B]"}, {"A", "k\nz"}, {"A]", "k"},
+                          {"A\r\n[B", "k"}, {"A", ""},    {"A", "  "}};
+    for (const Case& c : cases) {
+        EXPECT_FALSE(writeProfileString(QStringLiteral("\\set.ini"), QString::fromUtf8(c.section),
+                                        QString::fromUtf8(c.key), QStringLiteral("v")))
+            << c.section << "/" << c.key;
+    }
+    EXPECT_FALSE(fileExists(QStringLiteral("\\set.ini")));
+}
+
 TEST_F(Profile, BufferSizeCutsLikeTheOriginal) {
     const QString longValue = QString(300, u'a');
     store(QStringLiteral("[A]\r\nk=") + longValue + QStringLiteral("\r\nc=中文字\r\n"));
