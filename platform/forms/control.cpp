@@ -351,6 +351,7 @@ void Control::setFont(const Font& font) {
     if (writable()) {
         c_.font = font;
         applyFont();
+        fontChanged();
     }
 }
 
@@ -362,6 +363,7 @@ void Control::setFontName(const QString& name) {
     if (writable()) {
         c_.font.name = name;
         applyFont();
+        fontChanged();
     }
 }
 float Control::fontSize() const {
@@ -372,6 +374,7 @@ void Control::setFontSize(float points) {
     if (writable()) {
         c_.font.size = points;
         applyFont();
+        fontChanged();
     }
 }
 bool Control::fontBold() const {
@@ -382,6 +385,7 @@ void Control::setFontBold(bool on) {
     if (writable()) {
         c_.font.bold = on;
         applyFont();
+        fontChanged();
     }
 }
 bool Control::fontItalic() const {
@@ -392,6 +396,7 @@ void Control::setFontItalic(bool on) {
     if (writable()) {
         c_.font.italic = on;
         applyFont();
+        fontChanged();
     }
 }
 bool Control::fontUnderline() const {
@@ -402,6 +407,7 @@ void Control::setFontUnderline(bool on) {
     if (writable()) {
         c_.font.underline = on;
         applyFont();
+        fontChanged();
     }
 }
 bool Control::fontStrikethrough() const {
@@ -412,6 +418,7 @@ void Control::setFontStrikethrough(bool on) {
     if (writable()) {
         c_.font.strikethrough = on;
         applyFont();
+        fontChanged();
     }
 }
 

@@ -250,6 +250,8 @@ class Control {
     void applyPointer();
     // Size changes from code run this (forms run Resize; auto-size labels re-measure).
     virtual void geometryChanged() {}
+    // Font changes from code run this (auto-size labels re-measure; phonetic text re-maps).
+    virtual void fontChanged() {}
 
     struct Common {
         float left = 0, top = 0, width = 1215, height = 495;

@@ -248,6 +248,11 @@ void Label::geometryChanged() {
     }
 }
 
+void Label::fontChanged() {
+    measure();
+    applyText();
+}
+
 void Label::applyText() {
     auto* w = qobject_cast<QLabel*>(widget_);
     if (!w) {

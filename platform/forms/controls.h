@@ -47,6 +47,7 @@ class Label : public Control {
     void applyAll() override;
     bool isGraphical() const override { return true; }
     void geometryChanged() override;
+    void fontChanged() override;
 
   private:
     void measure();

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStyle>
 
 #include "platform/forms/control_array.h"
@@ -287,6 +288,14 @@ TEST_F(ControlsTest, AutoSizeLabelMeasuresItsCaption) {
     label.setWidth(pixelsToTwips(20));
     label.setCaption(QStringLiteral("中文中文中文中文"));
     EXPECT_GT(label.height(), oneLine) << "Chinese wraps at the fixed width";
+    label.setWordWrap(false);
+    label.setCaption(QStringLiteral("Tin"));
+    const float small = label.width();
+    label.setFontSize(24);
+    EXPECT_GT(label.width(), small) << "a bigger font re-measures";
+    label.setFontName(QStringLiteral("pron"));
+    EXPECT_EQ(qobject_cast<QLabel*>(label.widget())->text(), QStringLiteral("θin"));
+    EXPECT_EQ(label.caption(), QStringLiteral("Tin"));
 }
 
 TEST_F(ControlsTest, SortedListUsesTheFixedCollation) {
