@@ -13,9 +13,9 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/rich_text_box.h"
 #include "platform/forms/timer.h"
 #include "platform/media/mci_device.h"
-#include "platform/forms/rich_text_box.h"
 #include "platform/runtime/variant.h"
 
 namespace lumeno {
