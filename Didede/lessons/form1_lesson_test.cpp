@@ -52,6 +52,27 @@ TEST_F(LessonTest, ReadsTheLessonFileByItsNumber) {
     EXPECT_EQ(f.LastLessonIndex.toVal(), 12);
 }
 
+TEST_F(LessonTest, ReadingScrollsBothTextCanvasesBack) {
+    writeLesson(1, lessonOf({record("Hello", 1)}));
+    Form1& f = form();
+    f.TextPicture.setWidth(9000);
+    f.AllWordTextPicture.setWidth(8000);
+    f.EnglishTextLabel(0).setLeft(300);
+    f.MainPicture.move(120, -4000);
+    f.MoveImage.setTop(3000);
+    f.AllWordMoveImage.setTop(2000);
+    f.CurrentKeyMode = true;  // also in a filtered view
+    f.ReadLessonFile();
+    const float r = f.DpiRatio;
+    EXPECT_FLOAT_EQ(f.MainPicture.top(), 0);
+    EXPECT_FLOAT_EQ(f.MainPicture.left(), 0);
+    EXPECT_FLOAT_EQ(f.MainPicture.width(), 9000 - 300 * r);
+    EXPECT_FLOAT_EQ(f.AllWordMainPicture.width(), 8000 - 300 * r);
+    EXPECT_FLOAT_EQ(f.MoveImage.top(), 255 * r);
+    EXPECT_FLOAT_EQ(f.AllWordMoveImage.top(), 255 * r);
+    EXPECT_FLOAT_EQ(static_cast<float>(f.TextWrapWidth.toVal()), 9000 - 300 * r - 300 - 60 * r);
+}
+
 TEST_F(LessonTest, RtfAndPlainLessonFilesReadTheSame) {
     const QString text = lessonOf({record("Hello", 1), record("World", 2)});
     writeLesson(1, text);
