@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "lumeno/shell/desktop.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form7.h"
 #include "lumeno/shell/study_windows.h"
@@ -13,6 +12,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
 #include "platform/runtime/numbers.h"
+#include "platform/shell/shell.h"
 
 namespace lumeno {
 
@@ -201,8 +201,7 @@ void Form6::Command3_Click() {
 
 void Form6::Command6_Click() {
     // Didede runs from its own folder, on its own; nothing passes between the two programs.
-    if (!platform::files::fileExists(kDidede) ||
-        !desktop::startProgram(platform::files::resolve(kDidede))) {
+    if (!platform::shell::startProgram(platform::files::resolve(kDidede))) {
         MsgBox(QStringLiteral("没有找到点读程序，请确认程序文件夹中的“点读”文件夹完整。"),
                platform::forms::vbInformation, QStringLiteral("提示"));
     }
@@ -231,11 +230,12 @@ void Form6::Form_KeyDown(int& keyCode, int) {
     if (keyCode == platform::forms::vbKeyInsert) {
         const QString book = CurrentBook.toText();
         if (platform::files::isSafeComponent(book)) {
-            desktop::openDocument(platform::files::resolve(QStringLiteral("\\sound\\") + book));
+            platform::shell::openDocument(
+                platform::files::resolve(QStringLiteral("\\sound\\") + book));
         }
     }
     if (keyCode == platform::forms::vbKeyHome) {
-        desktop::openDocument(platform::files::programFolder());
+        platform::shell::openDocument(platform::files::programFolder());
     }
     if (keyCode == platform::forms::vbKeySpace) {
         Text1.setText(platform::files::programFolder());

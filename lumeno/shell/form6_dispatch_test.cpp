@@ -106,14 +106,14 @@ TEST_F(DispatchTest, ChooserButtonSavesTheLessonFirst) {
 TEST_F(DispatchTest, ClickToReadStartsDidedeOrSaysItIsMissing) {
     Form6& main = startWithStandIns();
     click(main.Command6);
-    EXPECT_TRUE(desktopLog.isEmpty());
+    EXPECT_TRUE(desktopLog().isEmpty());
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
     EXPECT_TRUE(main.isVisible());
 
     writePlain(QStringLiteral("\\点读\\Didede"), QStringLiteral("program"));
     click(main.Command6);
-    EXPECT_EQ(desktopLog, QStringList{"start " + real(QStringLiteral("\\点读\\Didede"))});
+    EXPECT_EQ(desktopLog(), QStringList{"start " + real(QStringLiteral("\\点读\\Didede"))});
     EXPECT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(main.isVisible());
 }
@@ -121,11 +121,12 @@ TEST_F(DispatchTest, ClickToReadStartsDidedeOrSaysItIsMissing) {
 TEST_F(DispatchTest, KeysOpenFoldersAndShowTheProgramFolder) {
     setSetting(QStringLiteral("课程"), QStringLiteral("书本"), QStringLiteral("3"));
     addLesson(3, 1);
+    platform::files::makeFolder(QStringLiteral("\\sound\\3"));
     Form6& main = startWithStandIns();
     pressKey(main, platform::forms::vbKeyInsert);
     pressKey(main, platform::forms::vbKeyHome);
-    EXPECT_EQ(desktopLog, (QStringList{"open " + real(QStringLiteral("\\sound\\3")),
-                                       "open " + platform::files::programFolder()}));
+    EXPECT_EQ(desktopLog(), (QStringList{"open " + real(QStringLiteral("\\sound\\3")),
+                                         "open " + platform::files::programFolder()}));
     pressKey(main, platform::forms::vbKeySpace);
     pressKey(main, platform::forms::vbKeySpace);
     EXPECT_TRUE(main.Text1.isVisible());

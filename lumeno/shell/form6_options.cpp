@@ -1,13 +1,13 @@
 // The engine, voice and speed options of the main window's options panel: what each choice
 // stores, how it switches the engines, the refusals with their messages, and the tip panel of the
 // speed options.
-#include "lumeno/shell/desktop.h"
 #include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form6_placeholders.h"
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
 #include "platform/media/real_player.h"
+#include "platform/shell/shell.h"
 
 namespace lumeno {
 
@@ -32,7 +32,7 @@ void Form6::Option1_MouseUp() {
                               "Player出现问题，默认发音引擎无法使用，您可以在点击“确定”后查看修复"
                               "方法，完成修复后再点击“默认”发音引擎。"),
                platform::forms::vbInformation, QStringLiteral("提示"));
-        desktop::openDocument(platform::files::resolve(QStringLiteral("\\wmp.htm")));
+        platform::shell::openDocument(platform::files::resolve(QStringLiteral("\\wmp.htm")));
         // The engine in use stays selected.
         if (soption.caption() == QLatin1String("2")) {
             Option2.setValue(true);
@@ -65,7 +65,7 @@ void Form6::Option2_MouseUp() {
         QStringLiteral("您系统中没有安装RealPlayer,请点击确定后下载RealPlayer解码器，安装后再点击"
                        "“备选2”发音引擎。"),
         platform::forms::vbOKOnly);
-    desktop::openUrl(kRealAudioDownloadPage);
+    platform::shell::openWebAddress(kRealAudioDownloadPage);
     // The engine in use stays selected; without a stored code the media player is in use.
     if (soption.caption() == QLatin1String("3")) {
         Option5.setValue(true);

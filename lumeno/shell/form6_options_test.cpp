@@ -69,7 +69,7 @@ TEST_F(OptionsTest, RealAudioWithoutItsControlIsRefused) {
     click(main.Option2);
     EXPECT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastMessage().icon, 0);
-    EXPECT_EQ(desktopLog, QStringList{QStringLiteral("url https://www.real.com/")});
+    EXPECT_EQ(desktopLog(), QStringList{QStringLiteral("url https://www.real.com/")});
     EXPECT_TRUE(main.Option1.value());
     EXPECT_FALSE(main.Option2.value());
     EXPECT_EQ(main.soption.caption(), QStringLiteral("1"));
@@ -103,13 +103,14 @@ TEST_F(OptionsTest, SwitchingToMciSelectsNormalSpeed) {
 
 TEST_F(OptionsTest, AMediaPlayerThatCannotBeMadeIsRefused) {
     media.setEngineAvailable(false);
+    writePlain(QStringLiteral("\\wmp.htm"), QStringLiteral("<html></html>"));
     Form6& main = startWith("1");
     // The start-up fell back to MCI.
     EXPECT_TRUE(main.Option5.value());
     EXPECT_EQ(main.soption.caption(), QStringLiteral("3"));
     click(main.Option1);
     EXPECT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(desktopLog, QStringList{"open " + real(QStringLiteral("\\wmp.htm"))});
+    EXPECT_EQ(desktopLog(), QStringList{"open " + real(QStringLiteral("\\wmp.htm"))});
     EXPECT_TRUE(main.Option5.value());
     EXPECT_EQ(main.soption.caption(), QStringLiteral("3"));
 }

@@ -1,6 +1,5 @@
 #include "lumeno/shell/study_shell_test_support.h"
 
-#include "lumeno/shell/desktop.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/settings_ini.h"
@@ -110,10 +109,6 @@ void registerStandIns() {
 void StudyShellTest::SetUp() {
     ShellTest::SetUp();
     UnregisterStudyWindows();
-    desktop::setAction([this](const QString& verb, const QString& target) {
-        desktopLog.append(verb + u' ' + target);
-        return true;
-    });
     for (int book = 1; book <= 4; ++book) {
         QString titles = QStringLiteral("^");
         for (int lesson = 1; lesson <= kLessonsPerBook[book]; ++lesson) {
@@ -127,7 +122,6 @@ void StudyShellTest::SetUp() {
 
 void StudyShellTest::TearDown() {
     UnregisterStudyWindows();
-    desktop::setAction({});
     platform::media::RealPlayer::setAvailable(std::nullopt);
     platform::media::RealPlayer::setMarkerFile(QString());
     ShellTest::TearDown();
@@ -156,6 +150,18 @@ void StudyShellTest::addLesson(int book, int lesson) {
 void StudyShellTest::addRecording(const QString& programPath, double seconds) {
     writePlain(programPath, QStringLiteral("sound"));
     media.setDuration(real(programPath), seconds);
+}
+
+QStringList StudyShellTest::desktopLog() const {
+    QStringList log;
+    for (const QUrl& url : desktop.openedUrls) {
+        log.append(url.isLocalFile() ? QStringLiteral("open ") + url.toLocalFile()
+                                     : QStringLiteral("url ") + url.toString());
+    }
+    for (const QString& program : desktop.startedPrograms) {
+        log.append(QStringLiteral("start ") + program);
+    }
+    return log;
 }
 
 }  // namespace lumeno::testing

@@ -10,6 +10,7 @@
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/shell_test_support.h"
 #include "platform/forms/timer.h"
+#include "platform/shell/shell.h"
 #include "platform/testing/simulated_media.h"
 
 namespace lumeno::testing {
@@ -60,8 +61,11 @@ class StudyShellTest : public ShellTest {
     void addRecording(const QString& programPath, double seconds = 60);
 
     platform::testing::SimulatedMedia media;
-    // The desktop's actions, "open <path>", "url <address>", "start <path>".
-    QStringList desktopLog;
+    // What was asked of the desktop: "open <path>" and "url <address>" in order, then
+    // "start <program>".
+    QStringList desktopLog() const;
+
+    platform::shell::RecordingDesktop desktop;
 };
 
 }  // namespace lumeno::testing
