@@ -314,10 +314,20 @@ QString lumenoBritishSoundPath(int book, int lesson) {
 // The value of a key in the master settings: the program's own master value, except that the
 // title of the current lesson is the sample's title of the lesson the master names.
 QString masterSettingValue(const lumeno::SettingsKey& key) {
-    if (QByteArray(key.section) == "课程" && QByteArray(key.key) == "名称") {
-        return sampleLessonTitle(1, 1);
+    if (QByteArray(key.section) != "课程" || QByteArray(key.key) != "名称") {
+        return QString::fromUtf8(key.masterValue);
     }
-    return QString::fromUtf8(key.masterValue);
+    int book = 0;
+    int lesson = 0;
+    for (const lumeno::SettingsKey& other : lumeno::settingsKeys()) {
+        if (QByteArray(other.section) == "课程" && QByteArray(other.key) == "书本") {
+            book = QByteArray(other.masterValue).toInt();
+        } else if (QByteArray(other.section) == "课程" && QByteArray(other.key) == "课文") {
+            lesson = QByteArray(other.masterValue).toInt();
+        }
+    }
+    const QString title = sampleLessonTitle(book, lesson);
+    return title.isEmpty() ? QString::fromUtf8(key.masterValue) : title;
 }
 
 bool writeLumenoUsers(Run& run) {
