@@ -86,4 +86,8 @@ void DragWindow(platform::forms::Form& window) {
     window.dragWindow();
 }
 
+void DragWindow(platform::forms::Control& panel) {
+    panel.dragWithMouse();
+}
+
 }  // namespace lumeno

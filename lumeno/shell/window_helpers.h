@@ -35,5 +35,7 @@ void SetUiFont(platform::forms::Form& window, float factor,
 
 // Starts moving `window` with the mouse, as a press on its caption does.
 void DragWindow(platform::forms::Form& window);
+// Starts moving a panel (a picture box) inside its window with the mouse.
+void DragWindow(platform::forms::Control& panel);
 
 }  // namespace lumeno
