@@ -1,6 +1,7 @@
 // sample_gen: writes the sample program folders of lumeno and Didede.
 //
 //   sample_gen --lumeno <folder> --didede <folder> --cache <folder> [--jobs <n>] [--stamp <file>]
+//              [--espeak <program>] [--lame <program>]
 //
 // The build runs it once the generator changes; the stamp file is written last, on success.
 #include "sample/generator.h"
@@ -30,7 +31,11 @@ int main(int argc, char** argv) {
                                   QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption stamp(
         QStringLiteral("stamp"), QStringLiteral("file touched on success"), QStringLiteral("file"));
-    parser.addOptions({lumeno, didede, cache, jobs, stamp});
+    const QCommandLineOption espeak(QStringLiteral("espeak"), QStringLiteral("espeak-ng program"),
+                                    QStringLiteral("program"), QStringLiteral("espeak-ng"));
+    const QCommandLineOption lame(QStringLiteral("lame"), QStringLiteral("lame program"),
+                                  QStringLiteral("program"), QStringLiteral("lame"));
+    parser.addOptions({lumeno, didede, cache, jobs, stamp, espeak, lame});
     parser.process(app);
     if (!parser.isSet(lumeno) || !parser.isSet(didede) || !parser.isSet(cache)) {
         std::fprintf(stderr, "sample_gen: --lumeno, --didede and --cache are required\n");
@@ -41,6 +46,8 @@ int main(int argc, char** argv) {
     options.didedeFolder = parser.value(didede);
     options.cacheFolder = parser.value(cache);
     options.jobs = parser.value(jobs).toInt();
+    options.espeakProgram = parser.value(espeak);
+    options.lameProgram = parser.value(lame);
     QElapsedTimer timer;
     timer.start();
     QString error;

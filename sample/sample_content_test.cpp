@@ -518,8 +518,9 @@ TEST(SampleSound, DecodedSoundIsVoicedExactlyInsideEachSpan) {
         const ProgramFolder folder(QString::fromUtf8(c.folder));
         const QString decoded = dir.filePath(QStringLiteral("decoded.wav"));
         QProcess lame;
-        lame.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("--decode"),
-                                            files::resolve(QString::fromUtf8(c.sound)), decoded});
+        lame.start(QStringLiteral(SAMPLE_LAME_PROGRAM),
+                   {QStringLiteral("--quiet"), QStringLiteral("--decode"),
+                    files::resolve(QString::fromUtf8(c.sound)), decoded});
         ASSERT_TRUE(lame.waitForFinished(60000)) << c.sound;
         ASSERT_EQ(lame.exitCode(), 0) << c.sound;
         sample::Pcm pcm;
@@ -576,7 +577,7 @@ TEST(SampleSound, TheProgramsEngineOpensTheLessonWithRoomForEverySpan) {
     const QString mp3 = files::resolve(QStringLiteral("\\sound\\3\\2.mp3"));
     const QString decoded = dir.filePath(QStringLiteral("decoded.wav"));
     QProcess lame;
-    lame.start(QStringLiteral("lame"),
+    lame.start(QStringLiteral(SAMPLE_LAME_PROGRAM),
                {QStringLiteral("--quiet"), QStringLiteral("--decode"), mp3, decoded});
     ASSERT_TRUE(lame.waitForFinished(60000));
     ASSERT_EQ(lame.exitCode(), 0);
@@ -609,6 +610,8 @@ TEST(SampleGenerator, WritesTheSameContentIntoEmptyFolders) {
     options.lumenoFolder = dir.filePath(QStringLiteral("lumeno"));
     options.didedeFolder = dir.filePath(QStringLiteral("lumeno/点读"));
     options.cacheFolder = QStringLiteral(SAMPLE_CACHE_DIR);
+    options.espeakProgram = QStringLiteral(SAMPLE_ESPEAK_PROGRAM);
+    options.lameProgram = QStringLiteral(SAMPLE_LAME_PROGRAM);
     QString error;
     ASSERT_TRUE(sample::generateSampleContent(options, &error)) << str(error);
     const struct {
