@@ -147,31 +147,36 @@ FixUp fixUpRow(int n) {
 
 namespace {
 
-// A filter over the caret-delimited segments of a text: the text between consecutive "^" (and
-// before the first and after the last). A row whose find text is "^" t "^" ... can only occur
-// when t is one of them, so most rows are skipped without a pass over the whole lesson. The
-// segments are kept as bits of their hashes: a collision only costs a real search.
-class SegmentFilter {
+// A filter over a text, made in one pass: which characters occur, and the caret-delimited
+// segments (the text between consecutive "^", and before the first and after the last). A row
+// can only occur when its rarest character does, and a row whose find text is "^" t "^" ... only
+// when t is one of the segments, so most rows are skipped without a search of the whole lesson.
+// Segments are kept as slots of their hashes: a collision only costs a real search.
+class TextFilter {
   public:
-    explicit SegmentFilter(QStringView text) : bits_(kBits) { addSegmentsOf(text); }
-    void addSegmentsOf(QStringView text) {
+    explicit TextFilter(QStringView text) : segments_(kSegmentSlots), chars_(0x10000) { add(text); }
+    // Adds what `text` holds (the filter stays a superset of what the lesson holds).
+    void add(QStringView text) {
+        const QChar* data = text.data();
         qsizetype start = 0;
-        for (;;) {
-            const qsizetype caret = text.indexOf(u'^', start);
-            const qsizetype end = caret < 0 ? text.size() : caret;
-            bits_[bitOf(text.mid(start, end - start))] = true;
-            if (caret < 0) {
-                return;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = data[i].unicode();
+            chars_[c] = 1;
+            if (c == u'^') {
+                segments_[bitOf(text.mid(start, i - start))] = 1;
+                start = i + 1;
             }
-            start = caret + 1;
         }
+        segments_[bitOf(text.mid(start))] = 1;
     }
-    bool mayHold(QStringView segment) const { return bits_[bitOf(segment)]; }
+    bool mayHoldSegment(QStringView segment) const { return segments_[bitOf(segment)] != 0; }
+    bool mayHoldChar(QChar c) const { return chars_[c.unicode()] != 0; }
 
   private:
-    static constexpr size_t kBits = size_t(1) << 18;
-    static size_t bitOf(QStringView segment) { return qHash(segment) & (kBits - 1); }
-    std::vector<bool> bits_;
+    static constexpr size_t kSegmentSlots = size_t(1) << 16;
+    static size_t bitOf(QStringView segment) { return qHash(segment) & (kSegmentSlots - 1); }
+    std::vector<quint8> segments_;  // one byte per slot: cheaper to set than packed bits
+    std::vector<quint8> chars_;
 };
 
 // True when the find and the replacement both begin and end with "^" and the find holds a
@@ -207,26 +212,29 @@ QChar anchorOf(QStringView find) {
 }  // namespace
 
 void applyLessonFixUps(QString& lesson) {
-    std::optional<SegmentFilter> segments;
+    std::optional<TextFilter> filter;
     for (const FixUpRow& row : kRows) {
         const QStringView find(row.find);
         const QStringView replace(row.replace);
+        if (!filter) {
+            filter.emplace(lesson);
+        }
+        if (!filter->mayHoldChar(anchorOf(find))) {
+            continue;
+        }
         if (!keepsSegmentBoundaries(find, replace)) {
-            if (lesson.contains(anchorOf(find)) && lesson.contains(find)) {
+            if (lesson.contains(find)) {
                 lesson.replace(find.toString(), replace.toString());
-                segments.reset();  // segments changed in ways the hashes cannot follow
+                filter.reset();  // segments changed in ways the filter cannot follow
             }
             continue;
         }
-        if (!segments) {
-            segments.emplace(lesson);
-        }
         const QStringView first = find.mid(1, find.indexOf(u'^', 1) - 1);
-        if (!segments->mayHold(first) || !lesson.contains(find)) {
+        if (!filter->mayHoldSegment(first) || !lesson.contains(find)) {
             continue;
         }
         lesson.replace(find.toString(), replace.toString());
-        segments->addSegmentsOf(replace);
+        filter->add(replace);
     }
 }
 
