@@ -1,0 +1,201 @@
+// lumeno::Form1: the sentence browse window. The learner works through the current lesson one
+// sentence at a time: the English as one label per word or separator (new words in colour), the
+// Chinese line wrapped or masked, the note, each sentence played a set number of times with a set
+// pause through the main window's engine, then on to the next sentence and, at the end of the
+// lesson, back to sentence 1 or on to the next lesson.
+//
+// The window keeps no file of its own: its settings are the captions of the main window's hidden
+// labels Label8(0)–Label8(12), read when it loads and written back when it unloads; the lesson is
+// the main window's kewen. Its procedures are defined by concern: form1_layout.cpp (design),
+// form1_load.cpp (opening, leaving), form1_display.cpp (mkd), form1_play.cpp (stepping, playing,
+// repeating) and form1_record.cpp (writing the current record back).
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/forms/timer.h"
+
+namespace platform::media {
+class MciDevice;
+}
+
+namespace lumeno {
+
+class Form1 : public platform::forms::Form {
+  public:
+    using Label = platform::forms::Label;
+    using CommandButton = platform::forms::CommandButton;
+    using PictureBox = platform::forms::PictureBox;
+    using Timer = platform::forms::Timer;
+
+    Form1();
+    ~Form1() override;
+
+    // ---- Public variables (they keep their values while the window is unloaded) -------------
+    bool SenShow = false;         // recall mode: the whole sentence is shown
+    bool CurrentReadSen = false;  // a play started by the play command has not ended yet
+    float SenLastLeft = 0;        // the window's place when ExitSen last ran (twips)
+    float SenLastTop = 0;
+
+    // ---- Opening and leaving (form1_load.cpp) -----------------------------------------------
+    void Form_Load();
+    void Form_Unload(int& cancel);
+    void Form_QueryUnload(int& cancel, int unloadMode);
+    // Leaves the window: shows the main window, stops the sentence sound, remembers the place and
+    // unloads. Does nothing while Ctrl is held.
+    void ExitSen();
+    void Command7_Click(int index);
+    void Command12_Click();
+
+    // ---- Showing the current record (form1_display.cpp) -------------------------------------
+    // Lays out SenRecord: word labels, Chinese line or its mask, note, span, per-sentence reset.
+    void mkd();
+    void Label1_DblClick(int index);
+    void Timer3_Timer();
+
+    // ---- Stepping and playing (form1_play.cpp) ----------------------------------------------
+    // Next sentence (also the automatic advance and the load's first step).
+    void Command1_Click();
+    // Previous sentence.
+    void Command2_Click();
+    // The play command: plays the current sentence's whole span from its start.
+    void Command4_Click();
+    void Command4_MouseDown(int button, int shift, float x, float y);
+    void Command1_MouseMove(int button, int shift, float x, float y);
+    // Back to the first sentence (the link on the last-sentence tip).
+    void ThisLabel_Click();
+    // One repeat step, woken by the main window's end watchers.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    // Spinners: count up/down, pause up/down.
+    void Command5_Click();
+    void Command8_Click();
+    void Command10_Click();
+    void Command9_Click();
+    // What the main window's end watcher does to this window when a play has ended.
+    void WakeAfterRead() { Timer1.setEnabled(true); }
+
+    // ---- Writing the current record back (form1_record.cpp) ---------------------------------
+    // Rebuilds the current record from the window's state and puts it at its own place in the
+    // lesson text.
+    void SaveSentenceRecord();
+
+    // ---- Keys (only what this window's exit needs: the Ctrl flag) ---------------------------
+    void Form_KeyDown(int& keyCode, int shift);
+    void Form_KeyUp(int& keyCode, int shift);
+
+    // ---- Controls: title, window buttons, tips and settings menu -----------------------------
+    platform::forms::ControlArray<Label> Label10{this, "Label10"};
+    Label Label2{this, "Label2"};
+    CommandButton Command13{this, "Command13"};
+    CommandButton Command12{this, "Command12"};
+    platform::forms::ControlArray<CommandButton> Command7{this, "Command7"};
+
+    // ---- Controls: the sentence ----------------------------------------------------------------
+    PictureBox Picture4{this, "Picture4"};
+    platform::forms::ControlArray<Label> Label1{this, "Label1"};
+    platform::forms::Image Image1{this, "Image1"};
+    platform::forms::Image Image2{this, "Image2"};
+    platform::forms::Image Image3{this, "Image3"};
+    platform::forms::Image Image4{this, "Image4"};
+    CommandButton Command17{this, "Command17"};
+    platform::forms::Frame Frame2{this, "Frame2"};
+    Label Label4{this, "Label4"};
+    platform::forms::TextBox Text2{this, "Text2"};
+    PictureBox Picture3{this, "Picture3"};
+    Label Label18{this, "Label18"};
+    PictureBox Picture7{this, "Picture7"};
+
+    // ---- Controls: number, count, pause, buttons, hint -----------------------------------------
+    Label Label7{this, "Label7"};
+    Label Label6{this, "Label6"};
+    platform::forms::ControlArray<Label> Label20{this, "Label20"};
+    Label Label12{this, "Label12"};
+    Label Label13{this, "Label13"};
+    platform::forms::ControlArray<Label> Label17{this, "Label17"};
+    CommandButton Command5{this, "Command5"};
+    CommandButton Command8{this, "Command8"};
+    CommandButton Command10{this, "Command10"};
+    CommandButton Command9{this, "Command9"};
+    CommandButton Command4{this, "Command4"};
+    CommandButton Command2{this, "Command2"};
+    CommandButton Command1{this, "Command1"};
+    platform::forms::Image Image5{this, "Image5"};
+    Label Label3{this, "Label3"};
+
+    // ---- Controls: panels hidden at first ------------------------------------------------------
+    PictureBox Picture1{this, "Picture1"};  // word card
+    PictureBox Picture2{this, "Picture2"};  // spelling panel
+    platform::forms::TextBox Text1{this, "Text1"};
+    PictureBox Picture11{this, "Picture11"};  // spelling input hint
+    PictureBox Picture10{this, "Picture10"};  // spelling notice
+    PictureBox Picture5{this, "Picture5"};    // recording panel
+    platform::forms::ControlArray<CommandButton> Command18{this, "Command18"};
+    PictureBox Picture9{this, "Picture9"};  // A-B hint
+    PictureBox Picture8{this, "Picture8"};  // edit panel
+    platform::forms::TextBox Text3{this, "Text3"};
+    platform::forms::TextBox Text4{this, "Text4"};
+    platform::forms::TextBox Text5{this, "Text5"};
+    PictureBox SenTipPicture{this, "SenTipPicture"};  // last-sentence tip
+    Label SenTipLabel{this, "SenTipLabel"};
+    Label ThisLabel{this, "ThisLabel"};
+
+    // ---- Controls: hidden state holders
+    // ----------------------------------------------------------
+    platform::forms::Frame Frame3{this, "Frame3"};
+    platform::forms::OptionButton Option1{this, "Option1"};  // "显示英文": browse mode
+    platform::forms::Frame Frame4{this, "Frame4"};
+    platform::forms::OptionButton Option2{this, "Option2"};  // "显示中文"
+    platform::forms::Frame Frame5{this, "Frame5"};
+    platform::forms::OptionButton Option3{this, "Option3"};  // "显示生词": new words coloured
+    platform::forms::Frame Frame6{this, "Frame6"};
+    platform::forms::OptionButton Option4{this, "Option4"};  // "自动播放"
+    Label SenEnglishTextLabel{this, "SenEnglishTextLabel"};
+
+    // ---- Timers
+    // ----------------------------------------------------------------------------------
+    Timer Timer1{this, "Timer1"};  // repeat step after each play
+    Timer Timer2{this, "Timer2"};  // focus into the spelling box after the opening
+    Timer Timer3{this, "Timer3"};  // whole-sentence state of recall mode
+
+    // The recorder of the recording panel (opened by the load).
+    platform::media::MciDevice* MMControl1() const { return recorder_.get(); }
+
+  private:
+    // Cuts SenRecord out of the lesson text between SenStartStar and SenEndStar.
+    void CutRecord();
+    // Cuts the record, shows it and plays it when the repeat count is above 0.
+    void ShowAndPlayRecord();
+    // The appearance adjustments made when "微软雅黑" is installed.
+    void AdjustForUiFont();
+    // The number of sentences of the lesson and the place of the saved sentence.
+    void PlaceAtSavedSentence();
+
+    // Window state.
+    bool CtrlHeld = false;
+    bool SenAutoPlay = false;
+    int SenStartStar = 0;
+    int SenEndStar = 0;
+    int ABStep = 0;
+    QString LastCardWord;
+    float f = 1;  // the window's DPI factor
+
+    // The current record and its fields.
+    QString SenRecord;
+    QString SenEnglish;
+    QString SenEnglishToSave;
+    QString SenScore;
+    double BritishStart = 0, BritishEnd = 0, AmericanStart = 0, AmericanEnd = 0;
+    double SenSpanStart = 0, SenSpanEnd = 0;
+
+    std::unique_ptr<platform::media::MciDevice> recorder_;
+};
+
+// The window's single instance (made on first use, not loaded).
+Form1& form1();
+
+}  // namespace lumeno

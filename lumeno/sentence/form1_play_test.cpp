@@ -1,0 +1,194 @@
+// Sentence browse with the main window as a learner uses them: "句子" opens the window, every
+// engine plays each sentence the set number of times with the set pause and then goes on, the
+// last sentence leads into the next lesson, and the settings reach set.ini at the program's end.
+
+#include "lumeno/sentence/form1.h"
+#include "lumeno/sentence/sentence_browse.h"
+#include "lumeno/shell/form6.h"
+#include "lumeno/shell/lesson_text.h"
+#include "lumeno/shell/settings_ini.h"
+#include "lumeno/shell/study_shell_test_support.h"
+#include "lumeno/shell/user_list.h"
+#include "platform/files/profile.h"
+#include "platform/media/real_player.h"
+#include "platform/testing/user_actions.h"
+
+namespace lumeno {
+namespace {
+
+using platform::testing::click;
+
+const QString kBrowse = QStringLiteral("课文浏览");
+
+class SentencePlayTest : public testing::StudyShellTest {
+  protected:
+    // Starts on lesson `lesson` of book `book` with engine `engine` ("1" media player, "3" MCI,
+    // "2" RealAudio), the British recording, and the sentence browse window registered.
+    Form6& startOn(int book, int lesson, const char* engine = "1") {
+        platform::media::RealPlayer::setAvailable(true);
+        setSetting(QStringLiteral("课程"), QStringLiteral("书本"), QString::number(book));
+        setSetting(QStringLiteral("课程"), QStringLiteral("课文"), QString::number(lesson));
+        setSetting(QStringLiteral("课程"), QStringLiteral("名称"),
+                   testing::lessonTitle(book, lesson));
+        setSetting(QStringLiteral("发音方式"), QStringLiteral("播放器"), QString::fromUtf8(engine));
+        setSetting(QStringLiteral("发音方式"), QStringLiteral("语音"), QStringLiteral("1"));
+        addLesson(book, lesson);
+        addRecording(QStringLiteral("\\sound\\%1\\%2.mp3").arg(book).arg(lesson));
+        Form6& main = start();
+        RegisterSentenceBrowse();
+        return main;
+    }
+    void setBrowse(const char* key, const char* value) {
+        setSetting(kBrowse, QString::fromUtf8(key), QString::fromUtf8(value));
+    }
+    QString storedBrowse(const char* key) const {
+        return platform::files::readProfileString(settingsPath(kDefaultUserName), kBrowse,
+                                                  QString::fromUtf8(key));
+    }
+};
+
+TEST_F(SentencePlayTest, TheSentenceButtonOpensTheWindowAtTheSavedSentence) {
+    setBrowse("句子", "2");
+    setBrowse("朗读次数", "1");
+    Form6& main = startOn(1, 1);
+    click(main.Command1);
+    Form1& w = form1();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(w.Label7.caption(), QStringLiteral("2"));
+    EXPECT_EQ(w.Label6.caption(), QStringLiteral("2"));
+    EXPECT_EQ(w.Label4.caption(), QStringLiteral("早上好。"));
+    EXPECT_EQ(w.Label2.caption(), testing::lessonTitle(1, 1));
+    EXPECT_EQ(main.SoundIndex.toVal(), 1);
+    EXPECT_EQ(main.HelpIndex, 2);
+    EXPECT_TRUE(w.CurrentReadSen);  // the opening plays the sentence
+}
+
+TEST_F(SentencePlayTest, EachSentenceSoundsThreeTimesWithItsPauseAndThenTheNextPlays) {
+    struct Case {
+        const char* name;
+        const char* engine;
+        double lateness;  // how late the engine's end watcher may see an end (s)
+    };
+    const Case cases[] = {
+        {"media player", "1", 0.02},
+        {"MCI", "3", 0.02},
+        {"RealAudio", "2", 0.11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::forms::Forms::reset();
+        setBrowse("朗读次数", "3");
+        setBrowse("间隔时间", "2");
+        setBrowse("自动播放", "True");
+        setBrowse("句子", "1");
+        Form6& main = startOn(1, 1, c.engine);
+        media.clearLog();
+        const qint64 opened = clock.elapsedMs();
+        click(main.Command1);
+
+        // Each start of a sentence is a seek to its start second; note when each one happened.
+        QList<std::pair<double, QString>> starts;
+        int seen = 0;
+        for (int step = 0; step < 1400 && starts.size() < 4; ++step) {
+            const QStringList log = media.log();
+            for (; seen < log.size(); ++seen) {
+                if (log[seen].contains(QStringLiteral(" seek "))) {
+                    starts.append({(clock.elapsedMs() - opened) / 1000.0, log[seen]});
+                }
+            }
+            clock.advance(10);
+        }
+        ASSERT_EQ(starts.size(), 4);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(starts[i].second.contains(QStringLiteral("seek 1.5 ")))
+                << starts[i].second.toStdString();
+        }
+        EXPECT_TRUE(starts[3].second.contains(QStringLiteral("seek 3 ")))
+            << starts[3].second.toStdString();
+        // Sentence 1 lasts 1.5 s; after every play comes the pause of 2.01 s.
+        for (int i = 1; i < 4; ++i) {
+            const double gap = starts[i].first - starts[i - 1].first;
+            EXPECT_GE(gap, 1.5 + 2.01 - 0.011) << "play " << i;
+            EXPECT_LE(gap, 1.5 + 2.01 + c.lateness + 0.011) << "play " << i;
+        }
+        EXPECT_EQ(form1().Label7.caption(), QStringLiteral("2"));
+    }
+}
+
+TEST_F(SentencePlayTest, TheLastSentenceLeadsToTheFirstLessonAfterTheBooksLast) {
+    setBrowse("句子", "1");
+    setBrowse("朗读次数", "0");
+    addLesson(4, 1);
+    Form6& main = startOn(4, 48);
+    main.Check2.setValue(1);
+    click(main.Command1);
+    Form1& w = form1();
+    w.move(2400, 1200);
+    click(w.Command1);
+    EXPECT_EQ(w.Label7.caption(), QStringLiteral("2"));
+    EXPECT_EQ(w.Command1.caption(), QStringLiteral("下一课"));
+
+    click(w.Command1);
+    EXPECT_EQ(main.CurrentBook.toVal(), 4);
+    EXPECT_EQ(main.CurrentLesson.toVal(), 1);
+    EXPECT_EQ(main.kewen, testing::sampleLesson(4, 1));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(w.Label7.caption(), QStringLiteral("1"));
+    EXPECT_EQ(w.Label10(22).caption(), QStringLiteral("Hello, Tom. 4-1"));
+    EXPECT_EQ(w.Label2.caption(), testing::lessonTitle(4, 1));
+    EXPECT_FLOAT_EQ(w.left(), 2400);
+    EXPECT_FLOAT_EQ(w.top(), 1200);
+    EXPECT_EQ(main.SoundIndex.toVal(), 1);
+    // The lesson left behind was saved.
+    EXPECT_EQ(read(lessonUserPath(kDefaultUserName, QStringLiteral("4"), QStringLiteral("48"))),
+              testing::sampleLesson(4, 48));
+}
+
+TEST_F(SentencePlayTest, ClosingWritesTheSettingsBackAndTheExitStoresThem) {
+    setBrowse("朗读次数", "2");
+    setBrowse("间隔时间", "1");
+    setBrowse("英文", "True");
+    setBrowse("中文", "True");
+    setBrowse("注释", "True");
+    setBrowse("自动播放", "False");
+    setBrowse("句子", "1");
+    Form6& main = startOn(1, 1);
+    click(main.Command1);
+    Form1& w = form1();
+    click(w.Command5);   // count 3
+    click(w.Command10);  // pause 2
+    click(w.Command1);   // sentence 2
+    click(w.Command7(0));
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.Label8(0).caption(), QStringLiteral("3"));
+    EXPECT_EQ(main.Label8(1).caption(), QStringLiteral("2"));
+    EXPECT_EQ(main.Label8(5).caption(), QStringLiteral("False"));
+    EXPECT_EQ(main.Label8(7).caption(), QStringLiteral("2"));
+
+    main.ExitMain();
+    EXPECT_EQ(storedBrowse("朗读次数"), QStringLiteral("3"));
+    EXPECT_EQ(storedBrowse("间隔时间"), QStringLiteral("2"));
+    EXPECT_EQ(storedBrowse("英文"), QStringLiteral("True"));
+    EXPECT_EQ(storedBrowse("自动播放"), QStringLiteral("False"));
+    EXPECT_EQ(storedBrowse("句子"), QStringLiteral("2"));
+}
+
+TEST_F(SentencePlayTest, ClosingStopsTheSoundAndNoLaterWakeReopensTheWindow) {
+    setBrowse("朗读次数", "3");
+    setBrowse("句子", "1");
+    Form6& main = startOn(1, 1);
+    click(main.Command1);
+    clock.advance(500);
+    form1().ExitSen();
+    EXPECT_FALSE(form1().isLoaded());
+    EXPECT_FALSE(main.Timer1.enabled());
+    main.WakeStudyWindow();  // a stray wake while SoundIndex still names the closed window
+    clock.advance(5000);
+    EXPECT_FALSE(form1().isLoaded());
+    EXPECT_TRUE(main.isVisible());
+}
+
+}  // namespace
+}  // namespace lumeno
