@@ -55,7 +55,8 @@ TEST_F(MainWindowTest, EveryKeyIsReadIntoItsLabelAndWrittenBackAtExit) {
     n = 0;
     for (const SettingsKey& key : settingsKeys()) {
         const QString expected = QStringLiteral("值%1").arg(n++);
-        if (key.label == SettingsLabel::ctl || key.label == SettingsLabel::soption) {
+        if (key.label == SettingsLabel::ctl || key.label == SettingsLabel::soption ||
+            key.label == SettingsLabel::wpl) {
             continue;  // rewritten by the start-up from the choices they select
         }
         EXPECT_EQ(main.SettingsLabelOf(key).caption(), expected) << key.section << "/" << key.key;
@@ -78,8 +79,12 @@ TEST_F(MainWindowTest, AMissingSettingsFileGivesEmptyLabelsAndTheFirstChoices) {
     platform::files::deleteFile(kDefaultSettings);
     Form6& main = start();
     for (const SettingsKey& key : settingsKeys()) {
+        if (key.label == SettingsLabel::wpl) {
+            continue;  // selecting normal speed runs its click, which stores it
+        }
         EXPECT_EQ(main.SettingsLabelOf(key).caption(), QString()) << key.section << "/" << key.key;
     }
+    EXPECT_EQ(main.wpl.caption(), QStringLiteral("1"));
     EXPECT_TRUE(main.Option1.value());  // media player
     EXPECT_TRUE(main.Option3.value());  // British recording
     EXPECT_TRUE(main.Option6.value());  // normal speed
