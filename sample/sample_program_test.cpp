@@ -1,0 +1,128 @@
+// lumeno on its sample folder, as a new user meets it: log in as "默认用户", find book 1 lesson 1
+// open, press "句子", and hear the first sentence stop at its end second and play again as often as
+// the settings say. Runs on a copy of the generated folder with the simulated engine on the
+// virtual clock, which takes each recording's length from the file itself.
+#include "sample/content.h"
+
+#include "lumeno/sentence/form1.h"
+#include "lumeno/sentence/sentence_browse.h"
+#include "lumeno/shell/form4.h"
+#include "lumeno/shell/form6.h"
+#include "lumeno/shell/lesson_text.h"
+#include "lumeno/shell/user_list.h"
+#include "platform/files/paths.h"
+#include "platform/files/profile.h"
+#include "platform/forms/form.h"
+#include "platform/testing/scripted_dialogs.h"
+#include "platform/testing/simulated_media.h"
+#include "platform/testing/user_actions.h"
+#include "platform/testing/virtual_clock.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+namespace files = platform::files;
+
+// Copies the folder `from` with everything in it to `to`.
+bool copyTree(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class SampleLumeno : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(copyTree(QStringLiteral(SAMPLE_LUMENO_DIR), dir_.path()));
+        files::setProgramFolder(dir_.path());
+        platform::forms::Forms::reset();
+        platform::forms::Forms::setEndAction([] {});
+        lumeno::RegisterSentenceBrowse();
+    }
+    void TearDown() override {
+        platform::forms::Forms::reset();
+        platform::forms::Forms::setEndAction(nullptr);
+        files::setProgramFolder(QString());
+    }
+
+    platform::testing::VirtualClock clock;
+    platform::testing::ScriptedDialogs dialogs;
+    platform::testing::SimulatedMedia media;
+
+  private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(SampleLumeno, TheDefaultUserHearsTheFirstSentenceStopAtItsEndAndRepeat) {
+    lumeno::StartLumeno();
+    lumeno::Form4& login = lumeno::form4();
+    ASSERT_TRUE(login.isVisible()) << "automatic login is off: the login window waits";
+    EXPECT_EQ(login.Combo1.text(), lumeno::kDefaultUserName);
+    platform::testing::click(login.Command1);
+
+    lumeno::Form6& main = lumeno::form6();
+    ASSERT_TRUE(main.isLoaded());
+    EXPECT_EQ(main.Label1.caption(), QStringLiteral("Lesson 1 A new friend"));
+    const lumeno::LessonText lesson(main.kewen);
+    ASSERT_EQ(lesson.sentenceCount(), int(sample::lumenoBooks()[0].lessons[0].sentences.size()));
+    const lumeno::LessonSentence first = lesson.sentence(1);
+    const double start = first.britishStart.toDouble();
+    const double end = first.britishEnd.toDouble();
+    ASSERT_LT(start, end);
+    const int repeats =
+        files::readProfileString(QStringLiteral("\\user\\默认用户\\set.ini"),
+                                 QStringLiteral("课文浏览"), QStringLiteral("朗读次数"))
+            .toInt();
+    ASSERT_GE(repeats, 1);
+
+    media.clearLog();
+    platform::testing::click(main.Command1);  // "句子"
+    ASSERT_TRUE(lumeno::form1().isVisible());
+    // Each play of the sentence seeks to its start and plays; the end watcher then pauses it. The
+    // simulated position moves with the virtual clock, so the halt's position is the start plus
+    // the time played (read every 10 ms, so known to 10 ms).
+    const QString seek = QStringLiteral(" seek %1 ").arg(first.britishStart);
+    int seeks = 0;
+    int halts = 0;
+    int seen = 0;
+    qint64 playedAt = -1;
+    for (int step = 0; step < 3000 && seeks <= repeats; ++step) {
+        const QStringList log = media.log();
+        for (; seen < log.size(); ++seen) {
+            const QString& line = log[seen];
+            if (line.contains(QStringLiteral(" seek "))) {
+                ASSERT_TRUE(line.contains(seek) || seeks == repeats) << line.toStdString();
+                ++seeks;
+            } else if (line.endsWith(QStringLiteral(" play"))) {
+                playedAt = clock.elapsedMs();
+            } else if (line.endsWith(QStringLiteral(" pause")) && playedAt >= 0) {
+                const double halted = start + (clock.elapsedMs() - playedAt) / 1000.0;
+                EXPECT_GT(halted, end - 0.011) << "halted before the end";
+                EXPECT_LT(halted, end + 0.04) << "halted late";
+                playedAt = -1;
+                ++halts;
+            }
+        }
+        clock.advance(10);
+    }
+    EXPECT_GE(seeks, repeats) << "the first sentence did not play " << repeats << " times";
+    EXPECT_GE(halts, repeats);
+    for (const auto& message : dialogs.messages()) {
+        ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
+    }
+}
+
+}  // namespace
