@@ -11,6 +11,7 @@
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/book_list_file.h"
 #include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_fixups.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "common/records.h"
@@ -334,6 +335,9 @@ TEST_F(DidedeFolder, EveryLessonParsesWithTimesInsideItsSound) {
                 const QString& record = records[i];
                 const std::string at = where + " sentence " + std::to_string(i + 1);
                 EXPECT_EQ(lessons::normaliseRecord(record), record) << at << " is not normal";
+                QString fixedUp = record;
+                lessons::applyLessonFixUps(fixedUp);
+                EXPECT_EQ(fixedUp, record) << at << " needs a load-time fix-up";
                 EXPECT_FALSE(lessons::isKeySentence(record)) << at;
                 EXPECT_EQ(lessons::recordField(record, lessons::kChineseField),
                           QString::fromUtf8(lesson.sentences[size_t(i)].chinese))
