@@ -11,6 +11,9 @@
 #include <QTextFragment>
 #include <QTextList>
 
+#include "platform/files/rtf.h"
+#include "platform/files/text_codec.h"
+#include "platform/files/text_file.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/phonetic_table.h"
 #include "platform/forms/widgets_p.h"
@@ -19,35 +22,35 @@ namespace platform::forms {
 
 namespace {
 
-std::optional<QString> loadPlain(const QString& path) {
+// Files are read by real path: RTF documents by their body text, anything else as GB18030.
+std::optional<QString> loadFileText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    QStringDecoder decode("GB18030");
-    return QString(decode(file.readAll()));
+    return files::textOfBytes(file.readAll());
 }
 
-bool savePlain(const QString& path, const QString& text, bool) {
+// Saves atomically, as a minimal RTF document or as plain GB18030 text.
+bool saveFileText(const QString& path, const QString& text, bool asRtf) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    QStringEncoder encode("GB18030");
-    const QByteArray bytes = encode(text);
+    const QByteArray bytes = asRtf ? files::plainTextToRtf(text) : files::encodeGb18030(text);
     return file.write(bytes) == bytes.size() && file.commit();
 }
 
 RichTextCodec& codec() {
-    static RichTextCodec current{loadPlain, savePlain};
+    static RichTextCodec current{loadFileText, saveFileText};
     return current;
 }
 
 }  // namespace
 
 void setRichTextCodec(RichTextCodec c) {
-    codec().load = c.load ? std::move(c.load) : loadPlain;
-    codec().save = c.save ? std::move(c.save) : savePlain;
+    codec().load = c.load ? std::move(c.load) : loadFileText;
+    codec().save = c.save ? std::move(c.save) : saveFileText;
 }
 
 const RichTextCodec& richTextCodec() {

@@ -3,8 +3,8 @@
 //
 // The text lives in a document the control owns, so it can be loaded, formatted and saved while
 // its window is not loaded, or in a box that belongs to no window at all. Files are read and
-// written through a replaceable codec (setRichTextCodec); until the real RTF codec is installed,
-// the built-in one reads and writes plain GB18030 text. Text given a phonetic font
+// written by real path through a replaceable codec (setRichTextCodec); the built-in one reads RTF
+// or plain GB18030 text and writes either, atomically (platform/files). Text given a phonetic font
 // ("Kingsoft Phonetic Plain", "pron") shows as IPA symbols (phonetic_table.h) while text() and the
 // saved file keep the stored letters.
 #pragma once
@@ -36,7 +36,7 @@ struct RichTextCodec {
 };
 
 // Installs the codec every rich-text box uses (a codec with empty functions restores the built-in
-// plain GB18030 one).
+// RTF/plain one).
 void setRichTextCodec(RichTextCodec codec);
 // The codec in force.
 const RichTextCodec& richTextCodec();
