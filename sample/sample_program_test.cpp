@@ -1,9 +1,15 @@
-// lumeno on its sample folder, as a new user meets it: log in as "默认用户", find book 1 lesson 1
-// open, press "句子", and hear the first sentence stop at its end second and play again as often as
-// the settings say. Runs on a copy of the generated folder with the simulated engine on the
-// virtual clock, which takes each recording's length from the file itself.
+// The programs on their sample folders. lumeno as a new user meets it: log in as "默认用户", find
+// book 1 lesson 1 open, press "句子", and hear the first sentence stop at its end second and play
+// again as often as the settings say (simulated engine on the virtual clock, which takes each
+// recording's length from the file itself). Didede: its first start (no settings file) on the
+// sample folder, then every lesson read into its record store and saved back unchanged. Both run
+// on copies of the generated folders.
 #include "sample/content.h"
 
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/lessons/study_list.h"
+#include "Didede/state/form1.h"
 #include "lumeno/sentence/form1.h"
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
@@ -120,6 +126,61 @@ TEST_F(SampleLumeno, TheDefaultUserHearsTheFirstSentenceStopAtItsEndAndRepeat) {
     }
     EXPECT_GE(seeks, repeats) << "the first sentence did not play " << repeats << " times";
     EXPECT_GE(halts, repeats);
+    for (const auto& message : dialogs.messages()) {
+        ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
+    }
+}
+
+class SampleDidede : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), dir_.path()));
+        files::setProgramFolder(dir_.path());
+        platform::forms::Forms::reset();
+    }
+    void TearDown() override {
+        platform::forms::Forms::reset();
+        files::setProgramFolder(QString());
+    }
+
+    platform::testing::VirtualClock clock;
+    platform::testing::ScriptedDialogs dialogs;
+    platform::testing::SimulatedMedia media;
+
+  private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(SampleDidede, FirstStartThenEveryLessonReadsIntoRecordsAndSavesBackUnchanged) {
+    namespace lessons = Didede::lessons;
+    Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+    f.load();  // the start-up, with no settings file
+    for (const sample::DidedeCourse& course : sample::didedeCourses()) {
+        const QString name = QString::fromUtf8(course.name);
+        const auto list = lessons::readStudyListFile(name);
+        ASSERT_TRUE(list) << course.name;
+        for (const sample::Lesson& lesson : course.lessons) {
+            const std::string where =
+                std::string(course.name) + " " + std::to_string(lesson.number);
+            const auto before = lessons::readLessonFile(name, lesson.number);
+            ASSERT_TRUE(before) << where;
+            f.CurrentBook = name;
+            f.LessonIndex = lesson.number;
+            f.Label1(13).setCaption(QString::fromUtf8(lesson.title));
+            f.RichTextBox4.setText(*list);
+            f.StudyListData = *list;
+            f.OpenLessonRecords();
+            const QStringList records = lessons::splitRecords(*before);
+            ASSERT_EQ(f.AllSenCount.toVal(), double(records.size())) << where;
+            for (int i = 1; i <= int(records.size()); ++i) {
+                EXPECT_EQ(f.BasicLabel(i).caption(), records[i - 1]) << where << " record " << i;
+            }
+            f.SaveData();
+            EXPECT_EQ(lessons::readLessonFile(name, lesson.number), before) << where;
+            EXPECT_FALSE(f.StudyListEntry().isEmpty()) << where << " is not in its study list";
+        }
+    }
     for (const auto& message : dialogs.messages()) {
         ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
     }
