@@ -2,9 +2,9 @@
 // saves. Every save step runs even when an earlier one failed, a failed save is reported (never
 // passed off as done), and the program ends in any case.
 #include "common/text_files.h"
+#include "lumeno/shell/form11.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
-#include "lumeno/shell/form6_placeholders.h"
 #include "lumeno/shell/user_list.h"
 #include "platform/forms/dialogs.h"
 
@@ -35,7 +35,7 @@ bool Form6::SaveExitState(QStringList* failed) {
         ok = false;
     }
     // Loading the review window puts the current lesson on the schedule and saves it.
-    if (!ScheduleCurrentLessonPlaceholder(*this)) {
+    if (!ScheduleCurrentLesson()) {
         failed->append(QStringLiteral("复习计划"));
         ok = false;
     }

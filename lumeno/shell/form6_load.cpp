@@ -1,6 +1,7 @@
 // The main window's load: turns a logged-in user into a ready program. Every step is skipped
 // quietly when it fails (a missing file, an unreadable value) and the load goes on.
 #include "common/text_files.h"
+#include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form6_placeholders.h"
@@ -103,15 +104,15 @@ void Form6::Form_Load() {
     // Open the lesson's sound; a media player that cannot be made falls back to MCI, and the
     // fallback is stored at exit.
     if (Option2.value()) {
-        ShowRealAudioHostPlaceholder(*this);
+        form16().load();  // its load opens the lesson's recording
     } else if (Option5.value()) {
-        OpenMmcPlaceholder(*this);
+        openmmc();
     } else {
         WmpEnable = 0;
-        OpenSoundPlaceholder(*this);
+        opensound();
         if (WmpEnable.toVal() == 0) {
             Option5.setValue(true);
-            OpenMmcPlaceholder(*this);
+            openmmc();
             soption.setCaption(QStringLiteral("3"));
         }
     }
@@ -120,7 +121,7 @@ void Form6::Form_Load() {
     if (firstChoice(wpl.caption())) {
         Option6.setValue(true);
         if (Option1.value()) {
-            SetPlayerRatePlaceholder(*this, 1.0);
+            form14().WindowsMediaPlayer1().setRate(1.0);
         }
         SetStudyMenuCheckedPlaceholder(QStringLiteral("NormalPlay"), true);
         SetStudyMenuCheckedPlaceholder(QStringLiteral("SlowPlay"), false);
