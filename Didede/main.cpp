@@ -1,15 +1,22 @@
-// Didede: the click-to-read study platform. The program folder is the executable's folder.
+// Didede: the click-to-read study platform. The program folder is the executable's folder, or a
+// per-user copy of it when the installed folder cannot be written.
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
+#include "platform/media/engine.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Didede"));
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    platform::files::setProgramFolder(QCoreApplication::applicationDirPath());
+    // libmpv needs the C numeric locale, which QApplication may have changed.
+    platform::media::prepareProcessForMedia();
+    const QString folder = platform::files::useWritableProgramFolder(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    QDir::setCurrent(folder);
 
     // The main window's load is the start-up; it shows when the start-up has run.
     platform::forms::Forms::get<Didede::Form1>().show();

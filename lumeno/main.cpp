@@ -1,14 +1,23 @@
-// lumeno: the textbook study program. The program folder is the executable's folder.
+// lumeno: the textbook study program. The program folder is the executable's folder, or a
+// per-user copy of it when the installed folder cannot be written.
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
+#include "platform/files/paths.h"
+#include "platform/media/engine.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("lumeno"));
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // libmpv needs the C numeric locale, which QApplication may have changed.
+    platform::media::prepareProcessForMedia();
+    const QString folder = platform::files::useWritableProgramFolder(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    QDir::setCurrent(folder);
     // The study windows make themselves known to the main window before it opens.
     lumeno::RegisterSentenceBrowse();
     lumeno::StartLumeno();
