@@ -20,35 +20,11 @@
 #include "platform/media/engine.h"
 #include "platform/media/sound_file.h"
 #include "platform/runtime/clock.h"
+#include "platform/testing/event_loop.h"
 #include "platform/testing/user_actions.h"
 
 namespace lumeno {
 namespace {
-
-// Six seconds of a 440 Hz tone at 22050 Hz, mono.
-QByteArray tone() {
-    constexpr int kRate = 22050;
-    constexpr int kSeconds = 6;
-    QByteArray pcm(kSeconds * kRate * 2, '\0');
-    auto* out = reinterpret_cast<qint16*>(pcm.data());
-    for (int i = 0; i < kSeconds * kRate; ++i) {
-        out[i] = qToLittleEndian<qint16>(
-            static_cast<qint16>(6000 * std::sin(2 * M_PI * 440.0 * i / kRate)));
-    }
-    return pcm;
-}
-
-bool pumpUntil(const std::function<bool()>& done, int limitMs = 30000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 class SentenceRealEngineTest : public testing::ShellTest {
   protected:
@@ -61,7 +37,8 @@ class SentenceRealEngineTest : public testing::ShellTest {
         platform::runtime::Clock::setCurrent(nullptr);
         ASSERT_TRUE(platform::files::makeFolder(QStringLiteral("\\sound\\1")));
         ASSERT_TRUE(platform::media::writeWavFile(
-            real(QStringLiteral("\\sound\\1")) + QStringLiteral("/1.mp3"), tone(), 22050, 1));
+            real(QStringLiteral("\\sound\\1")) + QStringLiteral("/1.mp3"),
+            platform::testing::sinePcm(6), 22050, 1));
     }
     void TearDown() override {
         platform::forms::Forms::reset();
@@ -112,7 +89,8 @@ TEST_F(SentenceRealEngineTest, ASentenceRepeatsAndTheWindowGoesOn) {
         ASSERT_TRUE(w.isVisible());
 
         // Sentence 1 (1.5 s to 3 s) plays twice, then sentence 2 (3 s to 5.5 s) starts.
-        ASSERT_TRUE(pumpUntil([&] { return w.Label7.caption() == QStringLiteral("2"); }));
+        ASSERT_TRUE(platform::testing::pumpUntil(
+            [&] { return w.Label7.caption() == QStringLiteral("2"); }));
         EXPECT_EQ(endsOfFirst, 2);
         EXPECT_EQ(main.kv1.toVal(), 3);
         EXPECT_TRUE(w.CurrentReadSen);

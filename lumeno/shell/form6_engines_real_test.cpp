@@ -20,36 +20,13 @@
 #include "platform/media/engine.h"
 #include "platform/media/sound_file.h"
 #include "platform/runtime/clock.h"
+#include "platform/testing/event_loop.h"
 #include "platform/testing/user_actions.h"
 
 namespace lumeno {
 namespace {
 
 using platform::testing::click;
-
-// Three seconds of a 440 Hz tone at 22050 Hz, mono.
-QByteArray tone() {
-    constexpr int kRate = 22050;
-    QByteArray pcm(3 * kRate * 2, '\0');
-    auto* out = reinterpret_cast<qint16*>(pcm.data());
-    for (int i = 0; i < 3 * kRate; ++i) {
-        out[i] = qToLittleEndian<qint16>(
-            static_cast<qint16>(6000 * std::sin(2 * M_PI * 440.0 * i / kRate)));
-    }
-    return pcm;
-}
-
-bool pumpUntil(const std::function<bool()>& done, int limitMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 class RealEngineTest : public testing::ShellTest {
   protected:
@@ -62,7 +39,8 @@ class RealEngineTest : public testing::ShellTest {
         ASSERT_TRUE(platform::files::makeFolder(QStringLiteral("\\sound\\1")));
         for (const char* name : {"/1.mp3", "/3.mp3"}) {
             const QString path = real(QStringLiteral("\\sound\\1")) + QString::fromUtf8(name);
-            ASSERT_TRUE(platform::media::writeWavFile(path, tone(), 22050, 1));
+            ASSERT_TRUE(
+                platform::media::writeWavFile(path, platform::testing::sinePcm(3), 22050, 1));
         }
         writeRtf(QStringLiteral("\\Title\\1.knt"),
                  QStringLiteral("^Lesson 1 A^Lesson 2 B^Lesson 3 C^"));
@@ -100,10 +78,11 @@ TEST_F(RealEngineTest, AChosenLessonOpensAndASpanStopsJustPastItsEnd) {
         const bool mci = main.Option5.value();
         EXPECT_EQ(mci, QString::fromUtf8(c.engine) == QLatin1String("3"));
         if (mci) {
-            ASSERT_TRUE(pumpUntil([&] { return main.MMControl1.length() > 0; }));
+            ASSERT_TRUE(platform::testing::pumpUntil([&] { return main.MMControl1.length() > 0; }));
         } else {
             EXPECT_EQ(form14().WindowsMediaPlayer1().url(), file);
-            ASSERT_TRUE(pumpUntil([&] { return form14().WindowsMediaPlayer1().duration() > 0; }));
+            ASSERT_TRUE(platform::testing::pumpUntil(
+                [&] { return form14().WindowsMediaPlayer1().duration() > 0; }));
         }
 
         LessonSentence sentence = LessonText(main.kewen).sentence(1);
@@ -111,7 +90,7 @@ TEST_F(RealEngineTest, AChosenLessonOpensAndASpanStopsJustPastItsEnd) {
         sentence.britishEnd = QStringLiteral("1.25");
         main.SetSentenceSpan(sentence);
         main.PlaySpan();
-        ASSERT_TRUE(pumpUntil([&] { return main.PlayNum.toVal() >= 1; }));
+        ASSERT_TRUE(platform::testing::pumpUntil([&] { return main.PlayNum.toVal() >= 1; }));
         const double halted = mci ? static_cast<double>(main.MMControl1.position()) / 1000
                                   : form14().WindowsMediaPlayer1().currentPosition();
         EXPECT_GT(halted, 1.25);

@@ -2,6 +2,7 @@
 // machine without a sound card. Waits pump the real event loop with generous upper bounds; no
 // assertion depends on how fast the machine is.
 #include "platform/media/mpv_engine.h"
+#include "platform/testing/event_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -69,19 +70,6 @@ bool writeTestVideo(const QString& path) {
     return file.error() == QFileDevice::NoError;
 }
 
-// Runs the event loop until `done` holds or `limitMs` passes; returns whether it held.
-bool pumpUntil(const std::function<bool()>& done, int limitMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 class MpvEngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -102,7 +90,7 @@ TEST_F(MpvEngineTest, OpensPausedWithItsDuration) {
     QObject::connect(engine.get(), &Engine::opened, [&] { opened = true; });
     engine->open(wav_, true);
     EXPECT_EQ(engine->state(), PlayState::Paused);
-    ASSERT_TRUE(pumpUntil([&] { return opened; }));
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return opened; }));
     EXPECT_NEAR(engine->duration(), 4.0, 0.01);
     EXPECT_NEAR(engine->position(), 0.0, 0.001);
     EXPECT_EQ(engine->state(), PlayState::Paused);
@@ -116,12 +104,14 @@ TEST_F(MpvEngineTest, SeeksExactlyBeforeAndAfterOpening) {
     engine->open(wav_, true);
     engine->seek(1.234, true);  // before the file has loaded
     EXPECT_NEAR(engine->position(), 1.234, 1e-9);
-    ASSERT_TRUE(pumpUntil([&] { return opened; }));
-    ASSERT_TRUE(pumpUntil([&] { return std::abs(engine->position() - 1.234) < 0.001; }))
-        << engine->position();
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return opened; }));
+    ASSERT_TRUE(platform::testing::pumpUntil([&] {
+        return std::abs(engine->position() - 1.234) < 0.001;
+    })) << engine->position();
     engine->seek(2.5005, true);
-    ASSERT_TRUE(pumpUntil([&] { return std::abs(engine->position() - 2.5005) < 0.001; }))
-        << engine->position();
+    ASSERT_TRUE(platform::testing::pumpUntil([&] {
+        return std::abs(engine->position() - 2.5005) < 0.001;
+    })) << engine->position();
 }
 
 TEST_F(MpvEngineTest, PlaysASpanAndAWatcherPausesItPastTheEnd) {
@@ -149,7 +139,7 @@ TEST_F(MpvEngineTest, PlaysASpanAndAWatcherPausesItPastTheEnd) {
         runtime::Clock::current().schedule(10, watch);
     };
     runtime::Clock::current().schedule(10, watch);
-    ASSERT_TRUE(pumpUntil([&] { return halted; }));
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return halted; }));
     EXPECT_EQ(engine->state(), PlayState::Paused);
     EXPECT_GT(engine->position(), end);
     EXPECT_LT(engine->position(), end + 1.0);  // generous: stopped well before the file's end
@@ -158,7 +148,7 @@ TEST_F(MpvEngineTest, PlaysASpanAndAWatcherPausesItPastTheEnd) {
     for (size_t i = 1; i < seen.size(); ++i) {
         EXPECT_GE(seen[i], seen[i - 1]) << "position went back at poll " << i;
     }
-    ASSERT_TRUE(pumpUntil([&] { return states.size() >= 3; }));
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return states.size() >= 3; }));
     EXPECT_EQ(states,
               (std::vector<PlayState>{PlayState::Paused, PlayState::Playing, PlayState::Paused}));
 }
@@ -174,21 +164,21 @@ TEST_F(MpvEngineTest, EndOfFileIsReportedAsStoppedOnceWithThePositionKept) {
     engine->open(wav_, true);
     engine->seek(3.7, true);
     engine->play();
-    ASSERT_TRUE(pumpUntil([&] { return ends > 0; }));
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return ends > 0; }));
     EXPECT_EQ(engine->state(), PlayState::Stopped);
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back(), PlayState::Stopped);
     EXPECT_NEAR(engine->position(), 4.0, 0.05);
-    pumpUntil([] { return false; }, 200);
+    platform::testing::pumpUntil([] { return false; }, 200);
     EXPECT_EQ(ends, 1);
     // Played again at the end: nothing plays, the end is reported again.
     engine->play();
-    ASSERT_TRUE(pumpUntil([&] { return ends == 2; }));
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return ends == 2; }));
     EXPECT_EQ(engine->state(), PlayState::Stopped);
     // After a seek back it plays again.
     engine->seek(3.9, true);
     engine->play();
-    ASSERT_TRUE(pumpUntil([&] { return ends == 3; }));
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return ends == 3; }));
 }
 
 TEST_F(MpvEngineTest, EndSetInsideTheFileEndsPlaybackThere) {
@@ -200,7 +190,7 @@ TEST_F(MpvEngineTest, EndSetInsideTheFileEndsPlaybackThere) {
     engine->seek(0.5, true);
     engine->setEnd(0.8);
     engine->play();
-    ASSERT_TRUE(pumpUntil([&] { return ends > 0; }));
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return ends > 0; }));
     EXPECT_EQ(engine->state(), PlayState::Stopped);
     EXPECT_NEAR(engine->position(), 0.8, 0.05);
 }
@@ -211,7 +201,7 @@ TEST_F(MpvEngineTest, MissingFileFailsQuietly) {
     bool failed = false;
     QObject::connect(engine.get(), &Engine::failed, [&] { failed = true; });
     engine->open(dir_.filePath("missing.wav"), false);
-    ASSERT_TRUE(pumpUntil([&] { return failed; }));
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return failed; }));
     EXPECT_EQ(engine->state(), PlayState::Closed);
     engine->play();
     EXPECT_EQ(engine->state(), PlayState::Closed);
@@ -226,7 +216,7 @@ TEST_F(MpvEngineTest, NamesThatLookLikeProtocolsAreRefused) {
         auto connection = QObject::connect(engine.get(), &Engine::failed, [&] { failed = true; });
         engine->open(QString::fromLatin1(name), false);
         EXPECT_EQ(engine->state(), PlayState::Closed) << name;
-        EXPECT_TRUE(pumpUntil([&] { return failed; }, 5000)) << name;
+        EXPECT_TRUE(platform::testing::pumpUntil([&] { return failed; }, 5000)) << name;
         QObject::disconnect(connection);
     }
 }
@@ -240,7 +230,7 @@ TEST_F(MpvEngineTest, MediaPlayerRateAndVolumeReachTheEngine) {
     player.setUrl(wav_);
     player.setCurrentPosition(2.0);
     player.play();
-    ASSERT_TRUE(pumpUntil([&] { return player.currentPosition() > 2.1; }));
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return player.currentPosition() > 2.1; }));
     player.pause();
     EXPECT_EQ(player.playState(), MediaPlayer::Paused);
     EXPECT_DOUBLE_EQ(player.rate(), 0.5);
@@ -285,13 +275,15 @@ TEST_F(MpvEngineTest, VideoIsDrawnIntoTheHostedSurfaceAndSurvivesFullScreen) {
         const QString video = dir_.filePath("picture.y4m");
         ASSERT_TRUE(writeTestVideo(video));
         player.setUrl(video);
-        pumpUntil([&] { return player.currentPosition() > 0.5; });
-        EXPECT_TRUE(pumpUntil([&] { return countLit(surface->grabFramebuffer()) > 100; }, 5000));
+        platform::testing::pumpUntil([&] { return player.currentPosition() > 0.5; });
+        EXPECT_TRUE(platform::testing::pumpUntil(
+            [&] { return countLit(surface->grabFramebuffer()) > 100; }, 5000));
         player.setFullScreen(true);
-        pumpUntil([] { return false; }, 300);
+        platform::testing::pumpUntil([] { return false; }, 300);
         player.setFullScreen(false);
         EXPECT_EQ(surface->parentWidget(), &host);
-        EXPECT_TRUE(pumpUntil([&] { return countLit(surface->grabFramebuffer()) > 100; }, 5000));
+        EXPECT_TRUE(platform::testing::pumpUntil(
+            [&] { return countLit(surface->grabFramebuffer()) > 100; }, 5000));
     }
     qunsetenv("MEDIA_VIDEO_OUTPUT");
 }
