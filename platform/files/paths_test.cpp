@@ -35,7 +35,7 @@ class ProgramFolder : public ::testing::Test {
 
 TEST_F(ProgramFolder, ResolvesComponentsWithoutRegardToCase) {
     touch(QStringLiteral("user/UserInfo.sim"));
-    touch(QStringLiteral("Book/新概念/1.dat"));
+    touch(QStringLiteral("Book/英语课程/1.dat"));
     struct Case {
         const char* path;
         const char* expected;  // below the program folder
@@ -44,7 +44,7 @@ TEST_F(ProgramFolder, ResolvesComponentsWithoutRegardToCase) {
         {"\\user\\UserInfo.sim", "/user/UserInfo.sim"},
         {"\\User\\userinfo.SIM", "/user/UserInfo.sim"},
         {"\\USER\\1.dat", "/user/1.dat"},  // a new file in the existing folder
-        {"/book/新概念/1.DAT", "/Book/新概念/1.dat"},
+        {"/book/英语课程/1.DAT", "/Book/英语课程/1.dat"},
         {"\\New\\Sub\\a.txt", "/New/Sub/a.txt"},  // new folders as written
         {"user\\\\UserInfo.sim", "/user/UserInfo.sim"},
         {"\\", ""},
