@@ -286,10 +286,20 @@ void Control::move(float left, float top, float width, float height) {
     }
 }
 
+QWidget* Control::widget() const {
+    if (widget_) {
+        syncToWidget();
+    }
+    return widget_;
+}
+
 void Control::setVisible(bool visible) {
     if (writable()) {
         c_.visible = visible;
         if (widget_) {
+            if (visible) {
+                syncToWidget();
+            }
             widget_->setVisible(visible);
         }
     }

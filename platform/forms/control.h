@@ -200,9 +200,9 @@ class Control {
     void raiseKeyPress(int& keyAscii);
     void raiseChange();
 
-    // The Qt widget while the window is loaded (nullptr otherwise). For the platform and the test
-    // helpers only; program code never uses it.
-    QWidget* widget() const { return widget_; }
+    // The Qt widget while the window is loaded (nullptr otherwise), brought up to date with every
+    // property first. For the platform and the test helpers only; program code never uses it.
+    QWidget* widget() const;
 
     // Platform internals (used by Form and ControlArray).
     void setArrayPlace(int index, std::shared_ptr<Handlers> handlers);
@@ -222,6 +222,9 @@ class Control {
     virtual QWidget* createWidget(QWidget* parent) = 0;
     // Pushes every property to the widget (geometry, visibility, font, colours …).
     virtual void applyAll();
+    // Pushes what the control held back from its hidden widget (a hidden label's text); runs
+    // before the widget shows and whenever the widget is asked for.
+    virtual void syncToWidget() const {}
     // True if this control is drawn without a window of its own (drawn beneath the others).
     virtual bool isGraphical() const { return false; }
     // Loads the window if it is not (the original's implicit load on touch).

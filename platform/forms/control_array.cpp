@@ -80,8 +80,12 @@ Control* ControlArrayBase::insert(int index, std::unique_ptr<Control> member, bo
     members_.emplace(index, std::move(member));
     if (copyFromFirst && owner_ && owner_->isLoaded()) {
         owner_->createControlWidget(c);
-        if (c->widget() && c->widget()->parentWidget()) {
-            c->widget()->raise();
+        // A member made at run time goes on top of its siblings. A new widget usually is the last
+        // child already, and raise() would search the whole list of siblings for it.
+        QWidget* w = c->widget_;
+        QWidget* parent = w ? w->parentWidget() : nullptr;
+        if (parent && parent->children().constLast() != w) {
+            w->raise();
         }
     }
     return c;

@@ -254,10 +254,18 @@ void Label::fontChanged() {
 }
 
 void Label::applyText() {
-    auto* w = qobject_cast<QLabel*>(widget_);
-    if (!w) {
+    textPending_ = true;
+    if (widget_ && c_.visible) {
+        syncToWidget();
+    }
+}
+
+void Label::syncToWidget() const {
+    auto* w = qobject_cast<QLabel*>(widget_.data());
+    if (!w || !textPending_) {
         return;
     }
+    textPending_ = false;
     w->setText(displayText(s_.caption, c_.font.name));
     Qt::Alignment align = Qt::AlignTop;
     align |= s_.alignment == 1   ? Qt::AlignRight

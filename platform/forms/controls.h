@@ -49,8 +49,11 @@ class Label : public Control {
     void geometryChanged() override;
     void fontChanged() override;
 
+    void syncToWidget() const override;
+
   private:
     void measure();
+    // Marks the text and alignment for the widget and pushes them at once unless it is hidden.
     void applyText();
     struct State {
         QString caption;
@@ -58,6 +61,9 @@ class Label : public Control {
         int alignment = 0, backStyle = 1, borderStyle = 0;
     };
     State s_, design_;
+    // The widget's text is behind the caption (pushed when the label shows or is asked for):
+    // hidden labels that only hold data never lay out their text.
+    mutable bool textPending_ = false;
 };
 
 // A push button (the standard one and the bought one alike): caption or picture.

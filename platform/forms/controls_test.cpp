@@ -298,6 +298,34 @@ TEST_F(ControlsTest, AutoSizeLabelMeasuresItsCaption) {
     EXPECT_EQ(label.caption(), QStringLiteral("Tin"));
 }
 
+TEST_F(ControlsTest, HiddenLabelHoldsItsCaptionAndShowsItWhenMadeVisible) {
+    auto& f = form();
+    Label& hidden = f.Label8.load(3);
+    ASSERT_FALSE(hidden.isVisible());
+    hidden.setCaption(QStringLiteral("ab"));
+    const float shortWidth = hidden.width();
+    hidden.setCaption(QStringLiteral("abcdefgh#第二句#"));
+    EXPECT_EQ(hidden.caption(), QStringLiteral("abcdefgh#第二句#")) << "hidden labels hold data";
+    EXPECT_GT(hidden.width(), shortWidth) << "a hidden auto-size label still measures";
+    hidden.setAlignment(2);
+    hidden.setVisible(true);
+    auto* shown = qobject_cast<QLabel*>(hidden.widget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisibleTo(f.widget()));
+    EXPECT_EQ(shown->text(), QStringLiteral("abcdefgh#第二句#"));
+    EXPECT_TRUE(shown->alignment() & Qt::AlignHCenter);
+    hidden.setVisible(false);
+    hidden.setCaption(QStringLiteral("later"));
+    EXPECT_EQ(qobject_cast<QLabel*>(hidden.widget())->text(), QStringLiteral("later"))
+        << "the widget is brought up to date when asked for";
+    f.Label8(0).setVisible(false);
+    f.Label8(0).setCaption(QStringLiteral("design member"));
+    f.unload();
+    EXPECT_EQ(f.Label8(0).caption(), QStringLiteral("模板"));
+    EXPECT_EQ(qobject_cast<QLabel*>(f.Label8(0).widget())->text(), QStringLiteral("模板"))
+        << "the reloaded window shows the design caption";
+}
+
 TEST_F(ControlsTest, SortedListUsesTheFixedCollation) {
     auto& f = form();
     for (const char* item : {"banana", "Apple", "cherry", "apple", "中", "Zoo"}) {
@@ -340,6 +368,60 @@ TEST_F(ControlsTest, HiddenCaretAndNoContextMenu) {
     ASSERT_NE(f.Text1.widget(), nullptr);
     EXPECT_EQ(f.Text1.widget()->style()->pixelMetric(QStyle::PM_TextCursorWidth), 0);
     EXPECT_EQ(f.Text1.widget()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+// A frame with controls inside it, each logging its own mouse events and the frame's.
+class FrameForm : public Form {
+  public:
+    FrameForm() : Form(QStringLiteral("FrameForm")) {
+        move(0, 0, 6000, 4500);
+        Frame1.move(120, 120, 5000, 3000);
+        Option1.move(240, 300, 1500, 300);
+        Option1.setContainer(&Frame1);
+        Check1.move(240, 700, 1500, 300);
+        Check1.setContainer(&Frame1);
+        Command1.move(240, 1100, 1500, 375);
+        Command1.setContainer(&Frame1);
+        Label1.move(240, 1600, 1500, 300);
+        Label1.setContainer(&Frame1);
+        Label1.setCaption(QStringLiteral("标签"));
+        Frame1.onMouseMove([this](int, int, float, float) { log << QStringLiteral("Frame1"); });
+        Frame1.onMouseDown([this](int, int, float, float) { log << QStringLiteral("Frame1"); });
+        Frame1.onMouseUp([this](int, int, float, float) { log << QStringLiteral("Frame1"); });
+        onMouseMove([this](int, int, float, float) { log << QStringLiteral("Form"); });
+        onMouseDown([this](int, int, float, float) { log << QStringLiteral("Form"); });
+        onMouseUp([this](int, int, float, float) { log << QStringLiteral("Form"); });
+        Control* inside[] = {&Option1, &Check1, &Command1, &Label1};
+        for (Control* c : inside) {
+            c->onMouseMove([this, c](int, int, float, float) { log << c->name(); });
+        }
+    }
+    Frame Frame1{this, QStringLiteral("Frame1")};
+    OptionButton Option1{this, QStringLiteral("Option1")};
+    CheckBox Check1{this, QStringLiteral("Check1")};
+    CommandButton Command1{this, QStringLiteral("Command1")};
+    Label Label1{this, QStringLiteral("Label1")};
+    QStringList log;
+};
+
+TEST_F(ControlsTest, MouseOnAControlInAFrameDoesNotReachTheFrame) {
+    auto& f = Forms::get<FrameForm>();
+    f.show();
+    Control* const inside[] = {&f.Option1, &f.Check1, &f.Command1, &f.Label1};
+    for (Control* c : inside) {
+        f.log.clear();
+        actions::hover(*c);
+        EXPECT_EQ(f.log, QStringList{c->name()}) << "moving over " << c->name().toStdString();
+        f.log.clear();
+        actions::click(*c);
+        EXPECT_FALSE(f.log.contains(QStringLiteral("Frame1")))
+            << "clicking " << c->name().toStdString();
+        EXPECT_FALSE(f.log.contains(QStringLiteral("Form")))
+            << "clicking " << c->name().toStdString();
+    }
+    f.log.clear();
+    actions::hover(f.Frame1);
+    EXPECT_EQ(f.log, QStringList{QStringLiteral("Frame1")}) << "the frame itself still moves";
 }
 
 TEST_F(ControlsTest, LineTakesNoMouseEvents) {

@@ -187,8 +187,8 @@ void Form::load() {
     }
     // Controls without a window of their own are drawn beneath the others.
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if ((*it)->isGraphical() && (*it)->widget()) {
-            (*it)->widget()->lower();
+        if ((*it)->isGraphical() && (*it)->widget_) {
+            (*it)->widget_->lower();
         }
     }
     loaded_ = true;
@@ -204,7 +204,7 @@ void Form::load() {
 }
 
 void Form::createControlWidget(Control* control) {
-    if (!widget_ || control->widget() || control->typeName() == QLatin1String("Menu")) {
+    if (!widget_ || control->widget_ || control->typeName() == QLatin1String("Menu")) {
         return;
     }
     QWidget* parent = widget_;
@@ -308,9 +308,9 @@ void Form::tearDown(bool deferred) {
     }
     // Cut every link first: deleting the window deletes the children too.
     for (Control* c : all) {
-        if (c->widget()) {
+        if (c->widget_) {
             c->beforeWidgetDestroyed();
-            if (auto* link = detail::linkOf(c->widget())) {
+            if (auto* link = detail::linkOf(c->widget_)) {
                 link->detach();
             }
             c->widget_ = nullptr;
