@@ -138,8 +138,8 @@ TEST_F(DispatchTest, OptionsPanelAndTipPanel) {
     EXPECT_FALSE(main.Picture2.isVisible());
     click(main.sounds);
     EXPECT_TRUE(main.Picture2.isVisible());
-    // The option's own MouseMove (a hover through the widget also reaches the frame below).
-    main.Option7.raiseMouseMove(0, 0, 10, 10);
+    // Hovering the slow-speed option shows its tip; the frame behind it does not see the move.
+    hover(main.Option7);
     EXPECT_TRUE(main.Picture4.isVisible());
     EXPECT_FLOAT_EQ(main.Picture4.left(), main.Picture2.left() + 120 * main.dpiFactor());
     EXPECT_FLOAT_EQ(main.Picture4.top(), main.Picture2.top() + 1805 * main.dpiFactor());
