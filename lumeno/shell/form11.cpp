@@ -129,11 +129,7 @@ void Form11::Command2_Click() {
                platform::forms::vbInformation, QStringLiteral("提示"));
     }
 
-    main.Label8(7).setCaption(QStringLiteral("1"));
-    main.Label9(12).setCaption(QStringLiteral("1"));
-    main.Label11(2).setCaption(QStringLiteral("1"));
-    main.Label14(3).setCaption(QStringLiteral("1"));
-    main.Label18(4).setCaption(QStringLiteral("1"));
+    main.ResetStudyPositions();
 
     main.show();
     main.OpenLessonSound();

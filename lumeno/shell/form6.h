@@ -130,6 +130,8 @@ class Form6 : public platform::forms::Form {
     void bwt();
     // Opens the current lesson's recording in the chosen engine.
     void OpenLessonSound();
+    // Makes every study window start the newly chosen lesson at its first sentence.
+    void ResetStudyPositions();
     // The current lesson's British and American recordings (program paths).
     QString BritishSoundPath() const;
     QString AmericanSoundPath();

@@ -86,6 +86,14 @@ void Form6::openmmc() {
     MMControl1.setCommand(QStringLiteral("open"));
 }
 
+void Form6::ResetStudyPositions() {
+    Label8(7).setCaption(QStringLiteral("1"));
+    Label9(12).setCaption(QStringLiteral("1"));
+    Label11(2).setCaption(QStringLiteral("1"));
+    Label14(3).setCaption(QStringLiteral("1"));
+    Label18(4).setCaption(QStringLiteral("1"));
+}
+
 void Form6::OpenLessonSound() {
     if (Option2.value()) {
         // The RealAudio host's load opens the recording.

@@ -211,11 +211,7 @@ bool Form7::ChooseSelectedLesson() {
     }
 
     // Every study window starts the new lesson at its beginning.
-    main.Label8(7).setCaption(QStringLiteral("1"));
-    main.Label9(12).setCaption(QStringLiteral("1"));
-    main.Label11(2).setCaption(QStringLiteral("1"));
-    main.Label14(3).setCaption(QStringLiteral("1"));
-    main.Label18(4).setCaption(QStringLiteral("1"));
+    main.ResetStudyPositions();
 
     main.LoadLessonText();
     main.OpenLessonSound();
