@@ -6,6 +6,7 @@
 
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
+#include "platform/forms/launch_probe.h"
 #include "platform/media/engine.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     QDir::setCurrent(folder);
+    platform::forms::installLaunchProbe();
 
     // The main window's load is the start-up; it shows when the start-up has run.
     platform::forms::Forms::get<Didede::Form1>().show();

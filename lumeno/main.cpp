@@ -7,6 +7,7 @@
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
 #include "platform/files/paths.h"
+#include "platform/forms/launch_probe.h"
 #include "platform/media/engine.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     QDir::setCurrent(folder);
+    platform::forms::installLaunchProbe();
     // The study windows make themselves known to the main window before it opens.
     lumeno::RegisterSentenceBrowse();
     lumeno::StartLumeno();

@@ -1,0 +1,28 @@
+# Prints the runnable tree (RUN_DIR) of a configured build, found from a configure preset's name or
+# from a build folder, so that the launcher and the tests share one definition of where it lies.
+#   cmake -DSOURCE_DIR=<repo> -DPRESET=<name> -P scripts/run_dir.cmake
+#   cmake -DBUILD_DIR=<folder> -P scripts/run_dir.cmake
+if(DEFINED PRESET)
+  file(READ "${SOURCE_DIR}/CMakePresets.json" presets)
+  string(JSON count LENGTH "${presets}" configurePresets)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON name GET "${presets}" configurePresets ${i} name)
+    if(name STREQUAL PRESET)
+      string(JSON BUILD_DIR GET "${presets}" configurePresets ${i} binaryDir)
+    endif()
+  endforeach()
+  if(NOT DEFINED BUILD_DIR)
+    message(FATAL_ERROR "No configure preset named '${PRESET}' in CMakePresets.json")
+  endif()
+  string(REPLACE "\${sourceDir}" "${SOURCE_DIR}" BUILD_DIR "${BUILD_DIR}")
+endif()
+if(NOT EXISTS "${BUILD_DIR}/CMakeCache.txt")
+  message(FATAL_ERROR "${BUILD_DIR} is not configured yet")
+endif()
+file(STRINGS "${BUILD_DIR}/CMakeCache.txt" line REGEX "^RUN_DIR:[A-Z]+=")
+if(NOT line)
+  message(FATAL_ERROR "${BUILD_DIR}/CMakeCache.txt names no RUN_DIR")
+endif()
+string(REGEX REPLACE "^RUN_DIR:[A-Z]+=" "" run_dir "${line}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${run_dir}")
