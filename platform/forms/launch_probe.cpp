@@ -12,10 +12,10 @@ namespace platform::forms {
 namespace {
 
 class FirstWindowProbe : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!done_ && event->type() == QEvent::Show) {
             auto* widget = qobject_cast<QWidget*>(watched);
@@ -33,14 +33,15 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     bool done_ = false;
 };
 
 }  // namespace
 
 void installLaunchProbe() {
-    if (qEnvironmentVariable("FORMS_QUIT_AFTER_FIRST_WINDOW") != QLatin1String("1")) return;
+    if (qEnvironmentVariable("FORMS_QUIT_AFTER_FIRST_WINDOW") != QLatin1String("1"))
+        return;
     qApp->installEventFilter(new FirstWindowProbe(qApp));
 }
 
