@@ -14,6 +14,7 @@
 #include "platform/files/rtf.h"
 #include "platform/files/text_codec.h"
 #include "platform/files/text_file.h"
+#include "platform/forms/document_text_p.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/phonetic_table.h"
 #include "platform/forms/widgets_p.h"

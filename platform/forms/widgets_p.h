@@ -22,13 +22,6 @@ struct DispatchGuard {
     DispatchGuard& operator=(const DispatchGuard&) = delete;
 };
 
-// Multi-line text: the programs see CR LF line ends (as the original boxes gave them) while Qt's
-// documents hold "\n". Positions convert between the two forms.
-QString toDocumentText(const QString& text);
-QString fromDocumentText(const QString& plain);
-int textPosToDocument(const QString& plain, int textPos);
-int documentPosToText(const QString& plain, int docPos);
-
 int buttonFromQt(Qt::MouseButton button);
 int buttonsFromQt(Qt::MouseButtons buttons);
 

@@ -1,0 +1,133 @@
+#include "platform/forms/label.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms/fonts.h"
+#include "platform/forms/widgets_p.h"
+
+namespace platform::forms {
+
+void Label::captionChanged() {
+    measure();
+    applyText();
+}
+
+void Label::autoSizeChanged() {
+    measure();
+}
+
+bool Label::wordWrap() const {
+    return read(s_.wordWrap);
+}
+
+void Label::setWordWrap(bool on) {
+    if (writable()) {
+        s_.wordWrap = on;
+        if (auto* w = qobject_cast<QLabel*>(widget_)) {
+            w->setWordWrap(on);
+        }
+        measure();
+    }
+}
+
+void Label::alignmentChanged() {
+    applyText();
+}
+
+int Label::backStyle() const {
+    return read(s_.backStyle);
+}
+
+void Label::setBackStyle(int style) {
+    if (writable()) {
+        s_.backStyle = style;
+        if (widget_) {
+            widget_->setAutoFillBackground(style != 0);
+        }
+    }
+}
+
+void Label::borderStyleChanged() {
+    if (auto* w = qobject_cast<QLabel*>(widget_)) {
+        w->setFrameShape(s_.borderStyle ? QFrame::Box : QFrame::NoFrame);
+    }
+}
+
+void Label::measure() {
+    if (!s_.autoSize || inert_) {
+        return;
+    }
+    const QFontMetricsF fm(toQFont(c_.font));
+    const QString text = displayText(s_.caption, c_.font.name);
+    if (s_.wordWrap) {
+        const int widthPx = std::max(1, twipsToPixels(c_.width));
+        const QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e6), Qt::TextWordWrap, text);
+        c_.height = pixelsToTwips(std::ceil(std::max(r.height(), fm.height())));
+    } else {
+        double widest = 0;
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        }
+        c_.width = pixelsToTwips(std::ceil(widest));
+        c_.height = pixelsToTwips(std::ceil(fm.lineSpacing() * lines.size()));
+    }
+    applyGeometry();
+}
+
+void Label::geometryChanged() {
+    if (s_.autoSize && s_.wordWrap) {
+        measure();
+    }
+}
+
+void Label::fontChanged() {
+    measure();
+    applyText();
+}
+
+void Label::applyText() {
+    textPending_ = true;
+    if (widget_ && c_.visible) {
+        syncToWidget();
+    }
+}
+
+void Label::syncToWidget() const {
+    auto* w = qobject_cast<QLabel*>(widget_.data());
+    if (!w || !textPending_) {
+        return;
+    }
+    textPending_ = false;
+    w->setText(displayText(s_.caption, c_.font.name));
+    Qt::Alignment align = Qt::AlignTop;
+    align |= s_.alignment == 1   ? Qt::AlignRight
+             : s_.alignment == 2 ? Qt::AlignHCenter
+                                 : Qt::AlignLeft;
+    w->setAlignment(align);
+}
+
+QWidget* Label::createWidget(QWidget* parent) {
+    auto* w = new detail::Hooked<QLabel>(this, parent);
+    w->setTextFormat(Qt::PlainText);
+    return w;
+}
+
+void Label::applyAll() {
+    auto* w = static_cast<QLabel*>(widget_.data());
+    if (s_.wordWrap) {
+        w->setWordWrap(true);
+    }
+    if (s_.borderStyle) {
+        w->setFrameShape(QFrame::Box);
+    }
+    w->setAutoFillBackground(s_.backStyle != 0);
+    measure();
+    applyText();
+    Control::applyAll();
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,55 @@
+// Label: a text label. Transparent labels still take clicks; hidden labels hold data in their
+// caption and lay out no text until they show.
+#pragma once
+
+#include <QString>
+
+#include "platform/forms/control_properties.h"
+
+namespace platform::forms {
+
+class Label;
+
+struct LabelState {
+    QString caption;
+    bool autoSize = false, wordWrap = false;
+    int alignment = 0, backStyle = 1, borderStyle = 0;
+};
+using LabelBase = ControlOf<Label, LabelState, Caption, AutoSize, Alignment, BorderStyle>;
+
+// Caption; AutoSize (width and height read back as measured); Alignment 0 left, 1 right,
+// 2 centre; BorderStyle.
+class Label : public LabelBase {
+  public:
+    using LabelBase::LabelBase;
+    QString typeName() const override { return QStringLiteral("Label"); }
+
+    // When on (with AutoSize), the text wraps at the current width and the height grows.
+    bool wordWrap() const;
+    void setWordWrap(bool on);
+    // 0 transparent, 1 opaque (read back as set).
+    int backStyle() const;
+    void setBackStyle(int style);
+
+  protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void applyAll() override;
+    bool isGraphical() const override { return true; }
+    void geometryChanged() override;
+    void fontChanged() override;
+    void syncToWidget() const override;
+    void captionChanged() override;
+    void autoSizeChanged() override;
+    void alignmentChanged() override;
+    void borderStyleChanged() override;
+
+  private:
+    void measure();
+    // Marks the text and alignment for the widget and pushes them at once unless it is hidden.
+    void applyText();
+    // The widget's text is behind the caption (pushed when the label shows or is asked for):
+    // hidden labels that only hold data never lay out their text.
+    mutable bool textPending_ = false;
+};
+
+}  // namespace platform::forms

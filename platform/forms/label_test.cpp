@@ -1,0 +1,82 @@
+#include "platform/forms/label.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/test_printers_p.h"
+
+#include <QLabel>
+
+#include "platform/forms/controls_test_form_p.h"
+#include "platform/testing/user_actions.h"
+
+namespace {
+
+using namespace platform::forms;
+using platform::forms::fixtures::ControlsTest;
+namespace actions = platform::testing;
+
+TEST_F(ControlsTest, LabelClickAndDoubleClickOrder) {
+    auto& f = form();
+    f.Label8(0).setBackStyle(0);
+    actions::doubleClick(f.Label8(0));
+    EXPECT_EQ(
+        f.log,
+        (QStringList{QStringLiteral("Label8_MouseDown 0 1"), QStringLiteral("Label8_MouseUp 0 1"),
+                     QStringLiteral("Label8_Click 0"), QStringLiteral("Label8_DblClick 0"),
+                     QStringLiteral("Label8_MouseUp 0 1")}))
+        << "a transparent label takes clicks too";
+}
+
+TEST_F(ControlsTest, AutoSizeLabelMeasuresItsCaption) {
+    auto& f = form();
+    Label& label = f.Label8(0);
+    label.setCaption(QStringLiteral("ab"));
+    const float shortWidth = label.width();
+    label.setCaption(QStringLiteral("abcdefgh"));
+    EXPECT_GT(label.width(), shortWidth);
+    EXPECT_GT(label.height(), 0.0f);
+    label.setCaption(QStringLiteral("中文中文"));
+    const float oneLine = label.height();
+    label.setWordWrap(true);
+    label.setWidth(pixelsToTwips(20));
+    label.setCaption(QStringLiteral("中文中文中文中文"));
+    EXPECT_GT(label.height(), oneLine) << "Chinese wraps at the fixed width";
+    label.setWordWrap(false);
+    label.setCaption(QStringLiteral("Tin"));
+    const float small = label.width();
+    label.setFontSize(24);
+    EXPECT_GT(label.width(), small) << "a bigger font re-measures";
+    label.setFontName(QStringLiteral("pron"));
+    EXPECT_EQ(qobject_cast<QLabel*>(label.widget())->text(), QStringLiteral("θin"));
+    EXPECT_EQ(label.caption(), QStringLiteral("Tin"));
+}
+
+TEST_F(ControlsTest, HiddenLabelHoldsItsCaptionAndShowsItWhenMadeVisible) {
+    auto& f = form();
+    Label& hidden = f.Label8.load(3);
+    ASSERT_FALSE(hidden.isVisible());
+    hidden.setCaption(QStringLiteral("ab"));
+    const float shortWidth = hidden.width();
+    hidden.setCaption(QStringLiteral("abcdefgh#第二句#"));
+    EXPECT_EQ(hidden.caption(), QStringLiteral("abcdefgh#第二句#")) << "hidden labels hold data";
+    EXPECT_GT(hidden.width(), shortWidth) << "a hidden auto-size label still measures";
+    hidden.setAlignment(2);
+    hidden.setVisible(true);
+    auto* shown = qobject_cast<QLabel*>(hidden.widget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisibleTo(f.widget()));
+    EXPECT_EQ(shown->text(), QStringLiteral("abcdefgh#第二句#"));
+    EXPECT_TRUE(shown->alignment() & Qt::AlignHCenter);
+    hidden.setVisible(false);
+    hidden.setCaption(QStringLiteral("later"));
+    EXPECT_EQ(qobject_cast<QLabel*>(hidden.widget())->text(), QStringLiteral("later"))
+        << "the widget is brought up to date when asked for";
+    f.Label8(0).setVisible(false);
+    f.Label8(0).setCaption(QStringLiteral("design member"));
+    f.unload();
+    EXPECT_EQ(f.Label8(0).caption(), QStringLiteral("模板"));
+    EXPECT_EQ(qobject_cast<QLabel*>(f.Label8(0).widget())->text(), QStringLiteral("模板"))
+        << "the reloaded window shows the design caption";
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "platform/forms/list_boxes.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <algorithm>
+
+#include "platform/forms/widgets_p.h"
+
+namespace platform::forms {
+
+using detail::ClickKind;
+using detail::Hooked;
+
+// ---- ListControl ----
+
+bool ListControl::sortKeyLess(const QString& a, const QString& b) {
+    const int n = static_cast<int>(std::min(a.size(), b.size()));
+    auto fold = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'A' && u <= u'Z') ? static_cast<char16_t>(u + 32) : u;
+    };
+    for (int i = 0; i < n; ++i) {
+        const char16_t x = fold(a.at(i));
+        const char16_t y = fold(b.at(i));
+        if (x != y) {
+            return x < y;
+        }
+    }
+    if (a.size() != b.size()) {
+        return a.size() < b.size();
+    }
+    return a < b;
+}
+
+void ListControl::addItem(const QString& item, int index) {
+    if (!writable()) {
+        return;
+    }
+    int at = static_cast<int>(s_.items.size());
+    if (s_.sorted) {
+        at = static_cast<int>(
+            std::upper_bound(s_.items.begin(), s_.items.end(), item, &ListControl::sortKeyLess) -
+            s_.items.begin());
+    } else if (index >= 0 && index <= at) {
+        at = index;
+    }
+    s_.items.insert(at, item);
+    s_.data.insert(at, 0);
+    if (s_.listIndex >= at) {
+        ++s_.listIndex;
+    }
+    rebuildWidget();
+}
+
+void ListControl::removeItem(int index) {
+    if (!writable() || index < 0 || index >= s_.items.size()) {
+        return;
+    }
+    s_.items.removeAt(index);
+    s_.data.removeAt(index);
+    if (s_.listIndex == index) {
+        s_.listIndex = -1;
+    } else if (s_.listIndex > index) {
+        --s_.listIndex;
+    }
+    rebuildWidget();
+}
+
+void ListControl::clear() {
+    if (!writable()) {
+        return;
+    }
+    s_.items.clear();
+    s_.data.clear();
+    s_.listIndex = -1;
+    rebuildWidget();
+}
+
+int ListControl::listCount() const {
+    touch();
+    return static_cast<int>(s_.items.size());
+}
+
+QString ListControl::list(int index) const {
+    touch();
+    return s_.items.value(index);
+}
+
+void ListControl::setList(int index, const QString& item) {
+    if (writable() && index >= 0 && index < s_.items.size()) {
+        s_.items[index] = item;
+        rebuildWidget();
+    }
+}
+
+int ListControl::listIndex() const {
+    return read(s_.listIndex);
+}
+
+void ListControl::setListIndex(int index) {
+    if (!writable() || index < -1 || index >= s_.items.size()) {
+        return;
+    }
+    s_.listIndex = index;
+    applySelection();
+    raiseClick();
+}
+
+void ListControl::userSelected(int index) {
+    if (index == s_.listIndex || index < -1 || index >= s_.items.size()) {
+        return;
+    }
+    s_.listIndex = index;
+    raiseClick();
+}
+
+int ListControl::itemData(int index) const {
+    touch();
+    return s_.data.value(index);
+}
+
+void ListControl::setItemData(int index, int data) {
+    if (writable() && index >= 0 && index < s_.data.size()) {
+        s_.data[index] = data;
+    }
+}
+
+bool ListControl::sorted() const {
+    return read(s_.sorted);
+}
+
+void ListControl::setSorted(bool on) {
+    if (writable()) {
+        s_.sorted = on;
+    }
+}
+
+// ---- ComboBox ----
+
+QString ComboBox::text() const {
+    return read(s_.text);
+}
+
+void ComboBox::setText(const QString& text) {
+    if (!writable()) {
+        return;
+    }
+    const bool changed = text != s_.text;
+    s_.text = text;
+    if (auto* w = qobject_cast<QComboBox*>(widget_)) {
+        QSignalBlocker block(w);
+        if (w->isEditable()) {
+            w->setEditText(text);
+        }
+    }
+    if (changed) {
+        raiseChange();
+    }
+}
+
+int ComboBox::style() const {
+    return read(s_.style);
+}
+
+void ComboBox::setStyle(int style) {
+    if (writable()) {
+        s_.style = style;
+        if (auto* w = qobject_cast<QComboBox*>(widget_)) {
+            w->setEditable(style != 2);
+        }
+    }
+}
+
+void ComboBox::syncFromWidget() {
+    auto* w = qobject_cast<QComboBox*>(widget_);
+    if (w && w->isEditable() && w->currentText() != s_.text) {
+        s_.text = w->currentText();
+        raiseChange();
+    }
+}
+
+void ComboBox::rebuildWidget() {
+    auto* w = qobject_cast<QComboBox*>(widget_);
+    if (!w) {
+        return;
+    }
+    QSignalBlocker block(w);
+    w->clear();
+    w->addItems(listState().items);
+    w->setCurrentIndex(listState().listIndex);
+    if (w->isEditable()) {
+        w->setEditText(s_.text);
+    }
+}
+
+void ComboBox::applySelection() {
+    if (listState().listIndex >= 0) {
+        s_.text = listState().items.value(listState().listIndex);
+    }
+    auto* w = qobject_cast<QComboBox*>(widget_);
+    if (!w) {
+        return;
+    }
+    QSignalBlocker block(w);
+    w->setCurrentIndex(listState().listIndex);
+    if (w->isEditable()) {
+        w->setEditText(s_.text);
+    }
+}
+
+QWidget* ComboBox::createWidget(QWidget* parent) {
+    auto* w = new Hooked<QComboBox>(this, parent);
+    w->clickKind = ClickKind::None;
+    QObject::connect(w, &QComboBox::activated, w, [this](int index) {
+        s_.text = listState().items.value(index);
+        userSelected(index);
+    });
+    QObject::connect(w, &QComboBox::editTextChanged, w, [this] { syncFromWidget(); });
+    return w;
+}
+
+void ComboBox::applyAll() {
+    auto* w = static_cast<QComboBox*>(widget_.data());
+    w->setEditable(s_.style != 2);
+    rebuildWidget();
+    Control::applyAll();
+}
+
+// ---- ListBox ----
+
+QString ListBox::text() const {
+    touch();
+    return s_.items.value(s_.listIndex);
+}
+
+void ListBox::rebuildWidget() {
+    auto* w = qobject_cast<QListWidget*>(widget_);
+    if (!w) {
+        return;
+    }
+    QSignalBlocker block(w);
+    w->clear();
+    w->addItems(s_.items);
+    w->setCurrentRow(s_.listIndex);
+}
+
+void ListBox::applySelection() {
+    auto* w = qobject_cast<QListWidget*>(widget_);
+    if (!w) {
+        return;
+    }
+    QSignalBlocker block(w);
+    w->setCurrentRow(s_.listIndex);
+    if (s_.listIndex < 0) {
+        w->clearSelection();
+    }
+}
+
+QWidget* ListBox::createWidget(QWidget* parent) {
+    auto* w = new Hooked<QListWidget>(this, parent);
+    w->clickKind = ClickKind::None;
+    QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) { userSelected(row); });
+    return w;
+}
+
+void ListBox::applyAll() {
+    rebuildWidget();
+    Control::applyAll();
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,101 @@
+// The lists: ListControl (what both share), ComboBox and ListBox.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "platform/forms/control_properties.h"
+
+namespace platform::forms {
+
+class ListControl;
+class ComboBox;
+
+struct ListState {
+    QStringList items;
+    QList<int> data;
+    int listIndex = -1;
+    bool sorted = false;
+};
+
+// Shared list behaviour of ComboBox and ListBox.
+class ListControl : public ControlWith<ListControl, ListState> {
+  public:
+    using ControlWith::ControlWith;
+
+    // Adds an item at the end (or at `index`); in a sorted list, at its sorted place.
+    void addItem(const QString& item, int index = -1);
+    // Removes item `index`; an index out of range is ignored.
+    void removeItem(int index);
+    void clear();
+    int listCount() const;
+    // Item `index` ("" out of range); setting one out of range is ignored.
+    QString list(int index) const;
+    void setList(int index, const QString& item);
+    // The selected index (-1 = none); setting it runs Click.
+    int listIndex() const;
+    void setListIndex(int index);
+    // Per-item number (the original ItemData).
+    int itemData(int index) const;
+    void setItemData(int index, int data);
+    // Sorted lists keep items in the order of sortKeyLess (design-time).
+    bool sorted() const;
+    void setSorted(bool on);
+    // The fixed collation of sorted lists: case-insensitive by UTF-16 code unit (A–Z folded to
+    // a–z, everything else by code unit, so Chinese sorts by code point), ties by code unit.
+    static bool sortKeyLess(const QString& a, const QString& b);
+
+    // The user selected a row in the widget.
+    void userSelected(int index);
+
+  protected:
+    virtual void rebuildWidget() = 0;
+    virtual void applySelection() = 0;
+    const ListState& listState() const { return s_; }
+};
+
+struct ComboBoxState {
+    QString text;
+    int style = 0;
+};
+
+// A combo box: editable text and a drop-down list.
+class ComboBox : public ControlWith<ComboBox, ComboBoxState, ListControl> {
+  public:
+    using ControlWith::ControlWith;
+    QString typeName() const override { return QStringLiteral("ComboBox"); }
+
+    // The edit text (or the selected item's text).
+    QString text() const;
+    void setText(const QString& text);
+    // 0 drop-down combo (editable), 1 simple, 2 drop-down list (not editable).
+    int style() const;
+    void setStyle(int style);
+
+    void syncFromWidget() override;
+
+  protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void applyAll() override;
+    void rebuildWidget() override;
+    void applySelection() override;
+};
+
+// A list box.
+class ListBox : public ListControl {
+  public:
+    using ListControl::ListControl;
+    QString typeName() const override { return QStringLiteral("ListBox"); }
+
+    // The selected item's text ("" if none).
+    QString text() const;
+
+  protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void applyAll() override;
+    void rebuildWidget() override;
+    void applySelection() override;
+};
+
+}  // namespace platform::forms

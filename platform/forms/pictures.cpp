@@ -1,0 +1,159 @@
+#include "platform/forms/pictures.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include "platform/forms/widgets_p.h"
+
+namespace platform::forms {
+
+using detail::Hooked;
+
+namespace {
+
+class PictureWidget : public Hooked<QFrame> {
+  public:
+    using Hooked<QFrame>::Hooked;
+    QPixmap picture;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        QFrame::paintEvent(e);
+        if (!picture.isNull()) {
+            QPainter p(this);
+            p.drawPixmap(0, 0, picture);
+        }
+    }
+};
+
+// A picture file that cannot be read counts as none.
+void dropUnreadable(QString& picture) {
+    if (!picture.isEmpty() && QPixmap(picture).isNull()) {
+        picture.clear();
+    }
+}
+
+}  // namespace
+
+// ---- Frame ----
+
+void Frame::captionChanged() {
+    if (auto* w = qobject_cast<QGroupBox*>(widget_)) {
+        w->setTitle(s_.caption);
+    }
+}
+
+void Frame::borderStyleChanged() {
+    if (auto* w = qobject_cast<QGroupBox*>(widget_)) {
+        w->setFlat(s_.borderStyle == 0);
+    }
+}
+
+QWidget* Frame::createWidget(QWidget* parent) {
+    return new Hooked<QGroupBox>(this, parent);
+}
+
+void Frame::applyAll() {
+    auto* w = static_cast<QGroupBox*>(widget_.data());
+    w->setTitle(s_.caption);
+    w->setFlat(s_.borderStyle == 0);
+    w->setAutoFillBackground(true);
+    Control::applyAll();
+}
+
+// ---- PictureBox ----
+
+void PictureBox::pictureChanged() {
+    dropUnreadable(s_.picture);
+    fitPicture();
+}
+
+void PictureBox::fitPicture() {
+    QPixmap pix = s_.picture.isEmpty() ? QPixmap() : QPixmap(s_.picture);
+    if (s_.autoSize && !pix.isNull()) {
+        c_.width = pixelsToTwips(pix.width());
+        c_.height = pixelsToTwips(pix.height());
+        applyGeometry();
+    }
+    if (auto* w = dynamic_cast<PictureWidget*>(widget_.data())) {
+        w->picture = pix;
+        w->update();
+    }
+}
+
+void PictureBox::borderStyleChanged() {
+    if (auto* w = qobject_cast<QFrame*>(widget_)) {
+        w->setFrameStyle(s_.borderStyle ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    }
+}
+
+void PictureBox::autoSizeChanged() {
+    fitPicture();
+}
+
+QWidget* PictureBox::createWidget(QWidget* parent) {
+    auto* w = new PictureWidget(this, parent);
+    w->setFocusPolicy(Qt::ClickFocus);
+    return w;
+}
+
+void PictureBox::applyAll() {
+    auto* w = static_cast<QFrame*>(widget_.data());
+    w->setFrameStyle(s_.borderStyle ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    w->setAutoFillBackground(true);
+    fitPicture();
+    Control::applyAll();
+}
+
+// ---- Image ----
+
+void Image::pictureChanged() {
+    dropUnreadable(s_.picture);
+    fitPicture();
+}
+
+bool Image::stretch() const {
+    return read(s_.stretch);
+}
+
+void Image::setStretch(bool on) {
+    if (writable()) {
+        s_.stretch = on;
+        fitPicture();
+    }
+}
+
+void Image::borderStyleChanged() {
+    if (auto* w = qobject_cast<QLabel*>(widget_)) {
+        w->setFrameShape(s_.borderStyle ? QFrame::Box : QFrame::NoFrame);
+    }
+}
+
+void Image::fitPicture() {
+    QPixmap pix = s_.picture.isEmpty() ? QPixmap() : QPixmap(s_.picture);
+    if (!s_.stretch && !pix.isNull()) {
+        c_.width = pixelsToTwips(pix.width());
+        c_.height = pixelsToTwips(pix.height());
+        applyGeometry();
+    }
+    if (auto* w = qobject_cast<QLabel*>(widget_)) {
+        w->setScaledContents(s_.stretch);
+        w->setPixmap(pix);
+    }
+}
+
+QWidget* Image::createWidget(QWidget* parent) {
+    return new Hooked<QLabel>(this, parent);
+}
+
+void Image::applyAll() {
+    if (s_.borderStyle) {
+        static_cast<QLabel*>(widget_.data())->setFrameShape(QFrame::Box);
+    }
+    fitPicture();
+    Control::applyAll();
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,70 @@
+#include "platform/forms/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/test_printers_p.h"
+
+#include "platform/forms/controls_test_form_p.h"
+#include "platform/testing/user_actions.h"
+
+namespace {
+
+using namespace platform::forms;
+using platform::forms::fixtures::ControlsTest;
+namespace actions = platform::testing;
+
+// A frame with controls inside it, each logging its own mouse events and the frame's.
+class FrameForm : public Form {
+  public:
+    FrameForm() : Form(QStringLiteral("FrameForm")) {
+        move(0, 0, 6000, 4500);
+        Frame1.move(120, 120, 5000, 3000);
+        Option1.move(240, 300, 1500, 300);
+        Option1.setContainer(&Frame1);
+        Check1.move(240, 700, 1500, 300);
+        Check1.setContainer(&Frame1);
+        Command1.move(240, 1100, 1500, 375);
+        Command1.setContainer(&Frame1);
+        Label1.move(240, 1600, 1500, 300);
+        Label1.setContainer(&Frame1);
+        Label1.setCaption(QStringLiteral("标签"));
+        Frame1.onMouseMove([this](int, int, float, float) { log << QStringLiteral("Frame1"); });
+        Frame1.onMouseDown([this](int, int, float, float) { log << QStringLiteral("Frame1"); });
+        Frame1.onMouseUp([this](int, int, float, float) { log << QStringLiteral("Frame1"); });
+        onMouseMove([this](int, int, float, float) { log << QStringLiteral("Form"); });
+        onMouseDown([this](int, int, float, float) { log << QStringLiteral("Form"); });
+        onMouseUp([this](int, int, float, float) { log << QStringLiteral("Form"); });
+        Control* inside[] = {&Option1, &Check1, &Command1, &Label1};
+        for (Control* c : inside) {
+            c->onMouseMove([this, c](int, int, float, float) { log << c->name(); });
+        }
+    }
+    Frame Frame1{this, QStringLiteral("Frame1")};
+    OptionButton Option1{this, QStringLiteral("Option1")};
+    CheckBox Check1{this, QStringLiteral("Check1")};
+    CommandButton Command1{this, QStringLiteral("Command1")};
+    Label Label1{this, QStringLiteral("Label1")};
+    QStringList log;
+};
+
+TEST_F(ControlsTest, MouseOnAControlInAFrameDoesNotReachTheFrame) {
+    auto& f = Forms::get<FrameForm>();
+    f.show();
+    Control* const inside[] = {&f.Option1, &f.Check1, &f.Command1, &f.Label1};
+    for (Control* c : inside) {
+        f.log.clear();
+        actions::hover(*c);
+        EXPECT_EQ(f.log, QStringList{c->name()}) << "moving over " << c->name().toStdString();
+        f.log.clear();
+        actions::click(*c);
+        EXPECT_FALSE(f.log.contains(QStringLiteral("Frame1")))
+            << "clicking " << c->name().toStdString();
+        EXPECT_FALSE(f.log.contains(QStringLiteral("Form")))
+            << "clicking " << c->name().toStdString();
+    }
+    f.log.clear();
+    actions::hover(f.Frame1);
+    EXPECT_EQ(f.log, QStringList{QStringLiteral("Frame1")}) << "the frame itself still moves";
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+#include "platform/forms/text_box.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QTextBlock>
+#include <algorithm>
+
+#include "platform/forms/document_text_p.h"
+#include "platform/forms/widgets_p.h"
+
+namespace platform::forms {
+
+using detail::ClickKind;
+using detail::Hooked;
+
+TextBox::TextBox(Form* owner, QString name) : TextBoxBase(owner, std::move(name)) {
+    c_.backColor = vbWindowBackground;
+    c_.foreColor = vbWindowText;
+}
+
+QString TextBox::text() const {
+    return read(s_.text);
+}
+
+void TextBox::setText(const QString& text) {
+    if (!writable() || text == s_.text) {
+        return;
+    }
+    s_.text = text;
+    s_.selStart = 0;
+    s_.selLength = 0;
+    applyText();
+    raiseChange();
+}
+
+void TextBox::applyText() {
+    settingText_ = true;
+    if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+        line->setText(s_.text);
+        line->setCursorPosition(0);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+        edit->setPlainText(detail::toDocumentText(s_.text));
+    }
+    settingText_ = false;
+}
+
+void TextBox::syncFromWidget() {
+    if (settingText_) {
+        return;
+    }
+    QString now;
+    if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+        now = line->text();
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+        now = detail::fromDocumentText(edit->toPlainText());
+    } else {
+        return;
+    }
+    if (now != s_.text) {
+        s_.text = now;
+        raiseChange();
+    }
+}
+
+int TextBox::selStart() const {
+    touch();
+    if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+        return line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+        return detail::documentPosToText(edit->toPlainText(), edit->textCursor().selectionStart());
+    }
+    return s_.selStart;
+}
+
+int TextBox::selLength() const {
+    touch();
+    if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+        return static_cast<int>(line->selectedText().size());
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+        const QString plain = edit->toPlainText();
+        const QTextCursor c = edit->textCursor();
+        return detail::documentPosToText(plain, c.selectionEnd()) -
+               detail::documentPosToText(plain, c.selectionStart());
+    }
+    return s_.selLength;
+}
+
+QString TextBox::selText() const {
+    const int start = selStart();
+    return s_.text.mid(start, selLength());
+}
+
+void TextBox::setSelStart(int start) {
+    if (!writable()) {
+        return;
+    }
+    s_.selStart = std::clamp(start, 0, static_cast<int>(s_.text.size()));
+    s_.selLength = 0;
+    if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+        line->setCursorPosition(s_.selStart);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+        QTextCursor c = edit->textCursor();
+        c.setPosition(detail::textPosToDocument(edit->toPlainText(), s_.selStart));
+        edit->setTextCursor(c);
+    }
+}
+
+void TextBox::setSelLength(int length) {
+    if (!writable()) {
+        return;
+    }
+    s_.selStart = selStart();
+    s_.selLength = std::clamp(length, 0, static_cast<int>(s_.text.size()) - s_.selStart);
+    if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+        line->setSelection(s_.selStart, s_.selLength);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+        const QString plain = edit->toPlainText();
+        QTextCursor c = edit->textCursor();
+        c.setPosition(detail::textPosToDocument(plain, s_.selStart));
+        c.setPosition(detail::textPosToDocument(plain, s_.selStart + s_.selLength),
+                      QTextCursor::KeepAnchor);
+        edit->setTextCursor(c);
+    }
+}
+
+void TextBox::setSelText(const QString& text) {
+    if (!writable()) {
+        return;
+    }
+    const int start = selStart();
+    const int length = selLength();
+    QString next = s_.text;
+    next.replace(start, length, text);
+    setText(next);
+    setSelStart(start + static_cast<int>(text.size()));
+}
+
+QString TextBox::passwordChar() const {
+    return read(s_.passwordChar);
+}
+
+void TextBox::setPasswordChar(const QString& ch) {
+    if (writable()) {
+        s_.passwordChar = ch.left(1);
+        if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+            line->setEchoMode(s_.passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+        }
+    }
+}
+
+bool TextBox::multiLine() const {
+    return read(s_.multiLine);
+}
+
+void TextBox::setMultiLine(bool on) {
+    if (writable()) {
+        s_.multiLine = on;
+    }
+}
+
+int TextBox::scrollBars() const {
+    return read(s_.scrollBars);
+}
+
+void TextBox::setScrollBars(int bars) {
+    if (writable()) {
+        s_.scrollBars = bars;
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+            edit->setHorizontalScrollBarPolicy((bars & 1) ? Qt::ScrollBarAlwaysOn
+                                                          : Qt::ScrollBarAlwaysOff);
+            edit->setVerticalScrollBarPolicy((bars & 2) ? Qt::ScrollBarAlwaysOn
+                                                        : Qt::ScrollBarAlwaysOff);
+            edit->setLineWrapMode((bars & 1) ? QPlainTextEdit::NoWrap
+                                             : QPlainTextEdit::WidgetWidth);
+        }
+    }
+}
+
+bool TextBox::locked() const {
+    return read(s_.locked);
+}
+
+void TextBox::setLocked(bool on) {
+    if (writable()) {
+        s_.locked = on;
+        if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+            line->setReadOnly(on);
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+            edit->setReadOnly(on);
+        }
+    }
+}
+
+void TextBox::borderStyleChanged() {
+    if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+        line->setFrame(s_.borderStyle != 0);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+        edit->setFrameShape(s_.borderStyle ? QFrame::StyledPanel : QFrame::NoFrame);
+    }
+}
+
+int TextBox::maxLength() const {
+    return read(s_.maxLength);
+}
+
+void TextBox::setMaxLength(int length) {
+    if (writable()) {
+        s_.maxLength = std::max(0, length);
+        if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+            line->setMaxLength(s_.maxLength > 0 ? s_.maxLength : 32767);
+        }
+    }
+}
+
+void TextBox::setContextMenuEnabled(bool on) {
+    if (writable()) {
+        s_.contextMenu = on;
+        if (widget_) {
+            widget_->setContextMenuPolicy(on ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+        }
+    }
+}
+
+namespace {
+
+// Draws line edits without a text cursor (a line edit has no cursor-width setting of its own).
+class NoCaretStyle : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TextCursorWidth) {
+            return 0;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
+
+void TextBox::hideCaret() {
+    if (writable()) {
+        s_.caretHidden = true;
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+            edit->setCursorWidth(0);
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+            auto* style = new NoCaretStyle;
+            style->setParent(line);
+            line->setStyle(style);
+        }
+    }
+}
+
+int TextBox::charIndexAt(float x, float y) const {
+    touch();
+    const QPoint at(twipsToPixels(x), twipsToPixels(y));
+    if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+        return line->cursorPositionAt(at);
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+        return detail::documentPosToText(edit->toPlainText(),
+                                         edit->cursorForPosition(at).position());
+    }
+    return 0;
+}
+
+QWidget* TextBox::createWidget(QWidget* parent) {
+    if (s_.multiLine) {
+        auto* w = new Hooked<QPlainTextEdit>(this, parent);
+        w->clickKind = ClickKind::Plain;
+        QObject::connect(w, &QPlainTextEdit::textChanged, w, [this] { syncFromWidget(); });
+        return w;
+    }
+    auto* w = new Hooked<QLineEdit>(this, parent);
+    QObject::connect(w, &QLineEdit::textEdited, w, [this] { syncFromWidget(); });
+    return w;
+}
+
+void TextBox::applyAll() {
+    applyText();
+    if (!s_.passwordChar.isEmpty()) {
+        setPasswordChar(s_.passwordChar);
+    }
+    if (s_.multiLine) {
+        setScrollBars(s_.scrollBars);
+    }
+    if (s_.locked) {
+        setLocked(true);
+    }
+    if (s_.borderStyle != 1) {
+        setBorderStyle(s_.borderStyle);
+    }
+    if (s_.maxLength) {
+        setMaxLength(s_.maxLength);
+    }
+    if (!s_.contextMenu) {
+        widget_->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    if (s_.caretHidden) {
+        hideCaret();
+    }
+    Control::applyAll();
+}
+
+}  // namespace platform::forms

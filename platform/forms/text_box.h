@@ -1,0 +1,73 @@
+// TextBox: a text box, single or multi-line.
+//
+// Its Change runs synchronously when code sets its text (and may re-enter); KeyPress receives the
+// character by reference and 0 swallows it. Multi-line boxes give their text with CR LF line ends,
+// and selection positions count CR LF as two characters.
+#pragma once
+
+#include <QString>
+
+#include "platform/forms/control_properties.h"
+
+namespace platform::forms {
+
+class TextBox;
+
+struct TextBoxState {
+    QString text, passwordChar;
+    int selStart = 0, selLength = 0, scrollBars = 0, borderStyle = 1, maxLength = 0;
+    bool multiLine = false, locked = false, contextMenu = true, caretHidden = false;
+};
+using TextBoxBase = ControlOf<TextBox, TextBoxState, BorderStyle>;
+
+// BorderStyle 0 none, 1 fixed single (the default).
+class TextBox : public TextBoxBase {
+  public:
+    explicit TextBox(Form* owner = nullptr, QString name = {});
+    QString typeName() const override { return QStringLiteral("TextBox"); }
+
+    // The text; setting it runs Change at once when it differs (Change may set it again).
+    QString text() const;
+    void setText(const QString& text);
+    // Selection: start (0-based), length and the selected text (setting replaces the selection).
+    int selStart() const;
+    void setSelStart(int start);
+    int selLength() const;
+    void setSelLength(int length);
+    QString selText() const;
+    void setSelText(const QString& text);
+    // The character shown instead of each typed one ("" = plain).
+    QString passwordChar() const;
+    void setPasswordChar(const QString& ch);
+    // Multi-line box (design-time: set before the window loads).
+    bool multiLine() const;
+    void setMultiLine(bool on);
+    // 0 none, 1 horizontal, 2 vertical, 3 both.
+    int scrollBars() const;
+    void setScrollBars(int bars);
+    // Locked: the user cannot change the text.
+    bool locked() const;
+    void setLocked(bool on);
+    // Most characters the user may type (0 = no limit).
+    int maxLength() const;
+    void setMaxLength(int length);
+    // Suppresses the right-click context menu.
+    void setContextMenuEnabled(bool on);
+    // Hides the text cursor.
+    void hideCaret();
+    // The 0-based character index nearest to x, y (twips in the box).
+    int charIndexAt(float x, float y) const;
+
+    void syncFromWidget() override;
+
+  protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void applyAll() override;
+    void borderStyleChanged() override;
+
+  private:
+    void applyText();
+    bool settingText_ = false;
+};
+
+}  // namespace platform::forms
