@@ -5,7 +5,6 @@
 #include "lumeno/shell/settings_ini.h"
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
-#include "platform/files/text_file.h"
 
 namespace lumeno {
 
@@ -77,14 +76,13 @@ bool Form6::WriteAllSettings() {
     Label7(2).setCaption(Label1.caption());
     // All keys are set in the file's text and the file is replaced once, so an exit never
     // leaves a file with only some of the keys written.
-    QString text;
-    platform::files::readTextFile(IniPath, &text);
+    QList<platform::files::ProfileEntry> entries;
+    entries.reserve(static_cast<qsizetype>(settingsKeys().size()));
     for (const SettingsKey& key : settingsKeys()) {
-        text = platform::files::profile_text::withValue(text, QString::fromUtf8(key.section),
-                                                        QString::fromUtf8(key.key),
-                                                        SettingsLabelOf(key).caption());
+        entries.append({QString::fromUtf8(key.section), QString::fromUtf8(key.key),
+                        SettingsLabelOf(key).caption()});
     }
-    return platform::files::writeTextFile(IniPath, text);
+    return platform::files::writeProfileStrings(IniPath, entries);
 }
 
 }  // namespace lumeno

@@ -120,13 +120,12 @@ std::span<const SettingsKey> settingsKeys() {
 }
 
 QString masterSettingsText() {
-    QString text;
+    QList<platform::files::ProfileEntry> entries;
     for (const SettingsKey& key : kKeys) {
-        text = platform::files::profile_text::withValue(text, QString::fromUtf8(key.section),
-                                                        QString::fromUtf8(key.key),
-                                                        QString::fromUtf8(key.masterValue));
+        entries.append({QString::fromUtf8(key.section), QString::fromUtf8(key.key),
+                        QString::fromUtf8(key.masterValue)});
     }
-    return text;
+    return platform::files::profile_text::withValues(QString(), entries);
 }
 
 QString settingsPath(const QString& user) {

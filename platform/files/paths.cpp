@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "platform/files/file_changes.h"
+
 namespace platform::files {
 
 namespace {
@@ -86,6 +88,7 @@ void setProgramFolder(const QString& folder) {
         f.chop(1);
     }
     g_programFolder = f;
+    internal::noteFilesChanged();
 }
 
 bool copyFolderTree(const QString& from, const QString& to) {
@@ -107,6 +110,7 @@ bool copyFolderTree(const QString& from, const QString& to) {
             ok = QFile::copy(entry.filePath(), target) && ok;
         }
     }
+    internal::noteFilesChanged();
     return ok;
 }
 
@@ -222,6 +226,15 @@ bool copyFile(const QString& from, const QString& to) {
     if (!out.open(QIODevice::WriteOnly)) {
         return false;
     }
+    if (internal::takeWriteInterruption()) {
+        out.write(in.read(in.size() / 2));
+        out.cancelWriting();
+        return false;
+    }
+    // Whatever happens below, the target may have changed.
+    struct Noted {
+        ~Noted() { internal::noteFilesChanged(); }
+    } noted;
     char buffer[64 * 1024];
     for (;;) {
         const qint64 n = in.read(buffer, sizeof buffer);
@@ -245,7 +258,9 @@ bool deleteFile(const QString& path) {
     if (real.isEmpty() || !QFileInfo(real).isFile()) {
         return false;
     }
-    return QFile::remove(real);
+    const bool removed = QFile::remove(real);
+    internal::noteFilesChanged();
+    return removed;
 }
 
 bool makeFolder(const QString& path) {
@@ -261,7 +276,9 @@ bool removeFolder(const QString& path) {
     if (real.isEmpty() || real == programFolder()) {
         return false;
     }
-    return QDir().rmdir(real);
+    const bool removed = QDir().rmdir(real);
+    internal::noteFilesChanged();
+    return removed;
 }
 
 qint64 fileLength(const QString& path) {
@@ -280,7 +297,9 @@ bool renamePath(const QString& from, const QString& to) {
         !QFileInfo::exists(source) || QFileInfo::exists(target)) {
         return false;
     }
-    return QDir().rename(source, target);
+    const bool renamed = QDir().rename(source, target);
+    internal::noteFilesChanged();
+    return renamed;
 }
 
 QStringList listFolder(const QString& path, const QString& pattern) {

@@ -1,7 +1,13 @@
 #include "platform/files/profile.h"
 
+#include <sys/stat.h>
+#include <QFile>
+#include <QHash>
 #include <QList>
+#include <QMutex>
+#include <memory>
 
+#include "platform/files/file_changes.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_codec.h"
 #include "platform/files/text_file.h"
@@ -181,38 +187,279 @@ QString singleLine(const QString& value) {
     return v;
 }
 
+// A name as the case-insensitive comparison of names sees it: blanks around it removed, each
+// character case-folded, so that equal keys mean names that match.
+QString foldedName(QStringView name) {
+    const QStringView t = trimmedView(name);
+    QString folded;
+    folded.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        char32_t c = t[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(t[i], t[i + 1]);
+            ++i;
+        }
+        const char32_t f = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(f)) {
+            folded += QChar(QChar::highSurrogate(f));
+            folded += QChar(QChar::lowSurrogate(f));
+        } else {
+            folded += QChar(static_cast<char16_t>(f));
+        }
+    }
+    return folded;
+}
+
+// A profile text split into lines once, with the first block of each section and the first line
+// of each key in it found by name in constant time. The lines point into `text`.
+class ParsedProfile {
+  public:
+    explicit ParsedProfile(QString source) : text_(std::move(source)) {
+        lines_ = splitLines(text_);
+        int current = -1;  // the section whose first block we are in, or -1
+        for (qsizetype i = 0; i < lines_.size(); ++i) {
+            const QStringView name = sectionName(lines_[i]);
+            if (!name.isNull()) {
+                const QString folded = foldedName(name);
+                current = -1;
+                if (!sectionIndex_.contains(folded)) {
+                    current = static_cast<int>(sections_.size());
+                    sectionIndex_.insert(folded, current);
+                    sections_.append(Section{i, i + 1, {}});
+                }
+                continue;
+            }
+            if (current < 0) {
+                continue;
+            }
+            Section& section = sections_[current];
+            if (!trimmedView(lines_[i]).isEmpty()) {
+                section.contentEnd = i + 1;
+            }
+            const QStringView key = keyName(lines_[i], nullptr);
+            if (!key.isNull()) {
+                section.keys.insert(foldedName(key), i);  // the first line of a key wins
+            }
+        }
+    }
+    ParsedProfile(const ParsedProfile&) = delete;
+    ParsedProfile& operator=(const ParsedProfile&) = delete;
+
+    const QList<QStringView>& lines() const { return lines_; }
+
+    // The value of a key (see readProfileString); `found` tells whether the key exists.
+    QString value(const QString& section, const QString& key, bool* found) const {
+        const qsizetype at = keyLine(sectionOf(section), key);
+        *found = at >= 0;
+        if (at < 0) {
+            return QString();
+        }
+        QStringView raw;
+        keyName(lines_[at], &raw);
+        return cleanValue(raw);
+    }
+
+    // The text with every entry set in turn, as setting them one by one would leave it: a key
+    // already there has its line replaced, a missing key is added at the end of its section's
+    // content, a missing section is added at the end of the file. One pass over the lines.
+    QString withValues(const QList<ProfileEntry>& entries) const {
+        struct Added {
+            QStringList lines;
+            QHash<QString, qsizetype> keys;  // folded key → index into lines
+            void set(const QString& foldedKey, const QString& line) {
+                const auto it = keys.constFind(foldedKey);
+                if (it != keys.constEnd()) {
+                    lines[*it] = line;
+                } else {
+                    keys.insert(foldedKey, lines.size());
+                    lines.append(line);
+                }
+            }
+        };
+        QHash<qsizetype, QString> replaced;              // line index → new line
+        QHash<int, Added> addedTo;                       // existing section → keys added to it
+        QList<std::pair<QString, Added>> sectionsAdded;  // header line, keys
+        QHash<QString, qsizetype> sectionAddedIndex;     // folded name → index into sectionsAdded
+        for (const ProfileEntry& e : entries) {
+            const QString line = trimmedView(e.key).toString() + u'=' + singleLine(e.value);
+            const QString foldedKey = foldedName(e.key);
+            const int section = sectionOf(e.section);
+            if (section >= 0) {
+                const qsizetype at = keyLine(section, e.key);
+                if (at >= 0) {
+                    replaced.insert(at, line);
+                } else {
+                    addedTo[section].set(foldedKey, line);
+                }
+                continue;
+            }
+            const QString foldedSection = foldedName(e.section);
+            auto it = sectionAddedIndex.constFind(foldedSection);
+            if (it == sectionAddedIndex.constEnd()) {
+                it = sectionAddedIndex.insert(foldedSection, sectionsAdded.size());
+                sectionsAdded.append({u'[' + trimmedView(e.section).toString() + u']', Added{}});
+            }
+            sectionsAdded[*it].second.set(foldedKey, line);
+        }
+
+        QHash<qsizetype, int> addAfter;  // last content line + 1 → section with keys to add
+        for (auto it = addedTo.constBegin(); it != addedTo.constEnd(); ++it) {
+            addAfter.insert(sections_[it.key()].contentEnd, it.key());
+        }
+        QString out;
+        out.reserve(text_.size() + 64);
+        const auto appendLine = [&out](QStringView line) {
+            out += line;
+            out += QLatin1String("\r\n");
+        };
+        for (qsizetype i = 0; i <= lines_.size(); ++i) {
+            const auto add = addAfter.constFind(i);
+            if (add != addAfter.constEnd()) {
+                for (const QString& line : addedTo[*add].lines) {
+                    appendLine(line);
+                }
+            }
+            if (i < lines_.size()) {
+                const auto r = replaced.constFind(i);
+                appendLine(r != replaced.constEnd() ? QStringView(*r) : lines_[i]);
+            }
+        }
+        for (const auto& [header, added] : sectionsAdded) {
+            appendLine(header);
+            for (const QString& line : added.lines) {
+                appendLine(line);
+            }
+        }
+        return out;
+    }
+
+  private:
+    struct Section {
+        qsizetype header;
+        qsizetype contentEnd;            // one past its last non-blank line
+        QHash<QString, qsizetype> keys;  // folded key → first line of that key
+    };
+
+    int sectionOf(const QString& section) const {
+        return sectionIndex_.value(foldedName(section), -1);
+    }
+
+    qsizetype keyLine(int section, const QString& key) const {
+        return section < 0 ? -1 : sections_[section].keys.value(foldedName(key), -1);
+    }
+
+    QString text_;
+    QList<QStringView> lines_;
+    QList<Section> sections_;
+    QHash<QString, int> sectionIndex_;  // folded name → its first block
+};
+
+// Profile files read and parsed, kept while neither this layer nor anyone else changed them, so
+// that a burst of reads (every setting at a window's load) reads and decodes a file once.
+class ProfileCache {
+  public:
+    enum class State { Missing, Unreadable, Read };
+
+    // The parsed text of the file at `path`, read again only when it changed; null when it is
+    // missing or cannot be read (`state` says which).
+    std::shared_ptr<const ParsedProfile> get(const QString& path, State* state) {
+        const QString real = resolve(path);
+        Stamp stamp;
+        if (real.isEmpty() || !stampOf(real, &stamp)) {
+            *state = State::Missing;
+            return nullptr;
+        }
+        QMutexLocker lock(&mutex_);
+        stamp.changeCount = internal::filesChangeCount();
+        for (qsizetype i = 0; i < entries_.size(); ++i) {
+            if (entries_[i].real == real) {
+                if (entries_[i].stamp == stamp) {
+                    entries_.move(i, 0);  // most recently used first
+                    *state = State::Read;
+                    return entries_.front().parsed;
+                }
+                entries_.removeAt(i);
+                break;
+            }
+        }
+        lock.unlock();
+        QString text;
+        if (!readTextFile(path, &text)) {
+            *state = fileExists(path) ? State::Unreadable : State::Missing;
+            return nullptr;
+        }
+        auto parsed = std::make_shared<const ParsedProfile>(std::move(text));
+        lock.relock();
+        entries_.prepend(Entry{real, stamp, parsed});
+        if (entries_.size() > kMaxFiles) {
+            entries_.removeLast();
+        }
+        *state = State::Read;
+        return parsed;
+    }
+
+  private:
+    // What tells a file's content apart without reading it: its identity, size and time of last
+    // change (a save by rename makes a new file), and this layer's own changes since.
+    struct Stamp {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 seconds = 0;
+        qint64 nanoseconds = 0;
+        quint64 changeCount = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        QString real;
+        Stamp stamp;
+        std::shared_ptr<const ParsedProfile> parsed;
+    };
+    // Settings files are few and small; a few large ones are held at most.
+    static constexpr qsizetype kMaxFiles = 4;
+
+    static bool stampOf(const QString& real, Stamp* stamp) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(real).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            return false;
+        }
+        stamp->device = info.st_dev;
+        stamp->inode = info.st_ino;
+        stamp->size = info.st_size;
+        stamp->seconds = info.st_mtim.tv_sec;
+        stamp->nanoseconds = info.st_mtim.tv_nsec;
+        return true;
+    }
+
+    QMutex mutex_;
+    QList<Entry> entries_;
+};
+
+ProfileCache& profileCache() {
+    static ProfileCache cache;
+    return cache;
+}
+
 }  // namespace
 
 namespace profile_text {
 
 QString value(const QString& text, const QString& section, const QString& key, bool* found) {
-    const QList<QStringView> lines = splitLines(text);
-    QStringView raw;
-    const qsizetype at = findKey(lines, findSection(lines, section), key, &raw);
+    bool exists = false;
+    const QString v = ParsedProfile(text).value(section, key, &exists);
     if (found != nullptr) {
-        *found = at >= 0;
+        *found = exists;
     }
-    return at >= 0 ? cleanValue(raw) : QString();
+    return v;
 }
 
 QString withValue(const QString& text, const QString& section, const QString& key,
                   const QString& value) {
-    QList<QStringView> lines = splitLines(text);
-    const QString line = trimmedView(key).toString() + u'=' + singleLine(value);
-    const SectionSpan span = findSection(lines, section);
-    if (span.header < 0) {
-        const QString header = u'[' + trimmedView(section).toString() + u']';
-        QString out = joinLines(lines);
-        out += header + QLatin1String("\r\n") + line + QLatin1String("\r\n");
-        return out;
-    }
-    const qsizetype at = findKey(lines, span, key, nullptr);
-    if (at >= 0) {
-        lines[at] = line;
-    } else {
-        lines.insert(span.contentEnd, line);
-    }
-    return joinLines(lines);
+    return withValues(text, {ProfileEntry{section, key, value}});
+}
+
+QString withValues(const QString& text, const QList<ProfileEntry>& entries) {
+    return ParsedProfile(text).withValues(entries);
 }
 
 QString withoutKey(const QString& text, const QString& section, const QString& key) {
@@ -229,11 +476,11 @@ QString withoutKey(const QString& text, const QString& section, const QString& k
 
 QString readProfileString(const QString& path, const QString& section, const QString& key,
                           const QString& defaultValue, int bufferSize) {
-    QString text;
-    bool found = false;
+    ProfileCache::State state;
     QString result = defaultValue;
-    if (readTextFile(path, &text)) {
-        const QString v = profile_text::value(text, section, key, &found);
+    if (const auto parsed = profileCache().get(path, &state)) {
+        bool found = false;
+        const QString v = parsed->value(section, key, &found);
         if (found) {
             result = v;
         }
@@ -243,15 +490,24 @@ QString readProfileString(const QString& path, const QString& section, const QSt
 
 bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const QString& value) {
-    if (!usableNames(section, key)) {
+    return writeProfileStrings(path, {ProfileEntry{section, key, value}});
+}
+
+bool writeProfileStrings(const QString& path, const QList<ProfileEntry>& entries) {
+    for (const ProfileEntry& e : entries) {
+        if (!usableNames(e.section, e.key)) {
+            return false;
+        }
+    }
+    ProfileCache::State state;
+    const auto parsed = profileCache().get(path, &state);
+    // An existing file that cannot be read is not replaced by a file holding only these keys.
+    if (state == ProfileCache::State::Unreadable) {
         return false;
     }
-    QString text;
-    // An existing file that cannot be read is not replaced by a file holding one key.
-    if (!readTextFile(path, &text) && fileExists(path)) {
-        return false;
-    }
-    return writeTextFile(path, profile_text::withValue(text, section, key, value));
+    const QString text =
+        parsed ? parsed->withValues(entries) : ParsedProfile(QString()).withValues(entries);
+    return writeTextFile(path, text);
 }
 
 bool removeProfileKey(const QString& path, const QString& section, const QString& key) {
@@ -264,10 +520,13 @@ bool removeProfileKey(const QString& path, const QString& section, const QString
 }
 
 QStringList profileSections(const QString& path) {
-    QString text;
-    readTextFile(path, &text);
+    ProfileCache::State state;
+    const auto parsed = profileCache().get(path, &state);
     QStringList names;
-    for (const QStringView& l : splitLines(text)) {
+    if (!parsed) {
+        return names;
+    }
+    for (const QStringView& l : parsed->lines()) {
         const QStringView n = sectionName(l);
         if (!n.isNull()) {
             names << n.toString();
@@ -277,11 +536,14 @@ QStringList profileSections(const QString& path) {
 }
 
 QStringList profileKeys(const QString& path, const QString& section) {
-    QString text;
-    readTextFile(path, &text);
-    const QList<QStringView> lines = splitLines(text);
-    const SectionSpan span = findSection(lines, section);
+    ProfileCache::State state;
+    const auto parsed = profileCache().get(path, &state);
     QStringList keys;
+    if (!parsed) {
+        return keys;
+    }
+    const QList<QStringView>& lines = parsed->lines();
+    const SectionSpan span = findSection(lines, section);
     if (span.header < 0) {
         return keys;
     }

@@ -7,8 +7,15 @@
 // keeps every other line and the file's order. A value never carries a line break into the file:
 // CR and LF in a value are written as blanks. Writes are atomic and report failure. Paths are
 // program paths (see paths.h).
+//
+// A file is read, decoded and parsed once and kept (a few files at most) until it changes: every
+// change made through platform/files, and any other change that alters the file's identity, size
+// or modification time, makes the next call read it again. A lookup of a kept file takes constant
+// time, so reading every key of a large file costs one read of it; writeProfileStrings sets many
+// keys with one read and one write.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +32,16 @@ QString readProfileString(const QString& path, const QString& section, const QSt
 // section with "]", a key with "=" or starting with "[", a line break in either).
 bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const QString& value);
+// One key's value for writeProfileStrings.
+struct ProfileEntry {
+    QString section;
+    QString key;
+    QString value;
+};
+// Writes every entry with one atomic write of the file, as writing them one by one in order would
+// leave it; nothing is written and false is returned when the file cannot be written or any name
+// cannot be stored (see writeProfileString).
+bool writeProfileStrings(const QString& path, const QList<ProfileEntry>& entries);
 // Removes `key` from `section`; true when the file is as asked afterwards.
 bool removeProfileKey(const QString& path, const QString& section, const QString& key);
 // The section names of the file, in file order.
@@ -39,6 +56,8 @@ QString value(const QString& text, const QString& section, const QString& key, b
 // The text with the key set (see writeProfileString).
 QString withValue(const QString& text, const QString& section, const QString& key,
                   const QString& value);
+// The text with every entry set, in one pass (see writeProfileStrings).
+QString withValues(const QString& text, const QList<ProfileEntry>& entries);
 // The text without the key.
 QString withoutKey(const QString& text, const QString& section, const QString& key);
 }  // namespace profile_text

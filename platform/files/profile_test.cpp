@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/files/paths.h"
 #include "platform/files/text_codec.h"
@@ -146,6 +147,135 @@ TEST_F(Profile, BufferSizeCutsLikeTheOriginal) {
     EXPECT_EQ(readProfileString(QStringLiteral("\\set.ini"), QStringLiteral("A"),
                                 QStringLiteral("c"), QString(), 4),
               QStringLiteral("中"));
+}
+
+TEST_F(Profile, WritesManyKeysAtOnceAsOneByOne) {
+    const QList<ProfileEntry> entries = {
+        {QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("10")},
+        {QStringLiteral("a"), QStringLiteral("new"), QStringLiteral("1")},
+        {QStringLiteral("C"), QStringLiteral("k"), QStringLiteral("v")},
+        {QStringLiteral(" c "), QStringLiteral("K"), QStringLiteral("w")},
+        {QStringLiteral("C"), QStringLiteral("m"), QStringLiteral("two\r\nlines")},
+        {QStringLiteral("B"), QStringLiteral("z"), QStringLiteral("30")},
+        {QStringLiteral("A"), QStringLiteral("NEW"), QStringLiteral("2")},
+        {QStringLiteral("D"), QStringLiteral("only"), QString()},
+    };
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"sections present", "; comment\r\n[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n"},
+        {"blank tail and LF ends", "[B]\nz=3\n\n\n[A]\n\nx=1\n\n"},
+        {"a section twice", "[A]\r\nx=1\r\n[B]\r\n[A]\r\nnew=old\r\nx=9\r\n"},
+        {"a key twice", "[a]\r\nX=1\r\nx=2\r\n[c]"},
+        {"odd lines", "junk\nk=outside\n[A\n[A]\nno equals\n=empty\n[]\nk=v"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        QString oneByOne = text;
+        for (const ProfileEntry& e : entries) {
+            oneByOne = profile_text::withValue(oneByOne, e.section, e.key, e.value);
+        }
+        EXPECT_EQ(profile_text::withValues(text, entries), oneByOne) << c.name;
+
+        store(text);
+        EXPECT_TRUE(writeProfileStrings(QStringLiteral("\\set.ini"), entries)) << c.name;
+        EXPECT_EQ(stored(), oneByOne) << c.name;
+    }
+    // The layout one by one gives, spelled out for one case.
+    store(QStringLiteral("; comment\r\n[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n"));
+    ASSERT_TRUE(writeProfileStrings(QStringLiteral("\\set.ini"), entries));
+    EXPECT_EQ(stored(), QStringLiteral("; comment\r\n[A]\r\nx=10\r\ny=2\r\nNEW=2\r\n\r\n[B]\r\n"
+                                       "z=30\r\n[C]\r\nK=w\r\nm=two  lines\r\n[D]\r\nonly=\r\n"));
+}
+
+TEST_F(Profile, ManyKeysAreWrittenAllOrNone) {
+    const QString before = QStringLiteral("[A]\r\nx=1\r\n");
+    store(before);
+    // One name that cannot be stored refuses the whole write.
+    EXPECT_FALSE(
+        writeProfileStrings(QStringLiteral("\\set.ini"),
+                            {{QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2")},
+                             {QStringLiteral("A"), QStringLiteral("k=v"), QStringLiteral("3")}}));
+    EXPECT_EQ(stored(), before);
+    // An interrupted write leaves the file as it was, with none of the keys.
+    interruptNextWritesForTesting(1);
+    EXPECT_FALSE(
+        writeProfileStrings(QStringLiteral("\\set.ini"),
+                            {{QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2")},
+                             {QStringLiteral("B"), QStringLiteral("y"), QStringLiteral("3")}}));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(
+        readProfileString(QStringLiteral("\\set.ini"), QStringLiteral("A"), QStringLiteral("x")),
+        QStringLiteral("1"));
+}
+
+TEST_F(Profile, ReadsAFileAgainOnceItChanged) {
+    const QString path = QStringLiteral("\\set.ini");
+    const auto value = [&] {
+        return readProfileString(path, QStringLiteral("A"), QStringLiteral("k"),
+                                 QStringLiteral("<none>"));
+    };
+    EXPECT_EQ(value(), QStringLiteral("<none>"));
+    store(QStringLiteral("[A]\r\nk=1\r\n"));
+    EXPECT_EQ(value(), QStringLiteral("1"));
+    EXPECT_EQ(value(), QStringLiteral("1"));
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        const char* expected;
+    };
+    const QString real = dir_.path() + QStringLiteral("/set.ini");
+    const Change changes[] = {
+        {"our own write", [&] { store(QStringLiteral("[A]\r\nk=2\r\n")); }, "2"},
+        {"a key written",
+         [&] {
+             writeProfileString(path, QStringLiteral("a"), QStringLiteral("K"),
+                                QStringLiteral("3"));
+         },
+         "3"},
+        {"edited in place by another program",
+         [&] {
+             QFile f(real);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write("[A]\r\nk=four\r\n");
+         },
+         "four"},
+        {"replaced by another program",
+         [&] {
+             QFile f(real + QStringLiteral(".new"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[A]\r\nk=5\r\n");
+             f.close();
+             QFile::remove(real);
+             QFile::rename(real + QStringLiteral(".new"), real);
+         },
+         "5"},
+        {"removed", [&] { deleteFile(path); }, "<none>"},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        EXPECT_EQ(value(), QString::fromUtf8(c.expected)) << c.name;
+        EXPECT_EQ(value(), QString::fromUtf8(c.expected)) << c.name;
+    }
+}
+
+TEST_F(Profile, AnUnreadableFileIsNotReplacedByTheKeysWritten) {
+    store(QStringLiteral("[A]\r\nx=1\r\n"));
+    const QString real = dir_.path() + QStringLiteral("/set.ini");
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::WriteOwner));
+    QFile probe(real);
+    if (probe.open(QIODevice::ReadOnly)) {
+        GTEST_SKIP() << "running with rights that read any file";
+    }
+    EXPECT_FALSE(
+        writeProfileStrings(QStringLiteral("\\set.ini"),
+                            {{QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("2")}}));
+    QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(stored(), QStringLiteral("[A]\r\nx=1\r\n"));
 }
 
 TEST(ProfileText, ToleratesOddLines) {

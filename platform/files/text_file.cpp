@@ -5,17 +5,14 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "platform/files/file_changes.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_codec.h"
 
 namespace platform::files {
 
-namespace {
-int g_interruptWrites = 0;
-}  // namespace
-
 void interruptNextWritesForTesting(int count) {
-    g_interruptWrites = count;
+    internal::setWriteInterruptions(count);
 }
 
 bool readBytes(const QString& path, QByteArray* bytes) {
@@ -48,8 +45,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    if (g_interruptWrites > 0) {
-        --g_interruptWrites;
+    if (internal::takeWriteInterruption()) {
         file.write(bytes.first(bytes.size() / 2));
         file.cancelWriting();
         return false;
@@ -58,7 +54,9 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    const bool written = file.commit();
+    internal::noteFilesChanged();
+    return written;
 }
 
 QString textOfBytes(const QByteArray& bytes) {

@@ -33,8 +33,8 @@ bool readRichFile(const QString& path, QList<RichRun>* runs);
 // Writes formatted runs as an RTF document; false when it fails.
 bool writeRichFile(const QString& path, const QList<RichRun>& runs);
 
-// Test support, not for program code: the next `count` writes stop after half of their bytes
-// and fail, as a crash or a full disk would interrupt them.
+// Test support, not for program code: the next `count` writes (file writes and copies) stop
+// after half of their bytes and fail, as a crash or a full disk would interrupt them.
 void interruptNextWritesForTesting(int count);
 
 }  // namespace platform::files
