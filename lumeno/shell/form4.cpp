@@ -165,7 +165,12 @@ void Form4::Command1_Click() {
         }
         if (!problem.isEmpty()) {
             notice(problem);
+        } else if (!CreateUserFiles(name)) {
+            notice(
+                QStringLiteral("无法创建新用户的文件夹，用户未能创建。请检查程序文件夹是否可写。"));
         } else {
+            // The record comes last: a creation cut short never lists a user without files, and
+            // the folder it left is taken over by the next try.
             users.append(name, hashPassword(Text1.text()));
             if (!writeUserFile(kUserInfoFile, users.text())) {
                 notice(QStringLiteral(
@@ -173,7 +178,6 @@ void Form4::Command1_Click() {
             } else {
                 RichTextBox1.setText(users.text());
                 RichTextBox2.setText(QString::number(Combo1.listCount()));
-                CreateUserFiles(name);
                 OpenMainWindow();
             }
         }
@@ -196,6 +200,11 @@ void Form4::Command1_Click() {
                 }
             }
             RichTextBox2.setText(QString::number(index));
+            // Copies lost since the user was made (a creation cut short, files removed) come
+            // back from the masters; the user's own files are kept.
+            if (files::isSafeComponent(name)) {
+                CreateUserFiles(name);
+            }
             OpenMainWindow();
         }
     }
@@ -203,9 +212,11 @@ void Form4::Command1_Click() {
     writeUserFile(kUserIndexFile, RichTextBox2.text());
 }
 
-void Form4::CreateUserFiles(const QString& name) {
+bool Form4::CreateUserFiles(const QString& name) {
     const QString folder = userFolder(name);
-    files::makeFolder(folder);
+    if (!files::makeFolder(folder)) {
+        return false;
+    }
     files::makeFolder(folder + QStringLiteral("\\book"));
     for (int book = 1; book <= 4; ++book) {
         const QString bookFolder = folder + QStringLiteral("\\book\\") + QString::number(book);
@@ -218,6 +229,7 @@ void Form4::CreateUserFiles(const QString& name) {
     }
     copyUnlessPresent(kMasterSettingsFile, settingsPath(name));
     copyUnlessPresent(QStringLiteral("\\review.sim"), folder + QStringLiteral("\\review.sim"));
+    return true;
 }
 
 void Form4::OpenMainWindow() {

@@ -52,9 +52,9 @@ class Form4 : public platform::forms::Form {
     platform::forms::RichTextBox RichTextBox6{this, "RichTextBox6"};
 
   private:
-    // Creates the folders and copies of the new user `name`, keeping files already there; a
-    // failing step is skipped.
-    void CreateUserFiles(const QString& name);
+    // Creates the folders and copies of the user `name`, keeping files already there; a failing
+    // copy is skipped. False when the user's folder cannot be made.
+    bool CreateUserFiles(const QString& name);
     // Shows the main window once the user is known.
     void OpenMainWindow();
 };

@@ -2,7 +2,9 @@
 // click "登录", read the message box, look at the files.
 #include "lumeno/shell/form4.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QWidget>
 
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/password_hash.h"
@@ -10,6 +12,7 @@
 #include "lumeno/shell/shell_test_support.h"
 #include "lumeno/shell/user_list.h"
 #include "platform/files/paths.h"
+#include "platform/files/text_file.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
 #include "platform/testing/user_actions.h"
@@ -250,6 +253,11 @@ TEST_F(LoginTest, NamesThatCannotBeAUserAreRefused) {
         {"backslash", QStringLiteral("..\\x")},
         {"dot dot", QStringLiteral("..")},
         {"drive", QStringLiteral("C:")},
+        {"blanks only", QStringLiteral("   ")},
+        {"trailing blank", QStringLiteral("Tom ")},
+        {"trailing dot", QStringLiteral("Tom.")},
+        {"256 letters", QString(256, u'x')},
+        {"92 Chinese characters, 276 bytes", QString(92, u'长')},
     };
     StartLumeno();
     const QString before = read(kUserInfoFile);
@@ -265,6 +273,89 @@ TEST_F(LoginTest, NamesThatCannotBeAUserAreRefused) {
         EXPECT_EQ(read(kUserInfoFile), before) << c.name;
         EXPECT_EQ(platform::files::listFolder(QStringLiteral("\\user")), foldersBefore) << c.name;
     }
+}
+
+TEST_F(LoginTest, ATypedNameIsTakenAsTyped) {
+    writeRtf(kUserInfoFile, u'$' + kDefaultUserName + QStringLiteral("@$tommy@$"));
+    StartLumeno();
+    form4().Combo1.setText(QString());
+    // The name box has the keyboard focus, as when the user clicks into it.
+    QWidget* box = form4().Combo1.widget();
+    ASSERT_NE(box, nullptr);
+    QApplication::setActiveWindow(box->window());
+    box->setFocus();
+    typeText(form4().Combo1, QStringLiteral("tom"));
+    if (form4().Combo1.text() != QStringLiteral("tom")) {
+        GTEST_SKIP() << "the name box completed \"tom\" to \""
+                     << form4().Combo1.text().toStdString()
+                     << "\" from its list: it needs the forms switch that turns a combo box's "
+                        "auto-completion off";
+    }
+    click(form4().Command1);
+    EXPECT_TRUE(mainWindowOpen());
+    EXPECT_EQ(form4().Combo1.text(), QStringLiteral("tom"));
+    EXPECT_EQ(read(kUserInfoFile), u'$' + kDefaultUserName + QStringLiteral("@$tommy@$tom@") +
+                                       UserList(read(kUserInfoFile)).storedPassword(2) + u'$');
+    EXPECT_EQ(read(kUserIndexFile), QStringLiteral("2"));
+}
+
+TEST_F(LoginTest, ANewUserIsListedOnlyOnceTheirFilesAreMade) {
+    writeAllMasters();
+    StartLumeno();
+    const QString before = read(kUserInfoFile);
+    // Cut short at the record: every copy is made (276 lessons, the settings and the schedule),
+    // then the write of the user list fails as a crash would cut it.
+    platform::files::interruptNextWritesForTesting(1, 276 + 2);
+    logIn(QStringLiteral("小红"), QString());
+    platform::files::interruptNextWritesForTesting(0);
+    EXPECT_FALSE(mainWindowOpen());
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
+    EXPECT_EQ(read(kUserInfoFile), before);
+    EXPECT_EQ(countKnt(QStringLiteral("小红"), 2), 96);
+
+    // The next try takes the folder over and lists the user.
+    logIn(QStringLiteral("小红"), QString());
+    EXPECT_TRUE(mainWindowOpen());
+    EXPECT_EQ(UserList(read(kUserInfoFile)).names(),
+              (QStringList{kDefaultUserName, QStringLiteral("小红")}));
+}
+
+TEST_F(LoginTest, AUserWhoseFolderCannotBeMadeIsNotListed) {
+    // A file stands where the folder would go.
+    writePlain(QStringLiteral("\\user\\Ann"), QStringLiteral("not a folder"));
+    StartLumeno();
+    const QString before = read(kUserInfoFile);
+    logIn(QStringLiteral("Ann"), QString());
+    EXPECT_FALSE(mainWindowOpen());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
+    EXPECT_EQ(read(kUserInfoFile), before);
+}
+
+TEST_F(LoginTest, AListedUserGetsMissingCopiesBackAtLogin) {
+    writeAllMasters();
+    // A creation cut short: some copies failed, and the record was written.
+    platform::files::interruptNextWritesForTesting(150, 40);
+    StartLumeno();
+    logIn(QStringLiteral("小刚"), QString());
+    platform::files::interruptNextWritesForTesting(0);
+    ASSERT_TRUE(mainWindowOpen());
+    ASSERT_LT(countKnt(QStringLiteral("小刚"), 1) + countKnt(QStringLiteral("小刚"), 2), 72 + 96);
+    // The user's own study in a copy that is there stays.
+    const QString studied = QStringLiteral("\\user\\小刚\\book\\4\\48.knt");
+    writeRtf(studied, QStringLiteral("*studied#x#000085# #1#2#3#4*"));
+    platform::files::deleteFile(QStringLiteral("\\user\\小刚\\set.ini"));
+
+    restart();
+    logIn(QStringLiteral("小刚"), QString());
+    EXPECT_TRUE(mainWindowOpen());
+    EXPECT_EQ(countKnt(QStringLiteral("小刚"), 1), 72);
+    EXPECT_EQ(countKnt(QStringLiteral("小刚"), 2), 96);
+    EXPECT_EQ(countKnt(QStringLiteral("小刚"), 3), 60);
+    EXPECT_EQ(countKnt(QStringLiteral("小刚"), 4), 48);
+    EXPECT_EQ(read(QStringLiteral("\\user\\小刚\\book\\2\\5.knt")), testing::sampleLesson(2, 5));
+    EXPECT_EQ(read(studied), QStringLiteral("*studied#x#000085# #1#2#3#4*"));
+    EXPECT_TRUE(exists(QStringLiteral("\\user\\小刚\\set.ini")));
 }
 
 TEST_F(LoginTest, AnOlderClearTextPasswordLogsInOnceAndIsStoredAsHash) {

@@ -76,7 +76,9 @@ TEST_F(MainWindowTest, EveryKeyIsReadIntoItsLabelAndWrittenBackAtExit) {
 }
 
 TEST_F(MainWindowTest, AMissingSettingsFileGivesEmptyLabelsAndTheFirstChoices) {
+    // Without the master too: the login would otherwise copy it back for the user.
     platform::files::deleteFile(kDefaultSettings);
+    platform::files::deleteFile(kMasterSettingsFile);
     Form6& main = start();
     for (const SettingsKey& key : settingsKeys()) {
         if (key.label == SettingsLabel::wpl) {

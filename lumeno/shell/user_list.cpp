@@ -1,5 +1,7 @@
 #include "lumeno/shell/user_list.h"
 
+#include <QFile>
+
 #include "common/text_files.h"
 #include "platform/files/paths.h"
 
@@ -97,7 +99,7 @@ bool writeUserFile(const QString& path, const QString& text) {
 }
 
 QString newUserNameProblem(const QString& name) {
-    if (name.isEmpty()) {
+    if (name.trimmed().isEmpty()) {
         return QStringLiteral("请输入用户名！");
     }
     if (name.contains(u'$') || name.contains(u'@')) {
@@ -107,6 +109,14 @@ QString newUserNameProblem(const QString& name) {
         return QStringLiteral(
             "用户名将用作用户文件夹的名称，不能是“.”或“..”，也不能含有“\\”“/"
             "”“:”等字符，请重新输入！");
+    }
+    // Folder names that some file systems drop or cut: a trailing blank or dot, and names
+    // longer than the common limit of 255 bytes per name.
+    if (name.back().isSpace() || name.back() == u'.') {
+        return QStringLiteral("用户名将用作用户文件夹的名称，不能以空格或“.”结尾，请重新输入！");
+    }
+    if (QFile::encodeName(name).size() > kMaxFolderNameBytes) {
+        return QStringLiteral("用户名太长，不能用作用户文件夹的名称，请输入短一些的用户名！");
     }
     return QString();
 }

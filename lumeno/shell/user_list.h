@@ -64,8 +64,13 @@ QString readUserFile(const QString& path);
 // Writes one of the three user files as an RTF document wrapping `text`; false when it failed.
 bool writeUserFile(const QString& path, const QString& text);
 
+// The longest folder name, in bytes of the file system's encoding, that every common file system
+// can hold.
+inline constexpr int kMaxFolderNameBytes = 255;
+
 // Why `name` cannot be a new user's name (a message for the user), or an empty text when it can:
-// it must not be empty, must hold neither "$" nor "@", and must be one folder name.
+// it must not be empty or blank, must hold neither "$" nor "@", and must be one folder name that
+// any common file system keeps as it is (no trailing blank or dot, at most kMaxFolderNameBytes).
 QString newUserNameProblem(const QString& name);
 
 // The folder of a user below the program folder, "\user\<name>".

@@ -81,6 +81,15 @@ TEST(UserList, NewNameProblems) {
         {"dot", QStringLiteral("."), false},
         {"drive", QStringLiteral("C:"), false},
         {"control character", QStringLiteral("a\tb"), false},
+        {"blanks only", QStringLiteral("   "), false},
+        {"full-width blank only", QStringLiteral("\u3000"), false},
+        {"trailing blank", QStringLiteral("Tom "), false},
+        {"trailing dot", QStringLiteral("Tom."), false},
+        {"leading blank and inner dot", QStringLiteral(" T.om"), true},
+        {"255 letters", QString(255, u'a'), true},
+        {"256 letters", QString(256, u'a'), false},
+        {"85 Chinese characters, 255 bytes", QString(85, u'中'), true},
+        {"86 Chinese characters, 258 bytes", QString(86, u'中'), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(newUserNameProblem(c.userName).isEmpty(), c.accepted) << c.name;

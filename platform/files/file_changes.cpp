@@ -6,7 +6,9 @@ namespace platform::files::internal {
 
 namespace {
 std::atomic<quint64> g_changes{0};
-std::atomic<int> g_interruptions{0};
+// Writes and copies are made on the program's one thread; tests set these between them.
+int g_interruptions = 0;
+int g_interruptAfter = 0;
 }  // namespace
 
 void noteFilesChanged() {
@@ -17,23 +19,21 @@ quint64 filesChangeCount() {
     return g_changes.load(std::memory_order_relaxed);
 }
 
-}  // namespace platform::files::internal
-
-namespace platform::files::internal {
-
-void setWriteInterruptions(int count) {
-    g_interruptions.store(count, std::memory_order_relaxed);
+void setWriteInterruptions(int count, int after) {
+    g_interruptions = count;
+    g_interruptAfter = after;
 }
 
 bool takeWriteInterruption() {
-    int pending = g_interruptions.load(std::memory_order_relaxed);
-    while (pending > 0) {
-        if (g_interruptions.compare_exchange_weak(pending, pending - 1,
-                                                  std::memory_order_relaxed)) {
-            return true;
-        }
+    if (g_interruptions <= 0) {
+        return false;
     }
-    return false;
+    if (g_interruptAfter > 0) {
+        --g_interruptAfter;
+        return false;
+    }
+    --g_interruptions;
+    return true;
 }
 
 }  // namespace platform::files::internal

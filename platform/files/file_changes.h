@@ -12,9 +12,10 @@ void noteFilesChanged();
 // The counter's value: equal values mean this layer changed nothing in between.
 quint64 filesChangeCount();
 
-// Test support behind interruptNextWritesForTesting (text_file.h): sets how many of the next
-// writes and copies are interrupted, and takes one interruption when one is pending.
-void setWriteInterruptions(int count);
+// Test support behind interruptNextWritesForTesting (text_file.h): sets how many writes and
+// copies go through and how many are then interrupted; each write or copy asks whether it is one
+// to interrupt.
+void setWriteInterruptions(int count, int after);
 bool takeWriteInterruption();
 
 }  // namespace platform::files::internal

@@ -11,8 +11,8 @@
 
 namespace platform::files {
 
-void interruptNextWritesForTesting(int count) {
-    internal::setWriteInterruptions(count);
+void interruptNextWritesForTesting(int count, int after) {
+    internal::setWriteInterruptions(count, after);
 }
 
 bool readBytes(const QString& path, QByteArray* bytes) {

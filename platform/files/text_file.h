@@ -33,8 +33,9 @@ bool readRichFile(const QString& path, QList<RichRun>* runs);
 // Writes formatted runs as an RTF document; false when it fails.
 bool writeRichFile(const QString& path, const QList<RichRun>& runs);
 
-// Test support, not for program code: the next `count` writes (file writes and copies) stop
-// after half of their bytes and fail, as a crash or a full disk would interrupt them.
-void interruptNextWritesForTesting(int count);
+// Test support, not for program code: after the next `after` writes (file writes and copies) have
+// gone through, the following `count` writes stop after half of their bytes and fail, as a crash
+// or a full disk would interrupt them. A count of 0 ends the interruptions.
+void interruptNextWritesForTesting(int count, int after = 0);
 
 }  // namespace platform::files

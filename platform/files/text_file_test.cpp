@@ -306,6 +306,22 @@ TEST_F(TextFiles, InterruptedWriteLeavesTheOldFile) {
     EXPECT_EQ(text, QStringLiteral("*new*"));
 }
 
+TEST_F(TextFiles, InterruptionsCanStartLaterAndCoverCopies) {
+    ASSERT_TRUE(writeTextFile(QStringLiteral("\\a.dat"), QStringLiteral("a")));
+    // Two writes go through, the next two (a copy among them) are cut, then writes work again.
+    interruptNextWritesForTesting(2, 2);
+    EXPECT_TRUE(writeTextFile(QStringLiteral("\\b.dat"), QStringLiteral("b")));
+    EXPECT_TRUE(copyFile(QStringLiteral("\\a.dat"), QStringLiteral("\\c.dat")));
+    EXPECT_FALSE(copyFile(QStringLiteral("\\a.dat"), QStringLiteral("\\d.dat")));
+    EXPECT_FALSE(writeTextFile(QStringLiteral("\\b.dat"), QStringLiteral("new")));
+    EXPECT_TRUE(writeTextFile(QStringLiteral("\\e.dat"), QStringLiteral("e")));
+    QString text;
+    EXPECT_TRUE(readTextFile(QStringLiteral("\\b.dat"), &text));
+    EXPECT_EQ(text, QStringLiteral("b"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
+              (QStringList{"a.dat", "b.dat", "c.dat", "e.dat"}));
+}
+
 TEST_F(TextFiles, HonoursByteOrderMarks) {
     ASSERT_TRUE(writeBytes(QStringLiteral("\\u8.txt"), QByteArray("\xEF\xBB\xBF") + "中文"));
     QString text;
