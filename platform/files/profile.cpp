@@ -238,7 +238,10 @@ class ParsedProfile {
             }
             const QStringView key = keyName(lines_[i], nullptr);
             if (!key.isNull()) {
-                section.keys.insert(foldedName(key), i);  // the first line of a key wins
+                const QString folded = foldedName(key);
+                if (!section.keys.contains(folded)) {  // the first line of a key wins
+                    section.keys.insert(folded, i);
+                }
             }
         }
     }

@@ -184,6 +184,22 @@ TEST_F(Profile, WritesManyKeysAtOnceAsOneByOne) {
         EXPECT_TRUE(writeProfileStrings(QStringLiteral("\\set.ini"), entries)) << c.name;
         EXPECT_EQ(stored(), oneByOne) << c.name;
     }
+    // The layout one by one gives, spelled out: only the first block of a section and the first
+    // line of a key count.
+    EXPECT_EQ(profile_text::withValues(
+                  QStringLiteral("[A]\r\nx=1\r\n[B]\r\n[A]\r\nnew=old\r\nx=9\r\n"), entries),
+              QStringLiteral("[A]\r\nx=10\r\nNEW=2\r\n[B]\r\nz=30\r\n[A]\r\nnew=old\r\nx=9\r\n"
+                             "[C]\r\nK=w\r\nm=two  lines\r\n[D]\r\nonly=\r\n"));
+    EXPECT_EQ(profile_text::withValues(QStringLiteral("[a]\r\nX=1\r\nx=2\r\n[c]"), entries),
+              QStringLiteral("[a]\r\nx=10\r\nx=2\r\nNEW=2\r\n[c]\r\nK=w\r\nm=two  lines\r\n"
+                             "[B]\r\nz=30\r\n[D]\r\nonly=\r\n"));
+    store(QStringLiteral("[a]\r\nX=1\r\nx=2\r\n[A]\r\ny=3\r\n"));
+    EXPECT_EQ(readProfileString(QStringLiteral("\\set.ini"), QStringLiteral("A"),
+                                QStringLiteral("x")),
+              QStringLiteral("1"));
+    EXPECT_EQ(readProfileString(QStringLiteral("\\set.ini"), QStringLiteral("A"),
+                                QStringLiteral("y"), QStringLiteral("<none>")),
+              QStringLiteral("<none>"));
     // The layout one by one gives, spelled out for one case.
     store(QStringLiteral("; comment\r\n[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n"));
     ASSERT_TRUE(writeProfileStrings(QStringLiteral("\\set.ini"), entries));
