@@ -1,6 +1,10 @@
 // Reading a 5 MB dictionary-like GB18030 file as plain text and as RTF through platform/files,
 // beside a bare QFile read plus QStringDecoder("GB18030") decode of the same bytes in the same
 // run. Goal: plain at most 1.5 times the baseline, RTF at most 3 times.
+//
+// A settings file of 79 keys in 10 sections grown to 5 MB by a section of other keys: every key
+// read (as a window's load reads them) and every key written in one write, beside the bare read
+// and decode of that file.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -13,6 +17,7 @@
 #include <string>
 
 #include "platform/files/paths.h"
+#include "platform/files/profile.h"
 #include "platform/files/rtf.h"
 #include "platform/files/text_codec.h"
 #include "platform/files/text_file.h"
@@ -20,6 +25,9 @@
 namespace {
 
 QTemporaryDir* g_dir = nullptr;
+
+const QString kSettings = QStringLiteral("\\set.ini");
+constexpr int kSettingsKeys = 79;
 
 // About 5 MB of "$word[phonetic]meaning" entries, mixed English and Chinese, CR LF line ends.
 QString dictionaryText() {
@@ -54,6 +62,19 @@ void setUp() {
     const QString text = dictionaryText();
     platform::files::writeTextFile(QStringLiteral("\\dkl.ocb"), text);
     platform::files::writeRtfFile(QStringLiteral("\\dkl.rtf"), text);
+    // The settings file: the 79 keys first, then the padding section.
+    QList<platform::files::ProfileEntry> keys;
+    for (int i = 0; i < kSettingsKeys; ++i) {
+        keys.append({QStringLiteral("节%1").arg(i % 10), QStringLiteral("键%1").arg(i),
+                     QString::number(i)});
+    }
+    QString profile = platform::files::profile_text::withValues(QString(), keys);
+    profile += QStringLiteral("[其他]\r\n");
+    for (int i = 0; profile.size() < 5'000'000; ++i) {
+        profile +=
+            QStringLiteral("其他键%1=一个很长的值 a long value of another program %1\r\n").arg(i);
+    }
+    platform::files::writeTextFile(kSettings, profile);
     // A word-sound folder with 5,000 files, for existence tests of words that have no sound.
     platform::files::makeFolder(QStringLiteral("\\Word\\a"));
     for (int i = 0; i < 5000; ++i) {
@@ -114,6 +135,44 @@ void BM_ReadRtf(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRtf)->Unit(benchmark::kMillisecond);
 
+void BM_BaselineSettingsDecode(benchmark::State& state) {
+    for (auto _ : state) {
+        QByteArray bytes;
+        platform::files::readBytes(kSettings, &bytes);
+        QString text = platform::files::decodeGb18030(bytes);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_BaselineSettingsDecode)->Unit(benchmark::kMillisecond);
+
+// Every key read once, as a window's load does, starting from a file not read before.
+void BM_ReadAllSettings(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Forgets what was read: the same as a new start of the program.
+        platform::files::setProgramFolder(platform::files::programFolder());
+        state.ResumeTiming();
+        for (int i = 0; i < kSettingsKeys; ++i) {
+            benchmark::DoNotOptimize(platform::files::readProfileString(
+                kSettings, QStringLiteral("节%1").arg(i % 10), QStringLiteral("键%1").arg(i)));
+        }
+    }
+}
+BENCHMARK(BM_ReadAllSettings)->Unit(benchmark::kMillisecond);
+
+// Every key written with one write, as the exit does.
+void BM_WriteAllSettings(benchmark::State& state) {
+    QList<platform::files::ProfileEntry> keys;
+    for (int i = 0; i < kSettingsKeys; ++i) {
+        keys.append({QStringLiteral("节%1").arg(i % 10), QStringLiteral("键%1").arg(i),
+                     QString::number(i * 2)});
+    }
+    for (auto _ : state) {
+        platform::files::writeProfileStrings(kSettings, keys);
+    }
+}
+BENCHMARK(BM_WriteAllSettings)->Unit(benchmark::kMillisecond);
+
 // Collects each benchmark's time per iteration for the ratios printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
@@ -150,6 +209,14 @@ int main(int argc, char** argv) {
                     reporter.cpuTimes["BM_ReadPlain"] / cpuBase);
         std::printf("RTF read   / baseline: %.2fx wall, %.2fx CPU (goal <= 3x)\n",
                     reporter.times["BM_ReadRtf"] / base, reporter.cpuTimes["BM_ReadRtf"] / cpuBase);
+    }
+    const double settingsBase = reporter.times["BM_BaselineSettingsDecode"];
+    if (settingsBase > 0) {
+        std::printf(
+            "5 MB settings file: 79 keys read %.2fx, 79 keys written %.2fx the bare read "
+            "and decode (%.1f ms)\n",
+            reporter.times["BM_ReadAllSettings"] / settingsBase,
+            reporter.times["BM_WriteAllSettings"] / settingsBase, settingsBase);
     }
     const double exists = reporter.times["BM_BaselineExistsMissing"];
     if (exists > 0) {
