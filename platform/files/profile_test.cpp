@@ -194,9 +194,9 @@ TEST_F(Profile, WritesManyKeysAtOnceAsOneByOne) {
               QStringLiteral("[a]\r\nx=10\r\nx=2\r\nNEW=2\r\n[c]\r\nK=w\r\nm=two  lines\r\n"
                              "[B]\r\nz=30\r\n[D]\r\nonly=\r\n"));
     store(QStringLiteral("[a]\r\nX=1\r\nx=2\r\n[A]\r\ny=3\r\n"));
-    EXPECT_EQ(readProfileString(QStringLiteral("\\set.ini"), QStringLiteral("A"),
-                                QStringLiteral("x")),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        readProfileString(QStringLiteral("\\set.ini"), QStringLiteral("A"), QStringLiteral("x")),
+        QStringLiteral("1"));
     EXPECT_EQ(readProfileString(QStringLiteral("\\set.ini"), QStringLiteral("A"),
                                 QStringLiteral("y"), QStringLiteral("<none>")),
               QStringLiteral("<none>"));
