@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMutex>
 #include <memory>
+#include <optional>
 
 #include "platform/files/file_changes.h"
 #include "platform/files/paths.h"
@@ -210,8 +211,9 @@ QString foldedName(QStringView name) {
     return folded;
 }
 
-// A profile text split into lines once, with the first block of each section and the first line
-// of each key in it found by name in constant time. The lines point into `text`.
+// A profile text split into lines once, with the first block of each section found by name in
+// constant time, and the first line of each key in it too once the section was looked into. The
+// lines point into `text`.
 class ParsedProfile {
   public:
     explicit ParsedProfile(QString source) : text_(std::move(source)) {
@@ -225,23 +227,15 @@ class ParsedProfile {
                 if (!sectionIndex_.contains(folded)) {
                     current = static_cast<int>(sections_.size());
                     sectionIndex_.insert(folded, current);
-                    sections_.append(Section{i, i + 1, {}});
+                    sections_.append(Section{i, i + 1, std::nullopt});
                 }
                 continue;
             }
             if (current < 0) {
                 continue;
             }
-            Section& section = sections_[current];
             if (!trimmedView(lines_[i]).isEmpty()) {
-                section.contentEnd = i + 1;
-            }
-            const QStringView key = keyName(lines_[i], nullptr);
-            if (!key.isNull()) {
-                const QString folded = foldedName(key);
-                if (!section.keys.contains(folded)) {  // the first line of a key wins
-                    section.keys.insert(folded, i);
-                }
+                sections_[current].contentEnd = i + 1;
             }
         }
     }
@@ -339,8 +333,10 @@ class ParsedProfile {
   private:
     struct Section {
         qsizetype header;
-        qsizetype contentEnd;            // one past its last non-blank line
-        QHash<QString, qsizetype> keys;  // folded key → first line of that key
+        qsizetype contentEnd;  // one past its last non-blank line
+        // Folded key → first line of that key in the section's first block; made on the first
+        // lookup in the section, so that sections never asked about cost no more than their lines.
+        mutable std::optional<QHash<QString, qsizetype>> keys;
     };
 
     int sectionOf(const QString& section) const {
@@ -348,13 +344,36 @@ class ParsedProfile {
     }
 
     qsizetype keyLine(int section, const QString& key) const {
-        return section < 0 ? -1 : sections_[section].keys.value(foldedName(key), -1);
+        if (section < 0) {
+            return -1;
+        }
+        const Section& sec = sections_[section];
+        QMutexLocker lock(&keysMutex_);
+        if (!sec.keys) {
+            QHash<QString, qsizetype> keys;
+            for (qsizetype i = sec.header + 1; i < lines_.size(); ++i) {
+                if (!sectionName(lines_[i]).isNull()) {
+                    break;
+                }
+                const QStringView k = keyName(lines_[i], nullptr);
+                if (k.isNull()) {
+                    continue;
+                }
+                const QString folded = foldedName(k);
+                if (!keys.contains(folded)) {  // the first line of a key wins
+                    keys.insert(folded, i);
+                }
+            }
+            sec.keys = std::move(keys);
+        }
+        return sec.keys->value(foldedName(key), -1);
     }
 
     QString text_;
     QList<QStringView> lines_;
     QList<Section> sections_;
     QHash<QString, int> sectionIndex_;  // folded name → its first block
+    mutable QMutex keysMutex_;
 };
 
 // Profile files read and parsed, kept while neither this layer nor anyone else changed them, so
