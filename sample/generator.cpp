@@ -503,6 +503,13 @@ bool writeLumeno(Run& run) {
             return false;
         }
     }
+    // The file the sentence window's recorder opens and records into (it never saves it): a
+    // tenth of a second of silence.
+    Pcm silence;
+    appendSilence(&silence, silence.sampleRate / 10);
+    if (!writeWav(preparedRealPath(QStringLiteral("\\Recorder.wav")), silence)) {
+        return run.failed(QStringLiteral("the recorder file"), QStringLiteral("\\Recorder.wav"));
+    }
     return writeImage(run, bookTabImage(false), QStringLiteral("\\Bitmap\\o.bmp"), "BMP") &&
            writeImage(run, bookTabImage(true), QStringLiteral("\\Bitmap\\t.bmp"), "BMP") &&
            writeImage(run, checkBoxImage(true), QStringLiteral("\\Bitmap\\checked.bmp"), "BMP") &&

@@ -284,6 +284,10 @@ TEST_F(LumenoFolder, InterfaceFilesThePartsLoadExist) {
                              "\\soundeffect\\Type.wav", "\\soundeffect\\SenDone.wav"}) {
         EXPECT_GT(soundSeconds(files::resolve(QString::fromUtf8(path))), 0) << path;
     }
+    // The recorder's file: short and silent.
+    const double recorder = soundSeconds(files::resolve(QStringLiteral("\\Recorder.wav")));
+    EXPECT_GT(recorder, 0);
+    EXPECT_LT(recorder, 1);
 }
 
 // ---------------------------------------------------------------------------------------------

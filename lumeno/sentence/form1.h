@@ -8,7 +8,10 @@
 // labels Label8(0)–Label8(12), read when it loads and written back when it unloads; the lesson is
 // the main window's kewen. Its procedures are defined by concern: form1_layout.cpp (design),
 // form1_load.cpp (opening, leaving), form1_display.cpp (mkd), form1_play.cpp (stepping, playing,
-// repeating) and form1_record.cpp (writing the current record back).
+// repeating), form1_ab_repeat.cpp (A-B repeat), form1_recording.cpp (recording comparison),
+// form1_spelling.cpp (free spelling box), form1_edit.cpp (sentence and note editing),
+// form1_record.cpp (writing the current record back) and form1_switches.cpp (the switches, the
+// keys and the mouse on the background).
 #pragma once
 
 #include <QString>
@@ -20,8 +23,9 @@
 #include "platform/forms/timer.h"
 
 namespace platform::media {
+class InterfaceSound;
 class MciDevice;
-}
+}  // namespace platform::media
 
 namespace lumeno {
 
@@ -79,14 +83,59 @@ class Form1 : public platform::forms::Form {
     // What the main window's end watcher does to this window when a play has ended.
     void WakeAfterRead() { Timer1.setEnabled(true); }
 
+    // ---- A-B repeat (form1_ab_repeat.cpp) -----------------------------------------------------
+    // A press of any button on the A-B button: takes A, then B, then plays A..B at each press.
+    void Command17_MouseDown(int button, int shift, float x, float y);
+    // The hover hint of the A-B button.
+    void Command17_MouseMove(int button, int shift, float x, float y);
+
+    // ---- Recording comparison (form1_recording.cpp) ---------------------------------------------
+    // "录音", "结束", "播放", "原音".
+    void Command18_Click(int index);
+    // Closes the recording panel.
+    void Command11_Click();
+    void Picture5_MouseDown(int button, int shift, float x, float y);
+
+    // ---- Free spelling box (form1_spelling.cpp) -------------------------------------------------
+    // Typing sound, the check on Enter, the next sentence on Enter after a success.
+    void Text1_KeyPress(int& keyAscii);
+    void Picture2_MouseDown(int button, int shift, float x, float y);
+    // F1: an empty box, the notice hidden and the input hint shown.
+    void ResetSpelling();
+
+    // ---- Sentence and note editing (form1_edit.cpp) ---------------------------------------------
+    // The editor's "确定", "取消" and close button.
+    void Command14_Click();
+    void Command15_Click();
+    void ChangeCommand_Click();
+    // The add-note prompt and its panel put the focus into the note box.
+    void Label18_Click();
+    void Picture3_Click();
+    void Text2_LostFocus();
+    // Clicks on the labels of Label10: the Chinese cover (26) and the spelling hint (32).
+    void Label10_Click(int index);
+
     // ---- Writing the current record back (form1_record.cpp) ---------------------------------
     // Rebuilds the current record from the window's state and puts it at its own place in the
     // lesson text.
     void SaveSentenceRecord();
 
-    // ---- Keys (only what this window's exit needs: the Ctrl flag) ---------------------------
+    // ---- Switches, keys and mouse (form1_switches.cpp) ------------------------------------------
+    // Turns "显示英文" over (browse mode and recall mode): a mouse-up on Image1 and the menu item
+    // that switches the mode.
+    void TurnEnglishSwitch();
+    void Image1_MouseUp(int button, int shift, float x, float y);
+    void Image2_MouseUp(int button, int shift, float x, float y);
+    void Image3_MouseUp(int button, int shift, float x, float y);
+    void Image4_MouseUp(int button, int shift, float x, float y);
     void Form_KeyDown(int& keyCode, int shift);
     void Form_KeyUp(int& keyCode, int shift);
+    void Form_MouseDown(int button, int shift, float x, float y);
+    void Form_MouseMove(int button, int shift, float x, float y);
+    // The new-word colour "A": the colour dialog.
+    void Label3_Click();
+    // A click on the Chinese line covers it again while "显示中文" is off.
+    void Label4_Click();
 
     // ---- Controls: title, window buttons, tips and settings menu -----------------------------
     platform::forms::ControlArray<Label> Label10{this, "Label10"};
@@ -134,13 +183,18 @@ class Form1 : public platform::forms::Form {
     PictureBox Picture11{this, "Picture11"};  // spelling input hint
     PictureBox Picture10{this, "Picture10"};  // spelling notice
     PictureBox Picture5{this, "Picture5"};    // recording panel
+    platform::forms::Line Line2{this, "Line2"};
     platform::forms::ControlArray<CommandButton> Command18{this, "Command18"};
-    PictureBox Picture9{this, "Picture9"};  // A-B hint
-    PictureBox Picture8{this, "Picture8"};  // edit panel
+    CommandButton Command11{this, "Command11"};  // closes the recording panel
+    PictureBox Picture9{this, "Picture9"};       // A-B hint
+    PictureBox Picture8{this, "Picture8"};       // edit panel
     platform::forms::TextBox Text3{this, "Text3"};
     platform::forms::TextBox Text4{this, "Text4"};
     platform::forms::TextBox Text5{this, "Text5"};
-    PictureBox SenTipPicture{this, "SenTipPicture"};  // last-sentence tip
+    CommandButton Command14{this, "Command14"};          // "确定"
+    CommandButton Command15{this, "Command15"};          // "取消"
+    CommandButton ChangeCommand{this, "ChangeCommand"};  // closes the edit panel
+    PictureBox SenTipPicture{this, "SenTipPicture"};     // last-sentence tip
     Label SenTipLabel{this, "SenTipLabel"};
     Label ThisLabel{this, "ThisLabel"};
 
@@ -172,6 +226,14 @@ class Form1 : public platform::forms::Form {
     void ShowAndPlayRecord();
     // The appearance adjustments made when "微软雅黑" is installed.
     void AdjustForUiFont();
+    // The check picture of a switch that is on or off.
+    static QString CheckPicture(bool on);
+    // Sets the A-B hint and fits its panel to it.
+    void SetABHint(const QString& text);
+    // Saves a note being typed in the note box before the box is refilled or the window closes.
+    void KeepTypedNote();
+    // Shows or hides the Chinese line, the note and its prompt, and the cover the other way.
+    void ShowChineseLine(bool shown);
     // The number of sentences of the lesson and the place of the saved sentence.
     void PlaceAtSavedSentence();
 
@@ -182,7 +244,11 @@ class Form1 : public platform::forms::Form {
     int SenEndStar = 0;
     int ABStep = 0;
     QString LastCardWord;
-    float f = 1;  // the window's DPI factor
+    QString SpellTarget;       // the letters of the sentence, lower case (the last check)
+    QString SpellTyped;        // the letters typed, lower case (the last check)
+    bool NoteTyped = false;    // the note box was changed since the record was last saved
+    bool FillingNote = false;  // mkd is filling the note box
+    float f = 1;               // the window's DPI factor
 
     // The current record and its fields.
     QString SenRecord;
@@ -193,6 +259,9 @@ class Form1 : public platform::forms::Form {
     double SenSpanStart = 0, SenSpanEnd = 0;
 
     std::unique_ptr<platform::media::MciDevice> recorder_;
+    // The spelling box's sounds (made on first use; it lives and dies with the window object).
+    std::unique_ptr<platform::media::InterfaceSound> sounds_;
+    void PlayInterfaceSound(const QString& programPath);
 };
 
 // The window's single instance (made on first use, not loaded).

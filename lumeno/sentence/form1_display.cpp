@@ -54,8 +54,11 @@ void Form1::mkd() {
 
     // 3. Note below the Chinese, with the add-note prompt when it is empty.
     Text2.setTop(Label4.top() + Label4.height() + 90 * f);
+    FillingNote = true;
     Text2.setText(fields.note);
     Text2.setText(Text2.text().trimmed());
+    FillingNote = false;
+    NoteTyped = false;
     Picture3.setTop(Text2.top());
     Picture3.setVisible(Text2.text().isEmpty());
     SenEnglishToSave = SenEnglish;

@@ -1,9 +1,9 @@
 // The sentence browse window's design: its style and every control's place, size, caption and
-// font in twips at 96 dpi, and the wiring of its handlers. Controls whose behaviour belongs to the
-// recording, A-B, spelling, editing and word-card features are laid out here and hand their
-// events to the calls in form1_placeholders.h.
+// font in twips at 96 dpi, and the wiring of its handlers. The word card and the settings menu,
+// not built here, get their events through the calls in form1_placeholders.h.
 #include "lumeno/sentence/form1.h"
 #include "lumeno/sentence/form1_placeholders.h"
+#include "platform/media/interface_sound.h"
 #include "platform/media/mci_device.h"
 
 namespace lumeno {
@@ -19,10 +19,13 @@ const Font kSong105{QStringLiteral("新宋体"), 10.5f};
 const Font kArial18{QStringLiteral("Arial"), 18.0f};
 const Font kArial105{QStringLiteral("Arial"), 10.5f};
 const Font kTimes9Bold{QStringLiteral("Times New Roman"), 9.0f, true};
+const Font kTimes1425{QStringLiteral("Times New Roman"), 14.25f};
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kGrey = 0x808080;        // &H00808080&
 constexpr int kLightGrey = 0xE6E6E6;   // &H00E6E6E6&
 constexpr int kWindowGrey = 0xAAAAAA;  // &H00AAAAAA&
+constexpr int kHintGrey = 0xC0C0C0;    // &H00C0C0C0&
+constexpr int kLineGrey = 0xA0A0A0;    // &H00A0A0A0&
 
 // A self-sizing transparent caption label.
 void captionLabel(Form1::Label& label, const char* text, float left, float top,
@@ -86,6 +89,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
         captionLabel(Label10.add(2 + i), switchCaptions[i], 1860 + 1350 * i, 4875);
     }
     Command17.move(9750, 4760, 450, 450);
+    Command17.setMousePointer(99);
     captionLabel(Label10.add(8), "A-B", 9360, 4875);
 
     // The Chinese line, the note and its prompt; the cover shown while the Chinese is hidden.
@@ -102,12 +106,18 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Text2.setMultiLine(true);
     Text2.setBorderStyle(0);
     Text2.setForeColor(kGrey);
+    Text2.setBackColor(kWhite);
     Text2.move(210, 650, 5880, 1245);
-    panel(Picture3, 210, 650, 5880, 300);
+    panel(Picture3, 210, 650, 5925, 750);
     Picture3.setContainer(&Frame2);
-    captionLabel(Label18, "[点击此处添加注释]", 0, 0);
     Label18.setContainer(&Picture3);
+    Label18.setFont(kSong9);
+    Label18.setBackStyle(1);
+    Label18.setBackColor(kWhite);
     Label18.setForeColor(kGrey);
+    Label18.setCaption(QStringLiteral("[点击此处添加注释]"));
+    Label18.move(0, 45, 1800, 225);
+    Label18.setMousePointer(3);
     panel(Picture7, 1500, 5400, 5940, 1815);
     Label& mask = Label10.add(26);
     mask.setContainer(&Picture7);
@@ -165,49 +175,117 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     captionLabel(Label3, "A", 3821, 7580, kTimes9Bold);
     Label3.setToolTipText(QStringLiteral("设置生词颜色"));
 
-    // Panels hidden at first: word card, spelling, spelling notice, recording, A-B hint, editor
-    // and the last-sentence tip.
+    // Panels hidden at first: word card, spelling box and its notice, recording, A-B hint and
+    // editor (the last-sentence tip follows).
     panel(Picture1, 6120, 2430, 4245, 2235);
     Picture1.setVisible(false);
+
+    // The spelling box: its top and height follow the Chinese line (mkd).
     panel(Picture2, 1335, 5880, 6210, 1215);
     Picture2.setVisible(false);
     Text1.setContainer(&Picture2);
-    Text1.setFont(kArial105);
+    Text1.setFont(kTimes1425);
     Text1.setMultiLine(true);
-    Text1.move(105, 60, 6000, 1035);
-    panel(Picture11, 105, 60, 6000, 300);
+    Text1.setBorderStyle(0);
+    Text1.setBackColor(kWhite);
+    Text1.setForeColor(0);
+    Text1.move(225, 45, 5930, 1140);
+    panel(Picture11, 270, 118, 4410, 270);
     Picture11.setContainer(&Picture2);
-    panel(Picture10, 1500, 6975, 5895, 330);
+    captionLabel(Label10.add(32), "输入后回车检查", 0, 0);
+    Label10(32).setContainer(&Picture11);
+    Label10(32).setForeColor(kHintGrey);
+    panel(Picture10, 1500, 6975, 1965, 300);
+    Picture10.setBorderStyle(1);
     Picture10.setVisible(false);
+    captionLabel(Label10.add(31), "", 45, 45);
+    Label10(31).setContainer(&Picture10);
+    Label10(31).setForeColor(0);
+
+    // The recording panel.
     panel(Picture5, 3375, 3045, 5335, 3335);
     Picture5.setVisible(false);
-    captionLabel(Label10.add(22), "", 240, 600, kArial105);
-    Label10(22).setContainer(&Picture5);
+    captionLabel(Label10.add(21), "录音对比", 150, 120, kSong9Bold);
+    Label10(21).setContainer(&Picture5);
+    Label& frame = Label10.add(23);
+    frame.setContainer(&Picture5);
+    frame.setBorderStyle(1);
+    frame.setBackStyle(1);
+    frame.setBackColor(kWhite);
+    frame.move(90, 480, 5130, 2190);
+    Label& plain = Label10.add(22);
+    plain.setContainer(&Picture5);
+    plain.setFont(kTimes1425);
+    plain.setBackStyle(0);
+    plain.setWordWrap(true);
+    plain.setForeColor(0);
+    plain.move(315, 660, 4695, 1860);
+    Line2.setContainer(&Picture5);
+    Line2.setBorderColor(kLineGrey);
+    Line2.setX1(90);
+    Line2.setY1(2730);
+    Line2.setX2(5205);
+    Line2.setY2(2730);
     const char* recordCaptions[] = {"录音", "结束", "播放", "原音"};
     for (int i = 0; i < 4; ++i) {
         CommandButton& b = Command18.add(i);
         b.setContainer(&Picture5);
-        b.move(330 + 1200 * i, 2520, 1005, 435);
+        b.move(90 + 1290 * i, 2835, 1215, 360);
         b.setCaption(QString::fromUtf8(recordCaptions[i]));
     }
-    panel(Picture9, 9780, 5235, 1800, 285, kLightGrey);
+    Command11.setContainer(&Picture5);
+    Command11.move(4950, 45, 285, 285);
+    Command11.setToolTipText(QStringLiteral("关闭"));
+
+    // The A-B hint under the A-B button.
+    panel(Picture9, 9780, 5235, 1890, 300);
+    Picture9.setBorderStyle(1);
     Picture9.setVisible(false);
-    captionLabel(Label10.add(29), "请点击选择开始点", 75, 45);
+    captionLabel(Label10.add(29), "请点击选择开始点", 45, 45);
     Label10(29).setContainer(&Picture9);
+    Label10(29).setForeColor(0);
+
+    // The editor: English, Chinese and note of the current sentence.
     panel(Picture8, 2040, 2400, 7815, 5250);
     Picture8.setVisible(false);
-    Text3.setContainer(&Picture8);
-    Text3.setFont(kArial105);
-    Text3.setMultiLine(true);
-    Text3.move(225, 780, 7125, 1005);
-    Text4.setContainer(&Picture8);
-    Text4.setFont(kSong9);
-    Text4.setMultiLine(true);
-    Text4.move(225, 2190, 7125, 1005);
-    Text5.setContainer(&Picture8);
-    Text5.setFont(kSong9);
-    Text5.setMultiLine(true);
-    Text5.move(225, 3600, 7125, 1005);
+    captionLabel(Label10.add(28), "句子修改", 150, 105, kSong9Bold);
+    Label10(28).setContainer(&Picture8);
+    struct Field {
+        int label;
+        const char* caption;
+        float labelTop;
+        platform::forms::TextBox* box;
+        const Font* font;
+        float boxTop, boxHeight;
+    };
+    const Field fields[] = {
+        {11, "英文", 495, &Text3, &kArial105, 780, 1005},
+        {12, "中文", 1920, &Text4, &kSong9, 2250, 645},
+        {13, "注释", 3075, &Text5, &kSong9, 3420, 975},
+    };
+    for (const Field& field : fields) {
+        captionLabel(Label10.add(field.label), field.caption, 240, field.labelTop);
+        Label10(field.label).setContainer(&Picture8);
+        field.box->setContainer(&Picture8);
+        field.box->setFont(*field.font);
+        field.box->setMultiLine(true);
+        field.box->setBackColor(kWhite);
+        field.box->setForeColor(0);
+        field.box->move(225, field.boxTop, 7125, field.boxHeight);
+    }
+    Text5.setScrollBars(2);
+    captionLabel(Label10.add(14), "注：带“☆”号的单词为生词", 240, 4575);
+    Label10(14).setContainer(&Picture8);
+    Command14.setContainer(&Picture8);
+    Command14.move(4635, 4695, 1260, 360);
+    Command14.setCaption(QStringLiteral("确定"));
+    Command15.setContainer(&Picture8);
+    Command15.move(6120, 4695, 1260, 360);
+    Command15.setCaption(QStringLiteral("取消"));
+    ChangeCommand.setContainer(&Picture8);
+    ChangeCommand.move(7380, 45, 285, 285);
+    ChangeCommand.setToolTipText(QStringLiteral("关闭"));
+
     panel(SenTipPicture, 9075, 8115, 2700, 300, kLightGrey);
     SenTipPicture.setVisible(false);
     captionLabel(SenTipLabel, "当前为最后一句，点    ", 60, 45);
@@ -268,18 +346,51 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Timer3.onTimer([this] { Timer3_Timer(); });
     Label1.onDblClick([this](int index) { Label1_DblClick(index); });
 
-    // Features of this window that are not built yet.
+    onMouseDown(
+        [this](int button, int shift, float x, float y) { Form_MouseDown(button, shift, x, y); });
+    onMouseMove(
+        [this](int button, int shift, float x, float y) { Form_MouseMove(button, shift, x, y); });
+    Command17.onMouseDown([this](int button, int shift, float x, float y) {
+        Command17_MouseDown(button, shift, x, y);
+    });
+    Command17.onMouseMove([this](int button, int shift, float x, float y) {
+        Command17_MouseMove(button, shift, x, y);
+    });
+    Command18.onClick([this](int index) { Command18_Click(index); });
+    Command11.onClick([this] { Command11_Click(); });
+    Picture5.onMouseDown([this](int button, int shift, float x, float y) {
+        Picture5_MouseDown(button, shift, x, y);
+    });
+    Text1.onKeyPress([this](int& keyAscii) { Text1_KeyPress(keyAscii); });
+    Picture2.onMouseDown([this](int button, int shift, float x, float y) {
+        Picture2_MouseDown(button, shift, x, y);
+    });
+    Command14.onClick([this] { Command14_Click(); });
+    Command15.onClick([this] { Command15_Click(); });
+    ChangeCommand.onClick([this] { ChangeCommand_Click(); });
+    Label18.onClick([this] { Label18_Click(); });
+    Picture3.onClick([this] { Picture3_Click(); });
+    Text2.onChange([this] {
+        if (!FillingNote) {
+            NoteTyped = true;
+        }
+    });
+    Text2.onLostFocus([this] { Text2_LostFocus(); });
+    Label10.onClick([this](int index) { Label10_Click(index); });
+    Label3.onClick([this] { Label3_Click(); });
+    Label4.onClick([this] { Label4_Click(); });
+    Image1.onMouseUp(
+        [this](int button, int shift, float x, float y) { Image1_MouseUp(button, shift, x, y); });
+    Image2.onMouseUp(
+        [this](int button, int shift, float x, float y) { Image2_MouseUp(button, shift, x, y); });
+    Image3.onMouseUp(
+        [this](int button, int shift, float x, float y) { Image3_MouseUp(button, shift, x, y); });
+    Image4.onMouseUp(
+        [this](int button, int shift, float x, float y) { Image4_MouseUp(button, shift, x, y); });
+
+    // The word card is not built yet; the settings menu belongs to the study windows' menus.
     Label1.onClick([this](int index) { WordLabelClickPlaceholder(*this, index); });
     Command13.onClick([this] { SentenceSettingsMenuPlaceholder(*this); });
-    Command17.onClick([this] { ABRepeatClickPlaceholder(*this); });
-    Command18.onClick([this](int index) { RecordingButtonPlaceholder(*this, index); });
-    Label3.onClick([this] { NewWordColourPlaceholder(*this); });
-    platform::forms::Image* switches[] = {&Image1, &Image2, &Image3, &Image4};
-    for (int i = 0; i < 4; ++i) {
-        switches[i]->onMouseUp([this, i](int button, int, float, float) {
-            SentenceSwitchPlaceholder(*this, i + 1, button);
-        });
-    }
 }
 
 Form1::~Form1() = default;

@@ -32,12 +32,12 @@ QString flagText(bool on) {
     return on ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-QString checkPicture(bool on) {
+}  // namespace
+
+QString Form1::CheckPicture(bool on) {
     return platform::files::resolve(on ? QStringLiteral("\\Bitmap\\checked.bmp")
                                        : QStringLiteral("\\Bitmap\\unchecked.bmp"));
 }
-
-}  // namespace
 
 Form1& form1() {
     return platform::forms::Forms::get<Form1>();
@@ -112,10 +112,7 @@ void Form1::Form_Load() {
         Option1.value() ? QStringLiteral("切换至回忆模式") : QStringLiteral("切换至浏览模式"));
 
     // 10. Chinese line and note, or their cover.
-    Label4.setVisible(Option2.value());
-    Text2.setVisible(Option2.value());
-    Label18.setVisible(Option2.value());
-    Picture7.setVisible(!Option2.value());
+    ShowChineseLine(Option2.value());
 
     // 11. Automatic play.
     SenAutoPlay = Option4.value();
@@ -152,10 +149,10 @@ void Form1::Form_Load() {
     Label7.setLeft((Label7.width() > 110 * f ? 8450 : 8490) * f);
 
     // 20. Check pictures of the switches.
-    Image1.setPicture(checkPicture(Option1.value()));
-    Image2.setPicture(checkPicture(Option2.value()));
-    Image3.setPicture(checkPicture(Option3.value()));
-    Image4.setPicture(checkPicture(Option4.value()));
+    Image1.setPicture(CheckPicture(Option1.value()));
+    Image2.setPicture(CheckPicture(Option2.value()));
+    Image3.setPicture(CheckPicture(Option3.value()));
+    Image4.setPicture(CheckPicture(Option4.value()));
 
     // 21. The main window stays hidden while this one is open.
     centre();
@@ -203,6 +200,7 @@ void Form1::ExitSen() {
     if (CtrlHeld) {
         return;
     }
+    KeepTypedNote();
     form6().show();
     form6().StopSentenceSound();
     SenLastLeft = left();
@@ -226,22 +224,12 @@ void Form1::Form_QueryUnload(int&, int unloadMode) {
     // Closed by the window manager rather than by ExitSen: leave as ExitSen does, so the hidden
     // main window comes back and the sound stops.
     if (unloadMode == platform::forms::vbFormControlMenu) {
+        KeepTypedNote();
         form6().show();
         form6().StopSentenceSound();
         SenLastLeft = left();
         SenLastTop = top();
     }
-}
-
-void Form1::Form_KeyDown(int& keyCode, int shift) {
-    if (keyCode == 17) {
-        CtrlHeld = true;
-    }
-    SentenceKeyPlaceholder(*this, keyCode, shift);
-}
-
-void Form1::Form_KeyUp(int&, int) {
-    CtrlHeld = false;
 }
 
 }  // namespace lumeno

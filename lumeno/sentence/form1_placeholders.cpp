@@ -6,16 +6,6 @@ void WordLabelClickPlaceholder(Form1&, int) {}
 
 void SentenceSettingsMenuPlaceholder(Form1&) {}
 
-void ABRepeatClickPlaceholder(Form1&) {}
-
-void RecordingButtonPlaceholder(Form1&, int) {}
-
-void NewWordColourPlaceholder(Form1&) {}
-
-void SentenceSwitchPlaceholder(Form1&, int, int) {}
-
-void SentenceKeyPlaceholder(Form1&, int, int) {}
-
 void SetSentenceMenuCaptionPlaceholder(const QString&, const QString&) {}
 
 void SpeedMenuPlaceholder() {}

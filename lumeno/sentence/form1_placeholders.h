@@ -1,5 +1,4 @@
 // Calls from the sentence browse window into features that are not built yet: the word card, the
-// A-B repeat and recording panel, the switches and keys, the new-word colour choice, the
 // sentence-settings and speed menus and the tips window. Each does nothing visible; they are
 // replaced as those features land.
 #pragma once
@@ -14,16 +13,6 @@ class Form1;
 void WordLabelClickPlaceholder(Form1& window, int index);
 // The sentence-settings menu button (pops up the menu of the study windows; not built yet).
 void SentenceSettingsMenuPlaceholder(Form1& window);
-// The A-B button (not built yet).
-void ABRepeatClickPlaceholder(Form1& window);
-// A button of the recording panel (not built yet).
-void RecordingButtonPlaceholder(Form1& window, int index);
-// A click on the "A" that chooses the new-word colour (not built yet).
-void NewWordColourPlaceholder(Form1& window);
-// A mouse-up on switch image 1 to 4 (turns the switch over; not built yet).
-void SentenceSwitchPlaceholder(Form1& window, int which, int button);
-// The window's keys other than Ctrl (PageUp, PageDown, F9, F11, F12, Esc …; not built yet).
-void SentenceKeyPlaceholder(Form1& window, int keyCode, int shift);
 // Sets the caption of an item of the study windows' pop-up menus ("SenRunMode",
 // "OpenSenWrite"; the menu window is not built yet).
 void SetSentenceMenuCaptionPlaceholder(const QString& item, const QString& caption);

@@ -67,6 +67,7 @@ void Form1::ShowAndPlayRecord() {
 
 void Form1::Command1_Click() {
     Form6& main = form6();
+    KeepTypedNote();
     // 1–3. One record on.
     Command2.setEnabled(true);
     SenStartStar = SenEndStar;
@@ -111,6 +112,7 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
+    KeepTypedNote();
     const QString& text = form6().kewen;
     Command1.setCaption(kNextSentence);
     if (SenStartStar <= 1) {
@@ -136,6 +138,7 @@ void Form1::Command2_Click() {
 }
 
 void Form1::ThisLabel_Click() {
+    KeepTypedNote();
     SenStartStar = 1;
     SenEndStar = starAfter(form6().kewen, 1);
     Label7.setCaption(QStringLiteral("1"));
@@ -155,8 +158,7 @@ void Form1::Command4_Click() {
     Form6& main = form6();
     CurrentReadSen = true;
     // The A-B hint starts again from its first point.
-    Label10(29).setCaption(QStringLiteral("请点击选择开始点"));
-    Picture9.setWidth(Label10(29).width() + 150 * f);
+    SetABHint(QStringLiteral("请点击选择开始点"));
     // Always the whole sentence, also after an A-B repeat narrowed the span.
     main.kv1 = SenSpanStart;
     main.kv2 = SenSpanEnd;

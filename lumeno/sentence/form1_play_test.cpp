@@ -2,15 +2,8 @@
 // engine plays each sentence the set number of times with the set pause and then goes on, the
 // last sentence leads into the next lesson, and the settings reach set.ini at the program's end.
 
-#include "lumeno/sentence/form1.h"
-#include "lumeno/sentence/sentence_browse.h"
-#include "lumeno/shell/form6.h"
+#include "lumeno/sentence/form1_fixture.h"
 #include "lumeno/shell/lesson_text.h"
-#include "lumeno/shell/settings_ini.h"
-#include "lumeno/shell/study_shell_test_support.h"
-#include "lumeno/shell/user_list.h"
-#include "platform/files/profile.h"
-#include "platform/media/real_player.h"
 #include "platform/testing/user_actions.h"
 
 namespace lumeno {
@@ -18,34 +11,7 @@ namespace {
 
 using platform::testing::click;
 
-const QString kBrowse = QStringLiteral("课文浏览");
-
-class SentencePlayTest : public testing::StudyShellTest {
-  protected:
-    // Starts on lesson `lesson` of book `book` with engine `engine` ("1" media player, "3" MCI,
-    // "2" RealAudio), the British recording, and the sentence browse window registered.
-    Form6& startOn(int book, int lesson, const char* engine = "1") {
-        platform::media::RealPlayer::setAvailable(true);
-        setSetting(QStringLiteral("课程"), QStringLiteral("书本"), QString::number(book));
-        setSetting(QStringLiteral("课程"), QStringLiteral("课文"), QString::number(lesson));
-        setSetting(QStringLiteral("课程"), QStringLiteral("名称"),
-                   testing::lessonTitle(book, lesson));
-        setSetting(QStringLiteral("发音方式"), QStringLiteral("播放器"), QString::fromUtf8(engine));
-        setSetting(QStringLiteral("发音方式"), QStringLiteral("语音"), QStringLiteral("1"));
-        addLesson(book, lesson);
-        addRecording(QStringLiteral("\\sound\\%1\\%2.mp3").arg(book).arg(lesson));
-        Form6& main = start();
-        RegisterSentenceBrowse();
-        return main;
-    }
-    void setBrowse(const char* key, const char* value) {
-        setSetting(kBrowse, QString::fromUtf8(key), QString::fromUtf8(value));
-    }
-    QString storedBrowse(const char* key) const {
-        return platform::files::readProfileString(settingsPath(kDefaultUserName), kBrowse,
-                                                  QString::fromUtf8(key));
-    }
-};
+using testing::SentencePlayTest;
 
 TEST_F(SentencePlayTest, TheSentenceButtonOpensTheWindowAtTheSavedSentence) {
     setBrowse("句子", "2");

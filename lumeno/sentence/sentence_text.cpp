@@ -68,4 +68,39 @@ int StarBeforeSentence(const QString& lessonText, int k) {
     return pos + 1;
 }
 
+namespace {
+
+// A letter: its lower-case form lies between "a" and "z" in plain character-code order.
+bool isSpellingLetter(QChar c) {
+    const QChar lower = c.toLower();
+    return lower >= QLatin1Char('a') && lower <= QLatin1Char('z');
+}
+
+}  // namespace
+
+SpellingCheck CheckSpelling(const QString& sentence, const QString& typed) {
+    SpellingCheck check;
+    for (const QChar c : sentence) {
+        if (isSpellingLetter(c)) {
+            check.target += c.toLower();
+        }
+    }
+    qsizetype j = 0;  // 0-based: the character the check stopped on
+    for (; j < typed.size(); ++j) {
+        if (isSpellingLetter(typed.at(j))) {
+            check.typed += typed.at(j).toLower();
+        }
+        if (!check.typed.isEmpty()) {
+            const qsizetype place = check.typed.size() - 1;
+            if (place >= check.target.size() || check.target.at(place) != check.typed.back()) {
+                break;
+            }
+        }
+    }
+    check.selStart = static_cast<int>(j);
+    check.selLength = j < typed.size() ? 1 : 0;
+    check.right = check.typed == check.target;
+    return check;
+}
+
 }  // namespace lumeno

@@ -88,5 +88,38 @@ TEST(StarBeforeSentence, FindsTheOpeningStar) {
     EXPECT_EQ(StarBeforeSentence(QString(), 1), 0);
 }
 
+TEST(CheckSpelling, CountsLettersOnlyAndStopsAtTheFirstWrongOne) {
+    struct Case {
+        const char* name;
+        const char* sentence;
+        const char* typed;
+        bool right;
+        int selStart;
+        int selLength;
+    };
+    const Case cases[] = {
+        {"as written", "Hello, Tom.", "Hello, Tom.", true, 11, 0},
+        {"no blanks or punctuation", "Hello, Tom.", "hellotom", true, 8, 0},
+        {"all capitals", "Hello, Tom.", "HELLO TOM", true, 9, 0},
+        {"empty box", "Hello, Tom.", "", false, 0, 0},
+        {"last letters missing", "Hello, Tom.", "hello to", false, 8, 0},
+        {"one letter too many", "Hello, Tom.", "hello tomx", false, 9, 1},
+        {"wrong letter selected", "Hello, Tom.", "hel1xo tom", false, 4, 1},
+        {"first letter wrong", "Hello, Tom.", "jello", false, 0, 1},
+        {"digits and accents are no letters", "No. 5 café", "no5caf", true, 6, 0},
+        {"an accented letter typed for a letter", "No. 5 café", "no5cafe", false, 6, 1},
+        {"no letters in the sentence, none typed", "1999。", "", true, 0, 0},
+        {"no letters in the sentence, digits typed", "1999。", "12 ,", true, 4, 0},
+        {"no letters in the sentence, a letter typed", "1999。", "1a", false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const SpellingCheck check =
+            CheckSpelling(QString::fromUtf8(c.sentence), QString::fromUtf8(c.typed));
+        EXPECT_EQ(check.right, c.right) << c.name;
+        EXPECT_EQ(check.selStart, c.selStart) << c.name;
+        EXPECT_EQ(check.selLength, c.selLength) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace lumeno

@@ -18,6 +18,14 @@ bool& inputDisabled() {
     return disabled;
 }
 
+std::function<std::unique_ptr<RecordingInput>()>& inputFactory() {
+    static std::function<std::unique_ptr<RecordingInput>()> factory;
+    return factory;
+}
+
+// The sample rate of recordings from a stand-in input.
+constexpr int kInputRate = 22050;
+
 // Writes what the audio source pushes into a WAV file; the header is completed at the end.
 class WavSink : public QIODevice {
   public:
@@ -68,7 +76,8 @@ class WavSink : public QIODevice {
 }  // namespace
 
 struct Recorder::Capture {
-    std::unique_ptr<QAudioSource> source;
+    std::unique_ptr<QAudioSource> source;   // the microphone, or
+    std::unique_ptr<RecordingInput> input;  // the stand-in input
     std::unique_ptr<WavSink> sink;
 };
 
@@ -79,11 +88,15 @@ Recorder::~Recorder() {
 }
 
 bool Recorder::inputAvailable() {
-    return !inputDisabled() && !QMediaDevices::defaultAudioInput().isNull();
+    return !inputDisabled() && (inputFactory() || !QMediaDevices::defaultAudioInput().isNull());
 }
 
 void Recorder::setInputDisabled(bool disabled) {
     inputDisabled() = disabled;
+}
+
+void Recorder::setInputFactory(std::function<std::unique_ptr<RecordingInput>()> factory) {
+    inputFactory() = std::move(factory);
 }
 
 bool Recorder::start(const QString& wavPath) {
@@ -91,6 +104,25 @@ bool Recorder::start(const QString& wavPath) {
     stopPlayBack();
     if (inputDisabled()) {
         return false;
+    }
+    if (inputFactory()) {
+        QAudioFormat format;
+        format.setSampleRate(kInputRate);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        auto capture = std::make_unique<Capture>();
+        capture->input = inputFactory()();
+        capture->sink = std::make_unique<WavSink>(wavPath, format);
+        if (!capture->input || !capture->sink->start() ||
+            !capture->input->start(capture->sink.get(), kInputRate)) {
+            if (capture->sink) {
+                capture->sink->finish();
+            }
+            return false;
+        }
+        fileName_ = wavPath;
+        capture_ = std::move(capture);
+        return true;
     }
     const QAudioDevice device = QMediaDevices::defaultAudioInput();
     if (device.isNull()) {
@@ -128,7 +160,12 @@ bool Recorder::stop() {
     if (!capture_) {
         return false;
     }
-    capture_->source->stop();
+    if (capture_->source) {
+        capture_->source->stop();
+    }
+    if (capture_->input) {
+        capture_->input->stop();
+    }
     capture_->sink->finish();
     lastRecordedMs_ = capture_->sink->milliseconds();
     capture_.reset();

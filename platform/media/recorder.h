@@ -1,15 +1,30 @@
 // The recorder: the default microphone into a 16-bit PCM WAV file, stop, and play the recording
 // back. With no input device (or input switched off for tests) every command fails quietly and
-// returns false; nothing is shown and nothing throws.
+// returns false; nothing is shown and nothing throws. Tests may put another input in place of the
+// microphone (setInputFactory), such as the tone of platform/testing.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
+
+class QIODevice;
 
 namespace platform::media {
 
 class Engine;
+
+// A source of sound that stands in for the microphone: it writes 16-bit mono PCM samples at the
+// given rate into the recorder's sink from start() until stop().
+class RecordingInput {
+  public:
+    virtual ~RecordingInput() = default;
+    // Begins writing into `sink` (open for writing); false when it cannot.
+    virtual bool start(QIODevice* sink, int sampleRate) = 0;
+    // Ends the recording; every sample up to now has been written when it returns.
+    virtual void stop() = 0;
+};
 
 class Recorder : public QObject {
     Q_OBJECT
@@ -21,6 +36,9 @@ class Recorder : public QObject {
     static bool inputAvailable();
     // Makes every recorder behave as if there were no microphone (tests); false restores.
     static void setInputDisabled(bool disabled);
+    // Records from inputs made by `factory` instead of the microphone (tests); an empty factory
+    // restores the microphone.
+    static void setInputFactory(std::function<std::unique_ptr<RecordingInput>()> factory);
 
     // Starts recording into `wavPath` (replaced). False when there is no input device or the
     // file cannot be written; a recording already running is stopped first.

@@ -1,0 +1,70 @@
+// Editing the current sentence: the editor panel changes its English (with the new-word marks),
+// its Chinese and its note at once; the note line under the Chinese takes a note in place and
+// saves it whenever it loses the focus. Both write through SaveSentenceRecord into the lesson
+// text in memory; the main window writes the lesson file when the lesson is left.
+#include "lumeno/sentence/form1.h"
+
+namespace lumeno {
+
+void Form1::Command14_Click() {
+    Picture8.setVisible(false);
+    SenEnglishToSave = Text3.text();
+    Label4.setCaption(Text4.text());
+    Text2.setText(Text5.text());
+    SaveSentenceRecord();
+    mkd();  // shown again from the new record; nothing is played
+}
+
+void Form1::Command15_Click() {
+    Picture8.setVisible(false);
+}
+
+void Form1::ChangeCommand_Click() {
+    Picture8.setVisible(false);
+}
+
+void Form1::Label18_Click() {
+    Picture3.setVisible(false);
+    Text2.setFocus();
+}
+
+void Form1::Picture3_Click() {
+    Picture3.setVisible(false);
+    Text2.setFocus();
+}
+
+void Form1::Text2_LostFocus() {
+    // Every loss of focus saves, also without a change; the display is not rebuilt.
+    SaveSentenceRecord();
+    NoteTyped = false;
+}
+
+void Form1::KeepTypedNote() {
+    // The box is about to be refilled (another sentence, the window closing) while it may still
+    // hold the focus, so its LostFocus would come too late for the note typed into it.
+    if (NoteTyped) {
+        SaveSentenceRecord();
+        NoteTyped = false;
+    }
+}
+
+void Form1::ShowChineseLine(bool shown) {
+    Label4.setVisible(shown);
+    Text2.setVisible(shown);
+    Label18.setVisible(shown);
+    Picture7.setVisible(!shown);
+}
+
+void Form1::Label10_Click(int index) {
+    if (index == 26) {
+        // Reveal the Chinese line and the note under the cover.
+        ShowChineseLine(true);
+        Picture3.setVisible(Text2.text().isEmpty());
+    } else if (index == 32) {
+        // The spelling box's input hint.
+        Picture11.setVisible(false);
+        Text1.setFocus();
+    }
+}
+
+}  // namespace lumeno

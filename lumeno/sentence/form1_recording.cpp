@@ -1,0 +1,60 @@
+// Recording comparison: the learner records their own reading with the window's wave-audio
+// recorder, plays it back and plays the lesson's reading of the sentence beside it. The recorder
+// opens "\Recorder.wav" and records into the open device; nothing is ever saved, so the file on
+// disk is never written. Without a microphone or without the file the recorder's commands fail
+// silently and the buttons still switch.
+#include "lumeno/sentence/form1.h"
+#include "lumeno/shell/window_helpers.h"
+#include "platform/files/paths.h"
+#include "platform/media/mci_device.h"
+
+namespace lumeno {
+
+void Form1::Command18_Click(int index) {
+    platform::media::MciDevice* recorder = recorder_.get();
+    switch (index) {
+        case 0:  // "录音"
+            Command18(0).setEnabled(false);
+            Command18(1).setEnabled(true);
+            if (recorder != nullptr) {
+                recorder->setNotify(false);
+                recorder->setWait(true);
+                recorder->setShareable(false);
+                recorder->setDeviceType(QStringLiteral("WaveAudio"));
+                recorder->setCommand(QStringLiteral("close"));
+                recorder->setFileName(platform::files::resolve(QStringLiteral("\\Recorder.wav")));
+                recorder->setCommand(QStringLiteral("open"));
+                recorder->setCommand(QStringLiteral("record"));
+            }
+            break;
+        case 1:  // "结束"
+            Command18(0).setEnabled(true);
+            Command18(1).setEnabled(false);
+            Command18(2).setEnabled(true);
+            if (recorder != nullptr) {
+                recorder->setCommand(QStringLiteral("stop"));
+            }
+            break;
+        case 2:  // "播放"
+            if (recorder != nullptr) {
+                recorder->setFrom(0);
+                recorder->setCommand(QStringLiteral("play"));
+            }
+            break;
+        case 3:  // "原音": the lesson's reading, which also ends an A-B repeat
+            Command4_Click();
+            break;
+        default:
+            break;
+    }
+}
+
+void Form1::Command11_Click() {
+    Picture5.setVisible(false);
+}
+
+void Form1::Picture5_MouseDown(int, int, float, float) {
+    DragWindow(Picture5);
+}
+
+}  // namespace lumeno

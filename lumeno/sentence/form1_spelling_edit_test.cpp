@@ -1,0 +1,322 @@
+// The free spelling box and the editing of a sentence as a learner uses them: typing sounds, the
+// check on Enter with the first wrong letter selected, the success notice, Enter on to the next
+// sentence and F1 for another try; the editor's OK, cancel and close; the note typed in place,
+// which reaches the lesson text at its own place and the lesson file when the program ends, also
+// when the window moves on or closes while the note box still has the focus.
+#include <QDir>
+
+#include "lumeno/sentence/form1_fixture.h"
+#include "lumeno/shell/lesson_text.h"
+#include "platform/media/sound_file.h"
+#include "platform/testing/user_actions.h"
+
+namespace lumeno {
+namespace {
+
+using platform::testing::click;
+using platform::testing::pressKey;
+using platform::testing::typeText;
+using testing::SentencePlayTest;
+
+class SpellingTest : public SentencePlayTest {
+  protected:
+    void SetUp() override {
+        SentencePlayTest::SetUp();
+        QDir().mkpath(real(QStringLiteral("\\soundeffect")));
+        for (const char* name : {"Type.wav", "wrong.wav", "SenDone.wav"}) {
+            ASSERT_TRUE(platform::media::writeWavFile(
+                real(QStringLiteral("\\soundeffect\\") + QLatin1String(name)),
+                QByteArray(2 * 441, '\0'), 22050, 1));
+        }
+        setBrowse("朗读次数", "0");
+        setBrowse("句子", "1");
+        setBrowse("拼写框", "1");
+    }
+    // Opens the window on lesson 1 of book 1 with the spelling box open.
+    Form1& open() {
+        Form6& main = startOn(1, 1);
+        click(main.Command1);
+        media.clearLog();
+        return form1();
+    }
+    // The interface sounds played since the log was cleared, by file name.
+    QStringList sounds() const {
+        QStringList names;
+        for (const QString& line : media.log()) {
+            if (line.contains(QStringLiteral(" open ")) && line.contains(QStringLiteral(".wav"))) {
+                const qsizetype slash = line.lastIndexOf(u'/');
+                names.append(line.mid(slash + 1).section(u'"', 0, 0));
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(SpellingTest, EnterChecksTheLettersAndSelectsTheFirstWrongOne) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        bool right;
+        int selStart;
+        int selLength;
+    };
+    const Case cases[] = {
+        {"as written", "Hello, Tom. 1-1", true, 15, 0},
+        {"without blanks, in capitals", "HELLOTOM", true, 8, 0},
+        {"empty box", "", false, 0, 0},
+        {"last letters missing", "hello to", false, 8, 0},
+        {"one letter too many", "hello tomx", false, 9, 1},
+        {"a wrong letter", "helxo tom", false, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::forms::Forms::reset();
+        Form1& w = open();
+        ASSERT_TRUE(w.Picture2.isVisible());
+        EXPECT_TRUE(w.Picture11.isVisible());
+        typeText(w.Text1, QString::fromUtf8(c.typed));
+        EXPECT_EQ(w.Picture11.isVisible(), QString::fromUtf8(c.typed).isEmpty());
+        EXPECT_EQ(sounds().size(), QString::fromUtf8(c.typed).size());  // one per key
+        media.clearLog();
+
+        pressKey(w.Text1, 13);
+        EXPECT_EQ(w.Text1.text(), QString::fromUtf8(c.typed));  // no line break
+        EXPECT_EQ(w.Text1.selStart(), c.selStart);
+        EXPECT_EQ(w.Text1.selLength(), c.selLength);
+        EXPECT_EQ(w.Picture10.isVisible(), c.right);
+        EXPECT_EQ(sounds(), QStringList{c.right ? QStringLiteral("SenDone.wav")
+                                                : QStringLiteral("wrong.wav")});
+        if (c.right) {
+            EXPECT_EQ(
+                w.Label10(31).caption(),
+                QStringLiteral("句子拼写正确，请继续按回车键进入下一句，或按F1键重做当前句子"));
+            EXPECT_FLOAT_EQ(w.Picture10.width(), 180 + w.Label10(31).width());
+        }
+        EXPECT_EQ(w.Label7.caption(), QStringLiteral("1"));
+        w.ExitSen();
+    }
+}
+
+TEST_F(SpellingTest, AfterASuccessEnterGoesOnAndF1StartsAgain) {
+    Form1& w = open();
+    typeText(w.Text1, QStringLiteral("hello tom"));
+    pressKey(w.Text1, 13);
+    ASSERT_TRUE(w.Picture10.isVisible());
+
+    // Typing is still possible and sounds; Enter goes on without a new check.
+    media.clearLog();
+    typeText(w.Text1, QStringLiteral("zz"));
+    EXPECT_EQ(sounds(), (QStringList{QStringLiteral("Type.wav"), QStringLiteral("Type.wav")}));
+    EXPECT_TRUE(w.Picture10.isVisible());
+    media.clearLog();
+    pressKey(w.Text1, 13);
+    EXPECT_EQ(w.Label7.caption(), QStringLiteral("2"));
+    EXPECT_FALSE(w.Picture10.isVisible());
+    EXPECT_TRUE(w.Picture11.isVisible());
+    EXPECT_EQ(w.Text1.text(), QString());
+    EXPECT_TRUE(sounds().isEmpty());
+
+    // F1 anywhere: an empty box, the notice hidden, the hint shown.
+    typeText(w.Text1, QStringLiteral("good morning"));
+    pressKey(w.Text1, 13);
+    ASSERT_TRUE(w.Picture10.isVisible());
+    pressKey(w.Text1, 112);
+    EXPECT_EQ(w.Text1.text(), QString());
+    EXPECT_FALSE(w.Picture10.isVisible());
+    EXPECT_TRUE(w.Picture11.isVisible());
+    EXPECT_EQ(w.Label7.caption(), QStringLiteral("2"));
+}
+
+TEST_F(SpellingTest, TheHintClickHidesItAndMissingSoundsAreSilent) {
+    for (const char* name : {"Type.wav", "wrong.wav"}) {
+        QFile::remove(real(QStringLiteral("\\soundeffect\\") + QLatin1String(name)));
+    }
+    Form1& w = open();
+    click(w.Label10(32));
+    EXPECT_FALSE(w.Picture11.isVisible());
+    typeText(w.Text1, QStringLiteral("x"));
+    pressKey(w.Text1, 13);
+    EXPECT_TRUE(sounds().isEmpty());
+    EXPECT_EQ(w.Text1.selStart(), 0);
+    EXPECT_EQ(w.Text1.selLength(), 1);
+}
+
+// ---- Editing --------------------------------------------------------------------------------
+
+const QString kTwoSentences = QStringLiteral(
+    "*Hello, Tom☆.#你好，汤姆。#000# 问候#1.5#3#1.25#2.75*Good "
+    "morning.#早上好。#080##3.50#5.0#x#5*");
+
+class EditTest : public SentencePlayTest {
+  protected:
+    // Opens the window at sentence `sentence` of a lesson holding `lesson`.
+    Form1& open(const QString& lesson = kTwoSentences, const char* sentence = "1") {
+        setBrowse("朗读次数", "0");
+        setBrowse("间隔时间", "0");
+        setBrowse("拼写框", "0");
+        setBrowse("句子", sentence);
+        Form6& main = startOn(1, 1);
+        main.kewen = lesson;
+        click(main.Command1);
+        return form1();
+    }
+    // Record `k` (1-based) of the lesson text in memory.
+    static QString record(int k) { return form6().kewen.section(u'*', k, k); }
+    // The lesson file of book 1 lesson 1 as the program saved it.
+    QString lessonFile() const {
+        return read(lessonUserPath(kDefaultUserName, QStringLiteral("1"), QStringLiteral("1")));
+    }
+};
+
+TEST_F(EditTest, OkWritesTheEditedRecordAtItsPlaceAndShowsItWithoutPlaying) {
+    Form1& w = open();
+    w.Picture8.setVisible(true);  // "修改句子" of the settings menu
+    EXPECT_EQ(w.Text3.text(), QStringLiteral("Hello, Tom☆."));
+    EXPECT_EQ(w.Text4.text(), QStringLiteral("你好，汤姆。"));
+    EXPECT_EQ(w.Text5.text(), QStringLiteral("问候"));
+    w.Text4.setText(QStringLiteral("你好，汤姆！"));
+    w.Text5.setText(QStringLiteral("a * and a #"));
+    media.clearLog();
+    click(w.Command14);
+
+    EXPECT_FALSE(w.Picture8.isVisible());
+    EXPECT_EQ(record(1),
+              QStringLiteral("Hello, Tom☆.#你好，汤姆！#000# a ＊ and a ＃#1.5#3#1.25#2.75"));
+    EXPECT_EQ(record(2), QStringLiteral("Good morning.#早上好。#080##3.50#5.0#x#5"));
+    EXPECT_EQ(w.Label4.caption(), QStringLiteral("你好，汤姆！"));
+    EXPECT_EQ(w.Text2.text(), QStringLiteral("a ＊ and a ＃"));
+    EXPECT_EQ(w.Label1(3).caption(), QStringLiteral("Tom"));              // the new-word mark kept
+    EXPECT_TRUE(media.log().filter(QStringLiteral(" seek ")).isEmpty());  // nothing played
+
+    form6().ExitMain();
+    EXPECT_EQ(lessonFile(), form6().kewen);
+}
+
+TEST_F(EditTest, TimesComeBackAsShortestNumbersAndTheScoreAsRead) {
+    Form1& w = open(kTwoSentences, "2");
+    w.SaveSentenceRecord();
+    EXPECT_EQ(record(2), QStringLiteral("Good morning.#早上好。#080# #3.5#5#0#5"));
+    const QString once = form6().kewen;
+    w.SaveSentenceRecord();
+    EXPECT_EQ(form6().kewen, once);  // saving twice without change
+    EXPECT_EQ(record(1), QStringLiteral("Hello, Tom☆.#你好，汤姆。#000# 问候#1.5#3#1.25#2.75"));
+}
+
+TEST_F(EditTest, AnEqualRecordElsewhereStaysAndAnEmptyRecordLeavesTheLesson) {
+    struct Case {
+        const char* name;
+        QString lesson;
+        const char* sentence;
+        QString expected;
+    };
+    const QString same = QStringLiteral("Hi.#嗨。#000# #1#2#3#4");
+    const Case cases[] = {
+        {"equal records", u'*' + same + u'*' + same + u'*', "2",
+         u'*' + same + u'*' + QStringLiteral("Hi.#嗨！#000# #1#2#3#4*")},
+        {"empty record", QStringLiteral("**") + same + u'*', "1",
+         QStringLiteral("**") + same + u'*'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::forms::Forms::reset();
+        Form1& w = open(c.lesson, c.sentence);
+        w.Picture8.setVisible(true);
+        w.Text4.setText(QStringLiteral("嗨！"));
+        click(w.Command14);
+        EXPECT_EQ(form6().kewen, c.expected);
+        w.ExitSen();
+    }
+}
+
+TEST_F(EditTest, CancelAndCloseOnlyHideTheEditor) {
+    Form1& w = open();
+    const QString before = form6().kewen;
+    for (Form1::CommandButton* button : {&w.Command15, &w.ChangeCommand}) {
+        w.Picture8.setVisible(true);
+        w.Text3.setText(QStringLiteral("Changed."));
+        click(*button);
+        EXPECT_FALSE(w.Picture8.isVisible());
+        EXPECT_EQ(form6().kewen, before);
+        EXPECT_EQ(w.Text3.text(), QStringLiteral("Changed."));  // left as it was
+    }
+}
+
+TEST_F(EditTest, TheNoteTypedInPlaceIsSavedWhenTheBoxLosesTheFocus) {
+    Form1& w = open(kTwoSentences, "2");
+    EXPECT_TRUE(w.Picture3.isVisible());  // the note is empty: the prompt covers the box
+    click(w.Label18);
+    EXPECT_FALSE(w.Picture3.isVisible());
+    typeText(w.Text2, QStringLiteral("say it"));
+    w.Text2.raiseLostFocus();
+    EXPECT_EQ(record(2), QStringLiteral("Good morning.#早上好。#080# say it#3.5#5#0#5"));
+    form6().ExitMain();
+    EXPECT_TRUE(lessonFile().contains(QStringLiteral("#080# say it#")));
+}
+
+TEST_F(EditTest, ANoteTypedJustBeforeTheWindowMovesOnIsKept) {
+    struct Case {
+        const char* name;
+        std::function<void(platform::testing::VirtualClock&, Form1&)> moveOn;
+    };
+    const Case cases[] = {
+        {"PageDown", [](platform::testing::VirtualClock&, Form1& w) { pressKey(w.Text2, 34); }},
+        {"automatic advance",
+         [](platform::testing::VirtualClock& clock, Form1& w) {
+             w.Label12.setCaption(QStringLiteral("1"));
+             click(w.Command4);
+             for (int step = 0; step < 400 && w.Label7.caption() == QStringLiteral("1"); ++step) {
+                 clock.advance(10);
+             }
+         }},
+        {"close button", [](platform::testing::VirtualClock&, Form1& w) { click(w.Command7(0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::forms::Forms::reset();
+        setBrowse("自动播放", "True");
+        Form1& w = open();
+        click(w.Label18);
+        w.Text2.setText(QString());
+        typeText(w.Text2, QStringLiteral("kept"));
+        c.moveOn(clock, w);
+        EXPECT_EQ(record(1), QStringLiteral("Hello, Tom☆.#你好，汤姆。#000# kept#1.5#3#1.25#2.75"));
+        EXPECT_EQ(record(2), QStringLiteral("Good morning.#早上好。#080##3.50#5.0#x#5"));
+    }
+}
+
+TEST_F(EditTest, ANoteTypedBeforeTheNextLessonReachesTheLessonFile) {
+    setBrowse("朗读次数", "0");
+    setBrowse("拼写框", "0");
+    setBrowse("句子", "2");
+    addLesson(1, 3);
+    Form6& main = startOn(1, 1);
+    main.Check2.setValue(1);
+    click(main.Command1);
+    Form1& w = form1();
+    click(w.Label18);
+    typeText(w.Text2, QStringLiteral("last one"));
+    click(w.Command1);  // "下一课"
+    EXPECT_EQ(main.CurrentLesson.toVal(), 3);
+    EXPECT_TRUE(lessonFile().contains(QStringLiteral("#000# last one#3#5.5#2.75#5*")))
+        << lessonFile().toStdString();
+}
+
+TEST_F(EditTest, TheCoverLabelRevealsTheChineseAndTheNote) {
+    setBrowse("中文", "False");
+    Form1& w = open();
+    ASSERT_TRUE(w.Picture7.isVisible());
+    ASSERT_FALSE(w.Label4.isVisible());
+    click(w.Label10(26));
+    EXPECT_FALSE(w.Picture7.isVisible());
+    EXPECT_TRUE(w.Label4.isVisible());
+    EXPECT_TRUE(w.Text2.isVisible());
+    EXPECT_TRUE(w.Label18.isVisible());
+    EXPECT_FALSE(w.Picture3.isVisible());  // the note is not empty
+    // A click on the Chinese line covers it again while the switch is off.
+    click(w.Label4);
+    EXPECT_TRUE(w.Picture7.isVisible());
+    EXPECT_FALSE(w.Label4.isVisible());
+}
+
+}  // namespace
+}  // namespace lumeno
