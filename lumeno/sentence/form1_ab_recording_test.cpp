@@ -3,6 +3,8 @@
 // it, later presses play A..B, which the repeat loop repeats as long as the count allows; "原音"
 // gives back the whole sentence. The recorder records a tone in place of the microphone and plays
 // back what it recorded, and never writes "\Recorder.wav".
+#include <QApplication>
+
 #include "lumeno/sentence/form1_fixture.h"
 #include "platform/media/engine.h"
 #include "platform/media/mci_device.h"
@@ -173,6 +175,25 @@ TEST_F(ABRepeatTest, TheLessonReadingGivesBackTheWholeSentence) {
         EXPECT_EQ(w.Label10(29).caption(), QStringLiteral("请点击选择结束点"));
         w.ExitSen();
     }
+}
+
+TEST_F(ABRepeatTest, EachStretchPlayPutsTheFocusInTheShownSpellingBox) {
+    setBrowse("朗读次数", "1");
+    setBrowse("自动播放", "False");
+    setBrowse("句子", "1");
+    setBrowse("拼写框", "1");
+    Form6& main = startOn(1, 1);
+    click(main.Command1);
+    Form1& w = form1();
+    QApplication::setActiveWindow(w.widget());
+    clock.advance(200);
+    click(w.Command17);
+    clock.advance(200);
+    click(w.Command17);
+    w.Text2.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w.Text2.widget());
+    click(w.Command17);
+    EXPECT_EQ(QApplication::focusWidget(), w.Text1.widget());
 }
 
 class RecordingTest : public SentencePlayTest {

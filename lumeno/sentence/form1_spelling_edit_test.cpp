@@ -3,6 +3,7 @@
 // sentence and F1 for another try; the editor's OK, cancel and close; the note typed in place,
 // which reaches the lesson text at its own place and the lesson file when the program ends, also
 // when the window moves on or closes while the note box still has the focus.
+#include <QApplication>
 #include <QDir>
 
 #include "lumeno/sentence/form1_fixture.h"
@@ -244,10 +245,14 @@ TEST_F(EditTest, CancelAndCloseOnlyHideTheEditor) {
 TEST_F(EditTest, TheNoteTypedInPlaceIsSavedWhenTheBoxLosesTheFocus) {
     Form1& w = open(kTwoSentences, "2");
     EXPECT_TRUE(w.Picture3.isVisible());  // the note is empty: the prompt covers the box
+    QApplication::setActiveWindow(w.widget());
     click(w.Label18);
     EXPECT_FALSE(w.Picture3.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w.Text2.widget());
     typeText(w.Text2, QStringLiteral("say it"));
-    w.Text2.raiseLostFocus();
+    EXPECT_EQ(record(2), QStringLiteral("Good morning.#早上好。#080##3.50#5.0#x#5"));
+    w.Picture2.setVisible(true);
+    w.Text1.setFocus();  // the focus leaves the note box
     EXPECT_EQ(record(2), QStringLiteral("Good morning.#早上好。#080# say it#3.5#5#0#5"));
     form6().ExitMain();
     EXPECT_TRUE(lessonFile().contains(QStringLiteral("#080# say it#")));
@@ -275,10 +280,12 @@ TEST_F(EditTest, ANoteTypedJustBeforeTheWindowMovesOnIsKept) {
         platform::forms::Forms::reset();
         setBrowse("自动播放", "True");
         Form1& w = open();
+        QApplication::setActiveWindow(w.widget());
         click(w.Label18);
+        ASSERT_EQ(QApplication::focusWidget(), w.Text2.widget());
         w.Text2.setText(QString());
         typeText(w.Text2, QStringLiteral("kept"));
-        c.moveOn(clock, w);
+        c.moveOn(clock, w);  // the note box keeps the focus while it is refilled
         EXPECT_EQ(record(1), QStringLiteral("Hello, Tom☆.#你好，汤姆。#000# kept#1.5#3#1.25#2.75"));
         EXPECT_EQ(record(2), QStringLiteral("Good morning.#早上好。#080##3.50#5.0#x#5"));
     }
