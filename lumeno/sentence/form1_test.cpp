@@ -388,5 +388,88 @@ TEST_F(SentenceBrowseTest, ARecordIsRewrittenAtItsOwnPlace) {
     EXPECT_EQ(main.kewen, once);
 }
 
+TEST_F(SentenceBrowseTest, ThePanelsAreLaidOutAsDesigned) {
+    start().WinOrder = 0;  // the design places, without the interface-font adjustments
+    Form1& w = open();
+    struct Place {
+        const char* name;
+        platform::forms::Control* control;
+        float left, top, width, height;  // a negative width or height is not checked
+    };
+    const Place places[] = {
+        {"record", &w.Command18(0), 90, 2835, 1215, 360},
+        {"stop", &w.Command18(1), 1380, 2835, 1215, 360},
+        {"play back", &w.Command18(2), 2670, 2835, 1215, 360},
+        {"lesson reading", &w.Command18(3), 3960, 2835, 1215, 360},
+        {"recording panel", &w.Picture5, 3375, 3045, 5335, 3335},
+        {"recording sentence", &w.Label10(22), 315, 660, 4695, 1860},
+        {"recording frame", &w.Label10(23), 90, 480, 5130, 2190},
+        {"recording close", &w.Command11, 4950, 45, 285, 285},
+        {"A-B button", &w.Command17, 9750, 4760, 450, 450},
+        {"A-B hint", &w.Picture9, 9780, 5235, -1, 300},
+        {"A-B hint text", &w.Label10(29), 45, 45, -1, -1},
+        {"spelling box", &w.Text1, 225, 45, 5930, 1140},
+        {"spelling hint", &w.Picture11, 270, 118, 4410, 270},
+        {"spelling notice", &w.Picture10, 1500, 6975, 1965, 300},
+        {"editor", &w.Picture8, 2040, 2400, 7815, 5250},
+        {"English box", &w.Text3, 225, 780, 7125, 1005},
+        {"Chinese box", &w.Text4, 225, 2250, 7125, 645},
+        {"note box", &w.Text5, 225, 3420, 7125, 975},
+        {"OK", &w.Command14, 4635, 4695, 1260, 360},
+        {"cancel", &w.Command15, 6120, 4695, 1260, 360},
+        {"editor close", &w.ChangeCommand, 7380, 45, 285, 285},
+        {"note prompt panel", &w.Picture3, 210, -1, 5925, 750},
+        {"note prompt", &w.Label18, 0, 45, 1800, 225},
+    };
+    for (const Place& p : places) {
+        EXPECT_FLOAT_EQ(p.control->left(), p.left) << p.name;
+        if (p.top >= 0) {
+            EXPECT_FLOAT_EQ(p.control->top(), p.top) << p.name;
+        }
+        if (p.width >= 0) {
+            EXPECT_FLOAT_EQ(p.control->width(), p.width) << p.name;
+        }
+        if (p.height >= 0) {
+            EXPECT_FLOAT_EQ(p.control->height(), p.height) << p.name;
+        }
+    }
+    struct Text {
+        const char* name;
+        QString actual;
+        const char* expected;
+    };
+    const Text texts[] = {
+        {"title", w.Label10(21).caption(), "录音对比"},
+        {"record", w.Command18(0).caption(), "录音"},
+        {"stop", w.Command18(1).caption(), "结束"},
+        {"play back", w.Command18(2).caption(), "播放"},
+        {"lesson reading", w.Command18(3).caption(), "原音"},
+        {"spelling hint", w.Label10(32).caption(), "输入后回车检查"},
+        {"editor title", w.Label10(28).caption(), "句子修改"},
+        {"English", w.Label10(11).caption(), "英文"},
+        {"Chinese", w.Label10(12).caption(), "中文"},
+        {"note", w.Label10(13).caption(), "注释"},
+        {"new-word remark", w.Label10(14).caption(), "注：带“☆”号的单词为生词"},
+        {"OK", w.Command14.caption(), "确定"},
+        {"cancel", w.Command15.caption(), "取消"},
+        {"note prompt", w.Label18.caption(), "[点击此处添加注释]"},
+    };
+    for (const Text& t : texts) {
+        EXPECT_EQ(t.actual, QString::fromUtf8(t.expected)) << t.name;
+    }
+    EXPECT_EQ(w.Text1.fontName(), QStringLiteral("Times New Roman"));
+    EXPECT_FLOAT_EQ(w.Text1.fontSize(), 14.25f);
+    EXPECT_EQ(w.Label10(22).fontName(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(w.Text3.fontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(w.Label10(32).foreColor(), 0xC0C0C0);
+    EXPECT_TRUE(w.Label10(21).fontBold());
+    EXPECT_EQ(w.Line2.y1(), 2730);
+    EXPECT_EQ(w.Line2.x2(), 5205);
+    EXPECT_EQ(w.Text5.scrollBars(), 2);
+    for (Form1::PictureBox* hidden : {&w.Picture5, &w.Picture8, &w.Picture9, &w.Picture10}) {
+        EXPECT_FALSE(hidden->isVisible()) << hidden->name().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace lumeno
