@@ -294,10 +294,17 @@ class RowFinder {
 
     void tryAt(QStringView text, qsizetype start, int row, std::vector<Occurrence>* found) const {
         const QStringView find = find_[row];
-        if (start >= 0 && start + find.size() <= text.size() &&
-            text.mid(start, find.size()) == find) {
-            found->push_back({start, row});
+        if (start < 0 || start + find.size() > text.size()) {
+            return;
         }
+        // Character by character: most tries fail at the first or second one.
+        const QChar* at = text.data() + start;
+        for (qsizetype i = 0; i < find.size(); ++i) {
+            if (at[i] != find[i]) {
+                return;
+            }
+        }
+        found->push_back({start, row});
     }
 
     // A replacement changes only its middle: what lies between the start it shares with the find
