@@ -1,15 +1,21 @@
 // Didede lesson loading: a 1,000-sentence lesson file read, fixed up and split into the record
 // store of the main window, and saved back, beside the bare read and GB18030 decode of the same
-// file measured in the same run (the baseline the load is held against: at most 3 times it).
+// file measured in the same run (the baseline the load is held against: at most 3 times it; the
+// ratio is printed at the end). The fix-ups and the split of lesson texts of 1,000 to 16,000
+// sentences show how they grow with the text: per sentence, the time should stay flat.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <string>
 
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_fixups.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "common/records.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_codec.h"
@@ -24,14 +30,14 @@ constexpr int kSentences = 1000;
 // A lesson of kSentences records shaped like the shipped ones: about ten word tokens with their
 // dictionary forms, punctuation, a contraction the fix-ups join, a Chinese translation, timings,
 // and results in some fields.
-QString makeLesson() {
+QString makeLesson(int sentences = kSentences) {
     const QStringList words = {QStringLiteral("The"),    QStringLiteral("children"),
                                QStringLiteral("played"), QStringLiteral("in"),
                                QStringLiteral("the"),    QStringLiteral("garden"),
                                QStringLiteral("after"),  QStringLiteral("school"),
                                QStringLiteral("every"),  QStringLiteral("day")};
     QStringList records;
-    for (int i = 1; i <= kSentences; ++i) {
+    for (int i = 1; i <= sentences; ++i) {
         QString english = QStringLiteral("^");
         for (const QString& w : words) {
             english += w + QLatin1Char('$') + w.toLower() +
@@ -138,6 +144,76 @@ void BM_SaveLesson(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLesson)->Unit(benchmark::kMillisecond);
 
+// Growth with the size of the lesson: the fix-ups and the cutting of every record of a lesson
+// text held in memory, for 1,000 to 16,000 sentences.
+void BM_FixUpAndCutGrowth(benchmark::State& state) {
+    const QString lesson = makeLesson(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QString text = lesson;
+        Didede::lessons::applyLessonFixUps(text);
+        const Didede::lessons::LessonCut cut = Didede::lessons::cutLesson(text);
+        qsizetype total = 0;
+        for (const Didede::lessons::RecordPlaces& places : cut.records) {
+            total += Didede::lessons::cutRecord(cut, places).record.size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FixUpAndCutGrowth)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Growth of the shared separator helpers with the text: counting the records of a lesson text,
+// then reading the last record and a field of it (each a scan over the whole text).
+void BM_SeparatorScanGrowth(benchmark::State& state) {
+    const QString lesson = makeLesson(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const int count = common::recordCount(lesson, u'*');
+        const QString last = common::record(lesson, count, u'*');
+        benchmark::DoNotOptimize(common::field(last, 2, u'#'));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SeparatorScanGrowth)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Collects each benchmark's time per iteration for the ratio printed at the end: the fastest of
+// its repetitions, the one least disturbed by other work on the machine.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Iteration) {
+                keepFastest(&times, r.benchmark_name(), r.GetAdjustedRealTime());
+                keepFastest(&cpuTimes, r.benchmark_name(), r.GetAdjustedCPUTime());
+            }
+        }
+    }
+    static void keepFastest(std::map<std::string, double>* times, const std::string& name,
+                            double time) {
+        const auto it = times->find(name);
+        if (it == times->end() || time < it->second) {
+            (*times)[name] = time;
+        }
+    }
+    std::map<std::string, double> times;
+    std::map<std::string, double> cpuTimes;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,7 +221,33 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double base = reporter.times["BM_BareReadAndDecode"];
+    const double cpuBase = reporter.cpuTimes["BM_BareReadAndDecode"];
+    if (base > 0 && cpuBase > 0) {
+        // CPU time too: on a loaded machine the wall-clock ratio is noisy.
+        std::printf("\nagainst the bare read and decode (%.3f ms wall, %.3f ms CPU):\n", base,
+                    cpuBase);
+        for (const char* name :
+             {"BM_LoadAndSplitLesson", "BM_ReadLessonText", "BM_LessonFixUps", "BM_SaveLesson"}) {
+            if (reporter.times.count(name) != 0) {
+                std::printf("  %-22s %6.2fx wall, %6.2fx CPU%s\n", name,
+                            reporter.times[name] / base, reporter.cpuTimes[name] / cpuBase,
+                            std::string(name) == "BM_LoadAndSplitLesson" ? " (goal <= 3x)" : "");
+            }
+        }
+    }
+    for (const char* name : {"BM_FixUpAndCutGrowth", "BM_SeparatorScanGrowth"}) {
+        const double small = reporter.cpuTimes[std::string(name) + "/1000"];
+        const double large = reporter.cpuTimes[std::string(name) + "/16000"];
+        if (small > 0 && large > 0) {
+            std::printf(
+                "%s, 16,000 against 1,000 sentences: %.1fx the CPU time for 16x the text "
+                "(linear: 16x)\n",
+                name, large / small);
+        }
+    }
     benchmark::Shutdown();
     platform::forms::Forms::reset();
     return 0;

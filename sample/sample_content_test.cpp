@@ -13,6 +13,7 @@
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_fixups.h"
 #include "Didede/lessons/lesson_record.h"
+#include "Didede/lessons/lesson_reference_for_tests.h"
 #include "Didede/lessons/study_list.h"
 #include "common/records.h"
 #include "lumeno/shell/lesson_text.h"
@@ -319,6 +320,29 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsAndStudyListsAndNoSettingsFile) {
     EXPECT_EQ(Didede::catalogue::bookListLessonCount(*notebooks), 20);
     EXPECT_FALSE(files::fileExists(QStringLiteral("\\SETTING\\SetFile.dat")))
         << "the first start has no settings file";
+}
+
+TEST_F(DidedeFolder, EveryLessonLoadsAsTheRowByRowReferenceLoadsIt) {
+    namespace lessons = Didede::lessons;
+    int compared = 0;
+    for (const sample::DidedeCourse& course : sample::didedeCourses()) {
+        const QString name = QString::fromUtf8(course.name);
+        for (const Lesson& lesson : course.lessons) {
+            const std::string where =
+                std::string(course.name) + " " + std::to_string(lesson.number);
+            const auto text = lessons::readLessonFile(name, lesson.number);
+            ASSERT_TRUE(text) << where;
+            QString fixedUp = *text;
+            lessons::applyLessonFixUps(fixedUp);
+            const QString expected = lessons::reference::fixedUpRowByRow(*text);
+            EXPECT_EQ(fixedUp, expected) << where;
+            EXPECT_TRUE(lessons::reference::splitInOnePass(fixedUp) ==
+                        lessons::reference::splitOneSearchAtATime(expected))
+                << where;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 TEST_F(DidedeFolder, EveryLessonParsesWithTimesInsideItsSound) {

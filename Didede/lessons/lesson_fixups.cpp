@@ -1,8 +1,13 @@
 #include "Didede/lessons/lesson_fixups.h"
 
-#include <QHash>
-#include <optional>
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Didede::lessons {
 
@@ -147,95 +152,302 @@ FixUp fixUpRow(int n) {
 
 namespace {
 
-// A filter over a text, made in one pass: which characters occur, and the caret-delimited
-// segments (the text between consecutive "^", and before the first and after the last). A row
-// can only occur when its rarest character does, and a row whose find text is "^" t "^" ... only
-// when t is one of the segments, so most rows are skipped without a search of the whole lesson.
-// Segments are kept as slots of their hashes: a collision only costs a real search.
-class TextFilter {
-  public:
-    explicit TextFilter(QStringView text) : segments_(kSegmentSlots), chars_(0x10000) { add(text); }
-    // Adds what `text` holds (the filter stays a superset of what the lesson holds).
-    void add(QStringView text) {
-        const QChar* data = text.data();
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = data[i].unicode();
-            chars_[c] = 1;
-            if (c == u'^') {
-                segments_[bitOf(text.mid(start, i - start))] = 1;
-                start = i + 1;
-            }
-        }
-        segments_[bitOf(text.mid(start))] = 1;
-    }
-    bool mayHoldSegment(QStringView segment) const { return segments_[bitOf(segment)] != 0; }
-    bool mayHoldChar(QChar c) const { return chars_[c.unicode()] != 0; }
-
-  private:
-    static constexpr size_t kSegmentSlots = size_t(1) << 16;
-    static size_t bitOf(QStringView segment) { return qHash(segment) & (kSegmentSlots - 1); }
-    std::vector<quint8> segments_;  // one byte per slot: cheaper to set than packed bits
-    std::vector<quint8> chars_;
+// Where a row's find text occurs in the lesson: [start, start + length of the find text).
+struct Occurrence {
+    qsizetype start;
+    int row;  // 0-based
 };
 
-// True when the find and the replacement both begin and end with "^" and the find holds a
-// second "^": replacing it then keeps every segment boundary, and the only new segments are the
-// replacement's own.
-bool keepsSegmentBoundaries(QStringView find, QStringView replace) {
-    return find.size() >= 2 && find.startsWith(u'^') && find.endsWith(u'^') &&
-           replace.startsWith(u'^') && replace.endsWith(u'^');
-}
+// The table prepared for finding every row in one pass over a lesson.
+//
+// Almost every find text holds a "^"; a row is looked up at each "^" of the lesson by the two
+// characters after it, so the pass visits the separators, not every row at every position. Rows
+// without a "^" are looked up where their first character stands, in the same pass. A row whose
+// find text repeats an earlier row is not looked up: the earlier row takes every occurrence, and
+// the later one can only act where occurrences overlap or a replacement makes new text, both of
+// which go the exact way in applyLessonFixUps.
+class RowFinder {
+  public:
+    RowFinder() {
+        for (int r = 0; r < kFixUpRowCount; ++r) {
+            find_[r] = QStringView(kRows[r].find);
+            replace_[r] = QStringView(kRows[r].replace);
+        }
+        std::vector<std::vector<int>> buckets(kBuckets);
+        for (int r = 0; r < kFixUpRowCount; ++r) {
+            const QStringView find = find_[r];
+            bool repeated = false;
+            for (int earlier = 0; earlier < r; ++earlier) {
+                repeated = repeated || find == find_[earlier];
+            }
+            mayMakeNewText_[r] = replacementMayMakeALaterRowMatch(r);
+            if (repeated) {
+                continue;
+            }
+            const qsizetype caret = find.indexOf(u'^');
+            caretOffset_[r] = static_cast<int>(caret);
+            if (caret < 0) {
+                byFirstChar_.push_back(r);
+            } else if (find.size() - caret < 3) {
+                atEveryCaret_.push_back(r);
+            } else {
+                buckets[bucketOf(find[caret + 1], find[caret + 2])].push_back(r);
+            }
+        }
+        stops_.push_back(u'^');
+        for (int r : byFirstChar_) {
+            if (std::find(stops_.begin(), stops_.end(), find_[r].front().unicode()) ==
+                stops_.end()) {
+                stops_.push_back(find_[r].front().unicode());
+            }
+        }
+        for (const std::vector<int>& rows : buckets) {
+            bucketStart_.push_back(static_cast<quint16>(bucketRows_.size()));
+            bucketRows_.insert(bucketRows_.end(), rows.begin(), rows.end());
+        }
+        bucketStart_.push_back(static_cast<quint16>(bucketRows_.size()));
+    }
 
-// The rarest-looking character of a find text (not a separator): a row can only occur where it
-// does, and a search for one character is much cheaper than one for the whole text. Characters
-// outside ASCII and blanks are rare in lesson text, capitals rarer than small letters.
-QChar anchorOf(QStringView find) {
-    auto rarity = [](QChar c) {
-        if (c == u'^' || c == u'$') {
-            return 0;
+    // Every occurrence of every looked-up row in `text`, overlapping ones included, ordered by
+    // start (and by row where two start together).
+    std::vector<Occurrence> findAll(QStringView text) const {
+        std::vector<Occurrence> found;
+        forEachStop(text, [&](qsizetype q) { lookUpAt(text, q, &found); });
+        std::sort(found.begin(), found.end(), [](const Occurrence& a, const Occurrence& b) {
+            return a.start != b.start ? a.start < b.start : a.row < b.row;
+        });
+        return found;
+    }
+
+    // True when the row's replacement, in some surroundings, can form the find text of a later
+    // row that was not there before.
+    bool mayMakeNewText(int row) const { return mayMakeNewText_[row]; }
+    // The find text and the replacement of a row (0-based).
+    QStringView find(int row) const { return find_[row]; }
+    QStringView replacement(int row) const { return replace_[row]; }
+
+  private:
+    static constexpr size_t kBuckets = 4096;
+    static constexpr size_t kVectorStops = 3;  // the characters the vector loop looks for at once
+    static size_t bucketOf(QChar a, QChar b) {
+        return (size_t(a.unicode()) * 31u + b.unicode()) & (kBuckets - 1);
+    }
+
+    // Calls `visit` with the position of every "^" of `text` and of every first character of a
+    // row without one, in order; eight characters at a time where the processor allows.
+    template <class Visit>
+    void forEachStop(QStringView text, Visit visit) const {
+        const QChar* d = text.data();
+        const qsizetype n = text.size();
+        qsizetype q = 0;
+#if defined(__SSE2__)
+        if (stops_.size() <= kVectorStops) {
+            __m128i wanted[kVectorStops];
+            for (size_t i = 0; i < kVectorStops; ++i) {
+                const char16_t c = stops_[std::min(i, stops_.size() - 1)];
+                wanted[i] = _mm_set1_epi16(static_cast<short>(c));
+            }
+            for (; n - q >= 8; q += 8) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + q));
+                __m128i hit = _mm_cmpeq_epi16(v, wanted[0]);
+                for (size_t i = 1; i < kVectorStops; ++i) {
+                    hit = _mm_or_si128(hit, _mm_cmpeq_epi16(v, wanted[i]));
+                }
+                for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0;
+                     mask &= mask - 1) {
+                    const int bit = std::countr_zero(mask);
+                    mask &= ~(1u << bit);  // each character sets two bits
+                    visit(q + bit / 2);
+                }
+            }
         }
-        if (c.unicode() > 127 || c == u' ') {
-            return 3;
-        }
-        return c.isUpper() ? 2 : 1;
-    };
-    QChar best = find.isEmpty() ? QChar() : find.front();
-    for (QChar c : find) {
-        if (rarity(c) > rarity(best)) {
-            best = c;
+#endif
+        for (; q < n; ++q) {
+            if (std::find(stops_.begin(), stops_.end(), d[q].unicode()) != stops_.end()) {
+                visit(q);
+            }
         }
     }
-    return best;
+
+    // Adds the rows that occur around the stop at `q`.
+    void lookUpAt(QStringView text, qsizetype q, std::vector<Occurrence>* found) const {
+        const QChar* d = text.data();
+        if (d[q] != u'^') {
+            for (int r : byFirstChar_) {
+                if (find_[r].front() == d[q]) {
+                    tryAt(text, q, r, found);
+                }
+            }
+            return;
+        }
+        for (int r : atEveryCaret_) {
+            tryAt(text, q - caretOffset_[r], r, found);
+        }
+        if (q + 2 < text.size()) {
+            const size_t b = bucketOf(d[q + 1], d[q + 2]);
+            for (int i = bucketStart_[b]; i < bucketStart_[b + 1]; ++i) {
+                const int r = bucketRows_[static_cast<size_t>(i)];
+                tryAt(text, q - caretOffset_[r], r, found);
+            }
+        }
+    }
+
+    void tryAt(QStringView text, qsizetype start, int row, std::vector<Occurrence>* found) const {
+        const QStringView find = find_[row];
+        if (start < 0 || start + find.size() > text.size()) {
+            return;
+        }
+        // Character by character: most tries fail at the first or second one.
+        const QChar* at = text.data() + start;
+        for (qsizetype i = 0; i < find.size(); ++i) {
+            if (at[i] != find[i]) {
+                return;
+            }
+        }
+        found->push_back({start, row});
+    }
+
+    // A replacement changes only its middle: what lies between the start it shares with the find
+    // text and the end it shares with it. A later row's find text that the replacement newly forms
+    // must therefore overlap that middle (or, when the middle is empty, reach across the point
+    // where the find text lost its own middle), with every character it shares with the
+    // replacement equal to it. Checked for every alignment against every later row.
+    bool replacementMayMakeALaterRowMatch(int row) const {
+        const QStringView find = find_[row];
+        const QStringView replace = replace_[row];
+        qsizetype prefix = 0;
+        while (prefix < find.size() && prefix < replace.size() && find[prefix] == replace[prefix]) {
+            ++prefix;
+        }
+        qsizetype suffix = 0;
+        while (suffix < find.size() - prefix && suffix < replace.size() - prefix &&
+               find[find.size() - 1 - suffix] == replace[replace.size() - 1 - suffix]) {
+            ++suffix;
+        }
+        const qsizetype midBegin = prefix;
+        const qsizetype midEnd = replace.size() - suffix;
+        for (int later = row + 1; later < kFixUpRowCount; ++later) {
+            const QStringView g = find_[later];
+            for (qsizetype d = 1 - g.size(); d < replace.size(); ++d) {
+                const bool touchesMiddle = midEnd > midBegin
+                                               ? d < midEnd && d + g.size() > midBegin
+                                               : d < midBegin && d + g.size() > midBegin;
+                if (!touchesMiddle) {
+                    continue;
+                }
+                bool agrees = true;
+                for (qsizetype i = std::max<qsizetype>(0, -d);
+                     agrees && i < g.size() && d + i < replace.size(); ++i) {
+                    agrees = g[i] == replace[d + i];
+                }
+                if (agrees) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::array<QStringView, kFixUpRowCount> find_{};
+    std::array<QStringView, kFixUpRowCount> replace_{};
+    std::array<int, kFixUpRowCount> caretOffset_{};
+    std::array<bool, kFixUpRowCount> mayMakeNewText_{};
+    std::vector<quint16> bucketStart_;
+    std::vector<int> bucketRows_;
+    std::vector<int> atEveryCaret_;
+    std::vector<int> byFirstChar_;
+    std::vector<char16_t> stops_;  // "^" and the first characters of the rows without one
+};
+
+const RowFinder& rowFinder() {
+    static const RowFinder finder;  // immutable once built
+    return finder;
+}
+
+// No find or replacement text holds a "*" or a "#", so no row ever matches across one: the rows
+// act on each stretch between them on its own.
+bool isBoundary(QChar c) {
+    return c == u'*' || c == u'#';
+}
+
+// The table applied row by row to a short stretch, exactly as the rule reads.
+QString eachRowInTurn(QStringView stretch) {
+    QString text = stretch.toString();
+    for (const FixUpRow& row : kRows) {
+        const QStringView find(row.find);
+        if (text.contains(find)) {
+            text.replace(find.toString(), QString::fromUtf16(row.replace));
+        }
+    }
+    return text;
 }
 
 }  // namespace
 
 void applyLessonFixUps(QString& lesson) {
-    std::optional<TextFilter> filter;
-    for (const FixUpRow& row : kRows) {
-        const QStringView find(row.find);
-        const QStringView replace(row.replace);
-        if (!filter) {
-            filter.emplace(lesson);
-        }
-        if (!filter->mayHoldChar(anchorOf(find))) {
+    const RowFinder& finder = rowFinder();
+    const std::vector<Occurrence> found = finder.findAll(lesson);
+    if (found.empty()) {
+        return;  // no row occurs, so none can act: the usual lesson is left as it is
+    }
+    const QStringView text(lesson);
+    auto endOf = [&finder](const Occurrence& o) { return o.start + finder.find(o.row).size(); };
+
+    // An occurrence that stands alone is simply replaced: no earlier row can have touched it and
+    // its replacement forms nothing a later row would take. Where occurrences overlap or a
+    // replacement may form a later row's text, the stretch around them (between "*" and "#") gets
+    // the rows one after the other.
+    struct Stretch {
+        qsizetype begin;
+        qsizetype end;
+    };
+    std::vector<Stretch> tangled;
+    qsizetype reached = 0;  // the furthest end of the occurrences before the one in hand
+    for (size_t i = 0; i < found.size(); ++i) {
+        const Occurrence& o = found[i];
+        const bool overlaps =
+            (i > 0 && reached > o.start) || (i + 1 < found.size() && endOf(o) > found[i + 1].start);
+        reached = std::max(reached, endOf(o));
+        if (!overlaps && !finder.mayMakeNewText(o.row)) {
             continue;
         }
-        if (!keepsSegmentBoundaries(find, replace)) {
-            if (lesson.contains(find)) {
-                lesson.replace(find.toString(), replace.toString());
-                filter.reset();  // segments changed in ways the filter cannot follow
+        if (!tangled.empty() && o.start < tangled.back().end) {
+            continue;  // already inside the stretch of an earlier one
+        }
+        qsizetype begin = o.start;
+        while (begin > 0 && !isBoundary(text[begin - 1])) {
+            --begin;
+        }
+        qsizetype end = o.start;
+        while (end < text.size() && !isBoundary(text[end])) {
+            ++end;
+        }
+        tangled.push_back({begin, end});
+    }
+
+    QString out;
+    out.reserve(lesson.size() + lesson.size() / 16);
+    qsizetype copied = 0;
+    size_t next = 0;
+    for (size_t i = 0; i < found.size();) {
+        const Occurrence& o = found[i];
+        if (next < tangled.size() && o.start >= tangled[next].begin) {
+            const Stretch s = tangled[next++];
+            out.append(text.mid(copied, s.begin - copied));
+            out.append(eachRowInTurn(text.mid(s.begin, s.end - s.begin)));
+            copied = s.end;
+            while (i < found.size() && found[i].start < s.end) {
+                ++i;
             }
             continue;
         }
-        const QStringView first = find.mid(1, find.indexOf(u'^', 1) - 1);
-        if (!filter->mayHoldSegment(first) || !lesson.contains(find)) {
-            continue;
-        }
-        lesson.replace(find.toString(), replace.toString());
-        filter->add(replace);
+        out.append(text.mid(copied, o.start - copied));
+        out.append(finder.replacement(o.row));
+        copied = endOf(o);
+        ++i;
     }
+    out.append(text.mid(copied));
+    lesson = std::move(out);
 }
 
 }  // namespace Didede::lessons

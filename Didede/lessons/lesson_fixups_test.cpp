@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QStringList>
+
+#include "Didede/lessons/lesson_reference_for_tests.h"
 #include "Didede/test_support.h"
 
 namespace Didede::lessons {
@@ -20,6 +24,31 @@ TEST(LessonFixUps, TableHasItsRowsInOrder) {
     EXPECT_TRUE(fixUpRow(118).find.isEmpty());
     for (int n = 1; n <= kFixUpRowCount; ++n) {
         EXPECT_FALSE(fixUpRow(n).find.isEmpty()) << "row " << n;
+    }
+}
+
+TEST(LessonFixUps, TableMatchesTheIndependentCopyRowForRow) {
+    // The fixture holds every row as "find<TAB>replacement", in order, typed apart from the code.
+    QFile file(QString::fromUtf8(DIDEDE_LESSONS_TESTDATA) + QStringLiteral("/fixup_rows.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), kFixUpRowCount);
+    for (int n = 1; n <= kFixUpRowCount; ++n) {
+        const QStringList pair = lines[n - 1].split(QLatin1Char('\t'));
+        ASSERT_EQ(pair.size(), 2) << "fixture line " << n;
+        EXPECT_EQ(fixUpRow(n).find, pair[0]) << "row " << n;
+        EXPECT_EQ(fixUpRow(n).replace, pair[1]) << "row " << n;
+    }
+}
+
+TEST(LessonFixUps, NoRowHoldsARecordOrFieldSeparator) {
+    // The one-pass fix-ups rely on it: no row can match across a "*" or a "#".
+    for (int n = 1; n <= kFixUpRowCount; ++n) {
+        for (const QString& text : {fixUpRow(n).find, fixUpRow(n).replace}) {
+            EXPECT_FALSE(text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('#')))
+                << "row " << n;
+        }
     }
 }
 
@@ -81,14 +110,7 @@ TEST(LessonFixUps, ReplacementIsNotSearchedAgainByTheSameRow) {
     EXPECT_EQ(fixed(QStringLiteral(u"◆◆◆◆")), QStringLiteral(u"◆◆"));
 }
 
-// The table applied row by row over the whole text, as the rule reads.
-QString fixedRowByRow(QString text) {
-    for (int n = 1; n <= kFixUpRowCount; ++n) {
-        const FixUp row = fixUpRow(n);
-        text.replace(row.find, row.replace);
-    }
-    return text;
-}
+using reference::fixedUpRowByRow;
 
 TEST(LessonFixUps, GivesTheResultOfEveryRowInTurn) {
     // Texts that trigger rows in chains: each row's find text, glued to the next ones and to
@@ -105,7 +127,7 @@ TEST(LessonFixUps, GivesTheResultOfEveryRowInTurn) {
             text += n % 2 ? filler : pieces[(n * 7) % pieces.size()].mid(1);
         }
         text += QStringLiteral("#*");
-        EXPECT_EQ(fixed(text), fixedRowByRow(text)) << "step " << step;
+        EXPECT_EQ(fixed(text), fixedUpRowByRow(text)) << "step " << step;
     }
 }
 
@@ -135,7 +157,58 @@ TEST(LessonFixUps, GivesTheResultOfEveryRowInTurnOnMixedTexts) {
             }
             text += piece;
         }
-        ASSERT_EQ(fixed(text), fixedRowByRow(text)) << "text " << t << ": " << text.toStdString();
+        ASSERT_EQ(fixed(text), fixedUpRowByRow(text)) << "text " << t << ": " << text.toStdString();
+    }
+}
+
+TEST(LessonFixUps, OnePassEqualsRowByRowOnGeneratedLessons) {
+    // Whole lessons of records with Chinese, timings and results, in which tokens that rows
+    // rewrite stand beside each other, overlap, share carets, sit at the edges of fields and
+    // records, and where records are damaged (missing "*", stray "#" and "@").
+    QStringList tokens = {QStringLiteral("^The$the$$$$$"), QStringLiteral("^word$word$◆$$$$"),
+                          QStringLiteral("^.^"), QStringLiteral(u"^？^"), QStringLiteral(u"^。^"),
+                          QStringLiteral("^   ^"), QStringLiteral("^  ^"), QStringLiteral(u"^ ￥^"),
+                          QStringLiteral("^ $x"), QStringLiteral("y$ ^"), QStringLiteral(u"◆◆◆"),
+                          QStringLiteral("^'^"), QStringLiteral("^^"), QStringLiteral("$$$$$^"),
+                          // pieces that rows 5 and 7 complete into the text of later rows
+                          QStringLiteral(u"^Lesson$lesson$◆"), QStringLiteral(u"◆$$$$^"),
+                          QStringLiteral(u"^Dialog$dialog$◆$$$$"), QStringLiteral("$ ^"),
+                          QStringLiteral(u"^windows$WINDOWS$◆"),
+                          QStringLiteral(u"^Lesson$lesson$◆◆$$$$^"),
+                          QStringLiteral(u"^Dialog$dialog$◆$$$$$ ^")};
+    for (int n = 1; n <= kFixUpRowCount; ++n) {
+        tokens << fixUpRow(n).find << fixUpRow(n).find.mid(1) << fixUpRow(n).replace;
+    }
+    const QStringList tails = {QStringLiteral(u"#孩子们在花园里玩耍。#1.5#3.2#"),
+                               QStringLiteral(u"#中文￥#0#0#note＄ ^#85#"),
+                               QStringLiteral("#x#1#2##############@#"),
+                               QStringLiteral("#"),
+                               QString(),
+                               QStringLiteral("@")};
+    quint32 seed = 20261213;
+    auto next = [&seed](quint32 bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (int t = 0; t < 300; ++t) {
+        QString lesson = next(10) == 0 ? QString() : QStringLiteral("*");
+        const int records = 1 + int(next(8));
+        for (int r = 0; r < records; ++r) {
+            const int count = int(next(9));
+            for (int i = 0; i < count; ++i) {
+                lesson += tokens[int(next(quint32(tokens.size())))];
+            }
+            if (next(2) == 0) {
+                lesson += QLatin1Char('^');
+            }
+            lesson += tails[int(next(quint32(tails.size())))];
+            if (next(12) != 0) {
+                lesson += QLatin1Char('*');  // now and then a record runs into the next
+            }
+        }
+        QString fast = lesson;
+        applyLessonFixUps(fast);
+        ASSERT_EQ(fast, fixedUpRowByRow(lesson)) << "lesson " << t << ": " << lesson.toStdString();
     }
 }
 

@@ -1,7 +1,13 @@
 #include "Didede/lessons/lesson_record.h"
 
+#include <bit>
+
 #include "common/records.h"
 #include "platform/runtime/numbers.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Didede::lessons {
 
@@ -53,7 +59,15 @@ QString joinRecords(const QStringList& records) {
 }
 
 QString recordField(const QString& record, int k) {
-    return k < 0 ? QString() : common::field(record, k + 1, u'#');
+    if (k < 0) {
+        return {};
+    }
+    const qsizetype before = k == 0 ? -1 : common::nthSeparator(record, u'#', k);
+    if (k > 0 && before < 0) {
+        return {};
+    }
+    const qsizetype after = record.indexOf(QLatin1Char('#'), before + 1);
+    return after < 0 ? QString() : record.mid(before + 1, after - before - 1);
 }
 
 QString replaceRecordField(const QString& record, int k, const QString& value) {
@@ -99,6 +113,124 @@ QString normaliseRecord(const QString& record) {
     QString unmarked = record;
     unmarked.remove(QLatin1Char('@'));
     return unmarked + padding + QStringLiteral("@#");
+}
+
+QString CutRecord::field(int k) const {
+    if (k < 0 || k >= static_cast<int>(hashPos.size()) || hashPos[size_t(k)] == 0) {
+        return {};
+    }
+    const int begin = k == 0 ? 0 : hashPos[size_t(k) - 1];
+    return record.mid(begin, hashPos[size_t(k)] - 1 - begin);
+}
+
+namespace {
+
+// Calls `visit` with the position of every "*", "#" and "@" of the text from `from` on, in order;
+// eight characters at a time where the processor allows.
+template <class Visit>
+void forEachMark(const QChar* d, qsizetype from, qsizetype n, Visit visit) {
+    qsizetype q = from;
+#if defined(__SSE2__)
+    const __m128i star = _mm_set1_epi16('*');
+    const __m128i hash = _mm_set1_epi16('#');
+    const __m128i at = _mm_set1_epi16('@');
+    for (; n - q >= 8; q += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + q));
+        const __m128i hit =
+            _mm_or_si128(_mm_cmpeq_epi16(v, star),
+                         _mm_or_si128(_mm_cmpeq_epi16(v, hash), _mm_cmpeq_epi16(v, at)));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0;
+             mask &= mask - 1) {
+            const int bit = std::countr_zero(mask);
+            mask &= ~(1u << bit);  // each character sets two bits
+            visit(q + bit / 2);
+        }
+    }
+#endif
+    for (; q < n; ++q) {
+        if (d[q] == u'*' || d[q] == u'#' || d[q] == u'@') {
+            visit(q);
+        }
+    }
+}
+
+}  // namespace
+
+LessonCut cutLesson(const QString& lesson) {
+    LessonCut cut;
+    cut.lesson = lesson;
+    const QChar* d = lesson.constData();
+    const qsizetype n = lesson.size();
+    if (n > 0 && d[0] == u'*') {
+        ++cut.stars;
+    }
+    RecordPlaces places;
+    places.begin = 1;
+    places.hashes.fill(-1);
+    size_t placed = 0;
+    qsizetype run = 0;
+    qsizetype lastHash = -2;
+    forEachMark(d, 1, n, [&](qsizetype q) {
+        const char16_t c = d[q].unicode();
+        if (c == u'#') {
+            if (placed < places.hashes.size()) {
+                places.hashes[placed++] = q;
+            }
+            run = q == lastHash + 1 ? run + 1 : 1;
+            lastHash = q;
+            places.hasRunOf14 = places.hasRunOf14 || run >= 14;
+        } else if (c == u'@') {
+            places.hasKeyMark = true;
+        } else {
+            ++cut.stars;
+            places.end = q;
+            cut.records.push_back(places);
+            places = RecordPlaces{};
+            places.begin = q + 1;
+            places.hashes.fill(-1);
+            placed = 0;
+            run = 0;
+            lastHash = -2;
+        }
+    });
+    return cut;
+}
+
+CutRecord cutRecord(const LessonCut& cut, const RecordPlaces& places) {
+    const QStringView raw = QStringView(cut.lesson).mid(places.begin, places.end - places.begin);
+    CutRecord out;
+    if (places.hasRunOf14) {
+        out.record = raw.toString();
+        for (size_t k = 0; k < places.hashes.size(); ++k) {
+            out.hashPos[k] =
+                places.hashes[k] < 0 ? 0 : static_cast<int>(places.hashes[k] - places.begin) + 1;
+        }
+        return out;
+    }
+    if (places.hasKeyMark) {
+        // Every "@" goes and the key mark moves to the end, so the places are found again.
+        out.record = normaliseRecord(raw.toString());
+        size_t placed = 0;
+        for (qsizetype p = out.record.indexOf(QLatin1Char('#'));
+             p >= 0 && placed < out.hashPos.size();
+             p = out.record.indexOf(QLatin1Char('#'), p + 1)) {
+            out.hashPos[placed++] = static_cast<int>(p) + 1;
+        }
+        return out;
+    }
+    // 13 "#" of padding at the end: the places of the record stay, the padding adds its own.
+    constexpr int kPadding = 13;
+    out.record.reserve(raw.size() + kPadding);
+    out.record.append(raw);
+    out.record.append(QLatin1String("#############"));  // kPadding of them
+    size_t placed = 0;
+    for (; placed < out.hashPos.size() && places.hashes[placed] >= 0; ++placed) {
+        out.hashPos[placed] = static_cast<int>(places.hashes[placed] - places.begin) + 1;
+    }
+    for (int i = 0; placed < out.hashPos.size() && i < kPadding; ++i) {
+        out.hashPos[placed++] = static_cast<int>(raw.size()) + i + 1;
+    }
+    return out;
 }
 
 QStringList wordTokens(const QString& englishField) {

@@ -11,6 +11,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <array>
+#include <vector>
 
 namespace Didede::lessons {
 
@@ -60,8 +63,8 @@ QStringList splitRecords(const QString& lesson);
 QString joinRecords(const QStringList& records);
 
 // Field k of a record: the text between its k-th and (k+1)-th "#" (field 0: before the first).
-// A field the record does not have reads as empty; the last field of a record whose last "#" is
-// missing runs to the end of the text.
+// A field the record does not have reads as empty, and so does text after the last "#" (every
+// field of a record is closed by its "#").
 QString recordField(const QString& record, int k);
 
 // The record with field k replaced by `value`: the text up to and including the k-th "#", the
@@ -78,6 +81,43 @@ bool isUntimed(const QString& record);
 // appended; when it also holds an "@", every "@" is removed and "#############@#" appended
 // instead. A record that has such a run is returned unchanged.
 QString normaliseRecord(const QString& record);
+
+// Where one record of a lesson text lies and where its fields end, as the one pass of cutLesson
+// finds them.
+struct RecordPlaces {
+    qsizetype begin = 0;  // its first character
+    qsizetype end = 0;    // the "*" that closes it
+    // 0-based positions (in the lesson) of its first 16 "#"; -1 for a "#" it does not have.
+    std::array<qsizetype, 16> hashes{};
+    bool hasRunOf14 = false;  // holds 14 "#" in a row (the normal form)
+    bool hasKeyMark = false;  // holds an "@"
+};
+
+// A lesson text cut into its records in one pass, as the sentence loop takes them: the record
+// scan starts after the leading "*" (the first character), and record i runs up to the i-th "*"
+// after it.
+struct LessonCut {
+    QString lesson;                     // the text the places point into
+    std::vector<RecordPlaces> records;  // in order
+    int stars = 0;                      // the number of "*" in the whole text
+};
+
+// Cuts `lesson` into its records: one pass over the text, whatever its length.
+LessonCut cutLesson(const QString& lesson);
+
+// A record as the split hands it over: in its normal form (as normaliseRecord makes it), with the
+// places of its first 16 "#", so that its fields are read without searching it again.
+struct CutRecord {
+    QString record;
+    // 1-based positions of the first 16 "#" of `record`; 0 for a "#" it does not have.
+    std::array<int, 16> hashPos{};
+
+    // Field k (0 to 15) of the record, as recordField reads it.
+    QString field(int k) const;
+};
+
+// Record `places` of `cut` in its normal form.
+CutRecord cutRecord(const LessonCut& cut, const RecordPlaces& places);
 
 // The word tokens of an English field ("^" token "^" ... "^"): token n is the text between the
 // n-th and the (n+1)-th "^".

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Didede/lessons/lesson_reference_for_tests.h"
 #include "Didede/test_support.h"
 
 namespace Didede::lessons {
@@ -101,11 +102,107 @@ TEST(LessonText, ReplacesOneFieldAndKeepsTheRest) {
     EXPECT_EQ(changed.count(QLatin1Char('#')), 17);
     EXPECT_EQ(recordField(changed, kEndField), QStringLiteral("3.2"));
     EXPECT_EQ(replaceRecordField(changed, kNoteField, QString()), record);
-    const QString padded = replaceRecordField(QStringLiteral("a#b"), 5, QStringLiteral("x"));
-    EXPECT_EQ(recordField(padded, 5), QStringLiteral("x")) << "missing fields are added empty";
+    const QString padded = replaceRecordField(QStringLiteral("a#b#"), 5, QStringLiteral("x"));
+    EXPECT_EQ(padded, QStringLiteral("a#b####x")) << "missing fields are added empty";
+    EXPECT_EQ(recordField(padded + QLatin1Char('#'), 5), QStringLiteral("x"));
     EXPECT_EQ(recordField(padded, 1), QStringLiteral("b"));
     EXPECT_EQ(replaceRecordField(QStringLiteral("a#b"), 1, QStringLiteral("x")),
               QStringLiteral("a#x"));
+}
+
+TEST(LessonText, AFieldIsClosedByItsHash) {
+    struct Case {
+        const char* name;
+        const char* record;
+        int k;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"first field", "a#b#", 0, "a"},
+        {"middle field", "a#b#c#", 1, "b"},
+        {"empty field", "a##c#", 1, ""},
+        {"text after the last hash is no field", "a#b", 1, ""},
+        {"past the last hash", "a#b#", 2, ""},
+        {"far past it", "a#b#", 40, ""},
+        {"no hash at all", "abc", 0, ""},
+        {"empty record", "", 0, ""},
+        {"negative field", "a#b#", -1, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(recordField(QString::fromUtf8(c.record), c.k), QString::fromUtf8(c.field))
+            << c.name;
+    }
+}
+
+// Lessons made to hit the edges of the split: empty and unclosed records, records that are
+// already normal, scored, keyed, with "@" in odd places, runs of "#" just under and over 14, and
+// texts that do not start with "*".
+QStringList generatedLessons() {
+    const QString normal = QStringLiteral(u"^Hi$hi$$$$$^#你好#1#2#") + QString(13, u'#');
+    const QStringList pieces = {
+        kHello + QStringLiteral(u"#你好#1.5#3.2#"),
+        normal,
+        normal + QStringLiteral("@#"),
+        replaceRecordField(normal, kDictationScoreField, QStringLiteral("80")),
+        replaceRecordField(normal, kDictationScoreField, QStringLiteral("0")) +
+            QStringLiteral("@#"),
+        QString(),
+        QStringLiteral("a@b#c@"),
+        QString(13, u'#'),
+        QString(14, u'#'),
+        QStringLiteral("x") + QString(14, u'#') + QStringLiteral("y@z"),
+        QStringLiteral(u"只有中文"),
+        QStringLiteral("#####85#"),
+        QString(40, u'#'),
+    };
+    QStringList lessons = {QString(), QStringLiteral("*"), QStringLiteral("**"),
+                           QStringLiteral("x*a#*"), QStringLiteral("*a#b")};
+    quint32 seed = 7;
+    auto next = [&seed](quint32 bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (int t = 0; t < 300; ++t) {
+        QString lesson = next(8) == 0 ? QStringLiteral("x") : QStringLiteral("*");
+        const int records = int(next(12));
+        for (int r = 0; r < records; ++r) {
+            lesson += pieces[int(next(quint32(pieces.size())))];
+            if (next(10) != 0) {
+                lesson += QLatin1Char('*');
+            }
+        }
+        lessons << lesson;
+    }
+    return lessons;
+}
+
+TEST(LessonText, OnePassSplitEqualsOneSearchAtATime) {
+    for (const QString& lesson : generatedLessons()) {
+        const auto expected = reference::splitOneSearchAtATime(lesson);
+        const auto got = reference::splitInOnePass(lesson);
+        ASSERT_EQ(got.size(), expected.size()) << lesson.toStdString();
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].record, expected[i].record) << lesson.toStdString() << " #" << i;
+            EXPECT_EQ(got[i].hashPos, expected[i].hashPos) << lesson.toStdString() << " #" << i;
+            EXPECT_EQ(got[i].score, expected[i].score) << lesson.toStdString() << " #" << i;
+        }
+        EXPECT_EQ(cutLesson(lesson).stars, int(lesson.count(QLatin1Char('*'))));
+    }
+}
+
+TEST(LessonText, CutRecordReadsEachFieldLikeRecordField) {
+    const QString lesson =
+        QStringLiteral("*") +
+        replaceRecordField(normaliseRecord(fourFields()), kNoteField, QStringLiteral("n")) +
+        QStringLiteral("*");
+    const LessonCut cut = cutLesson(lesson);
+    ASSERT_EQ(cut.records.size(), 1u);
+    const CutRecord record = cutRecord(cut, cut.records[0]);
+    for (int k = -1; k <= 17; ++k) {
+        EXPECT_EQ(record.field(k), k > 15 ? QString() : recordField(record.record, k))
+            << "field " << k;
+    }
+    EXPECT_EQ(record.field(kNoteField), QStringLiteral("n"));
 }
 
 TEST(LessonText, ReadsTokensAndSubfields) {

@@ -57,7 +57,8 @@ QString studyListEntryText(const QString& list, const StudyListEntryPos& pos) {
 }
 
 QString studyListField(const QString& entry, int k) {
-    return recordField(entry, k);
+    // Unlike a sentence record, an entry's last field is the text after its last "#".
+    return k < 0 ? QString() : common::field(entry, k + 1, u'#');
 }
 
 QString replaceStudyListEntry(const QString& list, const StudyListEntryPos& pos,

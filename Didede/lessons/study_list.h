@@ -61,7 +61,8 @@ std::optional<StudyListEntryPos> findStudyListEntry(const QString& list, const Q
 // The text of the entry at `pos`.
 QString studyListEntryText(const QString& list, const StudyListEntryPos& pos);
 
-// Field k of an entry text (the text between its k-th and (k+1)-th "#"); empty when missing.
+// Field k of an entry text (the text between its k-th and (k+1)-th "#"; the last field is the text
+// after the last "#"); empty when missing.
 QString studyListField(const QString& entry, int k);
 
 // `list` with the entry at `pos` replaced by `entry`; every other entry stays as it was.

@@ -20,6 +20,11 @@ TEST(StudyList, IsBuiltFromTheTemplate) {
     EXPECT_EQ(studyListField(entry, kStudyTitle), QStringLiteral("One"));
     EXPECT_EQ(studyListField(entry, 11), QStringLiteral(u"①②③④⑤⑥⑦"));
     EXPECT_TRUE(studyListField(entry, 20).isEmpty());
+    // The last of the 21 fields is the text after the 20th "#".
+    const QString written = setStudyListField(buildStudyList({QStringLiteral("One")}),
+                                              QStringLiteral("One"), 20, QStringLiteral("last"));
+    EXPECT_EQ(studyListField(written.mid(1).chopped(1), 20), QStringLiteral("last"));
+    EXPECT_TRUE(studyListField(entry, 21).isEmpty());
 }
 
 TEST(StudyList, FindsAnEntryByItsExactTitle) {

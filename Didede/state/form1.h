@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/startup/setfile_format.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
@@ -277,7 +278,8 @@ class Form1 : public platform::forms::Form {
     void ReadLessonFile();
     // Applies the load-time fix-ups to LessonData.
     void ApplyLessonFixUps();
-    // Sets the record cursor to the lesson's first "*" before the sentence loop.
+    // Sets the record cursor to the lesson's first "*" before the sentence loop, cutting the lesson
+    // into its records in one pass.
     void ResetRecordScan();
     // Turn i of the sentence loop, first steps: cuts record i into BasicLabel(i), creates the
     // control set of slot i when it does not exist yet, brings the record to its normal form and
@@ -387,8 +389,8 @@ class Form1 : public platform::forms::Form {
 
     QString setFileStartText_;  // the settings text as read at start
     startup::SetFilePositions setFileStartPos_{};
-    qsizetype recordScanBefore_ = 0;  // 1-based position of the "*" before record i
-    qsizetype recordScanAfter_ = 0;   // 1-based position of the "*" after record i
+    lessons::LessonCut recordCut_;  // the lesson cut into records for the sentence loop
+    size_t recordCutNext_ = 0;      // the record the next turn of the loop takes
     // The lesson the record store came from: SaveData writes there and nowhere else. Empty
     // course when the last read failed, so a lesson that could not be read is never overwritten.
     QString loadedLessonBook_;

@@ -3,11 +3,16 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <vector>
 
 #include "platform/files/text_codec.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::files {
 
@@ -345,8 +350,37 @@ class Reader {
     bool runBullet_ = false;
 };
 
-// The hot loop of the plain reader: body text and \'hh bytes straight into the byte buffer,
-// until anything else comes.
+// The length of the run of plain body bytes at `p`: up to the first "\\", "{", "}", CR or LF, or
+// `end`. Sixteen bytes at a time where the processor allows.
+qsizetype plainRunLength(const char* p, const char* end) {
+    const char* q = p;
+#if defined(__SSE2__)
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (end - q >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, backslash), _mm_cmpeq_epi8(v, open)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, close),
+                                      _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0) {
+            return (q - p) + std::countr_zero(static_cast<unsigned>(mask));
+        }
+        q += 16;
+    }
+#endif
+    while (q < end && *q != '\\' && *q != '{' && *q != '}' && *q != '\r' && *q != '\n') {
+        ++q;
+    }
+    return q - p;
+}
+
+// The hot loop of the plain reader: runs of body text copied whole and "\'hh" bytes decoded into
+// the byte buffer, line ends skipped, until anything else comes.
 void Reader::scanPlainBody() {
     useCodepage(currentCodepage());
     const char* p = p_;
@@ -354,26 +388,35 @@ void Reader::scanPlainBody() {
     char* const outEnd = pending_.data() + pending_.size();
     const char* const start = out;
     while (p < end_ && out < outEnd) {
+        const qsizetype run = std::min<qsizetype>(plainRunLength(p, end_), outEnd - out);
+        std::memcpy(out, p, static_cast<size_t>(run));
+        out += run;
+        p += run;
+        if (p >= end_ || out >= outEnd) {
+            break;
+        }
         const char c = *p;
-        if (c == '\\') {
-            if (end_ - p >= 4 && p[1] == '\'') {
-                const int hi = hexValue(p[2]);
-                const int lo = hexValue(p[3]);
-                if (hi >= 0 && lo >= 0) {
-                    *out++ = static_cast<char>(hi * 16 + lo);
-                    p += 4;
-                    continue;
-                }
+        if (c == '\r' || c == '\n') {
+            ++p;
+            continue;
+        }
+        if (c != '\\') {
+            break;  // a group opens or closes
+        }
+        // A run of "\'hh" escapes (how the writer stores every byte outside ASCII).
+        while (end_ - p >= 4 && p[0] == '\\' && p[1] == '\'' && out < outEnd) {
+            const int hi = hexValue(p[2]);
+            const int lo = hexValue(p[3]);
+            if (hi < 0 || lo < 0) {
+                break;
             }
-            break;
+            *out++ = static_cast<char>(hi * 16 + lo);
+            p += 4;
         }
-        if (c == '{' || c == '}') {
-            break;
+        if (p < end_ && *p == '\\' &&
+            !(end_ - p >= 4 && p[1] == '\'' && hexValue(p[2]) >= 0 && hexValue(p[3]) >= 0)) {
+            break;  // a control word or symbol
         }
-        if (c != '\r' && c != '\n') {
-            *out++ = c;
-        }
-        ++p;
     }
     if (out != start) {
         finalParIsLast_ = false;
@@ -695,7 +738,15 @@ void Reader::controlWord(const char* word, int length, bool hasParam, int param)
         return;
     }
     if (wordIs(word, length, "u") && hasParam) {
-        bodyChar(static_cast<char16_t>(param & 0xFFFF));
+        // A UTF-16 unit, written signed (-32768 to 32767) or unsigned (up to 65535). Anything
+        // outside that range is no character: skipped like an unknown word, fallback and all.
+        if (param < -32768 || param > 65535) {
+            return;
+        }
+        const auto unit = static_cast<char16_t>(param & 0xFFFF);
+        if (unit != 0) {  // a NUL never enters the text
+            bodyChar(unit);
+        }
         fallbackLeft_ = g.unicodeSkip;
         return;
     }

@@ -171,13 +171,13 @@ TEST(Rtf, DamagedDocumentsGiveTextAndNoCrash) {
         {"bad hex", "{\\rtf1 a\\'zzb}", "azzb"},
         {"truncated backslash", "{\\rtf1 ab\\", "ab"},
         {"truncated control word", "{\\rtf1 ab\\pa", "ab"},
-        {"huge parameter", "{\\rtf1 a\\fs99999999999999999999 b\\u99999999999999?c}", "ab\u00ff?c"},
+        {"huge parameter", "{\\rtf1 a\\fs99999999999999999999 b\\u99999999999999?c}", "ab?c"},
         {"huge bin", "{\\rtf1 a\\bin99999999 b}", "a"},
         {"lone high byte", "{\\rtf1 a\\'b0}", "a\ufffd"},
     };
     for (const Case& c : cases) {
         const QString text = rtfToPlainText(QByteArray(c.rtf));
-        if (std::string(c.name) == "huge parameter" || std::string(c.name) == "lone high byte") {
+        if (std::string(c.name) == "lone high byte") {
             EXPECT_TRUE(text.startsWith(u'a')) << c.name;  // no crash, text kept
         } else {
             EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
@@ -190,6 +190,80 @@ TEST(Rtf, DamagedDocumentsGiveTextAndNoCrash) {
     deep += QByteArray(100000, '}');
     deep += "y}";
     EXPECT_EQ(rtfToPlainText(deep), QStringLiteral("xy"));
+}
+
+TEST(Rtf, UnicodeEscapesOutsideSixteenBitsAreSkipped) {
+    struct Case {
+        const char* name;
+        const char* rtf;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {"just past the range", "{\\rtf1 a\\u65536?b}", u"a?b"},
+        {"far past it", "{\\rtf1 a\\u4294967296?b}", u"a?b"},
+        {"below the signed range", "{\\rtf1 a\\u-32769?b}", u"a?b"},
+        {"the top of the unsigned range", "{\\rtf1 a\\u65535?b}", u"a\uffffb"},
+        {"the bottom of the signed range", "{\\rtf1 a\\u-32768?b}", u"a\u8000b"},
+        {"zero gives no character but takes its fallback", "{\\rtf1 a\\u0?b}", u"ab"},
+    };
+    for (const Case& c : cases) {
+        const QString text = rtfToPlainText(QByteArray(c.rtf));
+        EXPECT_EQ(text, QString::fromUtf16(c.text)) << c.name;
+        EXPECT_FALSE(text.contains(QChar(0))) << c.name;
+    }
+}
+
+TEST(Rtf, PlainReaderGivesTheTextOfTheRunReaderOnGeneratedDocuments) {
+    // The plain reader copies runs of body text whole; the run reader takes the same body a byte
+    // at a time. Documents glued from body text of every run length, escapes, line breaks in the
+    // source, groups and control words must read the same through both.
+    const char* const pieces[] = {"a",
+                                  "abcdefghijklmnopq",
+                                  "0123456789abcdefghijklmnopqrstuvwxyz0123456789ABCDEF",
+                                  " ",
+                                  "\\'d6\\'d0",
+                                  "\\'c4\\'e3\\'ba\\'c3",
+                                  "\\'zz",
+                                  "\\'d",
+                                  "\\\\",
+                                  "\\{",
+                                  "\\}",
+                                  "\r\n",
+                                  "\n",
+                                  "\r",
+                                  "\\par ",
+                                  "\\par\r\n",
+                                  "\\line ",
+                                  "\\tab ",
+                                  "{",
+                                  "}",
+                                  "{\\b ",
+                                  "\\b0 ",
+                                  "\\u20013?",
+                                  "\\u65536?",
+                                  "\\uc0\\u26085 ",
+                                  "{\\*\\x skipped}",
+                                  "^$#*@",
+                                  "\\~",
+                                  "\\-"};
+    quint32 seed = 99;
+    auto next = [&seed](quint32 bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (int t = 0; t < 400; ++t) {
+        QByteArray rtf =
+            "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 "
+            "\\'cb\\'ce;}}\r\n\\pard\\f0 ";
+        const int count = int(next(40));
+        for (int i = 0; i < count; ++i) {
+            rtf += pieces[next(std::size(pieces))];
+        }
+        if (next(3) != 0) {
+            rtf += "}";
+        }
+        ASSERT_EQ(rtfToPlainText(rtf), runsText(rtfToRuns(rtf))) << rtf.constData();
+    }
 }
 
 TEST(Rtf, RunsRoundTrip) {
