@@ -222,17 +222,6 @@ void Form1::Command12_Click() {
     ShowTipsWindowPlaceholder(nullptr);
 }
 
-void Form1::Form_QueryUnload(int&, int unloadMode) {
-    // Closed by the window manager rather than by ExitSen: leave as ExitSen does, so the hidden
-    // main window comes back and the sound stops.
-    if (unloadMode == platform::forms::vbFormControlMenu) {
-        form6().show();
-        form6().StopSentenceSound();
-        SenLastLeft = left();
-        SenLastTop = top();
-    }
-}
-
 void Form1::Form_KeyDown(int& keyCode, int shift) {
     if (keyCode == 17) {
         CtrlHeld = true;
