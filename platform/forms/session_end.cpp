@@ -1,13 +1,13 @@
 #include "platform/forms/session_end.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "platform/forms/form.h"
 

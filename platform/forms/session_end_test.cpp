@@ -17,7 +17,9 @@ using namespace platform::forms;
 class LoggingForm : public Form {
   public:
     explicit LoggingForm(const QString& name) : Form(name) {
-        onQueryUnload([this](int&, int mode) { log->append(this->name() + ":query:" + QString::number(mode)); });
+        onQueryUnload([this](int&, int mode) {
+            log->append(this->name() + ":query:" + QString::number(mode));
+        });
         onUnload([this](int&) { log->append(this->name() + ":unload"); });
     }
     QStringList* log = nullptr;

@@ -75,10 +75,13 @@ TEST(Numbers, SecondsBecomeWholeMillisecondsRounded) {
         qint64 ms;
     };
     const Case cases[] = {
-        {1.005, 1005},     // 1.005 * 1000 is 1004.9999... in binary; truncating gave 1004
-        {12.345, 12345},   {0.0, 0},         {2.9999, 3000},       {1.0004, 1000},
-        {1.0006, 1001},    {1.0005, 1000},   {1.0015, 1002},       // exact halves go to even
-        {-1.005, -1005},   {4000.001, 4000001}, {0.1 + 0.2, 300},
+        {1.005, 1005},  // 1.005 * 1000 is 1004.9999... in binary; truncating gave 1004
+        {12.345, 12345},  {0.0, 0},
+        {2.9999, 3000},   {1.0004, 1000},
+        {1.0006, 1001},   {1.0005, 1000},
+        {1.0015, 1002},  // exact halves go to even
+        {-1.005, -1005},  {4000.001, 4000001},
+        {0.1 + 0.2, 300},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wholeMilliseconds(c.seconds), c.ms) << c.seconds;
