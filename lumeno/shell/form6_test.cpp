@@ -79,13 +79,10 @@ TEST_F(MainWindowTest, EveryKeyIsReadIntoItsLabelAndWrittenBackAtExit) {
 TEST_F(MainWindowTest, AMissingSettingsFileGivesEmptyLabelsAndTheFirstChoices) {
     platform::files::deleteFile(kDefaultSettings);
     Form6& main = start();
+    // Selecting the options already selected runs no click, so every label stays empty.
     for (const SettingsKey& key : settingsKeys()) {
-        if (key.label == SettingsLabel::wpl) {
-            continue;  // selecting normal speed runs its click, which stores it
-        }
         EXPECT_EQ(main.SettingsLabelOf(key).caption(), QString()) << key.section << "/" << key.key;
     }
-    EXPECT_EQ(main.wpl.caption(), QStringLiteral("1"));
     EXPECT_TRUE(main.Option1.value());  // media player
     EXPECT_TRUE(main.Option3.value());  // British recording
     EXPECT_TRUE(main.Option6.value());  // normal speed
