@@ -7,6 +7,7 @@
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/forms/launch_probe.h"
+#include "platform/forms/session_end.h"
 #include "platform/media/engine.h"
 
 int main(int argc, char** argv) {
@@ -22,5 +23,8 @@ int main(int argc, char** argv) {
 
     // The main window's load is the start-up; it shows when the start-up has run.
     platform::forms::Forms::get<Didede::Form1>().show();
+    // Logout, shutdown or SIGTERM unload the windows as a session end does, once.
+    platform::forms::installSessionEnd(
+        []() -> platform::forms::Form* { return &platform::forms::Forms::get<Didede::Form1>(); });
     return app.exec();
 }

@@ -6,8 +6,10 @@
 
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
+#include "lumeno/shell/form6.h"
 #include "platform/files/paths.h"
 #include "platform/forms/launch_probe.h"
+#include "platform/forms/session_end.h"
 #include "platform/media/engine.h"
 
 int main(int argc, char** argv) {
@@ -23,5 +25,9 @@ int main(int argc, char** argv) {
     // The study windows make themselves known to the main window before it opens.
     lumeno::RegisterSentenceBrowse();
     lumeno::StartLumeno();
+    // Logout, shutdown or SIGTERM run the exit saves of the main window, once.
+    platform::forms::installSessionEnd([]() -> platform::forms::Form* {
+        return platform::forms::Forms::exists<lumeno::Form6>() ? &lumeno::form6() : nullptr;
+    });
     return app.exec();
 }

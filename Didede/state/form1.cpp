@@ -44,6 +44,12 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     FlashImage.add(0).setVisible(false);
 
     onLoad([this] { Form_Load(); });
+    // Closing the main window ends the program, as the last window's unload did in the original.
+    setCloseProcedure([this] {
+        if (unload()) {
+            platform::forms::Forms::end();
+        }
+    });
 }
 
 Form1::~Form1() = default;

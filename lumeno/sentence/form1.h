@@ -48,7 +48,6 @@ class Form1 : public platform::forms::Form {
     // ---- Opening and leaving (form1_load.cpp) -----------------------------------------------
     void Form_Load();
     void Form_Unload(int& cancel);
-    void Form_QueryUnload(int& cancel, int unloadMode);
     // Leaves the window: shows the main window, stops the sentence sound, remembers the place and
     // unloads. Does nothing while Ctrl is held.
     void ExitSen();

@@ -67,8 +67,8 @@ void Form1::mkd() {
     // ends here. A pause that comes out 0 or negative waits 10 ms.
     main.PlayNum = 0;
     main.rPlayNum = 0;
-    const double interval = std::round(val(Label13.caption()) * 1000 + 10);
-    Timer1.setInterval(interval < 10 ? 10 : interval > 65535 ? 65535 : static_cast<int>(interval));
+    const qint64 interval = platform::runtime::wholeMilliseconds(val(Label13.caption())) + 10;
+    Timer1.setInterval(static_cast<int>(std::clamp<qint64>(interval, 10, 65535)));
     Timer1.setEnabled(false);
 
     // 5. The span of the chosen recording.

@@ -173,6 +173,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Image5.move(1290, 7620, 195, 195);
     captionLabel(Label10.add(6), "Ctrl+鼠标点击可以添加生词", 1500, 7605);
     captionLabel(Label3, "A", 3821, 7580, kTimes9Bold);
+    Label3.setAutoSize(false);
+    Label3.move(3821, 7580, 255, 195);
     Label3.setToolTipText(QStringLiteral("设置生词颜色"));
 
     // Panels hidden at first: word card, spelling box and its notice, recording, A-B hint and
@@ -322,7 +324,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     // ---- Wiring --------------------------------------------------------------------------------
     onLoad([this] { Form_Load(); });
     onUnload([this](int& cancel) { Form_Unload(cancel); });
-    onQueryUnload([this](int& cancel, int mode) { Form_QueryUnload(cancel, mode); });
+    // The window manager's close button leaves as the window's own does (not while Ctrl is held).
+    setCloseProcedure([this] { ExitSen(); });
     onKeyDown([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     onKeyUp([this](int& keyCode, int shift) { Form_KeyUp(keyCode, shift); });
     Command7.onClick([this](int index) { Command7_Click(index); });

@@ -220,16 +220,4 @@ void Form1::Command12_Click() {
     ShowTipsWindowPlaceholder(nullptr);
 }
 
-void Form1::Form_QueryUnload(int&, int unloadMode) {
-    // Closed by the window manager rather than by ExitSen: leave as ExitSen does, so the hidden
-    // main window comes back and the sound stops.
-    if (unloadMode == platform::forms::vbFormControlMenu) {
-        KeepTypedNote();
-        form6().show();
-        form6().StopSentenceSound();
-        SenLastLeft = left();
-        SenLastTop = top();
-    }
-}
-
 }  // namespace lumeno

@@ -355,6 +355,14 @@ TEST_F(SentenceBrowseTest, ClosingThroughTheWindowManagerBringsTheMainWindowBack
     EXPECT_FALSE(w.isLoaded());
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.Label8(7).caption(), QStringLiteral("4"));
+
+    // While Ctrl is held the window manager's close keeps the window, as the close button does.
+    Form1& again = open();
+    int ctrl = 17;
+    again.raiseKeyDown(ctrl, 2);
+    again.requestClose();
+    EXPECT_TRUE(again.isLoaded());
+    EXPECT_FALSE(main.isVisible());
 }
 
 TEST_F(SentenceBrowseTest, ALessonWithoutSentencesOpensEmptyAndStaysPut) {

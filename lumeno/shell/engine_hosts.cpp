@@ -2,6 +2,7 @@
 
 #include "lumeno/shell/form6.h"
 #include "platform/files/paths.h"
+#include "platform/runtime/numbers.h"
 
 namespace lumeno {
 
@@ -105,7 +106,7 @@ RealPlayer& Form16::RealAudio2() {
 
 void Form16::RealAudio1_PositionChange() {
     Form6& main = form6();
-    if (static_cast<double>(real1_->position()) > main.rv2.toVal() * 1000) {
+    if (real1_->position() > platform::runtime::wholeMilliseconds(main.rv2.toVal())) {
         main.SentenceEnded(Form6::SoundEngine::RealAudio);
     }
 }

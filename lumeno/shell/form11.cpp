@@ -1,6 +1,7 @@
 #include "lumeno/shell/form11.h"
 
 #include "common/text_files.h"
+#include "lumeno/shell/damaged_files.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form7.h"
@@ -60,6 +61,9 @@ Form11::Form11() : Form(QStringLiteral("Form11")) {
 
     onLoad([this] { Form_Load(); });
     onMouseDown([this](int b, int s, float x, float y) { Form_MouseDown(b, s, x, y); });
+    // Closed through the window manager, the review window cancels, which brings the main window
+    // back.
+    setCloseProcedure([this] { Command1_Click(); });
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
     Command12.onClick([this] { Command12_Click(); });
@@ -82,6 +86,10 @@ void Form11::Form_Load() {
     QString text;
     if (!userOk || !common::readTextFile(reviewSchedulePath(user), &text)) {
         text = kEmptyReviewSchedule;
+    }
+    if (userOk && !text.isEmpty() &&
+        (!text.startsWith(QLatin1Char('^')) || !text.endsWith(QLatin1Char('^')))) {
+        KeepDamagedOriginal(reviewSchedulePath(user));  // before the save below rewrites it
     }
     schedule_ = scheduleLesson(text, main.Label5.caption(), main.Label1.caption(), TodayDate);
     // Saved whether or not a record was added.

@@ -102,6 +102,34 @@ TEST_F(ReviewTest, OpeningADueLessonSavesTheCurrentOneFirst) {
     EXPECT_FALSE(review.isLoaded());
 }
 
+TEST_F(ReviewTest, ADamagedScheduleKeepsItsRecordsAndTheOriginalIsKeptAsideOnce) {
+    const QString old = reviewRecord("2", lessonTitle(2, 12), QDate(2024, 1, 4));
+    writeRtf(kReview, old + QStringLiteral("^"));  // its leading "^" lost
+    const QByteArray original = bytes(kReview);
+    start();
+    EXPECT_TRUE(ScheduleCurrentLesson());
+    const QString saved = read(kReview);
+    EXPECT_TRUE(saved.startsWith(QStringLiteral("^") + old + QStringLiteral("^")))
+        << saved.toStdString();
+    EXPECT_EQ(reviewRecords(saved).size(), 2);
+    EXPECT_EQ(bytes(kReview + QStringLiteral(".damaged")), original);
+    // A later damaged version does not replace the first one kept.
+    writeRtf(kReview, QStringLiteral("garbage"));
+    EXPECT_TRUE(ScheduleCurrentLesson());
+    EXPECT_EQ(bytes(kReview + QStringLiteral(".damaged")), original);
+    EXPECT_TRUE(read(kReview).contains(QStringLiteral("garbage")));
+}
+
+TEST_F(ReviewTest, ClosingThroughTheWindowManagerBringsTheMainWindowBack) {
+    Form6& main = start();
+    Form11& review = form11();
+    review.show();
+    ASSERT_FALSE(main.isVisible());
+    review.requestClose();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(review.isLoaded());
+}
+
 TEST_F(ReviewTest, NothingSelectedOrNothingDue) {
     start();
     Form11& review = form11();

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include "lumeno/shell/damaged_files.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/password_hash.h"
@@ -119,6 +120,8 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
 
     onLoad([this] { Form_Load(); });
     onMouseDown([this](int b, int s, float x, float y) { Form_MouseDown(b, s, x, y); });
+    // The window manager's close button leaves as "退出" does.
+    setCloseProcedure([this] { Command2_Click(); });
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
     Command3.onClick([this] { Command3_Click(); });
@@ -134,6 +137,9 @@ void Form4::Form_Load() {
     RichTextBox6.setText(readUserFile(kUserAutoFile));
     RichTextBox2.setText(readUserFile(kUserIndexFile));
     RichTextBox1.setText(readUserFile(kUserInfoFile));
+    if (UserList(RichTextBox1.text()).damaged()) {
+        KeepDamagedOriginal(kUserInfoFile);  // before a login or a new user rewrites it
+    }
 
     for (const QString& name : UserList(RichTextBox1.text()).names()) {
         Combo1.addItem(name);

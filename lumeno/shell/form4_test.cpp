@@ -411,6 +411,17 @@ TEST_F(LoginTest, DamagedUserListsNeitherHangNorBreakTheFormat) {
     }
 }
 
+TEST_F(LoginTest, ADamagedUserListIsKeptAsideBeforeItIsRewritten) {
+    writeRtf(kUserInfoFile, QStringLiteral("$默认用户@$Ann@$Bo@h"));
+    const QByteArray original = bytes(kUserInfoFile);
+    StartLumeno();
+    logIn(QStringLiteral("新人"), QString());
+    EXPECT_TRUE(mainWindowOpen());
+    EXPECT_EQ(bytes(kUserInfoFile + QStringLiteral(".damaged")), original);
+    EXPECT_TRUE(read(kUserInfoFile).startsWith(QStringLiteral("$默认用户@$Ann@$Bo@h$新人@")))
+        << "the cut-off record is kept";
+}
+
 TEST_F(LoginTest, TheHelpPanelOpensAndCloses) {
     StartLumeno();
     Form4& login = form4();
@@ -427,6 +438,14 @@ TEST_F(LoginTest, LeavingEndsTheProgramWithoutSaving) {
     const QByteArray index = bytes(kUserIndexFile);
     click(form4().Command2);
     EXPECT_EQ(ends(), 1);
+    EXPECT_EQ(bytes(kUserIndexFile), index);
+}
+
+TEST_F(LoginTest, ClosingThroughTheWindowManagerLeavesAsTheExitButtonDoes) {
+    StartLumeno();
+    const QByteArray index = bytes(kUserIndexFile);
+    form4().requestClose();
+    EXPECT_EQ(ends(), 1) << "the program ends rather than running on without a window";
     EXPECT_EQ(bytes(kUserIndexFile), index);
 }
 

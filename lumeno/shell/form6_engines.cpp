@@ -123,11 +123,11 @@ void Form6::PlaySpan() {
     if (Option2.value()) {
         platform::media::RealPlayer& player = form16().RealAudio1();
         player.doPlay();
-        player.seek(static_cast<qint64>(rv1.toVal() * 1000));
+        player.seek(platform::runtime::wholeMilliseconds(rv1.toVal()));
     } else if (Option5.value()) {
         MMControl1.setCommand(QStringLiteral("stop"));
         Timer7.setEnabled(false);
-        MMControl1.setFrom(static_cast<qint64>(kv1.toVal() * 1000));
+        MMControl1.setFrom(platform::runtime::wholeMilliseconds(kv1.toVal()));
         MMControl1.setCommand(QStringLiteral("play"));
         Timer7.setEnabled(true);
     } else {
@@ -164,7 +164,7 @@ void Form6::Timer1_Timer() {
 }
 
 void Form6::Timer7_Timer() {
-    const bool past = static_cast<double>(MMControl1.position()) > kv2.toVal() * 1000;
+    const bool past = MMControl1.position() > platform::runtime::wholeMilliseconds(kv2.toVal());
     const bool fileEnded = MMControl1.mode() == MciDevice::Stopped && MMControl1.length() > 0;
     if (past || fileEnded) {
         SentenceEnded(SoundEngine::Mci);

@@ -99,6 +99,16 @@ TEST_F(EnginesTest, PositionsAreInTheEnginesOwnUnits) {
     EXPECT_EQ(main.MMControl1.position(), 4000);  // milliseconds
 }
 
+TEST_F(EnginesTest, StartPositionsAreRoundedToWholeMilliseconds) {
+    Form6& main = startWith("3");
+    // 1.005 * 1000 is 1004.9999... in binary: a truncation starts a millisecond early.
+    main.kv1 = 1.005;
+    main.kv2 = 2.5;
+    main.PlaySpan();
+    EXPECT_EQ(main.MMControl1.position(), 1005);
+    main.StopSentenceSound();
+}
+
 TEST_F(EnginesTest, TheAmericanRecordingUsesItsOwnSpan) {
     setSetting(QStringLiteral("发音方式"), QStringLiteral("语音"), QStringLiteral("2"));
     addRecording(QStringLiteral("\\sound\\第1册\\I-01.mp3"));

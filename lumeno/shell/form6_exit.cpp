@@ -1,6 +1,7 @@
-// The one orderly end of a run, ExitMain, and the window manager's close, which runs the same
-// saves. Every save step runs even when an earlier one failed, a failed save is reported (never
-// passed off as done), and the program ends in any case.
+// The one orderly end of a run, ExitMain (the window manager's close button runs it too), and the
+// end of the desktop session, which runs the same saves. Every save step runs even when an earlier
+// one failed, a failed save is reported (never passed off as done), and the program ends in any
+// case.
 #include "common/text_files.h"
 #include "lumeno/shell/form11.h"
 #include "lumeno/shell/form4.h"
@@ -53,14 +54,13 @@ void Form6::ExitMain() {
 
 void Form6::Form_QueryUnload(int& cancel, int unloadMode) {
     (void)cancel;
-    if (unloadMode == platform::forms::vbFormCode || exiting_) {
+    if (unloadMode != platform::forms::vbAppWindows || exiting_) {
         return;
     }
-    // Closed by the window manager or the session end: the same saves as the exit button.
+    // The session ends: the same saves as the exit button. No message: the desktop is going
+    // away and a modal box would hold up the logout.
     QStringList failed;
-    if (!SaveExitState(&failed)) {
-        reportUnsaved(failed);
-    }
+    SaveExitState(&failed);
 }
 
 }  // namespace lumeno

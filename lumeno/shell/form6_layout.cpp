@@ -177,6 +177,8 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
     // Handlers.
     onLoad([this] { Form_Load(); });
     onQueryUnload([this](int& cancel, int mode) { Form_QueryUnload(cancel, mode); });
+    // The window manager's close button leaves as the exit button does.
+    setCloseProcedure([this] { ExitMain(); });
     onUnload([this](int& cancel) { Form_Unload(cancel); });
     onMouseDown([this](int b, int s, float x, float y) { Form_MouseDown(b, s, x, y); });
     Check1.onClick([this] { Check1_Click(); });

@@ -5,6 +5,7 @@
 #include "lumeno/shell/lesson_text.h"
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/session_end.h"
 
 namespace lumeno {
 
@@ -52,7 +53,7 @@ bool Form6::SaveLesson() {
 
 void Form6::Form_Unload(int& cancel) {
     (void)cancel;
-    if (!SaveLesson()) {
+    if (!SaveLesson() && !platform::forms::isSessionEnding()) {
         platform::forms::MsgBox(
             QStringLiteral("本课的学习记录未能保存。请检查用户文件夹是否可写。"),
             platform::forms::vbInformation, QStringLiteral("提示"));

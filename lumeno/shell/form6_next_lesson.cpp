@@ -19,11 +19,14 @@ const StudyWindowServices* services(int number) {
     return FindStudyWindow(number);
 }
 
-void exitStudyWindow(int number) {
+// Leaves study window `number` through its exit procedure; false when the window is still loaded
+// afterwards (its exit declined, say while Ctrl is held), in which case nothing may move on.
+bool exitStudyWindow(int number) {
     const StudyWindowServices* w = services(number);
     if (w != nullptr && w->exitProcedure) {
         w->exitProcedure();
     }
+    return w == nullptr || !w->window || !w->window().isLoaded();
 }
 
 void showStudyWindow(int number) {
@@ -83,8 +86,7 @@ bool stepToNextLesson(Form6& main) {
 }  // namespace
 
 void Form6::MiniNextLesson() {
-    exitStudyWindow(kMiniPlayBar);
-    if (!stepToNextLesson(*this)) {
+    if (!exitStudyWindow(kMiniPlayBar) || !stepToNextLesson(*this)) {
         return;
     }
     showStudyWindow(kMiniPlayBar);
@@ -96,8 +98,7 @@ void Form6::MiniNextLesson() {
 }
 
 void Form6::SenNextLesson() {
-    exitStudyWindow(kSentenceBrowse);
-    if (!stepToNextLesson(*this)) {
+    if (!exitStudyWindow(kSentenceBrowse) || !stepToNextLesson(*this)) {
         return;
     }
     showStudyWindow(kSentenceBrowse);
@@ -107,8 +108,7 @@ void Form6::SenNextLesson() {
 }
 
 void Form6::WordNextLesson() {
-    exitStudyWindow(kFillInDrill);
-    if (!stepToNextLesson(*this)) {
+    if (!exitStudyWindow(kFillInDrill) || !stepToNextLesson(*this)) {
         return;
     }
     if (!kewen.contains(kNewWordMark)) {
@@ -124,8 +124,7 @@ void Form6::WordNextLesson() {
 }
 
 void Form6::WriteNextLesson() {
-    exitStudyWindow(kDictationTest);
-    if (!stepToNextLesson(*this)) {
+    if (!exitStudyWindow(kDictationTest) || !stepToNextLesson(*this)) {
         return;
     }
     showStudyWindow(kDictationTest);
@@ -135,8 +134,7 @@ void Form6::WriteNextLesson() {
 }
 
 void Form6::KeyNextLesson() {
-    exitStudyWindow(kNewWordBrowse);
-    if (!stepToNextLesson(*this)) {
+    if (!exitStudyWindow(kNewWordBrowse) || !stepToNextLesson(*this)) {
         return;
     }
     // The new-word button opens the window only when the new lesson has new words.
@@ -148,8 +146,7 @@ void Form6::KeyNextLesson() {
 }
 
 void Form6::AllNextLesson() {
-    exitStudyWindow(kFullTextBrowse);
-    if (!stepToNextLesson(*this)) {
+    if (!exitStudyWindow(kFullTextBrowse) || !stepToNextLesson(*this)) {
         return;
     }
     showStudyWindow(kFullTextBrowse);

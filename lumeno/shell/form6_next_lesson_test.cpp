@@ -80,6 +80,29 @@ TEST_F(NextLessonTest, EveryStudyWindowGoesOnToTheNextLessonWhereItWas) {
     }
 }
 
+TEST_F(NextLessonTest, NothingMovesOnWhileTheStudyWindowStaysLoaded) {
+    addLesson(2, 10);
+    Form6& main = startOn(2, 9);
+    // A study window whose exit declines (sentence browse while Ctrl is held).
+    StudyWindowServices declining;
+    declining.window = []() -> platform::forms::Form& { return standIn(kSentenceBrowse); };
+    declining.exitProcedure = [] { ++standIn(kSentenceBrowse).exits; };
+    RegisterStudyWindow(kSentenceBrowse, declining);
+    testing::StudyWindowStandIn& window = standIn(kSentenceBrowse);
+    window.show();
+    main.hide();
+    const QString before = main.kewen;
+
+    main.SenNextLesson();
+
+    EXPECT_EQ(window.exits, 1);
+    EXPECT_TRUE(window.isLoaded());
+    EXPECT_EQ(main.CurrentLesson.toVal(), 9);
+    EXPECT_EQ(main.kewen, before);
+    EXPECT_FALSE(main.isVisible()) << "the study window is still the one on show";
+    EXPECT_FALSE(form7().isLoaded());
+}
+
 TEST_F(NextLessonTest, AfterTheLastLessonOfABookComesItsFirst) {
     addLesson(4, 1);
     Form6& main = startOn(4, 48);

@@ -101,6 +101,18 @@ TEST_F(OptionsTest, SwitchingToMciSelectsNormalSpeed) {
     EXPECT_EQ(main.MMControl1.mode(), platform::media::MciDevice::Stopped);
 }
 
+TEST_F(OptionsTest, SwitchingEnginesAtNormalSpeedLeavesTheMediaPlayerHostUnloaded) {
+    platform::media::RealPlayer::setAvailable(true);
+    for (platform::forms::OptionButton Form6::*engine : {&Form6::Option5, &Form6::Option2}) {
+        platform::forms::Forms::reset();
+        Form6& main = startWith("1");
+        ASSERT_TRUE(main.Option6.value());
+        click(main.*engine);
+        EXPECT_FALSE(form14().isLoaded()) << "the already selected normal speed ran its click";
+        EXPECT_EQ(main.wpl.caption(), QStringLiteral("1"));
+    }
+}
+
 TEST_F(OptionsTest, AMediaPlayerThatCannotBeMadeIsRefused) {
     media.setEngineAvailable(false);
     writePlain(QStringLiteral("\\wmp.htm"), QStringLiteral("<html></html>"));

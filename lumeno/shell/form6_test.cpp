@@ -13,6 +13,7 @@
 #include "platform/files/profile.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/fonts.h"
+#include "platform/forms/session_end.h"
 #include "platform/testing/user_actions.h"
 
 namespace lumeno {
@@ -80,13 +81,10 @@ TEST_F(MainWindowTest, AMissingSettingsFileGivesEmptyLabelsAndTheFirstChoices) {
     platform::files::deleteFile(kDefaultSettings);
     platform::files::deleteFile(kMasterSettingsFile);
     Form6& main = start();
+    // Selecting the options already selected runs no click, so every label stays empty.
     for (const SettingsKey& key : settingsKeys()) {
-        if (key.label == SettingsLabel::wpl) {
-            continue;  // selecting normal speed runs its click, which stores it
-        }
         EXPECT_EQ(main.SettingsLabelOf(key).caption(), QString()) << key.section << "/" << key.key;
     }
-    EXPECT_EQ(main.wpl.caption(), QStringLiteral("1"));
     EXPECT_TRUE(main.Option1.value());  // media player
     EXPECT_TRUE(main.Option3.value());  // British recording
     EXPECT_TRUE(main.Option6.value());  // normal speed
@@ -224,6 +222,37 @@ TEST_F(MainWindowTest, ClosingThroughTheWindowManagerSavesLikeTheExit) {
     EXPECT_EQ(read(kUserAutoFile), QStringLiteral("0"));
     EXPECT_TRUE(read(QStringLiteral("\\user\\默认用户\\book\\1\\1.knt"))
                     .contains(QStringLiteral("窗口关闭")));
+}
+
+TEST_F(MainWindowTest, TheSessionsEndSavesLikeTheExitOnce) {
+    Form6& main = start();
+    main.Label14(0).setCaption(QStringLiteral("6"));
+    main.kewen.replace(QStringLiteral("问候"), QStringLiteral("会话结束"));
+    platform::forms::endSession(&main);
+    EXPECT_EQ(ends(), 1);
+    EXPECT_EQ(setting("听写测试", "朗读次数"), QStringLiteral("6"));
+    EXPECT_TRUE(read(QStringLiteral("\\user\\默认用户\\book\\1\\1.knt"))
+                    .contains(QStringLiteral("会话结束")));
+    const QByteArray review = bytes(QStringLiteral("\\user\\默认用户\\review.sim"));
+    // The quit that follows, or a second signal, runs no save again.
+    platform::forms::endSession(&main);
+    EXPECT_EQ(ends(), 1);
+    EXPECT_EQ(bytes(QStringLiteral("\\user\\默认用户\\review.sim")), review);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(MainWindowTest, TheSessionsEndAfterTheExitRunsNothing) {
+    Form6& main = start();
+    click(main.Command7(0));
+    ASSERT_EQ(ends(), 1);
+    const QByteArray settings = bytes(kDefaultSettings);
+    const QByteArray review = bytes(QStringLiteral("\\user\\默认用户\\review.sim"));
+    // The quit after the exit announces itself as a session end would.
+    platform::forms::endSession(&main);
+    EXPECT_EQ(ends(), 1);
+    EXPECT_FALSE(main.isLoaded());
+    EXPECT_EQ(bytes(kDefaultSettings), settings);
+    EXPECT_EQ(bytes(QStringLiteral("\\user\\默认用户\\review.sim")), review);
 }
 
 TEST_F(MainWindowTest, StoredChoicesSelectEngineVoiceAndNextLesson) {

@@ -85,7 +85,7 @@ Form7::Form7() : Form(QStringLiteral("Form7")) {
         caption.setAutoSize(true);
         caption.move(kTabLefts[i] + 230, 1995);
     }
-    // The note on book 1's exercises, shown while book 1's tab is chosen.
+    // The note on book 1's exercises, shown after a click on book 1's tab.
     Label5.setCaption(QStringLiteral("注：第一册偶数课是练习"));
     Label5.setBackStyle(0);
     Label5.setFont(kSong9);
@@ -118,6 +118,8 @@ Form7::Form7() : Form(QStringLiteral("Form7")) {
 
     onLoad([this] { Form_Load(); });
     onResize([this] { Form_Resize(); });
+    // Closed through the window manager, the chooser cancels, which brings the main window back.
+    setCloseProcedure([this] { Cancel(); });
     onMouseDown([this](int b, int s, float x, float y) { Form_MouseDown(b, s, x, y); });
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
@@ -143,13 +145,16 @@ void Form7::Form_Load() {
     const std::optional<double> book = main.CurrentBook.toNumber();
     ChooserBook = book && *book >= 1 && *book <= kBookCount ? static_cast<int>(*book) : 1;
     MarkTab(ChooserBook - 1);
-    Label5.setVisible(ChooserBook == 1);
     FillLessonList();
 
+    // The current lesson's entry; when there is none, the first entry stays selected. Either
+    // way the main window's title takes the selected entry.
     const std::optional<double> lesson = main.CurrentLesson.toNumber();
     const int entry = lesson ? static_cast<int>(*lesson) - 1 : -1;
     if (entry >= 0 && entry < List1.listCount()) {
         List1.setListIndex(entry);
+    }
+    if (List1.listIndex() >= 0) {
         main.Label1.setCaption(List1.text());
     }
     main.hide();

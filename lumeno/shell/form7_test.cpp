@@ -9,6 +9,8 @@
 #include "lumeno/shell/user_list.h"
 #include "platform/testing/user_actions.h"
 
+#include <QCoreApplication>
+
 namespace lumeno {
 namespace {
 
@@ -165,11 +167,38 @@ TEST_F(ChooserTest, DoubleClickChoosesAfterTheClickHasBeenHandled) {
     EXPECT_EQ(main.CurrentLesson.toVal(), 3);
 }
 
-TEST_F(ChooserTest, ALessonBeyondTheListSelectsTheFirstEntry) {
+TEST_F(ChooserTest, ALessonBeyondTheListSelectsTheFirstEntryAndTheTitleFollowsIt) {
     setSetting(QStringLiteral("课程"), QStringLiteral("课文"), QStringLiteral("500"));
     Form6& main = start();
+    main.Label1.setCaption(QStringLiteral("an old title"));
     click(main.Command3);
     EXPECT_EQ(form7().List1.listIndex(), 0);
+    EXPECT_EQ(main.Label1.caption(), lessonTitle(1, 1));
+}
+
+TEST_F(ChooserTest, TheBookOneNoteShowsOnlyAfterAClickOnItsTab) {
+    Form6& main = start();
+    ASSERT_EQ(main.CurrentBook.toVal(), 1);
+    click(main.Command3);
+    Form7& chooser = form7();
+    EXPECT_FALSE(chooser.Label5.isVisible()) << "not at load, although book 1 is current";
+    click(chooser.Image1(0));
+    EXPECT_TRUE(chooser.Label5.isVisible());
+}
+
+TEST_F(ChooserTest, ClosingThroughTheWindowManagerCancelsAndBringsTheMainWindowBack) {
+    Form6& main = start();
+    const QString before = main.kewen;
+    click(main.Command3);
+    Form7& chooser = form7();
+    click(chooser.Image1(2));
+    ASSERT_FALSE(main.isVisible());
+    chooser.widget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(chooser.isLoaded());
+    EXPECT_EQ(main.CurrentBook.toVal(), 1);
+    EXPECT_EQ(main.kewen, before);
 }
 
 }  // namespace

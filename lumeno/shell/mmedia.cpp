@@ -47,12 +47,13 @@ void Mmedia::mmOpen(const QString& sTheFile, qint32 hWnd) {
         sFileName = QStringLiteral("文件") + sTheFile + QStringLiteral(" 不存在！");
         return;
     }
-    // The multimedia system knows files by their real path; it is also the alias.
+    // The object keeps the path it was given, which is also the alias; the open command names
+    // the file by its real path, as the multimedia system finds it.
     const QString path = platform::files::resolve(sTheFile);
-    sFileName = path;
-    sAliasName = path;
+    sFileName = sTheFile;
+    sAliasName = sTheFile;
 
-    const QString ending = uCase(platform::runtime::right(path, 3));
+    const QString ending = uCase(platform::runtime::right(sTheFile, 3));
     QString type;
     if (ending == QLatin1String("WAV")) {
         type = QStringLiteral("Waveaudio");

@@ -1,6 +1,6 @@
 // lumeno::Mmedia: plays one sound or video file through the multimedia command strings
 // (platform/media/mci_string.h). Each object holds at most one open file, known to the multimedia
-// system under an alias that is the file's full path; the fill-in drill keeps two of them for its
+// system under an alias that is the path it was given; the fill-in drill keeps two of them for its
 // short interface sounds (open, then play, asynchronously).
 //
 // Command results are not looked at: a command that fails (a path with a blank, a device error)
@@ -42,8 +42,8 @@ class Mmedia {
     // Goes back to the start and plays.
     void mmRestart();
 
-    // The open file's path, empty after a close, or "文件<path> 不存在！" after opening a missing
-    // file.
+    // The open file's path as given to mmOpen, empty after a close, or "文件<path> 不存在！" after
+    // opening a missing file.
     QString filename() const { return sFileName; }
     // Opens `path` (no window).
     void setFilename(const QString& path) { mmOpen(path, 0); }

@@ -46,13 +46,14 @@ class MmediaTest : public ::testing::Test {
     QStringList sent_;
 };
 
-TEST_F(MmediaTest, OpensAWaveFileUnderItsOwnPath) {
+TEST_F(MmediaTest, OpensAWaveFileUnderThePathItWasGiven) {
     Mmedia m(recorder());
-    m.mmOpen(QStringLiteral("\\Windows\\media\\type.wav"));
+    const QString given = QStringLiteral("\\Windows\\media\\type.wav");
+    m.mmOpen(given);
     const QString path = real("/Windows/media/type.wav");
     ASSERT_EQ(sent_.size(), 1);
-    EXPECT_EQ(sent_[0], "Open " + path + " ALIAS " + path + " TYPE Waveaudio");
-    EXPECT_EQ(m.filename(), path);
+    EXPECT_EQ(sent_[0], "Open " + path + " ALIAS " + given + " TYPE Waveaudio");
+    EXPECT_EQ(m.filename(), given) << "the path as given, not the real path";
     EXPECT_EQ(m.Status(), "stopped");
     EXPECT_FLOAT_EQ(m.Length(), 1000);
 }
@@ -80,9 +81,9 @@ TEST_F(MmediaTest, EndingIsComparedUpperCasedAndOtherTypesAreNotOpened) {
     Mmedia m(recorder());
     m.mmOpen(QStringLiteral("\\a.mp3"));
     EXPECT_TRUE(sent_.isEmpty());
-    EXPECT_EQ(m.filename(), real("/a.mp3"));
+    EXPECT_EQ(m.filename(), QStringLiteral("\\a.mp3"));
     m.mmStop();
-    EXPECT_EQ(sent_.value(0), "Stop " + real("/a.mp3"));
+    EXPECT_EQ(sent_.value(0), QStringLiteral("Stop \\a.mp3"));
 }
 
 TEST_F(MmediaTest, MissingFileClosesTheOpenOneAndReportsItsName) {
@@ -90,7 +91,7 @@ TEST_F(MmediaTest, MissingFileClosesTheOpenOneAndReportsItsName) {
     m.mmOpen(QStringLiteral("\\Windows\\media\\type.wav"));
     sent_.clear();
     m.mmOpen(QStringLiteral("\\Windows\\media\\gone.wav"));
-    EXPECT_EQ(sent_, QStringList{"Close " + real("/Windows/media/type.wav")});
+    EXPECT_EQ(sent_, QStringList{QStringLiteral("Close \\Windows\\media\\type.wav")});
     EXPECT_EQ(m.filename(), QStringLiteral("文件\\Windows\\media\\gone.wav 不存在！"));
     // Closed: the queries send nothing and read 0, 0 and "".
     sent_.clear();
@@ -117,7 +118,7 @@ TEST_F(MmediaTest, PlaysPausesResumesAndStopsAtTheStart) {
     m.mmStop();
     EXPECT_EQ(m.Position(), 0);
     EXPECT_EQ(m.Status(), "stopped");
-    EXPECT_TRUE(sent_.contains("Seek " + real("/Windows/media/type.wav") + " to 0"));
+    EXPECT_TRUE(sent_.contains(QStringLiteral("Seek \\Windows\\media\\type.wav to 0")));
 }
 
 TEST_F(MmediaTest, PlayAtTheEndStartsAgainFromTheStart) {
@@ -128,7 +129,7 @@ TEST_F(MmediaTest, PlayAtTheEndStartsAgainFromTheStart) {
     EXPECT_FLOAT_EQ(m.Position(), m.Length());
     sent_.clear();
     m.mmPlay();
-    const QString alias = real("/Windows/media/type.wav");
+    const QString alias = QStringLiteral("\\Windows\\media\\type.wav");
     EXPECT_TRUE(sent_.contains("Seek " + alias + " to 0"));
     EXPECT_EQ(sent_.last(), "Play " + alias);
     clock_.advance(200);
@@ -142,7 +143,7 @@ TEST_F(MmediaTest, PlayAtTheEndStartsAgainFromTheStart) {
 }
 
 TEST_F(MmediaTest, WaitIsAddedToPlayAndDestructionCloses) {
-    const QString alias = real("/Windows/media/type.wav");
+    const QString alias = QStringLiteral("\\Windows\\media\\type.wav");
     {
         Mmedia m(recorder());
         EXPECT_FALSE(m.Wait());
@@ -161,7 +162,7 @@ TEST_F(MmediaTest, VideoInAWindowUsesTheChildStyle) {
     m.mmOpen(QStringLiteral("\\clip.avi"), 42);
     const QString path = real("/clip.avi");
     EXPECT_EQ(sent_.value(0),
-              "open " + path + " ALIAS " + path + " TYPE AVIVideo parent 42 style 1073741824");
+              "open " + path + " ALIAS \\clip.avi TYPE AVIVideo parent 42 style 1073741824");
 }
 
 }  // namespace

@@ -71,7 +71,10 @@ bool isScheduled(const QString& schedule, const QString& key) {
 
 QString scheduleLesson(const QString& schedule, const QString& book, const QString& title,
                        const QDate& today, bool* added) {
-    QString text = schedule.startsWith(kRecordEnd) ? schedule : kEmptyReviewSchedule;
+    // A text without its leading "^" keeps its records behind a new one.
+    QString text = schedule.isEmpty()                ? kEmptyReviewSchedule
+                   : schedule.startsWith(kRecordEnd) ? schedule
+                                                     : kRecordEnd + schedule;
     if (!text.endsWith(kRecordEnd)) {
         text += kRecordEnd;
     }

@@ -85,6 +85,14 @@ TEST(ReviewSchedule, DamagedTextsNeitherHangNorBreakTheFormat) {
     }
 }
 
+TEST(ReviewSchedule, AScheduleWithoutItsLeadingMarkKeepsItsRecords) {
+    const QString record = reviewRecord("2", QStringLiteral("Lesson 12 B"), QDate(2024, 1, 4));
+    const QString fixed =
+        scheduleLesson(record + QStringLiteral("^"), "1", kTitle, QDate(2024, 1, 5));
+    EXPECT_TRUE(fixed.startsWith(QStringLiteral("^") + record + QStringLiteral("^")));
+    EXPECT_EQ(reviewRecords(fixed).size(), 2);
+}
+
 TEST(ReviewSchedule, EntriesAreTakenApart) {
     struct Case {
         const char* entry;

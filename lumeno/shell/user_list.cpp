@@ -15,8 +15,14 @@ UserList::UserList(const QString& source) {
     }
     if (!text.startsWith(u'$')) {
         text.prepend(u'$');
+        damaged_ = true;
     }
-    // Records lie between consecutive "$"; a tail after the last "$" is a cut-off record.
+    // Records lie between consecutive "$"; a tail after the last "$" is a cut-off record, kept
+    // as one (the text to store closes it with "$"), so that it is not lost at the next save.
+    if (!text.endsWith(u'$')) {
+        text.append(u'$');
+        damaged_ = true;
+    }
     qsizetype p = 0;
     while (true) {
         const qsizetype q = text.indexOf(u'$', p + 1);

@@ -8,8 +8,9 @@
 //
 // UserList reads a record text tolerantly: a missing or empty text is the list as installed
 // (the default user without a password), a text that does not begin with "$" gets one, and a
-// damaged tail after the last "$" is dropped, so every scan ends and every appended record keeps
-// the format. Names are matched exactly (letter case counts).
+// damaged tail after the last "$" is kept as a record of its own, closed with "$", so every scan
+// ends, nothing readable is lost and every appended record keeps the format. Names are matched
+// exactly (letter case counts).
 #pragma once
 
 #include <QString>
@@ -35,6 +36,8 @@ class UserList {
 
     // The text to store: "$", then name "@" password "$" per record.
     QString text() const;
+    // True when the text read was damaged (no leading "$", or a tail after the last "$").
+    bool damaged() const { return damaged_; }
     // The names in list order; the list position of a user is its index here.
     QStringList names() const;
     // The list position of the user called exactly `name`, or -1.
@@ -49,6 +52,7 @@ class UserList {
     int count() const { return static_cast<int>(users_.size()); }
 
   private:
+    bool damaged_ = false;
     struct Record {
         QString raw;       // text between its two "$" as read (kept for records without "@")
         bool isUser;       // false for a record without "@", which lists no one

@@ -21,11 +21,11 @@ TEST(UserList, ReadsNamesInFileOrder) {
         {"missing or empty file", QString(), {def}, u'$' + def + QStringLiteral("@$")},
         {"two users", QStringLiteral("$a@$b@pw$"), {"a", "b"}, QStringLiteral("$a@$b@pw$")},
         {"no leading $", QStringLiteral("a@$b@$"), {"a", "b"}, QStringLiteral("$a@$b@$")},
-        {"cut-off tail", QStringLiteral("$a@$b@p"), {"a"}, QStringLiteral("$a@$")},
+        {"cut-off tail kept", QStringLiteral("$a@$b@p"), {"a", "b"}, QStringLiteral("$a@$b@p$")},
         {"only $", QStringLiteral("$"), {}, QStringLiteral("$")},
         {"record without @", QStringLiteral("$junk$b@$"), {"b"}, QStringLiteral("$junk$b@$")},
         {"empty records", QStringLiteral("$$$a@$"), {"a"}, QStringLiteral("$$$a@$")},
-        {"no $ at all", QStringLiteral("garbage"), {}, QStringLiteral("$")},
+        {"no $ at all", QStringLiteral("garbage"), {}, QStringLiteral("$garbage$")},
     };
     for (const Case& c : cases) {
         const UserList list(c.text);
@@ -54,6 +54,19 @@ TEST(UserList, AppendKeepsTheFormatEvenAfterADamagedText) {
     UserList empty(QStringLiteral("$"));
     EXPECT_EQ(empty.append(QStringLiteral("n"), QStringLiteral("h")), 0);
     EXPECT_EQ(empty.text(), QStringLiteral("$n@h$"));
+}
+
+TEST(UserList, ATailAfterTheLastSeparatorIsKeptAsARecord) {
+    UserList cut(QStringLiteral("$Ann@$Bo@h"));
+    EXPECT_TRUE(cut.damaged());
+    EXPECT_EQ(cut.names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bo")}));
+    EXPECT_EQ(cut.text(), QStringLiteral("$Ann@$Bo@h$")) << "nothing lost at the next save";
+    UserList noUser(QStringLiteral("$Ann@$Bo"));
+    EXPECT_EQ(noUser.names(), QStringList{QStringLiteral("Ann")});
+    EXPECT_EQ(noUser.text(), QStringLiteral("$Ann@$Bo$"));
+    EXPECT_FALSE(UserList(QStringLiteral("$Ann@$")).damaged());
+    EXPECT_FALSE(UserList().damaged()) << "a missing list is the installed one";
+    EXPECT_TRUE(UserList(QStringLiteral("Ann@$")).damaged());
 }
 
 TEST(UserList, RewritesOnePasswordInPlace) {

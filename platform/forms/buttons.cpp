@@ -152,6 +152,9 @@ void OptionButton::setValue(bool on) {
         }
         return;
     }
+    if (s_.value) {
+        return;  // already selected: no change, so no Click
+    }
     clearSiblings();
     s_.value = true;
     if (auto* w = qobject_cast<QRadioButton*>(widget_)) {
@@ -161,6 +164,10 @@ void OptionButton::setValue(bool on) {
 }
 
 void OptionButton::userSelect() {
+    if (s_.value) {
+        raiseClick();  // a click on the selected button still clicks
+        return;
+    }
     setValue(true);
 }
 

@@ -76,7 +76,8 @@ class OptionButton : public OptionButtonBase {
     QString typeName() const override { return QStringLiteral("OptionButton"); }
 
     bool value() const;
-    // Selecting it from code clears its siblings and runs Click at once (also when already on).
+    // Selecting it from code clears its siblings and runs Click at once; selecting the button
+    // that is already selected changes nothing and runs no Click.
     void setValue(bool on);
 
     // A mouse click selects it (Click), then MouseUp runs: used by the widget.

@@ -50,4 +50,17 @@ TEST_F(ControlsTest, OptionButtonFromCodeClearsSiblingsAndRunsClick) {
     EXPECT_FALSE(f.Option2.value());
 }
 
+TEST_F(ControlsTest, SelectingTheSelectedOptionFromCodeRunsNoClick) {
+    auto& f = form();
+    f.Option1.setValue(true);
+    f.log.clear();
+    f.Option1.setValue(true);
+    EXPECT_TRUE(f.log.isEmpty()) << f.log.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(f.Option1.value());
+    // The user's click on it still clicks.
+    actions::click(f.Option1);
+    EXPECT_EQ(f.log,
+              (QStringList{QStringLiteral("Option1_Click"), QStringLiteral("Option1_MouseUp 1")}));
+}
+
 }  // namespace

@@ -10,14 +10,27 @@ namespace {
 
 struct Substitution {
     const char16_t* name;
-    const char* family;
+    // Installed families in order of preference; the first one present wins.
+    const char* families[2];
+    // Whether the name counts as installed once a family of it is: only where the substitute
+    // keeps the design's line height, so that the programs' choice of interface font (which
+    // follows the installed names) never picks a font whose captions overflow their boxes.
+    bool listed;
 };
 
-// Program font name → installed family (first one present wins).
+// Program font name → installed family. The Song and FangSong faces go to AR PL UMing, whose
+// line is one em high as SimSun's is: a caption in 新宋体 9 pt fits a 180-twip box as designed.
+// Noto Serif CJK draws the same characters 1.45 em high and stays the fallback. "微软雅黑" is
+// drawn in Noto Sans CJK where a text asks for it, but is not reported as installed: the design
+// boxes were measured in SimSun, and the interface-font pass would put Noto Sans (1.45 em) into
+// them.
 constexpr Substitution kSubstitutions[] = {
-    {u"新宋体", "Noto Serif CJK SC"}, {u"宋体", "Noto Serif CJK SC"},
-    {u"仿宋", "Noto Serif CJK SC"},   {u"微软雅黑", "Noto Sans CJK SC"},
-    {u"Arial", "Liberation Sans"},    {u"Times New Roman", "Liberation Serif"},
+    {u"新宋体", {"AR PL UMing CN", "Noto Serif CJK SC"}, true},
+    {u"宋体", {"AR PL UMing CN", "Noto Serif CJK SC"}, true},
+    {u"仿宋", {"AR PL UMing CN", "Noto Serif CJK SC"}, true},
+    {u"微软雅黑", {"Noto Sans CJK SC", nullptr}, false},
+    {u"Arial", {"Liberation Sans", nullptr}, true},
+    {u"Times New Roman", {"Liberation Serif", nullptr}, true},
 };
 
 // Families with IPA glyphs, in order of preference, for the phonetic fonts.
@@ -35,11 +48,18 @@ void installFontSubstitutions() {
     const QStringList families = QFontDatabase::families();
     for (const auto& s : kSubstitutions) {
         const QString name = QString::fromUtf16(s.name);
-        const QString family = QString::fromLatin1(s.family);
-        if (families.contains(family)) {
-            QFont::insertSubstitution(name, family);
-        } else if (family.startsWith(QLatin1String("Noto"))) {
-            QFont::insertSubstitution(name, QStringLiteral("Noto Sans CJK SC"));
+        QString chosen;
+        for (const char* family : s.families) {
+            if (family != nullptr && families.contains(QString::fromLatin1(family))) {
+                chosen = QString::fromLatin1(family);
+                break;
+            }
+        }
+        if (chosen.isEmpty() && QString::fromLatin1(s.families[0]).contains(QLatin1String("CJK"))) {
+            chosen = QStringLiteral("Noto Sans CJK SC");
+        }
+        if (!chosen.isEmpty()) {
+            QFont::insertSubstitution(name, chosen);
         }
     }
     for (const char* phonetic : {"pron", "Kingsoft Phonetic Plain"}) {
@@ -91,6 +111,9 @@ QStringList installedFontNames() {
     installFontSubstitutions();
     QStringList names = QFontDatabase::families();
     for (const auto& s : kSubstitutions) {
+        if (!s.listed) {
+            continue;
+        }
         const QString name = QString::fromUtf16(s.name);
         // Qt keeps substitutes in lower case.
         const QStringList subs = QFont::substitutes(name);

@@ -2,10 +2,11 @@
 // installed free fonts, the phonetic fonts drawn through the IPA table of phonetic_table.h, and the
 // list of installed font names.
 //
-// "新宋体", "宋体", "仿宋" and "微软雅黑" map to Noto CJK (serif for the Song/Fangsong faces, sans
-// for YaHei); "Arial" maps to Liberation Sans and "Times New Roman" to Liberation Serif when
-// present. "pron" and "Kingsoft Phonetic Plain" are drawn in a font with IPA glyphs after each
-// character is mapped through the table.
+// "新宋体", "宋体" and "仿宋" map to AR PL UMing (a Ming face with SimSun's one-em line, so
+// captions fit their design boxes), else Noto Serif CJK; "微软雅黑" maps to Noto Sans CJK but is
+// not listed as installed (fonts.cpp says why); "Arial" maps to Liberation Sans and "Times New
+// Roman" to Liberation Serif when present. "pron" and "Kingsoft Phonetic Plain" are drawn in a font
+// with IPA glyphs after each character is mapped through the table.
 #pragma once
 
 #include <QFont>

@@ -80,6 +80,11 @@ std::function<void()>& endAction() {
     return action;
 }
 
+bool& endedFlag() {
+    static bool ended = false;
+    return ended;
+}
+
 }  // namespace
 
 Form::Form(QString name) : Control(nullptr, std::move(name)) {
@@ -251,12 +256,16 @@ void Form::hide() {
 }
 
 bool Form::unload() {
+    return unload(vbFormCode);
+}
+
+bool Form::unload(int unloadMode) {
     if (!loaded_ || unloading_) {
         return true;
     }
     int cancel = 0;
     if (auto f = queryUnload_) {
-        f(cancel, vbFormCode);
+        f(cancel, unloadMode);
         if (cancel != 0) {
             return false;
         }
@@ -273,9 +282,18 @@ bool Form::unload() {
     return true;
 }
 
+void Form::setCloseProcedure(Handler procedure) {
+    closeProcedure_ = std::move(procedure);
+}
+
 bool Form::requestClose() {
     if (!loaded_) {
         return true;
+    }
+    if (auto f = closeProcedure_) {
+        // The procedure unloads, hides or keeps the window as the window's own close does.
+        f();
+        return false;
     }
     int cancel = 0;
     if (auto f = queryUnload_) {
@@ -681,6 +699,7 @@ QList<Form*> Forms::all() {
 }
 
 void Forms::end() {
+    endedFlag() = true;
     for (Form* f : all()) {
         f->destroyWithoutHandlers();
     }
@@ -693,8 +712,13 @@ void Forms::setEndAction(std::function<void()> action) {
     endAction() = std::move(action);
 }
 
+bool Forms::hasEnded() {
+    return endedFlag();
+}
+
 void Forms::reset() {
     instances().clear();
+    endedFlag() = false;
 }
 
 }  // namespace platform::forms

@@ -12,8 +12,12 @@
 //   control back to its design values; the window object and its public variables survive. A later
 //   touch loads it again and runs Load again. Unloading from inside one of the window's own
 //   handlers is safe: the widgets are deleted once the event has finished.
-// - Closing the window through the window manager runs the same QueryUnload/Unload path, so a main
-//   window can run its exit path however it is closed.
+// - Closing the window through the window manager runs the window's close procedure when it has
+//   one (setCloseProcedure: the procedure of its own close or cancel button), so that a window
+//   that hid another shows it again however it is closed. Without one, the close runs the same
+//   QueryUnload/Unload path as unload(), with the unload mode vbFormControlMenu.
+// - At the end of the desktop session every loaded window is unloaded with the mode vbAppWindows
+//   (session_end.h).
 // - Forms::end() closes every window without running any handler (the original End).
 //
 // Geometry is in twips (15 per pixel at 96 dpi); width and height are the client area. Setting the
@@ -58,6 +62,12 @@ class Form : public Control {
     void hide();
     // Runs QueryUnload and Unload and destroys the widgets; returns false if a handler cancelled.
     bool unload();
+    // The same with the unload mode QueryUnload receives (vbFormCode, vbAppWindows ...).
+    bool unload(int unloadMode);
+    // Makes a close through the window manager run `procedure` (typically the handler of the
+    // window's own close or cancel button) instead of unloading the window directly; what becomes
+    // of the window is then up to the procedure, which may also leave it open.
+    void setCloseProcedure(Handler procedure);
 
     // Window caption.
     QString caption() const;
@@ -179,6 +189,7 @@ class Form : public Control {
     Handler load_, resize_, activate_, deactivate_;
     std::function<void(int&)> unload_;
     std::function<void(int&, int)> queryUnload_;
+    Handler closeProcedure_;
 
     friend class Control;
 };
@@ -207,6 +218,8 @@ class Forms {
     // Closes every window without running handlers, then runs the end action (by default the
     // application quits).
     static void end();
+    // True once end() has run (until reset()).
+    static bool hasEnded();
     // Replaces the end action (tests record it instead of quitting).
     static void setEndAction(std::function<void()> action);
     // Destroys every instance (tests start from a clean registry).

@@ -73,7 +73,10 @@ void Label::measure() {
             widest = std::max(widest, fm.horizontalAdvance(line));
         }
         c_.width = pixelsToTwips(std::ceil(widest));
-        c_.height = pixelsToTwips(std::ceil(fm.lineSpacing() * lines.size()));
+        // A line is never lower than the font's height: with a negative leading the line
+        // spacing alone would cut the bottom of the characters.
+        const double line = std::max(fm.lineSpacing(), fm.height());
+        c_.height = pixelsToTwips(std::ceil(line * static_cast<double>(lines.size())));
     }
     applyGeometry();
 }

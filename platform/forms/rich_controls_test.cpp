@@ -276,7 +276,7 @@ TEST(Fonts, ProgramFontNamesMapToInstalledFonts) {
         const char* familyStart;
     } cases[] = {
         {"微软雅黑", "Noto Sans CJK"},
-        {"新宋体", "Noto Serif CJK"},
+        {"新宋体", "AR PL UMing"},
         {"Arial", "Liberation Sans"},
     };
     for (const auto& c : cases) {
@@ -285,7 +285,10 @@ TEST(Fonts, ProgramFontNamesMapToInstalledFonts) {
         EXPECT_TRUE(QFontInfo(toQFont(f)).family().startsWith(QLatin1String(c.familyStart)))
             << c.name << " → " << QFontInfo(toQFont(f)).family().toStdString();
     }
-    EXPECT_TRUE(installedFontNames().contains(QStringLiteral("微软雅黑")));
+    EXPECT_TRUE(installedFontNames().contains(QStringLiteral("新宋体")));
+    // Its substitute's taller line would overflow the design's boxes, so the programs keep their
+    // design font rather than switch their interface to it.
+    EXPECT_FALSE(installedFontNames().contains(QStringLiteral("微软雅黑")));
     EXPECT_EQ(Screen::fonts(), installedFontNames());
 }
 

@@ -7,13 +7,14 @@
 #include <cmath>
 
 #include "platform/media/recorder.h"
+#include "platform/runtime/numbers.h"
 
 namespace platform::media {
 
 namespace {
 
 qint64 toMs(double seconds) {
-    return static_cast<qint64>(std::floor(seconds * 1000.0 + 1e-6));
+    return platform::runtime::wholeMilliseconds(seconds);
 }
 
 }  // namespace

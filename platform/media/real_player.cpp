@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/runtime/clock.h"
+#include "platform/runtime/numbers.h"
 
 namespace platform::media {
 
@@ -21,7 +22,7 @@ Availability& availability() {
 }
 
 qint64 toMs(double seconds) {
-    return static_cast<qint64>(std::floor(seconds * 1000.0 + 1e-6));
+    return platform::runtime::wholeMilliseconds(seconds);
 }
 
 }  // namespace

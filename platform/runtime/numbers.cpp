@@ -215,6 +215,15 @@ bool isNumeric(const QString& text) {
     return cDbl(text).has_value();
 }
 
+qint64 wholeMilliseconds(double seconds) {
+    if (!std::isfinite(seconds)) {
+        return 0;
+    }
+    // Rounded at three decimals first, which works on the decimal text; the product of that and
+    // 1000 lies within a hair of a whole number, which llround then takes.
+    return std::llround(roundHalfEven(seconds, 3) * 1000.0);
+}
+
 double roundHalfEven(double value) {
     if (!std::isfinite(value)) {
         return value;

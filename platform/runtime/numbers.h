@@ -34,6 +34,11 @@ double roundHalfEven(double value);
 // Round(value, digits): rounded half to even at `digits` decimals (Round(2.675, 2) = 2.68, as
 // the decimal text reads). Not named round, which would clash with the C library's.
 double roundHalfEven(double value, int digits);
+// A time in seconds as whole milliseconds, rounded as the decimal text of the seconds reads
+// (1.005 s is 1005 ms, although 1.005 * 1000 is 1004.9999... in binary), an exact half to even
+// (1.0005 s is 1000 ms, 1.0015 s is 1002 ms). Every position or span in seconds that a player,
+// device or comparison takes in milliseconds goes through here. Not finite gives 0.
+qint64 wholeMilliseconds(double seconds);
 // Int: the largest whole number not above the value (Int(-2.5) = -3).
 double intOf(double value);
 // Fix: the whole part, toward zero (Fix(-2.5) = -2).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <clocale>
 
 namespace platform::runtime {
@@ -65,6 +67,26 @@ TEST(Numbers, RoundsHalfToEven) {
     EXPECT_DOUBLE_EQ(roundHalfEven(2.665, 2), 2.66);
     EXPECT_DOUBLE_EQ(roundHalfEven(2.5, 0), 2);
     EXPECT_DOUBLE_EQ(roundHalfEven(-1.25, 1), -1.2);
+}
+
+TEST(Numbers, SecondsBecomeWholeMillisecondsRounded) {
+    struct Case {
+        double seconds;
+        qint64 ms;
+    };
+    const Case cases[] = {
+        {1.005, 1005},  // 1.005 * 1000 is 1004.9999... in binary; truncating gave 1004
+        {12.345, 12345},  {0.0, 0},
+        {2.9999, 3000},   {1.0004, 1000},
+        {1.0006, 1001},   {1.0005, 1000},
+        {1.0015, 1002},  // exact halves go to even
+        {-1.005, -1005},  {4000.001, 4000001},
+        {0.1 + 0.2, 300},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wholeMilliseconds(c.seconds), c.ms) << c.seconds;
+    }
+    EXPECT_EQ(wholeMilliseconds(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
 TEST(Numbers, IntFixDivisionAndMod) {

@@ -1,0 +1,125 @@
+#include "platform/forms/session_end.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QObject>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <csignal>
+
+#include "platform/forms/form.h"
+
+namespace platform::forms {
+
+namespace {
+
+// The write end of the self-pipe the SIGTERM handler writes to; -1 when not installed.
+volatile std::sig_atomic_t termWriteFd = -1;
+
+void onTerm(int) {
+    const char byte = 1;
+    const int fd = termWriteFd;
+    if (fd >= 0) {
+        // Nothing else is safe in a signal handler; a full pipe already holds a pending end.
+        [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);
+    }
+}
+
+struct Hooks {
+    std::function<Form*()> mainWindow;
+    QPointer<QObject> context;  // owns the connections and the notifier
+    int fds[2] = {-1, -1};
+    struct sigaction previous = {};
+};
+
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
+bool& running() {
+    static bool flag = false;
+    return flag;
+}
+
+void endFromHooks() {
+    if (auto f = hooks().mainWindow) {
+        endSession(f());
+    }
+}
+
+}  // namespace
+
+bool isSessionEnding() {
+    return running();
+}
+
+void endSession(Form* mainWindow) {
+    if (Forms::hasEnded() || running()) {
+        return;
+    }
+    running() = true;
+    // The open windows first: their unloads hand their state to the main window, whose unload
+    // then saves it. A cancel is not honoured: the session ends regardless.
+    for (Form* f : Forms::all()) {
+        if (f != mainWindow && f->isLoaded() && f->isVisible() && !Forms::hasEnded()) {
+            f->unload(vbAppWindows);
+        }
+    }
+    if (mainWindow != nullptr && mainWindow->isLoaded() && !Forms::hasEnded()) {
+        mainWindow->unload(vbAppWindows);
+    }
+    running() = false;
+    if (!Forms::hasEnded()) {
+        Forms::end();
+    }
+}
+
+void installSessionEnd(std::function<Form*()> mainWindow) {
+    uninstallSessionEnd();
+    Hooks& h = hooks();
+    h.mainWindow = std::move(mainWindow);
+    auto* context = new QObject(QCoreApplication::instance());
+    h.context = context;
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, context,
+                         [](QSessionManager&) { endFromHooks(); });
+    }
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, context,
+                     [] { endFromHooks(); });
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, h.fds) == 0) {
+        auto* notifier = new QSocketNotifier(h.fds[1], QSocketNotifier::Read, context);
+        QObject::connect(notifier, &QSocketNotifier::activated, context, [] {
+            char buffer[16];
+            while (::read(hooks().fds[1], buffer, sizeof buffer) > 0) {
+            }
+            endFromHooks();
+        });
+        termWriteFd = h.fds[0];
+        struct sigaction action = {};
+        action.sa_handler = onTerm;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &action, &h.previous);
+    }
+}
+
+void uninstallSessionEnd() {
+    Hooks& h = hooks();
+    if (termWriteFd >= 0) {
+        ::sigaction(SIGTERM, &h.previous, nullptr);
+        termWriteFd = -1;
+    }
+    delete h.context.data();
+    for (int& fd : h.fds) {
+        if (fd >= 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    h.mainWindow = nullptr;
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,38 @@
+// The end of the desktop session: logout, shutdown, or a polite kill (SIGTERM).
+//
+// A program names its main window once with installSessionEnd(). When the session manager asks
+// the program to save (QGuiApplication::commitDataRequest), when the application is about to quit,
+// or when SIGTERM arrives, endSession() then closes the windows as the original runtime did when
+// Windows shut down: QueryUnload with the mode vbAppWindows and Unload, first for every window on
+// show, then for the main window, so that its unload runs the program's exit saves after the
+// open windows have handed it their state. Hidden windows that hold data for the run (a login
+// window kept loaded, player hosts) stay loaded for the main window's saves and go with
+// Forms::end(). It runs at most once, and not at all once the program has ended its own way
+// (Forms::end()), so no save runs twice.
+#pragma once
+
+#include <functional>
+
+namespace platform::forms {
+
+class Form;
+
+// Unloads every window on show with the mode vbAppWindows, then `mainWindow` (may be null), then
+// ends the program (Forms::end()) unless a handler already did. Does nothing when the program has
+// already ended, or while a session end is running.
+void endSession(Form* mainWindow);
+
+// True while endSession() runs: unload handlers can tell the session's end from a close (and, say,
+// show no message that would hold up the logout).
+bool isSessionEnding();
+
+// Runs endSession(mainWindow()) on the session manager's save request, just before the
+// application quits, and on SIGTERM (handled through a self-pipe, so the saves run on the
+// user-interface thread between events). `mainWindow` is asked at that time, so it may return
+// null while the main window does not exist yet. Call once, after the application object exists.
+void installSessionEnd(std::function<Form*()> mainWindow);
+
+// Removes the hooks and restores SIGTERM's default action (tests).
+void uninstallSessionEnd();
+
+}  // namespace platform::forms
