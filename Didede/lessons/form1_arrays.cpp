@@ -9,25 +9,51 @@ namespace Didede {
 using platform::forms::Control;
 using platform::forms::Label;
 
+namespace {
+
+// Setters that leave a control alone when it already holds the value: a reopening of a long
+// lesson touches thousands of controls that are hidden and sized already.
+void hideIfShown(Control& c) {
+    if (c.isVisible()) {
+        c.setVisible(false);
+    }
+}
+
+void sameFontSize(Control& c, float size) {
+    if (c.fontSize() != size) {
+        c.setFontSize(size);
+    }
+}
+
+}  // namespace
+
 void Form1::ClearLessonArrays() {
     // 1. The record cursor at the lesson's leading "*".
     ResetRecordScan();
 
     // 2. Every sentence slot of the previous lesson hidden; the text labels take the font size
     // of their template, so a size set on the template reaches every slot.
+    // Each array is walked through its members in index order rather than looked up slot by
+    // slot: a long lesson has thousands of them.
     const int slotCount = BasicLabel.count() - 1;
-    for (int i = 1; i <= slotCount; ++i) {
-        for (Control* c : std::initializer_list<Control*>{
-                 &BasicLabel(i), &FlashImage(i), &EnglishTextLabel(i), &Text2(i),
-                 &ChineseTextLabel(i), &ChinesePointLabel(i), &SenLine(i), &HornImage(i),
-                 &NoteImage(i), &KeyImage(i), &SenNumLabel(i), &AllVoiceImage(i),
-                 &AllChineseLabel(i), &Label3(i)}) {
-            c->setVisible(false);
+    using platform::forms::ControlArrayBase;
+    for (ControlArrayBase* array : std::initializer_list<ControlArrayBase*>{
+             &BasicLabel, &FlashImage, &EnglishTextLabel, &Text2, &ChineseTextLabel,
+             &ChinesePointLabel, &SenLine, &HornImage, &NoteImage, &KeyImage, &SenNumLabel,
+             &AllVoiceImage, &AllChineseLabel, &Label3}) {
+        const QList<Control*> members = array->members();
+        const bool sized = array == &EnglishTextLabel || array == &Text2 ||
+                           array == &ChineseTextLabel || array == &ChinesePointLabel;
+        const float size = sized && !members.isEmpty() ? members.first()->fontSize() : 0;
+        for (Control* c : members) {
+            if (c->index() < 1 || c->index() > slotCount) {
+                continue;
+            }
+            hideIfShown(*c);
+            if (sized) {
+                sameFontSize(*c, size);
+            }
         }
-        EnglishTextLabel(i).setFontSize(EnglishTextLabel(0).fontSize());
-        Text2(i).setFontSize(Text2(0).fontSize());
-        ChineseTextLabel(i).setFontSize(ChineseTextLabel(0).fontSize());
-        ChinesePointLabel(i).setFontSize(ChinesePointLabel(0).fontSize());
     }
 
     // 3-4. The full-text word labels hidden; each keeps the key-sentence colour behind a
@@ -35,13 +61,13 @@ void Form1::ClearLessonArrays() {
     const int labels = AllWordTextLabel.count() - 1;
     for (int j = 1; j <= labels; ++j) {
         Label& word = AllWordTextLabel(j);
-        word.setVisible(false);
+        hideIfShown(word);
         word.setForeColor(AllWordTextLabel(0).foreColor());
-        word.setFontSize(AllWordTextLabel(0).fontSize());
-        AllWordLine(j).setVisible(false);
+        sameFontSize(word, AllWordTextLabel(0).fontSize());
+        hideIfShown(AllWordLine(j));
         word.setBackColor(static_cast<int>(SenColor.toVal()));
         word.setBackStyle(0);
-        WordShape(j).setVisible(false);
+        hideIfShown(WordShape(j));
     }
 
     // 5.
@@ -54,8 +80,12 @@ void Form1::GetLonggestSen() {
     // A sentence needs at least two "^" (one token) to count; equal counts keep the earlier one.
     int longest = 1;
     const int slotCount = EnglishTextLabel.count() - 1;
-    for (int i = 1; i <= slotCount; ++i) {
-        const QString record = BasicLabel(i).caption();
+    for (platform::forms::Control* c : BasicLabel.members()) {
+        const int i = c->index();
+        if (i < 1 || i > slotCount) {
+            continue;
+        }
+        const QString record = static_cast<Label*>(c)->caption();
         const qsizetype hash = record.indexOf(QLatin1Char('#'));
         const int carets =
             static_cast<int>(QStringView(record).left(hash < 0 ? record.size() : hash).count(u'^'));
