@@ -311,9 +311,14 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsAndStudyListsAndNoSettingsFile) {
         if (&course == &sample::didedeCourses().back()) {
             EXPECT_FALSE(Didede::lessons::readStudyListFile(name)) << course.name;
         } else {
-            EXPECT_EQ(Didede::lessons::readStudyListFile(name),
-                      Didede::lessons::buildStudyList(titles))
-                << course.name;
+            // A run of the program on this folder stamps the first-study date of the lesson it
+            // opens; the list is otherwise as made.
+            QString list = Didede::lessons::readStudyListFile(name).value_or(QString());
+            for (const QString& title : titles) {
+                list = Didede::lessons::setStudyListField(list, title,
+                                                          Didede::lessons::kStudyFirstDate, {});
+            }
+            EXPECT_EQ(list, Didede::lessons::buildStudyList(titles)) << course.name;
         }
     }
     for (const char* picture : {"\\Bitmap\\tree_course.bmp", "\\Bitmap\\tree_lesson.bmp"}) {
