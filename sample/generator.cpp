@@ -610,7 +610,13 @@ bool writeDidede(Run& run) {
         if (!Didede::catalogue::saveBookListFile(name, Didede::catalogue::buildBookList(titles))) {
             return run.failed(QStringLiteral("the book list"), bookList);
         }
+        // The last course ships without a study list, as a course the learner has never
+        // opened: the program makes it on the first opening.
         const QString studyList = lessons::studyListFilePath(name);
+        if (&course == &didedeCourses().back()) {
+            QFile::remove(preparedRealPath(studyList));
+            continue;
+        }
         preparedRealPath(studyList);
         if (!lessons::saveStudyListFile(name, lessons::buildStudyList(titles))) {
             return run.failed(QStringLiteral("the study list"), studyList);
@@ -646,7 +652,11 @@ bool writeDidede(Run& run) {
         }
     }
     return writeImage(run, checkBoxImage(false), QStringLiteral("\\Bitmap\\check_0.jpg"), "JPG") &&
-           writeImage(run, checkBoxImage(true), QStringLiteral("\\Bitmap\\check_1.jpg"), "JPG");
+           writeImage(run, checkBoxImage(true), QStringLiteral("\\Bitmap\\check_1.jpg"), "JPG") &&
+           writeImage(run, treeNodeImage(true), QStringLiteral("\\Bitmap\\tree_course.bmp"),
+                      "BMP") &&
+           writeImage(run, treeNodeImage(false), QStringLiteral("\\Bitmap\\tree_lesson.bmp"),
+                      "BMP");
 }
 
 }  // namespace

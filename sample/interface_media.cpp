@@ -89,4 +89,26 @@ QImage checkBoxImage(bool checked) {
     return image;
 }
 
+QImage treeNodeImage(bool course) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (course) {
+        painter.setPen(QPen(QColor(0x30, 0x50, 0x90), 1));
+        painter.setBrush(QColor(0x5b, 0x8d, 0xd6));
+        painter.drawRoundedRect(QRectF(2.5, 1.5, 11, 13), 1.5, 1.5);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawLine(QPointF(5, 1.5), QPointF(5, 14.5));
+    } else {
+        painter.setPen(QPen(QColor(0x77, 0x77, 0x77), 1));
+        painter.setBrush(QColor(0xfc, 0xfc, 0xf4));
+        painter.drawRect(QRectF(3.5, 1.5, 9, 13));
+        for (qreal y : {5.0, 8.0, 11.0}) {
+            painter.drawLine(QPointF(5.5, y), QPointF(10.5, y));
+        }
+    }
+    return image;
+}
+
 }  // namespace sample

@@ -26,5 +26,8 @@ Pcm chimeSound(Chime chime);
 QImage bookTabImage(bool chosen);
 // A check-box picture, 16 x 16 pixels, ticked or empty.
 QImage checkBoxImage(bool checked);
+// The two node pictures of Didede's course tree: a closed book for a course, a page for a lesson
+// (16 × 16).
+QImage treeNodeImage(bool course);
 
 }  // namespace sample

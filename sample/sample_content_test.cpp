@@ -312,8 +312,22 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsAndStudyListsAndNoSettingsFile) {
         for (size_t i = 0; i < course.lessons.size(); ++i) {
             EXPECT_EQ(titles[qsizetype(i)], QString::fromUtf8(course.lessons[i].title));
         }
-        EXPECT_EQ(Didede::lessons::readStudyListFile(name), Didede::lessons::buildStudyList(titles))
-            << course.name;
+        // The last course has never been opened: the program makes its study list.
+        if (&course == &sample::didedeCourses().back()) {
+            EXPECT_FALSE(Didede::lessons::readStudyListFile(name)) << course.name;
+        } else {
+            // A run of the program on this folder stamps the first-study date of the lesson it
+            // opens; the list is otherwise as made.
+            QString list = Didede::lessons::readStudyListFile(name).value_or(QString());
+            for (const QString& title : titles) {
+                list = Didede::lessons::setStudyListField(list, title,
+                                                          Didede::lessons::kStudyFirstDate, {});
+            }
+            EXPECT_EQ(list, Didede::lessons::buildStudyList(titles)) << course.name;
+        }
+    }
+    for (const char* picture : {"\\Bitmap\\tree_course.bmp", "\\Bitmap\\tree_lesson.bmp"}) {
+        EXPECT_FALSE(QImage(files::resolve(QString::fromUtf8(picture))).isNull()) << picture;
     }
     const auto notebooks = Didede::catalogue::readBookListFile(QStringLiteral("我的笔记本"));
     ASSERT_TRUE(notebooks) << "the notebook course has no book list";

@@ -158,8 +158,13 @@ TEST_F(SampleDidede, FirstStartThenEveryLessonReadsIntoRecordsAndSavesBackUnchan
     f.load();  // the start-up, with no settings file
     for (const sample::DidedeCourse& course : sample::didedeCourses()) {
         const QString name = QString::fromUtf8(course.name);
-        const auto list = lessons::readStudyListFile(name);
-        ASSERT_TRUE(list) << course.name;
+        QStringList titles;
+        for (const sample::Lesson& lesson : course.lessons) {
+            titles << QString::fromUtf8(lesson.title);
+        }
+        // A course never opened has no study list yet: the one the program would make.
+        const auto list =
+            lessons::readStudyListFile(name).value_or(lessons::buildStudyList(titles));
         for (const sample::Lesson& lesson : course.lessons) {
             const std::string where =
                 std::string(course.name) + " " + std::to_string(lesson.number);
@@ -168,8 +173,8 @@ TEST_F(SampleDidede, FirstStartThenEveryLessonReadsIntoRecordsAndSavesBackUnchan
             f.CurrentBook = name;
             f.LessonIndex = lesson.number;
             f.Label1(13).setCaption(QString::fromUtf8(lesson.title));
-            f.RichTextBox4.setText(*list);
-            f.StudyListData = *list;
+            f.RichTextBox4.setText(list);
+            f.StudyListData = list;
             f.OpenLessonRecords();
             const QStringList records = lessons::splitRecords(*before);
             ASSERT_EQ(f.AllSenCount.toVal(), double(records.size())) << where;

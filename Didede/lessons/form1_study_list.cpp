@@ -7,7 +7,10 @@
 namespace Didede {
 
 bool Form1::SaveStudyList() {
-    const QString course = loadedLessonBook_.isEmpty() ? CurrentBook : loadedLessonBook_;
+    // The list goes back to the course it was read or built for.
+    const QString course = !studyListCourse_.isEmpty()   ? studyListCourse_
+                           : loadedLessonBook_.isEmpty() ? CurrentBook
+                                                         : loadedLessonBook_;
     RichTextBox4.setText(StudyListData);
     return lessons::saveStudyListFile(course, StudyListData);
 }

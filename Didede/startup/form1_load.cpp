@@ -1,12 +1,16 @@
 // The start-up of the main window (its Load handler), as far as it is built: the constants of the
 // run, the display factor, the study-data files, the settings file with its general slots, the
-// sentence order and the start count. The restoring steps of the other subsystems (settings,
-// menus, fonts, the course tree and the last lesson) join here as they are built.
+// sentence order and the start count, then the course tree with its first lesson opened. The
+// restoring steps of the other subsystems (settings, menus, fonts, the last lesson) join here as
+// they are built.
 #include <cmath>
 
+#include "Didede/catalogue/book_list_file.h"
+#include "Didede/catalogue/course_catalogue.h"
 #include "Didede/startup/settings_files.h"
 #include "Didede/state/form1.h"
 #include "common/dpi.h"
+#include "platform/files/paths.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
 
@@ -73,6 +77,32 @@ void Form1::Form_Load() {
 
     // The number of starts including this one; 1 without a stored value.
     StartCount = platform::runtime::val(SetFileValue(47).value_or(QString())) + 1;
+
+    OpenCatalogueAtStartStandIn();
+}
+
+void Form1::OpenCatalogueAtStartStandIn() {
+    // The course tree with its two node pictures.
+    TreeView1.setImageList({platform::files::resolve(QStringLiteral("\\Bitmap\\tree_course.bmp")),
+                            platform::files::resolve(QStringLiteral("\\Bitmap\\tree_lesson.bmp"))});
+    bkw();
+
+    // The first lesson of the first course, when the tree has it.
+    NodeIndex = 2;
+    if (!TreeToNum()) {
+        return;
+    }
+    TreeView1.setNodeSelected(2, true);
+    ClickNodeIndex = NodeIndex;
+    LoadedBook = CurrentBook;
+    if (const auto list = catalogue::readBookListFile(CurrentBook)) {
+        RichTextBox3(7).setText(*list);
+    }
+    LessonResultsData = RichTextBox3(7).text();
+    BookLessonCountLabel.setCaption(
+        QString::number(catalogue::bookListTitleCount(LessonResultsData.toText())));
+    StartSenIndex = 1;
+    LoadData();
 }
 
 }  // namespace Didede

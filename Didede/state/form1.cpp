@@ -1,5 +1,7 @@
 #include "Didede/state/form1.h"
 
+#include "Didede/catalogue/course_catalogue.h"
+
 namespace Didede {
 
 using platform::forms::Label;
@@ -42,6 +44,89 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Label3.add(0).setVisible(false);
     AllChineseLabel.add(0).setVisible(false);
     FlashImage.add(0).setVisible(false);
+
+    // The course tree at its place on the left of the window.
+    TreeView1.move(60, 435, 2955, 7095);
+    TreeView1.onNodeClick([this](int node) { TreeView1_NodeClick(node); });
+    TreeView1.onMouseMove([this](int, int, float, float) { TreeView1_MouseMove(); });
+    BookListRichTextBox.setVisible(false);
+    Label1.add(12).setCaption(QStringLiteral("Didede"));
+    Label1(235).setCaption(catalogue::courseNameList());
+
+    // Title captions of the study panels and the exam panel, the pass labels of the test panels
+    // with their pass-complete icons, and the exam panel's labels.
+    for (int i : {1, 7, 45, 379, 389, 376, 383, 391}) {
+        Label1.add(i);
+    }
+    for (int i : {294, 296, 303, 322, 348, 371}) {
+        Label1.add(i).setAutoSize(true);
+    }
+    Label1(391).setCaption(QStringLiteral("次考试"));
+    for (int i : {34, 36, 59, 62, 75}) {
+        IconImage.add(i).setVisible(false);
+    }
+    // Label1(220) only carries the cover colour of the covered texts.
+    Label1.add(220).setVisible(false);
+
+    // The dictation progress panel: "完成句子：" tested " / " all, the pass label, the icon and
+    // "再次测试" when all are tested, and the bar sliding in its frame.
+    Picture7.add(27).move(0, 0, 6000, 400);
+    Label1.add(26).setCaption(QStringLiteral("完成句子："));
+    Label1.add(27).setCaption(QStringLiteral("0 / 9"));
+    Label1(27).setAutoSize(true);
+    Label1.add(297).setCaption(QStringLiteral("再次测试"));
+    Label1(297).setVisible(false);
+    for (int i : {26, 27, 296, 297}) {
+        Label1(i).setContainer(&Picture7(27));
+    }
+    Label1(26).move(0, 60);
+    Label1(27).move(1000, 60);
+    IconImage(36).setContainer(&Picture7(27));
+    Label1(297).move(4000, 60);
+    ProgressPicture.move(240, 0, 2400, 180);
+    WidthPicture.setContainer(&ProgressPicture);
+    WidthPicture.move(-2400, 0, 2400, 180);
+    IconImage.add(26);
+
+    // Panels the opening hides or tests: the full-text tip and the exam panel.
+    Picture7.add(16).setVisible(false);
+    Picture7.add(89).setVisible(false);
+    // Scroll controls and their plain images, the tab images with the tab marker and frames.
+    for (int i : {9, 10, 11, 12, 16}) {
+        IconImage.add(i);
+    }
+    for (int i = 1; i <= 13; ++i) {
+        TabImage.add(i).move(3100 + (i - 1) * 660, 0, 600, 400);
+    }
+    for (int i : {9, 18, 27}) {
+        ModeShape.add(i);
+    }
+    Image10.add(4);
+    WriteCommand.add(1);
+    WriteCommand.add(2);
+
+    // Templates of the full-text word labels and of the current sentence's word arrays.
+    AllWordTextLabel.add(0).setVisible(false);
+    AllWordLine.add(0).setVisible(false);
+    WordShape.add(0).setVisible(false);
+    for (platform::forms::ControlArray<Label>* words :
+         {&SenWordLabel, &RecordWordLabel, &ClickWordLabel, &WriteWordLabel, &SenTipLabel,
+          &CurrentWordSenLabel, &OrderLabel, &BackLabel, &ShowClickLabel}) {
+        words->add(0).setVisible(false);
+    }
+    KeyWordPicture.add(0).setVisible(false);
+    for (platform::forms::ControlArray<platform::forms::Line>* lines :
+         {&ClickWordLine, &WriteWordLine, &CurrentWordSenLine, &OrderLine, &BackLine}) {
+        lines->add(0).setVisible(false);
+    }
+
+    // The one-shot timers after a lesson switch.
+    SetFocusTimer.setInterval(500);
+    SetFocusTimer.setEnabled(false);
+    SetFocusTimer.onTimer([this] { SetFocusTimer_Timer(); });
+    Timer11.setInterval(1000);
+    Timer11.setEnabled(false);
+    Timer11.onTimer([this] { Timer11_Timer(); });
 
     onLoad([this] { Form_Load(); });
     // Closing the main window ends the program, as the last window's unload did in the original.

@@ -23,6 +23,8 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/rich_text_box.h"
+#include "platform/forms/timer.h"
+#include "platform/forms/tree_view.h"
 #include "platform/runtime/variant.h"
 
 namespace Didede {
@@ -42,6 +44,9 @@ class Form1 : public platform::forms::Form {
     // study-data files, the settings file and its general slots, the sentence order and the start
     // count); the restoring steps of the other subsystems join it as they are built.
     void Form_Load();
+    // Until the start-up restores the last lesson: builds the course tree and opens the first
+    // lesson of the first course (node 2) when the tree holds it.
+    void OpenCatalogueAtStartStandIn();
 
     // Gathers the settings from the window's variables, controls and menus and rewrites the
     // settings file whole. Called at the exit button and at edit points of other subsystems.
@@ -299,6 +304,54 @@ class Form1 : public platform::forms::Form {
     // when the lesson is not listed or the save failed.
     bool SetStudyListField(int k, const QString& value);
 
+    // --- Opening a lesson (Didede/lessons/form1_load_data.cpp, form1_open.cpp, form1_arrays.cpp,
+    // form1_after_loop.cpp, form1_lesson_views.cpp) ---
+
+    // Opens lesson LessonIndex of course CurrentBook: makes sure the course's study list exists,
+    // runs the opening sequence, stamps the first-study date, shows the pass counters and the exam
+    // panel, and finishes the window state. The one entry point of every lesson change.
+    void LoadData();
+    // The lesson opening sequence: the first steps, then (when the lesson file exists) reading,
+    // fix-ups, captions and counters, the clearing step, the sentence loop and the steps after it;
+    // then, on both roads, the finishing phases and the closing steps.
+    void msx();
+    // The first steps of every opening; true when the lesson file exists.
+    bool LessonFirstSteps();
+    // A lesson without a file: the notice of the notebook or a self-built textbook, then the last
+    // lesson that opened is put back and its tree node selected.
+    void MissingLessonFile();
+    // The lesson title into the title captions, and the lesson, sentence and new-word counts into
+    // their hidden labels.
+    void SetLessonCaptions();
+    // The clearing step before the sentence loop: hides what the previous lesson showed and resets
+    // the record cursor and the dictation total.
+    void ClearLessonArrays();
+    // The growing step after the loop: the sentence-word arrays get elements 1 to the token count
+    // of the longest sentence (plus one); nothing is ever removed.
+    void GrowSentenceWordArrays();
+    // Finds the sentence whose English field holds the most "^" over every loaded sentence slot.
+    void GetLonggestSen();
+    // The steps after the sentence loop: scroll bars, start sentence, navigation buttons, growing
+    // step, current sentence, sound, mode panel and the dictation progress panel.
+    void AfterSentenceLoop();
+
+    // Shows the scroll controls of the two text views only when their text is taller than the
+    // viewport.
+    void SetVScroll();
+    // Covers every sentence of the covered-text view again and scrolls it back to its top.
+    void ResetCommand_Click();
+    // Places the pass label and the completion icon after the tested count.
+    void PlacePassCountLabel();
+    // Places Image10(4) 685 twips left of the right end of ModeShape(9).
+    void PlaceModeShapeIcon();
+    // Reloads the current lesson from its first sentence.
+    void IntoLoad();
+    // The key-sentence menu items and the text filter back to "all sentences" (the notebook).
+    void RestoreKeySentenceMenus();
+
+    Variant LongestSenIndex;   // the sentence with the most "^" in its English field
+    Variant LongestSenLength;  // its count of "^"
+
     // Records and counters.
     Variant LastNodeIndex, LastLessonIndex, LastBook;  // the last lesson whose file was found
     Variant LoadedBook;                                // course of the previously opened lesson
@@ -366,11 +419,109 @@ class Form1 : public platform::forms::Form {
     platform::forms::PictureBox AllWordTextPicture{this, QStringLiteral("AllWordTextPicture")};
     platform::forms::PictureBox AllWordMainPicture{this, QStringLiteral("AllWordMainPicture")};
     platform::forms::Image AllWordMoveImage{this, QStringLiteral("AllWordMoveImage")};
+    // Scroll controls of the two text views, and the plain images shown in their place.
+    platform::forms::CommandButton AllWordUpCommand{this, QStringLiteral("AllWordUpCommand")};
+    platform::forms::CommandButton AllWordDownCommand{this, QStringLiteral("AllWordDownCommand")};
+    platform::forms::Image AllWordVScrollImage{this, QStringLiteral("AllWordVScrollImage")};
+    platform::forms::CommandButton UpCommand{this, QStringLiteral("UpCommand")};
+    platform::forms::CommandButton DownCommand{this, QStringLiteral("DownCommand")};
+    platform::forms::Image VScrollImage{this, QStringLiteral("VScrollImage")};
+    platform::forms::CommandButton ResetCommand{this, QStringLiteral("ResetCommand")};
+    // Full-text word labels, their underlines and new-word markers (one running index over the
+    // lesson; element 0 is the template).
+    platform::forms::ControlArray<platform::forms::Label> AllWordTextLabel{
+        this, QStringLiteral("AllWordTextLabel")};
+    platform::forms::ControlArray<platform::forms::Line> AllWordLine{this,
+                                                                     QStringLiteral("AllWordLine")};
+    platform::forms::ControlArray<platform::forms::Shape> WordShape{this,
+                                                                    QStringLiteral("WordShape")};
+    // The word labels of the current sentence in each panel that shows it word by word (index =
+    // word position; element 0 is the template). The subtitle window holds one more array.
+    platform::forms::ControlArray<platform::forms::Label> SenWordLabel{
+        this, QStringLiteral("SenWordLabel")};
+    platform::forms::ControlArray<platform::forms::PictureBox> KeyWordPicture{
+        this, QStringLiteral("KeyWordPicture")};
+    platform::forms::ControlArray<platform::forms::Label> RecordWordLabel{
+        this, QStringLiteral("RecordWordLabel")};
+    platform::forms::ControlArray<platform::forms::Label> ClickWordLabel{
+        this, QStringLiteral("ClickWordLabel")};
+    platform::forms::ControlArray<platform::forms::Line> ClickWordLine{
+        this, QStringLiteral("ClickWordLine")};
+    platform::forms::ControlArray<platform::forms::Label> WriteWordLabel{
+        this, QStringLiteral("WriteWordLabel")};
+    platform::forms::ControlArray<platform::forms::Line> WriteWordLine{
+        this, QStringLiteral("WriteWordLine")};
+    platform::forms::ControlArray<platform::forms::Label> SenTipLabel{
+        this, QStringLiteral("SenTipLabel")};
+    platform::forms::ControlArray<platform::forms::Label> CurrentWordSenLabel{
+        this, QStringLiteral("CurrentWordSenLabel")};
+    platform::forms::ControlArray<platform::forms::Line> CurrentWordSenLine{
+        this, QStringLiteral("CurrentWordSenLine")};
+    platform::forms::ControlArray<platform::forms::Label> OrderLabel{this,
+                                                                     QStringLiteral("OrderLabel")};
+    platform::forms::ControlArray<platform::forms::Line> OrderLine{this,
+                                                                   QStringLiteral("OrderLine")};
+    platform::forms::ControlArray<platform::forms::Label> BackLabel{this,
+                                                                    QStringLiteral("BackLabel")};
+    platform::forms::ControlArray<platform::forms::Line> BackLine{this, QStringLiteral("BackLine")};
+    platform::forms::ControlArray<platform::forms::Label> ShowClickLabel{
+        this, QStringLiteral("ShowClickLabel")};
+
+    // Panels, tab images, icons and frames the opening places or shows.
+    platform::forms::ControlArray<platform::forms::PictureBox> Picture7{this,
+                                                                        QStringLiteral("Picture7")};
+    platform::forms::ControlArray<platform::forms::Image> IconImage{this,
+                                                                    QStringLiteral("IconImage")};
+    platform::forms::ControlArray<platform::forms::Image> TabImage{this,
+                                                                   QStringLiteral("TabImage")};
+    platform::forms::ControlArray<platform::forms::Shape> ModeShape{this,
+                                                                    QStringLiteral("ModeShape")};
+    platform::forms::ControlArray<platform::forms::Image> Image10{this, QStringLiteral("Image10")};
+    platform::forms::PictureBox SenModePicture{this, QStringLiteral("SenModePicture")};
+    platform::forms::PictureBox ProgressPicture{this, QStringLiteral("ProgressPicture")};
+    platform::forms::PictureBox WidthPicture{this, QStringLiteral("WidthPicture")};
+    platform::forms::CommandButton VideoReadCommand{this, QStringLiteral("VideoReadCommand")};
+    platform::forms::CommandButton VideoPauseCommand{this, QStringLiteral("VideoPauseCommand")};
+    // Back and next buttons of sentence browse, recall, free spelling and the dictation test.
+    platform::forms::CommandButton SenBackCommand{this, QStringLiteral("SenBackCommand")};
+    platform::forms::CommandButton SenNextCommand{this, QStringLiteral("SenNextCommand")};
+    platform::forms::CommandButton WordBackCommand{this, QStringLiteral("WordBackCommand")};
+    platform::forms::CommandButton WordNextCommand{this, QStringLiteral("WordNextCommand")};
+    platform::forms::CommandButton WriteSenBackCommand{this, QStringLiteral("WriteSenBackCommand")};
+    platform::forms::CommandButton WriteSenNextCommand{this, QStringLiteral("WriteSenNextCommand")};
+    platform::forms::ControlArray<platform::forms::CommandButton> WriteCommand{
+        this, QStringLiteral("WriteCommand")};
+    // One-shot timers started after a lesson switch: the focus (500 ms) and the pause (1000 ms).
+    platform::forms::Timer SetFocusTimer{this, QStringLiteral("SetFocusTimer")};
+    platform::forms::Timer Timer11{this, QStringLiteral("Timer11")};
+    void SetFocusTimer_Timer();
+    void Timer11_Timer();
+    Variant TextMoveCount;   // mouse moves over the full text since the last reset
+    Variant TextHoverCount;  // mouse moves over the covered text since the last reset
 
     // =============================================================================================
-    // Course catalogue, book lists, notebook and notes: book lists are read and written through
-    // Didede/catalogue/book_list_file.h; the course tree and the rest come later.
+    // Course catalogue, book lists, notebook and notes (Didede/catalogue/form1_tree.cpp): the
+    // course tree of the eight grade books and the mapping of a tree node to course and lesson.
+    // Book lists are read and written through Didede/catalogue/book_list_file.h.
     // =============================================================================================
+
+    // Builds the course tree; a failure ends the build quietly with the courses added so far.
+    void bkw();
+    // The build itself: the menu steps, the caption, a node and the lesson nodes per course, then
+    // every node expanded. False when a book list ended it early (nothing is then expanded).
+    bool dmn();
+    // Appends one child node per title of the book list of course BookName; false when the list
+    // is missing, empty or has no "^" after its last title (the titles before stay).
+    bool AddLessonNodes();
+    // Turns NodeIndex into CurrentBook and LessonIndex by the nearest course node at or above it;
+    // false (and nothing changed) when there is none.
+    bool TreeToNum();
+    void TreeView1_NodeClick(int node);
+    void TreeView1_MouseMove();
+
+    platform::forms::TreeView TreeView1{this, QStringLiteral("TreeView1")};
+    // Reader of the book lists for the tree, the notebook menu and the rename.
+    platform::forms::RichTextBox BookListRichTextBox{this, QStringLiteral("BookListRichTextBox")};
 
     // =============================================================================================
     // Not built yet: study modes and the sentence player; page click-to-read and the current
@@ -378,6 +529,10 @@ class Form1 : public platform::forms::Form {
     // card; typing exercises; reverse dictation, ordering and choice tests; exam and statistics;
     // pop-up menus; fonts and appearance; video, editions, mini mode and downloads; authoring.
     // =============================================================================================
+
+    // When set (by a test), the placeholders of those subsystems note their calls here, in order
+    // (Didede/lessons/form1_placeholders.h).
+    QStringList* placeholderLog = nullptr;
 
   private:
     // Value k of the settings file as it was read at start, for values whose controls or menus
@@ -395,6 +550,8 @@ class Form1 : public platform::forms::Form {
     // course when the last read failed, so a lesson that could not be read is never overwritten.
     QString loadedLessonBook_;
     int loadedLessonIndex_ = 0;
+    // The course whose study list RichTextBox4 holds: saves of the list go there and nowhere else.
+    QString studyListCourse_;
     Variant scratchSlot_;
 };
 

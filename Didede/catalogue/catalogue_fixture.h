@@ -1,0 +1,84 @@
+// Test fixture of the course tree and the lesson opening: the main window in a temporary program
+// folder holding the eight grade books, each with its book list and lesson files, scripted
+// dialogs, and the log of the placeholders the opening calls.
+#pragma once
+
+#include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/course_catalogue.h"
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/lessons/study_list.h"
+#include "Didede/state/form1_fixture.h"
+#include "platform/testing/scripted_dialogs.h"
+
+namespace Didede {
+
+class CatalogueTest : public Form1Test {
+  protected:
+    void SetUp() override {
+        Form1Test::SetUp();
+        makeFolder(QStringLiteral("\\SETTING\\BookList"));
+        makeFolder(QStringLiteral("\\setting\\studylist"));
+    }
+
+    // A record whose English field holds `words` word tokens, with its number in the Chinese and
+    // its timing; `tail` follows.
+    static QString record(int n, int words = 2, const QString& tail = {}) {
+        QString english = QStringLiteral("^");
+        for (int w = 1; w <= words; ++w) {
+            english += QStringLiteral("word%1$word%1$$$$$^").arg(w);
+        }
+        return english + QStringLiteral("#中文%1#%1.5#%1.9#").arg(n) + tail;
+    }
+    // A lesson of `count` records of `words` tokens each.
+    static QString lesson(int count, int words = 2) {
+        QStringList records;
+        for (int i = 1; i <= count; ++i) {
+            records << record(i, words);
+        }
+        return lessons::joinRecords(records);
+    }
+    static QString course(int k) { return catalogue::gradeBookCourses().at(k - 1); }
+
+    // The raw text of a course's book list, as a plain file.
+    void writeBookList(const QString& course, const QString& text) {
+        writePlain(catalogue::bookListFilePath(course), text);
+    }
+    void writeLesson(const QString& course, int n, const QString& text) {
+        makeFolder(QStringLiteral("\\Book\\") + course);
+        writeRtf(lessons::lessonFilePath(course, n), text);
+    }
+    // A course with the titles "<course> 第1课" ... and a lesson file of `sentences` records for
+    // each title.
+    void writeCourse(const QString& course, int titles = 2, int sentences = 3) {
+        QStringList names;
+        for (int n = 1; n <= titles; ++n) {
+            names << course + QStringLiteral(" 第%1课").arg(n);
+            writeLesson(course, n, lesson(sentences));
+        }
+        writeBookList(course, catalogue::buildBookList(names));
+    }
+    void writeAllCourses(int titles = 2, int sentences = 3) {
+        for (int k = 1; k <= 8; ++k) {
+            writeCourse(course(k), titles, sentences);
+        }
+    }
+    // The node of course k when every course has `titles` titles.
+    static int courseNode(int k, int titles = 2) { return 1 + (k - 1) * (1 + titles); }
+
+    // The main window loaded, with the placeholder log attached.
+    Form1& opened() {
+        Form1& f = form();
+        f.placeholderLog = &log;
+        return f;
+    }
+    // A click on tree node `node`, as the user makes it.
+    void clickNode(Form1& f, int node) {
+        f.TreeView1.setNodeSelected(node, true);
+        f.TreeView1.raiseNodeClick(node);
+    }
+
+    platform::testing::ScriptedDialogs dialogs;
+    QStringList log;
+};
+
+}  // namespace Didede

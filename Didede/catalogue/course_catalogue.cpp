@@ -1,0 +1,78 @@
+#include "Didede/catalogue/course_catalogue.h"
+
+namespace Didede::catalogue {
+
+namespace {
+
+const char16_t* const kGrades[] = {u"三", u"四", u"五", u"六"};
+const char16_t* const kTerms[] = {u"上", u"下"};
+
+QStringList gradeBooks(const QString& edition) {
+    QStringList names;
+    for (const char16_t* grade : kGrades) {
+        for (const char16_t* term : kTerms) {
+            names << QString::fromUtf16(grade) + QStringLiteral("年级") + QString::fromUtf16(term) +
+                         QStringLiteral("册") + edition;
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+QStringList gradeBookCourses() {
+    return gradeBooks(QStringLiteral("点读版"));
+}
+
+QString courseNameList() {
+    // Entries are separated by blank lines, as in the window design.
+    QString list;
+    const QStringList names = gradeBookCourses() + gradeBooks(QStringLiteral("动画版")) +
+                              QStringList{QString::fromUtf16(kNotebookCourse)};
+    for (const QString& name : names) {
+        if (!list.isEmpty()) {
+            list += QStringLiteral("\r\n\r\n");
+        }
+        list += QLatin1Char('$') + name + QLatin1Char('$');
+    }
+    return list;
+}
+
+LessonNodeTitles lessonNodeTitles(const QString& bookList) {
+    LessonNodeTitles result;
+    const qsizetype length = bookList.size();
+    qsizetype q = 0;  // 0-based position of the "^" that opens the next title
+    while (true) {
+        const qsizetype p = q;
+        q = bookList.indexOf(QLatin1Char('^'), p + 1);
+        if (q < 0) {
+            return result;  // no "^" ends this title: the list is damaged
+        }
+        result.titles << bookList.mid(p + 1, q - p - 1);
+        if (q == length - 1) {
+            result.complete = true;
+            return result;
+        }
+    }
+}
+
+int bookListTitleCount(const QString& bookList) {
+    if (bookList.isEmpty()) {
+        return 1;
+    }
+    const qsizetype length = bookList.size();
+    int count = 0;
+    qsizetype p = 0;
+    while (true) {
+        p = bookList.indexOf(QLatin1Char('^'), p + 1);
+        if (p < 0) {
+            return count;
+        }
+        ++count;
+        if (p == length - 1) {
+            return count;
+        }
+    }
+}
+
+}  // namespace Didede::catalogue

@@ -1,0 +1,38 @@
+// The course catalogue of Didede: the eight click-to-read grade books in tree order, the fixed
+// list of course names by which a tree node counts as a course node, and the scans of a book list
+// that the tree and the lesson count use.
+//
+// Every scan stops at the end of its text: a damaged or truncated list never hangs the program.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Didede::catalogue {
+
+// The notebook course.
+inline constexpr char16_t kNotebookCourse[] = u"我的笔记本";
+
+// The eight grade books, grade three to six, first term before second: "三年级上册点读版" ...
+// "六年级下册点读版".
+QStringList gradeBookCourses();
+
+// The fixed course-name list of the window design: every name between two "$" (the grade books,
+// their animated editions and the notebook course), ending with "$".
+QString courseNameList();
+
+// The lesson nodes a book list gives, as the tree adds them: each text between one "^" and the
+// next, from the first character on. `complete` is false when the list is empty or no "^" ends
+// it as its last character; the titles found before that point are kept.
+struct LessonNodeTitles {
+    QStringList titles;
+    bool complete = false;
+};
+LessonNodeTitles lessonNodeTitles(const QString& bookList);
+
+// The number of lessons of a book list by the count the lesson opening uses: one per "^" after
+// the first character, up to the final one. An empty text counts as one lesson; a list without
+// its final "^" counts the titles found.
+int bookListTitleCount(const QString& bookList);
+
+}  // namespace Didede::catalogue

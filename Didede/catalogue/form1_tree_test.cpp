@@ -1,0 +1,295 @@
+// The course tree as the learner meets it: built from the book lists, mapped to course and
+// lesson, and opening the lesson of a clicked node.
+#include "Didede/catalogue/catalogue_fixture.h"
+#include "Didede/catalogue/self_book_editor_window.h"
+#include "Didede/menus/form2.h"
+
+namespace Didede {
+namespace {
+
+using CourseTree = CatalogueTest;
+
+TEST_F(CourseTree, BookListsGiveTheNodesTheirExpansionAndTheirCourseAndLesson) {
+    const struct {
+        const char* name;
+        QString firstList;  // the first course's book list (empty: written as an empty file)
+        bool thirdMissing;
+        QList<int> titles;  // title counts of the courses built in full
+        int nodes;
+        bool expanded;
+    } cases[] = {
+        {"one title", QStringLiteral("^A^"), false, {1, 2, 2, 2, 2, 2, 2, 2}, 23, true},
+        {"empty middle title", QStringLiteral("^A^^C^"), false, {3, 2, 2, 2, 2, 2, 2, 2}, 25, true},
+        {"line break after the last ^", QStringLiteral("^A^B^\r\n"), false, {}, 3, false},
+        {"empty", QString(), false, {}, 1, false},
+        {"third missing", QStringLiteral("^A^B^"), true, {}, 7, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAllCourses();
+        writeBookList(course(1), c.firstList);
+        if (c.thirdMissing) {
+            QFile::remove(platform::files::resolve(catalogue::bookListFilePath(course(3))));
+        }
+        Form1& f = opened();
+        EXPECT_EQ(f.TreeView1.nodeCount(), c.nodes);
+        EXPECT_EQ(f.TreeView1.nodeText(1), course(1));
+        EXPECT_EQ(f.TreeView1.nodeImage(1), 1);
+        for (int i = 1; i <= f.TreeView1.nodeCount(); ++i) {
+            EXPECT_EQ(f.TreeView1.nodeExpanded(i), c.expanded) << "node " << i;
+        }
+        // Course k at c(k) = 1 + the nodes of the courses before it; c(k) + i is its lesson i.
+        int node = 1;
+        for (int k = 1; k <= c.titles.size(); ++k) {
+            f.NodeIndex = node;
+            ASSERT_TRUE(f.TreeToNum());
+            EXPECT_EQ(f.CurrentBook, course(k));
+            EXPECT_EQ(f.LessonIndex.toVal(), 0);
+            for (int i = 1; i <= c.titles[k - 1]; ++i) {
+                EXPECT_EQ(f.TreeView1.nodeImage(node + i), 2);
+                f.NodeIndex = node + i;
+                ASSERT_TRUE(f.TreeToNum());
+                EXPECT_EQ(f.CurrentBook, course(k));
+                EXPECT_EQ(f.LessonIndex.toVal(), i);
+            }
+            node += 1 + c.titles[k - 1];
+        }
+        if (c.titles.value(0) == 3) {
+            EXPECT_EQ(f.TreeView1.nodeText(3), QString());  // the empty middle title
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(CourseTree, ANodeOutsideTheTreeKeepsCourseAndLesson) {
+    writeAllCourses();
+    Form1& f = opened();
+    f.CurrentBook = QStringLiteral("keep");
+    f.LessonIndex = 7;
+    for (int node : {0, -1, f.TreeView1.nodeCount() + 1}) {
+        f.NodeIndex = node;
+        EXPECT_FALSE(f.TreeToNum()) << node;
+        EXPECT_EQ(f.CurrentBook, QStringLiteral("keep"));
+        EXPECT_EQ(f.LessonIndex.toVal(), 7);
+    }
+}
+
+TEST_F(CourseTree, ATitleNamedAfterASelfBuiltBookStartsACourseOnlyUnderItsCurrentName) {
+    writeAllCourses();
+    writeBookList(course(1), QStringLiteral("^A^我的课本^B^C^"));
+    Form1& f = opened();
+    f.NewBook2 = QStringLiteral("我的课本");
+    f.NodeIndex = 5;  // "C"
+    ASSERT_TRUE(f.TreeToNum());
+    EXPECT_EQ(f.CurrentBook, QStringLiteral("我的课本"));
+    EXPECT_EQ(f.LessonIndex.toVal(), 2);
+    f.NewBook2 = QStringLiteral("改名了");
+    ASSERT_TRUE(f.TreeToNum());
+    EXPECT_EQ(f.CurrentBook, course(1));
+    EXPECT_EQ(f.LessonIndex.toVal(), 4);
+}
+
+TEST_F(CourseTree, ClickingALessonOpensItWithItsTitlesAndCounts) {
+    writeAllCourses(3);
+    QStringList records;
+    for (int i = 1; i <= 4; ++i) {
+        records << record(i);
+    }
+    // Two new-word marks in the second sentence.
+    records[1] = QStringLiteral("^one$one$◆$$$$^two$two$◆$$$$^#中文2#2.5#2.9#");
+    writeLesson(course(2), 3, lessons::joinRecords(records));
+    Form1& f = opened();
+    clickNode(f, courseNode(2, 3) + 3);
+
+    EXPECT_EQ(f.CurrentBook, course(2));
+    EXPECT_EQ(f.LessonIndex.toVal(), 3);
+    EXPECT_EQ(f.f.toVal(), 1);
+    EXPECT_TRUE(f.NoteReadSen);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(f.BasicLabel(i).caption().contains(QStringLiteral("#中文%1#").arg(i))) << i;
+    }
+    const QString title = course(2) + QStringLiteral(" 第3课");
+    for (int label : {13, 7, 1, 379, 45}) {
+        EXPECT_EQ(f.Label1(label).caption(), title) << label;
+    }
+    EXPECT_EQ(f.Label1(389).caption(), course(2));
+    EXPECT_EQ(f.BookLessonCountLabel.caption(), QStringLiteral("3"));
+    EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("4"));
+    EXPECT_EQ(f.WordCountLabel.caption(), QStringLiteral("2"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(f.SetFocusTimer.enabled());
+    EXPECT_FALSE(f.Timer11.enabled());
+}
+
+TEST_F(CourseTree, ClickingACourseNodeChangesNoLesson) {
+    writeAllCourses();
+    Form1& f = opened();
+    clickNode(f, courseNode(3));
+    EXPECT_EQ(f.CurrentBook, course(1));
+    EXPECT_EQ(f.LessonIndex.toVal(), 1);
+    EXPECT_EQ(f.ClickNodeIndex.toVal(), courseNode(3));
+    EXPECT_TRUE(f.NoteReadSen);
+}
+
+TEST_F(CourseTree, AClickDuringAnExamKeepsTheLessonOpen) {
+    writeAllCourses();
+    Form1& f = opened();
+    f.Picture7(89).setVisible(true);
+    log.clear();
+    clickNode(f, courseNode(4) + 2);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
+    EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("考试模式下不能切换课程")));
+    EXPECT_EQ(f.CurrentBook, course(1));
+    EXPECT_EQ(f.NodeIndex.toVal(), 2);
+    EXPECT_EQ(f.TreeView1.selectedNode(), 2);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(CourseTree, ALessonWithoutAFileSendsTheTreeBackAndKeepsTheRecords) {
+    const QString notice = QStringLiteral("当前笔记本中没有内容");
+    const QString selfBuilt = QStringLiteral("当前“自建课本”中没有内容");
+    const struct {
+        const char* name;
+        QString nestedCourse;  // a title that opens a course inside the first book's list
+        QString notice;
+        bool editor;
+    } cases[] = {
+        {"a grade book", QString(), QString(), false},
+        {"the notebook", QStringLiteral("我的笔记本"), notice, false},
+        {"a self-built book", QStringLiteral("[自建]课本1"), selfBuilt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAllCourses();
+        // Course 1: its first lesson (node 2), then the nested course and its lesson 1 (node 4)
+        // when there is one, else a second lesson (node 3) without a file.
+        int missingNode = 3;
+        if (c.nestedCourse.isEmpty()) {
+            QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
+        } else {
+            writeBookList(course(1),
+                          QStringLiteral("^A^") + c.nestedCourse + QStringLiteral("^X^"));
+            missingNode = 4;
+        }
+        Form1& f = opened();
+        f.NewBook1 = QStringLiteral("[自建]课本1");
+        const QString before = f.BasicLabel(1).caption();
+        clickNode(f, missingNode);
+        EXPECT_EQ(f.CurrentBook, course(1));
+        EXPECT_EQ(f.LessonIndex.toVal(), 1);
+        EXPECT_EQ(f.NodeIndex.toVal(), 2);
+        EXPECT_EQ(f.TreeView1.selectedNode(), 2);
+        EXPECT_EQ(f.BasicLabel(1).caption(), before);
+        EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("3"));
+        if (c.notice.isEmpty()) {
+            EXPECT_TRUE(dialogs.messages().isEmpty());
+        } else {
+            ASSERT_EQ(dialogs.messages().size(), 1);
+            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(c.notice));
+            EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
+            EXPECT_EQ(dialogs.lastMessage().icon, platform::forms::vbInformation);
+        }
+        if (c.editor) {
+            SelfBookEditorWindow& editor = selfBookEditorWindow();
+            EXPECT_TRUE(editor.isVisible());
+            EXPECT_EQ(editor.Combo1.listIndex(), 0);
+            EXPECT_EQ(editor.Combo2.text(), c.nestedCourse);
+            EXPECT_TRUE(editor.Timer1.enabled());
+            EXPECT_EQ(f.PickBook.toText(), c.nestedCourse);
+            EXPECT_EQ(f.PickIndex.toVal(), 1);
+        }
+        dialogs.clearRecords();
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(CourseTree, TheAnimatedEditionNoticeShowsOncePerRunInTheFirstThreeStarts) {
+    const QString animated = QStringLiteral("三年级上册动画版");
+    for (int starts : {1, 3, 4}) {
+        SCOPED_TRACE(starts);
+        writeAllCourses();
+        writeBookList(course(1), QStringLiteral("^A^") + animated + QStringLiteral("^X^Y^"));
+        writeLesson(animated, 1, lesson(2));
+        writeLesson(animated, 2, lesson(2));
+        Form1& f = opened();
+        f.StartCount = starts;
+        log.clear();
+        clickNode(f, 4);
+        clickNode(f, 5);
+        EXPECT_EQ(f.CurrentBook, animated);
+        EXPECT_EQ(f.AnimNoticeShown.toVal(), 1);
+        const int expected = starts < 4 ? 1 : 0;
+        ASSERT_EQ(dialogs.messages().size(), expected);
+        if (expected) {
+            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("您使用的是动画版")));
+            EXPECT_TRUE(log.contains(QStringLiteral("VoicePause")));
+        }
+        EXPECT_EQ(form2().ytg(6).caption(), QStringLiteral("切换至点读版"));
+        dialogs.clearRecords();
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(CourseTree, WordFillAndSilentWordStudyPauseTheNewLessonAfterASecond) {
+    const struct {
+        int mode;
+        bool silent;
+        bool paused;
+    } cases[] = {{9, false, true}, {6, true, true}, {6, false, false}, {2, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        writeAllCourses();
+        Form1& f = opened();
+        f.ModeIndex = c.mode;
+        form2().RecordModeReadSet(0).setChecked(c.silent);
+        clickNode(f, 3);
+        log.clear();
+        clock_.advance(500);
+        EXPECT_EQ(log.value(0), QStringLiteral("SetFoc"));
+        EXPECT_FALSE(f.SetFocusTimer.enabled());
+        log.clear();
+        clock_.advance(500);
+        EXPECT_EQ(log.contains(QStringLiteral("VoicePause")), c.paused);
+        EXPECT_FALSE(f.Timer11.enabled());
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(CourseTree, ANotebookLessonBringsTheTextFilterBackToAllSentences) {
+    writeAllCourses();
+    writeBookList(course(1), QStringLiteral("^A^我的笔记本^笔记本1^"));
+    writeLesson(QStringLiteral("我的笔记本"), 1, lesson(2));
+    Form1& f = opened();
+    Form2& menus = form2();
+    menus.SetKeySen.setVisible(false);
+    menus.ymk(2).setVisible(false);
+    menus.WordSetSen.setEnabled(false);
+    menus.ShowTextMode(1).setChecked(true);
+    f.ShowLessonMode = 1;
+    clickNode(f, 4);
+    EXPECT_EQ(f.CurrentBook, QStringLiteral("我的笔记本"));
+    EXPECT_TRUE(menus.SetKeySen.isVisible());
+    EXPECT_TRUE(menus.ymk(2).isVisible());
+    EXPECT_TRUE(menus.WordSetSen.isEnabled());
+    EXPECT_TRUE(menus.ShowTextMode(0).isChecked());
+    EXPECT_FALSE(menus.ShowTextMode(1).isChecked());
+    EXPECT_EQ(f.ShowLessonMode.toVal(), 0);
+}
+
+TEST_F(CourseTree, MovingOverTheTreeResetsTheHoverCountsAndTakesTheFocusOutsideTypingModes) {
+    writeAllCourses();
+    Form1& f = opened();
+    f.TextMoveCount = 7;
+    f.TextHoverCount = 9;
+    f.TreeView1_MouseMove();
+    EXPECT_EQ(f.TextMoveCount.toText(), QStringLiteral("0"));
+    EXPECT_EQ(f.TextHoverCount.toText(), QStringLiteral("0"));
+    f.Picture7(89).setVisible(true);
+    f.TextMoveCount = 7;
+    f.TreeView1_MouseMove();
+    EXPECT_EQ(f.TextMoveCount.toVal(), 7);
+}
+
+}  // namespace
+}  // namespace Didede

@@ -1,0 +1,127 @@
+// The control arrays of an open lesson: the clearing step before the sentence loop and the
+// growing step of the current sentence's word arrays after it. Elements are made on demand, start
+// hidden and are never removed; a shorter lesson leaves the extra ones hidden.
+#include "Didede/state/form1.h"
+#include "Didede/video/form15.h"
+
+namespace Didede {
+
+using platform::forms::Control;
+using platform::forms::Label;
+
+namespace {
+
+// Setters that leave a control alone when it already holds the value: a reopening of a long
+// lesson touches thousands of controls that are hidden and sized already.
+void hideIfShown(Control& c) {
+    if (c.isVisible()) {
+        c.setVisible(false);
+    }
+}
+
+void sameFontSize(Control& c, float size) {
+    if (c.fontSize() != size) {
+        c.setFontSize(size);
+    }
+}
+
+}  // namespace
+
+void Form1::ClearLessonArrays() {
+    // 1. The record cursor at the lesson's leading "*".
+    ResetRecordScan();
+
+    // 2. Every sentence slot of the previous lesson hidden; the text labels take the font size
+    // of their template, so a size set on the template reaches every slot.
+    // Each array is walked through its members in index order rather than looked up slot by
+    // slot: a long lesson has thousands of them.
+    const int slotCount = BasicLabel.count() - 1;
+    using platform::forms::ControlArrayBase;
+    for (ControlArrayBase* array : std::initializer_list<ControlArrayBase*>{
+             &BasicLabel, &FlashImage, &EnglishTextLabel, &Text2, &ChineseTextLabel,
+             &ChinesePointLabel, &SenLine, &HornImage, &NoteImage, &KeyImage, &SenNumLabel,
+             &AllVoiceImage, &AllChineseLabel, &Label3}) {
+        const QList<Control*> members = array->members();
+        const bool sized = array == &EnglishTextLabel || array == &Text2 ||
+                           array == &ChineseTextLabel || array == &ChinesePointLabel;
+        const float size = sized && !members.isEmpty() ? members.first()->fontSize() : 0;
+        for (Control* c : members) {
+            if (c->index() < 1 || c->index() > slotCount) {
+                continue;
+            }
+            hideIfShown(*c);
+            if (sized) {
+                sameFontSize(*c, size);
+            }
+        }
+    }
+
+    // 3-4. The full-text word labels hidden; each keeps the key-sentence colour behind a
+    // transparent back, so a later highlight only makes it opaque.
+    const int labels = AllWordTextLabel.count() - 1;
+    for (int j = 1; j <= labels; ++j) {
+        Label& word = AllWordTextLabel(j);
+        hideIfShown(word);
+        word.setForeColor(AllWordTextLabel(0).foreColor());
+        sameFontSize(word, AllWordTextLabel(0).fontSize());
+        hideIfShown(AllWordLine(j));
+        word.setBackColor(static_cast<int>(SenColor.toVal()));
+        word.setBackStyle(0);
+        hideIfShown(WordShape(j));
+    }
+
+    // 5.
+    WriteTotal = 0;
+}
+
+void Form1::GetLonggestSen() {
+    LongestSenIndex = 0;
+    LongestSenLength = 0;
+    // A sentence needs at least two "^" (one token) to count; equal counts keep the earlier one.
+    int longest = 1;
+    const int slotCount = EnglishTextLabel.count() - 1;
+    for (platform::forms::Control* c : BasicLabel.members()) {
+        const int i = c->index();
+        if (i < 1 || i > slotCount) {
+            continue;
+        }
+        const QString record = static_cast<Label*>(c)->caption();
+        const qsizetype hash = record.indexOf(QLatin1Char('#'));
+        const int carets =
+            static_cast<int>(QStringView(record).left(hash < 0 ? record.size() : hash).count(u'^'));
+        if (carets > longest) {
+            longest = carets;
+            LongestSenIndex = i;
+            LongestSenLength = carets;
+        }
+    }
+}
+
+void Form1::GrowSentenceWordArrays() {
+    GetLonggestSen();
+    const int longest = static_cast<int>(LongestSenLength.toVal());
+    if (longest <= SenWordLabel.count() - 1) {
+        return;
+    }
+    auto& subtitles = form15().Label1;
+    for (int k = 1; k <= longest; ++k) {
+        SenWordLabel.load(k);
+        KeyWordPicture.load(k);
+        RecordWordLabel.load(k);
+        ClickWordLabel.load(k);
+        ClickWordLine.load(k);
+        WriteWordLabel.load(k);
+        WriteWordLine.load(k);
+        SenTipLabel.load(k);
+        subtitles.load(k);
+        CurrentWordSenLabel.load(k);
+        CurrentWordSenLine.load(k);
+        OrderLabel.load(k);
+        OrderLine.load(k);
+        BackLabel.load(k);
+        BackLine.load(k);
+        ShowClickLabel.load(k);
+    }
+}
+
+}  // namespace Didede

@@ -1,0 +1,138 @@
+// Opening the current lesson: the course's study list, the opening sequence, the first-study date,
+// the pass counters of the test panels and of the progress window, the exam panel and the window
+// state.
+#include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/book_list_file.h"
+#include "Didede/exam/form27.h"
+#include "Didede/lessons/form1_placeholders.h"
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/study_list.h"
+#include "Didede/menus/form2.h"
+#include "Didede/state/form1.h"
+#include "common/text_files.h"
+
+namespace Didede {
+
+using platform::runtime::equalsOrUnevaluable;
+
+namespace {
+
+QString passCaption(int n) {
+    return QStringLiteral("[第") + QString::number(n) + QStringLiteral("遍]");
+}
+
+}  // namespace
+
+void Form1::LoadData() {
+    namespace lessons = Didede::lessons;
+    const QString course = CurrentBook;
+
+    // 1. The course's study list: read, or built from its book list the first time a lesson of
+    // the course opens (it reaches the disk with the first-study date below).
+    if (!common::fileExists(lessons::studyListFilePath(course))) {
+        const QString bookList = catalogue::readBookListFile(course).value_or(QString());
+        LessonRichTextBox.setText(bookList);
+        BookListData = bookList;
+        StudyListData = lessons::buildStudyList(catalogue::bookListTitles(bookList));
+        RichTextBox4.setText(StudyListData);
+        studyListCourse_ = course;
+    } else if (const auto list = lessons::readStudyListFile(course)) {
+        RichTextBox4.setText(*list);
+        StudyListData = *list;
+        studyListCourse_ = course;
+    }
+
+    // 2. The first sentence studied in this lesson always counts.
+    ClearStudyCounterMemoryPlaceholder(*this);
+
+    // 3-4. The lesson itself, and the key-sentence view built again on it.
+    msx();
+    if (equalsOrUnevaluable(ShowLessonMode, 1)) {
+        ShowKeySenPlaceholder(*this);
+    }
+
+    // 5. The study list again from its file (a missing lesson may have put another course back);
+    // a list built above has no file yet and stays as built.
+    if (const auto list = lessons::readStudyListFile(CurrentBook)) {
+        RichTextBox4.setText(*list);
+        studyListCourse_ = CurrentBook;
+    }
+    StudyListData = RichTextBox4.text();
+
+    // 6-7. The first-study date, into the lesson's own entry only, and only once.
+    const QString title = Label1(13).caption();
+    auto pos = lessons::findStudyListEntry(StudyListData, title);
+    const QString entry = pos ? lessons::studyListEntryText(StudyListData, *pos) : QString();
+    if (lessons::studyListField(entry, lessons::kStudyFirstDate).isEmpty()) {
+        StudyListData = lessons::setStudyListField(StudyListData, title, lessons::kStudyFirstDate,
+                                                   CurrentTime.toText());
+        RichTextBox4.setText(StudyListData);
+        lessons::saveStudyListFile(studyListCourse_, StudyListData);
+    }
+
+    // 8-9. The pass counters of the five test panels and of the study passes.
+    StudyListData = RichTextBox4.text();
+    pos = lessons::findStudyListEntry(StudyListData, title);
+    const QString current = pos ? lessons::studyListEntryText(StudyListData, *pos) : QString();
+    auto testPasses = [&](int field, Variant& counter, int label, int icon) {
+        const int count = lessons::countPassMarks(lessons::studyListField(current, field));
+        counter = count;
+        // A complete pass shows its own number; otherwise the pass under way.
+        Label1(label).setCaption(passCaption(IconImage(icon).isVisible() ? count : count + 1));
+        IconImage(icon).setLeft(Label1(label).left() + Label1(label).width() + 60 * DpiRatio);
+    };
+    testPasses(lessons::kOrderPasses, OrderPassCount, 294, 59);
+    {
+        const int count =
+            lessons::countStudyPassMarks(lessons::studyListField(current, lessons::kStudyPasses));
+        StudyPassCount = count;
+        Form27& progress = form27();
+        const bool complete = progress.ProgressBar1.value() >= 100;
+        progress.Label1.setCaption(passCaption(complete ? count : count + 1));
+        progress.Image1.setVisible(complete);
+    }
+    testPasses(lessons::kWritePasses, WritePassCount, 296, 36);
+    testPasses(lessons::kWordFillPasses, CurrentWordPassCount, 303, 34);
+    testPasses(lessons::kSelectPasses, SelectPassCount, 322, 62);
+    testPasses(lessons::kChoicePasses, ChinesePassCount, 348, 75);
+
+    // 10. The exam panel; a lesson that is not listed keeps its captions.
+    StudyListData = RichTextBox4.text();
+    pos = lessons::findStudyListEntry(StudyListData, title);
+    if (pos) {
+        const QString exam = lessons::studyListEntryText(StudyListData, *pos);
+        const QString number = lessons::studyListField(exam, lessons::kExamNumber);
+        Label1(371).setCaption(number.isEmpty() ? QStringLiteral("1") : number);
+        Label1(391).setLeft(Label1(371).left() + Label1(371).width());
+        Label1(376).setCaption(lessons::studyListField(exam, lessons::kExamState));
+        Label1(383).setCaption(lessons::studyListField(exam, lessons::kExamScore));
+    }
+
+    // 11. A sentence order other than the lesson's is laid out on a second opening.
+    if (!Label1(236).caption().contains(CurrentBook) && om.toVal() > 1 &&
+        equalsOrUnevaluable(AllChineseCheck, 0) && equalsOrUnevaluable(ShowLessonMode, 0)) {
+        msx();
+    }
+
+    // 12.
+    SetPictureSizePlaceholder(*this);
+
+    // 13. Leaving an animated edition: page click-to-read, its tab marked, the sentence played.
+    if (LoadedBook.toText().endsWith(QStringLiteral("动画版"))) {
+        ModeIndex = 13;
+        ModeSelectPlaceholder(*this);
+        IconImage(16).setLeft(TabImage(static_cast<int>(ModeIndex.toVal())).left());
+        ModeShape(18).setLeft(TabImage(1).left() - 30 * DpiRatio);
+        ModeShape(27).setLeft(ModeShape(18).left() + 15 * DpiRatio);
+        SenPlayCommandClickPlaceholder(*this);
+    }
+
+    // 14-16.
+    LoadedBook = CurrentBook;
+    form2().ytg(6).setCaption(CurrentBook.endsWith(QStringLiteral("动画版"))
+                                  ? QStringLiteral("切换至点读版")
+                                  : QStringLiteral("切换至动画版"));
+    setHeight(9390 * DpiRatio);
+}
+
+}  // namespace Didede

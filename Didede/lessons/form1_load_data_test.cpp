@@ -1,0 +1,202 @@
+// Opening a lesson: the course's study list created and dated, the pass counters of the test
+// panels and of the progress window, the exam panel and the window state.
+#include "Didede/catalogue/catalogue_fixture.h"
+#include "Didede/exam/form27.h"
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/menus/form2.h"
+
+namespace Didede {
+namespace {
+
+using namespace Didede::lessons;
+
+using OpeningLesson = CatalogueTest;
+
+TEST_F(OpeningLesson, TheFirstOpeningOfACourseCreatesItsStudyListAndDatesOnlyThatLesson) {
+    writeAllCourses(3);
+    Form1& f = opened();  // the start-up opens the first course's first lesson
+    const QString today = f.CurrentTime.toText();
+    ASSERT_FALSE(today.isEmpty());
+    ASSERT_FALSE(exists(studyListFilePath(course(2))));
+
+    clickNode(f, courseNode(2, 3) + 2);
+    const auto list = readStudyListFile(course(2));
+    ASSERT_TRUE(list);
+    QStringList titles;
+    for (int n = 1; n <= 3; ++n) {
+        titles << course(2) + QStringLiteral(" 第%1课").arg(n);
+    }
+    EXPECT_EQ(*list, setStudyListField(buildStudyList(titles), titles[1], kStudyFirstDate, today));
+    EXPECT_EQ(f.StudyListData, *list);
+    const QByteArray written = bytes(studyListFilePath(course(2)));
+
+    // Opening it again the same day, or on a later day, keeps the first date and the file.
+    clickNode(f, courseNode(2, 3) + 2);
+    f.CurrentTime = QStringLiteral("2027-01-04");
+    clickNode(f, courseNode(2, 3) + 2);
+    EXPECT_EQ(bytes(studyListFilePath(course(2))), written);
+    // Another lesson of the course gets its own date, the first keeps its own.
+    clickNode(f, courseNode(2, 3) + 3);
+    const QString later = *readStudyListFile(course(2));
+    EXPECT_EQ(studyListField(studyListEntryText(later, *findStudyListEntry(later, titles[1])),
+                             kStudyFirstDate),
+              today);
+    EXPECT_EQ(studyListField(studyListEntryText(later, *findStudyListEntry(later, titles[2])),
+                             kStudyFirstDate),
+              QStringLiteral("2027-01-04"));
+}
+
+TEST_F(OpeningLesson, ADateReplacesOnlyTheEntryOfItsOwnTitle) {
+    writeAllCourses();
+    const QString title = course(2) + QStringLiteral(" 第1课");
+    // A second entry with the same text, and one whose title begins with the lesson's title.
+    const QString entry = title + studyListTemplate();
+    const QString list = QStringLiteral("*") + title + QStringLiteral("X") + studyListTemplate() +
+                         QStringLiteral("*") + entry + QStringLiteral("*") + entry +
+                         QStringLiteral("*");
+    writeRtf(studyListFilePath(course(2)), list);
+    Form1& f = opened();
+    clickNode(f, courseNode(2) + 1);
+    const QString saved = *readStudyListFile(course(2));
+    const QStringList entries = saved.split(QLatin1Char('*'), Qt::SkipEmptyParts);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_TRUE(studyListField(entries[0], kStudyFirstDate).isEmpty());
+    EXPECT_EQ(studyListField(entries[1], kStudyFirstDate), f.CurrentTime.toText());
+    EXPECT_TRUE(studyListField(entries[2], kStudyFirstDate).isEmpty());
+}
+
+TEST_F(OpeningLesson, PassCaptionsCountTheMarksOfTheLessonsEntry) {
+    const struct {
+        const char* name;
+        QString passes;  // fields 5, 6, 7, 10 and 12
+        bool iconsShown;
+        QString studyPasses;  // field 8
+        int bar;
+        QString testCaption;
+        QString studyCaption;
+        bool studyImage;
+    } cases[] = {
+        {"nothing yet", QString(), false, QString(), 0, QStringLiteral("[第1遍]"),
+         QStringLiteral("[第1遍]"), false},
+        {"complete, no marks", QString(), true, QStringLiteral("□"), 100, QStringLiteral("[第0遍]"),
+         QStringLiteral("[第1遍]"), true},
+        {"three marks", QStringLiteral("$$$"), false, QStringLiteral("□□"), 40,
+         QStringLiteral("[第3遍]"), QStringLiteral("[第3遍]"), false},
+        {"three marks, complete", QStringLiteral("$$$"), true, QString(), 100,
+         QStringLiteral("[第2遍]"), QStringLiteral("[第0遍]"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAllCourses();
+        const QString title = course(2) + QStringLiteral(" 第1课");
+        QString entry = newStudyListEntry(title);
+        for (int field :
+             {kOrderPasses, kWritePasses, kWordFillPasses, kSelectPasses, kChoicePasses}) {
+            entry = replaceRecordField(entry, field, c.passes);
+        }
+        entry = replaceRecordField(entry, kStudyPasses, c.studyPasses);
+        writeRtf(studyListFilePath(course(2)), QStringLiteral("*") + entry + QStringLiteral("*"));
+        Form1& f = opened();
+        // The icons of the tests whose passes the opening itself does not judge.
+        for (int icon : {59, 34, 62, 75}) {
+            f.IconImage(icon).setVisible(c.iconsShown);
+        }
+        form27().ProgressBar1.setValue(c.bar);
+        clickNode(f, courseNode(2) + 1);
+        for (int label : {294, 303, 322, 348}) {
+            EXPECT_EQ(f.Label1(label).caption(), c.testCaption) << label;
+        }
+        // No sentence of the lesson is dictated, so its dictation pass is under way.
+        EXPECT_FALSE(f.IconImage(36).isVisible());
+        const int marks = c.passes.size() > 0 ? int(c.passes.size()) - 1 : 0;
+        EXPECT_EQ(f.Label1(296).caption(), QStringLiteral("[第%1遍]").arg(marks + 1));
+        EXPECT_EQ(f.IconImage(36).left(),
+                  f.Label1(296).left() + f.Label1(296).width() + 60 * f.DpiRatio);
+        EXPECT_EQ(f.OrderPassCount.toVal(), marks);
+        EXPECT_EQ(f.ChinesePassCount.toVal(), marks);
+        EXPECT_EQ(f.StudyPassCount.toVal(), c.studyPasses.size());
+        EXPECT_EQ(form27().Label1.caption(), c.studyCaption);
+        EXPECT_EQ(form27().Image1.isVisible(), c.studyImage);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(OpeningLesson, TheExamPanelShowsTheLessonsExamNumberStateAndScore) {
+    writeAllCourses();
+    const QString title = course(2) + QStringLiteral(" 第2课");
+    QString entry = newStudyListEntry(title);
+    entry = replaceRecordField(entry, kExamNumber, QStringLiteral("3"));
+    entry = replaceRecordField(entry, kExamState, QStringLiteral("未完成"));
+    entry = replaceRecordField(entry, kExamScore, QStringLiteral("88"));
+    writeRtf(studyListFilePath(course(2)),
+             QStringLiteral("*") + newStudyListEntry(course(2) + QStringLiteral(" 第1课")) +
+                 QStringLiteral("*") + entry + QStringLiteral("*"));
+    Form1& f = opened();
+    clickNode(f, courseNode(2) + 2);
+    EXPECT_EQ(f.Label1(371).caption(), QStringLiteral("3"));
+    EXPECT_EQ(f.Label1(376).caption(), QStringLiteral("未完成"));
+    EXPECT_EQ(f.Label1(383).caption(), QStringLiteral("88"));
+    EXPECT_EQ(f.Label1(391).left(), f.Label1(371).left() + f.Label1(371).width());
+    clickNode(f, courseNode(2) + 1);
+    EXPECT_EQ(f.Label1(371).caption(), QStringLiteral("1"));
+    EXPECT_EQ(f.Label1(376).caption(), QString());
+}
+
+TEST_F(OpeningLesson, TheWindowStateAfterAnOpening) {
+    writeAllCourses();
+    Form1& f = opened();
+    EXPECT_EQ(f.LoadedBook.toText(), course(1));
+    EXPECT_EQ(form2().ytg(6).caption(), QStringLiteral("切换至动画版"));
+    EXPECT_FLOAT_EQ(f.height(), 9390 * f.DpiRatio);
+    EXPECT_TRUE(log.isEmpty());
+    clickNode(f, courseNode(3) + 1);
+    EXPECT_EQ(f.LoadedBook.toText(), course(3));
+    // The opening ran once (no second run in lesson order), with the page size after it.
+    EXPECT_EQ(log.count(QStringLiteral("ClosingSteps")), 1);
+    EXPECT_EQ(log.indexOf(QStringLiteral("SetPictureSize")),
+              log.indexOf(QStringLiteral("ClosingSteps")) + 1);
+}
+
+TEST_F(OpeningLesson, AnotherSentenceOrderOpensTheLessonTwice) {
+    writeAllCourses();
+    Form1& f = opened();
+    f.om = 3;
+    f.AllChineseCheck = 0;
+    f.ShowLessonMode = 0;
+    clickNode(f, 3);
+    EXPECT_EQ(log.count(QStringLiteral("ClosingSteps")), 2);
+    log.clear();
+    f.AllChineseCheck = 1;
+    clickNode(f, 3);
+    EXPECT_EQ(log.count(QStringLiteral("ClosingSteps")), 1);
+}
+
+TEST_F(OpeningLesson, LeavingAnAnimatedEditionSwitchesToPageClickToReadAndPlays) {
+    writeAllCourses();
+    Form1& f = opened();
+    f.LoadedBook = QStringLiteral("三年级上册动画版");
+    f.ModeIndex = 2;
+    clickNode(f, 3);
+    EXPECT_EQ(f.ModeIndex.toVal(), 13);
+    EXPECT_EQ(f.IconImage(16).left(), f.TabImage(13).left());
+    EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(1).left() - 30 * f.DpiRatio);
+    EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15 * f.DpiRatio);
+    EXPECT_TRUE(log.contains(QStringLiteral("SenPlayCommandClick")));
+}
+
+TEST_F(OpeningLesson, TheStudyListIsSavedOnlyToTheCourseItWasReadFor) {
+    writeAllCourses();
+    // Course 2's lesson 1 has no file: the tree goes back to course 1, whose list stays its own.
+    QFile::remove(platform::files::resolve(lessonFilePath(course(2), 1)));
+    Form1& f = opened();
+    const QString first = *readStudyListFile(course(1));
+    QFile::remove(platform::files::resolve(studyListFilePath(course(1))));
+    clickNode(f, courseNode(2) + 1);
+    EXPECT_EQ(f.CurrentBook, course(1));
+    EXPECT_FALSE(exists(studyListFilePath(course(1))));
+    EXPECT_TRUE(readStudyListFile(course(2)).value_or(QString()).contains(course(2)));
+    EXPECT_FALSE(first.isEmpty());
+}
+
+}  // namespace
+}  // namespace Didede

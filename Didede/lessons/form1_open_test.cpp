@@ -1,0 +1,226 @@
+// The lesson opening sequence: its phases on both roads, the control arrays of the sentences, the
+// start sentence and the dictation progress, and the reload.
+#include "Didede/catalogue/catalogue_fixture.h"
+#include "Didede/menus/form2.h"
+#include "Didede/video/form15.h"
+
+namespace Didede {
+namespace {
+
+using LessonOpening = CatalogueTest;
+
+TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
+    writeAllCourses();
+    QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
+    Form1& f = opened();
+    const QStringList finishing = {
+        QStringLiteral("PlaySpanAndModeHooks"), QStringLiteral("VideoSizeAndWindowState"),
+        QStringLiteral("PageRegionsAndImage"), QStringLiteral("ClosingSteps")};
+    f.NodeIndex = courseNode(2) + 1;
+    f.TreeToNum();
+    f.msx();
+    EXPECT_EQ(log, QStringList({QStringLiteral("OpenLessonSound"),
+                                QStringLiteral("ShowTestSummaries"), QStringLiteral("ShowSentence"),
+                                QStringLiteral("SenPlaySound"), QStringLiteral("ModeSelect")}) +
+                       finishing);
+    log.clear();
+    f.NodeIndex = 3;
+    f.TreeToNum();
+    f.msx();
+    EXPECT_EQ(log, finishing);
+    EXPECT_EQ(f.CurrentBook, course(2));
+    EXPECT_EQ(f.NodeIndex.toVal(), courseNode(2) + 1);
+}
+
+TEST_F(LessonOpening, FirstStepsResetTheViewState) {
+    writeAllCourses();
+    Form1& f = opened();
+    f.SeeMode = 0;
+    f.LastSen = QStringLiteral("x1");
+    f.MaxCharLabelWidth = 900;
+    f.Picture7(16).setVisible(true);
+    f.VideoReadCommand.setVisible(true);
+    f.VideoPauseCommand.setVisible(false);
+    f.SenColor = platform::forms::rgb(255, 255, 0);
+    f.AllWordTextPicture.setBackColor(platform::forms::rgb(1, 2, 3));
+    for (const auto& [display, color] : {std::pair{"1", platform::forms::rgb(255, 255, 0)},
+                                         std::pair{"2", platform::forms::rgb(1, 2, 3)}}) {
+        f.TM25 = display;
+        EXPECT_TRUE(f.LessonFirstSteps());
+        EXPECT_EQ(f.AllWordTextLabel(0).backColor(), color) << display;
+    }
+    EXPECT_EQ(f.SeeMode.toVal(), 1);
+    EXPECT_TRUE(f.LastSen.toText().isEmpty());
+    EXPECT_EQ(f.MaxCharLabelWidth.toVal(), 0);
+    EXPECT_FALSE(f.Picture7(16).isVisible());
+    EXPECT_FALSE(f.VideoReadCommand.isVisible());
+    EXPECT_TRUE(f.VideoPauseCommand.isVisible());
+}
+
+TEST_F(LessonOpening, FiveSentencesAfterThirtyHideTheOtherSlots) {
+    writeAllCourses();
+    writeLesson(course(1), 1, lesson(30));
+    writeLesson(course(1), 2, lesson(5));
+    Form1& f = opened();
+    for (int i = 1; i <= 30; ++i) {
+        f.EnglishTextLabel(i).setVisible(true);
+        f.Label3(i).setVisible(true);
+    }
+    f.EnglishTextLabel(0).setFontSize(14);
+    clickNode(f, 3);
+    EXPECT_EQ(f.BasicLabel.count(), 31);
+    EXPECT_EQ(f.AllSenCount.toVal(), 5);
+    EXPECT_EQ(f.LastSenCount.toVal(), 30);
+    for (int i = 6; i <= 30; ++i) {
+        EXPECT_FALSE(f.EnglishTextLabel(i).isVisible()) << i;
+        EXPECT_FALSE(f.Label3(i).isVisible()) << i;
+        EXPECT_EQ(f.EnglishTextLabel(i).fontSize(), 14) << i;
+    }
+}
+
+TEST_F(LessonOpening, TheWordArraysGrowToTheLongestSentenceAndNeverShrink) {
+    writeAllCourses();
+    QStringList records = {record(1, 3), record(2, 7), record(3, 7)};
+    writeLesson(course(1), 1, lessons::joinRecords(records));
+    writeLesson(course(1), 2, lesson(2, 2));
+    Form1& f = opened();
+    EXPECT_EQ(f.LongestSenIndex.toVal(), 2);
+    EXPECT_EQ(f.LongestSenLength.toVal(), 8);
+    for (auto* words : {&f.SenWordLabel, &f.ClickWordLabel, &f.ShowClickLabel}) {
+        EXPECT_EQ(words->ubound(), 8);
+        EXPECT_FALSE((*words)(8).isVisible());
+    }
+    EXPECT_EQ(f.BackLine.ubound(), 8);
+    EXPECT_EQ(f.KeyWordPicture.ubound(), 8);
+    EXPECT_EQ(form15().Label1.ubound(), 8);
+    clickNode(f, 3);
+    EXPECT_EQ(f.SenWordLabel.ubound(), 8);
+    EXPECT_EQ(form15().Label1.ubound(), 8);
+}
+
+TEST_F(LessonOpening, TheDictationProgressShowsTestedOfAllWithTheBarAtThatShare) {
+    const struct {
+        const char* name;
+        int sentences;
+        int tested;
+        QString caption;
+        bool done;
+    } cases[] = {
+        {"3 of 12", 12, 3, QStringLiteral("3 / 12"), false},
+        {"12 of 12", 12, 12, QStringLiteral("12 / 12"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAllCourses();
+        QStringList records;
+        for (int i = 1; i <= c.sentences; ++i) {
+            QString r = lessons::normaliseRecord(record(i));
+            if (i <= c.tested) {
+                r = lessons::replaceRecordField(r, lessons::kDictationScoreField,
+                                                QStringLiteral("90"));
+            }
+            records << r;
+        }
+        writeLesson(course(1), 2, lessons::joinRecords(records));
+        Form1& f = opened();
+        clickNode(f, 3);
+        EXPECT_EQ(f.Label1(27).caption(), c.caption);
+        EXPECT_EQ(f.IconImage(36).isVisible(), c.done);
+        EXPECT_EQ(f.Label1(297).isVisible(), c.done);
+        const float right = f.WidthPicture.left() + f.WidthPicture.width();
+        EXPECT_NEAR(right, f.ProgressPicture.width() * c.tested / c.sentences, 1);
+        EXPECT_FLOAT_EQ(f.Label1(296).left(),
+                        f.Label1(27).left() + f.Label1(27).width() + 105 * f.DpiRatio);
+        EXPECT_FLOAT_EQ(f.IconImage(26).left(),
+                        f.ProgressPicture.left() + f.ProgressPicture.width() + 120);
+        EXPECT_FLOAT_EQ(f.Picture7(27).left(), f.SenModePicture.left() + 60 * f.DpiRatio);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(LessonOpening, TheStartSentenceStaysInsideTheLesson) {
+    const struct {
+        const char* name;
+        platform::runtime::Variant start;
+        int sentences;
+        int f;
+        bool backEnabled, nextEnabled;
+    } cases[] = {
+        {"the fifth of twelve", 5, 12, 5, false, true},    {"the last", 12, 12, 12, false, false},
+        {"past a shorter lesson", 20, 12, 1, false, true}, {"zero", 0, 12, 1, false, true},
+        {"no number", "abc", 12, 1, false, true},          {"one sentence", 1, 1, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAllCourses();
+        writeLesson(course(1), 2, lesson(c.sentences));
+        Form1& f = opened();
+        f.SenBackCommand.setEnabled(false);  // a back button is left as it was unless f is 1
+        f.NodeIndex = 3;
+        f.TreeToNum();
+        f.StartSenIndex = c.start;
+        f.LoadData();
+        EXPECT_EQ(f.f.toVal(), c.f);
+        for (auto* back :
+             {&f.SenBackCommand, &f.WordBackCommand, &f.WriteSenBackCommand, &f.WriteCommand(1)}) {
+            EXPECT_EQ(back->isEnabled(), c.backEnabled && c.f != 1);
+        }
+        for (auto* next :
+             {&f.SenNextCommand, &f.WordNextCommand, &f.WriteSenNextCommand, &f.WriteCommand(2)}) {
+            EXPECT_EQ(next->isEnabled(), c.nextEnabled);
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(LessonOpening, IntoLoadReopensAtTheFirstSentence) {
+    writeAllCourses();
+    Form1& f = opened();
+    f.StartSenIndex = 3;
+    f.ModeIndex = 6;
+    form2().RecordModeReadSet(0).setChecked(true);
+    f.NoteReadSen = false;
+    f.IntoLoad();
+    EXPECT_EQ(f.f.toVal(), 1);
+    EXPECT_TRUE(f.SetFocusTimer.enabled());
+    EXPECT_TRUE(f.Timer11.enabled());
+    EXPECT_TRUE(f.NoteReadSen);
+    log.clear();
+    clock_.advance(1000);
+    EXPECT_TRUE(log.contains(QStringLiteral("VoicePause")));
+}
+
+TEST_F(LessonOpening, ScrollControlsShowOnlyForTextTallerThanItsView) {
+    writeAllCourses();
+    Form1& f = opened();
+    f.AllWordTextPicture.setHeight(3000);
+    f.TextPicture.setHeight(3000);
+    f.AllWordMainPicture.setHeight(3000);
+    f.MainPicture.setHeight(3001);
+    f.SetVScroll();
+    EXPECT_FALSE(f.AllWordUpCommand.isVisible());
+    EXPECT_TRUE(f.IconImage(9).isVisible());
+    EXPECT_TRUE(f.UpCommand.isVisible());
+    EXPECT_TRUE(f.MoveImage.isVisible());
+    EXPECT_FALSE(f.IconImage(12).isVisible());
+}
+
+TEST_F(LessonOpening, ResetCoversEverySentenceAgainAndScrollsToTheTop) {
+    writeAllCourses();
+    Form1& f = opened();
+    f.MainPicture.setTop(-900);
+    f.ClickMode = 2;
+    f.Label1(220).setBackColor(platform::forms::rgb(9, 9, 9));
+    f.ResetCommand_Click();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(f.EnglishTextLabel(i).foreColor(), f.EnglishTextLabel(0).backColor());
+        EXPECT_EQ(f.Text2(i).backColor(), platform::forms::rgb(9, 9, 9));
+        EXPECT_EQ(f.ChineseTextLabel(i).foreColor(), f.ChineseTextLabel(0).foreColor());
+        EXPECT_TRUE(f.ChineseTextLabel(i).isVisible());
+    }
+    EXPECT_EQ(f.MainPicture.top(), 0);
+    EXPECT_TRUE(log.contains(QStringLiteral("SetFoc")));
+}
+
+}  // namespace
+}  // namespace Didede

@@ -1,0 +1,57 @@
+// Calls from the lesson opening and the course tree into subsystems of the main window that are
+// not built yet: the sentence player and the study modes, the current-sentence routine, the text
+// views, the page, the window layout, the exam statistics and the small windows. Each does nothing
+// visible; when a caller hands it a log (Form1::placeholderLog) it records its own name there, so
+// the tests can see what the opening asked for and in which order. A subsystem that is built
+// replaces its placeholder here by its own procedure and removes it from this file.
+#pragma once
+
+namespace Didede {
+
+class Form1;
+
+// --- Phases of the lesson opening ---
+// The notebook buffer, the lesson sound and the download start.
+void OpenLessonSoundPlaceholder(Form1& form);
+// The test result summaries of the lesson.
+void ShowTestSummariesPlaceholder(Form1& form);
+// One turn of the sentence loop after the split: the sentence rows (first half), the full-text
+// word labels with the page click regions, the sentence rows (second half).
+void SentenceRowsFirstHalfPlaceholder(Form1& form, int sentence);
+void WordLabelsAndPageRegionsPlaceholder(Form1& form, int sentence);
+void SentenceRowsSecondHalfPlaceholder(Form1& form, int sentence);
+// The play span, cover variant, mode hooks and menus of the finishing phases.
+void PlaySpanAndModeHooksPlaceholder(Form1& form);
+// The video size, window state and full screen.
+void VideoSizeAndWindowStatePlaceholder(Form1& form);
+// The page regions, current-sentence underline, page image and dictation score.
+void PageRegionsAndImagePlaceholder(Form1& form);
+// The closing steps of the opening with the choice options.
+void ClosingStepsPlaceholder(Form1& form);
+
+// --- Procedures of other subsystems the opening and the tree call ---
+// The current-sentence routine (brings every view to sentence f).
+void ShowSentencePlaceholder(Form1& form);
+// Plays sentence f when the current mode's read count is above 0.
+void SenPlaySoundPlaceholder(Form1& form);
+// Shows the panel of ModeIndex and stops the after-read timers.
+void ModeSelectPlaceholder(Form1& form);
+// Rebuilds the key-sentence-only view.
+void ShowKeySenPlaceholder(Form1& form);
+// Sizes the page picture from the zoom (and reopens a click-to-read lesson).
+void SetPictureSizePlaceholder(Form1& form);
+// Puts the focus on the current mode's input.
+void SetFocPlaceholder(Form1& form);
+// Stops the sentence player and the after-read timers.
+void VoicePausePlaceholder(Form1& form);
+// Plays the current sentence from its start.
+void SenPlayCommandClickPlaceholder(Form1& form);
+// Empties the study counter's memory of the last counted sentence.
+void ClearStudyCounterMemoryPlaceholder(Form1& form);
+// The focus timer's other calls: the video size, the study-count window and the small hint
+// window.
+void SetMovieSizePlaceholder(Form1& form);
+void SetNumFormPlaceholder(Form1& form);
+void HideHintWindowPlaceholder(Form1& form);
+
+}  // namespace Didede

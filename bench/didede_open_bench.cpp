@@ -1,0 +1,132 @@
+// Didede lesson opening: reopening a 1,000-sentence lesson through the course tree's path
+// (LoadData: the study list, the whole opening sequence with its control arrays already grown,
+// the pass counters and the window state) beside the record load alone (read, fix-ups, split into
+// the record store) measured in the same run. Goal: the opening at most twice the record load.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/book_list_file.h"
+#include "Didede/catalogue/course_catalogue.h"
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/state/form1.h"
+#include "platform/files/paths.h"
+
+namespace {
+
+constexpr int kSentences = 1000;
+
+QString course() {
+    return Didede::catalogue::gradeBookCourses().first();
+}
+
+// A lesson of kSentences records of ten word tokens each, with Chinese, timings and some results.
+QString makeLesson() {
+    QStringList records;
+    for (int i = 1; i <= kSentences; ++i) {
+        QString english = QStringLiteral("^");
+        for (int w = 1; w <= 10; ++w) {
+            english += QStringLiteral("word%1$word%1$%2$$$$^")
+                           .arg(w)
+                           .arg(i % 7 == 0 && w == 3 ? QStringLiteral("◆") : QString());
+        }
+        english += QStringLiteral(".^");
+        QString record = english + QStringLiteral(u"#孩子们每天放学后都在花园里玩耍。#") +
+                         QString::number(i * 3.5) + QLatin1Char('#') +
+                         QString::number(i * 3.5 + 3.2) + QLatin1Char('#');
+        if (i % 3 == 0) {
+            record = Didede::lessons::replaceRecordField(Didede::lessons::normaliseRecord(record),
+                                                         5, QStringLiteral("85"));
+        }
+        records << record;
+    }
+    return Didede::lessons::joinRecords(records);
+}
+
+// The program folder with the first grade book holding the lesson as its only title, and the
+// main window loaded on it: its start-up opens the lesson once, so every control set exists.
+Didede::Form1& openedForm() {
+    static QTemporaryDir dir;
+    static Didede::Form1* form = [] {
+        platform::files::setProgramFolder(dir.path());
+        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
+        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
+        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
+        Didede::catalogue::saveBookListFile(
+            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
+        Didede::lessons::saveLessonFile(course(), 1, makeLesson());
+        Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+        f.load();
+        return &f;
+    }();
+    return *form;
+}
+
+void reopen(Didede::Form1& f) {
+    f.NodeIndex = 2;
+    f.TreeToNum();
+    f.StartSenIndex = 1;
+    f.LoadData();
+}
+
+void BM_RecordLoadAlone(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    for (auto _ : state) {
+        f.OpenLessonRecords();
+    }
+    state.counters["sentences"] = f.AllSenCount.toVal();
+}
+BENCHMARK(BM_RecordLoadAlone)->Unit(benchmark::kMillisecond);
+
+void BM_ReopenLesson(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    for (auto _ : state) {
+        reopen(f);
+    }
+    state.counters["sentences"] = f.AllSenCount.toVal();
+}
+BENCHMARK(BM_ReopenLesson)->Unit(benchmark::kMillisecond);
+
+// The median of `runs` timings of `step`, in ms.
+template <class Step>
+double medianMs(int runs, Step step) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    // The two figures side by side, from the same run.
+    Didede::Form1& f = openedForm();
+    const double records = medianMs(9, [&] { f.OpenLessonRecords(); });
+    const double opening = medianMs(9, [&] { reopen(f); });
+    std::printf(
+        "reopening a %d-sentence lesson: %.2f ms; record load alone: %.2f ms; "
+        "ratio %.2f (goal <= 2)\n",
+        kSentences, opening, records, opening / records);
+
+    benchmark::Shutdown();
+    platform::forms::Forms::reset();
+    return 0;
+}
