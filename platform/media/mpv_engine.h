@@ -45,7 +45,7 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     void setVideoSurface(VideoSurface* surface) override;
     void setVideoScaling(VideoScaling scaling) override;
 
-    // The mpv handle (benchmarks read mpv's own properties through it).
+    // The mpv handle (benchmarks read mpv's own properties through it with mpvApi()).
     mpv_handle* handle() const { return mpv_.get(); }
 
   private:

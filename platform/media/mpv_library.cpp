@@ -19,11 +19,11 @@ QString& libraryName() {
 }
 
 // Every library name tried, with its table (nullptr: not usable). Tables and libraries are never
-// freed: engines made from a table keep calling through it until they are destroyed, which may be
-// as late as the end of the process.
+// freed, not even at exit: engines made from a table call through it until they are destroyed,
+// and an engine held by an object of static storage is destroyed after the statics of this file.
 std::map<QString, std::unique_ptr<MpvApi>>& loaded() {
-    static std::map<QString, std::unique_ptr<MpvApi>> tables;
-    return tables;
+    static auto* tables = new std::map<QString, std::unique_ptr<MpvApi>>();
+    return *tables;
 }
 
 template <typename Function>
