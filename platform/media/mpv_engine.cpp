@@ -1,7 +1,6 @@
 #include "platform/media/mpv_engine.h"
 
-#include <mpv/client.h>
-#include <mpv/render_gl.h>
+#include "platform/media/mpv_library.h"
 
 #include <QOpenGLContext>
 #include <algorithm>
@@ -69,13 +68,18 @@ QByteArray number(double value) {
 }  // namespace
 
 void MpvEngine::HandleDeleter::operator()(mpv_handle* handle) const {
-    mpv_terminate_destroy(handle);
+    terminateDestroy(handle);
 }
 
-MpvEngine::MpvEngine() = default;
+MpvEngine::MpvEngine(const MpvApi& api) : api_(api), mpv_(nullptr, {api.terminateDestroy}) {}
 
 std::unique_ptr<MpvEngine> MpvEngine::create() {
-    std::unique_ptr<MpvEngine> engine(new MpvEngine());
+    // libmpv is loaded here, when the first player is made, not when the program starts.
+    const MpvApi* api = mpvApi();
+    if (api == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<MpvEngine> engine(new MpvEngine(*api));
     if (!engine->initialise()) {
         return nullptr;
     }
@@ -87,30 +91,30 @@ bool MpvEngine::initialise() {
     // Programs call prepareProcessForMedia() after making the application; this keeps engines
     // made elsewhere (tests, benchmarks) working too.
     prepareProcessForMedia();
-    mpv_.reset(mpv_create());
+    mpv_.reset(api_.create());
     if (!mpv_) {
         return false;
     }
     for (const Option& option : kOptions) {
-        mpv_set_option_string(mpv_.get(), option.name, option.value);
+        api_.setOptionString(mpv_.get(), option.name, option.value);
     }
     // MEDIA_VIDEO_OUTPUT=libmpv keeps real video with null sound (checking video under Xvfb).
     const bool videoWanted = qEnvironmentVariable("MEDIA_VIDEO_OUTPUT") == QLatin1String("libmpv");
     if (nullOutput()) {
-        mpv_set_option_string(mpv_.get(), "ao", "null");
-        mpv_set_option_string(mpv_.get(), "vo", videoWanted ? "libmpv" : "null");
+        api_.setOptionString(mpv_.get(), "ao", "null");
+        api_.setOptionString(mpv_.get(), "vo", videoWanted ? "libmpv" : "null");
     } else {
-        mpv_set_option_string(mpv_.get(), "vo", "libmpv");
+        api_.setOptionString(mpv_.get(), "vo", "libmpv");
     }
     // No video until a surface is given.
-    mpv_set_option_string(mpv_.get(), "vid", "no");
-    if (mpv_initialize(mpv_.get()) < 0) {
+    api_.setOptionString(mpv_.get(), "vid", "no");
+    if (api_.initialize(mpv_.get()) < 0) {
         mpv_.reset();
         return false;
     }
-    mpv_observe_property(mpv_.get(), 0, "eof-reached", MPV_FORMAT_FLAG);
+    api_.observeProperty(mpv_.get(), 0, "eof-reached", MPV_FORMAT_FLAG);
     // mpv's own thread calls this; it only queues one drain onto the UI thread.
-    mpv_set_wakeup_callback(
+    api_.setWakeupCallback(
         mpv_.get(),
         [](void* ctx) {
             auto* self = static_cast<MpvEngine*>(ctx);
@@ -125,13 +129,13 @@ bool MpvEngine::initialise() {
 MpvEngine::~MpvEngine() {
     if (mpv_) {
         // Reverse order of set-up: no more wakeups, then the render context, then the handle.
-        mpv_set_wakeup_callback(mpv_.get(), nullptr, nullptr);
+        api_.setWakeupCallback(mpv_.get(), nullptr, nullptr);
     }
     if (surface_) {
         surface_->setRenderer(nullptr);  // frees the render context with its GL context current
     }
     if (render_ != nullptr) {
-        mpv_render_context_free(render_);  // no GL context left: free it anyway before the handle
+        api_.renderContextFree(render_);  // no GL context left: free it anyway before the handle
         render_ = nullptr;
     }
 }
@@ -143,21 +147,21 @@ bool MpvEngine::command(std::initializer_list<QByteArray> args) {
         argv.push_back(arg.constData());
     }
     argv.push_back(nullptr);
-    return mpv_command(mpv_.get(), argv.data()) >= 0;
+    return api_.command(mpv_.get(), argv.data()) >= 0;
 }
 
 void MpvEngine::setFlag(const char* name, bool on) {
     int flag = on ? 1 : 0;
-    mpv_set_property(mpv_.get(), name, MPV_FORMAT_FLAG, &flag);
+    api_.setProperty(mpv_.get(), name, MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvEngine::setDouble(const char* name, double value) {
-    mpv_set_property(mpv_.get(), name, MPV_FORMAT_DOUBLE, &value);
+    api_.setProperty(mpv_.get(), name, MPV_FORMAT_DOUBLE, &value);
 }
 
 double MpvEngine::readDouble(const char* name, double fallback) const {
     double value = 0;
-    if (mpv_get_property(mpv_.get(), name, MPV_FORMAT_DOUBLE, &value) < 0) {
+    if (api_.getProperty(mpv_.get(), name, MPV_FORMAT_DOUBLE, &value) < 0) {
         return fallback;
     }
     return value;
@@ -204,7 +208,7 @@ bool MpvEngine::loadFile() {
     const char* argv[] = {"loadfile", path.constData(), "replace", nullptr};
     mpv_node result;
     entryId_ = 0;
-    if (mpv_command_ret(mpv_.get(), argv, &result) < 0) {
+    if (api_.commandRet(mpv_.get(), argv, &result) < 0) {
         return false;
     }
     if (result.format == MPV_FORMAT_NODE_MAP) {
@@ -215,7 +219,7 @@ bool MpvEngine::loadFile() {
             }
         }
     }
-    mpv_free_node_contents(&result);
+    api_.freeNodeContents(&result);
     return true;
 }
 
@@ -270,7 +274,7 @@ void MpvEngine::play() {
         return;
     }
     int eof = 0;
-    mpv_get_property(mpv_.get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
+    api_.getProperty(mpv_.get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
     setState(PlayState::Playing);
     if (eof != 0 && seeksInFlight_ == 0) {
         reachEnd();  // at the end nothing plays; report the end again
@@ -338,10 +342,10 @@ double MpvEngine::position() const {
     // back to the other reading, and then to the last position read.
     double timePos = 0;
     const bool haveTimePos =
-        mpv_get_property(mpv_.get(), "time-pos", MPV_FORMAT_DOUBLE, &timePos) >= 0;
+        api_.getProperty(mpv_.get(), "time-pos", MPV_FORMAT_DOUBLE, &timePos) >= 0;
     double audioPts = 0;
     const bool haveAudioPts =
-        mpv_get_property(mpv_.get(), "audio-pts", MPV_FORMAT_DOUBLE, &audioPts) >= 0;
+        api_.getProperty(mpv_.get(), "audio-pts", MPV_FORMAT_DOUBLE, &audioPts) >= 0;
     constexpr double kMostTrustedGap = 0.25;
     if (haveAudioPts && (!haveTimePos || std::abs(audioPts - timePos) < kMostTrustedGap)) {
         lastPosition_ = std::max(0.0, audioPts);
@@ -361,9 +365,9 @@ double MpvEngine::duration() const {
 void MpvEngine::setEnd(double seconds) {
     end_ = seconds;
     if (seconds < 0) {
-        mpv_set_property_string(mpv_.get(), "end", "none");
+        api_.setPropertyString(mpv_.get(), "end", "none");
     } else {
-        mpv_set_property_string(mpv_.get(), "end", number(seconds).constData());
+        api_.setPropertyString(mpv_.get(), "end", number(seconds).constData());
     }
 }
 
@@ -390,7 +394,7 @@ void MpvEngine::setVideoSurface(VideoSurface* surface) {
     if (surface_ && videoWanted) {
         surface_->setRenderer(this);
     }
-    mpv_set_property_string(mpv_.get(), "vid", surface_ ? "auto" : "no");
+    api_.setPropertyString(mpv_.get(), "vid", surface_ ? "auto" : "no");
 }
 
 void MpvEngine::setVideoScaling(VideoScaling scaling) {
@@ -413,7 +417,7 @@ void MpvEngine::drainEvents() {
     }
     QPointer<MpvEngine> self(this);
     while (self) {
-        mpv_event* event = mpv_wait_event(mpv_.get(), 0);
+        mpv_event* event = api_.waitEvent(mpv_.get(), 0);
         if (event->event_id == MPV_EVENT_NONE) {
             break;
         }
@@ -448,7 +452,7 @@ void MpvEngine::drainEvents() {
                 // A seek to or past the end while playing ends the file without a new change of
                 // eof-reached; look at it now.
                 int eof = 0;
-                mpv_get_property(mpv_.get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
+                api_.getProperty(mpv_.get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
                 if (eof != 0 && state_ == PlayState::Playing && !loading_) {
                     reachEnd();
                 }
@@ -467,7 +471,7 @@ void MpvEngine::drainEvents() {
                     wantPlay_ = false;
                     hasPendingSeek_ = false;
                     state_ = PlayState::Closed;
-                    postFailed(QString::fromUtf8(mpv_error_string(end->error)));
+                    postFailed(QString::fromUtf8(api_.errorString(end->error)));
                     postStateChanged(PlayState::Closed);
                 }
                 break;
@@ -481,7 +485,7 @@ void MpvEngine::drainEvents() {
                 }
                 // The event may be stale (a seek back since): believe only the present value.
                 int eof = 0;
-                mpv_get_property(mpv_.get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
+                api_.getProperty(mpv_.get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
                 if (eof != 0 && seeksInFlight_ == 0 && state_ == PlayState::Playing && !loading_) {
                     reachEnd();
                 }
@@ -504,11 +508,11 @@ void MpvEngine::initialiseGl(VideoSurface* surface) {
         {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_create(&render_, mpv_.get(), params) < 0) {
+    if (api_.renderContextCreate(&render_, mpv_.get(), params) < 0) {
         render_ = nullptr;
         return;
     }
-    mpv_render_context_set_update_callback(render_, onRenderUpdate, surface);
+    api_.renderContextSetUpdateCallback(render_, onRenderUpdate, surface);
     if (reopenPending_) {
         reopenAfterVideoLoss();
     }
@@ -525,7 +529,7 @@ void MpvEngine::renderGl(int fbo, int width, int height) {
         {MPV_RENDER_PARAM_FLIP_Y, &flipY},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    mpv_render_context_render(render_, params);
+    api_.renderContextRender(render_, params);
 }
 
 void MpvEngine::releaseGl(bool contextReplaced) {
@@ -534,7 +538,7 @@ void MpvEngine::releaseGl(bool contextReplaced) {
             reopenAt_ = position();
             reopenPending_ = true;
         }
-        mpv_render_context_free(render_);
+        api_.renderContextFree(render_);
         render_ = nullptr;
     }
 }

@@ -2,7 +2,8 @@
 // starts (no config files, no scripts, no external fetchers, exact seeks, pitch kept at slow
 // speeds, files kept open at their end). File names reach mpv only as command arguments. mpv's
 // wakeup callback only queues a drain of its events onto the UI thread, so no thread of ours runs
-// program code. Video goes through mpv's OpenGL render API into a VideoSurface.
+// program code. Video goes through mpv's OpenGL render API into a VideoSurface. libmpv itself is
+// loaded when the first engine is made (mpv_library.h); without it no engine is made.
 #pragma once
 
 #include <QElapsedTimer>
@@ -17,10 +18,12 @@ struct mpv_render_context;
 
 namespace platform::media {
 
+struct MpvApi;
+
 class MpvEngine : public Engine, private VideoSurface::Renderer {
     Q_OBJECT
   public:
-    // A new engine, or nullptr when libmpv does not initialise.
+    // A new engine, or nullptr when libmpv cannot be loaded or does not initialise.
     static std::unique_ptr<MpvEngine> create();
     ~MpvEngine() override;
 
@@ -42,15 +45,16 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     void setVideoSurface(VideoSurface* surface) override;
     void setVideoScaling(VideoScaling scaling) override;
 
-    // The mpv handle (benchmarks read mpv's own properties through it).
+    // The mpv handle (benchmarks read mpv's own properties through it with mpvApi()).
     mpv_handle* handle() const { return mpv_.get(); }
 
   private:
     struct HandleDeleter {
+        void (*terminateDestroy)(mpv_handle*) = nullptr;
         void operator()(mpv_handle* handle) const;
     };
 
-    MpvEngine();
+    explicit MpvEngine(const MpvApi& api);
     bool initialise();
     void drainEvents();
     void setState(PlayState state);
@@ -67,6 +71,7 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     void renderGl(int fbo, int width, int height) override;
     void releaseGl(bool contextReplaced) override;
 
+    const MpvApi& api_;  // the loaded library's functions; they outlive every engine
     std::unique_ptr<mpv_handle, HandleDeleter> mpv_;
     mpv_render_context* render_ = nullptr;
     bool reopenPending_ = false;  // video output was taken away; reopen the file here

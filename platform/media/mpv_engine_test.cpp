@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QTemporaryDir>
@@ -19,7 +20,10 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/media/mci_device.h"
 #include "platform/media/media_player.h"
+#include "platform/media/mpv_library.h"
+#include "platform/media/real_player.h"
 #include "platform/media/recorder.h"
 #include "platform/media/sound_file.h"
 #include "platform/media/video_surface.h"
@@ -286,6 +290,63 @@ TEST_F(MpvEngineTest, VideoIsDrawnIntoTheHostedSurfaceAndSurvivesFullScreen) {
             [&] { return countLit(surface->grabFramebuffer()) > 100; }, 5000));
     }
     qunsetenv("MEDIA_VIDEO_OUTPUT");
+}
+
+// libmpv is loaded when the first engine is made; every function the engine calls is found in the
+// installed library.
+TEST(MpvLibrary, TheInstalledLibraryGivesEveryFunction) {
+    const MpvApi* api = mpvApi();
+    ASSERT_NE(api, nullptr);
+    EXPECT_EQ(api->clientApiVersion() >> 16, MPV_CLIENT_API_VERSION >> 16);
+    EXPECT_NE(api->renderContextFree, nullptr);
+    EXPECT_EQ(mpvApi(), api);  // loaded once
+}
+
+// Without a usable libmpv no engine is made, and the players take their quiet road: nothing
+// plays, nothing fails loudly, reads give nothing.
+TEST(MpvLibrary, AMissingOrWrongLibraryGivesPlayersThatPlayNothing) {
+    setNullOutput(true);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString wav = dir.filePath("tones.wav");
+    ASSERT_TRUE(writeWavFile(wav, tonesAndSilences(1), kRate, 1));
+    struct Case {
+        const char* name;
+        QString library;
+    };
+    const Case cases[] = {
+        {"no such library", dir.filePath("libmpv-missing.so.2")},
+        {"a library without mpv's functions",
+         QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libQt6Core.so.6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setMpvLibraryName(c.library);
+        EXPECT_EQ(mpvApi(), nullptr);
+        EXPECT_EQ(Engine::create(), nullptr);
+
+        MediaPlayer player;
+        EXPECT_FALSE(player.isCreated());
+        player.setUrl(wav);
+        player.play();
+        MciDevice mci;
+        mci.setFileName(wav);
+        mci.setCommand(QStringLiteral("open"));
+        EXPECT_EQ(mci.error(), MciDevice::CannotCreate);
+        mci.setCommand(QStringLiteral("play"));
+        RealPlayer real;
+        EXPECT_FALSE(real.isCreated());
+        real.setSource(wav);
+        real.doPlay();
+        platform::testing::pumpUntil([] { return false; }, 100);
+        EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+        EXPECT_EQ(player.duration(), 0.0);
+        EXPECT_EQ(mci.mode(), MciDevice::NotOpen);
+        EXPECT_EQ(real.position(), 0);
+    }
+    setMpvLibraryName(QString());
+    EXPECT_NE(mpvApi(), nullptr);  // the real library is found again
+    EXPECT_NE(Engine::create(), nullptr);
 }
 
 }  // namespace
