@@ -4,6 +4,7 @@
 // events to the calls in form1_placeholders.h.
 #include "lumeno/sentence/form1.h"
 #include "lumeno/sentence/form1_placeholders.h"
+#include "lumeno/shell/form18.h"
 #include "platform/media/mci_device.h"
 
 namespace lumeno {
@@ -270,7 +271,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
 
     // Features of this window that are not built yet.
     Label1.onClick([this](int index) { WordLabelClickPlaceholder(*this, index); });
-    Command13.onClick([this] { SentenceSettingsMenuPlaceholder(*this); });
+    Command13.onClick([this] { popupMenu(form18().SenSetMenu); });
     Command17.onClick([this] { ABRepeatClickPlaceholder(*this); });
     Command18.onClick([this](int index) { RecordingButtonPlaceholder(*this, index); });
     Label3.onClick([this] { NewWordColourPlaceholder(*this); });

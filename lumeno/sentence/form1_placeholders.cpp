@@ -4,8 +4,6 @@ namespace lumeno {
 
 void WordLabelClickPlaceholder(Form1&, int) {}
 
-void SentenceSettingsMenuPlaceholder(Form1&) {}
-
 void ABRepeatClickPlaceholder(Form1&) {}
 
 void RecordingButtonPlaceholder(Form1&, int) {}
@@ -15,9 +13,5 @@ void NewWordColourPlaceholder(Form1&) {}
 void SentenceSwitchPlaceholder(Form1&, int, int) {}
 
 void SentenceKeyPlaceholder(Form1&, int, int) {}
-
-void SetSentenceMenuCaptionPlaceholder(const QString&, const QString&) {}
-
-void SpeedMenuPlaceholder() {}
 
 }  // namespace lumeno

@@ -1,10 +1,8 @@
 // Calls from the sentence browse window into features that are not built yet: the word card, the
-// A-B repeat and recording panel, the switches and keys, the new-word colour choice, the
-// sentence-settings and speed menus and the tips window. Each does nothing visible; they are
-// replaced as those features land.
+// A-B repeat and recording panel, the switches and keys, the new-word colour choice. Each does
+// nothing visible; they are replaced as those features land.
 #pragma once
 
-#include <QString>
 
 namespace lumeno {
 
@@ -12,8 +10,6 @@ class Form1;
 
 // A click on word label `index` (the word card; not built yet).
 void WordLabelClickPlaceholder(Form1& window, int index);
-// The sentence-settings menu button (pops up the menu of the study windows; not built yet).
-void SentenceSettingsMenuPlaceholder(Form1& window);
 // The A-B button (not built yet).
 void ABRepeatClickPlaceholder(Form1& window);
 // A button of the recording panel (not built yet).
@@ -24,10 +20,5 @@ void NewWordColourPlaceholder(Form1& window);
 void SentenceSwitchPlaceholder(Form1& window, int which, int button);
 // The window's keys other than Ctrl (PageUp, PageDown, F9, F11, F12, Esc …; not built yet).
 void SentenceKeyPlaceholder(Form1& window, int keyCode, int shift);
-// Sets the caption of an item of the study windows' pop-up menus ("SenRunMode",
-// "OpenSenWrite"; the menu window is not built yet).
-void SetSentenceMenuCaptionPlaceholder(const QString& item, const QString& caption);
-// Pops up the speed menu ("常速" / "慢速") at the pointer (not built yet).
-void SpeedMenuPlaceholder();
 
 }  // namespace lumeno
