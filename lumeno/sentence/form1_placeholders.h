@@ -3,7 +3,6 @@
 // nothing visible; they are replaced as those features land.
 #pragma once
 
-
 namespace lumeno {
 
 class Form1;

@@ -85,7 +85,8 @@ Form10::Form10() : Form(QStringLiteral("Form10")) {
         label->setBackStyle(0);
     }
     const std::initializer_list<platform::forms::Control*> texts = {
-        &Label3(0), &Label5, &Label3(1), &Label6, &Label3(2), &Label4, &Check1, &Command2, &Command1};
+        &Label3(0), &Label5, &Label3(1), &Label6,  &Label3(2),
+        &Label4,    &Check1, &Command2,  &Command1};
     for (platform::forms::Control* control : texts) {
         control->setFont(kSong9);
     }

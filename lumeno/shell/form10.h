@@ -1,7 +1,7 @@
 // lumeno::Form10: the tips window "使用要点". It shows the usage tips of the study mode named by
 // lumeno::Form6::HelpIndex, one at a time, read from that mode's TipsFile (tips_file.h), and
-// holds the mode's tip flag "启动时显示" (the main window's Label12(HelpIndex - 1)), which its close
-// button writes back.
+// holds the mode's tip flag "启动时显示" (the main window's Label12(HelpIndex - 1)), which its
+// close button writes back.
 //
 // Modeless and borderless; it stays loaded until its close button unloads it, and showing it again
 // while it is loaded only brings it forward (same tip, nothing read again). It makes itself an

@@ -100,7 +100,7 @@ TEST_F(TipsWindowTest, TheFlagComesFromTheModeAndCloseWritesItBack) {
         const char* written;
     };
     const Case cases[] = {
-        {2, "1", true, false, "0"}, {2, "0", false, true, "1"}, {6, "1", true, true, "1"},
+        {2, "1", true, false, "0"},  {2, "0", false, true, "1"},  {6, "1", true, true, "1"},
         {7, "x", false, false, "0"}, {1, "0", false, false, "0"},
     };
     for (const Case& c : cases) {
@@ -167,8 +167,11 @@ TEST_F(TipsWindowTest, OwnedByTheModesStudyWindowExceptTheMiniPlayBar) {
         int h;
         int window;  // 0: no owner
     };
-    const Case cases[] = {{2, kSentenceBrowse}, {1, kFullTextBrowse}, {5, kDictationTest},
-                          {7, kTranslationDrill}, {6, 0}};
+    const Case cases[] = {{2, kSentenceBrowse},
+                          {1, kFullTextBrowse},
+                          {5, kDictationTest},
+                          {7, kTranslationDrill},
+                          {6, 0}};
     for (const Case& c : cases) {
         startWith(c.h, QStringLiteral("$A$"));
         testing::registerStandIns();

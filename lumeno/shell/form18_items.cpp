@@ -297,8 +297,8 @@ void Form18::NormalPlay_Click() {
 void Form18::SlowPlay_Click() {
     Form6& main = form6();
     if (!main.Option1.value()) {
-        MsgBox(QStringLiteral("该功能仅在使用默认发音引擎时有效。"),
-               platform::forms::vbInformation, QStringLiteral("提示"));
+        MsgBox(QStringLiteral("该功能仅在使用默认发音引擎时有效。"), platform::forms::vbInformation,
+               QStringLiteral("提示"));
         return;
     }
     main.Option6.setValue(false);

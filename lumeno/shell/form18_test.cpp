@@ -107,7 +107,8 @@ TEST_F(StudyMenusTest, SpeedItemsUnderEachEngine) {
         const char* engine;
         bool slowAllowed;
     };
-    const Case cases[] = {{"media player", "1", true}, {"MCI", "3", false}, {"RealAudio", "2", false}};
+    const Case cases[] = {
+        {"media player", "1", true}, {"MCI", "3", false}, {"RealAudio", "2", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Form6& main = startWith(c.engine);
@@ -122,7 +123,8 @@ TEST_F(StudyMenusTest, SpeedItemsUnderEachEngine) {
             EXPECT_DOUBLE_EQ(form14().WindowsMediaPlayer1().rate(), 0.5);
         } else {
             ASSERT_EQ(dialogs.messages().size(), 1);
-            EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("该功能仅在使用默认发音引擎时有效。"));
+            EXPECT_EQ(dialogs.lastMessage().text,
+                      QStringLiteral("该功能仅在使用默认发音引擎时有效。"));
             EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
             EXPECT_EQ(dialogs.lastMessage().icon, platform::forms::vbInformation);
             EXPECT_TRUE(ticks(true, false));
@@ -183,7 +185,8 @@ TEST_F(StudyMenusTest, ItemsOfWindowsNotRegisteredDoOnlyTheirOwnPart) {
     const bool maximised = form18().WinMax.isChecked();
     pickMenuItem(form18().ClickMax);
     EXPECT_EQ(form18().ClickMax.isChecked(), !maximised);
-    EXPECT_EQ(main.Label10(7).caption(), maximised ? QStringLiteral("False") : QStringLiteral("True"));
+    EXPECT_EQ(main.Label10(7).caption(),
+              maximised ? QStringLiteral("False") : QStringLiteral("True"));
     pickMenuItem(form18().ResetFont);
     const QStringList fonts = {main.Label10(8).caption(), main.Label10(9).caption(),
                                main.Label10(10).caption(), main.Label10(11).caption()};

@@ -2,8 +2,8 @@
 // stores, how it switches the engines, the refusals with their messages, and the tip panel of the
 // speed options.
 #include "lumeno/shell/engine_hosts.h"
-#include "lumeno/shell/form6.h"
 #include "lumeno/shell/form18.h"
+#include "lumeno/shell/form6.h"
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
 #include "platform/media/real_player.h"

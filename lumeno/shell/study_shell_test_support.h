@@ -58,9 +58,9 @@ class StudyWindowStandIn : public platform::forms::Form {
     platform::forms::Label Label7{this, "Label7"};
     platform::forms::ControlArray<platform::forms::Label> Label11{this, "Label11"};
     platform::forms::Label Label18{this, "Label18"};
-    QString nys;               // the meaning the new-word window reports
-    int mode = 0;              // the reveal mode the translation drill reports
-    QStringList menuCalls;     // procedures called by menu items, by name
+    QString nys;            // the meaning the new-word window reports
+    int mode = 0;           // the reveal mode the translation drill reports
+    QStringList menuCalls;  // procedures called by menu items, by name
 
   private:
     int number_;
