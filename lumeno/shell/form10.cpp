@@ -111,8 +111,10 @@ void Form10::Form_Load() {
     if (h >= 1 && h <= 7) {
         const std::optional<qint16> flag = platform::runtime::cInt(main.Label12(h - 1).caption());
         Check1.setValue(flag && *flag == 1 ? 1 : 0);
-        if (platform::forms::Form* owner = modeWindow(h)) {
-            owner->load();
+        // Only an open window becomes the owner: loading a closed one here would lay it out and
+        // play its sentence unseen, and hide the main window.
+        platform::forms::Form* owner = modeWindow(h);
+        if (owner && owner->isLoaded()) {
             show(owner);
         }
     }

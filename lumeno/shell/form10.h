@@ -5,7 +5,8 @@
 //
 // Modeless and borderless; it stays loaded until its close button unloads it, and showing it again
 // while it is loaded only brings it forward (same tip, nothing read again). It makes itself an
-// owned window of the mode's study window (not of the mini play bar), so it goes with that window.
+// owned window of the mode's study window when that window is open (never of the mini play bar),
+// so it goes with that window.
 #pragma once
 
 #include <QString>

@@ -175,6 +175,9 @@ TEST_F(TipsWindowTest, OwnedByTheModesStudyWindowExceptTheMiniPlayBar) {
     for (const Case& c : cases) {
         startWith(c.h, QStringLiteral("$A$"));
         testing::registerStandIns();
+        if (c.window != 0) {
+            testing::standIn(c.window).show();
+        }
         ShowTipsWindow();
         QWidget* owner = form10().widget()->parentWidget();
         if (c.window == 0) {
@@ -186,9 +189,20 @@ TEST_F(TipsWindowTest, OwnedByTheModesStudyWindowExceptTheMiniPlayBar) {
     }
 }
 
+TEST_F(TipsWindowTest, AClosedStudyWindowIsNotOpenedUnseenToOwnTheTips) {
+    startWith(2, QStringLiteral("$A$"));
+    testing::registerStandIns();
+    ShowTipsWindow();
+    EXPECT_TRUE(form10().isVisible());
+    EXPECT_EQ(form10().widget()->parentWidget(), nullptr);
+    EXPECT_FALSE(testing::standIn(kSentenceBrowse).isLoaded());
+    EXPECT_TRUE(form6().isVisible());
+}
+
 TEST_F(TipsWindowTest, ClosingTheOwnerTakesTheTipsAwayWithoutWritingTheFlag) {
     Form6& main = startWith(2, QStringLiteral("$A$B$"));
     testing::registerStandIns();
+    testing::standIn(kSentenceBrowse).show();
     main.Label12(1).setCaption(QStringLiteral("1"));
     ShowTipsWindow();
     click(form10().Check1);  // cleared, but not closed by its button
