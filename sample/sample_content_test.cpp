@@ -18,6 +18,7 @@
 #include "common/records.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/settings_ini.h"
+#include "lumeno/shell/tips_file.h"
 #include "lumeno/shell/user_list.h"
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
@@ -264,12 +265,16 @@ TEST_F(LumenoFolder, EveryEntryHasAPhoneticInThePhoneticFontLetters) {
 
 TEST_F(LumenoFolder, EveryStudyWindowHasTips) {
     for (int helpIndex = 1; helpIndex <= 7; ++helpIndex) {
-        const QString text = readText(sample::tipsPath(helpIndex));
-        EXPECT_TRUE(text.startsWith(QLatin1Char('$')) && text.endsWith(QLatin1Char('$')))
-            << helpIndex;
-        EXPECT_EQ(common::recordCount(text, u'$'),
-                  int(sample::studyTips()[size_t(helpIndex - 1)].size()))
-            << helpIndex;
+        // Read as the tips window reads them.
+        QString text;
+        ASSERT_TRUE(lumeno::ReadTipsFile(helpIndex, &text)) << helpIndex;
+        EXPECT_TRUE(lumeno::IsWellFormedTips(text)) << helpIndex;
+        QStringList expected;
+        for (const char* tip : sample::studyTips()[size_t(helpIndex - 1)]) {
+            expected << QString::fromUtf8(tip);
+        }
+        EXPECT_EQ(lumeno::CountTips(text), expected.size()) << helpIndex;
+        EXPECT_EQ(lumeno::TipsOf(text), expected) << helpIndex;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "sample/sample_files.h"
 
 #include "common/records.h"
+#include "lumeno/shell/tips_file.h"
 #include "lumeno/shell/word_sound_name.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -47,7 +48,7 @@ bool writeLessonTitles(const QString& programPath, const QStringList& titles) {
 }
 
 QString tipsPath(int helpIndex) {
-    return QStringLiteral("\\help\\%1.knt").arg(helpIndex);
+    return lumeno::TipsFilePath(helpIndex);
 }
 
 bool writeTips(const QString& programPath, const QStringList& tips) {

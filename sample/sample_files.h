@@ -33,7 +33,8 @@ bool writeLessonTitles(const QString& programPath, const QStringList& titles);
 // The tips of the study window with help index `helpIndex`: "\\help\\<n>.knt".
 QString tipsPath(int helpIndex);
 // Writes a tips file: "$", then each tip followed by "$" (RTF).
-// TODO: use the program's writer once it exists.
+// TODO: stays here: the program only reads tips files (lumeno/shell/tips_file.h), so it has no
+// writer to use instead; the sample test reads them back with the program's reader.
 bool writeTips(const QString& programPath, const QStringList& tips);
 
 // lumeno's word dictionary.

@@ -3,6 +3,7 @@
 // not built here, get their events through the calls in form1_placeholders.h.
 #include "lumeno/sentence/form1.h"
 #include "lumeno/sentence/form1_placeholders.h"
+#include "lumeno/shell/form18.h"
 #include "platform/media/interface_sound.h"
 #include "platform/media/mci_device.h"
 
@@ -393,7 +394,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
 
     // The word card is not built yet; the settings menu belongs to the study windows' menus.
     Label1.onClick([this](int index) { WordLabelClickPlaceholder(*this, index); });
-    Command13.onClick([this] { SentenceSettingsMenuPlaceholder(*this); });
+    Command13.onClick([this] { popupMenu(form18().SenSetMenu); });
 }
 
 Form1::~Form1() = default;

@@ -5,6 +5,8 @@
 #include "lumeno/sentence/form1.h"
 #include "lumeno/sentence/form1_placeholders.h"
 #include "lumeno/sentence/sentence_text.h"
+#include "lumeno/shell/form10.h"
+#include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/study_windows.h"
@@ -107,9 +109,8 @@ void Form1::Form_Load() {
     Label13.setCaption(setting(1));
 
     // 9. Recall-mode menu item.
-    SetSentenceMenuCaptionPlaceholder(
-        QStringLiteral("SenRunMode"),
-        Option1.value() ? QStringLiteral("切换至回忆模式") : QStringLiteral("切换至浏览模式"));
+    form18().SenRunMode.setCaption(Option1.value() ? QStringLiteral("切换至回忆模式")
+                                                   : QStringLiteral("切换至浏览模式"));
 
     // 10. Chinese line and note, or their cover.
     ShowChineseLine(Option2.value());
@@ -120,9 +121,8 @@ void Form1::Form_Load() {
     // 12. Spelling box: open unless the setting is "0"; the focus reaches it a second later.
     main.thl = setting(8);
     const bool spellingOpen = main.thl.toText() != QStringLiteral("0");
-    SetSentenceMenuCaptionPlaceholder(
-        QStringLiteral("OpenSenWrite"),
-        spellingOpen ? QStringLiteral("关闭拼写框") : QStringLiteral("打开拼写框"));
+    form18().OpenSenWrite.setCaption(spellingOpen ? QStringLiteral("关闭拼写框")
+                                                  : QStringLiteral("打开拼写框"));
     Picture2.setVisible(spellingOpen);
     if (spellingOpen) {
         Timer2.setEnabled(true);
@@ -217,7 +217,7 @@ void Form1::Command7_Click(int index) {
 }
 
 void Form1::Command12_Click() {
-    ShowTipsWindowPlaceholder(nullptr);
+    ShowTipsWindow();
 }
 
 }  // namespace lumeno

@@ -4,10 +4,4 @@ namespace lumeno {
 
 void WordLabelClickPlaceholder(Form1&, int) {}
 
-void SentenceSettingsMenuPlaceholder(Form1&) {}
-
-void SetSentenceMenuCaptionPlaceholder(const QString&, const QString&) {}
-
-void SpeedMenuPlaceholder() {}
-
 }  // namespace lumeno

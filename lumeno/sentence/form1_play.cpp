@@ -4,6 +4,7 @@
 // the last-sentence tip and the focus timer of the spelling box.
 #include "lumeno/sentence/form1.h"
 #include "lumeno/sentence/form1_placeholders.h"
+#include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
 #include "platform/runtime/numbers.h"
 
@@ -173,7 +174,7 @@ void Form1::Command4_Click() {
 
 void Form1::Command4_MouseDown(int button, int, float, float) {
     if (button == platform::forms::vbRightButton) {
-        SpeedMenuPlaceholder();
+        popupMenu(form18().RightMenu);
     }
 }
 

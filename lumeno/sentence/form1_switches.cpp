@@ -4,6 +4,8 @@
 // on the Chinese line.
 #include "lumeno/sentence/form1.h"
 #include "lumeno/sentence/form1_placeholders.h"
+#include "lumeno/shell/form17.h"
+#include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/window_helpers.h"
 #include "platform/forms/controls.h"
@@ -34,11 +36,6 @@ bool isWordLabel(const Form1::Label& label) {
     return label.mousePointer() == 99;
 }
 
-// The colour dialog, starting from `initial`; nothing when the user cancels.
-std::optional<int> chooseColour(int initial) {
-    return platform::forms::Dialogs::current().colorDialog(initial);
-}
-
 }  // namespace
 
 // ---- Switches ------------------------------------------------------------------------------
@@ -48,9 +45,8 @@ void Form1::TurnEnglishSwitch() {
     const bool on = !Option1.value();
     Image1.setPicture(CheckPicture(on));
     Option1.setValue(on);
-    SetSentenceMenuCaptionPlaceholder(
-        QStringLiteral("SenRunMode"),
-        on ? QStringLiteral("切换至回忆模式") : QStringLiteral("切换至浏览模式"));
+    form18().SenRunMode.setCaption(on ? QStringLiteral("切换至回忆模式")
+                                      : QStringLiteral("切换至浏览模式"));
     mkd();  // masked in recall mode
 }
 
@@ -183,13 +179,13 @@ void Form1::Form_MouseMove(int, int, float, float) {
 // ---- New-word colour and the Chinese line ------------------------------------------------------
 
 void Form1::Label3_Click() {
-    const std::optional<int> colour = chooseColour(Label3.foreColor());
-    if (!colour) {
+    CommonDialog& dialog = form17().CommonDialog1;
+    if (!dialog.ShowColor()) {
         return;  // cancelled: nothing changes
     }
     KeepTypedNote();
-    Label3.setForeColor(*colour);
-    form6().Label8(6).setCaption(QString::number(*colour));
+    Label3.setForeColor(dialog.Color);
+    form6().Label8(6).setCaption(QString::number(dialog.Color));
     mkd();
 }
 

@@ -1,6 +1,7 @@
 #include "lumeno/sentence/sentence_browse.h"
 
 #include "lumeno/sentence/form1.h"
+#include "lumeno/sentence/form1_placeholders.h"
 #include "lumeno/shell/study_windows.h"
 
 namespace lumeno {
@@ -18,6 +19,8 @@ void RegisterSentenceBrowse() {
     services.exitProcedure = [] { form1().ExitSen(); };
     services.restorePlace = [] { form1().move(form1().SenLastLeft, form1().SenLastTop); };
     services.sentenceEnded = [] { form1().CurrentReadSen = false; };
+    // The menu item "切换至回忆模式" / "切换至浏览模式" does what a mouse-up on Image1 does.
+    services.switchRecallMode = [] { form1().TurnEnglishSwitch(); };
     RegisterStudyWindow(kSentenceBrowse, std::move(services));
 }
 

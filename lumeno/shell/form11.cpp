@@ -1,5 +1,7 @@
 #include "lumeno/shell/form11.h"
 
+#include "lumeno/shell/form10.h"
+
 #include "common/text_files.h"
 #include "lumeno/shell/damaged_files.h"
 #include "lumeno/shell/form4.h"
@@ -159,7 +161,7 @@ void Form11::Command7_Click(int index) {
 }
 
 void Form11::Command12_Click() {
-    ShowTipsWindowPlaceholder(this);
+    ShowTipsWindow(this);
 }
 
 void Form11::List1_DblClick() {

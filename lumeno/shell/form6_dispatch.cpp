@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "lumeno/shell/form10.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form7.h"
 #include "lumeno/shell/study_windows.h"
@@ -110,7 +111,7 @@ void Form6::Command1_Click() {
     HelpIndex = 2;
     SoundIndex = kSentenceBrowse;
     if (tipFlagOn(Label12(1).caption())) {
-        ShowTipsWindowPlaceholder(nullptr);
+        ShowTipsWindow(nullptr);
     }
 }
 
@@ -119,7 +120,7 @@ void Form6::Command5_Click() {
     HelpIndex = 1;
     SoundIndex = kFullTextBrowse;
     if (tipFlagOn(Label12(0).caption())) {
-        ShowTipsWindowPlaceholder(nullptr);
+        ShowTipsWindow(nullptr);
     }
 }
 
@@ -128,7 +129,7 @@ void Form6::Command14_Click() {
     HelpIndex = 7;
     SoundIndex = kTranslationDrill;
     if (tipFlagOn(Label12(6).caption())) {
-        ShowTipsWindowPlaceholder(nullptr);
+        ShowTipsWindow(nullptr);
     }
 }
 
@@ -141,7 +142,7 @@ void Form6::Command4_Click() {
     HelpIndex = 3;
     SoundIndex = kFillInDrill;
     if (tipFlagOn(Label12(2).caption())) {
-        ShowTipsWindowPlaceholder(studyWindowForm(kFillInDrill));
+        ShowTipsWindow(studyWindowForm(kFillInDrill));
     }
 }
 
@@ -150,7 +151,7 @@ void Form6::Command13_Click() {
     HelpIndex = 5;
     SoundIndex = kDictationTest;
     if (tipFlagOn(Label12(4).caption())) {
-        ShowTipsWindowPlaceholder(nullptr);
+        ShowTipsWindow(nullptr);
     }
 }
 
@@ -174,7 +175,7 @@ void Form6::Command8_Click() {
     HelpIndex = 6;
     SoundIndex = kMiniPlayBar;
     if (tipFlagOn(Label12(5).caption())) {
-        ShowTipsWindowPlaceholder(nullptr);
+        ShowTipsWindow(nullptr);
     }
 }
 

@@ -2,6 +2,7 @@
 // quietly when it fails (a missing file, an unreadable value) and the load goes on.
 #include "common/text_files.h"
 #include "lumeno/shell/engine_hosts.h"
+#include "lumeno/shell/form18.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form6_placeholders.h"
@@ -79,8 +80,8 @@ void Form6::Form_Load() {
     // Maximised layout of the full-text and translation windows; an unreadable flag leaves the
     // menu ticks as they are.
     if (const std::optional<bool> max = Variant(Label10(7).caption()).toFlag()) {
-        SetStudyMenuCheckedPlaceholder(QStringLiteral("WinMax"), *max);
-        SetStudyMenuCheckedPlaceholder(QStringLiteral("ClickMax"), *max);
+        form18().WinMax.setChecked(*max);
+        form18().ClickMax.setChecked(*max);
     }
 
     SetMiniBarFontsPlaceholder(platform::runtime::val(Label11(7).caption()),
@@ -123,8 +124,8 @@ void Form6::Form_Load() {
         if (Option1.value()) {
             form14().WindowsMediaPlayer1().setRate(1.0);
         }
-        SetStudyMenuCheckedPlaceholder(QStringLiteral("NormalPlay"), true);
-        SetStudyMenuCheckedPlaceholder(QStringLiteral("SlowPlay"), false);
+        form18().NormalPlay.setChecked(true);
+        form18().SlowPlay.setChecked(false);
     } else {
         Option7.setValue(true);
     }
@@ -135,8 +136,7 @@ void Form6::Form_Load() {
     // The first-start marker: from now on the stored font names stay as they are.
     common::writeRtfFile(QStringLiteral("\\User\\1.dat"), RichTextBox16.text());
 
-    SetStudyMenuCheckedPlaceholder(QStringLiteral("PlayWordSound"),
-                                   Label9(13).caption() != QStringLiteral("0"));
+    form18().PlayWordSound.setChecked(Label9(13).caption() != QStringLiteral("0"));
 
     tpk();
 }

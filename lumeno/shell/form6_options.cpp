@@ -2,8 +2,8 @@
 // stores, how it switches the engines, the refusals with their messages, and the tip panel of the
 // speed options.
 #include "lumeno/shell/engine_hosts.h"
+#include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
-#include "lumeno/shell/form6_placeholders.h"
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
 #include "platform/media/real_player.h"
@@ -19,8 +19,8 @@ using platform::forms::MsgBox;
 const QString kRealAudioDownloadPage = QStringLiteral("https://www.real.com/");
 
 void tickSpeedMenu(bool normal) {
-    SetStudyMenuCheckedPlaceholder(QStringLiteral("NormalPlay"), normal);
-    SetStudyMenuCheckedPlaceholder(QStringLiteral("SlowPlay"), !normal);
+    form18().NormalPlay.setChecked(normal);
+    form18().SlowPlay.setChecked(!normal);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 namespace lumeno {
 
-void SetStudyMenuCheckedPlaceholder(const QString&, bool) {}
-
 void SetMiniBarFontsPlaceholder(double, double, const QString&, const QString&) {}
 
 }  // namespace lumeno

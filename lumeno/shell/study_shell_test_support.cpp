@@ -34,6 +34,12 @@ QString lessonTitle(int book, int lesson) {
 StudyWindowStandIn::StudyWindowStandIn(int number)
     : Form(QStringLiteral("Study%1").arg(number)), number_(number) {
     move(0, 0, 6000, 4000);
+    for (platform::forms::PictureBox* panel : {&Picture3, &Picture5, &Picture7, &Picture8}) {
+        panel->setVisible(false);
+    }
+    Label1.add(0);
+    Label2.add(0);
+    Label11.add(12).setVisible(false);
     Timer1.setInterval(200);
     Timer1.setEnabled(false);
     Timer1.onTimer([this] {
@@ -93,6 +99,26 @@ void registerStandIns() {
         };
         if (number == kSentenceBrowse) {
             s.sentenceEnded = [] { ++standIn(kSentenceBrowse).sentenceEnds; };
+            s.switchRecallMode = [] {
+                standIn(kSentenceBrowse).menuCalls << QStringLiteral("switchRecallMode");
+            };
+        }
+        if (number == kFullTextBrowse) {
+            s.toggleSentenceNumbers = [] {
+                standIn(kFullTextBrowse).menuCalls << QStringLiteral("Command12_Click");
+            };
+        }
+        if (number == kNewWordBrowse) {
+            s.switchWordPlayMode = [] {
+                standIn(kNewWordBrowse).menuCalls << QStringLiteral("SetWordRead");
+            };
+            s.chooseNewWordColour = [] {
+                standIn(kNewWordBrowse).menuCalls << QStringLiteral("Command3_Click");
+            };
+            s.meaningText = [] { return standIn(kNewWordBrowse).nys; };
+        }
+        if (number == kTranslationDrill) {
+            s.revealMode = [] { return standIn(kTranslationDrill).mode; };
         }
         if (number == kDictationTest) {
             s.clearScores = [] {

@@ -9,6 +9,8 @@
 
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/shell_test_support.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/timer.h"
 #include "platform/shell/shell.h"
 #include "platform/testing/simulated_media.h"
@@ -23,7 +25,9 @@ QString lessonTitle(int book, int lesson);
 
 // A study window as the main window sees it: its load hides the main window (not the mini play
 // bar's), its one-shot after-read timer counts how often it fired, its exit stops the sound,
-// shows the main window, remembers its place and unloads it.
+// shows the main window, remembers its place and unloads it. It also carries, under their names,
+// the controls that the items of the study windows' pop-up menus act on (panels hidden at
+// first), and counts the procedures those items call.
 class StudyWindowStandIn : public platform::forms::Form {
   public:
     explicit StudyWindowStandIn(int number);
@@ -36,6 +40,27 @@ class StudyWindowStandIn : public platform::forms::Form {
     int loads = 0;           // Form_Load runs
     int sentenceEnds = 0;    // sentenceEnded calls
     float LastLeft = 0, LastTop = 0;
+
+    // What the pop-up menu items reach.
+    platform::forms::PictureBox Picture3{this, "Picture3"};
+    platform::forms::PictureBox Picture5{this, "Picture5"};
+    platform::forms::PictureBox Picture7{this, "Picture7"};
+    platform::forms::PictureBox Picture8{this, "Picture8"};
+    platform::forms::TextBox Text1{this, "Text1"};
+    platform::forms::TextBox Text4{this, "Text4"};
+    platform::forms::CheckBox Check1{this, "Check1"};
+    platform::forms::CheckBox Check3{this, "Check3"};
+    platform::forms::ControlArray<platform::forms::Label> Label1{this, "Label1"};
+    platform::forms::ControlArray<platform::forms::Label> Label2{this, "Label2"};
+    platform::forms::Label Label4{this, "Label4"};
+    platform::forms::Label Label5{this, "Label5"};
+    platform::forms::Label Label6{this, "Label6"};
+    platform::forms::Label Label7{this, "Label7"};
+    platform::forms::ControlArray<platform::forms::Label> Label11{this, "Label11"};
+    platform::forms::Label Label18{this, "Label18"};
+    QString nys;            // the meaning the new-word window reports
+    int mode = 0;           // the reveal mode the translation drill reports
+    QStringList menuCalls;  // procedures called by menu items, by name
 
   private:
     int number_;

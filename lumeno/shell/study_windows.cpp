@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/forms/form.h"
+
 namespace lumeno {
 
 namespace {
@@ -26,6 +28,17 @@ const StudyWindowServices* FindStudyWindow(int number) {
     return found == registry().end() ? nullptr : &found->second;
 }
 
-void ShowTipsWindowPlaceholder(platform::forms::Form*) {}
+platform::forms::Control* StudyWindowControl(int number, const QString& name, int index) {
+    const StudyWindowServices* services = FindStudyWindow(number);
+    if (!services || !services->window) {
+        return nullptr;
+    }
+    for (platform::forms::Control* control : services->window().controls()) {
+        if (control->name() == name && control->index() == index) {
+            return control;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace lumeno

@@ -9,11 +9,13 @@
 // is passed over: the steps that concern it do nothing.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace platform::forms {
+class Control;
 class Form;
-}
+}  // namespace platform::forms
 
 namespace lumeno {
 
@@ -48,6 +50,21 @@ struct StudyWindowServices {
     std::function<void()> sentenceEnded;
     // Dictation test only: ClearAll, every score history of the lesson back to "000".
     std::function<void()> clearScores;
+
+    // What the items of the study windows' pop-up menus (lumeno::Form18) call of the window. They
+    // reach its controls by name (StudyWindowControl); these are its procedures and variables.
+    // Sentence browse: turns the switch "显示英文" over, as a mouse-up on Image1 does.
+    std::function<void()> switchRecallMode;
+    // Full-text browse: Command12_Click, the sentence numbers with the mark of ShowNum.
+    std::function<void()> toggleSentenceNumbers;
+    // New-word browse: SetWordRead (automatic or manual play) and Command3_Click (the colour of
+    // the new words).
+    std::function<void()> switchWordPlayMode;
+    std::function<void()> chooseNewWordColour;
+    // New-word browse: nys, the meaning of the current word.
+    std::function<QString()> meaningText;
+    // Translation drill: mode, the reveal mode now in use (1 to 5).
+    std::function<int()> revealMode;
 };
 
 // Registers (or replaces) the services of study window `number`.
@@ -57,8 +74,15 @@ void UnregisterStudyWindows();
 // The services of study window `number`; nullptr while it has not registered.
 const StudyWindowServices* FindStudyWindow(int number);
 
-// The tips window lumeno::Form10, in front of `owner` (nullptr: no owner); not built yet, so it
-// shows nothing.
-void ShowTipsWindowPlaceholder(platform::forms::Form* owner);
+// The control `name` of study window `number` (`index`: the member of a control array, -1 for a
+// single control); nullptr when the window has not registered or has no such control. Touching
+// the control loads the window, as referring to another window's control did.
+platform::forms::Control* StudyWindowControl(int number, const QString& name, int index = -1);
+
+// The same, as a control of type T (nullptr when it is of another type).
+template <class T>
+T* StudyWindowControlAs(int number, const QString& name, int index = -1) {
+    return dynamic_cast<T*>(StudyWindowControl(number, name, index));
+}
 
 }  // namespace lumeno

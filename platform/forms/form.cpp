@@ -277,6 +277,7 @@ bool Form::unload(int unloadMode) {
         }
     }
     unloading_ = true;
+    unloadOwnedWindows();
     tearDown(detail::dispatchDepth() > 0);
     unloading_ = false;
     return true;
@@ -309,9 +310,28 @@ bool Form::requestClose() {
         }
     }
     unloading_ = true;
+    unloadOwnedWindows();
     tearDown(true);
     unloading_ = false;
     return false;  // the widget is already on its way out
+}
+
+void Form::unloadOwnedWindows() {
+    if (!widget_) {
+        return;
+    }
+    // The window system destroys owned windows with their owner: each is unloaded first (its
+    // handlers run), so none stays loaded with its widgets gone. One that refuses to unload loses
+    // its owner instead.
+    for (Form* other : Forms::all()) {
+        if (other == this || !other->widget_ || other->widget_->parentWidget() != widget_) {
+            continue;
+        }
+        other->unload();
+        if (other->widget_ && other->widget_->parentWidget() == widget_) {
+            other->widget_->setParent(nullptr, other->widget_->windowFlags());
+        }
+    }
 }
 
 void Form::tearDown(bool deferred) {

@@ -56,7 +56,8 @@ class Form : public Control {
     // Loads the window hidden if it is not loaded (runs Load once per load).
     void load();
     bool isLoaded() const { return loaded_; }
-    // Loads and shows the window, modeless; `owner` keeps it above that window.
+    // Loads and shows the window, modeless; `owner` keeps it above that window, and unloading the
+    // owner unloads it too.
     void show(Form* owner = nullptr);
     // Hides the window; it stays loaded.
     void hide();
@@ -170,6 +171,8 @@ class Form : public Control {
         int opacity = 255, colorKey = -1, windowState = 0;
     };
     void applyStyle();
+    // Unloads the windows shown in front of this one as their owner.
+    void unloadOwnedWindows();
     void tearDown(bool deferred);
 
     Style s_;

@@ -203,6 +203,40 @@ TEST_F(FormTest, ClosingThroughTheWindowManagerRunsTheExitPath) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A second window to show in front of SampleForm.
+class OwnedForm : public Form {
+  public:
+    OwnedForm() : Form(QStringLiteral("OwnedForm")) {
+        onUnload([this](int&) { ++unloads; });
+    }
+    Label Label1{this, QStringLiteral("Label1")};
+    int unloads = 0;
+};
+
+TEST_F(FormTest, UnloadingTheOwnerUnloadsTheOwnedWindow) {
+    auto& owner = Forms::get<SampleForm>();
+    auto& owned = Forms::get<OwnedForm>();
+    owner.show();
+    owned.show(&owner);
+    ASSERT_EQ(owned.widget()->parentWidget(), owner.widget());
+    owner.unload();
+    EXPECT_FALSE(owned.isLoaded());
+    EXPECT_EQ(owned.unloads, 1);
+    owned.show();  // loads again, without an owner
+    EXPECT_TRUE(owned.isVisible());
+    EXPECT_EQ(owned.widget()->parentWidget(), nullptr);
+    EXPECT_EQ(owned.Label1.caption(), QString());
+
+    // One that refuses to unload stays, without its owner.
+    owner.show();
+    owned.show(&owner);
+    owned.onUnload([](int& cancel) { cancel = 1; });
+    owner.unload();
+    EXPECT_TRUE(owned.isLoaded());
+    EXPECT_EQ(owned.widget()->parentWidget(), nullptr);
+    owned.onUnload(nullptr);
+}
+
 TEST_F(FormTest, ControlsAreListedInDesignOrder) {
     auto& f = Forms::get<SampleForm>();
     f.Label8.load(2);
