@@ -84,6 +84,9 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
     Option6.setCaption(QStringLiteral("常速"));
     Option6.move(225, 300, 975, 255);
     Option6.setContainer(&Frame4);
+    // Normal speed is the design's choice: the start-up's selecting it again runs no click, so a
+    // first start leaves the speed label empty like every other setting.
+    Option6.setValue(true);
     Option7.setCaption(QStringLiteral("慢速"));
     Option7.move(1305, 300, 975, 255);
     Option7.setContainer(&Frame4);
