@@ -69,6 +69,8 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
     Label1(0).move(1080, 1110, 720, 240);
     Combo1.move(1860, 1050, 2775, 300);
     Combo1.setToolTipText(QStringLiteral("输入新的用户名可以创建一个新的用户。"));
+    // A typed name is taken as typed: a name that is not listed makes a new user.
+    Combo1.setAutoComplete(false);
     Label1.add(1).setCaption(QStringLiteral("密码"));
     Label1(1).move(1080, 1650, 720, 240);
     Text1.move(1860, 1590, 2775, 300);

@@ -285,12 +285,7 @@ TEST_F(LoginTest, ATypedNameIsTakenAsTyped) {
     QApplication::setActiveWindow(box->window());
     box->setFocus();
     typeText(form4().Combo1, QStringLiteral("tom"));
-    if (form4().Combo1.text() != QStringLiteral("tom")) {
-        GTEST_SKIP() << "the name box completed \"tom\" to \""
-                     << form4().Combo1.text().toStdString()
-                     << "\" from its list: it needs the forms switch that turns a combo box's "
-                        "auto-completion off";
-    }
+    EXPECT_EQ(form4().Combo1.text(), QStringLiteral("tom")) << "the name box does not complete";
     click(form4().Command1);
     EXPECT_TRUE(mainWindowOpen());
     EXPECT_EQ(form4().Combo1.text(), QStringLiteral("tom"));

@@ -4,16 +4,42 @@
 
 namespace platform::forms::detail {
 
+// Both conversions copy in one pass: QString::replace moves the rest of the string once per
+// batch of matches, which grows with the square of a large file's line count.
 QString toDocumentText(const QString& text) {
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!text.contains(QLatin1Char('\r'))) {
+        return text;
+    }
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            out.append(QLatin1Char('\n'));
+            if (i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) {
+                ++i;
+            }
+        } else {
+            out.append(c);
+        }
+    }
     return out;
 }
 
 QString fromDocumentText(const QString& plain) {
-    QString out = plain;
-    out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const qsizetype breaks = plain.count(QLatin1Char('\n'));
+    if (breaks == 0) {
+        return plain;
+    }
+    QString out(plain.size() + breaks, Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const QChar c : plain) {
+        if (c == QLatin1Char('\n')) {
+            *to++ = QLatin1Char('\r');
+        }
+        *to++ = c;
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/forms/list_boxes.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QListWidget>
 #include <algorithm>
 
@@ -49,7 +50,7 @@ void ListControl::addItem(const QString& item, int index) {
     if (s_.listIndex >= at) {
         ++s_.listIndex;
     }
-    rebuildWidget();
+    rowInserted(at);
 }
 
 void ListControl::removeItem(int index) {
@@ -63,7 +64,7 @@ void ListControl::removeItem(int index) {
     } else if (s_.listIndex > index) {
         --s_.listIndex;
     }
-    rebuildWidget();
+    rowRemoved(index);
 }
 
 void ListControl::clear() {
@@ -73,7 +74,7 @@ void ListControl::clear() {
     s_.items.clear();
     s_.data.clear();
     s_.listIndex = -1;
-    rebuildWidget();
+    rowsCleared();
 }
 
 int ListControl::listCount() const {
@@ -89,7 +90,7 @@ QString ListControl::list(int index) const {
 void ListControl::setList(int index, const QString& item) {
     if (writable() && index >= 0 && index < s_.items.size()) {
         s_.items[index] = item;
-        rebuildWidget();
+        rowChanged(index);
     }
 }
 
@@ -167,7 +168,35 @@ void ComboBox::setStyle(int style) {
         s_.style = style;
         if (auto* w = qobject_cast<QComboBox*>(widget_)) {
             w->setEditable(style != 2);
+            applyAutoComplete();
         }
+    }
+}
+
+bool ComboBox::autoComplete() const {
+    return read(s_.autoComplete);
+}
+
+void ComboBox::setAutoComplete(bool on) {
+    if (writable()) {
+        s_.autoComplete = on;
+        applyAutoComplete();
+    }
+}
+
+void ComboBox::applyAutoComplete() {
+    auto* w = qobject_cast<QComboBox*>(widget_);
+    if (!w || !w->isEditable()) {
+        return;
+    }
+    if (!s_.autoComplete) {
+        w->setCompleter(nullptr);
+    } else if (!w->completer()) {
+        // The completion an editable combo box starts with: inline, ignoring case.
+        auto* completer = new QCompleter(w->model(), w);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        w->setCompleter(completer);
     }
 }
 
@@ -190,6 +219,48 @@ void ComboBox::rebuildWidget() {
     w->setCurrentIndex(listState().listIndex);
     if (w->isEditable()) {
         w->setEditText(s_.text);
+    }
+}
+
+void ComboBox::restoreCurrent() {
+    auto* w = qobject_cast<QComboBox*>(widget_);
+    if (w->currentIndex() != listState().listIndex) {
+        w->setCurrentIndex(listState().listIndex);
+    }
+    if (w->isEditable() && w->currentText() != s_.text) {
+        w->setEditText(s_.text);
+    }
+}
+
+void ComboBox::rowInserted(int at) {
+    if (auto* w = qobject_cast<QComboBox*>(widget_)) {
+        QSignalBlocker block(w);
+        w->insertItem(at, listState().items.at(at));
+        restoreCurrent();
+    }
+}
+
+void ComboBox::rowRemoved(int at) {
+    if (auto* w = qobject_cast<QComboBox*>(widget_)) {
+        QSignalBlocker block(w);
+        w->removeItem(at);
+        restoreCurrent();
+    }
+}
+
+void ComboBox::rowsCleared() {
+    if (auto* w = qobject_cast<QComboBox*>(widget_)) {
+        QSignalBlocker block(w);
+        w->clear();
+        restoreCurrent();
+    }
+}
+
+void ComboBox::rowChanged(int at) {
+    if (auto* w = qobject_cast<QComboBox*>(widget_)) {
+        QSignalBlocker block(w);
+        w->setItemText(at, listState().items.at(at));
+        restoreCurrent();
     }
 }
 
@@ -222,6 +293,7 @@ QWidget* ComboBox::createWidget(QWidget* parent) {
 void ComboBox::applyAll() {
     auto* w = static_cast<QComboBox*>(widget_.data());
     w->setEditable(s_.style != 2);
+    applyAutoComplete();
     rebuildWidget();
     Control::applyAll();
 }
@@ -242,6 +314,48 @@ void ListBox::rebuildWidget() {
     w->clear();
     w->addItems(s_.items);
     w->setCurrentRow(s_.listIndex);
+}
+
+void ListBox::restoreCurrent() {
+    auto* w = qobject_cast<QListWidget*>(widget_);
+    if (w->currentRow() != s_.listIndex) {
+        w->setCurrentRow(s_.listIndex);
+    }
+    if (s_.listIndex < 0 && !w->selectedItems().isEmpty()) {
+        w->clearSelection();
+    }
+}
+
+void ListBox::rowInserted(int at) {
+    if (auto* w = qobject_cast<QListWidget*>(widget_)) {
+        QSignalBlocker block(w);
+        w->insertItem(at, s_.items.at(at));
+        restoreCurrent();
+    }
+}
+
+void ListBox::rowRemoved(int at) {
+    if (auto* w = qobject_cast<QListWidget*>(widget_)) {
+        QSignalBlocker block(w);
+        delete w->takeItem(at);
+        restoreCurrent();
+    }
+}
+
+void ListBox::rowsCleared() {
+    if (auto* w = qobject_cast<QListWidget*>(widget_)) {
+        QSignalBlocker block(w);
+        w->clear();
+        restoreCurrent();
+    }
+}
+
+void ListBox::rowChanged(int at) {
+    if (auto* w = qobject_cast<QListWidget*>(widget_)) {
+        QSignalBlocker block(w);
+        w->item(at)->setText(s_.items.at(at));
+        restoreCurrent();
+    }
 }
 
 void ListBox::applySelection() {

@@ -24,7 +24,8 @@ class ListControl : public ControlWith<ListControl, ListState> {
   public:
     using ControlWith::ControlWith;
 
-    // Adds an item at the end (or at `index`); in a sorted list, at its sorted place.
+    // Adds an item at the end (or at `index`); in a sorted list, at its sorted place (found by
+    // binary search). The widget takes the one new row: filling a list is linear.
     void addItem(const QString& item, int index = -1);
     // Removes item `index`; an index out of range is ignored.
     void removeItem(int index);
@@ -50,7 +51,14 @@ class ListControl : public ControlWith<ListControl, ListState> {
     void userSelected(int index);
 
   protected:
+    // The widget's rows anew from the items (when the widget is made).
     virtual void rebuildWidget() = 0;
+    // The widget follows one change of the items: a row inserted at `at`, removed, all removed,
+    // or one row's text replaced.
+    virtual void rowInserted(int at) = 0;
+    virtual void rowRemoved(int at) = 0;
+    virtual void rowsCleared() = 0;
+    virtual void rowChanged(int at) = 0;
     virtual void applySelection() = 0;
     const ListState& listState() const { return s_; }
 };
@@ -58,6 +66,7 @@ class ListControl : public ControlWith<ListControl, ListState> {
 struct ComboBoxState {
     QString text;
     int style = 0;
+    bool autoComplete = true;
 };
 
 // A combo box: editable text and a drop-down list.
@@ -72,6 +81,10 @@ class ComboBox : public ControlWith<ComboBox, ComboBoxState, ListControl> {
     // 0 drop-down combo (editable), 1 simple, 2 drop-down list (not editable).
     int style() const;
     void setStyle(int style);
+    // Whether typing in the edit completes to a matching item (on by default). Off, a typed
+    // text stays as typed.
+    bool autoComplete() const;
+    void setAutoComplete(bool on);
 
     void syncFromWidget() override;
 
@@ -79,7 +92,16 @@ class ComboBox : public ControlWith<ComboBox, ComboBoxState, ListControl> {
     QWidget* createWidget(QWidget* parent) override;
     void applyAll() override;
     void rebuildWidget() override;
+    void rowInserted(int at) override;
+    void rowRemoved(int at) override;
+    void rowsCleared() override;
+    void rowChanged(int at) override;
     void applySelection() override;
+
+  private:
+    void applyAutoComplete();
+    // Puts the widget's current row and edit text back to the control's (after a row change).
+    void restoreCurrent();
 };
 
 // A list box.
@@ -95,7 +117,14 @@ class ListBox : public ListControl {
     QWidget* createWidget(QWidget* parent) override;
     void applyAll() override;
     void rebuildWidget() override;
+    void rowInserted(int at) override;
+    void rowRemoved(int at) override;
+    void rowsCleared() override;
+    void rowChanged(int at) override;
     void applySelection() override;
+
+  private:
+    void restoreCurrent();
 };
 
 }  // namespace platform::forms

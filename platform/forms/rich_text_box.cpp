@@ -103,9 +103,31 @@ QChar storedPhonetic(QChar shown) {
     return shown;
 }
 
+// Plain text as a document holds it: the characters a document breaks paragraphs at become line
+// ends, so held text reads back exactly as the document would give it.
+QString asDocumentHolds(QString plain) {
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const char16_t u = plain.at(i).unicode();
+        if (u == QChar::ParagraphSeparator || u == 0xFDD0 || u == 0xFDD1) {
+            plain[i] = QLatin1Char('\n');
+        }
+    }
+    return plain;
+}
+
+// Line breaks count two text positions; a document's plain text gives line separators as breaks.
+bool isBreak(QChar c) {
+    return c == QLatin1Char('\n') || c == QChar::LineSeparator;
+}
+
 }  // namespace
 
 QString RichTextBox::storedPlain() const {
+    if (held_) {
+        QString out = heldText_;
+        out.replace(QChar::Nbsp, QLatin1Char(' '));
+        return out;
+    }
     // Text in a phonetic font is shown as IPA symbols; the program sees the stored letters.
     QString out;
     for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
@@ -149,16 +171,70 @@ void RichTextBox::showPhonetics(int docStart, int docEnd) {
     settingText_ = wasSetting;
 }
 
+int RichTextBox::heldTextPos(int heldPos) const {
+    int text = 0;
+    const int end = std::min(heldPos, static_cast<int>(heldText_.size()));
+    for (int i = 0; i < end; ++i) {
+        text += isBreak(heldText_.at(i)) ? 2 : 1;
+    }
+    return text + std::max(0, heldPos - static_cast<int>(heldText_.size()));
+}
+
+int RichTextBox::heldStringPos(int textPos) const {
+    int text = 0;
+    int at = 0;
+    while (at < heldText_.size() && text < textPos) {
+        text += isBreak(heldText_.at(at)) ? 2 : 1;
+        ++at;
+    }
+    return at;
+}
+
+void RichTextBox::hold(QString plain) {
+    held_ = true;
+    heldText_ = asDocumentHolds(std::move(plain));
+    if (!doc_->isEmpty()) {
+        settingText_ = true;
+        doc_->clear();
+        settingText_ = false;
+    }
+    if (widget_ && c_.visible) {
+        materialize();
+    }
+}
+
+void RichTextBox::materialize() const {
+    if (!held_) {
+        return;
+    }
+    const bool wasSetting = settingText_;
+    settingText_ = true;
+    doc_->setPlainText(heldText_);
+    settingText_ = wasSetting;
+    held_ = false;
+    heldText_ = QString();
+    if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
+        const QString plain = doc_->toPlainText();
+        QTextCursor c(doc_.get());
+        c.setPosition(detail::textPosToDocument(plain, selStart_));
+        c.setPosition(detail::textPosToDocument(plain, selStart_ + selLength_),
+                      QTextCursor::KeepAnchor);
+        w->setTextCursor(c);
+    }
+}
+
+void RichTextBox::syncToWidget() const {
+    materialize();
+}
+
 void RichTextBox::setText(const QString& text) {
     if (!writable()) {
         return;
     }
     const QString plain = detail::toDocumentText(text);
-    settingText_ = true;
-    doc_->setPlainText(plain);
-    settingText_ = false;
     selStart_ = 0;
     selLength_ = 0;
+    hold(plain);
     if (plain != lastText_) {
         lastText_ = plain;
         raiseChange();
@@ -185,6 +261,12 @@ bool RichTextBox::saveFile(const QString& path, int fileType) const {
 }
 
 void RichTextBox::select(int start, int length) {
+    if (held_) {
+        const int total = heldTextPos(static_cast<int>(heldText_.size()));
+        selStart_ = std::clamp(start, 0, total);
+        selLength_ = std::clamp(length, 0, total - selStart_);
+        return;
+    }
     const QString plain = doc_->toPlainText();
     const int total = detail::documentPosToText(plain, static_cast<int>(plain.size()));
     selStart_ = std::clamp(start, 0, total);
@@ -200,6 +282,9 @@ void RichTextBox::select(int start, int length) {
 
 int RichTextBox::selStart() const {
     touch();
+    if (held_) {
+        return selStart_;
+    }
     if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
         return detail::documentPosToText(doc_->toPlainText(), w->textCursor().selectionStart());
     }
@@ -208,6 +293,9 @@ int RichTextBox::selStart() const {
 
 int RichTextBox::selLength() const {
     touch();
+    if (held_) {
+        return selLength_;
+    }
     if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
         const QString plain = doc_->toPlainText();
         const QTextCursor c = w->textCursor();
@@ -238,6 +326,19 @@ void RichTextBox::setSelText(const QString& text) {
         return;
     }
     const int start = selStart();
+    if (held_) {
+        const int from = heldStringPos(start);
+        const int to = heldStringPos(start + selLength());
+        heldText_.replace(from, to - from, asDocumentHolds(detail::toDocumentText(text)));
+        // As the document's change notice would: Change runs before the selection moves.
+        const QString now = storedPlain();
+        if (now != lastText_) {
+            lastText_ = now;
+            raiseChange();
+        }
+        select(start + static_cast<int>(text.size()), 0);
+        return;
+    }
     const QString plain = doc_->toPlainText();
     QTextCursor c(doc_.get());
     c.setPosition(detail::textPosToDocument(plain, start));
@@ -248,6 +349,9 @@ void RichTextBox::setSelText(const QString& text) {
 
 QTextCharFormat RichTextBox::formatAtSelection() const {
     touch();
+    if (held_) {
+        return QTextCharFormat();  // held text has no formatting
+    }
     const QString plain = doc_->toPlainText();
     QTextCursor c(doc_.get());
     const int start = detail::textPosToDocument(plain, selStart());
@@ -263,6 +367,7 @@ void RichTextBox::mergeFormat(const std::function<void(QTextCharFormat&)>& chang
     if (!writable()) {
         return;
     }
+    materialize();
     const QString plain = doc_->toPlainText();
     QTextCursor c(doc_.get());
     const int start = selStart();
@@ -352,6 +457,9 @@ void RichTextBox::setSelFontSize(float points) {
 
 bool RichTextBox::selBullet() const {
     touch();
+    if (held_) {
+        return false;
+    }
     const QString plain = doc_->toPlainText();
     QTextCursor c(doc_.get());
     c.setPosition(detail::textPosToDocument(plain, selStart()));
@@ -362,6 +470,7 @@ void RichTextBox::setSelBullet(bool on) {
     if (!writable()) {
         return;
     }
+    materialize();
     const QString plain = doc_->toPlainText();
     QTextCursor c(doc_.get());
     c.setPosition(detail::textPosToDocument(plain, selStart()));
@@ -433,6 +542,7 @@ void RichTextBox::hideCaret() {
 int RichTextBox::charIndexAt(float x, float y) const {
     touch();
     if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
+        materialize();
         const int pos = w->cursorForPosition(QPoint(twipsToPixels(x), twipsToPixels(y))).position();
         return detail::documentPosToText(doc_->toPlainText(), pos);
     }
@@ -444,8 +554,10 @@ void RichTextBox::syncFromWidget() {}
 void RichTextBox::beforeWidgetDestroyed() {
     // The document belongs to the control and outlives the widget.
     if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
-        selStart_ = selStart();
-        selLength_ = selLength();
+        if (!held_) {
+            selStart_ = selStart();
+            selLength_ = selLength();
+        }
         w->setDocument(nullptr);
     }
 }
@@ -464,6 +576,9 @@ void RichTextBox::applyAll() {
     if (caretHidden_) {
         w->setCursorWidth(0);
     }
+    if (c_.visible) {
+        materialize();
+    }
     select(selStart_, selLength_);
     Control::applyAll();
 }
@@ -471,10 +586,9 @@ void RichTextBox::applyAll() {
 void RichTextBox::copyFrom(const Control& other) {
     Control::copyFrom(other);
     if (auto* same = dynamic_cast<const RichTextBox*>(&other)) {
-        settingText_ = true;
-        doc_->setPlainText(same->storedPlain());
-        settingText_ = false;
-        lastText_ = doc_->toPlainText();
+        hold(same->storedPlain());
+        lastText_ = storedPlain();
+        lastText_.replace(QChar::LineSeparator, QLatin1Char('\n'));
         locked_ = same->locked_;
         scrollBars_ = same->scrollBars_;
     }
@@ -487,11 +601,9 @@ void RichTextBox::saveDesign() {
 
 void RichTextBox::restoreDesign() {
     Control::restoreDesign();
-    settingText_ = true;
-    doc_->setPlainText(designText_);
-    settingText_ = false;
-    lastText_ = designText_;
     selStart_ = selLength_ = 0;
+    hold(designText_);
+    lastText_ = designText_;
 }
 
 }  // namespace platform::forms

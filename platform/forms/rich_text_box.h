@@ -1,8 +1,11 @@
 // RichTextBox: formatted text with selection formatting, and the file reader and writer of both
 // programs (most rich-text boxes are hidden and only load, hold and save text).
 //
-// The text lives in a document the control owns, so it can be loaded, formatted and saved while
-// its window is not loaded, or in a box that belongs to no window at all. Files are read and
+// The text lives with the control, so it can be loaded, formatted and saved while its window is
+// not loaded, or in a box that belongs to no window at all. Plain text set while the box is hidden
+// is kept as a string (text, selection, SelText, LoadFile and SaveFile work on it) and goes into
+// the control's document only when the box shows, its widget is asked for, or the selection is
+// formatted: hidden boxes that hold large files never lay out their text. Files are read and
 // written by real path through a replaceable codec (setRichTextCodec); the built-in one reads RTF
 // or plain GB18030 text and writes either, atomically (platform/files). Text given a phonetic font
 // ("Kingsoft Phonetic Plain", "pron") shows as IPA symbols (phonetic_table.h) while text() and the
@@ -90,6 +93,8 @@ class RichTextBox : public Control {
 
     void syncFromWidget() override;
     void beforeWidgetDestroyed() override;
+    // True while the text is kept as a plain string, not yet in the document (for tests).
+    bool holdsPlainText() const { return held_; }
     void copyFrom(const Control& other) override;
     void saveDesign() override;
     void restoreDesign() override;
@@ -97,8 +102,17 @@ class RichTextBox : public Control {
   protected:
     QWidget* createWidget(QWidget* parent) override;
     void applyAll() override;
+    void syncToWidget() const override;
 
   private:
+    // Keeps `plain` (document form, "\n" line ends) as the whole unformatted text; it goes into
+    // the document at once only when the box is shown.
+    void hold(QString plain);
+    // Moves held text into the document (and the selection into the widget, if any).
+    void materialize() const;
+    // Text positions (CR LF counts two) from and to positions in the held string.
+    int heldTextPos(int heldPos) const;
+    int heldStringPos(int textPos) const;
     void select(int start, int length);
     // The text with phonetic-font characters as stored (the document shows them as IPA).
     QString storedPlain() const;
@@ -112,7 +126,10 @@ class RichTextBox : public Control {
     int scrollBars_ = 0;
     QString designText_;
     QString lastText_;
-    bool settingText_ = false;
+    mutable bool settingText_ = false;
+    // While held_, the text is heldText_ without formatting and the document is empty.
+    mutable bool held_ = true;
+    mutable QString heldText_;
 };
 
 }  // namespace platform::forms
