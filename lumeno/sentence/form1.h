@@ -59,6 +59,8 @@ class Form1 : public platform::forms::Form {
     void mkd();
     void Label1_DblClick(int index);
     void Timer3_Timer();
+    // Masks the word labels while SenShow is true, else shows every label plainly.
+    void PaintRecallMask();
 
     // ---- Stepping and playing (form1_play.cpp) ----------------------------------------------
     // Next sentence (also the automatic advance and the load's first step).

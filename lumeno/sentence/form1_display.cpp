@@ -197,6 +197,10 @@ void Form1::Label1_DblClick(int) {
 
 void Form1::Timer3_Timer() {
     Timer3.setEnabled(false);
+    PaintRecallMask();
+}
+
+void Form1::PaintRecallMask() {
     for (const int index : Label1.indexes()) {
         if (index == 0) {
             continue;

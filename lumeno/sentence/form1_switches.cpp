@@ -16,8 +16,6 @@ namespace lumeno {
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kBlack = 0;
 const int kMasked = platform::forms::rgb(235, 235, 235);
 
 // Key codes the window answers.
@@ -115,21 +113,7 @@ void Form1::Form_KeyDown(int& keyCode, int) {
                     }
                 }
                 SenShow = !anyMasked;
-                for (const int index : Label1.indexes()) {
-                    if (index == 0) {
-                        continue;
-                    }
-                    Label& label = Label1(index);
-                    if (SenShow) {
-                        if (isWordLabel(label)) {
-                            label.setBackColor(kMasked);
-                            label.setForeColor(kMasked);
-                        }
-                    } else {
-                        label.setBackColor(kWhite);
-                        label.setForeColor(kBlack);
-                    }
-                }
+                PaintRecallMask();
             }
             break;
         case kF10:
