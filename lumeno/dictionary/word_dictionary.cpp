@@ -1,0 +1,395 @@
+#include "lumeno/dictionary/word_dictionary.h"
+
+#include <array>
+
+#include "common/text_files.h"
+#include "platform/files/paths.h"
+#include "platform/files/profile.h"
+
+namespace lumeno {
+
+using platform::runtime::Compare;
+
+namespace {
+
+const QChar kOpen = QLatin1Char('$');
+const QChar kPhoneticOpen = QLatin1Char('[');
+const QChar kPhoneticClose = QLatin1Char(']');
+const QString kDefaultWebDictionaryBase = QStringLiteral("https://dict.youdao.com/result?word=");
+
+// The text comparison of the string functions compares code units folded one by one (a low
+// surrogate folded together with the high surrogate before it), so a headword matches a word
+// ignoring case exactly when their folded forms are equal. A unit of a surrogate pair folds only
+// together with its partner, so text holding surrogates is kept out of the folded index and such
+// keys are scanned for (see WordDictionaryIndex::find).
+QString folded(QStringView text) {
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        to[i] = QChar(QChar::toCaseFolded(text[i].unicode()));
+    }
+    return out;
+}
+
+bool hasSurrogate(QStringView text) {
+    for (QChar c : text) {
+        if (c.isSurrogate()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The key that find() of an entry looks for can only be answered from the index when it is a
+// headword: no "$" and no "[" inside it.
+bool isPlainHeadword(QStringView headword) {
+    return !headword.contains(kOpen) && !headword.contains(kPhoneticOpen);
+}
+
+thread_local WordDictionaryIndex t_sharedIndex;
+
+using FindFunction = int (*)(const QString&, const QString&, Compare);
+
+// The lookup, with find() given: the index or a plain scan.
+void findWordEntryWith(FindFunction find, const QString& dictionary, const QString& w,
+                       WordEntry* entry) {
+    const WordCompare mode = WordCompareOf(w);
+    if (mode == WordCompare::None) {
+        entry->EntryPos = 0;
+        return;
+    }
+    const Compare compare = mode == WordCompare::Exact ? Compare::Binary : Compare::Text;
+    const auto findIn = [&](const QString& x) { return find(dictionary, x, compare); };
+    const qsizetype n = w.size();
+    // The stem of w without its last `cut` letters; nullopt when that would be a negative length,
+    // which ends the rule with nothing found.
+    const auto without = [&](qsizetype cut) -> std::optional<QString> {
+        if (cut > n) {
+            return std::nullopt;
+        }
+        return w.left(n - cut);
+    };
+
+    int pos = findIn(w);
+    if (pos == 0) {
+        // The candidates of the one rule whose ending w has, tried in order: each is computed only
+        // when the one before it was not found.
+        if (w.endsWith(QLatin1String("s"))) {
+            const QString c1 = *without(1);
+            pos = findIn(c1);
+            if (pos == 0 && c1.endsWith(QLatin1Char('e'))) {
+                const QString c2 = *without(2);
+                pos = findIn(c2);
+                if (pos == 0 && c2.endsWith(QLatin1Char('i'))) {
+                    pos = findIn(*without(3) + QLatin1Char('y'));
+                }
+            }
+        } else if (w.endsWith(QLatin1String("ed"))) {
+            pos = findIn(*without(1));
+            if (pos == 0) {
+                pos = findIn(*without(2));
+            }
+            if (pos == 0) {
+                const std::optional<QString> stem = without(3);
+                pos = stem ? findIn(*stem + QLatin1Char('y')) : 0;
+                if (pos == 0 && stem) {
+                    pos = findIn(*stem);
+                }
+            }
+        } else if (w.endsWith(QLatin1String("er"))) {
+            const QString c1 = *without(2);
+            pos = findIn(c1);
+            if (pos == 0) {
+                pos = findIn(c1 + QLatin1Char('e'));
+            }
+            if (pos == 0) {
+                const std::optional<QString> stem = without(3);
+                pos = stem ? findIn(*stem + QLatin1Char('y')) : 0;
+            }
+        } else if (w.endsWith(QLatin1String("est"))) {
+            const QString c1 = *without(3);
+            pos = findIn(c1);
+            if (pos == 0) {
+                pos = findIn(c1 + QLatin1Char('e'));
+            }
+            if (pos == 0) {
+                const std::optional<QString> stem = without(4);
+                pos = stem ? findIn(*stem + QLatin1Char('y')) : 0;
+            }
+        } else if (w.endsWith(QLatin1String("ly"))) {
+            pos = findIn(*without(2));
+        } else if (w.endsWith(QLatin1String("ing"))) {
+            const QString c1 = *without(3);
+            pos = findIn(c1);
+            if (pos == 0) {
+                pos = findIn(c1 + QLatin1Char('e'));
+            }
+            if (pos == 0) {
+                const std::optional<QString> stem = without(4);
+                pos = stem ? findIn(*stem) : 0;
+            }
+        }
+    }
+    if (pos == 0) {
+        entry->EntryPos = 0;
+        return;
+    }
+    *entry = WordEntryAt(dictionary, pos);
+}
+
+// The phrase entry at `pos` (a find() hit): none when no "$" follows it.
+PhraseHit phraseAt(const QString& dictionary, int pos) {
+    PhraseHit hit;
+    if (pos <= 0) {
+        return hit;
+    }
+    const qsizetype end = dictionary.indexOf(kOpen, pos);
+    if (end < 0) {
+        return hit;
+    }
+    const QString entry = dictionary.mid(pos, end - pos);
+    hit.EntryPos = pos;
+    hit.phrase = entry.left(entry.indexOf(kPhoneticOpen));
+    hit.meaning = entry.mid(entry.indexOf(kPhoneticClose) + 1);
+    return hit;
+}
+
+}  // namespace
+
+bool ReadWordDictionary(QString* text) {
+    return common::readTextFile(kWordDictionaryFile, text);
+}
+
+bool WriteWordDictionary(const QString& text) {
+    return common::writeRtfFile(kWordDictionaryFile, text);
+}
+
+QString WordDictionaryText(const QList<WordDictionaryEntry>& entries) {
+    QString text;
+    for (const WordDictionaryEntry& entry : entries) {
+        text += kOpen + entry.headword + kPhoneticOpen + entry.phonetic + kPhoneticClose +
+                entry.meaning;
+    }
+    return text + kOpen;
+}
+
+WordCompare WordCompareOf(const QString& word) {
+    if (word.isEmpty()) {
+        return WordCompare::None;
+    }
+    const char16_t first = word.front().unicode();
+    if (first >= u'a' && first <= u'z') {
+        return WordCompare::Exact;
+    }
+    if (first >= u'A' && first <= u'Z') {
+        return WordCompare::IgnoreCase;
+    }
+    return WordCompare::None;
+}
+
+bool BeginsWithCapital(const QString& text) {
+    return !text.isEmpty() && text.front().unicode() >= u'A' && text.front().unicode() <= u'Z';
+}
+
+int FindHeadword(const QString& dictionary, const QString& headword, Compare compare) {
+    t_sharedIndex.sync(dictionary);
+    return t_sharedIndex.find(headword, compare);
+}
+
+int ScanForHeadword(const QString& dictionary, const QString& headword, Compare compare) {
+    return platform::runtime::inStr(dictionary, kOpen + headword + kPhoneticOpen, compare);
+}
+
+QString WordEntry::headword() const {
+    return EntryText.left(PhoneticOpen - 1);
+}
+
+std::optional<QString> WordEntry::phonetic() const {
+    const int length = PhoneticClose - PhoneticOpen - 1;
+    if (PhoneticOpen < 1 || length < 0) {
+        return std::nullopt;
+    }
+    return EntryText.mid(PhoneticOpen, length);
+}
+
+QString WordEntry::meaning() const {
+    return EntryText.mid(PhoneticClose);
+}
+
+QString WordEntry::bracketedPhonetic() const {
+    const std::optional<QString> text = phonetic();
+    return text ? kPhoneticOpen + *text + kPhoneticClose : QString();
+}
+
+void FindWordEntry(const QString& dictionary, const QString& word, WordEntry* entry) {
+    findWordEntryWith(&FindHeadword, dictionary, word, entry);
+}
+
+WordEntry FindWordEntry(const QString& dictionary, const QString& word) {
+    WordEntry entry;
+    FindWordEntry(dictionary, word, &entry);
+    return entry;
+}
+
+void FindWordEntryByScan(const QString& dictionary, const QString& word, WordEntry* entry) {
+    findWordEntryWith(&ScanForHeadword, dictionary, word, entry);
+}
+
+WordEntry WordEntryAt(const QString& dictionary, int entryPos) {
+    WordEntry entry;
+    if (entryPos < 1 || entryPos > dictionary.size() || dictionary.at(entryPos - 1) != kOpen) {
+        return entry;
+    }
+    entry.EntryPos = entryPos;
+    const qsizetype end = dictionary.indexOf(kOpen, entryPos);
+    // A last entry without its closing "$" runs to the end of the text.
+    entry.EntryEndPos = end < 0 ? 0 : int(end) + 1;
+    entry.EntryText = end < 0 ? dictionary.mid(entryPos) : dictionary.mid(entryPos, end - entryPos);
+    entry.PhoneticOpen = int(entry.EntryText.indexOf(kPhoneticOpen)) + 1;
+    entry.PhoneticClose = int(entry.EntryText.indexOf(kPhoneticClose)) + 1;
+    return entry;
+}
+
+PhraseHit FindTwoWordPhrase(const QString& dictionary, const QString& headword,
+                            const QString& separator, const QString& nextWord) {
+    const Compare compare = BeginsWithCapital(headword) || BeginsWithCapital(nextWord)
+                                ? Compare::Text
+                                : Compare::Binary;
+    return phraseAt(dictionary, FindHeadword(dictionary, headword + separator + nextWord, compare));
+}
+
+PhraseHit FindThreeWordPhrase(const QString& dictionary, const QString& word,
+                              const QString& separator1, const QString& word2,
+                              const QString& separator2, const QString& word3) {
+    const Compare compare =
+        BeginsWithCapital(word) || BeginsWithCapital(word2) || BeginsWithCapital(word3)
+            ? Compare::Text
+            : Compare::Binary;
+    return phraseAt(
+        dictionary,
+        FindHeadword(dictionary, word + separator1 + word2 + separator2 + word3, compare));
+}
+
+QString WordFormNote(const QString& w, const QString& meaning) {
+    const auto endsOrHolds = [&](const QString& ending) {
+        return w.endsWith(ending) || w.contains(ending + QLatin1Char(' '));
+    };
+    const bool nounAndVerb =
+        meaning.contains(QLatin1Char('n')) && meaning.contains(QLatin1Char('v'));
+    const bool verbFirst = meaning.startsWith(QLatin1Char('v'));
+    QString note;
+    if (endsOrHolds(QStringLiteral("d"))) {
+        note = QStringLiteral("过去式/过去分词：");
+    }
+    if (endsOrHolds(QStringLiteral("s"))) {
+        if (verbFirst) {
+            note = nounAndVerb ? QStringLiteral("第三人称单数/复数：")
+                               : QStringLiteral("第三人称单数：");
+        } else {
+            note = nounAndVerb ? QStringLiteral("复数/第三人称单数：") : QStringLiteral("复数：");
+        }
+    }
+    if (endsOrHolds(QStringLiteral("ing"))) {
+        note = QStringLiteral("现在分词：");
+    }
+    if (w.endsWith(QLatin1String("er"))) {
+        note = QStringLiteral("比较级：");
+    }
+    if (w.endsWith(QLatin1String("est"))) {
+        note = QStringLiteral("最高级：");
+    }
+    return QStringLiteral("（") + note + w + QStringLiteral("）");
+}
+
+bool ShowsFormNote(const QString& clicked, const QString& headword) {
+    return clicked.toLower() != headword.toLower();
+}
+
+QString WordCardSoundPath(const QString& headword) {
+    return WordCardSoundPath(headword, headword);
+}
+
+QString WordCardSoundPath(const QString& shown, const QString& soundName) {
+    const QString folder = shown.left(1);
+    const QString file = soundName + QStringLiteral(".wav");
+    // Both come from the dictionary or the lesson: each must stay one path component.
+    if (soundName.isEmpty() || !platform::files::isSafeComponent(folder) ||
+        !platform::files::isSafeComponent(file)) {
+        return QString();
+    }
+    return QStringLiteral("\\words\\") + folder + QLatin1Char('\\') + file;
+}
+
+QString WebDictionaryBase() {
+    const QString base = platform::files::readProfileString(
+        kProgramSettingsFile, QStringLiteral("网络"), QStringLiteral("词典网址"));
+    return base.startsWith(QLatin1String("https://")) ? base : kDefaultWebDictionaryBase;
+}
+
+QString SafeMeaning(const QString& typed) {
+    QString safe = typed;
+    return safe.replace(kOpen, QChar(0xFF04));
+}
+
+bool ReplaceEntryAt(QString* dictionary, int entryPos, const QString& oldEntry,
+                    const QString& newEntry) {
+    if (entryPos < 1 || oldEntry.isEmpty() ||
+        QStringView(*dictionary).mid(entryPos - 1, oldEntry.size()) != oldEntry) {
+        return false;
+    }
+    dictionary->replace(entryPos - 1, oldEntry.size(), newEntry);
+    return true;
+}
+
+void WordDictionaryIndex::sync(const QString& text) {
+    if (!built_ || text.constData() != text_.constData() || text.size() != text_.size()) {
+        rebuild(text);
+    }
+}
+
+void WordDictionaryIndex::rebuild(const QString& text) {
+    text_ = text;
+    built_ = true;
+    exact_.clear();
+    folded_.clear();
+    const QStringView all(text_);
+    const qsizetype size = all.size();
+    qsizetype at = all.indexOf(kOpen);
+    while (at >= 0) {
+        // The headword runs from after the "$" to the first "[" of the entry; an entry whose
+        // first "[" does not come before the next "$" can never be found.
+        qsizetype stop = at + 1;
+        while (stop < size && all[stop] != kPhoneticOpen && all[stop] != kOpen) {
+            ++stop;
+        }
+        if (stop < size && all[stop] == kPhoneticOpen) {
+            const QStringView headword = all.mid(at + 1, stop - at - 1);
+            const int position = int(at) + 1;
+            // Only the first entry of a headword is ever found.
+            if (!exact_.contains(headword)) {
+                exact_.insert(headword, position);
+            }
+            if (!hasSurrogate(headword)) {
+                const QString key = folded(headword);
+                if (!folded_.contains(key)) {
+                    folded_.insert(key, position);
+                }
+            }
+        }
+        at = stop < size && all[stop] == kOpen ? stop : all.indexOf(kOpen, stop);
+    }
+}
+
+int WordDictionaryIndex::find(const QString& headword, Compare compare) const {
+    // A key that holds "$" or "[" spans more than a headword; a case-blind key with surrogate
+    // pairs folds in context. Both are rare and answered by the plain scan.
+    if (!isPlainHeadword(headword) || (compare == Compare::Text && hasSurrogate(headword))) {
+        return ScanForHeadword(text_, headword, compare);
+    }
+    if (compare == Compare::Binary) {
+        return exact_.value(QStringView(headword), 0);
+    }
+    return folded_.value(folded(headword), 0);
+}
+
+}  // namespace lumeno
