@@ -311,6 +311,19 @@ TEST(Screen, SizesAreInTwipsAndTheClipboardHoldsText) {
     EXPECT_EQ(Clipboard::text(), QString());
 }
 
+TEST(Screen, SimulatedGeometryStandsForTheDisplayUntilCleared) {
+    const float realWidth = Screen::width();
+    Screen::setSimulatedGeometry(QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 738));
+    EXPECT_EQ(Screen::width(), 15360.0f);
+    EXPECT_EQ(Screen::height(), 11520.0f);
+    EXPECT_EQ(Screen::workArea(), QRectF(0, 0, 15360, 11070));
+    EXPECT_EQ(Screen::taskbarHeight(), 450.0f);
+    Screen::setSimulatedGeometry(QRect(0, 0, 1024, 768), QRect(0, 30, 1024, 738));
+    EXPECT_EQ(Screen::taskbarHeight(), 0.0f) << "a panel at the top leaves the bottom free";
+    Screen::setSimulatedGeometry(QRect(), QRect());
+    EXPECT_EQ(Screen::width(), realWidth);
+}
+
 TEST(ScriptedDialogs, FontColourAndInputAnswersAndCancels) {
     platform::testing::ScriptedDialogs dialogs;
     FontChoice preset;

@@ -14,13 +14,21 @@ namespace platform::forms {
 namespace {
 
 int g_pointer = 0;
+QRect g_simulatedScreen;
+QRect g_simulatedWorkArea;
 
 QRect screenGeometry() {
+    if (!g_simulatedScreen.isEmpty()) {
+        return g_simulatedScreen;
+    }
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry() : QRect(0, 0, 1024, 768);
 }
 
 QRect availableGeometry() {
+    if (!g_simulatedScreen.isEmpty()) {
+        return g_simulatedWorkArea;
+    }
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
@@ -91,6 +99,11 @@ void Screen::setMousePointer(int pointer) {
             QApplication::setOverrideCursor(Qt::ArrowCursor);
             break;
     }
+}
+
+void Screen::setSimulatedGeometry(const QRect& screen, const QRect& workArea) {
+    g_simulatedScreen = screen;
+    g_simulatedWorkArea = workArea;
 }
 
 void Clipboard::clear() {

@@ -3,6 +3,7 @@
 // the clipboard's text. Everything reads the primary screen.
 #pragma once
 
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,9 @@ class Screen {
     // The mouse pointer for the whole application (0 = each control's own; 11 = hourglass …).
     static int mousePointer();
     static void setMousePointer(int pointer);
+    // Makes the primary screen report `screen` and `workArea` (pixels) instead of the display's
+    // own, so headless tests can place windows on a known screen; an empty `screen` ends it.
+    static void setSimulatedGeometry(const QRect& screen, const QRect& workArea);
 };
 
 class Clipboard {
