@@ -1,71 +1,61 @@
 #include "Didede/menus/form2.h"
 
+#include "Didede/menus/menu_build_p.h"
+
 namespace Didede {
 
-namespace {
+Form2::Form2() : Form(QStringLiteral("Form2")) {
+    // The top-level menus in the order of the holder's menu bar.
+    BuildRecordSet();           // 0
+    BuildMiniSet();             // 1
+    BuildBackSet();             // 2
+    BuildOrderSet();            // 3
+    BuildRightMenuAndYl();      // 4, 5
+    BuildWriteSet();            // 6
+    BuildClickSet();            // 7
+    BuildSenModeSet();          // 8
+    BuildAllModeSet();          // 9
+    BuildPenModeSet();          // 10
+    BuildCurrentWordModeSet();  // 11
+    BuildWordMenu();            // 12
+    BuildVideoModeSet();        // 13
+    BuildWordListSet();         // 14
+    SetDesignTicks();
 
-void fill(platform::forms::ControlArray<platform::forms::Menu>& items,
-          std::initializer_list<std::pair<int, const char16_t*>> captions) {
-    for (const auto& [index, caption] : captions) {
-        items.add(index).setCaption(QString::fromUtf16(caption));
-    }
+    Timer1.setInterval(500);
+    Timer1.setEnabled(false);
+
+    onLoad([this] { Form_Load(); });
 }
 
-}  // namespace
-
-Form2::Form2() : Form(QStringLiteral("Form2")) {
-    RecordSet.setCaption(QStringLiteral("跟读对比"));
-    RecordModeRead.setCaption(QStringLiteral("句子朗读次数"));
-    RecordModeRead.setParentMenu(&RecordSet);
-    fill(RecordModeReadSet, {{0, u"不朗读"},
-                             {1, u"1次"},
-                             {2, u"2次"},
-                             {3, u"3次"},
-                             {4, u"5次"},
-                             {5, u"8次"},
-                             {6, u"10次"},
-                             {7, u"20次"}});
-    RecordModeRead.addArray(RecordModeReadSet);
-
-    AllModeSet.setCaption(QStringLiteral("全文模式设置"));
-    wmd.setCaption(QStringLiteral("重点句设置"));
-    wmd.setParentMenu(&AllModeSet);
-    fill(ShowTextMode, {{0, u"显示全文"}, {1, u"只显示重点句"}, {3, u"-"}});
-    wmd.addArray(ShowTextMode);
-    SetKeySen.setCaption(QStringLiteral("设当前句为重点句"));
-    SetKeySen.setParentMenu(&wmd);
-    fill(ymk, {{0, u"重点句选择器"},
-               {1, u"-"},
-               {2, u"将本课所有带生词的句子设为重点句"},
-               {3, u"将本课所有带注释的句子设为重点句"},
-               {4, u"取消本课所有重点句"},
-               {5, u"-"},
-               {6, u"将本课所有重点句导入笔记本"},
-               {7, u"-"}});
-    wmd.addArray(ymk);
-    fill(KeySenMode, {{0, u"重点句加标记符"},
-                      {1, u"重点句高亮显示"},
-                      {2, u"不显示重点句"},
-                      {3, u"-"},
-                      {4, u"设置重点句高亮色"}});
-    wmd.addArray(KeySenMode);
-    KeySenMode(0).setChecked(true);
-    KeySenMode(1).setChecked(true);
-    fill(ytg, {{4, u"辅助功能"}, {5, u"-"}, {6, u"切换至点读版"}});
-    AllModeSet.addArray(ytg);
-    SelfBook.setCaption(QStringLiteral("自建课本"));
-    SelfBook.setParentMenu(&AllModeSet);
-
-    WordMenu.setCaption(QStringLiteral("单词菜单"));
-    EditWord.setParentMenu(&WordMenu);  // its caption comes with the word menu
-    fill(EditSet, {{4, u"-"}, {5, u"添加词组"}});
-    EditWord.addArray(EditSet);
-    WordSetSen.setCaption(QStringLiteral("将当前句设为重点句"));
-    WordSetSen.setParentMenu(&WordMenu);
-
-    WordListSet.setCaption(QStringLiteral("单词列表"));
-    fill(WebListWord, {{4, u"将单词所在句设为重点句"}, {5, u"将单词所在句导入笔记本"}});
-    WordListSet.addArray(WebListWord);
+void Form2::SetDesignTicks() {
+    using menus::tick;
+    // Every item of the read-count lists and the fixed intervals; the start-up clears and restores
+    // them before any menu can pop.
+    for (MenuArray* list : {&SenModeReadSet, &WriteModeReadSet, &PenModeReadSet, &ClickModeReadSet,
+                            &OrderModeReadSet, &BackModeReadSet, &AllModeReadSet}) {
+        tick(*list, 0, 7);
+    }
+    for (MenuArray* list : {&SenReadTimeSet, &WriteReadTimeSet, &PenReadTimeSet, &OrderReadTimeSet,
+                            &BackReadTimeSet, &AllReadTimeSet}) {
+        tick(*list, 0, 8);
+    }
+    tick(ClickReadTimeSet, 1, 8);
+    tick(PlaySpeedSet, 0, 1);
+    tick(AllSpeedSet, 0, 1);
+    tick(SenReadSet, 0, 1);
+    tick(RSW, 0, 2);
+    tick(WriteFraSet, 0, 4);
+    tick(BackTestSet, 1, 1);
+    tick(nlf, 3, 5);
+    tick(KeySenMode, 0, 1);
+    tick(WordPoint, 0, 0);
+    tick(BackSetNum, 1, 1);
+    for (Menu* item :
+         {&WriteReadWord, &AutoNextLesson, &CurrentWordChinese, &CurrentWordRead, &CurrentWordPron,
+          &CurrentWordEnglish, &ReadWordSen, &WordMode1, &WordMode2, &PenMode1, &PenMode2}) {
+        item->setChecked(true);
+    }
 }
 
 Form2& form2() {

@@ -1,15 +1,23 @@
 // Didede::Form2, the never-shown holder of the main window's pop-up menus.
 //
-// The menus are built here as far as the course tree and the lesson opening touch them, each at
-// its place in the holder's menu tree: the word-study menu with its sentence read counts, the
-// full-text menu with the key-sentence items, the tools line and the self-built-textbook menu, the
-// word menu's edit items and key-sentence item, and the word-list menu's sentence items. The other
-// entries, their handlers, the notebook names and the radio marks join as the menus are built.
+// Fifteen top-level menus, in the order of the holder's menu bar: one settings menu for each study
+// mode that has settings, the play buttons' right-click menu, and the context menus of a word and
+// of the word list. The tree is built in the constructor, one file per group of menus
+// (form2_mode_menus.cpp, form2_test_menus.cpp, form2_full_text_menu.cpp, form2_word_menus.cpp);
+// the load (form2_load.cpp) names the notebooks and gives every choice list its radio mark.
+//
+// A choice list is a menu array whose items are the alternatives of one setting, one of them
+// ticked with a bullet; each has a remembered index `<List>Index`, 0 at every start and never
+// saved, that its own handler moves with MoveTick. Choosing an item does nothing until the
+// list's handler is built.
 #pragma once
+
+#include <QtGlobal>
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/timer.h"
 
 namespace Didede {
 
@@ -20,30 +28,340 @@ class Form2 : public platform::forms::Form {
     using Menu = platform::forms::Menu;
     using MenuArray = platform::forms::ControlArray<Menu>;
 
-    // 0 "跟读对比": the word-study mode's menu.
+    // The load: notebook names, then the radio marks of every choice list.
+    void Form_Load();
+    // Gives the entry at `position` of `submenu` (counted over the entries shown, separators
+    // included) the radio mark, with `item`'s caption; its tick and its handler stay as they are.
+    void MakeRadioItem(Menu& submenu, Menu& item, int position);
+    // The tick step of a choice list: untick every item (unless `untickAll` is false), tick item
+    // `index`, untick the remembered item, tick item `index` again and remember it.
+    static void MoveTick(MenuArray& list, int index, qint16& remembered, bool untickAll = true);
+    // How many radio marks the last load gave (one per MakeRadioItem call).
+    int radioMarkCalls() const { return radioMarkCalls_; }
+
+    // ---- 0 "跟读对比": the word-study mode ----------------------------------------------------
     Menu RecordSet{this, QStringLiteral("RecordSet")};
+    MenuArray WordLate{this, QStringLiteral("WordLate")};
+    Menu RecordSetLine{this, QStringLiteral("RecordSetLine")};
+    Menu WordReadNum{this, QStringLiteral("WordReadNum")};
+    MenuArray WordReadNumSet{this, QStringLiteral("WordReadNumSet")};
+    Menu WordIntTime{this, QStringLiteral("WordIntTime")};
+    MenuArray WordIntTimeSet{this, QStringLiteral("WordIntTimeSet")};
+    Menu vju{this, QStringLiteral("vju")};
     Menu RecordModeRead{this, QStringLiteral("RecordModeRead")};
     MenuArray RecordModeReadSet{this, QStringLiteral("RecordModeReadSet")};
+    Menu RecordReadTime{this, QStringLiteral("RecordReadTime")};
+    MenuArray RecordReadTimeSet{this, QStringLiteral("RecordReadTimeSet")};
+    Menu mbn{this, QStringLiteral("mbn")};
+    Menu RecordPlayRate{this, QStringLiteral("RecordPlayRate")};
+    MenuArray RecordSpeedSet{this, QStringLiteral("RecordSpeedSet")};
+    Menu WordToolColor{this, QStringLiteral("WordToolColor")};
+    MenuArray SelectPlayMode{this, QStringLiteral("SelectPlayMode")};
+    MenuArray RecordModeSet{this, QStringLiteral("RecordModeSet")};
 
-    // 9 "全文模式设置": the full-text menu.
+    // ---- 1 "迷你模式设置": the mini window ----------------------------------------------------
+    Menu MiniSet{this, QStringLiteral("MiniSet")};
+    Menu MiniBack{this, QStringLiteral("MiniBack")};
+    Menu MiniNext{this, QStringLiteral("MiniNext")};
+    Menu MiniPlay{this, QStringLiteral("MiniPlay")};
+    Menu MiniSetLine1{this, QStringLiteral("MiniSetLine1")};
+    Menu MiniPause{this, QStringLiteral("MiniPause")};
+    Menu MiniPlayMode{this, QStringLiteral("MiniPlayMode")};
+    MenuArray LessonReturnSet{this, QStringLiteral("LessonReturnSet")};
+    Menu MiniSetLine2{this, QStringLiteral("MiniSetLine2")};
+    Menu MiniModeRead{this, QStringLiteral("MiniModeRead")};
+    MenuArray MiniModeReadSet{this, QStringLiteral("MiniModeReadSet")};
+    Menu MiniReadTime{this, QStringLiteral("MiniReadTime")};
+    MenuArray MiniReadTimeSet{this, QStringLiteral("MiniReadTimeSet")};
+    Menu MiniPlayRate{this, QStringLiteral("MiniPlayRate")};
+    MenuArray MiniSpeedSet{this, QStringLiteral("MiniSpeedSet")};
+    Menu MiniSetLine3{this, QStringLiteral("MiniSetLine3")};
+    Menu MiniChinese{this, QStringLiteral("MiniChinese")};
+    Menu MinFont{this, QStringLiteral("MinFont")};
+    MenuArray MiniSize{this, QStringLiteral("MiniSize")};
+    MenuArray MiniExit{this, QStringLiteral("MiniExit")};
+
+    // ---- 2 "逆向听写设置": reverse dictation --------------------------------------------------
+    Menu BackSet{this, QStringLiteral("BackSet")};
+    MenuArray BackWriteModeSet{this, QStringLiteral("BackWriteModeSet")};
+    Menu BackSetLine{this, QStringLiteral("BackSetLine")};
+    Menu BackTestCase{this, QStringLiteral("BackTestCase")};
+    MenuArray BackTestSet{this, QStringLiteral("BackTestSet")};
+    Menu BackCueOrder{this, QStringLiteral("BackCueOrder")};
+    MenuArray BackOrderNum{this, QStringLiteral("BackOrderNum")};
+    MenuArray SetBackPass{this, QStringLiteral("SetBackPass")};
+    MenuArray SetPass{this, QStringLiteral("SetPass")};
+    Menu BackModeRead{this, QStringLiteral("BackModeRead")};
+    MenuArray BackModeReadSet{this, QStringLiteral("BackModeReadSet")};
+    Menu BackReadTime{this, QStringLiteral("BackReadTime")};
+    MenuArray BackReadTimeSet{this, QStringLiteral("BackReadTimeSet")};
+    Menu BackPlayRate{this, QStringLiteral("BackPlayRate")};
+    MenuArray BackSpeedSet{this, QStringLiteral("BackSpeedSet")};
+    MenuArray BackSetNum{this, QStringLiteral("BackSetNum")};
+    Menu BackSetChinese{this, QStringLiteral("BackSetChinese")};
+
+    // ---- 3 "句子排序设置": sentence ordering --------------------------------------------------
+    Menu OrderSet{this, QStringLiteral("OrderSet")};
+    Menu OrderModeRead{this, QStringLiteral("OrderModeRead")};
+    MenuArray OrderModeReadSet{this, QStringLiteral("OrderModeReadSet")};
+    Menu OrderReadTime{this, QStringLiteral("OrderReadTime")};
+    MenuArray OrderReadTimeSet{this, QStringLiteral("OrderReadTimeSet")};
+    Menu OrderPlayRate{this, QStringLiteral("OrderPlayRate")};
+    MenuArray OrderSpeedSet{this, QStringLiteral("OrderSpeedSet")};
+    Menu OrderSetLine{this, QStringLiteral("OrderSetLine")};
+    Menu WordOrderSet{this, QStringLiteral("WordOrderSet")};
+    MenuArray WordOrderTab{this, QStringLiteral("WordOrderTab")};
+    Menu OrderSetChinese{this, QStringLiteral("OrderSetChinese")};
+    MenuArray OrderRightSet{this, QStringLiteral("OrderRightSet")};
+    MenuArray RightNum{this, QStringLiteral("RightNum")};
+
+    // ---- 4 "右键菜单": the play buttons -------------------------------------------------------
+    Menu RightMenu{this, QStringLiteral("RightMenu")};
+    MenuArray PlaySpeedSet{this, QStringLiteral("PlaySpeedSet")};
+
+    // ---- 5 "英汉互译设置": the covered-text translation drill ---------------------------------
+    Menu Yl{this, QStringLiteral("Yl")};
+    MenuArray RSW{this, QStringLiteral("RSW")};
+    Menu YlLine{this, QStringLiteral("YlLine")};
+    Menu YlPlayRate{this, QStringLiteral("YlPlayRate")};
+    MenuArray YlSpeedSet{this, QStringLiteral("YlSpeedSet")};
+    Menu FaceSel{this, QStringLiteral("FaceSel")};
+    MenuArray FaceColor{this, QStringLiteral("FaceColor")};
+
+    // ---- 6 "听写测试设置": the dictation test -------------------------------------------------
+    Menu WriteSet{this, QStringLiteral("WriteSet")};
+    MenuArray LookWriteModeSet{this, QStringLiteral("LookWriteModeSet")};
+    Menu WriteSetLine1{this, QStringLiteral("WriteSetLine1")};
+    Menu ModeSelect{this, QStringLiteral("ModeSelect")};
+    Menu WordMode2{this, QStringLiteral("WordMode2")};
+    Menu WordMode1{this, QStringLiteral("WordMode1")};
+    Menu ms1{this, QStringLiteral("ms1")};
+    Menu ToTestMode{this, QStringLiteral("ToTestMode")};
+    MenuArray PenStudySet{this, QStringLiteral("PenStudySet")};
+    Menu rvt{this, QStringLiteral("rvt")};
+    Menu SetCueOrder{this, QStringLiteral("SetCueOrder")};
+    MenuArray CueOrderNum{this, QStringLiteral("CueOrderNum")};
+    Menu OpenAutoCue{this, QStringLiteral("OpenAutoCue")};
+    Menu CueOption{this, QStringLiteral("CueOption")};
+    Menu CueChinese{this, QStringLiteral("CueChinese")};
+    Menu CueFrist{this, QStringLiteral("CueFrist")};
+    Menu CueRead{this, QStringLiteral("CueRead")};
+    Menu CuePron{this, QStringLiteral("CuePron")};
+    Menu CueWord{this, QStringLiteral("CueWord")};
+    Menu ms7{this, QStringLiteral("ms7")};
+    Menu WriteSet0{this, QStringLiteral("WriteSet0")};
+    MenuArray WriteFraSet{this, QStringLiteral("WriteFraSet")};
+    MenuArray WriteSetList{this, QStringLiteral("WriteSetList")};
+    Menu WriteModeRead{this, QStringLiteral("WriteModeRead")};
+    MenuArray WriteModeReadSet{this, QStringLiteral("WriteModeReadSet")};
+    Menu WriteReadTime{this, QStringLiteral("WriteReadTime")};
+    MenuArray WriteReadTimeSet{this, QStringLiteral("WriteReadTimeSet")};
+    Menu WritePlayRate{this, QStringLiteral("WritePlayRate")};
+    MenuArray WriteSpeedSet{this, QStringLiteral("WriteSpeedSet")};
+    Menu WriteSetLine2{this, QStringLiteral("WriteSetLine2")};
+    Menu WriteReadWord{this, QStringLiteral("WriteReadWord")};
+    MenuArray WriteSetNum{this, QStringLiteral("WriteSetNum")};
+    MenuArray FillWordMode{this, QStringLiteral("FillWordMode")};
+    Menu SenSetChinese{this, QStringLiteral("SenSetChinese")};
+
+    // ---- 7 "句子回想设置": sentence recall and listen-and-choose ------------------------------
+    Menu ClickSet{this, QStringLiteral("ClickSet")};
+    Menu ClickModeRead{this, QStringLiteral("ClickModeRead")};
+    MenuArray ClickModeReadSet{this, QStringLiteral("ClickModeReadSet")};
+    Menu ClickReadTime{this, QStringLiteral("ClickReadTime")};
+    MenuArray ClickReadTimeSet{this, QStringLiteral("ClickReadTimeSet")};
+    Menu ClickPlayRate{this, QStringLiteral("ClickPlayRate")};
+    MenuArray ClickSpeedSet{this, QStringLiteral("ClickSpeedSet")};
+    MenuArray CurrentClickMode{this, QStringLiteral("CurrentClickMode")};
+    MenuArray ClickModeNum{this, QStringLiteral("ClickModeNum")};
+    Menu ClickSetChinese{this, QStringLiteral("ClickSetChinese")};
+    Menu CueWordLevel{this, QStringLiteral("CueWordLevel")};
+    Menu CueWordPlay{this, QStringLiteral("CueWordPlay")};
+    Menu SetReadInt{this, QStringLiteral("SetReadInt")};
+    MenuArray CueReadInt{this, QStringLiteral("CueReadInt")};
+
+    // ---- 8 "句子浏览设置": sentence browse ----------------------------------------------------
+    Menu SenModeSet{this, QStringLiteral("SenModeSet")};
+    Menu SenModeRead{this, QStringLiteral("SenModeRead")};
+    MenuArray SenModeReadSet{this, QStringLiteral("SenModeReadSet")};
+    Menu SenReadTime{this, QStringLiteral("SenReadTime")};
+    MenuArray SenReadTimeSet{this, QStringLiteral("SenReadTimeSet")};
+    Menu SenPlayRate{this, QStringLiteral("SenPlayRate")};
+    MenuArray SenSpeedSet{this, QStringLiteral("SenSpeedSet")};
+    Menu SenModeSetLine1{this, QStringLiteral("SenModeSetLine1")};
+    Menu SenModeChinese{this, QStringLiteral("SenModeChinese")};
+    Menu CopySen{this, QStringLiteral("CopySen")};
+    Menu SenModeSetLine2{this, QStringLiteral("SenModeSetLine2")};
+    Menu SetPlayMode{this, QStringLiteral("SetPlayMode")};
+    MenuArray SenReadSet{this, QStringLiteral("SenReadSet")};
+    Menu SenRecordMain{this, QStringLiteral("SenRecordMain")};
+    MenuArray SenRecSet{this, QStringLiteral("SenRecSet")};
+    Menu SenModeSetLine3{this, QStringLiteral("SenModeSetLine3")};
+    Menu AutoNextLesson{this, QStringLiteral("AutoNextLesson")};
+
+    // ---- 9 "全文模式设置": the full text (also popped in page click-to-read) ------------------
     Menu AllModeSet{this, QStringLiteral("AllModeSet")};
+    MenuArray TextStyle{this, QStringLiteral("TextStyle")};
+    Menu tsw{this, QStringLiteral("tsw")};
+    MenuArray nlf{this, QStringLiteral("nlf")};
     Menu wmd{this, QStringLiteral("wmd")};
     MenuArray ShowTextMode{this, QStringLiteral("ShowTextMode")};
     Menu SetKeySen{this, QStringLiteral("SetKeySen")};
     MenuArray ymk{this, QStringLiteral("ymk")};
     MenuArray KeySenMode{this, QStringLiteral("KeySenMode")};
+    Menu mrb{this, QStringLiteral("mrb")};
+    Menu ToNote{this, QStringLiteral("ToNote")};
+    Menu SelectNote{this, QStringLiteral("SelectNote")};
+    MenuArray CurrentNoteIndex{this, QStringLiteral("CurrentNoteIndex")};
+    MenuArray irk{this, QStringLiteral("irk")};
+    Menu SetBackColor{this, QStringLiteral("SetBackColor")};
+    MenuArray BackColorSet{this, QStringLiteral("BackColorSet")};
+    Menu ShowNumForm{this, QStringLiteral("ShowNumForm")};
+    Menu ShowIndex{this, QStringLiteral("ShowIndex")};
+    Menu AllModeFont{this, QStringLiteral("AllModeFont")};
+    MenuArray AllFontSize{this, QStringLiteral("AllFontSize")};
+    Menu SenModeFont{this, QStringLiteral("SenModeFont")};
+    MenuArray SenSize{this, QStringLiteral("SenSize")};
+    MenuArray LessonOrder{this, QStringLiteral("LessonOrder")};
+    Menu WordStudyMode{this, QStringLiteral("WordStudyMode")};
+    MenuArray WordPoint{this, QStringLiteral("WordPoint")};
+    Menu CloseWordList{this, QStringLiteral("CloseWordList")};
+    MenuArray LessonFace{this, QStringLiteral("LessonFace")};
+    MenuArray OpenWin{this, QStringLiteral("OpenWin")};
+    Menu AllModeRead{this, QStringLiteral("AllModeRead")};
+    MenuArray AllModeReadSet{this, QStringLiteral("AllModeReadSet")};
+    Menu AllReadTime{this, QStringLiteral("AllReadTime")};
+    MenuArray AllReadTimeSet{this, QStringLiteral("AllReadTimeSet")};
+    Menu PlayRate{this, QStringLiteral("PlayRate")};
+    MenuArray AllSpeedSet{this, QStringLiteral("AllSpeedSet")};
+    MenuArray bjk{this, QStringLiteral("bjk")};
+    MenuArray ReadEnd{this, QStringLiteral("ReadEnd")};
     MenuArray ytg{this, QStringLiteral("ytg")};
+    MenuArray HelpTool{this, QStringLiteral("HelpTool")};
+    MenuArray SenEdit{this, QStringLiteral("SenEdit")};
+    MenuArray TwoSen{this, QStringLiteral("TwoSen")};
     Menu SelfBook{this, QStringLiteral("SelfBook")};
+    MenuArray ytm{this, QStringLiteral("ytm")};
 
-    // 12 "单词菜单": the context menu of a word.
+    // ---- 10 "自由拼写设置": free spelling -----------------------------------------------------
+    Menu PenModeSet{this, QStringLiteral("PenModeSet")};
+    MenuArray PenWriteModeSet{this, QStringLiteral("PenWriteModeSet")};
+    Menu PenModeSetLine1{this, QStringLiteral("PenModeSetLine1")};
+    Menu ModeSelect2{this, QStringLiteral("ModeSelect2")};
+    Menu PenMode2{this, QStringLiteral("PenMode2")};
+    Menu PenMode1{this, QStringLiteral("PenMode1")};
+    Menu ms8{this, QStringLiteral("ms8")};
+    Menu PenModeRead{this, QStringLiteral("PenModeRead")};
+    MenuArray PenModeReadSet{this, QStringLiteral("PenModeReadSet")};
+    Menu PenReadTime{this, QStringLiteral("PenReadTime")};
+    MenuArray PenReadTimeSet{this, QStringLiteral("PenReadTimeSet")};
+    Menu PenPlayRate{this, QStringLiteral("PenPlayRate")};
+    MenuArray PenSpeedSet{this, QStringLiteral("PenSpeedSet")};
+    Menu PenModeSetLine2{this, QStringLiteral("PenModeSetLine2")};
+    Menu SetEnglishText{this, QStringLiteral("SetEnglishText")};
+    Menu SetChineseText{this, QStringLiteral("SetChineseText")};
+
+    // ---- 11 "单词填空设置": word fill ---------------------------------------------------------
+    Menu CurrentWordModeSet{this, QStringLiteral("CurrentWordModeSet")};
+    Menu ModeCue{this, QStringLiteral("ModeCue")};
+    Menu CurrentWordChinese{this, QStringLiteral("CurrentWordChinese")};
+    Menu CurrentWordFrist{this, QStringLiteral("CurrentWordFrist")};
+    Menu CurrentWordRead{this, QStringLiteral("CurrentWordRead")};
+    Menu CurrentWordPron{this, QStringLiteral("CurrentWordPron")};
+    Menu CurrentWordEnglish{this, QStringLiteral("CurrentWordEnglish")};
+    Menu CurrentWordPlayRate{this, QStringLiteral("CurrentWordPlayRate")};
+    MenuArray CurrentWordSpeedSet{this, QStringLiteral("CurrentWordSpeedSet")};
+    Menu CurrentWordModeSetLine{this, QStringLiteral("CurrentWordModeSetLine")};
+    Menu ReadAfterWrite{this, QStringLiteral("ReadAfterWrite")};
+    Menu ReadWordSen{this, QStringLiteral("ReadWordSen")};
+    Menu GetChinese{this, QStringLiteral("GetChinese")};
+    MenuArray SetTheWord{this, QStringLiteral("SetTheWord")};
+    MenuArray SetTheMode{this, QStringLiteral("SetTheMode")};
+    MenuArray SetTheFill{this, QStringLiteral("SetTheFill")};
+
+    // ---- 12 "单词菜单": the context menu of a word --------------------------------------------
     Menu WordMenu{this, QStringLiteral("WordMenu")};
+    MenuArray WordAction{this, QStringLiteral("WordAction")};
+    Menu CutThisWord{this, QStringLiteral("CutThisWord")};
     Menu EditWord{this, QStringLiteral("EditWord")};
     MenuArray EditSet{this, QStringLiteral("EditSet")};
+    Menu WebWord{this, QStringLiteral("WebWord")};
+    MenuArray WebFindWord{this, QStringLiteral("WebFindWord")};
+    MenuArray WordDic{this, QStringLiteral("WordDic")};
+    Menu rmn{this, QStringLiteral("rmn")};
     Menu WordSetSen{this, QStringLiteral("WordSetSen")};
+    Menu WordSetNote{this, QStringLiteral("WordSetNote")};
+    Menu WordSetAll{this, QStringLiteral("WordSetAll")};
 
-    // 14 "单词列表": the context menu of the word list.
+    // ---- 13 "视频播放设置": video -------------------------------------------------------------
+    Menu VideoModeSet{this, QStringLiteral("VideoModeSet")};
+    Menu VideoSetEnglish{this, QStringLiteral("VideoSetEnglish")};
+    Menu VideoSetChinese{this, QStringLiteral("VideoSetChinese")};
+    MenuArray htm{this, QStringLiteral("htm")};
+    Menu AllScreen{this, QStringLiteral("AllScreen")};
+    Menu VideoFont{this, QStringLiteral("VideoFont")};
+    MenuArray VideoSize{this, QStringLiteral("VideoSize")};
+    Menu VideoModeSetLine{this, QStringLiteral("VideoModeSetLine")};
+    Menu VideoPlayRate{this, QStringLiteral("VideoPlayRate")};
+    MenuArray VideoSpeedSet{this, QStringLiteral("VideoSpeedSet")};
+
+    // ---- 14 "单词列表": the context menu of the word list -------------------------------------
     Menu WordListSet{this, QStringLiteral("WordListSet")};
+    Menu ListAddWord{this, QStringLiteral("ListAddWord")};
+    Menu ListDelWord{this, QStringLiteral("ListDelWord")};
+    Menu smu{this, QStringLiteral("smu")};
+    Menu ToRecordMode{this, QStringLiteral("ToRecordMode")};
+    Menu LookThisSen{this, QStringLiteral("LookThisSen")};
+    Menu ListToWrite{this, QStringLiteral("ListToWrite")};
+    Menu LookWordFind{this, QStringLiteral("LookWordFind")};
+    Menu CutListWord{this, QStringLiteral("CutListWord")};
     MenuArray WebListWord{this, QStringLiteral("WebListWord")};
+    MenuArray ClickListWord{this, QStringLiteral("ClickListWord")};
+
+    // ---- Holder state ---------------------------------------------------------------------------
+    // A disabled 500 ms timer, kept for the full-screen restore.
+    platform::forms::Timer Timer1{this, QStringLiteral("Timer1")};
+
+    // The remembered index of each choice list (the item clicked last; 0 at start, never saved).
+    qint16 PenModeReadSetIndex = 0, PenReadTimeSetIndex = 0, MiniModeReadSetIndex = 0,
+           MiniReadTimeSetIndex = 0, BackModeReadSetIndex = 0, BackReadTimeSetIndex = 0,
+           OrderModeReadSetIndex = 0, OrderReadTimeSetIndex = 0, ClickModeReadSetIndex = 0,
+           ClickReadTimeSetIndex = 0, WriteModeReadSetIndex = 0, WriteReadTimeSetIndex = 0,
+           SenModeReadSetIndex = 0, SenReadTimeSetIndex = 0, AllModeReadSetIndex = 0,
+           AllReadTimeSetIndex = 0, PlaySpeedSetIndex = 0, RSWIndex = 0, RecordModeSetIndex = 0,
+           LessonReturnSetIndex = 0, WriteFraSetIndex = 0, AllSpeedSetIndex = 0,
+           PenStudySetIndex = 0, SenReadSetIndex = 0, LookWriteModeSetIndex = 0,
+           PenWriteModeSetIndex = 0, BackWriteModeSetIndex = 0, RecordSpeedSetIndex = 0,
+           MiniSpeedSetIndex = 0, BackSpeedSetIndex = 0, OrderSpeedSetIndex = 0,
+           YlSpeedSetIndex = 0, WriteSpeedSetIndex = 0, PenSpeedSetIndex = 0, SenSpeedSetIndex = 0,
+           ClickSpeedSetIndex = 0, CurrentWordSpeedSetIndex = 0, CurrentNoteIndexIndex = 0,
+           CueOrderNumIndex = 0, VideoSpeedSetIndex = 0, WordPointIndex = 0, ClickListWordIndex = 0,
+           SenRecSetIndex = 0, WordReadNumSetIndex = 0, WordIntTimeSetIndex = 0,
+           RecordModeReadSetIndex = 0, RecordReadTimeSetIndex = 0, BackTestSetIndex = 0,
+           BackOrderNumIndex = 0, SetPassIndex = 0, WordOrderTabIndex = 0, BackColorSetIndex = 0,
+           ReadEndIndex = 0, ShowTextModeIndex = 0, RightNumIndex = 0, ClickModeNumIndex = 0,
+           WordDicIndex = 0, TextStyleIndex = 0, FillWordModeIndex = 0, SetTheFillIndex = 0,
+           CueReadIntIndex = 0, SetTheModeIndex = 0, WordLateIndex = 0, LessonOrderIndex = 0,
+           nlfIndex = 0, KeySenModeIndex = 0;
+
+  private:
+    void BuildRecordSet();
+    void BuildMiniSet();
+    void BuildBackSet();
+    void BuildOrderSet();
+    void BuildRightMenuAndYl();
+    void BuildWriteSet();
+    void BuildClickSet();
+    void BuildSenModeSet();
+    void BuildAllModeSet();
+    void BuildPenModeSet();
+    void BuildCurrentWordModeSet();
+    void BuildWordMenu();
+    void BuildVideoModeSet();
+    void BuildWordListSet();
+    void SetDesignTicks();
+
+    int radioMarkCalls_ = 0;
 };
 
 // The holder, made and loaded on first use.

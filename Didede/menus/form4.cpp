@@ -1,0 +1,50 @@
+#include "Didede/menus/form4.h"
+
+#include "Didede/menus/menu_build_p.h"
+
+namespace Didede {
+
+using namespace menus;
+
+namespace {
+
+constexpr Captions kDisplayModes = {u"显示模式1：分数列表（本册每课和每次成绩）",
+                                    u"显示模式2：柱形图（本册每课最近一次成绩）",
+                                    u"显示模式3：柱形图（当前课每一次成绩）"};
+
+}  // namespace
+
+Form4::Form4() : Form(QStringLiteral("Form4")) {
+    topLevel(ModeWin, u"单项成绩");
+    items(StudyWin, ModeWin, 0, kDisplayModes);
+    topLevel(TestList, u"考试成绩");
+    items(BookStudyList, TestList, 0, kDisplayModes);
+    topLevel(WordCueMenu, u"填空提示");
+    items(WordCueMenuSet, WordCueMenu, 0,
+          {u"词义(F1)", u"字母(F2)", u"读词(F3)", u"音标(F4)", u"单词(F5)"});
+    topLevel(VideoWin, u"视频窗口");
+    items(VideoSize, VideoWin, 0, {u"放大视频", u"缩小视频", u"-", u"关闭视频"});
+    topLevel(MoreSoftware, u"更多");
+    entry(tsn, MoreSoftware, u"常见问题");
+    entry(WebSite, MoreSoftware, u"访问主页");
+    entry(DownLoadLesson, MoreSoftware, u"下载离线语音包");
+
+    onLoad([this] { Form_Load(); });
+}
+
+void Form4::Form_Load() {
+    // The six display-mode items show their tick as a bullet.
+    for (MenuArray* list : {&StudyWin, &BookStudyList}) {
+        for (int i = 0; i <= 2; ++i) {
+            (*list)(i).setRadioMark(true);
+        }
+    }
+}
+
+Form4& form4() {
+    Form4& holder = platform::forms::Forms::get<Form4>();
+    holder.load();
+    return holder;
+}
+
+}  // namespace Didede

@@ -1,0 +1,42 @@
+// Didede::Form4, the second never-shown holder of pop-up menus: the two score-display menus, the
+// hint menu of word fill, the video window's menu and the "更多" menu. Made and loaded on first
+// use; its load gives the six display-mode items the radio mark.
+#pragma once
+
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+
+namespace Didede {
+
+class Form4 : public platform::forms::Form {
+  public:
+    Form4();
+
+    using Menu = platform::forms::Menu;
+    using MenuArray = platform::forms::ControlArray<Menu>;
+
+    void Form_Load();
+
+    // 0 "单项成绩" and 1 "考试成绩": the display modes of the score window (never popped).
+    Menu ModeWin{this, QStringLiteral("ModeWin")};
+    MenuArray StudyWin{this, QStringLiteral("StudyWin")};
+    Menu TestList{this, QStringLiteral("TestList")};
+    MenuArray BookStudyList{this, QStringLiteral("BookStudyList")};
+    // 2 "填空提示": the hints of word fill.
+    Menu WordCueMenu{this, QStringLiteral("WordCueMenu")};
+    MenuArray WordCueMenuSet{this, QStringLiteral("WordCueMenuSet")};
+    // 3 "视频窗口": the video window.
+    Menu VideoWin{this, QStringLiteral("VideoWin")};
+    MenuArray VideoSize{this, QStringLiteral("VideoSize")};
+    // 4 "更多": popped from the main window's registration label.
+    Menu MoreSoftware{this, QStringLiteral("MoreSoftware")};
+    Menu tsn{this, QStringLiteral("tsn")};
+    Menu WebSite{this, QStringLiteral("WebSite")};
+    Menu DownLoadLesson{this, QStringLiteral("DownLoadLesson")};
+};
+
+// The holder, made and loaded on first use.
+Form4& form4();
+
+}  // namespace Didede
