@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "lumeno/minibar/mini_play_bar.h"
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     platform::forms::installLaunchProbe();
     // The study windows make themselves known to the main window before it opens.
     lumeno::RegisterSentenceBrowse();
+    lumeno::RegisterMiniPlayBar();
     lumeno::StartLumeno();
     // Logout, shutdown or SIGTERM run the exit saves of the main window, once.
     platform::forms::installSessionEnd([]() -> platform::forms::Form* {

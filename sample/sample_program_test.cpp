@@ -1,7 +1,8 @@
 // The programs on their sample folders. lumeno as a new user meets it: log in as "默认用户", find
 // book 1 lesson 1 open, press "句子", and hear the first sentence stop at its end second and play
-// again as often as the settings say (simulated engine on the virtual clock, which takes each
-// recording's length from the file itself). Didede: its first start (no settings file) on the
+// again as often as the settings say; press "迷你" and hear the bar read the first sentence to its
+// end (simulated engine on the virtual clock, which takes each recording's length from the file
+// itself). Didede: its first start (no settings file) on the
 // sample folder, then every lesson read into its record store and saved back unchanged. Both run
 // on copies of the generated folders.
 #include "sample/content.h"
@@ -10,6 +11,8 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "Didede/state/form1.h"
+#include "lumeno/minibar/form3.h"
+#include "lumeno/minibar/mini_play_bar.h"
 #include "lumeno/sentence/form1.h"
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
@@ -57,6 +60,7 @@ class SampleLumeno : public ::testing::Test {
         platform::forms::Forms::reset();
         platform::forms::Forms::setEndAction([] {});
         lumeno::RegisterSentenceBrowse();
+        lumeno::RegisterMiniPlayBar();
     }
     void TearDown() override {
         platform::forms::Forms::reset();
@@ -126,6 +130,52 @@ TEST_F(SampleLumeno, TheDefaultUserHearsTheFirstSentenceStopAtItsEndAndRepeat) {
     }
     EXPECT_GE(seeks, repeats) << "the first sentence did not play " << repeats << " times";
     EXPECT_GE(halts, repeats);
+    for (const auto& message : dialogs.messages()) {
+        ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
+    }
+}
+
+TEST_F(SampleLumeno, TheMiniBarReadsTheFirstSentenceAndStopsItAtItsEnd) {
+    lumeno::StartLumeno();
+    platform::testing::click(lumeno::form4().Command1);
+    lumeno::Form6& main = lumeno::form6();
+    ASSERT_TRUE(main.isLoaded());
+    const lumeno::LessonSentence first = lumeno::LessonText(main.kewen).sentence(1);
+    const double start = first.britishStart.toDouble();
+    const double end = first.britishEnd.toDouble();
+    ASSERT_LT(start, end);
+
+    media.clearLog();
+    platform::testing::click(main.Command8);  // "迷你"
+    lumeno::Form3& bar = lumeno::form3();
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(bar.Label4.caption(), first.chinese);
+    // The first reading seeks to the sentence's start, plays, and the end watcher pauses it at
+    // its end second (read every 10 ms, so known to 10 ms).
+    const QString seek = QStringLiteral(" seek %1 ").arg(first.britishStart);
+    bool sought = false;
+    qint64 playedAt = -1;
+    double halted = -1;
+    int seen = 0;
+    for (int step = 0; step < 3000 && halted < 0; ++step) {
+        const QStringList log = media.log();
+        for (; seen < log.size() && halted < 0; ++seen) {
+            const QString& line = log[seen];
+            if (line.contains(QStringLiteral(" seek "))) {
+                EXPECT_TRUE(line.contains(seek)) << line.toStdString();
+                sought = true;
+            } else if (line.endsWith(QStringLiteral(" play"))) {
+                playedAt = clock.elapsedMs();
+            } else if (line.endsWith(QStringLiteral(" pause")) && sought && playedAt >= 0) {
+                halted = start + (clock.elapsedMs() - playedAt) / 1000.0;
+            }
+        }
+        clock.advance(10);
+    }
+    ASSERT_GE(halted, 0) << "the first sentence was not read to its end";
+    EXPECT_GT(halted, end - 0.011) << "halted before the end";
+    EXPECT_LT(halted, end + 0.04) << "halted late";
     for (const auto& message : dialogs.messages()) {
         ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
     }

@@ -5,8 +5,8 @@
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
-#include "lumeno/shell/form6_placeholders.h"
 #include "lumeno/shell/lesson_text.h"
+#include "lumeno/shell/study_windows.h"
 #include "lumeno/shell/window_helpers.h"
 #include "platform/files/paths.h"
 #include "platform/forms/fonts.h"
@@ -84,9 +84,12 @@ void Form6::Form_Load() {
         form18().ClickMax.setChecked(*max);
     }
 
-    SetMiniBarFontsPlaceholder(platform::runtime::val(Label11(7).caption()),
-                               platform::runtime::val(Label11(8).caption()), Label11(9).caption(),
-                               Label11(10).caption());
+    // The mini play bar keeps its fonts from here until it next opens.
+    if (const StudyWindowServices* bar = FindStudyWindow(kMiniPlayBar); bar && bar->rememberFonts) {
+        bar->rememberFonts(static_cast<float>(platform::runtime::val(Label11(7).caption())),
+                           static_cast<float>(platform::runtime::val(Label11(8).caption())),
+                           Label11(9).caption(), Label11(10).caption());
+    }
 
     // Engine and voice from the stored codes.
     if (firstChoice(soption.caption())) {

@@ -50,6 +50,10 @@ struct StudyWindowServices {
     std::function<void()> sentenceEnded;
     // Dictation test only: ClearAll, every score history of the lesson back to "000".
     std::function<void()> clearScores;
+    // Mini play bar only: the main window's load hands it the fonts of its settings (English
+    // and Chinese size in points, 0 when missing; English and Chinese name), which the bar keeps
+    // for its next opening (LastFontSize, LastChineseSize, LastFontName, LastChineseName).
+    std::function<void(float, float, const QString&, const QString&)> rememberFonts;
 
     // What the items of the study windows' pop-up menus (lumeno::Form18) call of the window. They
     // reach its controls by name (StudyWindowControl); these are its procedures and variables.
