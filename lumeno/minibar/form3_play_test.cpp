@@ -303,6 +303,18 @@ TEST_F(MiniBarTest, ClosingWritesTheSettingsWhichReachTheFileAndTheBarReopensWhe
     EXPECT_EQ(again.mco, QStringLiteral("3"));
 }
 
+TEST_F(MiniBarTest, TheSessionEndingWithTheBarOpenKeepsItsSettings) {
+    setBar("句子", "1");
+    setBar("半透明", "1");
+    Form6& main = startOn(1, 1);
+    Form3& bar = openBar();
+    pick(bar, "AR3");
+    pick(bar, "AR16");
+    ASSERT_TRUE(bar.unload(platform::forms::vbAppWindows));
+    EXPECT_EQ(main.Label11(2).caption(), QStringLiteral("2"));
+    EXPECT_EQ(main.Label11(6).caption(), QStringLiteral("0"));
+}
+
 TEST_F(MiniBarTest, ThePauseGivesTheRepeatTimerAnIntervalWithinItsRange) {
     struct Case {
         const char* pause;

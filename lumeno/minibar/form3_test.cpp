@@ -257,6 +257,23 @@ TEST_F(MiniBarTest, HidingTheChineseCutsTheBarJustBelowItsTop) {
     EXPECT_FLOAT_EQ(bar.height(), shown);
 }
 
+TEST_F(MiniBarTest, TheUiChineseFontSitsHigherAndShowingItAgainUsesTheOrdinaryGap) {
+    setBar("中文名称", "微软雅黑");
+    startOn(1, 1);
+    Form3& bar = openBar();
+    const float f = bar.dpiFactor();
+    ASSERT_EQ(bar.Label4.fontName(), QStringLiteral("微软雅黑"));
+    const Form3::Label& last = bar.Label1(bar.Label1.ubound());
+    EXPECT_FLOAT_EQ(bar.Label4.top(), last.top() + last.height());
+    const float laidOut = bar.Label4.top() + bar.Label4.height() + 70 * f;
+    EXPECT_FLOAT_EQ(bar.height(), laidOut);
+    pick(bar, "AR8");
+    pick(bar, "AR8");
+    EXPECT_FLOAT_EQ(bar.height(), laidOut + 31 * f);
+    bar.Command1_Click();
+    EXPECT_FLOAT_EQ(bar.height(), bar.Label4.top() + bar.Label4.height() + 70 * f);
+}
+
 TEST_F(MiniBarTest, ALeftPressDragsAndAnyOtherButtonPopsUpTheMenu) {
     startOn(1, 1);
     Form3& bar = openBar();
