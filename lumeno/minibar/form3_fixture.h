@@ -1,7 +1,7 @@
 // What the mini play bar tests share: the default user on a lesson of the shell tests ("Hello,
 // Tom☆. <b>-<l>" from 1.5 to 3 s and "Good morning." from 3 to 5.5 s in the British recording),
-// the chosen engine, the simulated media engine on the virtual clock, and the bar registered as
-// the program does it, before the login.
+// the chosen engine, the simulated media engine on the virtual clock, a screen of 1024 × 768
+// pixels, and the bar registered as the program does it, before the login.
 #pragma once
 
 #include "lumeno/minibar/form3.h"
@@ -22,6 +22,16 @@ inline const QString kBarSection = QStringLiteral("小窗口");
 
 class MiniBarTest : public StudyShellTest {
   protected:
+    // The bar is laid out on a known screen of 1024 × 768 pixels.
+    void SetUp() override {
+        StudyShellTest::SetUp();
+        platform::forms::Screen::setSimulatedGeometry(QRect(0, 0, 1024, 768),
+                                                      QRect(0, 0, 1024, 738));
+    }
+    void TearDown() override {
+        platform::forms::Screen::setSimulatedGeometry(QRect(), QRect());
+        StudyShellTest::TearDown();
+    }
     // Starts on lesson `lesson` of book `book` with engine `engine` ("1" media player, "3" MCI,
     // "2" RealAudio) and the British recording; the bar is registered before the login.
     Form6& startOn(int book, int lesson, const char* engine = "1") {

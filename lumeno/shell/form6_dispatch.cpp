@@ -2,9 +2,6 @@
 // window and records in HelpIndex and SoundIndex which window is open; "选课" saves the lesson and
 // opens the lesson chooser; "点读" starts Didede; the options panel, the tip panel, the keys and
 // the focus on resize.
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "lumeno/shell/form10.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form7.h"
@@ -12,6 +9,7 @@
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
 #include "platform/shell/shell.h"
 
@@ -27,15 +25,6 @@ const QString kNoNewWords =
     QStringLiteral("本课暂无生词，请在“课文初记”或“全文浏览”界面按Ctrl+鼠标点击添加");
 const QString kNewWordMark = QStringLiteral("☆");
 const QString kDidede = QStringLiteral("\\点读\\Didede");
-
-// The screen's width in twips.
-// TODO(platform/forms): use the platform's screen metrics once they exist.
-float screenWidthTwips() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen == nullptr
-               ? 0.0f
-               : static_cast<float>(screen->geometry().width()) * platform::forms::twipsPerPixel();
-}
 
 // Shows study window `number`; nothing while it is not built yet.
 void showStudyWindow(int number) {
@@ -169,7 +158,7 @@ void Form6::Command8_Click() {
     // Centred horizontally near the top of the screen.
     if (platform::forms::Form* bar = studyWindowForm(kMiniPlayBar)) {
         bar->setTop(210 * dpiFactor_);
-        bar->setLeft(screenWidthTwips() / 2 - bar->width() / 2);
+        bar->setLeft(platform::forms::Screen::width() / 2 - bar->width() / 2);
     }
     hide();
     HelpIndex = 6;
