@@ -651,6 +651,22 @@ bool writeDidede(Run& run) {
             return false;
         }
     }
+    // The window icon and the small icons of the start-up.
+    if (!writeImage(run, didedeLogoImage(), QStringLiteral("\\Bitmap\\logo.ico"), "ICO")) {
+        return false;
+    }
+    const std::pair<const char*, DidedeIcon> icons[] = {{"Point.gif", DidedeIcon::Point},
+                                                        {"Read_0.gif", DidedeIcon::Read},
+                                                        {"WordAdd.gif", DidedeIcon::WordAdd},
+                                                        {"SenRead.gif", DidedeIcon::SenRead}};
+    for (const auto& [name, icon] : icons) {
+        const QString path = QStringLiteral("\\Bitmap\\") + QLatin1String(name);
+        QFile file(preparedRealPath(path));
+        if (!file.open(QIODevice::WriteOnly) || file.write(gifBytes(didedeIconImage(icon))) < 0 ||
+            !file.flush()) {
+            return run.failed(QStringLiteral("the picture"), path);
+        }
+    }
     return writeImage(run, checkBoxImage(false), QStringLiteral("\\Bitmap\\check_0.jpg"), "JPG") &&
            writeImage(run, checkBoxImage(true), QStringLiteral("\\Bitmap\\check_1.jpg"), "JPG") &&
            writeImage(run, treeNodeImage(true), QStringLiteral("\\Bitmap\\tree_course.bmp"),

@@ -111,4 +111,118 @@ QImage treeNodeImage(bool course) {
     return image;
 }
 
+QImage didedeLogoImage() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xf0, 0x8a, 0x24));
+    painter.drawEllipse(QRectF(1, 1, 30, 30));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(9, 8, 14, 16), 3, 3);
+    painter.setBrush(QColor(0xf0, 0x8a, 0x24));
+    painter.drawRect(QRectF(12, 11, 5, 10));
+    return image;
+}
+
+QImage didedeIconImage(DidedeIcon icon) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QColor blue(0x2f, 0x6f, 0xc0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blue);
+    switch (icon) {
+        case DidedeIcon::Point:
+            painter.drawEllipse(QRectF(5, 5, 6, 6));
+            break;
+        case DidedeIcon::Read:
+        case DidedeIcon::SenRead: {
+            painter.drawRect(QRectF(2, 6, 3, 4));
+            const QPointF cone[] = {{5, 6}, {9, 2}, {9, 14}, {5, 10}};
+            painter.drawPolygon(cone, 4);
+            if (icon == DidedeIcon::SenRead) {
+                painter.setPen(QPen(blue, 1));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawArc(QRectF(8, 4, 6, 8), -60 * 16, 120 * 16);
+            }
+            break;
+        }
+        case DidedeIcon::WordAdd:
+            painter.drawRect(QRectF(7, 3, 2, 10));
+            painter.drawRect(QRectF(3, 7, 10, 2));
+            break;
+    }
+    return image;
+}
+
+QByteArray gifBytes(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QList<QRgb> colours = image.colorTable();
+    while (colours.size() < 256) {
+        colours.append(qRgb(0, 0, 0));
+    }
+    QByteArray out("GIF89a");
+    const auto word = [&out](int v) {
+        out.append(char(v & 0xff));
+        out.append(char((v >> 8) & 0xff));
+    };
+    word(image.width());
+    word(image.height());
+    out.append(char(0xf7));  // a global colour table of 256 entries
+    out.append(char(0));
+    out.append(char(0));
+    for (QRgb c : colours.mid(0, 256)) {
+        out.append(char(qRed(c)));
+        out.append(char(qGreen(c)));
+        out.append(char(qBlue(c)));
+    }
+    out.append(',');
+    word(0);
+    word(0);
+    word(image.width());
+    word(image.height());
+    out.append(char(0));
+    out.append(char(8));  // minimum code size
+    // The codes, 9 bits each, least significant bit first.
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    const auto put = [&](int code) {
+        bits |= quint32(code) << count;
+        count += 9;
+        while (count >= 8) {
+            data.append(char(bits & 0xff));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    constexpr int kClear = 256, kEnd = 257, kRun = 254;
+    int sinceClear = kRun;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (sinceClear == kRun) {
+                put(kClear);
+                sinceClear = 0;
+            }
+            put(line[x]);
+            ++sinceClear;
+        }
+    }
+    put(kEnd);
+    if (count > 0) {
+        data.append(char(bits & 0xff));
+    }
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        out.append(char(block.size()));
+        out.append(block);
+    }
+    out.append(char(0));
+    out.append(';');
+    return out;
+}
+
 }  // namespace sample

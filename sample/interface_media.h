@@ -29,5 +29,13 @@ QImage checkBoxImage(bool checked);
 // The two node pictures of Didede's course tree: a closed book for a course, a page for a lesson
 // (16 × 16).
 QImage treeNodeImage(bool course);
+// Didede's window icon (32 x 32) and its small icons: the pointer dot ("Point"), the speaker of
+// a word ("Read_0"), the add-a-word sign ("WordAdd") and the sentence horn ("SenRead").
+enum class DidedeIcon { Point, Read, WordAdd, SenRead };
+QImage didedeLogoImage();
+QImage didedeIconImage(DidedeIcon icon);
+// A picture as a GIF file (Qt reads GIF but does not write it): at most 256 colours, its pixels
+// stored with 9-bit codes and a clear code often enough that the code size never grows.
+QByteArray gifBytes(const QImage& image);
 
 }  // namespace sample

@@ -3,6 +3,7 @@
 // its sound, and every page rectangle lies inside its page image over the word drawn there.
 #include "sample/content.h"
 #include "sample/generator.h"
+#include "sample/interface_media.h"
 #include "sample/lesson_sound.h"
 #include "sample/page_image.h"
 #include "sample/sample_files.h"
@@ -97,6 +98,31 @@ class LumenoFolder : public ::testing::Test {
   protected:
     ProgramFolder folder_{QStringLiteral(SAMPLE_LUMENO_DIR)};
 };
+
+TEST(SamplePictures, AGifWrittenForTheIconsReadsBackPixelForPixel) {
+    for (const auto icon : {sample::DidedeIcon::Point, sample::DidedeIcon::Read,
+                            sample::DidedeIcon::WordAdd, sample::DidedeIcon::SenRead}) {
+        const QImage drawn = sample::didedeIconImage(icon);
+        QImage read;
+        ASSERT_TRUE(read.loadFromData(sample::gifBytes(drawn), "GIF"));
+        const QImage expected = drawn.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)
+                                    .convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), expected);
+    }
+    // A picture larger than one run between two clear codes.
+    QImage large(100, 40, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x) {
+            large.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, 128));
+        }
+    }
+    QImage read;
+    ASSERT_TRUE(read.loadFromData(sample::gifBytes(large), "GIF"));
+    EXPECT_EQ(read.size(), large.size());
+    EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32),
+              large.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)
+                  .convertToFormat(QImage::Format_RGB32));
+}
 
 TEST_F(LumenoFolder, UserListIsAsInstalled) {
     const lumeno::UserList users(readText(lumeno::kUserInfoFile));
@@ -331,7 +357,9 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsAndStudyListsAndNoSettingsFile) {
             EXPECT_EQ(list, Didede::lessons::buildStudyList(titles)) << course.name;
         }
     }
-    for (const char* picture : {"\\Bitmap\\tree_course.bmp", "\\Bitmap\\tree_lesson.bmp"}) {
+    for (const char* picture : {"\\Bitmap\\tree_course.bmp", "\\Bitmap\\tree_lesson.bmp",
+                                "\\Bitmap\\logo.ico", "\\Bitmap\\Point.gif", "\\Bitmap\\Read_0.gif",
+                                "\\Bitmap\\WordAdd.gif", "\\Bitmap\\SenRead.gif"}) {
         EXPECT_FALSE(QImage(files::resolve(QString::fromUtf8(picture))).isNull()) << picture;
     }
     const auto notebooks = Didede::catalogue::readBookListFile(QStringLiteral("我的笔记本"));

@@ -1,4 +1,5 @@
 // A lesson read, fixed up, split into the record store and saved back by the main window.
+#include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "Didede/state/form1_fixture.h"
@@ -34,8 +35,10 @@ class LessonTest : public Form1Test {
         f.CurrentBook = kCourse;
         f.LessonIndex = n;
         f.Label1(13).setCaption(title);
-        f.RichTextBox4.setText(list);
-        f.StudyListData = list;
+        // The course's list, as the lesson opening reads it (the start-up opened another course).
+        makeFolder(QStringLiteral("\\setting\\studylist"));
+        EXPECT_TRUE(saveStudyListFile(kCourse, list));
+        EXPECT_TRUE(f.OpenStudyList(kCourse));
         f.OpenLessonRecords();
         return f;
     }
@@ -280,7 +283,8 @@ TEST_F(LessonTest, AuthoringSwitchKeepsLessonsAsTheyAre) {
     f.mfd = 1;
     f.SaveData();
     EXPECT_EQ(lessonOnDisk(1), text);
-    EXPECT_FALSE(exists(studyListFilePath(kCourse)));
+    EXPECT_EQ(read(studyListFilePath(kCourse)), buildStudyList({QStringLiteral("Lesson 1")}))
+        << "the study list is not written";
 }
 
 TEST_F(LessonTest, LessonWithoutRecordsLeavesItsEntryAlone) {

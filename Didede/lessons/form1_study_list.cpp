@@ -15,6 +15,17 @@ bool Form1::SaveStudyList() {
     return lessons::saveStudyListFile(course, StudyListData);
 }
 
+bool Form1::OpenStudyList(const QString& course) {
+    const auto list = lessons::readStudyListFile(course);
+    if (!list) {
+        return false;
+    }
+    RichTextBox4.setText(*list);
+    StudyListData = *list;
+    studyListCourse_ = course;
+    return true;
+}
+
 QString Form1::StudyListEntry() {
     StudyListData = RichTextBox4.text();
     const auto pos = lessons::findStudyListEntry(StudyListData, Label1(13).caption());

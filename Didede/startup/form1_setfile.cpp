@@ -15,6 +15,20 @@ QString held(const Variant& v) {
     return v.toText();
 }
 
+// "number": a control's position in twips, single precision with at most seven significant
+// digits, "." as decimal point.
+QString number(float value) {
+    return QString::number(static_cast<double>(value), 'g', 7);
+}
+
+// Settings values that the start-up's steps not built yet would restore (read counts and
+// intervals, show switches and cue ticks, the engine, fonts, colours, clocks, the word settings).
+constexpr int kValuesRestoredByLaterSteps[] = {
+    10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,  21,  22,  23,  24,  25,  26,  27,  28,  29, 30, 31,
+    32, 34, 35, 36, 37, 38, 39, 40, 42, 43, 44,  45,  49,  50,  51,  52,  53,  54,  55,  56, 57, 58,
+    59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69,  70,  71,  72,  73,  74,  75,  76,  77,  78, 88, 89,
+    90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 107, 108, 109, 110};
+
 // "flag": a truth value as "True" or "False".
 QString flag(bool on) {
     return on ? QStringLiteral("True") : QStringLiteral("False");
@@ -48,9 +62,8 @@ QStringList Form1::SetFileValues() {
     auto kept = [this](int k) { return SetFileValueKeptPlaceholder(k); };
 
     v << held(NodeIndex) << held(StartSenIndex) << held(ModeIndex);  // 1-3
-    // 4-5: scroll position of the sentence text and its thumb; the text views that restore them
-    // are not built yet.
-    v << kept(4) << kept(5);
+    // 4-5: scroll position of the sentence text and its thumb.
+    v << number(MainPicture.top()) << number(MoveImage.top());
     v << held(WindowsMode) << held(AllChineseCheck) << held(ClickMode) << held(SetFraction);  // 6-9
     v << held(SenReadCount) << held(Timer3Interval) << held(WriteReadCount) << held(Timer4Interval)
       << held(AllReadCount) << held(Timer5Interval) << held(ClickReadCount) << held(Timer6Interval)
@@ -94,34 +107,28 @@ QStringList Form1::SetFileValues() {
     for (int k = kFirstSlotValue; k <= kSetFileValueCount; ++k) {
         v << held(tmSlot(slotOfValue(k)));
     }
+    // The values whose restoring steps are not built yet go back as they were read: writing the
+    // variables, which the start-up has not set, would lose the stored settings.
+    for (int k : kValuesRestoredByLaterSteps) {
+        v[k - 1] = kept(k);
+    }
     return v;
 }
 
-void Form1::SetDat() {
-    // 1. The slots that are copies of named variables and captions.
-    TM1 = PickIndex;
-    TM4 = PickBook;
-    TM6 = NewBook1;
-    TM7 = NewBook2;
-    TM8 = NewBook3;
-    TM38 = NewBook4;
-    TM39 = NewBook5;
-    TM26 = OrderRightRes;
-    TM28 = ShowKeyMode;
+bool Form1::SetDat() {
+    // 1. The slots that are copies of named variables and captions. The copies of variables that
+    // the start-up does not restore yet (the self-built books and picked sentences, the ordering
+    // pass standard, the new-word display and colour, the two fill styles, the mastering
+    // threshold, the exam score) keep the value they were read with, so none is lost.
     // TM29 (video shown at the last save) belongs to the video menu, not built yet: it keeps
     // the value read at start.
-    TM30 = LastWordColor;
-    TM32 = FillModeIndex;
-    TM33 = TheFillIndex;
     TM35 = Label1(279).caption();
     TM36 = Label1(283).caption();
-    TM42 = WordPassNum;
     TM43 = TodayWordCount;
     TM44 = TodaySenCount;
     TM45 = WriteWordCount;
     TM46 = WriteSenCount;
     TM47 = OrderPassCount;
-    TM53 = TestNum;
     // TM55 (exam panel open) belongs to the exam panel, not built yet: it keeps its value.
     TM56 = Label1(387).caption();
 
@@ -131,8 +138,8 @@ void Form1::SetDat() {
     // 3. The whole line replaces the box's text in one step.
     SetRichTextBox.setText(buildSetFileLine(SetFileValues()));
 
-    // 4. Saved as an RTF document; a failed save leaves the old file and reports nothing.
-    saveSetFile(SetRichTextBox.text());
+    // 4. Saved as an RTF document; a failed save leaves the old file.
+    return saveSetFile(SetRichTextBox.text());
 }
 
 }  // namespace Didede

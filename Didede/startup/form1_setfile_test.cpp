@@ -37,7 +37,7 @@ TEST_F(Form1Test, StartUpFillsTheGeneralSlots) {
     EXPECT_EQ(f.TM1.toText(), QStringLiteral("v111"));
     EXPECT_EQ(f.TM53.toText(), QStringLiteral("v163"));
     EXPECT_EQ(f.TM55.toText(), QStringLiteral("v164"));
-    EXPECT_EQ(f.TM99.toText(), QStringLiteral("v208"));
+    EXPECT_EQ(f.TM99.toText(), QStringLiteral("1")) << "the finished start-up marks TM99";
     EXPECT_EQ(f.SetFileValue(1).value_or(QString()), QStringLiteral("v1"));
     EXPECT_EQ(f.StartCount.toVal(), 6) << "value 47 \"5\" gives the sixth start";
     EXPECT_EQ(f.om.toVal(), 3) << "TM57 \"3\" is the length order";
@@ -75,41 +75,41 @@ TEST_F(Form1Test, SetDatWritesExactly208ValuesAndKeepsWhatItDoesNotOwn) {
         {1, QStringLiteral("37"), "NodeIndex as held"},
         {2, QStringLiteral("5"), "StartSenIndex"},
         {3, QStringLiteral("13"), "ModeIndex kept as its text"},
-        {10, QStringLiteral("2"), "read count"},
-        {11, QStringLiteral("70000"), "interval code"},
-        {41, QString(), "a variable never set is an empty value"},
+        {10, QStringLiteral("v10"), "a read count the start-up does not restore yet, as read"},
+        {11, QStringLiteral("v11"), "an interval code the start-up does not restore yet"},
+        {41, QStringLiteral("0"), "the text filter, restored as a number"},
         {46, QString(), "reserved"},
         {47, QStringLiteral("1"), "the start count (no number stored before)"},
         {48, QString(), "reserved"},
-        {67, QStringLiteral("True"), "a Boolean as a flag"},
+        {67, QStringLiteral("v67"), "the word mode, not restored yet, as read"},
         {79, QStringLiteral("12"), "caption of Label1(172)"},
         {80, QStringLiteral("2026-12-13"), "today with dashes"},
         {87, QStringLiteral("2026-1-2"), "first day: dashes, no time"},
         {90, QStringLiteral("Times New Roman"), "a font name kept with its blanks"},
         {29, QStringLiteral("v29"), "a menu tick of a window not built yet is kept"},
-        {111, QStringLiteral("4"), "TM1 copies PickIndex"},
+        {111, QStringLiteral("v111"), "TM1: PickIndex is not restored yet, the slot as read"},
         {112, QStringLiteral("v112"), "TM2 is spare and written back unchanged"},
-        {149, QStringLiteral(u"[自建]课本5"), "TM39 copies NewBook5"},
+        {149, QStringLiteral("v149"), "TM39: NewBook5 is not restored yet, the slot as read"},
         {157, QStringLiteral("2"), "TM47 copies the ordering pass count"},
-        {163, QStringLiteral("0.5"), "TM53 copies TestNum"},
+        {163, QStringLiteral("v163"), "TM53: TestNum is not restored yet, the slot as read"},
         {165, QStringLiteral(u"未完成"), "TM56 copies the exam state caption"},
         {207, QStringLiteral("v207"), "TM98 spare"},
-        {208, QStringLiteral("v208"), "TM99"},
+        {208, QStringLiteral("1"), "TM99: the start-up finished"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(v[c.value - 1], c.expected) << "value " << c.value << ": " << c.what;
     }
     EXPECT_EQ(f.FristDay.toText(), QStringLiteral("2026-1-2")) << "normalised in place";
-    EXPECT_EQ(f.TM1.toText(), QStringLiteral("4")) << "the copies stay in the slots";
+    EXPECT_EQ(f.TM56.toText(), QStringLiteral(u"未完成")) << "the copies stay in the slots";
 }
 
 TEST_F(Form1Test, SetDatKeepsUserTextFromBreakingTheLine) {
     Form1& f = form();
-    f.NewBook1 = QStringLiteral("my/book\nname");
+    f.Label1(387).setCaption(QStringLiteral("my/book\nname"));
     f.SetDat();
     const QString text = read(kSetFile);
     EXPECT_EQ(text.count(QLatin1Char('/')), kSetFileValueCount);
-    EXPECT_EQ(valuesOnDisk(text)[116 - 1], QStringLiteral(u"my／book name"));
+    EXPECT_EQ(valuesOnDisk(text)[165 - 1], QStringLiteral(u"my／book name"));
 }
 
 TEST_F(Form1Test, MissingSettingsFileLeavesEverySlotUnset) {
@@ -141,7 +141,7 @@ TEST_F(Form1Test, ShortSettingsFileFillsTheSlotsItHolds) {
     EXPECT_EQ(f.TM1.toText(), QStringLiteral("111"));
     EXPECT_EQ(f.TM40.toText(), QStringLiteral("150"));
     EXPECT_EQ(f.TM41.toText(), QStringLiteral("kept")) << "wtl stops at the first missing value";
-    EXPECT_EQ(f.TM99.toText(), QStringLiteral("kept"));
+    EXPECT_EQ(f.TM99.toText(), QStringLiteral("1")) << "set when the start-up has finished";
     EXPECT_TRUE(f.SetFileValue(150).has_value());
     EXPECT_FALSE(f.SetFileValue(151).has_value());
     EXPECT_FALSE(f.SetFileValue(200).has_value());

@@ -19,18 +19,12 @@ void Form1::OpenData() {
     Label1(286).setCaption(QString::number(countStudyEntries(WordStudyData2.toText())));
 }
 
-void Form1::SaveWordLib() {
+bool Form1::SaveWordLib() {
     // In order; the first save that fails ends the writing, the later files keep their contents.
-    if (!saveStudyDataFile(StudyDataFile::Sentences, SenStudyData.toText())) {
-        return;
-    }
-    if (!saveStudyDataFile(StudyDataFile::TodaySentences, SenStudyData2.toText())) {
-        return;
-    }
-    if (!saveStudyDataFile(StudyDataFile::Words, WordStudyData.toText())) {
-        return;
-    }
-    saveStudyDataFile(StudyDataFile::TodayWords, WordStudyData2.toText());
+    return saveStudyDataFile(StudyDataFile::Sentences, SenStudyData.toText()) &&
+           saveStudyDataFile(StudyDataFile::TodaySentences, SenStudyData2.toText()) &&
+           saveStudyDataFile(StudyDataFile::Words, WordStudyData.toText()) &&
+           saveStudyDataFile(StudyDataFile::TodayWords, WordStudyData2.toText());
 }
 
 }  // namespace Didede

@@ -1,4 +1,5 @@
 // The four study-data files as the main window reads them at start and writes them at exit.
+#include "Didede/startup/setfile_format.h"
 #include "Didede/startup/study_data.h"
 #include "Didede/state/form1_fixture.h"
 
@@ -11,6 +12,16 @@ const QString kSentences = QStringLiteral("\\SETTING\\StudyData.dat");
 const QString kTodaySentences = QStringLiteral("\\SETTING\\StudyData2.dat");
 const QString kWords = QStringLiteral("\\SETTING\\WordData.dat");
 const QString kTodayWords = QStringLiteral("\\SETTING\\WordData2.dat");
+
+// A settings file whose stored study day is today, so that today's lists are kept.
+QString settingsOfToday() {
+    QStringList values;
+    for (int k = 1; k <= kSetFileValueCount; ++k) {
+        values << QString();
+    }
+    values[80 - 1] = QStringLiteral("2026-12-13");
+    return buildSetFileLine(values);
+}
 
 TEST_F(Form1Test, EachStudyDataFileIsReadByItself) {
     // Each case writes the four files (a null text leaves that file missing) and expects the four
@@ -45,6 +56,7 @@ TEST_F(Form1Test, EachStudyDataFileIsReadByItself) {
          {0, 0, -1, 0}},
     };
     const QString paths[] = {kSentences, kTodaySentences, kWords, kTodayWords};
+    writePlain(QStringLiteral("\\SETTING\\SetFile.dat"), settingsOfToday());
     for (const Case& c : cases) {
         for (int i = 0; i < 4; ++i) {
             QFile::remove(platform::files::resolve(paths[i]));
@@ -75,6 +87,7 @@ TEST_F(Form1Test, StudyDataFilesAreReadWithoutRtfHandling) {
 }
 
 TEST_F(Form1Test, SaveWordLibWritesPlainTextInTheCodePage) {
+    writePlain(QStringLiteral("\\SETTING\\SetFile.dat"), settingsOfToday());
     Form1& f = form();
     f.SenStudyData = QStringLiteral("*375*21*");
     f.SenStudyData2 = QStringLiteral("*21*");

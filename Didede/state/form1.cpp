@@ -65,6 +65,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     for (int i : {34, 36, 59, 62, 75}) {
         IconImage.add(i).setVisible(false);
     }
+    DesignStartupControls();
     // Label1(220) only carries the cover colour of the covered texts.
     Label1.add(220).setVisible(false);
 
@@ -129,12 +130,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Timer11.onTimer([this] { Timer11_Timer(); });
 
     onLoad([this] { Form_Load(); });
-    // Closing the main window ends the program, as the last window's unload did in the original.
-    setCloseProcedure([this] {
-        if (unload()) {
-            platform::forms::Forms::end();
-        }
-    });
+    // The exit: any close of the window runs the exit button (Didede/startup/form1_exit.cpp).
 }
 
 Form1::~Form1() = default;

@@ -25,6 +25,7 @@
 #include "platform/forms/rich_text_box.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/tree_view.h"
+#include "platform/media/mci_device.h"
 #include "platform/runtime/variant.h"
 
 namespace Didede {
@@ -40,17 +41,14 @@ class Form1 : public platform::forms::Form {
     // Start-up, settings file and study-data files
     // =============================================================================================
 
-    // The window's Load handler: the start-up. Runs the steps built so far (the constants, the
-    // study-data files, the settings file and its general slots, the sentence order and the start
-    // count); the restoring steps of the other subsystems join it as they are built.
+    // The window's Load handler: the start-up, its steps in order (Didede/startup/form1_load.cpp);
+    // the restoring steps of subsystems not built yet call named placeholders.
     void Form_Load();
-    // Until the start-up restores the last lesson: builds the course tree and opens the first
-    // lesson of the first course (node 2) when the tree holds it.
-    void OpenCatalogueAtStartStandIn();
 
     // Gathers the settings from the window's variables, controls and menus and rewrites the
     // settings file whole. Called at the exit button and at edit points of other subsystems.
-    void SetDat();
+    // False when the file could not be saved.
+    bool SetDat();
     // Finds the separators of the settings text held by SetRichTextBox and fills the general
     // slots TM1 to TM99 from values 111 to 208; stops at the first value that cannot be cut.
     void wtl();
@@ -61,8 +59,9 @@ class Form1 : public platform::forms::Form {
     // Reads the four study-data files into their variables and counts them into their labels.
     // Each file is read by itself: a missing one gives the empty list and the others still load.
     void OpenData();
-    // Writes the four study-data variables back to their files as plain text.
-    void SaveWordLib();
+    // Writes the four study-data variables back to their files as plain text; false when a save
+    // failed (the files after it are not written).
+    bool SaveWordLib();
 
     // General slot n (1 to 99, not 54); a scratch value that nothing reads for any other n.
     Variant& tmSlot(int n);
@@ -268,6 +267,74 @@ class Form1 : public platform::forms::Form {
     // Reader and writer of the settings file.
     platform::forms::RichTextBox SetRichTextBox{this, QStringLiteral("SetRichTextBox")};
 
+    // --- Start-up and exit of the window (Didede/startup/form1_load.cpp, form1_display.cpp,
+    // form1_position.cpp, form1_study_day.cpp, form1_exit.cpp, form1_menus_cleared.cpp) ---
+
+    // Scales the window and its controls for a display of `dpi` pixels per inch and sets DPI and
+    // DpiRatio (nothing is scaled at 96 or when `dpi` is 0); a scaled window shows at once.
+    void ScaleForDisplay(int dpi);
+    // The font probe: WinOrder and YaHeiFont from the screen's font list.
+    void ProbeYaHeiFont();
+    // Takes the tick off every restored choice list of the menu holder and shows normal speed.
+    void mlt();
+    // The stored study position: node, sentence, mode and click mode.
+    void RestoreStudyPosition();
+    // Builds the course tree, finds the stored lesson (or the fixed fallback lesson) and opens it,
+    // with the views brought to the stored position.
+    void OpenLastLesson();
+    // The study counters, clocks and dates, with the day-change test.
+    void RestoreStudyCounters();
+    // True when the study day differs from the one stored at the last exit.
+    bool IsNewStudyDay();
+    // The closing restorations of the start-up.
+    void GetTime();
+    // The wheel hook's handler: MouseWheel1 holds the direction of the turn.
+    void WheelChange1();
+    // The exit button: saves the settings and the study data, unloads the window, ends the
+    // program. A save that fails is named in a message; the exit goes on.
+    void ExitCommand_Click();
+    void mailLabel_Click();
+    void Form_QueryUnload(int& cancel, int unloadMode);
+    void Form_Unload(int& cancel);
+    // The saves of every exit; names the ones that failed in `failed`.
+    void SaveOnExit(QStringList* failed);
+    // The design of the start-up's and the exit's controls and the window's close and unload.
+    void DesignStartupControls();
+
+    Variant SavedSenIndex;    // the stored sentence, made current again in another order
+    Variant TabModeIndex;     // the mode last chosen by the mode tabs
+    Variant VideoLayoutMode;  // 5 while the window is laid out for the video mode
+    bool exiting_ = false;    // the saves of the exit have run
+
+    platform::forms::CommandButton ExitCommand{this, QStringLiteral("ExitCommand")};
+    platform::forms::Label mailLabel{this, QStringLiteral("mailLabel")};
+    platform::forms::CommandButton Command3{this, QStringLiteral("Command3")};
+    platform::forms::PictureBox WordListPicture{this, QStringLiteral("WordListPicture")};
+    platform::forms::ControlArray<platform::forms::Image> WordReadImage{
+        this, QStringLiteral("WordReadImage")};
+    platform::forms::ControlArray<platform::forms::Image> WordAddImage{
+        this, QStringLiteral("WordAddImage")};
+    // The six typing boxes that offer no context menu.
+    platform::forms::TextBox CurrentWordWriteText{this, QStringLiteral("CurrentWordWriteText")};
+    platform::forms::TextBox WriteWordText{this, QStringLiteral("WriteWordText")};
+    platform::forms::TextBox BackText{this, QStringLiteral("BackText")};
+    platform::forms::ControlArray<platform::forms::TextBox> Text1{this, QStringLiteral("Text1")};
+    platform::forms::TextBox WriteText{this, QStringLiteral("WriteText")};
+    platform::forms::TextBox SenNoteText{this, QStringLiteral("SenNoteText")};
+    // The recorder of the learner's voice ("\Recorder.wav").
+    platform::media::MciDevice MMControl1;
+    // Free spelling's two switches and its sentence lines.
+    platform::forms::Image EnglishCheckImage{this, QStringLiteral("EnglishCheckImage")};
+    platform::forms::Image ChineseCheckImage{this, QStringLiteral("ChineseCheckImage")};
+    platform::forms::Label WriteSenEnglishLabel{this, QStringLiteral("WriteSenEnglishLabel")};
+    platform::forms::Label WriteSenChineseLabel{this, QStringLiteral("WriteSenChineseLabel")};
+    platform::forms::Label SenEnglishTextLabel{this, QStringLiteral("SenEnglishTextLabel")};
+    platform::forms::RichTextBox RichTextBox2{this, QStringLiteral("RichTextBox2")};
+    platform::forms::PictureBox WriteModePicture{this, QStringLiteral("WriteModePicture")};
+    platform::forms::PictureBox WriteWordModePicture{this, QStringLiteral("WriteWordModePicture")};
+    // The deferred layout pass, started once the first lesson shows (10 ms, one shot).
+    platform::forms::Timer WinTimer{this, QStringLiteral("WinTimer")};
+
     // =============================================================================================
     // Lesson files
     // =============================================================================================
@@ -297,6 +364,9 @@ class Form1 : public platform::forms::Form {
     // Puts StudyListData into RichTextBox4 and saves it as the study list of the loaded course;
     // false when the save failed.
     bool SaveStudyList();
+    // Reads a course's study list into RichTextBox4 and StudyListData and makes it the list that
+    // SaveStudyList writes back (to that course); false when the list could not be read.
+    bool OpenStudyList(const QString& course);
     // The current lesson's entry of the study list in RichTextBox4, found by its exact title (the
     // caption of Label1(13)) as its first field; empty when the lesson is not listed.
     QString StudyListEntry();

@@ -1,0 +1,110 @@
+// The start-up's placeholders: each only notes its call in the window's log when a test gave one.
+#include "Didede/startup/form1_startup_placeholders.h"
+
+#include "Didede/state/form1.h"
+
+namespace Didede {
+
+namespace {
+
+void note(Form1& form, const char* name) {
+    if (form.placeholderLog) {
+        form.placeholderLog->append(QString::fromLatin1(name));
+    }
+}
+
+}  // namespace
+
+void BackCaptionPlaceholder(Form1& form) {
+    note(form, "BackCaption");
+}
+
+void YaHeiFontAndOptionMenusAtStartPlaceholder(Form1& form) {
+    note(form, "YaHeiFontAndOptionMenusAtStart");
+}
+
+void ViewFontsAtStartPlaceholder(Form1& form) {
+    note(form, "ViewFontsAtStart");
+}
+
+void ReadCountsAtStartPlaceholder(Form1& form) {
+    note(form, "ReadCountsAtStart");
+}
+
+void ShowSwitchesAndEngineAtStartPlaceholder(Form1& form) {
+    note(form, "ShowSwitchesAndEngineAtStart");
+}
+
+void SentenceNumbersAndWordOrderAtStartPlaceholder(Form1& form) {
+    note(form, "SentenceNumbersAndWordOrderAtStart");
+}
+
+void BackgroundAndFullTextFontsAtStartPlaceholder(Form1& form) {
+    note(form, "BackgroundAndFullTextFontsAtStart");
+}
+
+void PassScoreAndViewModesAtStartPlaceholder(Form1& form) {
+    note(form, "PassScoreAndViewModesAtStart");
+}
+
+void PracticeOrTestAtStartPlaceholder(Form1& form) {
+    note(form, "PracticeOrTestAtStart");
+}
+
+void StudyClocksAndWordSettingsAtStartPlaceholder(Form1& form) {
+    note(form, "StudyClocksAndWordSettingsAtStart");
+}
+
+void WordGapAndVideoLayoutAtStartPlaceholder(Form1& form) {
+    note(form, "WordGapAndVideoLayoutAtStart");
+}
+
+void EditionLayoutAtStartPlaceholder(Form1& form) {
+    note(form, "EditionLayoutAtStart");
+}
+
+void ClosingRestorationsBeforeCountersPlaceholder(Form1& form) {
+    note(form, "ClosingRestorationsBeforeCounters");
+}
+
+void MasteringThresholdAtStartPlaceholder(Form1& form) {
+    note(form, "MasteringThresholdAtStart");
+}
+
+void ClosingRestorationsAfterDayChangePlaceholder(Form1& form) {
+    note(form, "ClosingRestorationsAfterDayChange");
+}
+
+void WheelChangePlaceholder(Form1& form) {
+    note(form, "WheelChange");
+}
+
+void SetWriteSenEnglishLabelPlaceholder(Form1& form) {
+    note(form, "SetWriteSenEnglishLabel");
+}
+
+void WordCardOnTopPlaceholder(Form1& form) {
+    note(form, "WordCardOnTop");
+}
+
+void SetPictureScrollPlaceholder(Form1& form) {
+    note(form, "SetPictureScroll");
+}
+
+void AllSenPlaceholder(Form1& form) {
+    note(form, "AllSen");
+}
+
+void VoiceSetPositionPlaceholder(Form1& form) {
+    note(form, "VoiceSetPosition");
+}
+
+void VoicePlayPlaceholder(Form1& form) {
+    note(form, "VoicePlay");
+}
+
+void StartupVoicePausePlaceholder(Form1& form) {
+    note(form, "StartupVoicePause");
+}
+
+}  // namespace Didede

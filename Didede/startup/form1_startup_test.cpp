@@ -1,0 +1,499 @@
+// The start-up and the exit of the main window as the learner meets them: the program comes back
+// where it was left, a new study day starts the day's counters, and every way out saves.
+#include "Didede/catalogue/catalogue_fixture.h"
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/study_list.h"
+#include "Didede/menus/form2.h"
+#include "Didede/menus/form4.h"
+#include "Didede/startup/setfile_format.h"
+#include "Didede/video/form32.h"
+#include "platform/forms/session_end.h"
+#include "platform/shell/shell.h"
+
+namespace Didede {
+namespace {
+
+using namespace Didede::startup;
+
+const QString kSetFile = QStringLiteral("\\SETTING\\SetFile.dat");
+const QString kToday = QStringLiteral("2026-12-13");
+
+class StartUpTest : public CatalogueTest {
+  protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        platform::forms::Forms::setEndAction([this] { ++ends; });
+    }
+    // A settings line of empty values with `values` put in place.
+    void writeSettings(std::initializer_list<std::pair<int, QString>> values) {
+        QStringList line;
+        for (int k = 1; k <= kSetFileValueCount; ++k) {
+            line << QString();
+        }
+        for (const auto& [k, text] : values) {
+            line[k - 1] = text;
+        }
+        writeRtf(kSetFile, buildSetFileLine(line));
+    }
+    // The main window loaded with the placeholder log attached from its first step.
+    Form1& started() {
+        Form1& f = made();
+        f.placeholderLog = &log;
+        f.load();
+        return f;
+    }
+    QStringList valuesOnDisk() {
+        const QString text = read(kSetFile);
+        const SetFilePositions pos = findSetFilePositions(text);
+        QStringList values;
+        for (int k = 1; k <= kSetFileValueCount; ++k) {
+            values << setFileValue(text, pos, k).value_or(QStringLiteral("<missing>"));
+        }
+        return values;
+    }
+    void restart() {
+        platform::forms::Forms::reset();
+        platform::forms::Forms::setEndAction([this] { ++ends; });
+        log.clear();
+    }
+    int ends = 0;
+};
+
+TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
+    writeAllCourses(3, 4);
+    Form1& f = started();
+    EXPECT_EQ(f.StartCount.toVal(), 1);
+    EXPECT_TRUE(f.om.isEmpty());
+    EXPECT_EQ(f.CurrentBook, QStringLiteral(u"三年级上册点读版"));
+    EXPECT_EQ(f.CurrentBook, course(1)) << "the fixed fallback is the course of node 2";
+    EXPECT_EQ(f.LessonIndex.toVal(), 1);
+    EXPECT_EQ(f.NodeIndex.toVal(), 2);
+    EXPECT_TRUE(f.TreeView1.nodeSelected(2));
+    EXPECT_EQ(f.AllSenCount.toVal(), 4) << "the lesson is open";
+    EXPECT_EQ(f.SenStudyData2.toText(), QStringLiteral("*")) << "a new study day";
+    EXPECT_EQ(f.Label1(207).caption(), QStringLiteral(u"今天"));
+    EXPECT_EQ(f.FristDay.toText(), f.CurrentTime.toText()) << "today is the first day";
+    EXPECT_EQ(f.StudyDate.toVal(), 1);
+    EXPECT_EQ(f.TM99.toText(), QStringLiteral("1"));
+    EXPECT_FALSE(f.Command3.isVisible());
+    EXPECT_EQ(f.MovieName.toText().count(QStringLiteral(u"[电影]")), 30);
+    EXPECT_TRUE(f.MovieName.toText().endsWith(QLatin1Char(' ')));
+    // The study-count strip floats out of sight, owned by the window.
+    EXPECT_TRUE(form32().isVisible());
+    EXPECT_EQ(form32().top(), -2999);
+    // The steps of the subsystems not built yet, in the start-up's order.
+    const QStringList order = {
+        "BackCaption",
+        "YaHeiFontAndOptionMenusAtStart",
+        "ViewFontsAtStart",
+        "ReadCountsAtStart",
+        "ShowSwitchesAndEngineAtStart",
+        "SentenceNumbersAndWordOrderAtStart",
+        "BackgroundAndFullTextFontsAtStart",
+        "PassScoreAndViewModesAtStart",
+        "PracticeOrTestAtStart",
+        "StudyClocksAndWordSettingsAtStart",
+        "WordGapAndVideoLayoutAtStart",
+        "ClosingRestorationsBeforeCounters",
+        "MasteringThresholdAtStart",
+        "ClosingRestorationsAfterDayChange",
+        "EditionLayoutAtStart",
+    };
+    QStringList seen;
+    for (const QString& name : log) {
+        if (order.contains(name)) {
+            seen << name;
+        }
+    }
+    EXPECT_EQ(seen, order);
+}
+
+TEST_F(StartUpTest, StartCountSentenceOrderAndScoreListsComeFromTheSettings) {
+    struct Case {
+        const char* what;
+        QString value47, tm57, tm60, tm61;
+        int starts;
+        int om;      // 0: unset
+        int exam;    // ticked item of BookStudyList, -1 none
+        int single;  // ticked item of StudyWin, -1 none
+    };
+    const Case cases[] = {
+        {"fifth start before", "5", "1", "2", "0", 6, 2, 2, 0},
+        {"no number stored", "x", "2", "3", "", 1, 0, -1, -1},
+        {"empty", "", "7", "1", "1", 1, 6, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSettings({{47, c.value47}, {166, c.tm57}, {169, c.tm60}, {170, c.tm61}});
+        Form1& f = started();
+        EXPECT_EQ(f.StartCount.toVal(), c.starts);
+        if (c.om == 0) {
+            EXPECT_TRUE(f.om.isEmpty());
+        } else {
+            EXPECT_EQ(f.om.toVal(), c.om);
+        }
+        for (int i = 0; i <= 2; ++i) {
+            EXPECT_EQ(form4().BookStudyList(i).isChecked(), i == c.exam) << i;
+            EXPECT_EQ(form4().StudyWin(i).isChecked(), i == c.single) << i;
+        }
+        restart();
+    }
+}
+
+TEST_F(StartUpTest, TheStoredLessonOpensAtItsSentenceOrTheFallbackWhenItsFileIsGone) {
+    struct Case {
+        const char* what;
+        bool deleteLesson;
+        QString book;
+        int lesson, node, sentence;
+    };
+    writeAllCourses(5, 4);
+    const Case cases[] = {
+        {"node 5 under the course node 1", false, course(1), 4, 5, 3},
+        {"its lesson file deleted", true, course(1), 1, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.deleteLesson) {
+            QFile::remove(platform::files::resolve(QStringLiteral("\\Book\\") + course(1) +
+                                                   QStringLiteral("\\4.dat")));
+        }
+        writeSettings({{1, "5"}, {2, "3"}, {3, "2"}, {8, "1"}, {80, kToday}});
+        Form1& f = started();
+        EXPECT_EQ(f.CurrentBook, c.book);
+        EXPECT_EQ(f.LessonIndex.toVal(), c.lesson);
+        EXPECT_EQ(f.NodeIndex.toVal(), c.node);
+        EXPECT_TRUE(f.TreeView1.nodeSelected(c.node));
+        EXPECT_EQ(f.f.toVal(), c.sentence);
+        EXPECT_EQ(f.ClickNodeIndex.toVal(), 5) << "the stored node is kept";
+        EXPECT_EQ(f.SavedSenIndex.toVal(), 3);
+        EXPECT_EQ(f.ModeIndex.toVal(), 2);
+        EXPECT_EQ(f.TabModeIndex.toVal(), 2);
+        EXPECT_EQ(f.ClickMode.toText(), QStringLiteral("1"));
+        EXPECT_EQ(f.LoadedBook.toText(), course(1));
+        restart();
+    }
+}
+
+TEST_F(StartUpTest, WordFillPrimesThePlayerAndOtherModesLeaveIt) {
+    writeAllCourses(2, 3);
+    const QStringList primed = {"VoiceSetPosition", "VoicePlay", "StartupVoicePause"};
+    for (const auto& [mode, expectPrimed] :
+         {std::pair{QStringLiteral("9"), true}, std::pair{QStringLiteral("2"), false},
+          std::pair{QString(), false}}) {
+        SCOPED_TRACE(mode.toStdString());
+        writeSettings({{1, "2"}, {3, mode}});
+        started();
+        QStringList seen;
+        for (const QString& name : log) {
+            if (primed.contains(name)) {
+                seen << name;
+            }
+        }
+        EXPECT_EQ(seen, expectPrimed ? primed : QStringList());
+        restart();
+    }
+}
+
+TEST_F(StartUpTest, ScrollPositionKeySentenceMenusAndModePanelsAreRestored) {
+    writeAllCourses(2, 3);
+    struct Case {
+        QString showLessonMode, tm25, mode;
+        bool keyItems, colourItems, keyOnlyTicked, writePanel;
+    };
+    const Case cases[] = {
+        {"0", "1", "7", true, true, false, true},
+        {"0", "0", "4", true, false, false, false},
+        {"1", "1", "2", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        writeSettings({{3, c.mode},
+                       {4, "-1200.5"},
+                       {5, "360"},
+                       {41, c.showLessonMode},
+                       {135, c.tm25},
+                       {80, kToday}});
+        Form1& f = started();
+        Form2& m = form2();
+        EXPECT_EQ(f.MainPicture.top(), -1200.5f);
+        EXPECT_EQ(f.MoveImage.top(), 360.0f);
+        EXPECT_EQ(m.KeySenMode(0).isVisible(), c.keyItems);
+        EXPECT_EQ(m.KeySenMode(4).isVisible(), c.colourItems);
+        EXPECT_EQ(m.KeySenMode(3).isVisible(), c.colourItems);
+        EXPECT_EQ(m.ShowTextMode(1).isChecked(), c.keyOnlyTicked);
+        EXPECT_EQ(f.WriteModePicture.isVisible(), c.writePanel);
+        EXPECT_EQ(f.WriteWordModePicture.isVisible(), c.mode == QStringLiteral("4"));
+        f.SetDat();
+        const QStringList v = valuesOnDisk();
+        EXPECT_EQ(v[4 - 1], QStringLiteral("-1200.5")) << "written back as restored";
+        EXPECT_EQ(v[5 - 1], QStringLiteral("360"));
+        restart();
+    }
+}
+
+TEST_F(StartUpTest, TheStudyDayDecidesWhetherTheDaysCountersStartAgain) {
+    writeAllCourses(2, 3);
+    struct Case {
+        const char* what;
+        QString storedDay;
+        bool newDay;
+    };
+    const Case cases[] = {
+        {"same day", kToday, false},
+        {"yesterday", "2026-12-12", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writePlain(QStringLiteral("\\SETTING\\StudyData.dat"), QStringLiteral("*1*2*"));
+        writePlain(QStringLiteral("\\SETTING\\StudyData2.dat"), QStringLiteral("*2*"));
+        writePlain(QStringLiteral("\\SETTING\\WordData2.dat"), QStringLiteral("*cat*"));
+        writeSettings({{79, "40"},
+                       {80, c.storedDay},
+                       {81, "3"},
+                       {82, "9"},
+                       {83, "4"},
+                       {84, "8"},
+                       {85, "600"},
+                       {86, "120"},
+                       {145, "77"},
+                       {146, "55"},
+                       {153, "6"},
+                       {154, "2"},
+                       {155, "31"},
+                       {156, "12"}});
+        // The course's study list carries the day's marks.
+        makeFolder(QStringLiteral("\\setting\\studylist"));
+        ASSERT_TRUE(lessons::saveStudyListFile(
+            course(1), QStringLiteral(u"*%1 第1课^###*%1 第2课#^##*").arg(course(1))));
+        Form1& f = started();
+        EXPECT_EQ(f.IsNewStudyDay(), c.newDay);
+        EXPECT_EQ(f.Label1(172).caption(), QStringLiteral("40"));
+        EXPECT_EQ(f.Label1(167).caption(), QStringLiteral("2")) << "the all-time count stays";
+        EXPECT_EQ(f.Label1(279).caption(), QStringLiteral("77"));
+        EXPECT_EQ(f.Label1(283).caption(), QStringLiteral("55"));
+        EXPECT_EQ(f.WriteWordCount.toVal(), 31);
+        EXPECT_EQ(f.WriteSenCount.toVal(), 12);
+        const QString list = lessons::readStudyListFile(course(1)).value_or(QString());
+        if (c.newDay) {
+            EXPECT_EQ(f.SenStudyData2.toText(), QStringLiteral("*"));
+            EXPECT_EQ(f.WordStudyData2.toText(), QStringLiteral("*"));
+            for (int i : {282, 286, 201, 202, 200, 199, 204}) {
+                EXPECT_EQ(f.Label1(i).caption(), QStringLiteral("0")) << i;
+            }
+            EXPECT_EQ(f.TodayStudyTime.toVal(), 0);
+            EXPECT_EQ(f.TodayWordCount.toVal(), 0);
+            EXPECT_EQ(f.TodaySenCount.toVal(), 0);
+            EXPECT_FALSE(list.contains(QLatin1Char('^'))) << list.toStdString();
+        } else {
+            EXPECT_EQ(f.SenStudyData2.toText(), QStringLiteral("*2*"));
+            EXPECT_EQ(f.Label1(282).caption(), QStringLiteral("1"));
+            EXPECT_EQ(f.Label1(201).caption(), QStringLiteral("3"));
+            EXPECT_EQ(f.Label1(199).caption(), QStringLiteral("8"));
+            EXPECT_EQ(f.TodayStudyTime.toVal(), 600);
+            EXPECT_EQ(f.TodaySpokenTime.toVal(), 120);
+            EXPECT_EQ(f.TodayWordCount.toVal(), 6);
+            EXPECT_EQ(f.TodaySenCount.toVal(), 2);
+            EXPECT_TRUE(list.contains(QLatin1Char('^')));
+        }
+        restart();
+    }
+}
+
+TEST_F(StartUpTest, TheFirstDayGivesTheNumberOfStudyDays) {
+    struct Case {
+        const char* what;
+        std::optional<QString> value87;
+        int studyDate;  // 0: unset
+        QString firstDay;
+    };
+    const Case cases[] = {
+        {"three days back", QStringLiteral("2026-12-10"), 4, QStringLiteral("2026/12/10")},
+        {"\"0\": today", QStringLiteral("0"), 1, QStringLiteral("2026/12/13")},
+        {"empty counts as \"0\"", QString(), 1, QStringLiteral("2026/12/13")},
+        {"no settings file", std::nullopt, 1, QStringLiteral("2026/12/13")},
+        {"no date", QStringLiteral("soon"), 0, QStringLiteral("soon")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(platform::files::resolve(kSetFile));
+        if (c.value87) {
+            writeSettings({{87, *c.value87}});
+        }
+        Form1& f = started();
+        EXPECT_EQ(f.FristDay.toText(), c.firstDay);
+        if (c.studyDate == 0) {
+            EXPECT_TRUE(f.StudyDate.isEmpty());
+        } else {
+            EXPECT_EQ(f.StudyDate.toVal(), c.studyDate);
+        }
+        restart();
+    }
+}
+
+TEST_F(StartUpTest, ClearingTheMenusLeavesOnlyNormalSpeedTicked) {
+    Form1& f = made();
+    Form2& m = form2();
+    m.SenSpeedSet(1).setChecked(true);
+    m.SenReadTimeSet(10).setChecked(true);
+    m.WordReadNumSet(2).setChecked(true);
+    f.mlt();
+    for (Form2::MenuArray* list : {&m.SenModeReadSet, &m.WriteModeReadSet, &m.AllModeReadSet,
+                                   &m.ClickModeReadSet, &m.PenModeReadSet, &m.OrderModeReadSet,
+                                   &m.BackModeReadSet, &m.MiniModeReadSet, &m.SenReadSet}) {
+        for (int i : list->indexes()) {
+            EXPECT_FALSE((*list)(i).isChecked()) << list->name().toStdString() << i;
+        }
+    }
+    for (Form2::MenuArray* list : {&m.SenReadTimeSet, &m.ClickReadTimeSet, &m.MiniReadTimeSet}) {
+        for (int i = 0; i <= 8; ++i) {
+            EXPECT_FALSE((*list)(i).isChecked()) << list->name().toStdString() << i;
+        }
+    }
+    EXPECT_TRUE(m.SenReadTimeSet(10).isChecked()) << "the length-based items are left alone";
+    EXPECT_TRUE(m.WordReadNumSet(2).isChecked()) << "a list it does not clear";
+    for (Form2::MenuArray* list :
+         {&m.AllSpeedSet, &m.PlaySpeedSet, &m.RecordSpeedSet, &m.BackSpeedSet, &m.OrderSpeedSet,
+          &m.MiniSpeedSet, &m.ClickSpeedSet, &m.PenSpeedSet, &m.WriteSpeedSet,
+          &m.CurrentWordSpeedSet, &m.YlSpeedSet, &m.VideoSpeedSet}) {
+        EXPECT_TRUE((*list)(0).isChecked()) << list->name().toStdString();
+        EXPECT_FALSE((*list)(1).isChecked()) << list->name().toStdString();
+    }
+    EXPECT_TRUE(m.SenSpeedSet(1).isChecked()) << "a slow item it does not touch";
+    for (Form2::Menu* item :
+         {&m.WordMode1, &m.WordMode2, &m.CurrentWordChinese, &m.CurrentWordFrist,
+          &m.CurrentWordEnglish, &m.CurrentWordRead, &m.CurrentWordPron}) {
+        EXPECT_FALSE(item->isChecked()) << item->name().toStdString();
+    }
+}
+
+TEST_F(StartUpTest, TheExitSavesEverythingAndEndsTheProgram) {
+    writeAllCourses(2, 3);
+    writeSettings({{10, "5"}, {34, "2"}, {89, "10.5"}, {1, "3"}, {80, kToday}});
+    Form1& f = started();
+    f.SenStudyData = QStringLiteral("*1*2*3*");
+    f.WordStudyData2 = QStringLiteral("*dog*");
+    f.ExitCommand.raiseClick();
+    EXPECT_EQ(ends, 1) << "the program ended";
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "every save succeeded";
+    const QStringList v = valuesOnDisk();
+    EXPECT_EQ(read(kSetFile).count(QLatin1Char('/')), 208);
+    EXPECT_EQ(v[80 - 1], kToday);
+    EXPECT_EQ(v[10 - 1], QStringLiteral("5")) << "a read count not restored yet round-trips";
+    EXPECT_EQ(v[34 - 1], QStringLiteral("2")) << "the engine choice round-trips";
+    EXPECT_EQ(v[89 - 1], QStringLiteral("10.5")) << "the full-text font size round-trips";
+    EXPECT_EQ(v[47 - 1], QStringLiteral("1"));
+    EXPECT_EQ(v[1 - 1], QStringLiteral("3"));
+    EXPECT_EQ(bytes(QStringLiteral("\\SETTING\\StudyData.dat")), QByteArray("*1*2*3*"));
+    EXPECT_EQ(bytes(QStringLiteral("\\SETTING\\WordData2.dat")), QByteArray("*dog*"));
+    EXPECT_TRUE(exists(QStringLiteral("\\SETTING\\StudyData2.dat")));
+    EXPECT_TRUE(exists(QStringLiteral("\\SETTING\\WordData.dat")));
+}
+
+TEST_F(StartUpTest, TheSlotsOfSettingsNotRestoredYetRoundTrip) {
+    writeSettings({{116, QStringLiteral(u"[自建]我的书")}, {111, "3"}, {138, "2"}});
+    Form1& f = started();
+    f.ExitCommand.raiseClick();
+    const QStringList v = valuesOnDisk();
+    EXPECT_EQ(v[116 - 1], QStringLiteral(u"[自建]我的书")) << "TM6";
+    EXPECT_EQ(v[111 - 1], QStringLiteral("3")) << "TM1";
+    EXPECT_EQ(v[138 - 1], QStringLiteral("2")) << "TM28";
+}
+
+TEST_F(StartUpTest, AFailedSaveIsNamedAndTheOtherSavesStillRun) {
+    // A settings file that cannot be replaced (a folder in its place).
+    makeFolder(kSetFile);
+    Form1& f = started();
+    f.SenStudyData = QStringLiteral("*9*");
+    f.ExitCommand.raiseClick();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral(u"提示"));
+    EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral(u"软件设置")));
+    EXPECT_FALSE(dialogs.lastMessage().text.contains(QStringLiteral(u"学习记录")));
+    EXPECT_EQ(bytes(QStringLiteral("\\SETTING\\StudyData.dat")), QByteArray("*9*"));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StartUpTest, EveryOtherCloseSavesTheSame) {
+    struct Case {
+        const char* what;
+        bool session;
+    };
+    for (const Case c : {Case{"window manager", false}, Case{"session end", true}}) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(platform::files::resolve(QStringLiteral("\\SETTING\\StudyData.dat")));
+        Form1& f = started();
+        f.SenStudyData = QStringLiteral("*4*");
+        if (c.session) {
+            platform::forms::endSession(&f);
+        } else {
+            f.requestClose();
+        }
+        EXPECT_EQ(bytes(QStringLiteral("\\SETTING\\StudyData.dat")), QByteArray("*4*"));
+        EXPECT_EQ(read(kSetFile).count(QLatin1Char('/')), 208);
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(f.hasWheelHook()) << "the unload takes the wheel hook off";
+        restart();
+        ends = 0;
+    }
+}
+
+TEST_F(StartUpTest, TheWheelHookTurnsEveryTurnIntoADirection) {
+    Form1& f = started();
+    ASSERT_TRUE(f.hasWheelHook());
+    for (const auto& [direction, text] :
+         {std::pair{-1, QStringLiteral("-")}, std::pair{1, QStringLiteral("+")}}) {
+        log.clear();
+        f.raiseWheel(direction);
+        EXPECT_EQ(f.MouseWheel1.toText(), text);
+        EXPECT_EQ(log, QStringList{QStringLiteral("WheelChange")});
+    }
+}
+
+TEST_F(StartUpTest, TheMailLinkOpensANewMailToTheSupportAddress) {
+    struct Case {
+        const char* what;
+        std::optional<QString> setting;
+        QString url;
+    };
+    const Case cases[] = {
+        {"built in", std::nullopt, QStringLiteral("mailto:support@didede.example")},
+        {"from the setting", QStringLiteral("help@school.example.cn\r\n"),
+         QStringLiteral("mailto:help@school.example.cn")},
+        {"a setting that adds to the address is not used", QStringLiteral("a@b.example?subject=x"),
+         QStringLiteral("mailto:support@didede.example")},
+    };
+    Form1& f = started();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(platform::files::resolve(QStringLiteral("\\SETTING\\support.txt")));
+        if (c.setting) {
+            writePlain(QStringLiteral("\\SETTING\\support.txt"), *c.setting);
+        }
+        platform::shell::RecordingDesktop desktop;
+        f.mailLabel.raiseClick();
+        ASSERT_EQ(desktop.openedUrls.size(), 1);
+        EXPECT_EQ(desktop.openedUrls.first().toString(), c.url);
+        EXPECT_TRUE(desktop.startedPrograms.isEmpty()) << "never a command line";
+    }
+}
+
+TEST_F(StartUpTest, ADisplayOf120DotsPerInchScalesTheWindowByFourFifths) {
+    Form1& f = started();
+    EXPECT_EQ(f.DpiRatio, 1.0f) << "the test display has 96 dpi: nothing scaled";
+    const float left = f.TreeView1.left(), top = f.TreeView1.top(), width = f.width();
+    const float font = f.TreeView1.fontSize();
+    f.ScaleForDisplay(120);
+    EXPECT_EQ(f.DPI, 120);
+    EXPECT_FLOAT_EQ(f.DpiRatio, 0.8f);
+    EXPECT_FLOAT_EQ(f.TreeView1.left(), left * 0.8f);
+    EXPECT_FLOAT_EQ(f.TreeView1.top(), top * 0.8f);
+    EXPECT_FLOAT_EQ(f.TreeView1.fontSize(), font * 0.8f);
+    EXPECT_FLOAT_EQ(f.width(), width * 0.8f);
+    EXPECT_TRUE(f.isVisible()) << "a scaled window shows at once";
+    f.ScaleForDisplay(0);
+    EXPECT_FLOAT_EQ(f.DpiRatio, 0.8f) << "no factor from a display without dpi";
+}
+
+}  // namespace
+}  // namespace Didede
