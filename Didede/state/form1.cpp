@@ -128,6 +128,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Timer11.setEnabled(false);
     Timer11.onTimer([this] { Timer11_Timer(); });
 
+    DesignSoundControls();
+
     onLoad([this] { Form_Load(); });
     // Closing the main window ends the program, as the last window's unload did in the original.
     setCloseProcedure([this] {
