@@ -241,11 +241,11 @@ bool Form1::VoiceGetPosition() {
         GetCurrentPosition = static_cast<qint32>(MMControl2.position());
         return true;
     }
-    VideoForm& host = videoForm();
-    if (!host.playersCreated()) {
+    MediaPlayer& player = videoForm().WindowsMediaPlayer1();
+    if (!player.isCreated()) {
         return false;
     }
-    GetCurrentPosition = host.WindowsMediaPlayer1().currentPosition();
+    GetCurrentPosition = player.currentPosition();
     return true;
 }
 
