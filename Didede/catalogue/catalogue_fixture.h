@@ -1,6 +1,6 @@
 // Test fixture of the course tree and the lesson opening: the main window in a temporary program
-// folder holding the eight grade books, each with its book list and lesson files, scripted
-// dialogs, and the log of the placeholders the opening calls.
+// folder holding the eight grade books, each with its book list, lesson files and recordings,
+// scripted dialogs, and the log of the placeholders the opening calls.
 #pragma once
 
 #include "Didede/catalogue/book_list.h"
@@ -47,13 +47,31 @@ class CatalogueTest : public Form1Test {
         makeFolder(QStringLiteral("\\Book\\") + course);
         writeRtf(lessons::lessonFilePath(course, n), text);
     }
-    // A course with the titles "<course> 第1课" ... and a lesson file of `sentences` records for
-    // each title.
+    // The program path of a lesson's sound.
+    static QString soundPath(const QString& course, int lesson, const char* type = ".mp3") {
+        return QStringLiteral("\\Sound\\") + course + QLatin1Char('\\') + QString::number(lesson) +
+               QString::fromLatin1(type);
+    }
+    // Writes a lesson's recording, ten seconds long as the simulated engine knows it; returns its
+    // real path.
+    QString writeSound(const QString& course, int lesson, const char* type = ".mp3") {
+        makeFolder(QStringLiteral("\\Sound\\") + course);
+        const QString real = platform::files::resolve(soundPath(course, lesson, type));
+        QFile file(real);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("recording");
+        file.close();
+        media_.setDuration(real, 10.0);
+        return real;
+    }
+    // A course with the titles "<course> 第1课" ... and a lesson file of `sentences` records and
+    // a recording for each title.
     void writeCourse(const QString& course, int titles = 2, int sentences = 3) {
         QStringList names;
         for (int n = 1; n <= titles; ++n) {
             names << course + QStringLiteral(" 第%1课").arg(n);
             writeLesson(course, n, lesson(sentences));
+            writeSound(course, n);
         }
         writeBookList(course, catalogue::buildBookList(names));
     }

@@ -125,7 +125,7 @@ void Form1::TreeView1_NodeClick(int node) {
         // three starts, with the player stopped first.
         const bool animated = CurrentBook.endsWith(QStringLiteral("册动画版"));
         if (StartCount.toVal() < 4 && equalsOrUnevaluable(AnimNoticeShown, 0) && animated) {
-            VoicePausePlaceholder(*this);
+            VoicePause();
             platform::forms::MsgBox(
                 QStringLiteral("您使用的是动画版，仅包含课本中带动画的内容，如需看到完整课本内容，"
                                "请在选课列表中的当前课本上方选择“点读版”。"),
@@ -187,7 +187,7 @@ void Form1::SetFocusTimer_Timer() {
 
 void Form1::Timer11_Timer() {
     Timer11.setEnabled(false);
-    VoicePausePlaceholder(*this);
+    VoicePause();
 }
 
 }  // namespace Didede

@@ -214,6 +214,7 @@ TEST_F(CourseTree, TheAnimatedEditionNoticeShowsOncePerRunInTheFirstThreeStarts)
         writeLesson(animated, 2, lesson(2));
         Form1& f = opened();
         f.StartCount = starts;
+        f.ABReadCommand.setEnabled(true);  // as while a sentence plays; a pause disables it
         log.clear();
         clickNode(f, 4);
         clickNode(f, 5);
@@ -223,8 +224,8 @@ TEST_F(CourseTree, TheAnimatedEditionNoticeShowsOncePerRunInTheFirstThreeStarts)
         ASSERT_EQ(dialogs.messages().size(), expected);
         if (expected) {
             EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("您使用的是动画版")));
-            EXPECT_TRUE(log.contains(QStringLiteral("VoicePause")));
         }
+        EXPECT_EQ(f.ABReadCommand.isEnabled(), !expected) << "the player paused before the notice";
         EXPECT_EQ(form2().ytg(6).caption(), QStringLiteral("切换至点读版"));
         dialogs.clearRecords();
         platform::forms::Forms::reset();
@@ -249,8 +250,9 @@ TEST_F(CourseTree, WordFillAndSilentWordStudyPauseTheNewLessonAfterASecond) {
         EXPECT_EQ(log.value(0), QStringLiteral("SetFoc"));
         EXPECT_FALSE(f.SetFocusTimer.enabled());
         log.clear();
+        f.ABReadCommand.setEnabled(true);  // as while a sentence plays; a pause disables it
         clock_.advance(500);
-        EXPECT_EQ(log.contains(QStringLiteral("VoicePause")), c.paused);
+        EXPECT_EQ(f.ABReadCommand.isEnabled(), !c.paused);
         EXPECT_FALSE(f.Timer11.enabled());
         platform::forms::Forms::reset();
     }

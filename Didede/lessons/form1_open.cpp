@@ -22,7 +22,7 @@ void Form1::msx() {
         ReadLessonFile();
         ApplyLessonFixUps();
         // 4-6.
-        OpenLessonSoundPlaceholder(*this);
+        OpenLessonSound();
         SetLessonCaptions();
         ShowTestSummariesPlaceholder(*this);
         // 7-8. The clearing step, then one turn per record.
@@ -49,7 +49,7 @@ void Form1::msx() {
     }
     // 11-13.
     VideoSizeAndWindowStatePlaceholder(*this);
-    PageRegionsAndImagePlaceholder(*this);
+    ShowPageRegionsAndScore();
     ClosingStepsPlaceholder(*this);
 }
 

@@ -13,15 +13,15 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     writeAllCourses();
     QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
     Form1& f = opened();
-    const QStringList finishing = {
-        QStringLiteral("PlaySpanAndModeHooks"), QStringLiteral("VideoSizeAndWindowState"),
-        QStringLiteral("PageRegionsAndImage"), QStringLiteral("ClosingSteps")};
+    const QStringList finishing = {QStringLiteral("PlaySpanAndModeHooks"),
+                                   QStringLiteral("VideoSizeAndWindowState"), QStringLiteral("vdm"),
+                                   QStringLiteral("cvl"), QStringLiteral("ClosingSteps")};
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
     f.msx();
-    EXPECT_EQ(log, QStringList({QStringLiteral("OpenLessonSound"),
-                                QStringLiteral("ShowTestSummaries"), QStringLiteral("ShowSentence"),
-                                QStringLiteral("SenPlaySound"), QStringLiteral("ModeSelect")}) +
+    EXPECT_EQ(log, QStringList({QStringLiteral("DownLoadBook"), QStringLiteral("ShowTestSummaries"),
+                                QStringLiteral("ShowSentence"), QStringLiteral("SenPlaySound"),
+                                QStringLiteral("ModeSelect")}) +
                        finishing);
     log.clear();
     f.NodeIndex = 3;
@@ -185,9 +185,9 @@ TEST_F(LessonOpening, IntoLoadReopensAtTheFirstSentence) {
     EXPECT_TRUE(f.SetFocusTimer.enabled());
     EXPECT_TRUE(f.Timer11.enabled());
     EXPECT_TRUE(f.NoteReadSen);
-    log.clear();
+    f.ABReadCommand.setEnabled(true);  // as while a sentence plays; a pause disables it
     clock_.advance(1000);
-    EXPECT_TRUE(log.contains(QStringLiteral("VoicePause")));
+    EXPECT_FALSE(f.ABReadCommand.isEnabled());
 }
 
 TEST_F(LessonOpening, ScrollControlsShowOnlyForTextTallerThanItsView) {

@@ -16,10 +16,6 @@ void note(Form1& form, const char* name) {
 
 }  // namespace
 
-void OpenLessonSoundPlaceholder(Form1& form) {
-    note(form, "OpenLessonSound");
-}
-
 void ShowTestSummariesPlaceholder(Form1& form) {
     note(form, "ShowTestSummaries");
 }
@@ -36,10 +32,6 @@ void PlaySpanAndModeHooksPlaceholder(Form1& form) {
 
 void VideoSizeAndWindowStatePlaceholder(Form1& form) {
     note(form, "VideoSizeAndWindowState");
-}
-
-void PageRegionsAndImagePlaceholder(Form1& form) {
-    note(form, "PageRegionsAndImage");
 }
 
 void ClosingStepsPlaceholder(Form1& form) {
@@ -68,10 +60,6 @@ void SetPictureSizePlaceholder(Form1& form) {
 
 void SetFocPlaceholder(Form1& form) {
     note(form, "SetFoc");
-}
-
-void VoicePausePlaceholder(Form1& form) {
-    note(form, "VoicePause");
 }
 
 void SenPlayCommandClickPlaceholder(Form1& form) {

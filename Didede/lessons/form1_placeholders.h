@@ -11,8 +11,6 @@ namespace Didede {
 class Form1;
 
 // --- Phases of the lesson opening ---
-// The notebook buffer, the lesson sound and the download start.
-void OpenLessonSoundPlaceholder(Form1& form);
 // The test result summaries of the lesson.
 void ShowTestSummariesPlaceholder(Form1& form);
 // One turn of the sentence loop after the split: the sentence rows (first half), the full-text
@@ -24,8 +22,6 @@ void SentenceRowsSecondHalfPlaceholder(Form1& form, int sentence);
 void PlaySpanAndModeHooksPlaceholder(Form1& form);
 // The video size, window state and full screen.
 void VideoSizeAndWindowStatePlaceholder(Form1& form);
-// The page regions, current-sentence underline, page image and dictation score.
-void PageRegionsAndImagePlaceholder(Form1& form);
 // The closing steps of the opening with the choice options.
 void ClosingStepsPlaceholder(Form1& form);
 
@@ -42,8 +38,6 @@ void ShowKeySenPlaceholder(Form1& form);
 void SetPictureSizePlaceholder(Form1& form);
 // Puts the focus on the current mode's input.
 void SetFocPlaceholder(Form1& form);
-// Stops the sentence player and the after-read timers.
-void VoicePausePlaceholder(Form1& form);
 // Plays the current sentence from its start.
 void SenPlayCommandClickPlaceholder(Form1& form);
 // Empties the study counter's memory of the last counted sentence.

@@ -129,6 +129,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Timer11.setEnabled(false);
     Timer11.onTimer([this] { Timer11_Timer(); });
 
+    DesignSoundControls();
+
     onLoad([this] { Form_Load(); });
     // The exit: any close of the window runs the exit button (Didede/startup/form1_exit.cpp).
 }

@@ -594,6 +594,76 @@ class Form1 : public platform::forms::Form {
     platform::forms::RichTextBox BookListRichTextBox{this, QStringLiteral("BookListRichTextBox")};
 
     // =============================================================================================
+    // The sentence voice engine (Didede/sound/form1_voice.cpp), the lesson's sound at its opening
+    // (Didede/sound/form1_lesson_sound.cpp) and the page regions, current-sentence underline, page
+    // image and dictation score of the opening (Didede/page/form1_page_opening.cpp).
+    // =============================================================================================
+
+    // Lays out the controls of this section (called once by the constructor).
+    void DesignSoundControls();
+
+    // The engine operations. Each looks at Option3 ("备用引擎") when it runs: ticked, the MCI
+    // control MMControl2 plays the sentences (positions in ms); otherwise the media player
+    // WindowsMediaPlayer1 of Didede::VideoForm (positions in seconds). Those returning bool report
+    // a failing step with false; the caller then skips the rest of its step.
+    // Closes what the engine had open and sets it up for a new file (volumes by TM15/TM16/TM17
+    // or the course defaults of CurrentBook and LessonIndex).
+    bool VoiceSet();
+    // VoiceSet for a notebook sentence: the course defaults of NoteCurrentBook/NoteLessonIndex,
+    // then the video size.
+    bool NoteVoiceSet();
+    // Opens GetCurrentPath without playing it; the media player takes the speed of AllSpeedSet.
+    bool VoiceOpen();
+    // The start of the next play: S1 (whole ms under the MCI engine, seconds otherwise).
+    bool VoiceSetPosition();
+    // Plays from the start position; an untimed sentence of a self-built course is spoken
+    // instead. Never fails: a failing step is skipped.
+    void VoicePlay();
+    // GetCurrentPosition := the engine's position (whole ms or seconds).
+    bool VoiceGetPosition();
+    // Stops or pauses, switches off the after-read and listening timers, and disables the A-B
+    // button unless an A-B repeat is set. Never fails.
+    void VoicePause();
+    // The video-course test of CurrentBook and LessonIndex (Didede/catalogue/video_courses.h).
+    bool IsVideoCourse() const;
+    // The listening clock and the other members of the word timer array that are built.
+    void Timer25_Timer(int index);
+
+    // The opening's notebook buffer and lesson sound: RichTextBox1 := the current notebook, the
+    // engine set up, the sound of the course kind opened and, for an ordinary course whose
+    // recording is missing, the download started (never waited for).
+    void OpenLessonSound();
+    // The opening's page regions (only the words of a click-to-read page can be clicked), the
+    // underline of the current sentence, the page image at the current zoom and the lesson's
+    // dictation score.
+    void ShowPageRegionsAndScore();
+
+    platform::media::MciDevice MMControl2;  // the backup engine's sentence player (ms)
+    platform::media::MciDevice MMControl3;  // the backup engine's word player (ms)
+    // The display window the MCI sentence player shows its video in (set by VoiceSet).
+    platform::forms::PictureBox* MMControl2DisplayWindow = nullptr;
+    // The voice settings panel is Picture7(12); its engine choice:
+    platform::forms::OptionButton Option3{this, QStringLiteral("Option3")};  // "备用引擎"
+    platform::forms::OptionButton Option4{this, QStringLiteral("Option4")};  // "默认引擎"
+    platform::forms::CommandButton ABReadCommand{this, QStringLiteral("ABReadCommand")};
+    // The word timer array; member 21 is the listening clock (1000 ms).
+    platform::forms::ControlArray<platform::forms::Timer> Timer25{this, QStringLiteral("Timer25")};
+    // The video panel's display area and the page image of the page panel.
+    platform::forms::PictureBox Picture9{this, QStringLiteral("Picture9")};
+    platform::forms::PictureBox Picture2{this, QStringLiteral("Picture2")};
+    // The page click regions and their underlines (one per full-text label).
+    platform::forms::ControlArray<platform::forms::Label> PictureClickLabel{
+        this, QStringLiteral("PictureClickLabel")};
+    platform::forms::ControlArray<platform::forms::Line> PictureClickLine{
+        this, QStringLiteral("PictureClickLine")};
+    // The notebook buffer: the text of the current notebook, "*" when it has no file.
+    platform::forms::RichTextBox RichTextBox1{this, QStringLiteral("RichTextBox1")};
+
+    bool PickReadSen = false;  // the user asked for the sentence itself in modes 6 and 9
+    Variant TsRead;            // 1 while the speech window speaks
+    Variant SenWordOffset;     // full-text labels before the current sentence
+
+    // =============================================================================================
     // Not built yet: study modes and the sentence player; page click-to-read and the current
     // sentence; current word and the word timers; new words and word levels; dictionary and word
     // card; typing exercises; reverse dictation, ordering and choice tests; exam and statistics;

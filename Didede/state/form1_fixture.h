@@ -1,5 +1,6 @@
 // Test fixture of the main window: a fresh Didede::Form1 in a temporary program folder, with the
-// virtual clock set to a fixed day; files below the folder written and read by program path.
+// virtual clock set to a fixed day and the simulated media engine (the lesson opening opens the
+// lesson's sound); files below the folder written and read by program path.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "common/text_files.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_codec.h"
+#include "platform/testing/simulated_media.h"
 #include "platform/testing/virtual_clock.h"
 
 namespace Didede {
@@ -58,6 +60,7 @@ class Form1Test : public ::testing::Test {
     void makeFolder(const QString& path) { platform::files::makeFolder(path); }
 
     platform::testing::VirtualClock clock_{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
+    platform::testing::SimulatedMedia media_;
 
   private:
     QTemporaryDir dir_;

@@ -83,6 +83,19 @@ void PictureBox::fitPicture() {
     }
 }
 
+bool PictureBox::loadPicture(const QString& path) {
+    if (!writable() || path.isEmpty()) {
+        return false;
+    }
+    const QString before = s_.picture;
+    setPicture(path);
+    if (s_.picture.isEmpty()) {  // unreadable: put the old picture back
+        setPicture(before);
+        return false;
+    }
+    return true;
+}
+
 void PictureBox::borderStyleChanged() {
     if (auto* w = qobject_cast<QFrame*>(widget_)) {
         w->setFrameStyle(s_.borderStyle ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);

@@ -50,6 +50,10 @@ class PictureBox : public PictureBoxBase {
     float scaleHeight() const { return height(); }
     // The widget inside which a hosted widget (video surface) is placed; nullptr when not loaded.
     QWidget* hostWidget() const { return widget(); }
+    // Loads a picture file (a real path) into the box and returns true; a file that cannot be
+    // read as a picture changes nothing and returns false (the original LoadPicture failed before
+    // the assignment).
+    bool loadPicture(const QString& path);
 
   protected:
     QWidget* createWidget(QWidget* parent) override;

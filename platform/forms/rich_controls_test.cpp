@@ -213,6 +213,33 @@ TEST_F(RichControlsTest, ImageWithoutStretchTakesThePictureSize) {
     EXPECT_EQ(image.picture(), QString()) << "an unreadable picture clears it";
 }
 
+TEST_F(RichControlsTest, PictureBoxLoadKeepsItsPictureWhenTheFileIsNoPicture) {
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("page.jpg"));
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(good, "JPG"));
+    const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    PictureBox& box = form().Picture1;
+    const struct {
+        const char* name;
+        QString path;
+        bool loaded;
+    } cases[] = {{"a picture", good, true},
+                 {"a damaged file", broken, false},
+                 {"a missing file", dir.filePath(QStringLiteral("none.jpg")), false},
+                 {"no name", QString(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(box.loadPicture(c.path), c.loaded);
+        EXPECT_EQ(box.picture(), good) << "the last picture that loaded stays";
+    }
+}
+
 TEST_F(RichControlsTest, ComboListIndexRunsClickAndSetsText) {
     auto& f = form();
     f.Combo1.setListIndex(1);

@@ -1,0 +1,27 @@
+// Calls from the sentence engine, the lesson sound and the page of the opening into parts of the
+// program that are not built yet: the after-read timers, the listening time, the course's download
+// pack code, the download itself, the video size and the page markers and panel size. Each does
+// nothing visible; when a test has given the main window a log (Form1::placeholderLog) it notes
+// its name there. A part that is built replaces its placeholder here by its own procedure.
+#pragma once
+
+namespace Didede {
+
+class Form1;
+
+// Switches off every after-read timer still pending.
+void CloseTimerPlaceholder(Form1& form);
+// One second more of listening time, shown as h:mm:ss.
+void ListeningTickPlaceholder(Form1& form);
+// DownLoadIndex := the pack code of the current course.
+void DownLoadBookPlaceholder(Form1& form);
+// The download of the current lesson's recording, run when the download window's timer fires.
+void DownloadLessonSoundPlaceholder(Form1& form);
+// Places the video window and the mode panels for the chosen video size.
+void VideoSizeZoomPlaceholder(Form1& form);
+// The animation markers over the page.
+void vdmPlaceholder(Form1& form);
+// The size of the page panel.
+void cvlPlaceholder(Form1& form);
+
+}  // namespace Didede

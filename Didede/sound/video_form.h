@@ -1,0 +1,40 @@
+// Didede::VideoForm, the hidden host window of the default sound engine: its media player
+// WindowsMediaPlayer1 plays the lesson's sentences (and shows the video of a video course),
+// WindowsMediaPlayer2 the word sounds. The window is borderless and has no taskbar button; touching
+// a player loads it without showing it.
+//
+// Its load sets the main window's WmpEnable to 1 only when the player could be made: a machine
+// without a media engine leaves WmpEnable at 0, so the start-up falls back to the MCI engine, and
+// the engine operations of the main window report the failure to their callers.
+#pragma once
+
+#include <memory>
+
+#include "platform/forms/form.h"
+#include "platform/media/media_player.h"
+
+namespace Didede {
+
+class VideoForm : public platform::forms::Form {
+  public:
+    VideoForm();
+
+    // Makes the two players; WmpEnable := 1 when the sentence player could be made.
+    void Form_Load();
+    void Form_Unload(int& cancel);
+
+    // True once the window has loaded with a working sentence player (the load did not fail).
+    bool playersCreated();
+
+    // The sentence player and the word player (touching them loads the window).
+    platform::media::MediaPlayer& WindowsMediaPlayer1();
+    platform::media::MediaPlayer& WindowsMediaPlayer2();
+
+  private:
+    std::unique_ptr<platform::media::MediaPlayer> player1_, player2_;
+};
+
+// The host window's single instance (not loaded by this call).
+VideoForm& videoForm();
+
+}  // namespace Didede
