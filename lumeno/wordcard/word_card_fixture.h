@@ -57,10 +57,10 @@ class WordCardTest : public SentencePlayTest {
     // A press alone.
     static void press(Form1& w, int index) { w.Label1_MouseDown(index, 1, 0, 0, 0); }
     // A release with Ctrl held (the window saw Ctrl go down), then Ctrl let go.
-    static void ctrlRelease(Form1& w, int index) {
+    static void ctrlRelease(Form1& w, int index, int button = 1) {
         int ctrl = 17;
         w.Form_KeyDown(ctrl, 2);
-        release(w, index);
+        release(w, index, button);
         w.Form_KeyUp(ctrl, 0);
     }
     // The meaning as the card shows it: the shown characters in order.
@@ -85,8 +85,8 @@ class WordCardTest : public SentencePlayTest {
     }
     // The English of the lesson's one sentence as the lesson text holds it now.
     static QString english() { return LessonText(form6().kewen).sentence(1).english; }
-    // How often a word sound whose file name ends in `name` was opened by any engine.
-    int wordSoundPlays(const QString& name) const {
+    // How often a sound whose file name ends in `name` was opened by any engine.
+    int opens(const QString& name) const {
         int plays = 0;
         for (const QString& line : media.log()) {
             if (line.contains(QStringLiteral(" open ")) &&

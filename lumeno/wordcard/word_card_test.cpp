@@ -7,7 +7,10 @@
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/wordcard/word_card_fixture.h"
 #include "platform/files/paths.h"
+#include "platform/media/sound_file.h"
 #include "platform/testing/user_actions.h"
+
+#include <QDir>
 
 namespace lumeno {
 namespace {
@@ -58,6 +61,47 @@ TEST_F(WordCardTest, AClickShowsTheCardOfTheWordOrOfItsBaseForm) {
         EXPECT_TRUE(w.Label14.caption().isEmpty());
         EXPECT_FLOAT_EQ(w.Shape1.width(), w.Picture1.width());
         EXPECT_FLOAT_EQ(w.Shape1.height(), w.Picture1.height());
+    }
+}
+
+TEST_F(WordCardTest, EachReleaseRunsTheStepThatItsModeKeyAndButtonCallFor) {
+    QDir().mkpath(real(QStringLiteral("\\soundeffect")));
+    ASSERT_TRUE(platform::media::writeWavFile(real(QStringLiteral("\\soundeffect\\moudown.wav")),
+                                              QByteArray(2 * 441, '\0'), 22050, 1));
+    struct Case {
+        const char* name;
+        bool browse;
+        bool ctrl;
+        int button;
+        const char* label;
+        bool card;
+        bool marked;    // the lesson's English changed
+        bool revealed;  // the word's mask was taken off
+    };
+    const Case cases[] = {
+        {"browse, left on a word", true, false, 1, "Tom", true, false, false},
+        {"browse, right on a word", true, false, 2, "Tom", true, false, false},
+        {"browse, middle on a word", true, false, 4, "Tom", true, false, false},
+        {"browse, left on a separator", true, false, 1, ", ", false, false, false},
+        {"browse, Ctrl on a word", true, true, 1, "Tom", false, true, false},
+        {"browse, Ctrl on a separator", true, true, 1, ", ", false, false, false},
+        {"recall, left on a word", false, false, 1, "Tom", false, false, true},
+        {"recall, Ctrl and left on a word", false, true, 1, "Tom", false, false, false},
+        {"recall, Ctrl and right on a word", false, true, 2, "Tom", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& w = openOn("Hello, Tom.", "$Tom[tOm]n. 汤姆$", "1", c.browse);
+        const int index = labelOf(w, c.label);
+        if (c.ctrl) {
+            ctrlRelease(w, index, c.button);
+        } else {
+            release(w, index, c.button);
+        }
+        EXPECT_EQ(opens(QStringLiteral("moudown.wav")), 1);
+        EXPECT_EQ(w.Picture1.isVisible(), c.card);
+        EXPECT_EQ(english() != QStringLiteral("Hello, Tom."), c.marked);
+        EXPECT_EQ(!c.browse && w.Label1(index).backColor() != kMasked, c.revealed);
     }
 }
 
@@ -156,7 +200,7 @@ TEST_F(WordCardTest, AWordWithoutEntryButWithAPhraseShowsThePhraseInItsPlace) {
     EXPECT_FLOAT_EQ(w.Picture1.height(),
                     w.WordClickPicture.top() + w.WordClickPicture.height() + 15);
     // The word's own sound, when it was looked up and again when the phrase took its place.
-    EXPECT_EQ(wordSoundPlays(QStringLiteral("look.wav")), 2);
+    EXPECT_EQ(opens(QStringLiteral("look.wav")), 2);
 }
 
 TEST_F(WordCardTest, TheWordLookedUpLastIsNotLookedUpAgain) {
@@ -168,7 +212,7 @@ TEST_F(WordCardTest, TheWordLookedUpLastIsNotLookedUpAgain) {
     main.ciku = QStringLiteral("$cat[kæt]n. 小猫$the[ðə]art. 那$");
     release(w, labelOf(w, "cat", 2));
     EXPECT_EQ(meaningShown(w), QStringLiteral("n. 猫"));
-    EXPECT_EQ(wordSoundPlays(QStringLiteral("cat.wav")), 2);
+    EXPECT_EQ(opens(QStringLiteral("cat.wav")), 2);
     // "The" and "the" are different captions: each is looked up.
     release(w, labelOf(w, "The"));
     EXPECT_EQ(meaningShown(w), QStringLiteral("art. 那"));
@@ -205,7 +249,7 @@ TEST_F(WordCardTest, TheWordSoundPlaysOnTheChosenEnginesWordPlayer) {
             EXPECT_EQ(main.MMControl2.fileName(), file);
             EXPECT_EQ(main.MMControl2.command(), QStringLiteral("play"));
         }
-        EXPECT_EQ(wordSoundPlays(QStringLiteral("play.wav")), 1);
+        EXPECT_EQ(opens(QStringLiteral("play.wav")), 1);
     }
 }
 
@@ -273,12 +317,12 @@ TEST_F(WordCardTest, RecallModeRevealsAndMasksSingleWords) {
             release(w, tom);  // reveal it first
             ASSERT_EQ(w.Label1(tom).backColor(), 0xFFFFFF);
         }
-        const int playsBefore = wordSoundPlays(QStringLiteral("Tom.wav"));
+        const int playsBefore = opens(QStringLiteral("Tom.wav"));
         release(w, tom, c.button);
         EXPECT_EQ(w.Label1(tom).backColor() == kMasked, c.maskedAfter);
         EXPECT_EQ(w.Label1(tom).foreColor(), c.maskedAfter ? kMasked : 0);
         EXPECT_EQ(w.Picture1.isVisible(), c.cardShown);
-        EXPECT_EQ(wordSoundPlays(QStringLiteral("Tom.wav")) - playsBefore, c.button == 2 ? 1 : 0);
+        EXPECT_EQ(opens(QStringLiteral("Tom.wav")) - playsBefore, c.button == 2 ? 1 : 0);
         // The whole sentence counts as shown once no word is masked.
         if (w.Label1(hello).backColor() == kMasked) {
             EXPECT_FALSE(w.SenShow);
