@@ -64,6 +64,58 @@ TEST_F(WordCardTest, AClickShowsTheCardOfTheWordOrOfItsBaseForm) {
     }
 }
 
+TEST_F(WordCardTest, TheCardStartsAsDesigned) {
+    Form1& w = openOn("A word.", "$word[w3:d]n. 词$");
+    struct Case {
+        platform::forms::Control* control;
+        float left, top;
+        const char* font;
+        float size;
+        int pointer;
+        bool visible;  // its own flag
+    };
+    const Case cases[] = {
+        {&w.Label16, 150, 98, "Times New Roman", 14.25f, 99, true},
+        {&w.Label5, 150, 480, "pron", 9.75f, 99, true},
+        {&w.Label9, 150, 840, "新宋体", 9, 0, false},
+        {&w.WordChineseLabel(0), 60, 840, "新宋体", 9, 3, false},
+        {&w.Text6, 150, 840, "新宋体", 9, 0, false},
+        {&w.Label14, 150, 840, "新宋体", 9, 99, true},
+        {&w.Label15, 150, 840, "新宋体", 9, 0, true},
+        {&w.WordClickPicture, 90, 840, nullptr, 0, 0, false},
+        {&w.LookLabel, 0, 0, "新宋体", 9, 99, true},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.control->name().toStdString();
+        EXPECT_FLOAT_EQ(c.control->left(), c.left) << name;
+        EXPECT_FLOAT_EQ(c.control->top(), c.top) << name;
+        if (c.font != nullptr) {
+            EXPECT_EQ(c.control->fontName(), QString::fromUtf8(c.font)) << name;
+            EXPECT_FLOAT_EQ(c.control->fontSize(), c.size) << name;
+        }
+        EXPECT_EQ(c.control->mousePointer(), c.pointer) << name;
+        EXPECT_EQ(c.control->container(),
+                  c.control == &w.LookLabel
+                      ? static_cast<platform::forms::Control*>(&w.WordClickPicture)
+                      : &w.Picture1)
+            << name;
+        EXPECT_EQ(c.control->isVisible(), c.visible) << name;
+    }
+    EXPECT_FALSE(w.Picture1.isVisible());
+    EXPECT_FLOAT_EQ(w.Label16.width(), 1965);
+    EXPECT_TRUE(w.Label16.wordWrap());
+    EXPECT_FLOAT_EQ(w.Label5.width(), 2685);
+    EXPECT_FLOAT_EQ(w.WordClickPicture.width(), 1560);
+    EXPECT_FLOAT_EQ(w.WordClickPicture.height(), 270);
+    EXPECT_EQ(w.WordChineseLabel(0).caption(), QStringLiteral("w"));
+    EXPECT_EQ(w.LookLabel.caption(), QStringLiteral("点击"));
+    EXPECT_EQ(w.LookLabel.toolTipText(), QStringLiteral("点击查看详细说明"));
+    EXPECT_EQ(w.LookLabel.foreColor(), 0x191919);
+    EXPECT_EQ(w.Shape1.borderColor(), 0x404040);
+    EXPECT_TRUE(w.Text6.multiLine());
+    EXPECT_EQ(w.Text6.borderStyle(), 0);
+}
+
 TEST_F(WordCardTest, EachReleaseRunsTheStepThatItsModeKeyAndButtonCallFor) {
     QDir().mkpath(real(QStringLiteral("\\soundeffect")));
     ASSERT_TRUE(platform::media::writeWavFile(real(QStringLiteral("\\soundeffect\\moudown.wav")),
