@@ -47,6 +47,9 @@ const std::vector<LumenoBook>& lumenoBooks() {
                   {"She lives in a small town☆ by the sea.", "她住在海边的一个小镇上。"},
                   {"Her garden☆ is full of flowers now.", "她的花园现在开满了花。"},
                   {"She wants me to visit☆ her in summer.", "她希望我夏天去看她。"},
+                  // Found through the ending rules only (looks, photos, quickly), with the
+                  // phrase "look at" on the card of "looks".
+                  {"She quickly looks at my photos☆.", "她很快地看了看我的照片。"},
               }},
          }},
         {3,
@@ -335,6 +338,7 @@ const std::vector<DictionaryWord>& dictionaryWords() {
         {"park", "pɑːk", "n. 公园"},
         {"past", "pɑːst", "prep. （时间）过"},
         {"people", "ˈpiːpl", "n. 人们"},
+        {"photo", "ˈfəʊtəʊ", "n. 照片"},
         {"places", "ˈpleɪsɪz", "n. 地方（place的复数）"},
         {"planners", "ˈplænəz", "n. 规划者（planner的复数）"},
         {"pool", "puːl", "n. 水池，游泳池"},
@@ -405,6 +409,7 @@ const std::vector<DictionaryWord>& dictionaryWords() {
         {"full of", "fʊl ɒv", "充满"},
         {"get up", "ɡet ʌp", "起床"},
         {"half past", "hɑːf pɑːst", "（几点）半"},
+        {"look at", "lʊk æt", "看；注视"},
         {"look for", "lʊk fɔː", "寻找"},
         {"thank you", "θæŋk juː", "谢谢你"},
     };

@@ -14,6 +14,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "common/records.h"
+#include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/review_schedule.h"
 #include "lumeno/shell/settings_ini.h"
@@ -419,6 +420,21 @@ QString playerHelpPage() {
         "<p>在此之前，可以在选项中选择“备选1”播放录音。</p>\n</body>\n</html>\n");
 }
 
+// The help page on word forms that the word card's form note opens.
+QString wordFormsHelpPage() {
+    return QStringLiteral(
+        "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head><meta charset=\"utf-8\">"
+        "<title>单词变化形式说明</title></head>\n<body>\n<h1>单词的变化形式</h1>\n"
+        "<p>单词卡片显示的是词典中的原形。点击的单词是它的变化形式时，卡片下方会注明：</p>\n"
+        "<ul>\n<li>复数：名词加 s 或 es，如 book → books，box → boxes，study → studies。</li>\n"
+        "<li>第三人称单数：动词加 s 或 es，如 look → looks，go → goes。</li>\n"
+        "<li>过去式/过去分词：动词加 d 或 ed，如 live → lived，play → played，"
+        "stop → stopped。</li>\n"
+        "<li>现在分词：动词加 ing，如 read → reading，make → making，run → running。</li>\n"
+        "<li>比较级与最高级：形容词加 er、est，如 tall → taller → tallest，"
+        "happy → happier → happiest。</li>\n</ul>\n</body>\n</html>\n");
+}
+
 bool writeLumeno(Run& run) {
     const ProgramFolderScope scope(run.options.lumenoFolder);
     if (!writeLumenoUsers(run)) {
@@ -436,12 +452,12 @@ bool writeLumeno(Run& run) {
             return run.failed(QStringLiteral("the lesson titles"), lessonTitlesPath(book.number));
         }
     }
-    std::vector<DictionaryEntry> entries;
+    QList<lumeno::WordDictionaryEntry> entries;
     for (const DictionaryWord& word : dictionaryWords()) {
-        entries.push_back({QString::fromUtf8(word.headword), phoneticText(word.ipa),
-                           QString::fromUtf8(word.meaning)});
+        entries.append({QString::fromUtf8(word.headword), phoneticText(word.ipa),
+                        QString::fromUtf8(word.meaning)});
     }
-    if (!writeWordDictionary(kWordDictionaryFile, entries)) {
+    if (!lumeno::WriteWordDictionary(lumeno::WordDictionaryText(entries))) {
         return run.failed(QStringLiteral("the dictionary"), kWordDictionaryFile);
     }
     QStringList phraseList;
@@ -489,6 +505,9 @@ bool writeLumeno(Run& run) {
     // The local page shown when the default player cannot be used.
     if (!files::writeBytes(QStringLiteral("\\wmp.htm"), playerHelpPage().toUtf8())) {
         return run.failed(QStringLiteral("the player help page"), QStringLiteral("\\wmp.htm"));
+    }
+    if (!files::writeBytes(QStringLiteral("\\word.htm"), wordFormsHelpPage().toUtf8())) {
+        return run.failed(QStringLiteral("the word forms help page"), QStringLiteral("\\word.htm"));
     }
     // Interface sounds and pictures.
     const std::pair<const char*, Chime> chimes[] = {

@@ -17,6 +17,7 @@
 #include "Didede/lessons/lesson_reference_for_tests.h"
 #include "Didede/lessons/study_list.h"
 #include "common/records.h"
+#include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/settings_ini.h"
 #include "lumeno/shell/tips_file.h"
@@ -230,22 +231,34 @@ TEST_F(LumenoFolder, TitlesNameEachLessonWithItsNumberAsSecondWord) {
 }
 
 TEST_F(LumenoFolder, EveryWordHasADictionaryEntryAndASound) {
-    const QString dictionary = readText(sample::kWordDictionaryFile);
+    QString dictionary;
+    ASSERT_TRUE(lumeno::ReadWordDictionary(&dictionary));
     ASSERT_TRUE(dictionary.startsWith(QLatin1Char('$')) && dictionary.endsWith(QLatin1Char('$')));
+    int byEndingRule = 0;
+    int phrases = 0;
     for (const sample::LumenoBook& book : sample::lumenoBooks()) {
         for (const Lesson& lesson : book.lessons) {
             for (const sample::Sentence& sentence : lesson.sentences) {
-                for (const QString& word :
-                     sample::wordsOf(sample::plainEnglish(sentence.english))) {
-                    EXPECT_TRUE(dictionaryHas(dictionary, word)) << "no entry for " << str(word);
-                    const QString headword = sample::lumenoHeadword(word);
-                    const QString sound = sample::lumenoWordSoundPath(headword);
+                const QStringList words = sample::wordsOf(sample::plainEnglish(sentence.english));
+                for (qsizetype i = 0; i < words.size(); ++i) {
+                    // As the word card finds it: its own entry or its base form's.
+                    const lumeno::WordEntry entry = lumeno::FindWordEntry(dictionary, words[i]);
+                    ASSERT_TRUE(entry.found()) << "no entry for " << str(words[i]);
+                    byEndingRule += !dictionaryHas(dictionary, words[i]);
+                    const QString sound = lumeno::WordCardSoundPath(entry.headword());
                     EXPECT_GT(soundSeconds(files::resolve(sound)), 0.1)
-                        << "no sound for " << str(word) << " at " << str(sound);
+                        << "no sound for " << str(words[i]) << " at " << str(sound);
+                    if (i + 1 < words.size()) {
+                        phrases += lumeno::FindTwoWordPhrase(dictionary, entry.headword(),
+                                                             QStringLiteral(" "), words[i + 1])
+                                       .found();
+                    }
                 }
             }
         }
     }
+    EXPECT_GE(byEndingRule, 3);  // looks, photos, quickly
+    EXPECT_GE(phrases, 2);       // "look at" after "looks", and the phrases of the drills
     int keyed = 0;
     for (const sample::DictionaryWord& word : sample::dictionaryWords()) {
         const QString headword = QString::fromUtf8(word.headword);
@@ -312,6 +325,8 @@ TEST_F(LumenoFolder, InterfaceFilesThePartsLoadExist) {
     QByteArray page;
     EXPECT_TRUE(files::readBytes(QStringLiteral("\\wmp.htm"), &page));
     EXPECT_TRUE(page.contains("libmpv"));
+    EXPECT_TRUE(files::readBytes(QStringLiteral("\\word.htm"), &page));
+    EXPECT_TRUE(page.contains("过去式/过去分词"));
     for (const char* path : {"\\soundeffect\\moudown.wav", "\\soundeffect\\mouup.wav",
                              "\\soundeffect\\Type.wav", "\\soundeffect\\SenDone.wav"}) {
         EXPECT_GT(soundSeconds(files::resolve(QString::fromUtf8(path))), 0) << path;

@@ -1,6 +1,7 @@
 #include "sample/sample_files.h"
 
 #include "common/records.h"
+#include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/shell/tips_file.h"
 #include "lumeno/shell/word_sound_name.h"
 #include "platform/files/paths.h"
@@ -59,16 +60,6 @@ bool writeTips(const QString& programPath, const QStringList& tips) {
     return writeDataFile(programPath, text.isEmpty() ? QStringLiteral("$") : text);
 }
 
-bool writeWordDictionary(const QString& programPath, const std::vector<DictionaryEntry>& entries) {
-    QString text;
-    for (const DictionaryEntry& entry : entries) {
-        const QString body =
-            entry.headword + QLatin1Char('[') + entry.phonetic + QLatin1Char(']') + entry.meaning;
-        text = common::insertRecord(text, common::recordCount(text, u'$') + 1, body, u'$');
-    }
-    return writeDataFile(programPath, text.isEmpty() ? QStringLiteral("$") : text);
-}
-
 QString phoneticText(const char* ipa) {
     QString text = QString::fromUtf8(ipa);
     // Affricates have one stored letter each; the phonetic fonts have no open "ɒ", whose nearest
@@ -96,8 +87,7 @@ bool writePhraseList(const QString& programPath, const QStringList& phrases) {
 }
 
 QString lumenoWordSoundPath(const QString& headword) {
-    return QStringLiteral("\\words\\") + headword.left(1) + QLatin1Char('\\') + headword +
-           QStringLiteral(".wav");
+    return lumeno::WordCardSoundPath(headword);
 }
 
 QString lumenoSpareWordSoundPath(const QString& headword) {

@@ -37,17 +37,9 @@ QString tipsPath(int helpIndex);
 // writer to use instead; the sample test reads them back with the program's reader.
 bool writeTips(const QString& programPath, const QStringList& tips);
 
-// lumeno's word dictionary.
+// lumeno's word dictionary; the program's own writer (lumeno/dictionary/word_dictionary.h)
+// writes it.
 inline const QString kWordDictionaryFile = QStringLiteral("\\dkl.ocb");
-// One dictionary entry.
-struct DictionaryEntry {
-    QString headword;
-    QString phonetic;
-    QString meaning;
-};
-// Writes the dictionary: each entry as "$" headword "[" phonetic "]" meaning, and a closing "$".
-// TODO: use the program's writer once it exists.
-bool writeWordDictionary(const QString& programPath, const std::vector<DictionaryEntry>& entries);
 // The phonetic as the dictionary stores it: the IPA written in the letters of the phonetic font
 // (platform/forms/phonetic_table.h), "ˈbæɡ" as "'bQg".
 QString phoneticText(const char* ipa);
@@ -58,7 +50,8 @@ inline const QString kPhraseListFile = QStringLiteral("\\ab.scc");
 // TODO: use the program's writer once it exists.
 bool writePhraseList(const QString& programPath, const QStringList& phrases);
 
-// The sound a word card plays for `headword`: "\words\<first letter>\<headword>.wav".
+// The sound a word card plays for `headword`: "\words\<first letter>\<headword>.wav" (the
+// program's own path, lumeno::WordCardSoundPath).
 QString lumenoWordSoundPath(const QString& headword);
 // The spare copy of it: "\wordsd\<first letter>\<headword>.wav".
 QString lumenoSpareWordSoundPath(const QString& headword);

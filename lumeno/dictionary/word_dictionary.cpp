@@ -26,7 +26,13 @@ QString folded(QStringView text) {
     QString out(text.size(), Qt::Uninitialized);
     QChar* to = out.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        to[i] = QChar(QChar::toCaseFolded(text[i].unicode()));
+        const char16_t c = text[i].unicode();
+        // ASCII folds to lower case; everything else as the string functions fold it.
+        if (c < 0x80) {
+            to[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+        } else {
+            to[i] = QChar(QChar::toCaseFolded(c));
+        }
     }
     return out;
 }
@@ -352,8 +358,14 @@ void WordDictionaryIndex::rebuild(const QString& text) {
     built_ = true;
     exact_.clear();
     folded_.clear();
+    // Folding the whole text once keeps every folded headword at its own position, so both
+    // indexes hold views and the rebuild allocates nothing per entry.
+    foldedText_ = folded(text_);
     const QStringView all(text_);
     const qsizetype size = all.size();
+    const qsizetype entries = all.count(kOpen);
+    exact_.reserve(entries);
+    folded_.reserve(entries);
     qsizetype at = all.indexOf(kOpen);
     while (at >= 0) {
         // The headword runs from after the "$" to the first "[" of the entry; an entry whose
@@ -365,14 +377,16 @@ void WordDictionaryIndex::rebuild(const QString& text) {
         if (stop < size && all[stop] == kPhoneticOpen) {
             const QStringView headword = all.mid(at + 1, stop - at - 1);
             const int position = int(at) + 1;
-            // Only the first entry of a headword is ever found.
-            if (!exact_.contains(headword)) {
-                exact_.insert(headword, position);
+            // Only the first entry of a headword is ever found (positions start at 1, so 0 is a
+            // headword not seen yet).
+            int& exact = exact_[headword];
+            if (exact == 0) {
+                exact = position;
             }
             if (!hasSurrogate(headword)) {
-                const QString key = folded(headword);
-                if (!folded_.contains(key)) {
-                    folded_.insert(key, position);
+                int& fold = folded_[QStringView(foldedText_).mid(at + 1, stop - at - 1)];
+                if (fold == 0) {
+                    fold = position;
                 }
             }
         }
@@ -389,7 +403,8 @@ int WordDictionaryIndex::find(const QString& headword, Compare compare) const {
     if (compare == Compare::Binary) {
         return exact_.value(QStringView(headword), 0);
     }
-    return folded_.value(folded(headword), 0);
+    const QString key = folded(headword);
+    return folded_.value(QStringView(key), 0);
 }
 
 }  // namespace lumeno

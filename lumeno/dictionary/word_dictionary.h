@@ -151,9 +151,10 @@ class WordDictionaryIndex {
 
   private:
     QString text_;
+    QString foldedText_;  // text_ folded unit by unit: same length, same positions
     bool built_ = false;
-    QHash<QStringView, int> exact_;  // views into text_
-    QHash<QString, int> folded_;
+    QHash<QStringView, int> exact_;   // views into text_
+    QHash<QStringView, int> folded_;  // views into foldedText_
 };
 
 }  // namespace lumeno

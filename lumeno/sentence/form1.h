@@ -11,12 +11,14 @@
 // repeating), form1_ab_repeat.cpp (A-B repeat), form1_recording.cpp (recording comparison),
 // form1_spelling.cpp (free spelling box), form1_edit.cpp (sentence and note editing),
 // form1_record.cpp (writing the current record back) and form1_switches.cpp (the switches, the
-// keys and the mouse on the background).
+// keys and the mouse on the background); the word card and the meaning editor are in
+// lumeno/wordcard/.
 #pragma once
 
 #include <QString>
 #include <memory>
 
+#include "platform/forms/bars_shapes.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -138,6 +140,30 @@ class Form1 : public platform::forms::Form {
     // A click on the Chinese line covers it again while "显示中文" is off.
     void Label4_Click();
 
+    // ---- Word card (lumeno/wordcard/form1_word_card.cpp) -------------------------------------
+    // A press on a label of the sentence: the click sound, and the card hidden.
+    void Label1_MouseDown(int index, int button, int shift, float x, float y);
+    // A release: the new-word mark (Ctrl held), the card, or the recall reveal; then the form
+    // note and the card's fitting.
+    void Label1_MouseUp(int index, int button, int shift, float x, float y);
+    // Lays the meaning (Label9's caption) out as one label per character, up to
+    // MeaningLineWidth, and places the phrase lines below it.
+    void bmr();
+    // The web dictionary page of the headword or of the phrase; the help page on word forms; the
+    // phonetic chart.
+    void Label16_Click();
+    void Label14_Click();
+    void LookLabel_Click();
+    void Label5_Click();
+
+    // ---- Meaning editor (lumeno/wordcard/form1_meaning_editor.cpp) ---------------------------
+    // A click on the meaning opens the editor over it, the meaning selected.
+    void WordChineseLabel_Click(int index);
+    void Label9_Click();
+    // Every loss of focus commits: the entry in the dictionary text, then the file, then the
+    // card's meaning laid out again.
+    void Text6_LostFocus();
+
     // ---- Controls: title, window buttons, tips and settings menu -----------------------------
     platform::forms::ControlArray<Label> Label10{this, "Label10"};
     Label Label2{this, "Label2"};
@@ -178,8 +204,18 @@ class Form1 : public platform::forms::Form {
     Label Label3{this, "Label3"};
 
     // ---- Controls: panels hidden at first ------------------------------------------------------
-    PictureBox Picture1{this, "Picture1"};  // word card
-    PictureBox Picture2{this, "Picture2"};  // spelling panel
+    PictureBox Picture1{this, "Picture1"};          // word card
+    platform::forms::Shape Shape1{this, "Shape1"};  // its frame
+    Label Label16{this, "Label16"};                 // headword
+    Label Label5{this, "Label5"};                   // phonetic
+    Label Label9{this, "Label9"};                   // the meaning text, never shown
+    platform::forms::ControlArray<Label> WordChineseLabel{this, "WordChineseLabel"};
+    platform::forms::TextBox Text6{this, "Text6"};          // meaning editor
+    Label Label14{this, "Label14"};                         // a phrase that begins with the word
+    Label Label15{this, "Label15"};                         // its meaning
+    PictureBox WordClickPicture{this, "WordClickPicture"};  // the form note's panel
+    Label LookLabel{this, "LookLabel"};                     // the form note
+    PictureBox Picture2{this, "Picture2"};                  // spelling panel
     platform::forms::TextBox Text1{this, "Text1"};
     PictureBox Picture11{this, "Picture11"};  // spelling input hint
     PictureBox Picture10{this, "Picture10"};  // spelling notice
@@ -221,6 +257,38 @@ class Form1 : public platform::forms::Form {
     platform::media::MciDevice* MMControl1() const { return recorder_.get(); }
 
   private:
+    // ---- Word card and lookup (lumeno/wordcard/) ----------------------------------------------
+    // Looks LookupWord up in the dictionary text: EntryPos, and the rest when something is found.
+    void FindWordEntry();
+    // The card's design and wiring (the constructor calls it).
+    void LayOutWordCard();
+    // The card's look when "微软雅黑" is installed.
+    void AdjustWordCardForUiFont();
+    // The steps of a release on a label.
+    void ToggleNewWordMark(int index);
+    void ShowWordCard(int index);
+    void RevealWord(int index);
+    void FitFormNote(int index);
+    // Fills Label14 and Label15 with the phrase that begins at word label `index`, or empties them.
+    void SearchPhrases(int index);
+    // Plays the word sound named by Label16 and CardSoundName on the chosen engine's word player.
+    void PlayWordSound();
+    // The bottom of the last meaning character laid out.
+    float MeaningBottom();
+
+    QString LookupWord;
+    int EntryPos = 0;
+    int EntryEndPos = 0;
+    QString EntryText;
+    int PhoneticOpen = 0;
+    int PhoneticClose = 0;
+    QString CardSoundName;
+    float MeaningLineWidth = 1800;
+    int MeaningCharCount = 0;
+    // The position of the "$" of the entry the card shows (0: none), which the meaning editor
+    // rewrites in place.
+    int CardEntryPos = 0;
+
     // Cuts SenRecord out of the lesson text between SenStartStar and SenEndStar.
     void CutRecord();
     // Cuts the record, shows it and plays it when the repeat count is above 0.

@@ -1,8 +1,7 @@
 // The sentence browse window's design: its style and every control's place, size, caption and
-// font in twips at 96 dpi, and the wiring of its handlers. The word card and the settings menu,
-// not built here, get their events through the calls in form1_placeholders.h.
+// font in twips at 96 dpi, and the wiring of its handlers. The word card lays itself out
+// (lumeno/wordcard/form1_card_layout.cpp).
 #include "lumeno/sentence/form1.h"
-#include "lumeno/sentence/form1_placeholders.h"
 #include "lumeno/shell/form18.h"
 #include "platform/media/interface_sound.h"
 #include "platform/media/mci_device.h"
@@ -182,6 +181,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     // editor (the last-sentence tip follows).
     panel(Picture1, 6120, 2430, 4245, 2235);
     Picture1.setVisible(false);
+    LayOutWordCard();
 
     // The spelling box: its top and height follow the Chinese line (mkd).
     panel(Picture2, 1335, 5880, 6210, 1215);
@@ -392,8 +392,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Image4.onMouseUp(
         [this](int button, int shift, float x, float y) { Image4_MouseUp(button, shift, x, y); });
 
-    // The word card is not built yet; the settings menu belongs to the study windows' menus.
-    Label1.onClick([this](int index) { WordLabelClickPlaceholder(*this, index); });
+    // The settings menu belongs to the study windows' menus.
     Command13.onClick([this] { popupMenu(form18().SenSetMenu); });
 }
 

@@ -177,7 +177,8 @@ void Form1::AdjustForUiFont() {
     if (form6().Label8(12).caption() == kYaHei) {
         Label4.setTop(Label4.top() - 75 * f);
     }
-    SetUiFont(*this, f, {&Label1(0), &Label4, &Label12, &Label13});
+    SetUiFont(*this, f, {&Label1(0), &Label4, &Label12, &Label13, &Label5});
+    AdjustWordCardForUiFont();
     Label3.setTop(Label3.top() + 45 * f);
     Label3.setLeft(Label3.left() - 30 * f);
     Label10(22).setFontName(QStringLiteral("Times New Roman"));

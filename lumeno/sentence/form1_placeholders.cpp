@@ -2,6 +2,6 @@
 
 namespace lumeno {
 
-void WordLabelClickPlaceholder(Form1&, int) {}
+void ShowPhoneticChartPlaceholder() {}
 
 }  // namespace lumeno

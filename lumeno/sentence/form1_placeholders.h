@@ -1,12 +1,10 @@
-// Calls from the sentence browse window into features that are not built yet: the word card.
-// Each does nothing visible; it is replaced when that feature lands.
+// Calls from the sentence browse window into windows that are not built yet: the phonetic chart.
+// Each does nothing visible; it is replaced when that window lands.
 #pragma once
 
 namespace lumeno {
 
-class Form1;
-
-// A click on word label `index` (the word card; not built yet).
-void WordLabelClickPlaceholder(Form1& window, int index);
+// Shows the phonetic chart lumeno::Form19 without owner and without waiting (not built yet).
+void ShowPhoneticChartPlaceholder();
 
 }  // namespace lumeno
