@@ -4,6 +4,8 @@
 // the last sentence leads on to the next lesson.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "lumeno/dictation/form13_fixture.h"
 #include "lumeno/shell/form18.h"
 #include "platform/forms/keys.h"
@@ -386,6 +388,118 @@ TEST_F(DictationTest, F10ShowsTheChineseOfThisSentenceOnly) {
     EXPECT_DOUBLE_EQ(w.Costs.sum(), 0);
     pressKey(w.Text1, platform::forms::vbKeyReturn);
     EXPECT_FALSE(w.Label4.isVisible());
+}
+
+TEST_F(DictationTest, ASpelledWordShowsItsEntryAndPlaysItsSoundWhenTicked) {
+    QDir().mkpath(real(QStringLiteral("\\words\\h")));
+    ASSERT_TRUE(platform::media::writeWavFile(real(QStringLiteral("\\words\\h\\hello.wav")),
+                                              QByteArray(2 * 441, '\0'), 22050, 1));
+    auto wordSounds = [this] {
+        return static_cast<int>(media.log().filter(QStringLiteral("hello.wav")).size());
+    };
+    for (const char* tick : {"1", "0"}) {
+        SCOPED_TRACE(tick);
+        platform::forms::Forms::reset();
+        setSetting(QStringLiteral("听写练习"), QStringLiteral("拼写后读词"),
+                   QString::fromUtf8(tick));
+        Form13& w = open();
+        typeText(w.Text1, QStringLiteral("HELLO"));
+        EXPECT_TRUE(w.Picture10.isVisible());
+        EXPECT_FALSE(w.Frame4.isVisible());
+        EXPECT_EQ(w.Label3(4).caption(), QStringLiteral("int. 你好 "));
+        EXPECT_EQ(w.Label3(5).caption(), QStringLiteral("həˈləʊ  "));
+        EXPECT_EQ(w.Label3(8).caption(), QStringLiteral("Hello "));
+        EXPECT_EQ(wordSounds() > 0, *tick == '1');
+        EXPECT_DOUBLE_EQ(w.Costs.sum(), 0);  // the display charges nothing
+        // The sound hint plays whether or not the tick is set, and costs a fifth of a word.
+        media.clearLog();
+        pressKey(w.Text1, kF3 + 3);
+        EXPECT_GT(wordSounds(), 0);
+        EXPECT_DOUBLE_EQ(w.Costs.SoundHintCost, 4);
+    }
+}
+
+TEST_F(DictationTest, TheLetterHintShowsOneLetterMoreEachTimeAndStartsAgain) {
+    Form13& w = open();
+    const char* shown[] = {"H  ", "He  ", "Hel  ", "Hell  ", "Hello  ", "H  "};
+    for (const char* text : shown) {
+        pressKey(w.Text1, kF3 + 4);  // F7
+        EXPECT_EQ(w.Label3(7).caption(), QString::fromUtf8(text));
+    }
+    EXPECT_DOUBLE_EQ(w.Costs.LetterHintCost, 6 * 20.0 / 5);
+    // After a wrong try with three letters right, one F7 shows four.
+    typeText(w.Text1, QStringLiteral("helx "));
+    pressKey(w.Text1, kF3 + 4);
+    EXPECT_EQ(w.Label3(7).caption(), QStringLiteral("Hell  "));
+    // The length hint: the number of letters.
+    pressKey(w.Text1, kF3);
+    EXPECT_EQ(w.Label3(3).caption(), QStringLiteral("5 "));
+}
+
+TEST_F(DictationTest, AnInflectedWordShowsThePhraseOfItsBaseForm) {
+    writeRtf(QStringLiteral("\\dkl.ocb"),
+             QStringLiteral("$get[ɡet]v. 得到$get up[ɡet ʌp]起床$up[ʌp]adv. 向上$"));
+    Form13& w = open(1, "1", testing::dictationLesson({QStringLiteral("Tom gets up.")}));
+    typeText(w.Text1, QStringLiteral("tom "));
+    typeText(w.Text1, QStringLiteral("gets"));
+    EXPECT_EQ(w.Lookup.LookupWord, QStringLiteral("get"));
+    EXPECT_EQ(w.Label3(10).caption(), QStringLiteral("[词组]"));
+    EXPECT_EQ(w.Label3(11).caption(), QStringLiteral("起床"));
+    EXPECT_EQ(w.Label3(12).caption(), QStringLiteral("get up"));
+    // A right word clears the hint bar; the last word shows no phrase.
+    typeText(w.Text1, QStringLiteral(" up"));
+    EXPECT_EQ(w.Label3(10).caption(), QString());
+    EXPECT_EQ(w.Label3(12).caption(), QString());
+}
+
+TEST_F(DictationTest, HoldingTheFillButtonFillsWordAfterWord) {
+    Form13& w = open();
+    w.Command15.raiseMouseDown(platform::forms::vbLeftButton, 0, 10, 10);
+    clock.advance(230);
+    EXPECT_EQ(blanks(w).size(), 5);  // nothing before the second tick of Timer2
+    clock.advance(200);
+    EXPECT_TRUE(blanks(w).isEmpty());
+    w.Command15.raiseMouseUp(platform::forms::vbLeftButton, 0, 10, 10);
+    EXPECT_FALSE(w.Timer2.enabled());
+    EXPECT_FALSE(w.Timer3.enabled());
+    EXPECT_EQ(scoreField(1), QStringLiteral("000010"));
+}
+
+TEST_F(DictationTest, TheSpinnersKeepTheCountAndThePauseInRange) {
+    setDictation("间隔时间", "-5");
+    Form13& w = open();
+    EXPECT_EQ(w.Timer1.interval(), 10);  // a pause that comes out negative waits 10 ms
+    for (int i = 0; i < 70; ++i) {
+        click(w.Command10);
+    }
+    EXPECT_EQ(w.Label13.caption(), QStringLiteral("60"));
+    EXPECT_EQ(w.Timer1.interval(), 60010);
+    for (int i = 0; i < 70; ++i) {
+        click(w.Command9);
+    }
+    EXPECT_EQ(w.Label13.caption(), QStringLiteral("0"));
+    EXPECT_EQ(w.Timer1.interval(), 10);
+    click(w.Command8);
+    EXPECT_EQ(w.Label12.caption(), QStringLiteral("0"));
+    for (int i = 0; i < 3; ++i) {
+        click(w.Command6);
+    }
+    EXPECT_EQ(w.Label12.caption(), QStringLiteral("3"));
+}
+
+TEST_F(DictationTest, TheCurvePanelShowsAfterASentenceWhenTicked) {
+    setDictation("进步曲线", "1");
+    Form13& w = open(1, "1", testing::dictationLesson({QStringLiteral("Go.")}));
+    EXPECT_EQ(w.Check1.value(), 1);
+    typeText(w.Text1, QStringLiteral("go."));
+    EXPECT_TRUE(w.Picture3.isVisible());
+    EXPECT_EQ(w.Shape1.count(), 2);
+    click(w.Command7(3));
+    EXPECT_FALSE(w.Picture3.isVisible());
+    // F1 lays the same sentence out again for a new attempt.
+    pressKey(w.Text1, platform::forms::vbKeyF1);
+    EXPECT_EQ(blanks(w), QStringList{"Go"});
+    EXPECT_FALSE(w.Text1.locked());
 }
 
 TEST_F(DictationTest, TheWindowKeepsItsDesign) {

@@ -1,16 +1,16 @@
 #include "lumeno/drills/dictionary_lookup.h"
 
+#include "lumeno/dictionary/word_dictionary.h"
+
 namespace lumeno::drills {
 
 std::optional<int> FindDictionaryEntry(const QString& dictionary, const QString& word) {
-    // Placeholder: the shared dictionary lookup is not in the tree yet, so no word has an entry.
-    Q_UNUSED(dictionary);
-    if (word.isEmpty()) {
+    if (WordCompareOf(word) == WordCompare::None) {
         return std::nullopt;
     }
-    const char16_t first = word.front().unicode();
-    const bool letter = (first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z');
-    return letter ? std::optional<int>(0) : std::nullopt;
+    WordEntry entry;
+    lumeno::FindWordEntry(dictionary, word, &entry);
+    return entry.EntryPos;
 }
 
 }  // namespace lumeno::drills

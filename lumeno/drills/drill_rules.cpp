@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/drills/dictionary_lookup.h"
 #include "platform/runtime/numbers.h"
 
@@ -9,9 +10,12 @@ namespace lumeno::drills {
 
 namespace {
 
-// The 1-based position of `key` in `text` from its start, 0 when it is not there.
-int findFromStart(const QString& text, const QString& key, Qt::CaseSensitivity cs) {
-    return static_cast<int>(text.indexOf(key, 0, cs)) + 1;
+// The 1-based position of the first "$" + `phrase` + "[" in the dictionary, 0 when there is none
+// (the shared dictionary index answers as a plain scan from the start would).
+int findPhrase(const QString& dictionary, const QString& phrase, bool anyCase) {
+    return FindHeadword(
+        dictionary, phrase,
+        anyCase ? platform::runtime::Compare::Text : platform::runtime::Compare::Binary);
 }
 
 // A text that lies from "A" to "Z" in character-code order: it begins with a capital A to Y, or
@@ -140,9 +144,7 @@ PhraseFound FindPhrase(const QString& dictionary, const QString& lookupWord,
     // the separator and the next word.
     if (cells.size() >= 3) {
         const bool anyCase = isCapitalised(cells[2]) || isCapitalised(lookupWord);
-        const QString key = QLatin1Char('$') + lookupWord + cells[1] + cells[2] + QLatin1Char('[');
-        if (const int pos =
-                findFromStart(dictionary, key, anyCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        if (const int pos = findPhrase(dictionary, lookupWord + cells[1] + cells[2], anyCase);
             pos > 0) {
             takePhraseEntry(dictionary, pos, found);
         }
@@ -151,11 +153,8 @@ PhraseFound FindPhrase(const QString& dictionary, const QString& lookupWord,
     if (cells.size() >= 5) {
         const bool anyCase =
             isCapitalised(cells[0]) || isCapitalised(cells[2]) || isCapitalised(cells[4]);
-        const QString key = QLatin1Char('$') + cells[0] + cells[1] + cells[2] + cells[3] +
-                            cells[4] + QLatin1Char('[');
-        if (const int pos =
-                findFromStart(dictionary, key, anyCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
-            pos > 0) {
+        const QString phrase = cells[0] + cells[1] + cells[2] + cells[3] + cells[4];
+        if (const int pos = findPhrase(dictionary, phrase, anyCase); pos > 0) {
             found = PhraseFound();
             takePhraseEntry(dictionary, pos, found);
         }

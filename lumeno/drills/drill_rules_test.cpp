@@ -179,6 +179,48 @@ TEST(FindWordEntry, AWordThatDoesNotStartWithALetterKeepsTheLastEntry) {
     EXPECT_EQ(state.meaning(), QStringLiteral("v. 去"));
 }
 
+TEST(FindWordEntry, FindsTheWordOrItsBaseFormByTheEndingRules) {
+    const QString dictionary = QStringLiteral(
+        "$go[ɡəʊ]v. 去$city[ˈsɪti]n. 城市$live[lɪv]v. 住$play[pleɪ]v. 玩$try[traɪ]v. 试$"
+        "$stop[stɒp]v. 停$late[leɪt]adj. 晚的$happy[ˈhæpi]adj. 快乐的$quick[kwɪk]adj. 快的$"
+        "$make[meɪk]v. 做$run[rʌn]v. 跑$big[bɪɡ]adj. 大的$box[bɒks]n. 盒子$the[ðə]art. 这$"
+        "$English[ˈɪŋɡlɪʃ]n. 英语$");
+    struct Case {
+        const char* word;
+        const char* lookupWord;  // "" when nothing is found
+    };
+    const Case cases[] = {
+        {"goes", "go"},     {"cities", "city"},    {"lived", "live"},    {"played", "play"},
+        {"tried", "try"},   {"stopped", "stop"},   {"later", "late"},    {"happier", "happy"},
+        {"latest", "late"}, {"happiest", "happy"}, {"quickly", "quick"}, {"making", "make"},
+        {"running", "run"}, {"biggest", ""},       {"bigger", ""},       {"boxes", "box"},
+        {"The", "the"},     {"english", ""},       {"READING", ""},      {"ed", ""},
+        {"er", ""},         {"est", ""},           {"ing", ""},
+    };
+    for (const Case& c : cases) {
+        WordLookup state;
+        const QString word = QString::fromUtf8(c.word);
+        FindWordEntry(state, word, dictionary);
+        const QString expected = QString::fromUtf8(c.lookupWord);
+        EXPECT_EQ(state.EntryPos > 0, !expected.isEmpty()) << c.word;
+        EXPECT_EQ(state.LookupWord, expected.isEmpty() ? word : expected) << c.word;
+        EXPECT_EQ(state.SoundWord, state.LookupWord) << c.word;
+    }
+    // "English" (a capital) finds the entry ignoring case; the parts of the entry found.
+    WordLookup state;
+    FindWordEntry(state, QStringLiteral("ENGLISH"), dictionary);
+    EXPECT_EQ(state.LookupWord, QStringLiteral("English"));
+    EXPECT_EQ(state.phonetic(), QStringLiteral("ˈɪŋɡlɪʃ"));
+    EXPECT_EQ(state.meaning(), QStringLiteral("n. 英语"));
+    EXPECT_EQ(WordSoundPath(state.LookupWord, state.SoundWord),
+              QStringLiteral("\\words\\E\\English.wav"));
+    // A word without entry after a found one: EntryPos 0, the entry kept, the sound its own.
+    FindWordEntry(state, QStringLiteral("zebra"), dictionary);
+    EXPECT_EQ(state.EntryPos, 0);
+    EXPECT_EQ(state.meaning(), QStringLiteral("n. 英语"));
+    EXPECT_EQ(state.SoundWord, QStringLiteral("zebra"));
+}
+
 TEST(WordSoundPath, IsTheFirstLetterFolderAndTheSoundWordOnlyWhenBothAreOneComponent) {
     EXPECT_EQ(WordSoundPath(QStringLiteral("the"), QStringLiteral("the")),
               QStringLiteral("\\words\\t\\the.wav"));

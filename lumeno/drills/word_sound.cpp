@@ -1,5 +1,6 @@
 #include "lumeno/drills/word_sound.h"
 
+#include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/form6.h"
 #include "platform/files/paths.h"
@@ -7,16 +8,7 @@
 namespace lumeno::drills {
 
 QString WordSoundPath(const QString& lookupWord, const QString& soundWord) {
-    if (lookupWord.isEmpty()) {
-        return {};
-    }
-    const QString folder = lookupWord.left(1);
-    if (!platform::files::isSafeComponent(folder) ||
-        !platform::files::isSafeComponent(soundWord + QStringLiteral(".wav"))) {
-        return {};
-    }
-    return QStringLiteral("\\words\\") + folder + QLatin1Char('\\') + soundWord +
-           QStringLiteral(".wav");
+    return WordCardSoundPath(lookupWord, soundWord);
 }
 
 void PlayWordSound(const QString& lookupWord, const QString& soundWord) {
