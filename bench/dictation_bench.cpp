@@ -97,9 +97,10 @@ int main(int argc, char** argv) {
     const double cpuBase = reporter.cpuTimes["BM_BaselineAbsentKeySearch"];
     if (base > 0 && cpuBase > 0) {
         std::printf("\ndictionary: %lld characters\n", static_cast<long long>(g_dictionary.size()));
-        std::printf("word-complete display / absent-key search: %.3fx wall, %.3fx CPU (goal <= 12x)\n",
-                    reporter.times["BM_WordCompleteDisplay"] / base,
-                    reporter.cpuTimes["BM_WordCompleteDisplay"] / cpuBase);
+        std::printf(
+            "word-complete display / absent-key search: %.3fx wall, %.3fx CPU (goal <= 12x)\n",
+            reporter.times["BM_WordCompleteDisplay"] / base,
+            reporter.cpuTimes["BM_WordCompleteDisplay"] / cpuBase);
         // The first figure is in microseconds, the rebuild in milliseconds.
         std::printf("first display after a change / absent-key search: %.2fx wall\n",
                     reporter.times["BM_FirstDisplayAfterAChange"] * 1000 / base);

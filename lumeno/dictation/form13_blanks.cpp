@@ -2,6 +2,8 @@
 // the write-back, the seconds for the engines, the cells with every word a blank and the listed
 // phrases joined, the costs zeroed, the answer box ready and the sentence read aloud. A record
 // with fewer than seven "#" reads its missing fields as empty.
+#include <cmath>
+
 #include "lumeno/dictation/form13.h"
 #include "lumeno/drills/drill_cells.h"
 #include "lumeno/sentence/sentence_text.h"

@@ -35,14 +35,9 @@ void Form13::Text1_KeyPress(int& keyAscii) {
         PlayInterfaceSound(QStringLiteral("\\soundeffect\\type.wav"));
     }
     if (!SentenceComplete()) {
-        if (!drills::IsConfirmKey(keyAscii, Text1.locked())) {
-            return;
-        }
-        // A phrase blank is typed in one piece: a confirm key that its text goes on with (the
-        // space in "thank you") goes into the box; any other confirms.
-        const QString blank = Label1(CurrentWord).caption().toLower();
-        const QString typed = (Text1.text() + QChar(keyAscii)).toLower();
-        if (blank.startsWith(typed) && typed.size() < blank.size()) {
+        // A listed phrase is typed in one piece: the space of "thank you" goes into the box.
+        if (!drills::ConfirmsTypedWord(keyAscii, Text1.locked(), Text1.text(),
+                                       Label1(CurrentWord).caption())) {
             return;
         }
         keyAscii = 0;

@@ -108,6 +108,10 @@ Form13::Form13() : Form(QStringLiteral("Form13")) {
     captionLabel(Label11.add(17), "中文：", 1455, 5460);
     captionLabel(Label4, "", 2065, 5460, kSong105);
     captionLabel(Label11.add(12), "已关闭", 2065, 5460, kSong105);
+    // The cover takes the Chinese line's box and wraps inside it as the line does.
+    Label11(12).setAutoSize(false);
+    Label11(12).setWordWrap(true);
+    Label11(12).move(2065, 5460, 600, 255);
     Label11(12).setToolTipText(QStringLiteral("显示中文(F10)"));
     Label11(12).setMousePointer(99);
     Label11(12).setForeColor(kGrey);

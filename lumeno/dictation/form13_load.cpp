@@ -115,7 +115,7 @@ void Form13::Form_Load() {
 
 void Form13::AdjustForUiFont() {
     const QString yaHei = QStringLiteral("微软雅黑");
-    Label4.setTop(Label4.top() - 45);
+    Label4.setTop(Label4.top() - 45 * k);
     Label4.setFontName(yaHei);
     Label10(3).setFont(Label4.font());
     SetUiFont(*this, k, {&Label1(0), &Label4, &Label12, &Label13});

@@ -502,6 +502,28 @@ TEST_F(DictationTest, TheCurvePanelShowsAfterASentenceWhenTicked) {
     EXPECT_FALSE(w.Text1.locked());
 }
 
+TEST_F(DictationTest, TheSettingsMenuActsOnTheWindow) {
+    Form13& w = open();
+    dialogs.queueMenuPick(QStringLiteral("隐藏中文"));
+    click(w.Command14);
+    ASSERT_FALSE(dialogs.popups().isEmpty());
+    EXPECT_EQ(w.Check3.value(), 0);
+    EXPECT_FALSE(w.Label4.isVisible());
+    EXPECT_TRUE(w.Label11(12).isVisible());
+    EXPECT_TRUE(platform::testing::pickMenuItem(form18().WriteShowChinexe));
+    EXPECT_EQ(w.Check3.value(), 1);
+    EXPECT_TRUE(w.Label4.isVisible());
+    EXPECT_TRUE(platform::testing::pickMenuItem(form18().ShowPicture));
+    EXPECT_TRUE(w.Picture3.isVisible());
+    typeText(w.Text1, QStringLiteral("hello my name is anna "));
+    EXPECT_TRUE(platform::testing::pickMenuItem(form18().LookWrite));
+    EXPECT_EQ(platform::testing::lastMessageText(dialogs), QStringLiteral("本课成绩为：20分"));
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("本课成绩"));
+    // The Chinese setting goes back to the main window when the window closes.
+    click(w.Command7(0));
+    EXPECT_EQ(form6().Label14(2).caption(), QStringLiteral("1"));
+}
+
 TEST_F(DictationTest, TheWindowKeepsItsDesign) {
     Form13& w = open();
     EXPECT_FLOAT_EQ(w.width(), 12000);

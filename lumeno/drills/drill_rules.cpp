@@ -114,6 +114,15 @@ bool IsConfirmKey(int keyAscii, bool boxLocked) {
     }
 }
 
+bool ConfirmsTypedWord(int keyAscii, bool boxLocked, const QString& typed, const QString& blank) {
+    if (!IsConfirmKey(keyAscii, boxLocked)) {
+        return false;
+    }
+    const QString lowerBlank = blank.toLower();
+    const QString goesOn = (typed + QChar(keyAscii)).toLower();
+    return !(lowerBlank.startsWith(goesOn) && goesOn.size() < lowerBlank.size());
+}
+
 QString WithoutCheckPunctuation(QString typed) {
     for (const QChar c : {u',', u'.', u'!', u'?', u';', u':'}) {
         typed.remove(c);

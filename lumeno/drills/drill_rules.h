@@ -52,6 +52,10 @@ QStringList CurveScores(const QString& scoreHistory);
 // True for the keys that confirm a typed word: space ! , - . : ; ? and the double quote while
 // the answer box is not locked.
 bool IsConfirmKey(int keyAscii, bool boxLocked);
+// True when `keyAscii`, pressed with `typed` in the answer box, checks the word against the
+// current blank `blank`: a confirm key, unless the blank's text goes on with it (the space of a
+// listed phrase such as "thank you"), in which case it is typed into the box.
+bool ConfirmsTypedWord(int keyAscii, bool boxLocked, const QString& typed, const QString& blank);
 // The typed text without the punctuation a word is checked without (, . ! ? ; :).
 QString WithoutCheckPunctuation(QString typed);
 // The 1-based position of the first typed character that differs from the word, ignoring case;

@@ -104,6 +104,27 @@ TEST(IsConfirmKey, SpacePunctuationAndTheQuoteWhileUnlocked) {
     }
 }
 
+TEST(ConfirmsTypedWord, AConfirmKeyThatThePhraseGoesOnWithIsTyped) {
+    struct Case {
+        char key;
+        const char* typed;
+        const char* blank;
+        bool confirms;
+    };
+    const Case cases[] = {
+        {' ', "hello", "Hello", true},         {' ', "thank", "Thank you", false},
+        {' ', "thank you", "Thank you", true}, {'-', "well", "well-known", false},
+        {'\'', "don", "don't", false},         {' ', "than", "Thank you", true},
+        {'a', "hell", "Hello", false},         {'.', "much", "much", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            ConfirmsTypedWord(c.key, false, QString::fromUtf8(c.typed), QString::fromUtf8(c.blank)),
+            c.confirms)
+            << c.typed << " + " << c.key;
+    }
+}
+
 TEST(FirstDifference, FindsTheFirstWrongLetterIgnoringCase) {
     struct Case {
         const char* typed;
