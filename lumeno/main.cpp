@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "lumeno/dictation/dictation_test.h"
 #include "lumeno/minibar/mini_play_bar.h"
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     // The study windows make themselves known to the main window before it opens.
     lumeno::RegisterSentenceBrowse();
     lumeno::RegisterMiniPlayBar();
+    lumeno::RegisterDictationTest();
     lumeno::StartLumeno();
     // Logout, shutdown or SIGTERM run the exit saves of the main window, once.
     platform::forms::installSessionEnd([]() -> platform::forms::Form* {

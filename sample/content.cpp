@@ -10,7 +10,7 @@ const std::vector<LumenoBook>& lumenoBooks() {
         {1,
          {
              {1,
-              "Lesson 1 A new friend",
+              "Lesson 1 A new friend 新朋友",
               {
                   {"Hello, my name is Anna.", "你好，我叫安娜。"},
                   {"I am a new☆ student☆ here.", "我是这里的新学生。"},
@@ -18,9 +18,9 @@ const std::vector<LumenoBook>& lumenoBooks() {
                   {"My name is Tom.", "我叫汤姆。"},
                   {"Nice to meet☆ you, Tom.", "很高兴认识你，汤姆。"},
               }},
-             {2, "Lesson 2 Exercises", {}},
+             {2, "Lesson 2 Exercises 练习", {}},
              {3,
-              "Lesson 3 The red bag",
+              "Lesson 3 The red bag 红色的包",
               {
                   {"Is this your bag☆?", "这是你的包吗？"},
                   {"No, it is not my bag.", "不，这不是我的包。"},
@@ -32,7 +32,7 @@ const std::vector<LumenoBook>& lumenoBooks() {
         {2,
          {
              {1,
-              "Lesson 1 A busy morning",
+              "Lesson 1 A busy morning 忙碌的早晨",
               {
                   {"I get up at seven every morning☆.", "我每天早上七点起床。"},
                   {"Then I have a quick☆ breakfast☆.", "然后我很快地吃早饭。"},
@@ -41,7 +41,7 @@ const std::vector<LumenoBook>& lumenoBooks() {
                   {"I walked to the office☆ in the rain☆.", "我冒雨走到了办公室。"},
               }},
              {2,
-              "Lesson 2 A letter from home",
+              "Lesson 2 A letter from home 家书",
               {
                   {"Yesterday I got a letter☆ from my mother.", "昨天我收到了妈妈的一封信。"},
                   {"She lives in a small town☆ by the sea.", "她住在海边的一个小镇上。"},
@@ -55,7 +55,7 @@ const std::vector<LumenoBook>& lumenoBooks() {
         {3,
          {
              {1,
-              "Lesson 1 The old bridge",
+              "Lesson 1 The old bridge 古桥",
               {
                   {"There is an old stone☆ bridge☆ near our village☆.",
                    "我们村子附近有一座古老的石桥。"},
@@ -65,7 +65,7 @@ const std::vector<LumenoBook>& lumenoBooks() {
                   {"Now workers are repairing☆ it carefully.", "现在工人们正在仔细地修理它。"},
               }},
              {2,
-              "Lesson 2 Learning to swim",
+              "Lesson 2 Learning to swim 学游泳",
               {
                   {"My brother was afraid☆ of water for a long time.", "我弟弟很长时间都怕水。"},
                   {"This year he decided☆ to take swimming lessons.", "今年他决定去上游泳课。"},
@@ -76,7 +76,7 @@ const std::vector<LumenoBook>& lumenoBooks() {
         {4,
          {
              {1,
-              "Lesson 1 Quiet places",
+              "Lesson 1 Quiet places 安静的地方",
               {
                   {"Cities are growing faster than ever before.", "城市正以前所未有的速度发展。"},
                   {"Many people now look for quiet☆ places to rest.",
@@ -86,7 +86,7 @@ const std::vector<LumenoBook>& lumenoBooks() {
                   {"Planners☆ are beginning to understand this.", "城市规划者开始明白这一点。"},
               }},
              {2,
-              "Lesson 2 Reading old maps",
+              "Lesson 2 Reading old maps 读旧地图",
               {
                   {"Old maps☆ tell us how people saw the world.",
                    "古老的地图告诉我们人们如何看待世界。"},

@@ -19,8 +19,9 @@ struct Sentence {
     const char* chinese;
 };
 
-// One lesson: its number within the book or course, its title, its sentences. A lesson without
-// sentences exists only as a title (the exercise lessons of lumeno's book 1).
+// One lesson: its number within the book or course, its title (a lumeno title ends with its Chinese
+// title after a blank), its sentences. A lesson without sentences exists only as a title (the
+// exercise lessons of lumeno's book 1).
 struct Lesson {
     int number;
     const char* title;

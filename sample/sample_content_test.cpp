@@ -157,7 +157,7 @@ TEST_F(LumenoFolder, MasterSettingsOpenTheFirstSampleLesson) {
               QStringLiteral("1"));
     EXPECT_EQ(files::readProfileString(lumeno::kMasterSettingsFile, QStringLiteral("课程"),
                                        QStringLiteral("名称")),
-              QStringLiteral("Lesson 1 A new friend"));
+              QStringLiteral("Lesson 1 A new friend 新朋友"));
 }
 
 TEST_F(LumenoFolder, EveryLessonParsesAndItsTimesLieInsideItsSounds) {

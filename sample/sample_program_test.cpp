@@ -85,7 +85,7 @@ TEST_F(SampleLumeno, TheDefaultUserHearsTheFirstSentenceStopAtItsEndAndRepeat) {
 
     lumeno::Form6& main = lumeno::form6();
     ASSERT_TRUE(main.isLoaded());
-    EXPECT_EQ(main.Label1.caption(), QStringLiteral("Lesson 1 A new friend"));
+    EXPECT_EQ(main.Label1.caption(), QStringLiteral("Lesson 1 A new friend 新朋友"));
     const lumeno::LessonText lesson(main.kewen);
     ASSERT_EQ(lesson.sentenceCount(), int(sample::lumenoBooks()[0].lessons[0].sentences.size()));
     const lumeno::LessonSentence first = lesson.sentence(1);
