@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "lumeno/fulltext/full_text_browse.h"
 #include "lumeno/minibar/mini_play_bar.h"
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     platform::forms::installLaunchProbe();
     // The study windows make themselves known to the main window before it opens.
     lumeno::RegisterSentenceBrowse();
+    lumeno::RegisterFullTextBrowse();
     lumeno::RegisterMiniPlayBar();
     lumeno::StartLumeno();
     // Logout, shutdown or SIGTERM run the exit saves of the main window, once.
