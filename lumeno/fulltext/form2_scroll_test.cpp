@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "lumeno/fulltext/form2_fixture.h"
+#include "lumeno/shell/study_windows.h"
 #include "lumeno/shell/taskbar_height.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
@@ -93,10 +94,23 @@ TEST_F(FullTextScrollTest, EachWheelEventIsOneStepAndSideWaysPasses) {
         EXPECT_EQ(main.MouseWheel.toText(), QString::fromUtf8(c.direction));
         EXPECT_FLOAT_EQ(window.Image33.top(), thumbFor(window));
     }
-    // With another study window named in HelpIndex the wheel leaves this page alone.
+    // With the translation drill named in HelpIndex the wheel steps its page, never this one, and
+    // never loads the drill when it is not open.
+    int drillSteps = 0;
+    StudyWindowServices drill;
+    drill.window = []() -> platform::forms::Form& { return testing::standIn(kTranslationDrill); };
+    drill.wheelStep = [&drillSteps] { ++drillSteps; };
+    RegisterStudyWindow(kTranslationDrill, std::move(drill));
     main.HelpIndex = 7;
     const float before = T(window);
+    turnWheel(window.Picture6, 120);
+    EXPECT_EQ(T(window), before);
+    EXPECT_EQ(main.MouseWheel.toText(), QStringLiteral("+"));
+    EXPECT_EQ(drillSteps, 0);
+    EXPECT_FALSE(testing::standIn(kTranslationDrill).isLoaded());
+    testing::standIn(kTranslationDrill).load();
     turnWheel(window.Picture6, -120);
+    EXPECT_EQ(drillSteps, 1);
     EXPECT_EQ(T(window), before);
     EXPECT_EQ(main.MouseWheel.toText(), QStringLiteral("-"));
 }

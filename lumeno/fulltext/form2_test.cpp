@@ -240,6 +240,58 @@ TEST_F(FullTextWindowTest, TwoMaximiseTogglesRestoreTheSettingAndThePlace) {
     EXPECT_EQ(main.kewen, lessonOf(2));
 }
 
+TEST_F(FullTextWindowTest, PageFontsComeFromTheSettings) {
+    struct Case {
+        const char* name;
+        const char* englishSize;
+        const char* englishName;
+        const char* chineseSize;
+        const char* chineseName;
+        float wantEnglishSize;
+        const char* wantEnglishName;
+        float wantChineseSize;
+        const char* wantChineseName;
+    };
+    const Case cases[] = {
+        {"stored fonts", "20", "Arial", "12", "宋体", 20, "Arial", 12, "宋体"},
+        {"sizes not numbers keep the design", "", "Arial", "big", "宋体", 14.25f, "Arial", 10.5f,
+         "宋体"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::forms::Forms::reset();
+        settings[8] = QString::fromUtf8(c.englishSize);
+        settings[9] = QString::fromUtf8(c.englishName);
+        settings[10] = QString::fromUtf8(c.chineseSize);
+        settings[11] = QString::fromUtf8(c.chineseName);
+        begin(lessonOf(1));
+        Form2& window = open();
+        EXPECT_EQ(window.Label1(0).fontSize(), c.wantEnglishSize);
+        EXPECT_EQ(window.Label1(0).fontName(), QString::fromUtf8(c.wantEnglishName));
+        EXPECT_EQ(window.Label2(0).fontSize(), c.wantChineseSize);
+        EXPECT_EQ(window.Label2(0).fontName(), QString::fromUtf8(c.wantChineseName));
+        EXPECT_EQ(window.Label12(13).fontName(), window.Label2(0).fontName());
+        EXPECT_EQ(window.Label12(12).fontName(), window.Label1(0).fontName());
+        EXPECT_EQ(window.Label1(1).fontName(), window.Label1(0).fontName());
+        EXPECT_EQ(window.Label2(9).fontSize(), c.wantChineseSize);
+    }
+}
+
+TEST_F(FullTextWindowTest, WithTheUiFontTheChineseTakesItWhateverTheSetting) {
+    Form6& main = begin(lessonOf(1));
+    main.WinOrder = 1;
+    const float tlaLeft = 600;
+    Form2& window = open();
+    EXPECT_EQ(window.Label2(0).fontName(), QStringLiteral("微软雅黑"));
+    EXPECT_EQ(window.Label2(0).fontSize(), 10.5f) << "the size setting still holds";
+    EXPECT_EQ(window.Label1(0).fontName(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(window.Label4(0).fontName(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(window.tla.left(), tlaLeft + 60);
+    // In rows the Chinese sits 30 above the end label's top with this font.
+    const int end = window.LabelIndex;
+    EXPECT_EQ(window.Label2(end).top(), window.Label1(end).top() - 30);
+}
+
 TEST_F(FullTextWindowTest, NextLessonReopensWhereTheWindowWas) {
     Form6& main = begin(testing::sampleLesson(1, 1));
     Form2& window = open();
