@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "lumeno/dictation/dictation_test.h"
+#include "lumeno/fulltext/full_text_browse.h"
 #include "lumeno/minibar/mini_play_bar.h"
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     platform::forms::installLaunchProbe();
     // The study windows make themselves known to the main window before it opens.
     lumeno::RegisterSentenceBrowse();
+    lumeno::RegisterFullTextBrowse();
     lumeno::RegisterMiniPlayBar();
     lumeno::RegisterDictationTest();
     lumeno::StartLumeno();

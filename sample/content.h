@@ -17,6 +17,8 @@ namespace sample {
 struct Sentence {
     const char* english;
     const char* chinese;
+    // lumeno's note field: nullptr leaves it empty; " " is the stored form of no note.
+    const char* note = nullptr;
 };
 
 // One lesson: its number within the book or course, its title (a lumeno title ends with its Chinese

@@ -378,6 +378,9 @@ bool writeLumenoLesson(Run& run, int book, const Lesson& lesson) {
         sentence.english = QString::fromUtf8(lesson.sentences[i].english);
         sentence.chinese = QString::fromUtf8(lesson.sentences[i].chinese);
         sentence.scores = QStringLiteral("000");
+        if (const char* note = lesson.sentences[i].note) {
+            sentence.note = QString::fromUtf8(note);
+        }
         sentence.britishStart = secondsText(british.spans[i].startMs);
         sentence.britishEnd = secondsText(british.spans[i].endMs);
         sentence.americanStart = secondsText(american.spans[i].startMs);
@@ -532,7 +535,13 @@ bool writeLumeno(Run& run) {
     return writeImage(run, bookTabImage(false), QStringLiteral("\\Bitmap\\o.bmp"), "BMP") &&
            writeImage(run, bookTabImage(true), QStringLiteral("\\Bitmap\\t.bmp"), "BMP") &&
            writeImage(run, checkBoxImage(true), QStringLiteral("\\Bitmap\\checked.bmp"), "BMP") &&
-           writeImage(run, checkBoxImage(false), QStringLiteral("\\Bitmap\\unchecked.bmp"), "BMP");
+           writeImage(run, checkBoxImage(false), QStringLiteral("\\Bitmap\\unchecked.bmp"),
+                      "BMP") &&
+           // The full-text window's switch and layout pictures.
+           writeImage(run, checkBoxImage(false), QStringLiteral("\\Bitmap\\check_0.bmp"), "BMP") &&
+           writeImage(run, checkBoxImage(true), QStringLiteral("\\Bitmap\\check_1.bmp"), "BMP") &&
+           writeImage(run, treeNodeImage(false), QStringLiteral("\\Bitmap\\option_0.bmp"), "BMP") &&
+           writeImage(run, treeNodeImage(true), QStringLiteral("\\Bitmap\\option_1.bmp"), "BMP");
 }
 
 // ---------------------------------------------------------------------------------------------

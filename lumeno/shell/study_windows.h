@@ -69,6 +69,11 @@ struct StudyWindowServices {
     std::function<QString()> meaningText;
     // Translation drill: mode, the reveal mode now in use (1 to 5).
     std::function<int()> revealMode;
+
+    // Full-text browse (WheelChange) and the translation drill (PointChange): one wheel step of
+    // the page in the direction of the main window's MouseWheel. The wheel hook calls it only
+    // while the window is loaded.
+    std::function<void()> wheelStep;
 };
 
 // Registers (or replaces) the services of study window `number`.

@@ -12,6 +12,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/timer.h"
+#include "platform/forms/wheel_hook.h"
 #include "platform/forms/widgets_p.h"
 
 namespace platform::forms {
@@ -124,6 +125,7 @@ Form::~Form() {
         }
     }
     tearDown(false);
+    WheelHook::remove(*this);
     owner_ = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "platform/forms/form.h"
@@ -190,6 +191,18 @@ void typeText(forms::Control& control, const QString& text) {
 
 void pressKey(forms::Control& control, int keyCode, int shift) {
     sendKey(control, forms::qtKeyFromKeyCode(keyCode), keyText(keyCode, shift), qtModifiers(shift));
+}
+
+void turnWheel(forms::Control& control, int delta, bool horizontal) {
+    QWidget* w = widgetOf(control);
+    if (w == nullptr) {
+        return;
+    }
+    const QPointF at = pointIn(w, -1, -1);
+    const QPoint angle = horizontal ? QPoint(delta, 0) : QPoint(0, delta);
+    QWheelEvent event(at, w->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
 }
 
 bool pickMenuItem(forms::Menu& item) {

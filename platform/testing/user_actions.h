@@ -30,6 +30,9 @@ void hover(forms::Control& control, float x = -1, float y = -1);
 void typeText(forms::Control& control, const QString& text);
 // Presses and releases a key by code (KeyDown/KeyPress/KeyUp; the window first with key preview).
 void pressKey(forms::Control& control, int keyCode, int shift = 0);
+// Turns the mouse wheel over the control by `delta` (120 per notch, positive away from the user);
+// `horizontal` tilts it sideways instead.
+void turnWheel(forms::Control& control, int delta, bool horizontal = false);
 // Picks a menu item as the user would from a shown menu (runs its Click handler) if the item and
 // every menu above it are visible and enabled; returns whether it ran.
 bool pickMenuItem(forms::Menu& item);

@@ -1,0 +1,184 @@
+// lumeno::Form2: the full-text browse window. The whole current lesson on one page that scrolls
+// inside the window, in one of four layouts: the English as flowing text (1), or one row per
+// sentence with its Chinese (2), with the Chinese hidden until clicked (3), or with the English
+// covered (4). Sentence numbers or play icons stand in the column at the left, note icons after
+// the English, new words in the new-word colour.
+//
+// The page is control arrays indexed alike (Label1 runs and end labels, Line5 underlines, Label4
+// numbers, Image8 play icons, Image3 note icons, Label2 Chinese, Label7 covers). In index order
+// the captions of Label1 are the lesson text without its first "*" and its "☆" marks, so the
+// unload rebuilds the lesson from them into the main window's kewen.
+//
+// The window's settings are the captions of the main window's Label10(0)–Label10(12), read at
+// load and written back when the window is left. Its procedures are defined by concern:
+// form2_design.cpp (design), form2_load.cpp (opening, leaving, keys, the maximise toggle),
+// form2_placement.cpp (fonts, scaling, normal and maximised placement), form2_page.cpp (the page
+// layouts, the Chinese click, numbers or icons) and form2_scroll.cpp (scroll bar, wheel, keys).
+#pragma once
+
+#include <QString>
+
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/forms/rich_text_box.h"
+#include "platform/forms/timer.h"
+
+namespace lumeno {
+
+class Form2 : public platform::forms::Form {
+  public:
+    using Label = platform::forms::Label;
+    using Image = platform::forms::Image;
+    using CommandButton = platform::forms::CommandButton;
+    using PictureBox = platform::forms::PictureBox;
+    template <class T>
+    using Array = platform::forms::ControlArray<T>;
+
+    Form2();
+
+    // ---- Public variables (they keep their values while the window is unloaded) -------------
+    qint16 mode = 0;        // the layout, 1 to 4
+    float AllLastLeft = 0;  // the window's place when ExitAll last ran (twips)
+    float AllLastTop = 0;
+    bool ContinuousPlay = false;
+    bool CtrlDown = false;   // from a Ctrl key-down until the next key-up
+    QString LastCardWord;    // caption of the word whose card was shown last
+    float DpiFactor = 1.0f;  // every layout constant is multiplied by it
+
+    // ---- Opening and leaving (form2_load.cpp) -----------------------------------------------
+    void Form_Load();
+    void Form_Unload(int& cancel);
+    // Shows the main window, writes the settings back, stops the sentence sound, remembers the
+    // window's place and unloads it.
+    void ExitAll();
+    void Command7_Click(int index);
+    void Form_DblClick();
+    void Image6_DblClick(int index);
+    void Form_MouseDown(int button, int shift, float x, float y);
+    void Form_KeyDown(int& keyCode, int shift);
+    void Form_KeyUp(int& keyCode, int shift);
+    // Whether the unload hands the page back to kewen (false for a text the page cannot keep).
+    bool keepsLessonText() const { return pageKept_; }
+
+    // ---- The page (form2_page.cpp) ----------------------------------------------------------
+    void LayOutPage();
+    void Label2_Click(int index);
+    // Numbers or play icons, with the tick of the menu item ShowNum.
+    void Command12_Click();
+    // Index of the last element of Label1 the layout made (the last end label).
+    int LabelIndex = 0;
+
+    // ---- Scrolling (form2_scroll.cpp) -------------------------------------------------------
+    // One wheel step in the direction of the main window's MouseWheel.
+    void WheelChange();
+    void Combo1_KeyDown(int& keyCode, int shift);
+    void Command32_Click();
+    void Command33_Click();
+    void Image33_MouseDown(int button, int shift, float x, float y);
+    void Image33_MouseMove(int button, int shift, float x, float y);
+
+    // ---- Controls: frame, buttons, status ---------------------------------------------------
+    Array<CommandButton> Command7{this, "Command7"};  // 0 close, 1 minimise
+    CommandButton Command4{this, "Command4"};         // "设置"
+    CommandButton Command13{this, "Command13"};       // tips
+    CommandButton Command12{this, "Command12"};       // hidden: numbers or icons
+    CommandButton Command6{this, "Command6"};         // A-B
+    Label Label16{this, "Label16"};
+    Label Label8{this, "Label8"};  // the page's own title, never shown
+    platform::forms::Frame Frame3{this, "Frame3"};
+    Array<Label> Label12{this, "Label12"};  // 2 version, 6 lesson name, 9 mask, 12 "|", 13 Chinese
+    // Skin images of the window's frame.
+    Array<Image> Image6{this, "Image6"};
+    Array<Image> Image7{this, "Image7"};
+    Array<Image> Image9{this, "Image9"};
+    Array<Image> Image10{this, "Image10"};
+    Image Image11{this, "Image11"};
+    Image Image12{this, "Image12"};
+    Image Image13{this, "Image13"};
+
+    // ---- Controls: the page -----------------------------------------------------------------
+    PictureBox Picture1{this, "Picture1"};  // the viewport
+    PictureBox Picture6{this, "Picture6"};  // the page, scrolled inside Picture1
+    PictureBox Picture2{this, "Picture2"};  // the number column
+    Array<Label> Label1{this, "Label1"};
+    Array<platform::forms::Line> Line5{this, "Line5"};
+    Array<Label> Label4{this, "Label4"};
+    Array<Image> Image8{this, "Image8"};
+    Array<Image> Image3{this, "Image3"};
+    Array<Label> Label2{this, "Label2"};
+    Array<Label> Label7{this, "Label7"};
+    PictureBox Picture3{this, "Picture3"};  // note panel
+    PictureBox Picture4{this, "Picture4"};  // word card
+    Label Label5{this, "Label5"};           // the card's phonetic
+    Label Label11{this, "Label11"};         // the card's headword
+
+    // ---- Controls: the scroll bar -----------------------------------------------------------
+    CommandButton Command32{this, "Command32"};
+    CommandButton Command33{this, "Command33"};
+    Image Image32{this, "Image32"};
+    Image Image33{this, "Image33"};
+    Image Image5{this, "Image5"};
+    Image Image14{this, "Image14"};
+
+    // ---- Controls: bottom bar, settings panel, spelling box ---------------------------------
+    Label tla{this, "tla"};
+    Image Image4{this, "Image4"};
+    Label Label17{this, "Label17"};
+    PictureBox Picture5{this, "Picture5"};
+    Array<Label> Label10{this, "Label10"};
+    Array<Image> Image1{this, "Image1"};
+    Label Label9{this, "Label9"};
+    Label Label13{this, "Label13"};
+    platform::forms::CheckBox Check1{this, "Check1"};
+    platform::forms::CheckBox Check3{this, "Check3"};
+    Label Labelcol{this, "Labelcol"};
+    PictureBox Picture7{this, "Picture7"};
+    platform::forms::TextBox Text4{this, "Text4"};
+
+    // ---- Controls: the holder frame above the window ----------------------------------------
+    platform::forms::Frame Frame2{this, "Frame2"};
+    platform::forms::CheckBox Check2{this, "Check2"};
+    platform::forms::ComboBox Combo1{this, "Combo1"};
+    platform::forms::RichTextBox RichTextBox1{this, "RichTextBox1"};
+
+    platform::forms::Timer Timer6{this, "Timer6"};  // after-read timer
+
+  private:
+    // Fonts, DPI scaling, the Chinese-font rule, the measuring template, the placement
+    // (form2_placement.cpp).
+    void SetPageFonts();
+    void ApplyChineseFontRule();
+    void PlaceWindow();
+    void PlaceMaximised();
+    // Adds members to a skin array along an edge until it passes `limit`.
+    void TileAcross(Array<Image>& edge, float limit);
+    void TileDown(Array<Image>& edge, float limit, float height);
+    // Steps 1–5 of the load.
+    void InstallWheel();
+    // The maximise toggle.
+    void ToggleMaximised();
+    // Unload step 1: the lesson text from the page into RichTextBox1.
+    void RebuildLessonText();
+    // The one scan of the page layouts; `layout` 1 flows the text, 2 to 4 make sentence rows.
+    void LayOutRuns(int layout);
+    // The end of a sentence: a Label1 element whose caption ends with "*".
+    bool IsEndLabel(int index);
+    // Scrolling.
+    void StepUp();
+    void StepDown();
+    void ThumbFollowsPage();
+    void PageFollowsThumb();
+    float ThumbTravel() const;
+    // Leaves by the close button (ExitAll without remembering the place).
+    void CloseWindow(bool rememberPlace);
+
+    bool pageKept_ = true;
+    int SenEndIndex = 0;
+    float ThumbDownY = 0;
+};
+
+// The full-text window (made on first use).
+Form2& form2();
+
+}  // namespace lumeno

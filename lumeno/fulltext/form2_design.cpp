@@ -1,0 +1,247 @@
+// The full-text window's design: its style and every control's place, size, caption and font in
+// twips at 96 dpi, and the wiring of its handlers. The page's mouse handling and the settings
+// panel's controls, built later, reach their procedures through form2_placeholders.h.
+#include "lumeno/fulltext/form2.h"
+#include "lumeno/fulltext/form2_placeholders.h"
+
+namespace lumeno {
+
+namespace {
+
+using platform::forms::Font;
+
+const Font kSong9{QStringLiteral("新宋体"), 9.0f};
+const Font kSong105{QStringLiteral("新宋体"), 10.5f};
+const Font kTimes1425{QStringLiteral("Times New Roman"), 14.25f};
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kWindowGrey = 0xAAAAAA;
+constexpr int kCustomPointer = 99;
+
+void captionLabel(Form2::Label& label, const char* text, float left, float top,
+                  const Font& font = kSong9) {
+    label.setFont(font);
+    label.setBackStyle(0);
+    label.setAutoSize(true);
+    label.setCaption(QString::fromUtf8(text));
+    label.move(left, top);
+}
+
+void panel(Form2::PictureBox& box, float left, float top, float width, float height,
+           int color = kWhite) {
+    box.move(left, top, width, height);
+    box.setBorderStyle(0);
+    box.setBackColor(color);
+}
+
+}  // namespace
+
+Form2::Form2() : Form(QStringLiteral("Form2")) {
+    setCaption(QStringLiteral("lumeno"));
+    setBorderStyle(0);
+    move(0, 0, 12000, 9000);
+    setBackColor(kWindowGrey);
+    setKeyPreview(true);
+    setFont(kSong9);
+
+    // Skin images along the edges and in the corners.
+    Image6.add(0).move(10680, 0, 615, 1950);
+    Image7.add(0).move(0, 6090, 630, 1665);
+    Image9.add(0).move(1230, 7935, 2100, 1050);
+    Image10.add(0).move(11265, 1185, 720, 2625);
+    Image11.move(0, 7410, 1320, 1575);
+    Image12.move(10710, 7695, 1275, 1290);
+    Image13.move(10980, 0, 1005, 2295);
+
+    // Window buttons, settings, tips, version.
+    Command7.add(1).move(11130, 80, 285, 285);
+    Command7(1).setToolTipText(QStringLiteral("最小化"));
+    Command7.add(0).move(11580, 80, 285, 285);
+    Command7(0).setToolTipText(QStringLiteral("关闭"));
+    Command4.move(10740, 1440, 405, 285);
+    Command4.setCaption(QStringLiteral("设置"));
+    Command13.move(11190, 1440, 285, 285);
+    Command13.setToolTipText(QStringLiteral("使用要点"));
+    captionLabel(Label12.add(2), "版本：2.0", 9220, 1500);
+    captionLabel(Label8, "全文浏览", 1110, 1500);
+    Command12.move(0, 0, 240, 240);
+    Command12.setVisible(false);
+    Command6.move(9750, 1440, 450, 285);
+    Command6.setCaption(QStringLiteral("A-B"));
+    Command6.setEnabled(false);
+    captionLabel(Label16, "", 9000, 1500);
+
+    // The viewport, the page inside it and the number column at the page's left edge.
+    panel(Picture1, 480, 1860, 10995, 6120);
+    panel(Picture6, 0, 0, 10575, 6120);
+    Picture6.setContainer(&Picture1);
+    panel(Picture2, 0, 0, 615, 6120);
+    Picture2.setContainer(&Picture6);
+
+    // The page's templates.
+    Label& word = Label1.add(0);
+    word.setContainer(&Picture6);
+    word.setFont(kTimes1425);
+    word.setAutoSize(true);
+    word.setBackStyle(0);
+    word.setMousePointer(kCustomPointer);
+    word.move(615, 570);
+    word.setVisible(false);
+    Label& chinese = Label2.add(0);
+    chinese.setContainer(&Picture6);
+    chinese.setFont(kSong105);
+    chinese.setAutoSize(true);
+    chinese.setBackStyle(1);
+    chinese.setBackColor(kWhite);
+    chinese.setForeColor(0);
+    chinese.move(630, 900);
+    chinese.setVisible(false);
+    Label& number = Label4.add(0);
+    number.setContainer(&Picture2);
+    captionLabel(number, "1.", 300, 600, kTimes1425);
+    Image8.add(0).setContainer(&Picture2);
+    Image8(0).move(90, 600, 330, 330);
+    Image8(0).setMousePointer(kCustomPointer);
+    Image3.add(0).setContainer(&Picture6);
+    Image3(0).move(0, 0, 240, 240);
+    Image3(0).setMousePointer(kCustomPointer);
+    Image3(0).setVisible(false);
+    Line5.add(0).setContainer(&Picture6);
+    Line5(0).setBorderColor(platform::forms::rgb(120, 120, 120));
+    Line5(0).setVisible(false);
+    Label7.add(0).setContainer(&Picture6);
+    Label7(0).setBackStyle(0);
+    Label7(0).setMousePointer(kCustomPointer);
+    Label7(0).setVisible(false);
+    panel(Picture3, 2000, 3000, 6000, 2000);
+    Picture3.setContainer(&Picture6);
+    Picture3.setVisible(false);
+    panel(Picture4, 3000, 2500, 5000, 2500);
+    Picture4.setVisible(false);
+    Label5.setContainer(&Picture4);
+    Label5.setFont(Font{QStringLiteral("pron"), 12.0f});
+    Label5.move(120, 600, 3000, 300);
+    Label11.setContainer(&Picture4);
+    Label11.setFont(Font{QStringLiteral("Times New Roman"), 13.5f, true});
+    Label11.move(120, 120, 3000, 375);
+
+    // The scroll bar at the viewport's right edge; shown by the layouts when the page is taller.
+    Image5.setContainer(&Picture1);
+    Image5.move(10740, 0, 255, 21000);
+    Image32.setContainer(&Picture1);
+    Image32.move(10740, 0, 270, 7305);
+    Image14.setContainer(&Picture1);
+    Image14.move(10740, 5355, 255, 765);
+    Command32.setContainer(&Picture1);
+    Command32.move(10755, 0, 240, 255);
+    Command33.setContainer(&Picture1);
+    Command33.move(10755, 5850, 240, 255);
+    Image33.setContainer(&Picture1);
+    Image33.move(10755, 255, 240, 555);
+
+    // The status strip with the lesson name, and the bottom bar with the current Chinese.
+    Frame3.move(480, 8070, 6000, 330);
+    Frame3.setBorderStyle(0);
+    Frame3.setBackColor(kWindowGrey);
+    Label12.add(6).setContainer(&Frame3);
+    captionLabel(Label12(6), "", 0, 30);
+    captionLabel(tla, "   中文：", 600, 8115);
+    Image4.move(1400, 8100, 240, 240);
+    captionLabel(Label17, "点击句子显示中文", 1700, 8115);
+    captionLabel(Label12.add(9), "■■■■■■■", 1700, 8115);
+
+    // The settings panel (its handlers come with the panel itself).
+    panel(Picture5, 3000, 2500, 6000, 3000);
+    Picture5.setVisible(false);
+    const char* layouts[] = {" 原文模式 ", " 对照模式 ", "   点出中文", "   点出英文"};
+    for (int i = 0; i < 4; ++i) {
+        Image1.add(i).setContainer(&Picture5);
+        Image1(i).move(200 + 1400 * i, 300, 240, 240);
+        Label10.add(i).setContainer(&Picture5);
+        captionLabel(Label10(i), layouts[i], 450 + 1400 * i, 300);
+    }
+    Label9.setContainer(&Picture5);
+    captionLabel(Label9, "1", 1500, 1000);
+    Label13.setContainer(&Picture5);
+    captionLabel(Label13, "0", 1500, 1500);
+    Check1.setContainer(&Picture5);
+    Check1.move(200, 2000, 1800, 300);
+    Check1.setCaption(QStringLiteral("句子连续播放"));
+    Check3.setContainer(&Picture5);
+    Check3.move(2200, 2000, 1200, 300);
+    Check3.setCaption(QStringLiteral("显示生词"));
+    Check3.setValue(0);
+    Labelcol.setContainer(&Picture5);
+    captionLabel(Labelcol, "A", 3500, 2030, kTimes1425);
+
+    // The free spelling box.
+    panel(Picture7, 600, 6400, 10000, 1200);
+    Picture7.setVisible(false);
+    Text4.setContainer(&Picture7);
+    Text4.setFont(kTimes1425);
+    Text4.move(30, 30, 9940, 1140);
+
+    // The holder frame above the window's top edge: state and measures no one sees.
+    Frame2.move(0, -4000, 6000, 2000);
+    Frame2.setBorderStyle(0);
+    Check2.setContainer(&Frame2);
+    Check2.move(0, 0, 1500, 300);
+    Check2.setValue(1);
+    Combo1.setContainer(&Frame2);
+    Combo1.move(0, 400, 1500, 300);
+    Label12.add(12).setContainer(&Frame2);
+    captionLabel(Label12(12), "|", 0, 800, kTimes1425);
+    Label12.add(13).setContainer(&Frame2);
+    captionLabel(Label12(13), "中文", 0, 1200, kSong105);
+    RichTextBox1.setContainer(&Frame2);
+    RichTextBox1.move(2000, 0, 1500, 1500);
+    RichTextBox1.setVisible(false);
+
+    Timer6.setInterval(0);
+    Timer6.setEnabled(false);
+
+    // ---- Wiring ------------------------------------------------------------------------------
+    onLoad([this] { Form_Load(); });
+    onUnload([this](int& cancel) { Form_Unload(cancel); });
+    // A close through the window manager leaves as the close button does.
+    setCloseProcedure([this] { Command7_Click(0); });
+    onDblClick([this] { Form_DblClick(); });
+    onMouseDown(
+        [this](int button, int shift, float x, float y) { Form_MouseDown(button, shift, x, y); });
+    onKeyDown([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
+    onKeyUp([this](int& keyCode, int shift) { Form_KeyUp(keyCode, shift); });
+    Command7.onClick([this](int index) { Command7_Click(index); });
+    Image6.onDblClick([this](int index) { Image6_DblClick(index); });
+    Command12.onClick([this] { Command12_Click(); });
+    Label2.onClick([this](int index) { Label2_Click(index); });
+    Combo1.onKeyDown([this](int& keyCode, int shift) { Combo1_KeyDown(keyCode, shift); });
+    Command32.onClick([this] { Command32_Click(); });
+    Command33.onClick([this] { Command33_Click(); });
+    Image33.onMouseDown([this](int button, int shift, float x, float y) {
+        Image33_MouseDown(button, shift, x, y);
+    });
+    Image33.onMouseMove([this](int button, int shift, float x, float y) {
+        Image33_MouseMove(button, shift, x, y);
+    });
+    Timer6.onTimer([this] { AfterReadPlaceholder(*this); });
+    // The page's mouse: playing, notes, covers and the word card come with playback.
+    Label1.onMouseUp([this](int index, int button, int shift, float x, float y) {
+        PageMousePlaceholder(*this, QStringLiteral("Label1_MouseUp"), index, button, shift, x, y);
+    });
+    Label1.onDblClick([this](int index) {
+        PageMousePlaceholder(*this, QStringLiteral("Label1_DblClick"), index, 0, 0, 0, 0);
+    });
+    Label7.onMouseDown([this](int index, int button, int shift, float x, float y) {
+        PageMousePlaceholder(*this, QStringLiteral("Label7_MouseDown"), index, button, shift, x, y);
+    });
+    Image8.onMouseUp([this](int index, int button, int shift, float x, float y) {
+        PageMousePlaceholder(*this, QStringLiteral("Image8_MouseUp"), index, button, shift, x, y);
+    });
+    Image3.onClick([this](int index) {
+        PageMousePlaceholder(*this, QStringLiteral("Image3_Click"), index, 0, 0, 0, 0);
+    });
+    Picture6.onMouseDown([this](int button, int shift, float x, float y) {
+        PageMousePlaceholder(*this, QStringLiteral("Picture6_MouseDown"), -1, button, shift, x, y);
+    });
+}
+
+}  // namespace lumeno
