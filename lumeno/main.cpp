@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "lumeno/minibar/mini_play_bar.h"
+#include "lumeno/notes/form20.h"
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     // The study windows make themselves known to the main window before it opens.
     lumeno::RegisterSentenceBrowse();
     lumeno::RegisterMiniPlayBar();
+    // The lesson name of the main window opens the lesson notes.
+    lumeno::RegisterLessonNotes();
     lumeno::StartLumeno();
     // Logout, shutdown or SIGTERM run the exit saves of the main window, once.
     platform::forms::installSessionEnd([]() -> platform::forms::Form* {
