@@ -2,6 +2,8 @@
 // layouts: over the main window, or maximised above the taskbar with its frame tiled.
 #include "lumeno/notes/form20.h"
 
+#include <initializer_list>
+
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/notes_opener.h"
@@ -73,6 +75,7 @@ Form20::Form20() : Form(QStringLiteral("Form20")) {
 
     Label2.setCaption(QStringLiteral("课文详解"));
     Label2.setFont(kSong9Bold);
+    Label2.setBackStyle(0);
     Label2.move(1365, 1455, 1200, 180);
 
     // The tabs: a caption over its picture. Tabs 3 and 4 are never shown.
@@ -107,15 +110,11 @@ Form20::Form20() : Form(QStringLiteral("Form20")) {
     Label4.setCaption(QStringLiteral("教学视频"));
     Label4.move(9705, 1950, 780, 180);
     Label4.setForeColor(kDarkBlue);
-    Label4.setFontUnderline(true);
     Label4.setBackStyle(0);
     Label4.setMousePointer(99);
     Label13.add(0).setCaption(QStringLiteral("版本：2.0"));
     Label13(0).move(9165, 480, 1000, 180);
     Label13(0).setBackStyle(0);
-    for (Label* label : {&Label2, &Label4, &Label13(0)}) {
-        label->setBackStyle(0);
-    }
 
     Command3.move(10320, 1395, 285, 285);
     Command3.setToolTipText(QStringLiteral("关闭"));
@@ -123,6 +122,13 @@ Form20::Form20() : Form(QStringLiteral("Form20")) {
     Command7(0).setToolTipText(QStringLiteral("关闭"));
     Command7.add(1).move(11130, 75, 285, 285);
     Command7(1).setToolTipText(QStringLiteral("最小化"));
+    // Every caption in "新宋体" 9 point (the heading bold).
+    for (platform::forms::Control* c : std::initializer_list<platform::forms::Control*>{
+             &Label1(0), &Label1(1), &Label1(2), &Label1(3), &Label1(4), &Label4, &Label13(0),
+             &Command3, &Command7(0), &Command7(1)}) {
+        c->setFont(kSong9);
+    }
+    Label4.setFontUnderline(true);
 
     // The frame's slices and corners; the edges are tiled in the maximised layout.
     Image6.add(0).move(9315, 0, 1140, 2400);

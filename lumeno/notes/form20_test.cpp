@@ -55,6 +55,34 @@ TEST_F(NotesTest, TheLessonNameOpensTheNotesOverTheMainWindowAndEveryCloseShowsI
     }
 }
 
+TEST_F(NotesTest, WithTheInterfaceFontInstalledLabelsAndButtonsTakeItAndLabelsMoveUp) {
+    struct Case {
+        const char* name;
+        int winOrder;
+        const char* font;
+        float labelShift;
+    };
+    const Case cases[] = {{"font installed", 1, "微软雅黑", 45}, {"font missing", 0, "新宋体", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!form6().isLoaded()) {
+            start();
+        }
+        form6().WinOrder = platform::runtime::Variant(double(c.winOrder));
+        Form20& notes = open();
+        for (platform::forms::Label* label :
+             {&notes.Label2, &notes.Label4, &notes.Label1(0), &notes.Label13(0)}) {
+            EXPECT_EQ(label->fontName(), QString::fromUtf8(c.font)) << label->name().toStdString();
+        }
+        EXPECT_EQ(notes.Label2.top(), 1455 - c.labelShift);
+        EXPECT_EQ(notes.Label1(2).top(), 2010 - c.labelShift);
+        EXPECT_EQ(notes.Command3.fontName(), QString::fromUtf8(c.font));
+        EXPECT_EQ(notes.Command3.top(), 1395) << "buttons keep their place";
+        EXPECT_EQ(notes.RichTextBox1.top(), 2310);
+        click(notes.Command3);
+    }
+}
+
 TEST_F(NotesTest, MinimisingKeepsTheWindowLoaded) {
     Form20& notes = open();
     click(notes.Command7(1));
