@@ -25,8 +25,8 @@ namespace files = platform::files;
 const QString kNote = QStringLiteral("\\Note\\1\\1\\0.rtf");
 constexpr int kNoteCharacters = 50'000;  // two-byte characters: about 100 KB of text
 
-double g_typedUs = 0;
-double g_writeUs = 0;
+double g_typedUs = 0, g_typedCpuUs = 0;
+double g_writeUs = 0, g_writeCpuUs = 0;
 
 // A note of Chinese explanations with English examples, some 100 KB.
 QString largeNote() {
@@ -58,14 +58,21 @@ class Recorder : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.iterations == 0) {
+            // Single runs only (repetitions give their mean as an aggregate, skipped here: the
+            // last single run of each stands for it).
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0) {
                 continue;
             }
-            const double us = 1e6 * run.real_accumulated_time / static_cast<double>(run.iterations);
+            const double wallUs =
+                1e6 * run.real_accumulated_time / static_cast<double>(run.iterations);
+            const double cpuUs =
+                1e6 * run.cpu_accumulated_time / static_cast<double>(run.iterations);
             if (run.benchmark_name().find("Typed") != std::string::npos) {
-                g_typedUs = us;
+                g_typedUs = wallUs;
+                g_typedCpuUs = cpuUs;
             } else {
-                g_writeUs = us;
+                g_writeUs = wallUs;
+                g_writeCpuUs = cpuUs;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -103,11 +110,12 @@ int main(int argc, char** argv) {
     Recorder reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (g_writeUs > 0) {
+    if (g_writeUs > 0 && g_writeCpuUs > 0) {
         std::printf(
-            "typed character with save: %.0f us; atomic write of the same RTF: %.0f us; "
-            "ratio %.2f (goal <= 3)\n",
-            g_typedUs, g_writeUs, g_typedUs / g_writeUs);
+            "typed character with save: %.0f us (CPU %.0f us); atomic write of the same "
+            "RTF: %.0f us (CPU %.0f us); ratio %.2f (CPU %.2f), goal <= 3\n",
+            g_typedUs, g_typedCpuUs, g_writeUs, g_writeCpuUs, g_typedUs / g_writeUs,
+            g_typedCpuUs / g_writeCpuUs);
     }
     if (!dialogs.messages().isEmpty()) {
         std::printf("a save failed: %s\n", qPrintable(dialogs.messages().first().text));
