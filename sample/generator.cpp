@@ -2,6 +2,7 @@
 
 #include "sample/content.h"
 #include "sample/interface_media.h"
+#include "sample/lesson_notes.h"
 #include "sample/lesson_sound.h"
 #include "sample/page_image.h"
 #include "sample/sample_files.h"
@@ -531,6 +532,10 @@ bool writeLumeno(Run& run) {
     appendSilence(&silence, silence.sampleRate / 10);
     if (!writeWav(preparedRealPath(QStringLiteral("\\Recorder.wav")), silence)) {
         return run.failed(QStringLiteral("the recorder file"), QStringLiteral("\\Recorder.wav"));
+    }
+    // Lesson notes and the teaching video.
+    if (!writeLessonNotes(&run.error) || !writeTeachingVideos(&run.error)) {
+        return false;
     }
     return writeImage(run, bookTabImage(false), QStringLiteral("\\Bitmap\\o.bmp"), "BMP") &&
            writeImage(run, bookTabImage(true), QStringLiteral("\\Bitmap\\t.bmp"), "BMP") &&

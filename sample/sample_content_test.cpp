@@ -4,6 +4,7 @@
 #include "sample/content.h"
 #include "sample/generator.h"
 #include "sample/interface_media.h"
+#include "sample/lesson_notes.h"
 #include "sample/lesson_sound.h"
 #include "sample/page_image.h"
 #include "sample/sample_files.h"
@@ -692,6 +693,57 @@ TEST(SampleSound, TheProgramsEngineOpensTheLessonWithRoomForEverySpan) {
     ASSERT_TRUE(opened) << "libmpv did not open " << str(mp3);
     EXPECT_GE(engine->duration(), expected - 0.001);
     EXPECT_LT(engine->duration(), expected + 0.1);
+}
+
+// The lesson notes: three for book 1 lesson 1, read back as the notes window reads them, and an
+// empty note folder for every other lesson with sentences.
+TEST_F(LumenoFolder, LessonNotesOfTheFirstLessonAndEmptyFoldersForTheOthers) {
+    for (int tab = 0; tab < 3; ++tab) {
+        const QString path = sample::noteFolderPath(1, 1) + QStringLiteral("\\%1.rtf").arg(tab);
+        QByteArray bytes;
+        ASSERT_TRUE(files::readBytes(path, &bytes)) << str(path);
+        EXPECT_TRUE(bytes.startsWith("{\\rtf")) << str(path);
+        EXPECT_EQ(readText(path), sample::lessonNote(tab)) << str(path);
+    }
+    for (const sample::LumenoBook& book : sample::lumenoBooks()) {
+        for (const Lesson& lesson : book.lessons) {
+            const QString folder = sample::noteFolderPath(book.number, lesson.number);
+            EXPECT_EQ(files::folderExists(folder), !lesson.sentences.empty()) << str(folder);
+            if (book.number != 1 || lesson.number != 1) {
+                EXPECT_TRUE(files::listFolder(folder).isEmpty()) << str(folder);
+            }
+        }
+    }
+}
+
+// The teaching video: book 1 lesson 1 has one, lesson 3 none; libmpv, the programs' engine,
+// opens it with a picture and its sound and plays it to its length.
+TEST_F(LumenoFolder, TheTeachingVideoIsRealMediaThatTheEnginePlays) {
+    EXPECT_FALSE(files::fileExists(sample::teachingVideoPath(1, 3)));
+    const QString video = files::resolve(sample::teachingVideoPath(1, 1));
+    ASSERT_TRUE(files::fileExists(sample::teachingVideoPath(1, 1)));
+    QByteArray bytes;
+    ASSERT_TRUE(files::readBytes(sample::teachingVideoPath(1, 1), &bytes));
+    EXPECT_TRUE(bytes.startsWith(".RMF")) << "a RealMedia file";
+    EXPECT_TRUE(bytes.contains("RV20")) << "RealVideo 2";
+    EXPECT_TRUE(bytes.contains("dnet")) << "AC-3 sound";
+
+    platform::media::setNullOutput(true);
+    std::unique_ptr<platform::media::Engine> engine = platform::media::Engine::create();
+    ASSERT_NE(engine, nullptr);
+    bool ended = false;
+    double length = 0;
+    QObject::connect(engine.get(), &platform::media::Engine::opened,
+                     [&] { length = engine->duration(); });
+    QObject::connect(engine.get(), &platform::media::Engine::endOfFile, [&] { ended = true; });
+    engine->open(video, false);
+    QElapsedTimer waited;
+    waited.start();
+    while (!ended && waited.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_TRUE(ended) << "libmpv did not play " << str(video) << " to its end";
+    EXPECT_NEAR(length, 3.0, 0.2) << "three seconds of video";
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -87,6 +87,8 @@ class Form6 : public platform::forms::Form {
     void Form_MouseDown(int button, int shift, float x, float y);
     // Shows the current book's title in Label2.
     void tpk();
+    // The lesson name opens the lesson notes (notes_opener.h).
+    void Label1_Click();
     // Mode buttons, options panel (with its drag), tip panel, keys and resize: added with the
     // study-window dispatch.
 

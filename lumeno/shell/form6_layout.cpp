@@ -65,6 +65,9 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
         label->setFont(kSong9);
         label->setBackStyle(0);
     }
+    // The lesson name opens the lesson notes.
+    Label1.setToolTipText(QStringLiteral("课文详解"));
+    Label1.setMousePointer(99);
 
     // Options panel, hidden until "选项" is clicked.
     Picture2.move(5700, 1050, 3255, 2460);
@@ -185,6 +188,7 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
     onUnload([this](int& cancel) { Form_Unload(cancel); });
     onMouseDown([this](int b, int s, float x, float y) { Form_MouseDown(b, s, x, y); });
     Check1.onClick([this] { Check1_Click(); });
+    Label1.onClick([this] { Label1_Click(); });
     Check2.onClick([this] { Check2_Click(); });
     Command7.onClick([this](int index) { Command7_Click(index); });
     ConnectStudyHandlers();
