@@ -40,12 +40,15 @@ void Form1::ReadLessonFile() {
     loadedLessonIndex_ = text ? lesson : 0;
 
     // 6. The wrong-word file: made empty ("$") when missing, else loaded into its holder.
+    // Read first: the usual lesson has the file, and only a failed read needs to ask whether it
+    // exists (an unreadable file is not overwritten).
     const QString wrongWords = lessons::wrongWordFilePath(course, lesson);
-    if (!common::fileExists(wrongWords)) {
+    QString wrongWordText;
+    if (!common::readTextFile(wrongWords, &wrongWordText) && !common::fileExists(wrongWords)) {
         WrongWordRichTextBox.setText(QStringLiteral("$"));
         common::writeTextFile(wrongWords, WrongWordRichTextBox.text());
     } else {
-        WrongWordRichTextBox.setText(common::readTextFile(wrongWords));
+        WrongWordRichTextBox.setText(wrongWordText);
     }
 
     // 7. The whole lesson as read, before the fix-ups.

@@ -8,15 +8,23 @@ namespace Didede {
 using platform::runtime::val;
 
 void Form1::ResetRecordScan() {
-    recordCut_ = lessons::cutLesson(LessonData.toText());
-    recordCutNext_ = 0;
+    // The whole lesson is cut in one go, so that each turn of the loop only hands its record
+    // over: the text is walked once, in order, while it is still in the cache.
+    const lessons::LessonCut cut = lessons::cutLesson(LessonData.toText());
+    recordStars_ = cut.stars;
+    cutRecords_.clear();
+    cutRecords_.reserve(cut.records.size());
+    for (const lessons::RecordPlaces& places : cut.records) {
+        cutRecords_.push_back(lessons::cutRecord(cut, places));
+    }
+    cutRecordNext_ = 0;
 }
 
 void Form1::SplitRecord(int i) {
     // 1. Advance the scan to the "*" after record i. A lesson that ends without its "*" leaves
     // the rest of the turn without effect.
-    const bool found = recordCutNext_ < recordCut_.records.size();
-    const lessons::RecordPlaces* places = found ? &recordCut_.records[recordCutNext_++] : nullptr;
+    const bool found = cutRecordNext_ < cutRecords_.size();
+    lessons::CutRecord* const cut = found ? &cutRecords_[cutRecordNext_++] : nullptr;
 
     // 2. The control set of slot i, the first time a lesson needs it.
     if (i > LastSenCount.toVal()) {
@@ -41,18 +49,18 @@ void Form1::SplitRecord(int i) {
 
     // 3-4. Record i, in the normal form, into the record store; the cut hands over the places of
     // its fields, so the record is not searched again.
-    const lessons::CutRecord cut = lessons::cutRecord(recordCut_, *places);
-    BasicLabel(i).setCaption(cut.record);
+    BasicLabel(i).setCaption(cut->record);
 
     // 5. The positions of the first 16 "#" (0: the record has no more "#"), and the dictation
     // score when there is one.
     int* const hashPos[] = {&HashPos1,  &HashPos2,  &HashPos3,  &HashPos4,  &HashPos5,  &HashPos6,
                             &HashPos7,  &HashPos8,  &HashPos9,  &HashPos10, &HashPos11, &HashPos12,
                             &HashPos13, &HashPos14, &HashPos15, &HashPos16};
-    for (size_t k = 0; k < cut.hashPos.size(); ++k) {
-        *hashPos[k] = cut.hashPos[k];
+    for (size_t k = 0; k < cut->hashPos.size(); ++k) {
+        *hashPos[k] = cut->hashPos[k];
     }
-    const QString score = cut.field(lessons::kDictationScoreField);
+    const QString score = cut->field(lessons::kDictationScoreField);
+    cut->record = QString();  // the record store holds it now
     if (!score.isEmpty()) {
         WriteCountLabel.setCaption(platform::runtime::cStr(val(WriteCountLabel.caption()) + 1));
         WriteTotal = WriteTotal.toVal() + val(score);
@@ -64,7 +72,7 @@ void Form1::OpenLessonRecords() {
     ApplyLessonFixUps();
     // The clearing of the previous lesson's scan, and the counters the loop needs.
     ResetRecordScan();
-    const int stars = recordCut_.stars;
+    const int stars = recordStars_;
     const int records = qMax(0, stars - 1);
     SenCountLabel.setCaption(QString::number(stars - 1));
     WriteCountLabel.setCaption(QStringLiteral("0"));

@@ -281,7 +281,12 @@ class RowFinder {
             return;
         }
         for (int r : atEveryCaret_) {
-            tryAt(text, q - caretOffset_[r], r, found);
+            // The character before the "^" first: it rules out almost every stop at once.
+            const int offset = caretOffset_[r];
+            if (offset > 0 && (q < offset || d[q - 1] != find_[r][offset - 1])) {
+                continue;
+            }
+            tryAt(text, q - offset, r, found);
         }
         if (q + 2 < text.size()) {
             const size_t b = bucketOf(d[q + 1], d[q + 2]);

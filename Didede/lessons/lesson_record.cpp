@@ -1,6 +1,7 @@
 #include "Didede/lessons/lesson_record.h"
 
 #include <bit>
+#include <iterator>
 
 #include "common/records.h"
 #include "platform/runtime/numbers.h"
@@ -207,19 +208,33 @@ CutRecord cutRecord(const LessonCut& cut, const RecordPlaces& places) {
         }
         return out;
     }
+    constexpr int kPadding = 13;
     if (places.hasKeyMark) {
-        // Every "@" goes and the key mark moves to the end, so the places are found again.
-        out.record = normaliseRecord(raw.toString());
+        // Every "@" goes and the key mark moves to the end (as normaliseRecord does), in one copy
+        // that notes where each "#" lands.
+        static constexpr char16_t kTail[] = u"#############@#";  // kPadding "#", then the mark
+        out.record.resize(raw.size() + qsizetype(std::size(kTail)) - 1);
+        QChar* const begin = out.record.data();
+        QChar* o = begin;
         size_t placed = 0;
-        for (qsizetype p = out.record.indexOf(QLatin1Char('#'));
-             p >= 0 && placed < out.hashPos.size();
-             p = out.record.indexOf(QLatin1Char('#'), p + 1)) {
-            out.hashPos[placed++] = static_cast<int>(p) + 1;
+        auto put = [&](QChar c) {
+            if (c == u'#' && placed < out.hashPos.size()) {
+                out.hashPos[placed++] = static_cast<int>(o - begin) + 1;
+            }
+            *o++ = c;
+        };
+        for (const QChar c : raw) {
+            if (c != u'@') {
+                put(c);
+            }
         }
+        for (const QChar c : QStringView(kTail)) {
+            put(c);
+        }
+        out.record.truncate(o - begin);
         return out;
     }
     // 13 "#" of padding at the end: the places of the record stay, the padding adds its own.
-    constexpr int kPadding = 13;
     out.record.reserve(raw.size() + kPadding);
     out.record.append(raw);
     out.record.append(QLatin1String("#############"));  // kPadding of them

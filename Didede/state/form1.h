@@ -684,8 +684,11 @@ class Form1 : public platform::forms::Form {
 
     QString setFileStartText_;  // the settings text as read at start
     startup::SetFilePositions setFileStartPos_{};
-    lessons::LessonCut recordCut_;  // the lesson cut into records for the sentence loop
-    size_t recordCutNext_ = 0;      // the record the next turn of the loop takes
+    // The records of the lesson, cut and brought to their normal form before the sentence loop
+    // (each turn takes the next one), and the number of "*" of the lesson.
+    std::vector<lessons::CutRecord> cutRecords_;
+    size_t cutRecordNext_ = 0;
+    int recordStars_ = 0;
     // The lesson the record store came from: SaveData writes there and nowhere else. Empty
     // course when the last read failed, so a lesson that could not be read is never overwritten.
     QString loadedLessonBook_;

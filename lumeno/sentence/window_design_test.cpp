@@ -44,7 +44,8 @@ class WindowDesignTest : public testing::StudyShellTest {
         return form1();
     }
 
-    // Every shown label of `window` whose caption does not fit its box: wider or taller than it.
+    // Every shown label of `window` whose caption does not fit its box: wider than it, or taller
+    // with characters reaching below it.
     static QStringList clippedCaptions(Form& window) {
         QStringList clipped;
         for (Control* c : window.controls()) {
@@ -64,7 +65,14 @@ class WindowDesignTest : public testing::StudyShellTest {
             const double tall = fm.height() * static_cast<double>(lines.size());
             const int boxWidth = twipsToPixels(label->width());
             const int boxHeight = twipsToPixels(label->height());
-            if (std::ceil(wide - 0.01) > boxWidth || std::ceil(tall - 0.01) > boxHeight) {
+            // A line lower than its font's height still shows whole when the part below the box
+            // holds no ink: the label draws from its top, so the lowest point drawn is the last
+            // line's baseline plus the deepest descent of its own characters.
+            const double inkBottom = fm.height() * static_cast<double>(lines.size() - 1) +
+                                     fm.ascent() + fm.tightBoundingRect(lines.constLast()).bottom();
+            const bool cutAtTheBottom =
+                std::ceil(tall - 0.01) > boxHeight && std::ceil(inkBottom - 0.01) > boxHeight;
+            if (std::ceil(wide - 0.01) > boxWidth || cutAtTheBottom) {
                 clipped.append(QStringLiteral("%1 \"%2\" needs %3x%4 px in %5x%6")
                                    .arg(nameOf(*c), label->caption())
                                    .arg(std::ceil(wide))
@@ -96,6 +104,8 @@ TEST_F(WindowDesignTest, EveryCaptionFitsItsBox) {
         << "review window";
     platform::testing::click(review.Command1);
     Form1& browse = openSentenceBrowse();
+    EXPECT_EQ(clippedCaptions(browse).join(QStringLiteral("; ")).toStdString(), "")
+        << "sentence browse";
     // The repeat count and the pause sit inside their white boxes.
     EXPECT_TRUE(inside(browse.Label12, browse.Label20(0)));
     EXPECT_TRUE(inside(browse.Label13, browse.Label20(1)));

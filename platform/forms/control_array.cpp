@@ -18,20 +18,23 @@ ControlArrayBase::~ControlArrayBase() {
 }
 
 int ControlArrayBase::count() const {
-    if (owner_ && owner_->designDone()) {
-        owner_->load();
-    }
-    return static_cast<int>(members_.size());
+    touch();
+    return count_;
 }
 
 int ControlArrayBase::lbound() const {
-    count();
-    return members_.empty() ? 0 : members_.begin()->first;
+    touch();
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].member) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
 }
 
 int ControlArrayBase::ubound() const {
-    count();
-    return members_.empty() ? -1 : members_.rbegin()->first;
+    touch();
+    return static_cast<int>(slots_.size()) - 1;  // the last slot always holds a member
 }
 
 bool ControlArrayBase::isLoaded(int index) const {
@@ -39,45 +42,48 @@ bool ControlArrayBase::isLoaded(int index) const {
 }
 
 QList<int> ControlArrayBase::indexes() const {
-    count();
+    touch();
     QList<int> list;
-    for (const auto& [index, member] : members_) {
-        list.append(index);
+    list.reserve(count_);
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].member) {
+            list.append(static_cast<int>(i));
+        }
     }
     return list;
 }
 
 QList<Control*> ControlArrayBase::members() const {
     QList<Control*> list;
-    for (const auto& [index, member] : members_) {
-        list.append(member.get());
+    list.reserve(count_);
+    for (const Slot& slot : slots_) {
+        if (slot.member) {
+            list.append(slot.member.get());
+        }
     }
     return list;
 }
 
-Control* ControlArrayBase::find(int index) const {
-    if (owner_ && owner_->designDone()) {
-        owner_->load();
-    }
-    auto it = members_.find(index);
-    return it == members_.end() ? nullptr : it->second.get();
-}
-
 Control* ControlArrayBase::insert(int index, std::unique_ptr<Control> member, bool copyFromFirst) {
-    auto it = members_.find(index);
-    if (it != members_.end()) {
-        return it->second.get();
+    if (index < 0 || index > kMaxIndex) {
+        return nullptr;
+    }
+    const auto at = static_cast<size_t>(index);
+    if (at < slots_.size() && slots_[at].member) {
+        return slots_[at].member.get();
+    }
+    if (at >= slots_.size()) {
+        slots_.resize(at + 1);
     }
     Control* c = member.get();
     c->owner_ = owner_;
     c->setArrayPlace(index, handlers_);
     if (copyFromFirst) {
-        c->copyFrom(*members_.at(0));
+        c->copyFrom(*slots_[0].member);
         c->c_.visible = false;
-    } else {
-        designIndexes_.append(index);
     }
-    members_.emplace(index, std::move(member));
+    slots_[at] = Slot{std::move(member), !copyFromFirst};
+    ++count_;
     if (copyFromFirst && owner_ && owner_->isLoaded()) {
         owner_->createControlWidget(c);
         // A member made at run time goes on top of its siblings. A new widget usually is the last
@@ -92,38 +98,49 @@ Control* ControlArrayBase::insert(int index, std::unique_ptr<Control> member, bo
 }
 
 void ControlArrayBase::unload(int index) {
-    if (owner_ && owner_->designDone()) {
-        owner_->load();
-    }
-    if (index == 0 || designIndexes_.contains(index)) {
+    touch();
+    if (index <= 0 || static_cast<size_t>(index) >= slots_.size()) {
         return;
     }
-    auto it = members_.find(index);
-    if (it == members_.end()) {
+    Slot& slot = slots_[static_cast<size_t>(index)];
+    if (!slot.member || slot.design) {
         return;
     }
-    std::unique_ptr<Control> gone = std::move(it->second);
-    members_.erase(it);
+    std::unique_ptr<Control> gone = std::move(slot.member);
+    --count_;
+    trim();
     gone->destroyWidget(true);
     gone->owner_ = nullptr;
 }
 
+void ControlArrayBase::trim() {
+    while (!slots_.empty() && !slots_.back().member) {
+        slots_.pop_back();
+    }
+}
+
 void ControlArrayBase::saveDesign() {
-    for (auto& [index, member] : members_) {
-        member->saveDesign();
+    for (Slot& slot : slots_) {
+        if (slot.member) {
+            slot.member->saveDesign();
+        }
     }
 }
 
 void ControlArrayBase::restoreDesign() {
-    for (auto it = members_.begin(); it != members_.end();) {
-        if (!designIndexes_.contains(it->first)) {
-            it->second->owner_ = nullptr;
-            it = members_.erase(it);
+    for (Slot& slot : slots_) {
+        if (!slot.member) {
+            continue;
+        }
+        if (!slot.design) {
+            slot.member->owner_ = nullptr;
+            slot.member.reset();
+            --count_;
         } else {
-            it->second->restoreDesign();
-            ++it;
+            slot.member->restoreDesign();
         }
     }
+    trim();
 }
 
 void ControlArrayBase::onClick(std::function<void(int)> handler) {

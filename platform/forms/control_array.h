@@ -1,7 +1,8 @@
 // ControlArray<T>: a control array of a window, addressed like the original (`Label8(9)`).
 //
-// Members are sparse. Design-time members are made in the window's constructor with add(i); at run
-// time load(i) makes a member that copies member 0 (geometry, font, colours, picture, pointer,
+// Members are sparse, with indexes from 0 to 32767 as in the original; an index outside that range
+// never names a member. Design-time members are made in the window's constructor with add(i); at
+// run time load(i) makes a member that copies member 0 (geometry, font, colours, picture, pointer,
 // AutoSize, caption …) and starts hidden, and unload(i) removes it. Every member shares the
 // array's handlers, which receive the member's index. A member that does not exist is inert:
 // operator() returns a shared stand-in whose reads give 0 or empty text and whose writes do
@@ -10,8 +11,8 @@
 #pragma once
 
 #include <QList>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/forms/form.h"
 
@@ -58,15 +59,41 @@ class ControlArrayBase {
     void saveDesign();
     void restoreDesign();
 
+    // The highest index a member can have.
+    static constexpr int kMaxIndex = 32767;
+
   protected:
-    Control* find(int index) const;
+    // Member `index`, or nullptr. Must be fast: the windows address members one by one in loops
+    // over every sentence of a lesson.
+    Control* find(int index) const {
+        touch();
+        return index >= 0 && static_cast<size_t>(index) < slots_.size()
+                   ? slots_[static_cast<size_t>(index)].member.get()
+                   : nullptr;
+    }
+    // Makes `member` member `index` (nullptr for an index out of range).
     Control* insert(int index, std::unique_ptr<Control> member, bool copyFromFirst);
     virtual std::unique_ptr<Control> make() = 0;
 
     Form* owner_;
     QString name_;
-    std::map<int, std::unique_ptr<Control>> members_;
-    QList<int> designIndexes_;
+
+  private:
+    struct Slot {
+        std::unique_ptr<Control> member;
+        bool design = false;  // made in the window's constructor (kept when the window unloads)
+    };
+    // Loads the window when it is not, as touching any of its controls does.
+    void touch() const {
+        if (owner_ && owner_->designDone() && !owner_->isLoaded()) {
+            owner_->load();
+        }
+    }
+    // Drops the empty slots at the end, so that the last slot holds the highest member.
+    void trim();
+
+    std::vector<Slot> slots_;  // by index; an empty slot is an index without a member
+    int count_ = 0;
     std::shared_ptr<Control::Handlers> handlers_;
 };
 
@@ -84,14 +111,18 @@ class ControlArray : public ControlArrayBase {
         return inert();
     }
     // Makes a design-time member (in the window's constructor) and returns it for layout.
-    T& add(int index) { return static_cast<T&>(*insert(index, make(), false)); }
+    T& add(int index) {
+        Control* c = insert(index, make(), false);
+        return c ? static_cast<T&>(*c) : inert();
+    }
     // Makes member `index` at run time as a hidden copy of member 0; an index already loaded (or
     // an array without member 0) is ignored. Returns the member (or the inert stand-in).
     T& load(int index) {
         if (find(index) || !find(0)) {
             return (*this)(index);
         }
-        return static_cast<T&>(*insert(index, make(), true));
+        Control* c = insert(index, make(), true);
+        return c ? static_cast<T&>(*c) : inert();
     }
 
   protected:

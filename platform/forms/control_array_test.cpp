@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/forms/test_printers_p.h"
 
 #include "platform/forms/controls_test_form_p.h"
@@ -52,12 +54,59 @@ TEST_F(ControlsTest, MissingArrayMemberIsInert) {
     missing.raiseClick();
 }
 
+TEST_F(ControlsTest, SparseMembersKeepTheirIndexesAndBounds) {
+    auto& f = form();
+    for (int i : {3, 40, 7}) {
+        f.Label8.load(i).setCaption(QString::number(i));
+    }
+    EXPECT_EQ(f.Label8.indexes(), (QList<int>{0, 3, 7, 40}));
+    EXPECT_EQ(f.Label8.count(), 4);
+    EXPECT_EQ(f.Label8.lbound(), 0);
+    EXPECT_EQ(f.Label8.ubound(), 40);
+    EXPECT_FALSE(f.Label8.isLoaded(8)) << "an index between two members names none";
+    QStringList captions;
+    for (Control* c : f.Label8.members()) {
+        captions << static_cast<Label*>(c)->caption();
+    }
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("模板"), QStringLiteral("3"),
+                                     QStringLiteral("7"), QStringLiteral("40")}));
+
+    // Unloading the highest member lowers the upper bound to the next one.
+    f.Label8.unload(40);
+    EXPECT_EQ(f.Label8.ubound(), 7);
+    EXPECT_EQ(f.Label8.count(), 3);
+    f.Label8.unload(0);
+    EXPECT_TRUE(f.Label8.isLoaded(0)) << "member 0 stays";
+}
+
+TEST_F(ControlsTest, IndexOutsideTheArrayRangeNamesNoMember) {
+    auto& f = form();
+    struct Case {
+        int index;
+        bool member;
+    };
+    for (const Case& c : {Case{-1, false}, Case{32767, true}, Case{32768, false},
+                          Case{std::numeric_limits<int>::min(), false}}) {
+        Label& l = f.Label8.load(c.index);
+        l.setCaption(QStringLiteral("x"));
+        EXPECT_EQ(f.Label8.isLoaded(c.index), c.member) << c.index;
+        EXPECT_EQ(l.caption(), c.member ? QStringLiteral("x") : QString()) << c.index;
+        EXPECT_EQ(f.Label8(c.index).isInert(), !c.member) << c.index;
+    }
+    EXPECT_EQ(f.Label8.ubound(), 32767);
+    EXPECT_EQ(f.Label8.count(), 2);
+}
+
 TEST_F(ControlsTest, RunTimeMembersGoAwayWithTheWindow) {
     auto& f = form();
     f.Label8.load(1);
     f.Label8(0).setCaption(QStringLiteral("changed"));
+    f.Label8.load(5);
     f.unload();
     EXPECT_FALSE(f.Label8.isLoaded(1));
+    EXPECT_FALSE(f.Label8.isLoaded(5));
+    EXPECT_EQ(f.Label8.count(), 1);
+    EXPECT_EQ(f.Label8.ubound(), 0);
     EXPECT_EQ(f.Label8(0).caption(), QStringLiteral("模板"));
 }
 

@@ -94,7 +94,8 @@ void Label::fontChanged() {
 
 void Label::applyText() {
     textPending_ = true;
-    if (widget_ && c_.visible) {
+    // The flag first: a hidden label that holds data never looks at its widget.
+    if (c_.visible && widget_) {
         syncToWidget();
     }
 }

@@ -297,6 +297,11 @@ QString numberText(double value, int digits) {
     if (std::isinf(value)) {
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     }
+    // Whole numbers below 10^digits are their digits: the common case (counters, indexes) goes
+    // without the general conversion, with the same text.
+    if (std::abs(value) < std::pow(10.0, digits) && value == std::trunc(value)) {
+        return QString::number(static_cast<qint64>(value));
+    }
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);

@@ -118,6 +118,12 @@ TEST(Numbers, NumberTextIsShortestWithAPoint) {
         {1e20, "1E+20", " 1E+20"},
         {0.00001, "1E-05", " 1E-05"},
         {123456789012345.0, "123456789012345", " 123456789012345"},
+        {999999999999999.0, "999999999999999", " 999999999999999"},
+        {-999999999999999.0, "-999999999999999", "-999999999999999"},
+        {1e15, "1E+15", " 1E+15"},
+        {-1e15, "-1E+15", "-1E+15"},
+        {-0.0, "0", " 0"},
+        {-1234567.5, "-1234567.5", "-1234567.5"},
         {1.0 / 3, "0.333333333333333", " 0.333333333333333"},
     };
     for (const Case& c : cases) {
@@ -127,6 +133,9 @@ TEST(Numbers, NumberTextIsShortestWithAPoint) {
     EXPECT_EQ(singleText(14.25f), QStringLiteral("14.25"));
     EXPECT_EQ(singleText(0.1f), QStringLiteral("0.1"));
     EXPECT_EQ(singleText(1.0f / 3), QStringLiteral("0.3333333"));
+    EXPECT_EQ(singleText(9999999.0f), QStringLiteral("9999999"));
+    EXPECT_EQ(singleText(10000000.0f), QStringLiteral("1E+07"));
+    EXPECT_EQ(singleText(-120.0f), QStringLiteral("-120"));
     EXPECT_EQ(hex(255), QStringLiteral("FF"));
     EXPECT_EQ(hex(-1), QStringLiteral("FFFFFFFF"));
 }
