@@ -10,6 +10,7 @@
 #include "common/text_files.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/session_end.h"
+#include "platform/forms/wheel_hook.h"
 #include "platform/shell/shell.h"
 
 namespace Didede {
@@ -100,7 +101,7 @@ void Form1::Form_QueryUnload(int& cancel, int unloadMode) {
 
 void Form1::Form_Unload(int& cancel) {
     (void)cancel;
-    setWheelHook({});
+    platform::forms::WheelHook::remove(*this);
 }
 
 void Form1::mailLabel_Click() {

@@ -10,6 +10,7 @@
 #include "common/text_files.h"
 #include "platform/files/paths.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/wheel_hook.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
 
@@ -48,8 +49,8 @@ QString filmCourseList() {
 void Form1::Form_Load() {
     // 1-2. The wheel hook, taken off again by the unload step.
     AnimNoticeShown = 0;
-    setWheelHook([this](int direction) {
-        MouseWheel1 = direction < 0 ? QStringLiteral("-") : QStringLiteral("+");
+    platform::forms::WheelHook::install(*this, [this](int delta) {
+        MouseWheel1 = delta < 0 ? QStringLiteral("-") : QStringLiteral("+");
         WheelChange1();
     });
     // 3. The window's icon.

@@ -8,7 +8,9 @@
 #include "Didede/startup/setfile_format.h"
 #include "Didede/video/form32.h"
 #include "platform/forms/session_end.h"
+#include "platform/forms/wheel_hook.h"
 #include "platform/shell/shell.h"
+#include "platform/testing/user_actions.h"
 
 namespace Didede {
 namespace {
@@ -432,7 +434,8 @@ TEST_F(StartUpTest, EveryOtherCloseSavesTheSame) {
         EXPECT_EQ(bytes(QStringLiteral("\\SETTING\\StudyData.dat")), QByteArray("*4*"));
         EXPECT_EQ(read(kSetFile).count(QLatin1Char('/')), 208);
         EXPECT_EQ(ends, 1);
-        EXPECT_FALSE(f.hasWheelHook()) << "the unload takes the wheel hook off";
+        EXPECT_FALSE(platform::forms::WheelHook::isInstalled(f))
+            << "the unload takes the wheel hook off";
         restart();
         ends = 0;
     }
@@ -440,11 +443,11 @@ TEST_F(StartUpTest, EveryOtherCloseSavesTheSame) {
 
 TEST_F(StartUpTest, TheWheelHookTurnsEveryTurnIntoADirection) {
     Form1& f = started();
-    ASSERT_TRUE(f.hasWheelHook());
-    for (const auto& [direction, text] :
-         {std::pair{-1, QStringLiteral("-")}, std::pair{1, QStringLiteral("+")}}) {
+    ASSERT_TRUE(platform::forms::WheelHook::isInstalled(f));
+    for (const auto& [delta, text] :
+         {std::pair{-120, QStringLiteral("-")}, std::pair{360, QStringLiteral("+")}}) {
         log.clear();
-        f.raiseWheel(direction);
+        platform::testing::turnWheel(f, delta);
         EXPECT_EQ(f.MouseWheel1.toText(), text);
         EXPECT_EQ(log, QStringList{QStringLiteral("WheelChange")});
     }

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QWheelEvent>
 #include <QWindow>
 
 #include "platform/forms/control_array.h"
@@ -75,27 +74,6 @@ class FormWindow : public detail::Hooked<QWidget> {
 
   private:
     Form* form_;
-};
-
-// Hands the wheel turns over a hooked window's widgets to its hook (installed once, on first use).
-class WheelFilter : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::Wheel) {
-            return false;
-        }
-        auto* widget = qobject_cast<QWidget*>(watched);
-        auto* window = widget ? dynamic_cast<FormWindow*>(widget->window()) : nullptr;
-        if (!window || !window->form() || !window->form()->hasWheelHook()) {
-            return false;
-        }
-        const int dy = static_cast<QWheelEvent*>(e)->angleDelta().y();
-        if (dy == 0) {
-            return false;
-        }
-        detail::DispatchGuard guard;
-        return window->form()->raiseWheel(dy > 0 ? 1 : -1);
-    }
 };
 
 std::function<void()>& endAction() {
@@ -587,24 +565,6 @@ void Form::onUnload(std::function<void(int&)> handler) {
 void Form::onQueryUnload(std::function<void(int&, int)> handler) {
     queryUnload_ = std::move(handler);
 }
-void Form::setWheelHook(std::function<void(int direction)> hook) {
-    static WheelFilter* filter = nullptr;
-    if (hook && !filter && QCoreApplication::instance()) {
-        filter = new WheelFilter;
-        filter->setParent(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(filter);
-    }
-    wheel_ = std::move(hook);
-}
-
-bool Form::raiseWheel(int direction) {
-    if (auto f = wheel_) {
-        f(direction);
-        return true;
-    }
-    return false;
-}
-
 void Form::onResize(Handler handler) {
     resize_ = std::move(handler);
 }

@@ -122,13 +122,6 @@ class Form : public Control {
     void onUnload(std::function<void(int& cancel)> handler);
     void onQueryUnload(std::function<void(int& cancel, int unloadMode)> handler);
     void onResize(Handler handler);
-    // Mouse-wheel hook: while one is set, every wheel turn over the window or any of its controls
-    // calls it with the turn's direction (1 away from the user, -1 towards) and goes no further;
-    // an empty hook takes it off again.
-    void setWheelHook(std::function<void(int direction)> hook);
-    bool hasWheelHook() const { return static_cast<bool>(wheel_); }
-    // Delivers one wheel turn as the hook sees it; false when no hook is set.
-    bool raiseWheel(int direction);
     // The window became the active one / stopped being it.
     void onActivate(Handler handler);
     void onDeactivate(Handler handler);
@@ -197,7 +190,6 @@ class Form : public Control {
     bool designDone_ = false;
     bool designSaved_ = false;
     Handler load_, resize_, activate_, deactivate_;
-    std::function<void(int)> wheel_;
     std::function<void(int&)> unload_;
     std::function<void(int&, int)> queryUnload_;
     Handler closeProcedure_;

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
-#include <QWheelEvent>
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
@@ -92,31 +91,6 @@ TEST_F(FormTest, UnloadKeepsVariablesAndReloadRunsLoadAgain) {
     EXPECT_EQ(f.clicks, 7);
     EXPECT_EQ(f.Label1.caption(), QStringLiteral("单词")) << "controls return to design values";
     EXPECT_EQ(f.loads, 2);
-}
-
-TEST_F(FormTest, AWheelHookTakesEveryTurnOverTheWindowUntilItIsTakenOff) {
-    auto& f = Forms::get<SampleForm>();
-    f.load();
-    QList<int> turns;
-    f.setWheelHook([&turns](int direction) { turns << direction; });
-    const auto turn = [&f](QWidget* target, int dy) {
-        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, dy), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-        return QCoreApplication::sendEvent(target, &e);
-    };
-    struct Case {
-        QWidget* target;
-        int dy;
-    };
-    for (const Case& c :
-         {Case{f.Label1.widget(), 120}, Case{f.Command1.widget(), -120}, Case{f.widget(), -240}}) {
-        turn(c.target, c.dy);
-    }
-    EXPECT_EQ(turns, QList<int>({1, -1, -1}));
-    f.setWheelHook({});
-    turn(f.Label1.widget(), 120);
-    EXPECT_EQ(turns.size(), 3) << "taken off";
-    EXPECT_FALSE(f.raiseWheel(1));
 }
 
 TEST_F(FormTest, ClickRunsTheHandlerWithTheIndex) {
