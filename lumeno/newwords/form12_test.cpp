@@ -328,5 +328,51 @@ TEST_F(NewWordTest, KeysStepAndReadAsTheTableSays) {
     EXPECT_EQ(w.windowState(), 1);
 }
 
+TEST_F(NewWordTest, DelayedMeaningSwitchesFromTheSettingsMenu) {
+    startWith({"1", "0", "1", "0", "1", "0", "0"});
+    Form12& w = open();
+    EXPECT_EQ(w.Label5.caption(), QStringLiteral("adj. 新的"));
+    dialogs.queueMenuPick(QStringLiteral("启用词义缓出"));
+    click(w.Command11);
+    EXPECT_EQ(platform::testing::lastMessageText(dialogs),
+              QStringLiteral("如需调节词义缓出的时间，请增加单词的朗读次数或间隔时间"));
+    EXPECT_EQ(w.Check1.value(), 1);
+    EXPECT_EQ(w.Label5.caption(), QString(7, QChar(0x25A0)));
+    EXPECT_EQ(w.Label5.foreColor(), rgb(218, 218, 218));
+    // A click on the masked meaning reveals it.
+    click(w.Label5);
+    EXPECT_EQ(w.Label5.caption(), QStringLiteral("adj. 新的"));
+    EXPECT_EQ(w.Label5.foreColor(), rgb(255, 255, 255));
+    dialogs.queueMenuPick(QStringLiteral("关闭词义缓出"));
+    click(w.Command11);
+    EXPECT_EQ(w.Check1.value(), 0);
+}
+
+TEST_F(NewWordTest, AltSwitchesTheSpeedOnlyWithTheMediaPlayer) {
+    struct Case {
+        const char* engine;
+        bool message;
+    };
+    for (const Case& c : {Case{"1", false}, Case{"3", true}, Case{"2", true}}) {
+        SCOPED_TRACE(c.engine);
+        Form6& main = startWith({"1", "0", "1", "0", "1", "0", "0"}, c.engine);
+        main.Option6.setValue(true);
+        Form12& w = open();
+        dialogs.clearRecords();
+        platform::testing::pressKey(w, platform::forms::vbKeyMenu);
+        EXPECT_EQ(dialogs.messages().size(), c.message ? 1 : 0);
+        EXPECT_EQ(main.Option7.value() != 0, !c.message);
+        if (!c.message) {
+            EXPECT_TRUE(form18().SlowPlay.isChecked());
+            platform::testing::pressKey(w, platform::forms::vbKeyMenu);
+            EXPECT_NE(main.Option6.value(), 0);
+            EXPECT_TRUE(form18().NormalPlay.isChecked());
+        }
+        w.ExitKey();
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace lumeno::testing
