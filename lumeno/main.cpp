@@ -7,6 +7,7 @@
 #include "lumeno/dictation/dictation_test.h"
 #include "lumeno/fulltext/full_text_browse.h"
 #include "lumeno/minibar/mini_play_bar.h"
+#include "lumeno/newwords/new_word_browse.h"
 #include "lumeno/notes/form20.h"
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     lumeno::RegisterDictationTest();
     // The lesson name of the main window opens the lesson notes.
     lumeno::RegisterLessonNotes();
+    lumeno::RegisterNewWordBrowse();
     lumeno::StartLumeno();
     // Logout, shutdown or SIGTERM run the exit saves of the main window, once.
     platform::forms::installSessionEnd([]() -> platform::forms::Form* {

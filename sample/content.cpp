@@ -34,7 +34,7 @@ const std::vector<LumenoBook>& lumenoBooks() {
              {1,
               "Lesson 1 A busy morning 忙碌的早晨",
               {
-                  {"I get up at seven every morning☆.", "我每天早上七点起床。"},
+                  {"I get☆ up☆ at seven every morning☆.", "我每天早上七点起床。"},
                   {"Then I have a quick☆ breakfast☆.", "然后我很快地吃早饭。"},
                   {"The bus comes at half past seven.", "公共汽车七点半来。"},
                   {"Today it was late☆ again.", "今天它又晚了。"},

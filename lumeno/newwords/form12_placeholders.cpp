@@ -1,0 +1,7 @@
+#include "lumeno/newwords/form12_placeholders.h"
+
+namespace lumeno {
+
+void ShowPhoneticChartPlaceholder() {}
+
+}  // namespace lumeno
