@@ -69,7 +69,7 @@ void Form3::ShowSentence() {
         }
     }
     // C2–C8. One label per token, each placed after the one before it.
-    const QStringList tokens = SplitBarTokens(EnglishText);
+    const QStringList tokens = SplitEnglishTokens(EnglishText);
     LabelIndex = 0;
     for (const QString& token : tokens) {
         ++LabelIndex;

@@ -82,8 +82,8 @@ void Form3::Form_Load() {
 
     // L9, L10. The saved sentence, clamped into the lesson, and the number of sentences.
     const int count = LessonText(main.kewen).sentenceCount();
-    const int k = MiniBarStartSentence(setting(2), count);
-    RecordEnd = count > 0 ? NthStar(main.kewen, k) : NthStar(main.kewen, 1);
+    const int k = StartSentenceNumber(setting(2), count);
+    RecordEnd = count > 0 ? StarBeforeSentence(main.kewen, k) : StarBeforeSentence(main.kewen, 1);
     Label2.setCaption(QString::number(k - 1));
     Label3.setCaption(QString::number(count));
 

@@ -18,7 +18,7 @@ TEST(MiniBarText, TokensAreRunsOfLettersOrOfAnythingElse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
-        EXPECT_EQ(SplitBarTokens(QString::fromUtf8(c.english)), c.tokens);
+        EXPECT_EQ(SplitEnglishTokens(QString::fromUtf8(c.english)), c.tokens);
     }
     EXPECT_TRUE(IsBarWord(QStringLiteral("Tom")));
     EXPECT_FALSE(IsBarWord(QStringLiteral(". ")));
@@ -27,16 +27,16 @@ TEST(MiniBarText, TokensAreRunsOfLettersOrOfAnythingElse) {
 
 TEST(MiniBarText, StarScansStopAtTheEndOfTheText) {
     const QString text = QStringLiteral("*a*bb*");
-    EXPECT_EQ(NthStar(text, 1), 1);
-    EXPECT_EQ(NthStar(text, 3), 6);
-    EXPECT_EQ(NthStar(text, 4), 0);
-    EXPECT_EQ(NthStar(text, 0), 0);
+    EXPECT_EQ(StarBeforeSentence(text, 1), 1);
+    EXPECT_EQ(StarBeforeSentence(text, 3), 6);
+    EXPECT_EQ(StarBeforeSentence(text, 4), 0);
+    EXPECT_EQ(StarBeforeSentence(text, 0), 0);
     EXPECT_EQ(StarAfter(text, 1), 3);
     EXPECT_EQ(StarAfter(text, 6), 0);
     EXPECT_EQ(StarBefore(text, 6), 3);
     EXPECT_EQ(StarBefore(text, 3), 1);
     EXPECT_EQ(StarBefore(text, 1), 0);
-    EXPECT_EQ(NthStar(QStringLiteral("no stars"), 1), 0);
+    EXPECT_EQ(StarBeforeSentence(QStringLiteral("no stars"), 1), 0);
 }
 
 TEST(MiniBarText, SettingsReadAsTheBarUsesThem) {
@@ -47,7 +47,7 @@ TEST(MiniBarText, SettingsReadAsTheBarUsesThem) {
     const Start starts[] = {{"2", 5, 2},   {"", 5, 1},  {"0", 5, 1}, {"-1", 5, 1},
                             {"2.5", 5, 1}, {"x", 5, 1}, {"7", 5, 5}, {"3", 0, 3}};
     for (const Start& s : starts) {
-        EXPECT_EQ(MiniBarStartSentence(QString::fromUtf8(s.saved), s.count), s.sentence)
+        EXPECT_EQ(StartSentenceNumber(QString::fromUtf8(s.saved), s.count), s.sentence)
             << s.saved << " of " << s.count;
     }
     EXPECT_EQ(ColourNumber(QString()), 0);
