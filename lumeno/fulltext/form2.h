@@ -18,6 +18,9 @@
 
 #include <QString>
 
+#include "lumeno/fulltext/page_play_icon.h"
+#include "lumeno/fulltext/page_sentence.h"
+#include "lumeno/fulltext/page_word_card.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -43,7 +46,7 @@ class Form2 : public platform::forms::Form {
     float AllLastTop = 0;
     bool ContinuousPlay = false;
     bool CtrlDown = false;   // from a Ctrl key-down until the next key-up
-    QString LastCardWord;    // caption of the word whose card was shown last
+    PageCardState Card;      // the word card's variables (LastCardWord, CardSoundName …)
     float DpiFactor = 1.0f;  // every layout constant is multiplied by it
 
     // ---- Opening and leaving (form2_load.cpp) -----------------------------------------------
@@ -68,6 +71,30 @@ class Form2 : public platform::forms::Form {
     void Command12_Click();
     // Index of the last element of Label1 the layout made (the last end label).
     int LabelIndex = 0;
+
+    // ---- The page's mouse and the word card (form2_mouse.cpp) ------------------------------
+    // A press on a run: the click sound, the card hidden. A release: the sentence selected and
+    // played (left), a new word marked (left with Ctrl), the word card (right, on a word).
+    void Label1_MouseDown(int index, int button, int shift, float x, float y);
+    void Label1_MouseUp(int index, int button, int shift, float x, float y);
+    // The play icon of a sentence (page_play_icon.h).
+    void Image8_MouseDown(int index, int button, int shift, float x, float y);
+    void Image8_MouseUp(int index, int button, int shift, float x, float y);
+    // The card's meaning one character per label; its editor; its links.
+    void bmr();
+    void Label3_Click();
+    void WordChineseLabel_Click(int index);
+    void Text5_LostFocus();
+    void Label11_Click();
+    void Label14_Click();
+    void LookLabel_Click();
+    void Label5_Click();
+    void Picture4_MouseDown(int button, int shift, float x, float y);
+    // The page word check: every word of the page on the card, a message for each missing
+    // phonetic, meaning or sound file. A data tool no user control reaches.
+    void Command8_Click();
+    // The card's controls, as the card functions take them.
+    PageCardControls CardControls();
 
     // ---- Scrolling (form2_scroll.cpp) -------------------------------------------------------
     // One wheel step in the direction of the main window's MouseWheel.
@@ -110,8 +137,17 @@ class Form2 : public platform::forms::Form {
     Array<Label> Label7{this, "Label7"};
     PictureBox Picture3{this, "Picture3"};  // note panel
     PictureBox Picture4{this, "Picture4"};  // word card
-    Label Label5{this, "Label5"};           // the card's phonetic
-    Label Label11{this, "Label11"};         // the card's headword
+    // The word card.
+    platform::forms::Shape Shape1{this, "Shape1"};
+    Label Label11{this, "Label11"};  // headword
+    Label Label5{this, "Label5"};    // phonetic
+    Label Label3{this, "Label3"};    // meaning text, never shown
+    Array<Label> WordChineseLabel{this, "WordChineseLabel"};
+    platform::forms::TextBox Text5{this, "Text5"};  // meaning editor
+    Label Label14{this, "Label14"};                 // phrase
+    Label Label15{this, "Label15"};                 // its meaning
+    PictureBox WordClickPicture{this, "WordClickPicture"};
+    Label LookLabel{this, "LookLabel"};  // the note on the word's form
 
     // ---- Controls: the scroll bar -----------------------------------------------------------
     CommandButton Command32{this, "Command32"};
@@ -141,6 +177,7 @@ class Form2 : public platform::forms::Form {
     platform::forms::CheckBox Check2{this, "Check2"};
     platform::forms::ComboBox Combo1{this, "Combo1"};
     platform::forms::RichTextBox RichTextBox1{this, "RichTextBox1"};
+    CommandButton Command8{this, "Command8"};  // the page word check
 
     platform::forms::Timer Timer6{this, "Timer6"};  // after-read timer
 
@@ -173,8 +210,12 @@ class Form2 : public platform::forms::Form {
     // Leaves by the close button (ExitAll without remembering the place).
     void CloseWindow(bool rememberPlace);
 
+    // The card's design and the wiring of its handlers (form2_mouse.cpp).
+    void LayOutWordCard();
+
     bool pageKept_ = true;
-    int SenEndIndex = 0;
+    // The current sentence: SenEndIndex, SenScanIndex, HashPos1–7, SenStart, SenEnd.
+    PageSentence Page;
     float ThumbDownY = 0;
 };
 

@@ -117,12 +117,7 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     Picture3.setVisible(false);
     panel(Picture4, 3000, 2500, 5000, 2500);
     Picture4.setVisible(false);
-    Label5.setContainer(&Picture4);
-    Label5.setFont(Font{QStringLiteral("pron"), 12.0f});
-    Label5.move(120, 600, 3000, 300);
-    Label11.setContainer(&Picture4);
-    Label11.setFont(Font{QStringLiteral("Times New Roman"), 13.5f, true});
-    Label11.move(120, 120, 3000, 375);
+    LayOutWordCard();
 
     // The scroll bar at the viewport's right edge; shown by the layouts when the page is taller.
     Image5.setContainer(&Picture1);
@@ -224,8 +219,11 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     });
     Timer6.onTimer([this] { AfterReadPlaceholder(*this); });
     // The page's mouse: playing, notes, covers and the word card come with playback.
+    Label1.onMouseDown([this](int index, int button, int shift, float x, float y) {
+        Label1_MouseDown(index, button, shift, x, y);
+    });
     Label1.onMouseUp([this](int index, int button, int shift, float x, float y) {
-        PageMousePlaceholder(*this, QStringLiteral("Label1_MouseUp"), index, button, shift, x, y);
+        Label1_MouseUp(index, button, shift, x, y);
     });
     Label1.onDblClick([this](int index) {
         PageMousePlaceholder(*this, QStringLiteral("Label1_DblClick"), index, 0, 0, 0, 0);
@@ -233,8 +231,11 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     Label7.onMouseDown([this](int index, int button, int shift, float x, float y) {
         PageMousePlaceholder(*this, QStringLiteral("Label7_MouseDown"), index, button, shift, x, y);
     });
+    Image8.onMouseDown([this](int index, int button, int shift, float x, float y) {
+        Image8_MouseDown(index, button, shift, x, y);
+    });
     Image8.onMouseUp([this](int index, int button, int shift, float x, float y) {
-        PageMousePlaceholder(*this, QStringLiteral("Image8_MouseUp"), index, button, shift, x, y);
+        Image8_MouseUp(index, button, shift, x, y);
     });
     Image3.onClick([this](int index) {
         PageMousePlaceholder(*this, QStringLiteral("Image3_Click"), index, 0, 0, 0, 0);

@@ -13,6 +13,7 @@
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/study_shell_test_support.h"
+#include "platform/media/real_player.h"
 #include "platform/testing/user_actions.h"
 
 namespace lumeno::testing {
@@ -55,6 +56,19 @@ class FullTextTest : public StudyShellTest {
         form18().WinMax.setChecked(settings[7] == QStringLiteral("True"));
         form18().ClickMax.setChecked(settings[7] == QStringLiteral("True"));
         return main;
+    }
+    // The same with the lesson's recording (book 1, lesson 1, 60 s) open in engine `engine`
+    // ("1" media player, "3" MCI, "2" RealAudio) and the British voice, and the dictionary text
+    // `dictionary` in "\dkl.ocb".
+    Form6& beginOn(const QString& lesson, const char* engine, const QString& dictionary = {}) {
+        platform::media::RealPlayer::setAvailable(true);
+        setSetting(QStringLiteral("发音方式"), QStringLiteral("播放器"), QString::fromUtf8(engine));
+        setSetting(QStringLiteral("发音方式"), QStringLiteral("语音"), QStringLiteral("1"));
+        addRecording(QStringLiteral("\\sound\\1\\1.mp3"));
+        if (!dictionary.isEmpty()) {
+            writeRtf(QStringLiteral("\\dkl.ocb"), dictionary);
+        }
+        return begin(lesson);
     }
     // The window's four bitmaps, each a small picture of its own colour.
     void writeBitmaps() {

@@ -56,7 +56,7 @@ void Form2::Form_Load() {
 
     // 7–8. Lesson name; no card shown yet.
     Label12(6).setCaption(main.Label1.caption());
-    LastCardWord.clear();
+    Card.LastCardWord.clear();
 
     // 9. The layout. A stored value outside 1–4 (or not a number) opens the flowing text, so the
     // page is always laid out and never handed back empty.

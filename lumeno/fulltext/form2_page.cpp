@@ -253,7 +253,7 @@ void Form2::LayOutRuns(int layout) {
     Image33.setVisible(scrolls);
 
     // 22–23. Playback state and the pause after each read.
-    SenEndIndex = 0;
+    Page.SenEndIndex = 0;
     const double pause = std::clamp(platform::runtime::val(Label13.caption()), 0.0, kLongestPause);
     Timer6.setInterval(static_cast<int>(platform::runtime::roundHalfEven(pause * 1000 + 10)));
 

@@ -1,6 +1,5 @@
-// Calls from the full-text window into its parts that are not built yet: sentence playback, the
-// after-read timer, and the page's mouse handling (playing a sentence, notes, covers, the word
-// card). Each does nothing visible.
+// Calls from the full-text window into its parts that are not built yet. Each does nothing
+// visible.
 #pragma once
 
 #include <QString>
@@ -16,5 +15,7 @@ void AfterReadPlaceholder(Form2& window);
 // A mouse event on the page (`handler` names it, `index` the member; not built yet).
 void PageMousePlaceholder(Form2& window, const QString& handler, int index, int button, int shift,
                           float x, float y);
+// Shows the phonetic chart lumeno::Form19 without owner and without waiting (not built yet).
+void FullTextPhoneticChartPlaceholder();
 
 }  // namespace lumeno
