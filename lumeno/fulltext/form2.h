@@ -21,6 +21,7 @@
 #include "lumeno/fulltext/page_play_icon.h"
 #include "lumeno/fulltext/page_sentence.h"
 #include "lumeno/fulltext/page_word_card.h"
+#include "lumeno/fulltext/page_scroll.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -206,7 +207,8 @@ class Form2 : public platform::forms::Form {
     void StepDown();
     void ThumbFollowsPage();
     void PageFollowsThumb();
-    float ThumbTravel() const;
+    // The page's scroll bar, for the shared page-scroll operations (page_scroll.h).
+    PageScrollBar ScrollBar();
     // Leaves by the close button (ExitAll without remembering the place).
     void CloseWindow(bool rememberPlace);
 

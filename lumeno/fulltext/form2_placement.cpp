@@ -3,6 +3,7 @@
 // either over the main window's rectangle or over the whole screen above the task bar, its skin
 // images tiled along the longer edges.
 #include "lumeno/fulltext/form2.h"
+#include "lumeno/fulltext/skin_tiles.h"
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/taskbar_height.h"
@@ -11,13 +12,6 @@
 #include "platform/runtime/numbers.h"
 
 namespace lumeno {
-
-namespace {
-
-// Arrays stop at the 16-bit index limit.
-constexpr int kMaxMember = 32767;
-
-}  // namespace
 
 void Form2::SetPageFonts() {
     Form6& main = form6();
@@ -65,33 +59,11 @@ void Form2::PlaceWindow() {
 }
 
 void Form2::TileAcross(Array<Image>& edge, float limit) {
-    if (edge.count() != 1) {
-        return;
-    }
-    const float overlap = 60 * DpiFactor;
-    int i = 0;
-    do {
-        ++i;
-        Image& tile = edge.load(i);
-        tile.setLeft(edge(i - 1).left() + edge(i - 1).width() - overlap);
-        tile.setVisible(true);
-    } while (edge(i).left() <= limit && i < kMaxMember);
+    TileSkinAcross(edge, limit, DpiFactor);
 }
 
 void Form2::TileDown(Array<Image>& edge, float limit, float height) {
-    if (edge.count() != 1) {
-        return;
-    }
-    const float overlap = 60 * DpiFactor;
-    int i = 0;
-    do {
-        ++i;
-        Image& tile = edge.load(i);
-        tile.setTop(edge(i - 1).top() + edge(i - 1).height() - overlap);
-        tile.setVisible(true);
-    } while (edge(i).top() + edge(i).height() <= limit && i < kMaxMember);
-    // The last tile sits against the bottom corner.
-    edge(i).setTop(height - 400 * DpiFactor - edge(i).height());
+    TileSkinDown(edge, limit, height, DpiFactor);
 }
 
 void Form2::PlaceMaximised() {
