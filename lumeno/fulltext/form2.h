@@ -19,9 +19,9 @@
 #include <QString>
 
 #include "lumeno/fulltext/page_play_icon.h"
+#include "lumeno/fulltext/page_scroll.h"
 #include "lumeno/fulltext/page_sentence.h"
 #include "lumeno/fulltext/page_word_card.h"
-#include "lumeno/fulltext/page_scroll.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
