@@ -45,7 +45,7 @@ void Form1::AfterSentenceLoop() {
     GrowSentenceWordArrays();
     ShowSentencePlaceholder(*this);
     SenPlaySoundPlaceholder(*this);
-    ModeSelectPlaceholder(*this);
+    ModeSelect();
 
     // 10-11. The dictation progress: tested of all, with the completion icon when every
     // sentence is tested.

@@ -19,9 +19,17 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
     f.msx();
+    // The mode selection's own calls are not the opening's phases.
+    log.removeIf([](const QString& name) {
+        return QStringList{"GetWord",          "SetCurrentNext",    "SetOrderWidth",
+                           "SetCueStart",      "VideoCourseLayout", "SetNoteTreeView",
+                           "SetWriteSenWords", "SetMovieSize",      "CloseVideo",
+                           "SetWordLevel",     "SetCnTop",          "KeyReturn",
+                           "SetNumForm"}
+            .contains(name);
+    });
     EXPECT_EQ(log, QStringList({QStringLiteral("DownLoadBook"), QStringLiteral("ShowTestSummaries"),
-                                QStringLiteral("ShowSentence"), QStringLiteral("SenPlaySound"),
-                                QStringLiteral("ModeSelect")}) +
+                                QStringLiteral("ShowSentence"), QStringLiteral("SenPlaySound")}) +
                        finishing);
     log.clear();
     f.NodeIndex = 3;

@@ -46,10 +46,6 @@ void SenPlaySoundPlaceholder(Form1& form) {
     note(form, "SenPlaySound");
 }
 
-void ModeSelectPlaceholder(Form1& form) {
-    note(form, "ModeSelect");
-}
-
 void ShowKeySenPlaceholder(Form1& form) {
     note(form, "ShowKeySen");
 }

@@ -30,8 +30,6 @@ void ClosingStepsPlaceholder(Form1& form);
 void ShowSentencePlaceholder(Form1& form);
 // Plays sentence f when the current mode's read count is above 0.
 void SenPlaySoundPlaceholder(Form1& form);
-// Shows the panel of ModeIndex and stops the after-read timers.
-void ModeSelectPlaceholder(Form1& form);
 // Rebuilds the key-sentence-only view.
 void ShowKeySenPlaceholder(Form1& form);
 // Sizes the page picture from the zoom (and reopens a click-to-read lesson).

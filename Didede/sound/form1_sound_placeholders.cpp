@@ -17,10 +17,6 @@ void note(Form1& form, const char* name) {
 
 }  // namespace
 
-void CloseTimerPlaceholder(Form1& form) {
-    note(form, "CloseTimer");
-}
-
 void ListeningTickPlaceholder(Form1& form) {
     note(form, "ListeningTick");
 }

@@ -1,5 +1,5 @@
 // Calls from the sentence engine, the lesson sound and the page of the opening into parts of the
-// program that are not built yet: the after-read timers, the listening time, the course's download
+// program that are not built yet: the listening time, the course's download
 // pack code, the download itself, the video size and the page markers and panel size. Each does
 // nothing visible; when a test has given the main window a log (Form1::placeholderLog) it notes
 // its name there. A part that is built replaces its placeholder here by its own procedure.
@@ -9,8 +9,6 @@ namespace Didede {
 
 class Form1;
 
-// Switches off every after-read timer still pending.
-void CloseTimerPlaceholder(Form1& form);
 // One second more of listening time, shown as h:mm:ss.
 void ListeningTickPlaceholder(Form1& form);
 // DownLoadIndex := the pack code of the current course.

@@ -5,6 +5,7 @@
 // Nothing is cached between operations. The end of a sentence is not watched here.
 #include "Didede/catalogue/video_courses.h"
 #include "Didede/menus/form2.h"
+#include "Didede/modes/form1_modes_placeholders.h"
 #include "Didede/sound/form1_sound_placeholders.h"
 #include "Didede/sound/speech_window.h"
 #include "Didede/sound/video_form.h"
@@ -117,8 +118,23 @@ bool Form1::IsVideoCourse() const {
 }
 
 void Form1::Timer25_Timer(int index) {
-    if (index == 21) {
-        ListeningTickPlaceholder(*this);
+    switch (index) {
+        case 6:
+            // The word sound requested by a word click or key, played once the click is done.
+            Timer25(6).setEnabled(false);
+            WordSoundOpen();
+            break;
+        case 11:
+        case 12:
+        case 29:
+        case 48:
+            WordTimerPlaceholder(*this, index);
+            break;
+        case 21:
+            ListeningTickPlaceholder(*this);
+            break;
+        default:
+            break;
     }
 }
 
@@ -156,6 +172,7 @@ bool Form1::NoteVoiceSet() {
 
 bool Form1::VoiceOpen() {
     const QString file = currentRealPath(*this);
+    SentenceFileEnded = false;
     if (Option3.value()) {
         MMControl2.setFileName(file);
         MMControl2.setCommand(QStringLiteral("Open"));
@@ -221,6 +238,7 @@ void Form1::VoicePlay() {
         }
     } else {
         // 4. The timed path.
+        SentenceFileEnded = false;
         if (Option3.value()) {
             MMControl2.setCommand(QStringLiteral("play"));
         } else if (videoForm().playersCreated()) {
@@ -257,7 +275,7 @@ void Form1::VoicePause() {
         videoForm().WindowsMediaPlayer1().pause();
     }
     // 2-3.
-    CloseTimerPlaceholder(*this);
+    CloseTimer();
     Timer25(21).setEnabled(false);
     // 4. A set A-B repeat keeps its button usable.
     if (ABReadCommand.caption() != QStringLiteral("A-B复读")) {

@@ -219,11 +219,13 @@ TEST_F(VoiceEngine, APauseKeepsTheABButtonOnlyWhileARepeatIsSet) {
         f.VoiceSetPosition();
         f.VoicePlay();
         EXPECT_TRUE(f.ABReadCommand.isEnabled());
-        log.clear();
+        f.Timer3.setEnabled(true);  // an after-read timer still pending
+        f.Timer25(12).setEnabled(true);
         f.VoicePause();
         EXPECT_EQ(f.ABReadCommand.isEnabled(), c.enabled);
         EXPECT_EQ(f.ABReadCommand.caption(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(log, QStringList{QStringLiteral("CloseTimer")});
+        EXPECT_FALSE(f.Timer3.enabled());
+        EXPECT_FALSE(f.Timer25(12).enabled());
         EXPECT_FALSE(f.Timer25(21).enabled());
     }
 }

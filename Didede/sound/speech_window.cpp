@@ -1,5 +1,6 @@
 #include "Didede/sound/speech_window.h"
 
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "platform/media/speech.h"
@@ -38,7 +39,24 @@ SpeechWindow::SpeechWindow() : Form(QStringLiteral("SpeechWindow")) {
 }
 
 void SpeechWindow::Command1_Click() {
+    if (WordRequest) {
+        WordRequest = false;
+        speak(wordPictureForm().WordEnglishTextLabel.caption(), false);
+        return;
+    }
     speak(lessons::recordField(currentRecord(), lessons::kChineseField), true);
+}
+
+void SpeechWindow::WordPart1() {
+    speak(wordPictureForm().Label1(153).caption(), false);
+}
+
+void SpeechWindow::WordPart2() {
+    speak(wordPictureForm().Label1(158).caption(), false);
+}
+
+void SpeechWindow::WordPart3() {
+    speak(wordPictureForm().Label1(161).caption(), false);
 }
 
 void SpeechWindow::Command2_Click() {

@@ -1,7 +1,7 @@
 // Didede::SpeechWindow, the reader of what has no recording: the English of an untimed sentence of
-// a self-built course, and on request the Chinese of the current sentence. It speaks through the
-// platform's speech service (platform/media/speech.h); with no speech engine installed every
-// request is silent and harmless.
+// a self-built course, and on request the Chinese of the current sentence or a word that has no
+// recording. It speaks through the platform's speech service (platform/media/speech.h); with no
+// speech engine installed every request is silent and harmless.
 //
 // The window is never meant to be seen: its callers open it parked off screen. While it speaks it
 // holds the main window's TsRead at 1, and puts it back to 0 when the speech has ended or was
@@ -19,9 +19,14 @@ class SpeechWindow : public platform::forms::Form {
   public:
     SpeechWindow();
 
-    // Reads the Chinese translation of the current sentence (the read request of the after-read
-    // steps while Chinese read-aloud is on).
+    // The read request of the rest of the program: the Chinese translation of the current
+    // sentence (the after-read steps while Chinese read-aloud is on), or, when the word player
+    // asks (WordRequest), the word on the word card.
     void Command1_Click();
+    // Read the first, second and third component word of the phrase on the word card.
+    void WordPart1();
+    void WordPart2();
+    void WordPart3();
     // Reads the English of the current sentence.
     void Command2_Click();
     // Stops speaking.
@@ -31,6 +36,10 @@ class SpeechWindow : public platform::forms::Form {
     // on; nothing here switches them on.
     platform::forms::Timer Timer1{this, QStringLiteral("Timer1")};
     platform::forms::Timer Timer4{this, QStringLiteral("Timer4")};
+
+    // Set by the word player before Command1_Click for a word without a recording; the request
+    // clears it.
+    bool WordRequest = false;
 
   private:
     void speak(const QString& text, bool chinese);

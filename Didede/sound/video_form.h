@@ -26,6 +26,13 @@ class VideoForm : public platform::forms::Form {
     // True once the window has loaded with a working sentence player (the load did not fail).
     bool playersCreated();
 
+    // The play-state events of the two players (1 stopped, 2 paused, 3 playing). Player 1 pauses
+    // a sentence that starts in word study, word fill or the notebook unless it was asked for
+    // (NoteReadSen), and keeps the window in its place; player 2's stop continues the word modes
+    // (the word loop of mode 8, the repeat step of mode 6, the sentence after the word in mode 9).
+    void WindowsMediaPlayer1_PlayStateChange(int newState);
+    void WindowsMediaPlayer2_PlayStateChange(int newState);
+
     // The sentence player and the word player (touching them loads the window).
     platform::media::MediaPlayer& WindowsMediaPlayer1();
     platform::media::MediaPlayer& WindowsMediaPlayer2();

@@ -183,9 +183,9 @@ void Form1::OpenLastLesson() {
     // 22. Word fill: the player is primed at the sentence's start, started and paused at once, so
     // nothing is heard and it holds the lesson's sound at the current sentence.
     if (equalsOrUnevaluable(ModeIndex, 9)) {
-        VoiceSetPositionPlaceholder(*this);
-        VoicePlayPlaceholder(*this);
-        StartupVoicePausePlaceholder(*this);
+        VoiceSetPosition();
+        VoicePlay();
+        VoicePause();
     }
     // 23. In lesson order the first sentence's icons sit beside its first word.
     if (equalsOrUnevaluable(om, 1)) {

@@ -112,6 +112,10 @@ QStringList Form1::SetFileValues() {
     for (int k : kValuesRestoredByLaterSteps) {
         v[k - 1] = kept(k);
     }
+    // The engine choice, once the engine switch (or the start-up) has set it.
+    if (!VoiceEngine.isEmpty()) {
+        v[34 - 1] = held(VoiceEngine);
+    }
     return v;
 }
 

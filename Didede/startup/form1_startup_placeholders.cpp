@@ -95,16 +95,4 @@ void AllSenPlaceholder(Form1& form) {
     note(form, "AllSen");
 }
 
-void VoiceSetPositionPlaceholder(Form1& form) {
-    note(form, "VoiceSetPosition");
-}
-
-void VoicePlayPlaceholder(Form1& form) {
-    note(form, "VoicePlay");
-}
-
-void StartupVoicePausePlaceholder(Form1& form) {
-    note(form, "StartupVoicePause");
-}
-
 }  // namespace Didede

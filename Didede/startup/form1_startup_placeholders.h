@@ -40,14 +40,10 @@ void ClosingRestorationsAfterDayChangePlaceholder(Form1& form);
 // What a wheel turn does in the current view.
 void WheelChangePlaceholder(Form1& form);
 // Opening the lesson at its sentence: the free-spelling mask, the scroll geometry, the word card
-// order, the two text views brought to the sentence, and the sentence player's seek, play and
-// pause (the player is primed in word fill).
+// order and the two text views brought to the sentence.
 void SetWriteSenEnglishLabelPlaceholder(Form1& form);
 void WordCardOnTopPlaceholder(Form1& form);
 void SetPictureScrollPlaceholder(Form1& form);
 void AllSenPlaceholder(Form1& form);
-void VoiceSetPositionPlaceholder(Form1& form);
-void VoicePlayPlaceholder(Form1& form);
-void StartupVoicePausePlaceholder(Form1& form);
 
 }  // namespace Didede

@@ -179,20 +179,25 @@ TEST_F(StartUpTest, TheStoredLessonOpensAtItsSentenceOrTheFallbackWhenItsFileIsG
 
 TEST_F(StartUpTest, WordFillPrimesThePlayerAndOtherModesLeaveIt) {
     writeAllCourses(2, 3);
-    const QStringList primed = {"VoiceSetPosition", "VoicePlay", "StartupVoicePause"};
     for (const auto& [mode, expectPrimed] :
          {std::pair{QStringLiteral("9"), true}, std::pair{QStringLiteral("2"), false},
           std::pair{QString(), false}}) {
         SCOPED_TRACE(mode.toStdString());
+        media_.clearLog();
         writeSettings({{1, "2"}, {3, mode}});
         started();
-        QStringList seen;
-        for (const QString& name : log) {
-            if (primed.contains(name)) {
-                seen << name;
+        // The sentence player's commands: primed means started and paused at once.
+        QStringList commands;
+        for (const QString& line : media_.log()) {
+            for (const char* word : {" play", " pause"}) {
+                if (line.endsWith(QLatin1String(word))) {
+                    commands << QString::fromLatin1(word).trimmed();
+                }
             }
         }
-        EXPECT_EQ(seen, expectPrimed ? primed : QStringList());
+        EXPECT_EQ(commands, expectPrimed
+                                ? QStringList({QStringLiteral("play"), QStringLiteral("pause")})
+                                : QStringList());
         restart();
     }
 }

@@ -1,6 +1,7 @@
 #include "Didede/state/form1.h"
 
 #include "Didede/catalogue/course_catalogue.h"
+#include "Didede/modes/second_recorder.h"
 
 namespace Didede {
 
@@ -92,16 +93,11 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     // Panels the opening hides or tests: the full-text tip and the exam panel.
     Picture7.add(16).setVisible(false);
     Picture7.add(89).setVisible(false);
-    // Scroll controls and their plain images, the tab images with the tab marker and frames.
-    for (int i : {9, 10, 11, 12, 16}) {
+    // Scroll controls and their plain images (the tab strip is laid out with the mode panels).
+    for (int i : {9, 10, 11, 12}) {
         IconImage.add(i);
     }
-    for (int i = 1; i <= 13; ++i) {
-        TabImage.add(i).move(3100 + (i - 1) * 660, 0, 600, 400);
-    }
-    for (int i : {9, 18, 27}) {
-        ModeShape.add(i);
-    }
+    ModeShape.add(9);
     Image10.add(4);
     WriteCommand.add(1);
     WriteCommand.add(2);
@@ -130,6 +126,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Timer11.onTimer([this] { Timer11_Timer(); });
 
     DesignSoundControls();
+    DesignModeControls();
 
     onLoad([this] { Form_Load(); });
     // The exit: any close of the window runs the exit button (Didede/startup/form1_exit.cpp).

@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "Didede/lessons/lesson_record.h"
@@ -31,6 +32,8 @@
 namespace Didede {
 
 using platform::runtime::Variant;
+
+class SecondRecorder;
 
 class Form1 : public platform::forms::Form {
   public:
@@ -664,10 +667,148 @@ class Form1 : public platform::forms::Form {
     Variant SenWordOffset;     // full-text labels before the current sentence
 
     // =============================================================================================
-    // Not built yet: study modes and the sentence player; page click-to-read and the current
-    // sentence; current word and the word timers; new words and word levels; dictionary and word
-    // card; typing exercises; reverse dictation, ordering and choice tests; exam and statistics;
-    // pop-up menus; fonts and appearance; video, editions, mini mode and downloads; authoring.
+    // Study modes and the sentence player: the end-of-sentence watcher and the after-read timers
+    // (Didede/sound/form1_read_timer.cpp), the engine switch
+    // (Didede/sound/form1_engine_switch.cpp), the word sounds (Didede/sound/form1_word_sound.cpp),
+    // the study-mode selection with the mode panels and the tab strip
+    // (Didede/modes/form1_mode_select.cpp, form1_mode_design.cpp) and the recording of the
+    // learner's voice (Didede/modes/form1_recording.cpp).
+    // =============================================================================================
+
+    // Lays out the mode panels, the tab strip, the after-read timers and the recording buttons
+    // (called once by the constructor).
+    void DesignModeControls();
+
+    // The watcher's tick (every 10 ms while ReadTimer is on): past S2 (or when S2 cannot be
+    // compared) it pauses, counts the play and starts the mode's after-read timer.
+    void ReadTimer_Timer();
+    // Switches off every after-read timer: Timer3, Timer4, Timer5, Timer6, Timer7, Timer9,
+    // Timer10, Timer12, Timer25(11) and Timer25(12), in this order. ReadTimer is left alone.
+    void CloseTimer();
+
+    // The engine switch of the voice settings panel: Option3 "备用引擎" runs ChangePlayMode;
+    // Option4 "默认引擎" switches to the media player, or refuses when it cannot be used.
+    void Option3_MouseUp();
+    void ChangePlayMode();
+    void Option4_MouseUp();
+
+    // Brings the window into line with ModeIndex and the course: corrects a mode the course cannot
+    // offer, lays out the tab strip, shows the mode's panel, places the video windows and stops
+    // the after-read timers. Never pauses, never clears CurrentReadCount, never saves.
+    void ModeSelect();
+    // The writing sub-mode: ModeIndex 4, 7 or 11 becomes the one WriteMode holds (1 → 7, 2 → 4,
+    // 5 → 11); only that writing tab stays visible, and the panel of mode 4 or 7 is shown.
+    void SetWriteModePicture();
+
+    // Word sounds: the card word (counted first), the component words of a phrase, the stop, and
+    // the end of a word under the MCI engine (its notification code is not read).
+    void WordSoundOpen();
+    void PartRead1();
+    void PartRead2();
+    void PartRead3();
+    void WordSoundStop();
+    void MMControl3_Done(int notifyCode);
+    // The program path of a word's recording, "\Word\<first character>\<word>.wav"; empty when
+    // the word is not one path component (it then counts as missing).
+    static QString WordSoundPath(const QString& word);
+
+    // Recording the learner's reading in sentence browse, and playing it back.
+    void RecordCommand_Click();
+    void RecordStopCommand_Click();
+    void UserVoiceCommand_Click();
+
+    // Helpers of this section: the MCI engine's video drawn into a display window; the end
+    // second of the lesson's last record; the subtitle overlay rebuilt from the current sentence's
+    // word labels; a word's recording played (part 0 the card word, 1-3 a component word) or
+    // spoken; the word loop of sentence recall started after a word (its gap WordSoundLen).
+    void ShowMciDisplay(platform::forms::PictureBox& window);
+    double LessonLastEndSecond() const;
+    void RebuildSubtitleOverlay();
+    void PlayWordSound(const QString& word, int part);
+    void StartWordLoop();
+    // Recording engine 2, made on first use.
+    SecondRecorder& secondRecorder();
+
+    // The end-of-sentence watcher (10 ms, off at start).
+    platform::forms::Timer ReadTimer{this, QStringLiteral("ReadTimer")};
+    // The after-read timers of modes 2, 4, 1, 8, 7, 10, 11 and 12 (one-shot, 10 ms at design;
+    // the current-sentence routine sets their intervals). Mode 6's is Timer25(12) (2000 ms).
+    platform::forms::Timer Timer3{this, QStringLiteral("Timer3")};
+    platform::forms::Timer Timer4{this, QStringLiteral("Timer4")};
+    platform::forms::Timer Timer5{this, QStringLiteral("Timer5")};
+    platform::forms::Timer Timer6{this, QStringLiteral("Timer6")};
+    platform::forms::Timer Timer7{this, QStringLiteral("Timer7")};
+    platform::forms::Timer Timer9{this, QStringLiteral("Timer9")};
+    platform::forms::Timer Timer10{this, QStringLiteral("Timer10")};
+    platform::forms::Timer Timer12{this, QStringLiteral("Timer12")};
+    // The dictation test's automatic cue (enabled on entering mode 4).
+    platform::forms::Timer Timer20{this, QStringLiteral("Timer20")};
+
+    // The twelve mode panels (SenModePicture, WriteWordModePicture and WriteModePicture are
+    // declared with the lesson views above).
+    platform::forms::PictureBox AllWordModePicture{this, QStringLiteral("AllWordModePicture")};
+    platform::forms::PictureBox TextModePicture{this, QStringLiteral("TextModePicture")};
+    platform::forms::PictureBox VideoModePicture{this, QStringLiteral("VideoModePicture")};
+    platform::forms::PictureBox VoiceModePicture{this, QStringLiteral("VoiceModePicture")};
+    platform::forms::PictureBox ClickWordModePicture{this, QStringLiteral("ClickWordModePicture")};
+    platform::forms::PictureBox CurrentWordModePicture{this,
+                                                       QStringLiteral("CurrentWordModePicture")};
+    platform::forms::PictureBox OrderModePicture{this, QStringLiteral("OrderModePicture")};
+    platform::forms::PictureBox BackModePicture{this, QStringLiteral("BackModePicture")};
+    platform::forms::PictureBox ImageModePicture{this, QStringLiteral("ImageModePicture")};
+    // The background of the tab strip (TabImage, IconImage(16) the marker, IconImage(20) the end
+    // piece, ModeShape(18) and ModeShape(27) the frame are members of the arrays above).
+    platform::forms::Image Image1{this, QStringLiteral("Image1")};
+
+    // Extras of the panel switch.
+    platform::forms::Label AllChineseCheckLabel{this, QStringLiteral("AllChineseCheckLabel")};
+    platform::forms::Image AllChineseCheckImage{this, QStringLiteral("AllChineseCheckImage")};
+    // The panel button array (members 24 and 25: previous and next lesson of the full text).
+    platform::forms::ControlArray<platform::forms::CommandButton> Command12{
+        this, QStringLiteral("Command12")};
+    // The cue panel with its frame, the current sentence's Chinese line, the meaning-choice panel
+    // of word study and the word panel's dictionary box.
+    platform::forms::PictureBox WordCuePicture{this, QStringLiteral("WordCuePicture")};
+    platform::forms::Shape Shape1{this, QStringLiteral("Shape1")};
+    platform::forms::Label SenChineseLabel{this, QStringLiteral("SenChineseLabel")};
+    platform::forms::PictureBox SelectModePicture{this, QStringLiteral("SelectModePicture")};
+    platform::forms::RichTextBox RichTextBox5{this, QStringLiteral("RichTextBox5")};
+    // The video frame of the video panel (Picture8, holding the MCI display Picture9), the
+    // panel's bottom bar Picture4, the small video frame Picture6 beside the tree, and the
+    // floating frame Picture13 with the MCI display Picture12.
+    platform::forms::PictureBox Picture8{this, QStringLiteral("Picture8")};
+    platform::forms::PictureBox Picture4{this, QStringLiteral("Picture4")};
+    platform::forms::PictureBox Picture6{this, QStringLiteral("Picture6")};
+    platform::forms::PictureBox Picture13{this, QStringLiteral("Picture13")};
+    platform::forms::PictureBox Picture12{this, QStringLiteral("Picture12")};
+
+    // Recording: start, stop (in the start button's place while recording) and play back.
+    platform::forms::CommandButton RecordCommand{this, QStringLiteral("RecordCommand")};
+    platform::forms::CommandButton RecordStopCommand{this, QStringLiteral("RecordStopCommand")};
+    platform::forms::CommandButton UserVoiceCommand{this, QStringLiteral("UserVoiceCommand")};
+
+    Variant ABReadStep;       // presses of the A-B button since the last reset
+    Variant BackLayoutIndex;  // the reverse-dictation blank the word-level strip was placed for
+    Variant WordLemma;        // the dictionary form of the current word
+    Variant WriteCharPos, WriteLetterPos;  // the free-spelling comparison's place
+    bool WriteCheckShown = false;          // the free-spelling check is shown
+    bool CueKeyHeld = false;               // a cue key is held down
+    // The lesson span of the video mode's lesson end (engine units), set at each lesson load.
+    Variant LessonSpanStart, LessonSpanLength;
+    // The sentence player reached the end of its file since its last play (an end second beyond
+    // the file is then passed).
+    bool SentenceFileEnded = false;
+
+  private:
+    std::unique_ptr<SecondRecorder> secondRecorder_;
+
+  public:
+    // =============================================================================================
+    // Not built yet: the rest of the study modes and the sentence player; page click-to-read and
+    // the current sentence; current word and the word timers; new words and word levels; dictionary
+    // and word card; typing exercises; reverse dictation, ordering and choice tests; exam and
+    // statistics; pop-up menus; fonts and appearance; video, editions, mini mode and downloads;
+    // authoring.
     // =============================================================================================
 
     // When set (by a test), the placeholders of those subsystems note their calls here, in order

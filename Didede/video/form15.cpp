@@ -7,6 +7,10 @@ Form15::Form15() : Form(QStringLiteral("Form15")) {
     platform::forms::Label& word = Label1.add(0);
     word.setAutoSize(true);
     word.setVisible(false);
+    word.move(90, -15);
+    Label2.setCaption(QStringLiteral("Label2"));
+    Label2.setAutoSize(true);
+    Label2.move(120, 645);
 }
 
 Form15& form15() {

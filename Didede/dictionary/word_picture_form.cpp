@@ -1,0 +1,25 @@
+#include "Didede/dictionary/word_picture_form.h"
+
+namespace Didede {
+
+WordPictureForm::WordPictureForm() : Form(QStringLiteral("WordPictureForm")) {
+    setBorderStyle(0);
+    setShowInTaskbar(false);
+    move(0, 0, 4800, 3600);
+    WordEnglishTextLabel.move(120, 60, 4500, 480);
+    WordEnglishTextLabel.setAutoSize(true);
+    // The component words of a phrase and their places on the card.
+    const float lefts[] = {120, 1620, 3120};
+    int place = 0;
+    for (int i : {153, 158, 161}) {
+        platform::forms::Label& word = Label1.add(i);
+        word.move(lefts[place++], 600, 1400, 300);
+        word.setAutoSize(true);
+    }
+}
+
+WordPictureForm& wordPictureForm() {
+    return platform::forms::Forms::get<WordPictureForm>();
+}
+
+}  // namespace Didede

@@ -1,0 +1,202 @@
+// The design of the study modes' controls: the twelve mode panels in the study area, the tab strip
+// above them with its captions, marker and frame, the end-of-sentence watcher and the after-read
+// timers at their design intervals, the extras the panel switch shows or hides, and the recording
+// buttons of sentence browse.
+#include "Didede/modes/form1_modes_placeholders.h"
+#include "Didede/state/form1.h"
+
+namespace Didede {
+
+using platform::forms::PictureBox;
+using platform::forms::Timer;
+
+namespace {
+
+// The study area right of the course tree, where every mode panel lies.
+constexpr float kPanelLeft = 3075;
+constexpr float kPanelTop = 480;
+constexpr float kPanelWidth = 9060;
+constexpr float kPanelHeight = 8280;
+
+// A one-shot timer at its design interval, off.
+void designTimer(Timer& timer, int interval) {
+    timer.setInterval(interval);
+    timer.setEnabled(false);
+}
+
+}  // namespace
+
+void Form1::DesignModeControls() {
+    // --- The mode panels, all hidden until ModeSelect shows the one of ModeIndex ---
+    for (PictureBox* panel :
+         {&AllWordModePicture, &SenModePicture, &TextModePicture, &WriteWordModePicture,
+          &VideoModePicture, &VoiceModePicture, &WriteModePicture, &ClickWordModePicture,
+          &CurrentWordModePicture, &OrderModePicture, &BackModePicture, &ImageModePicture}) {
+        panel->move(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+        panel->setVisible(false);
+    }
+
+    // --- The tab strip: one tab image and caption label per mode, at the Lefts of a
+    // click-read book (ModeSelect moves them for the other courses). The writing modes 4, 7 and
+    // 11 share one place and one caption; mode 12 has no tab. ---
+    struct Tab {
+        int mode;
+        int label;
+        const char16_t* caption;
+        float left;
+        float labelLeft;
+    };
+    static constexpr Tab kTabs[] = {
+        {13, 415, u"课文点读", 270, 435},  {1, 17, u"全文浏览", 1395, 1545},
+        {3, 18, u"课文回想", 2550, 2700},  {2, 21, u"句子学习", 3675, 3840},
+        {10, 54, u"排序练习", 4830, 4995}, {8, 40, u"听辨句子", 5955, 6135},
+        {6, 22, u"单词浏览", 7095, 7260},  {9, 47, u"句子填空", 8205, 8370},
+        {11, 15, u"听写练习", 9315, 9480}, {7, 15, u"听写练习", 9315, 9480},
+        {4, 15, u"听写练习", 9315, 9480},  {5, 44, u"视频播放", 10440, 10605},
+    };
+    Image1.move(0, 0, 10440, 435);
+    for (const Tab& tab : kTabs) {
+        TabImage.add(tab.mode).move(tab.left, 30, 1080, 375);
+        platform::forms::Label& caption = Label1.add(tab.label);
+        caption.setCaption(QString::fromUtf16(tab.caption));
+        caption.move(tab.labelLeft, 105, 900, 240);
+    }
+    TabImage.onClick([this](int index) { TabImageClickPlaceholder(*this, index); });
+    // The marker of the current tab, the frame around it and the end piece of the strip.
+    IconImage.add(16).move(TabImage(1).left(), 375, 1080, 60);
+    ModeShape.add(18).move(TabImage(1).left() - 30, 15, 1140, 420);
+    ModeShape.add(27).move(ModeShape(18).left() + 15, 30, 1110, 405);
+    IconImage.add(20).move(10440, 0, 1080, 435);
+
+    // --- The end-of-sentence watcher and the after-read timers ---
+    designTimer(ReadTimer, 10);
+    ReadTimer.onTimer([this] { ReadTimer_Timer(); });
+    const std::pair<Timer*, const char*> afterRead[] = {
+        {&Timer3, "Timer3_Timer"},   {&Timer4, "Timer4_Timer"},   {&Timer5, "Timer5_Timer"},
+        {&Timer6, "Timer6_Timer"},   {&Timer7, "Timer7_Timer"},   {&Timer9, "Timer9_Timer"},
+        {&Timer10, "Timer10_Timer"}, {&Timer12, "Timer12_Timer"},
+    };
+    for (const auto& [timer, name] : afterRead) {
+        designTimer(*timer, 10);
+        timer->onTimer([this, timer, name] { AfterReadTimerPlaceholder(*this, *timer, name); });
+    }
+    designTimer(Timer20, 1000);
+    Timer20.onTimer([this] { AfterReadTimerPlaceholder(*this, Timer20, "Timer20_Timer"); });
+    // Members of the word timer array: 6 plays the word sound, 11 is word study's repeat step,
+    // 12 mode 6's after-read timer, 29 the word loop of sentence recall, 48 the dictation
+    // word's delayed update.
+    designTimer(Timer25.add(6), 10);
+    designTimer(Timer25.add(11), 2000);
+    designTimer(Timer25.add(12), 2000);
+    designTimer(Timer25.add(29), 1000);
+    designTimer(Timer25.add(48), 100);
+
+    // --- Extras of the panel switch ---
+    AllChineseCheckLabel.setContainer(&AllWordModePicture);
+    AllChineseCheckLabel.setCaption(QStringLiteral("   显示中文句子"));
+    AllChineseCheckLabel.move(7200, 60, 1500, 240);
+    AllChineseCheckImage.setContainer(&AllWordModePicture);
+    AllChineseCheckImage.move(7200, 90, 180, 180);
+    for (int i : {24, 25}) {
+        Command12.add(i).setContainer(&AllWordModePicture);
+    }
+    Command12(24).move(120, 7800, 1200, 375);
+    Command12(24).setCaption(QStringLiteral("上一课"));
+    Command12(25).move(1440, 7800, 1200, 375);
+    Command12(25).setCaption(QStringLiteral("下一课"));
+    ResetCommand.setContainer(&TextModePicture);
+    ResetCommand.setCaption(QStringLiteral("重置"));
+    ResetCommand.move(7800, 7800, 1000, 375);
+
+    WordCuePicture.move(kPanelLeft + 600, kPanelTop + 3000, 1935, 1500);
+    WordCuePicture.setVisible(false);
+    Shape1.setContainer(&WordCuePicture);
+    Shape1.move(0, 0, 1935, 1500);
+    ModeShape.add(17).setContainer(&WordCuePicture);
+    ModeShape(17).move(15, 15, 1890, 1470);
+    ModeShape.add(31).setContainer(&ClickWordModePicture);
+    ModeShape(31).setVisible(false);
+
+    SenChineseLabel.setContainer(&SenModePicture);
+    SenChineseLabel.move(240, 1800, 8400, 360);
+    SelectModePicture.setContainer(&VoiceModePicture);
+    SelectModePicture.move(240, 3600, 8400, 2400);
+    SelectModePicture.setVisible(false);
+    RichTextBox5.setContainer(&VoiceModePicture);
+    RichTextBox5.move(4800, 1200, 4080, 6000);
+    Label1.add(142).setContainer(&VoiceModePicture);  // the word of the word panel
+    Label1(142).move(240, 240, 3000, 480);
+    for (int i : {157, 158}) {
+        Label1.add(i).setContainer(&CurrentWordModePicture);
+        Label1(i).setAutoSize(true);
+    }
+    Label1(157).move(7800, 120);
+    Label1(157).setCaption(QStringLiteral("0"));
+    Label1(158).setCaption(QStringLiteral("√"));
+
+    // The notices and hint boxes the panel switch hides, with the captions they carry.
+    const std::pair<int, const char16_t*> notices[] = {
+        {2, u"拼写完成！请按空格进入下一句，或按F12重做"},
+        {5, u"拼写完成，请按空格进入下一句或按F12键重做"},
+        {17, u"或按Home键返回首句"},
+        {19, u"当前已是第1词"},
+        {24, nullptr},
+        {26, u"再次点击或直接双击将自动进行填写"},
+        {28, u"当前已是第1词"},
+        {29, u"当前已是第1句"},
+        {35, u"（完成）"},
+        {39, nullptr},
+        {42, u"本句已听写完成"},
+        {43, u"右键点击可查看词组单词解释"},
+        {49, nullptr},
+    };
+    for (const auto& [index, caption] : notices) {
+        PictureBox& notice = Picture7.add(index);
+        notice.setVisible(false);
+        if (caption) {
+            notice.setToolTipText(QString::fromUtf16(caption));
+        }
+    }
+
+    // --- Video frames: the video panel's area with the MCI display, its bottom bar, the small
+    // frame beside the tree with its label, and the floating frame of the MCI engine ---
+    Picture8.setContainer(&VideoModePicture);
+    Picture8.move(60, 60, 8940, 7100);
+    Picture9.setContainer(&Picture8);
+    Picture9.move(0, 0, 8940, 7100);
+    Picture4.setContainer(&VideoModePicture);
+    Picture4.move(0, 7680, kPanelWidth, 600);
+    Picture6.move(60, 435, 2955, 2200);
+    Picture6.setVisible(false);
+    Label1.add(51).move(60, 435, 2955, 2230);
+    Label1(51).setVisible(false);
+    Picture13.move(60, 435, 2955, 2200);
+    Picture13.setVisible(false);
+    Picture12.setContainer(&Picture13);
+    Picture12.move(0, 0, 2955, 2200);
+
+    // --- Recording in sentence browse ---
+    for (platform::forms::CommandButton* button :
+         {&RecordCommand, &RecordStopCommand, &UserVoiceCommand}) {
+        button->setContainer(&SenModePicture);
+    }
+    RecordCommand.setCaption(QStringLiteral("录音"));
+    RecordCommand.move(6000, 7800, 900, 375);
+    RecordStopCommand.setCaption(QStringLiteral("停止"));
+    RecordStopCommand.move(6000, 7800, 900, 375);
+    RecordStopCommand.setVisible(false);
+    UserVoiceCommand.setCaption(QStringLiteral("回放"));
+    UserVoiceCommand.move(7020, 7800, 900, 375);
+    UserVoiceCommand.setEnabled(false);
+    RecordCommand.onClick([this] { RecordCommand_Click(); });
+    RecordStopCommand.onClick([this] { RecordStopCommand_Click(); });
+    UserVoiceCommand.onClick([this] { UserVoiceCommand_Click(); });
+
+    // --- The engine switch of the voice settings panel and the word player's end ---
+    Option3.onMouseUp([this](int, int, float, float) { Option3_MouseUp(); });
+    Option4.onMouseUp([this](int, int, float, float) { Option4_MouseUp(); });
+    QObject::connect(&MMControl3, &platform::media::MciDevice::done,
+                     [this](int code) { MMControl3_Done(code); });
+}
+
+}  // namespace Didede
