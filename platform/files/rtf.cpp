@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -954,48 +955,55 @@ void Reader::controlWord(const char* word, int length, bool hasParam, int param)
     }
 }
 
-// Appends the RTF form of plain body text: ASCII as is (with \ { } escaped), tab as \tab, line
-// ends as \par, double-byte characters as \'hh pairs and the rest as \uN escapes.
-void appendBody(QStringView text, QByteArray* out) {
-    const QByteArray bytes = encodeGb18030(text);
+// Appends the RTF form of body text already in GB18030 bytes, by the rules of appendBody below.
+void appendEncodedBody(QByteArrayView bytes, QByteArray* out) {
     const char* p = bytes.constData();
     const char* end = p + bytes.size();
-    out->reserve(out->size() + bytes.size() * 3);
+    // Written through a pointer into room made once: appending piece by piece costs more than the
+    // conversion itself on a large note. No byte grows by more than six ("\par\r\n"); a
+    // four-byte sequence gives at most two "\u-12345?" of nine.
+    const qsizetype start = out->size();
+    out->resize(start + bytes.size() * 6 + 16);
+    char* w = out->data() + start;
     static const char kHex[] = "0123456789abcdef";
+    auto put = [&w](const char* s, int n) {
+        std::memcpy(w, s, static_cast<size_t>(n));
+        w += n;
+    };
     auto hexByte = [&](unsigned char b) {
         const char esc[4] = {'\\', '\'', kHex[b >> 4], kHex[b & 15]};
-        out->append(esc, 4);
+        put(esc, 4);
     };
     while (p < end) {
         const unsigned char b = static_cast<unsigned char>(*p);
         if (b < 0x80) {
             switch (b) {
                 case '\\':
-                    out->append("\\\\");
+                    put("\\\\", 2);
                     break;
                 case '{':
-                    out->append("\\{");
+                    put("\\{", 2);
                     break;
                 case '}':
-                    out->append("\\}");
+                    put("\\}", 2);
                     break;
                 case '\t':
-                    out->append("\\tab ");
+                    put("\\tab ", 5);
                     break;
                 case '\r':
-                    out->append("\\par\r\n");
+                    put("\\par\r\n", 6);
                     if (p + 1 < end && p[1] == '\n') {
                         ++p;
                     }
                     break;
                 case '\n':
-                    out->append("\\par\r\n");
+                    put("\\par\r\n", 6);
                     break;
                 default:
                     if (b < 0x20 || b == 0x7F) {
                         hexByte(b);
                     } else {
-                        out->append(static_cast<char>(b));
+                        *w++ = static_cast<char>(b);
                     }
                     break;
             }
@@ -1006,9 +1014,10 @@ void appendBody(QStringView text, QByteArray* out) {
         if (p + 3 < end && p[1] >= '0' && p[1] <= '9') {
             const QString ch = decodeGb18030(QByteArrayView(p, 4));
             for (QChar u : ch) {
-                out->append("\\u");
-                out->append(QByteArray::number(static_cast<qint16>(u.unicode())));
-                out->append('?');
+                const QByteArray number = QByteArray::number(static_cast<qint16>(u.unicode()));
+                put("\\u", 2);
+                put(number.constData(), static_cast<int>(number.size()));
+                *w++ = '?';
             }
             p += 4;
             continue;
@@ -1021,6 +1030,98 @@ void appendBody(QStringView text, QByteArray* out) {
             ++p;
         }
     }
+    out->truncate(w - out->constData());
+}
+
+// Appends the RTF form of plain body text: ASCII as is (with \ { } escaped), tab as \tab, line
+// ends as \par, double-byte characters as \'hh pairs and the rest as \uN escapes. Works from the
+// characters, one table look-up each (a note is saved whole at every keystroke); runs of
+// surrogates, and everything when the table is missing, go through the bytes the converter gives.
+void appendBody(QStringView text, QByteArray* out) {
+    if (!text.isEmpty() && gb18030Code(u'中') == 0) {
+        appendEncodedBody(encodeGb18030(text), out);
+        return;
+    }
+    const qsizetype start = out->size();
+    // No character grows by more than nine ("\u-12345?"), a line end by six.
+    out->resize(start + text.size() * 9 + 16);
+    char* w = out->data() + start;
+    static const char kHex[] = "0123456789abcdef";
+    auto put = [&w](const char* s, int n) {
+        std::memcpy(w, s, static_cast<size_t>(n));
+        w += n;
+    };
+    auto hexByte = [&](unsigned b) {
+        const char esc[4] = {'\\', '\'', kHex[(b >> 4) & 15], kHex[b & 15]};
+        put(esc, 4);
+    };
+    const char16_t* p = text.utf16();
+    const char16_t* end = p + text.size();
+    while (p < end) {
+        const char16_t c = *p;
+        if (c < 0x80) {
+            switch (c) {
+                case u'\\':
+                    put("\\\\", 2);
+                    break;
+                case u'{':
+                    put("\\{", 2);
+                    break;
+                case u'}':
+                    put("\\}", 2);
+                    break;
+                case u'\t':
+                    put("\\tab ", 5);
+                    break;
+                case u'\r':
+                    put("\\par\r\n", 6);
+                    if (p + 1 < end && p[1] == u'\n') {
+                        ++p;
+                    }
+                    break;
+                case u'\n':
+                    put("\\par\r\n", 6);
+                    break;
+                default:
+                    if (c < 0x20 || c == 0x7F) {
+                        hexByte(c);
+                    } else {
+                        *w++ = static_cast<char>(c);
+                    }
+                    break;
+            }
+            ++p;
+            continue;
+        }
+        if (QChar::isSurrogate(c)) {
+            const char16_t* run = p;
+            while (p < end && QChar::isSurrogate(*p)) {
+                ++p;
+            }
+            const qsizetype used = w - out->constData();
+            out->truncate(used);
+            appendEncodedBody(encodeGb18030(QStringView(run, p - run)), out);
+            const qsizetype now = out->size();
+            out->resize(now + (end - p) * 9 + 16);
+            w = out->data() + now;
+            continue;
+        }
+        const std::uint32_t code = gb18030Code(c);
+        const unsigned second = (code >> 16) & 0xFF;
+        if (second >= 0x30 && second <= 0x39) {
+            // Four-byte codes are written as the character's number.
+            char number[8];
+            const int n = std::snprintf(number, sizeof number, "%d", static_cast<qint16>(c));
+            put("\\u", 2);
+            put(number, n);
+            *w++ = '?';
+        } else {
+            hexByte(code >> 24);
+            hexByte(second);
+        }
+        ++p;
+    }
+    out->truncate(w - out->constData());
 }
 
 QByteArray fontNameBytes(const QString& name) {

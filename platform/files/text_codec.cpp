@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cstdint>
 #include <optional>
 
 namespace platform::files {
@@ -168,9 +169,95 @@ QString decodeGb18030(QByteArrayView bytes) {
     return out;
 }
 
+namespace {
+
+// The GB18030 bytes of every basic-plane character but the surrogates, taken once from Qt's
+// converter: a saved note is encoded on every keystroke, and the converter spends far longer per
+// character than looking the bytes up. Each entry holds the bytes from the high end (a two-byte
+// code in the upper half; four bytes when the second is a digit); 0 for ASCII and the surrogates.
+class EncodeTable {
+  public:
+    EncodeTable() {
+        QString all;
+        all.reserve(0x10000);
+        for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+            if (!QChar::isSurrogate(c)) {
+                all.append(QChar(static_cast<char16_t>(c)));
+            }
+        }
+        QStringEncoder encoder("GB18030");
+        const QByteArray bytes = encoder.encode(all);
+        if (encoder.hasError()) {
+            return;
+        }
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+        const auto* end = p + bytes.size();
+        for (QChar ch : all) {
+            // Two bytes, or four when the second is a digit.
+            const int n = end - p >= 2 && (p[1] < 0x30 || p[1] > 0x39) ? 2 : 4;
+            if (end - p < n || p[0] < 0x81) {
+                return;  // not the converter we know: leave every character to it
+            }
+            std::uint32_t entry = 0;
+            for (int i = 0; i < n; ++i) {
+                entry |= static_cast<std::uint32_t>(p[i]) << (24 - 8 * i);
+            }
+            codes_[ch.unicode()] = entry;
+            p += n;
+        }
+        valid_ = p == end;
+    }
+
+    bool valid() const { return valid_; }
+    std::uint32_t at(char16_t c) const { return codes_[c]; }
+
+  private:
+    std::uint32_t codes_[0x10000] = {};
+    bool valid_ = false;
+};
+
+const EncodeTable& encodeTable() {
+    static const EncodeTable instance;
+    return instance;
+}
+
+}  // namespace
+
+std::uint32_t gb18030Code(char16_t c) {
+    const EncodeTable& table = encodeTable();
+    return table.valid() ? table.at(c) : 0;
+}
+
 QByteArray encodeGb18030(QStringView text) {
     if (text.isEmpty()) {
         return {};
+    }
+    const EncodeTable& table = encodeTable();
+    if (table.valid()) {
+        QByteArray out(text.size() * 4, Qt::Uninitialized);
+        auto* w = reinterpret_cast<unsigned char*>(out.data());
+        bool covered = true;
+        for (QChar ch : text) {
+            const char16_t c = ch.unicode();
+            if (c < 0x80) {
+                *w++ = static_cast<unsigned char>(c);
+                continue;
+            }
+            const std::uint32_t entry = table.at(c);
+            if (entry == 0) {
+                covered = false;  // a surrogate: the converter takes pairs and strays as a whole
+                break;
+            }
+            const unsigned second = (entry >> 16) & 0xFF;
+            const int n = second >= 0x30 && second <= 0x39 ? 4 : 2;
+            for (int i = 0; i < n; ++i) {
+                *w++ = static_cast<unsigned char>(entry >> (24 - 8 * i));
+            }
+        }
+        if (covered) {
+            out.truncate(w - reinterpret_cast<unsigned char*>(out.data()));
+            return out;
+        }
     }
     QStringEncoder encoder("GB18030");
     return encoder.encode(text);

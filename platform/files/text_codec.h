@@ -4,6 +4,8 @@
 // Bytes that are not valid GB18030 decode to U+FFFD; decoding never fails and never throws.
 #pragma once
 
+#include <cstdint>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -14,6 +16,10 @@ namespace platform::files {
 QString decodeGb18030(QByteArrayView bytes);
 // The GB18030 bytes of a text.
 QByteArray encodeGb18030(QStringView text);
+// The GB18030 code of one basic-plane character that is neither ASCII nor a surrogate, from the
+// high byte down: a two-byte code in the upper half, four bytes when the second is a digit. 0 for
+// the others, or when the converter's table could not be made (encodeGb18030 is then the way).
+std::uint32_t gb18030Code(char16_t c);
 
 // A reusable GB18030 decoder for many short pieces (cheaper than decodeGb18030 per piece). Each
 // call decodes its bytes completely; a character split between two calls is not joined.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "platform/files/paths.h"
@@ -418,6 +419,49 @@ TEST_F(TextFiles, RichFilesKeepTheirRuns) {
     ASSERT_TRUE(readRichFile(QStringLiteral("\\plain.txt"), &runs));
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs[0].text, QStringLiteral("纯文本"));
+}
+
+TEST(Gb18030Encoding, EveryBasicPlaneCharacterAndSurrogatesEncodeAsTheConverterDoes) {
+    // Every character of the basic plane but the surrogates one by one, then texts that mix
+    // ASCII, two- and four-byte codes, a character beyond the basic plane and a stray surrogate.
+    QString all;
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        if (!QChar::isSurrogate(c)) {
+            all.append(QChar(static_cast<char16_t>(c)));
+        }
+    }
+    const QString texts[] = {
+        all,
+        QStringLiteral("my name is 中文€·ˉ"),
+        QString::fromUtf8("\xF0\x9F\x98\x80 beyond the plane"),
+        QString(QChar(0xD800)) + QStringLiteral("stray"),
+    };
+    for (const QString& text : texts) {
+        QStringEncoder converter("GB18030");
+        EXPECT_EQ(encodeGb18030(text), converter.encode(text)) << text.left(20).toStdString();
+    }
+}
+
+TEST(Rtf, EveryCharacterOfTheBasicPlaneReadsBackAndFourByteCodesBecomeEscapes) {
+    // Every basic-plane character but the surrogates, with line ends, tabs and braces between
+    // them, then a stray surrogate in mid-text.
+    QString all;
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        if (!QChar::isSurrogate(c) && c != u'\r' && c != u'\n') {
+            all.append(QChar(static_cast<char16_t>(c)));
+        }
+        if (c % 500 == 0) {
+            all.append(QStringLiteral("\r\n"));
+        }
+    }
+    EXPECT_EQ(rtfToPlainText(plainTextToRtf(all)), all);
+    // € has a two-byte code, U+00A5 a four-byte one.
+    EXPECT_TRUE(plainTextToRtf(u"€").contains("\\'a2\\'e3"));
+    EXPECT_TRUE(plainTextToRtf(u"¥").contains("\\u165?"));
+    const QString stray = QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("中");
+    const QByteArray rtf = plainTextToRtf(stray);
+    EXPECT_TRUE(rtf.contains("a\\'") && rtf.contains("\\'d6\\'d0")) << rtf.constData();
+    EXPECT_TRUE(looksLikeRtf(rtf));
 }
 
 }  // namespace

@@ -34,11 +34,19 @@ QString fromDocumentText(const QString& plain) {
     }
     QString out(plain.size() + breaks, Qt::Uninitialized);
     QChar* to = out.data();
-    for (const QChar c : plain) {
-        if (c == QLatin1Char('\n')) {
-            *to++ = QLatin1Char('\r');
+    qsizetype from = 0;
+    while (from < plain.size()) {
+        qsizetype at = plain.indexOf(QLatin1Char('\n'), from);
+        if (at < 0) {
+            at = plain.size();
         }
-        *to++ = c;
+        std::copy(plain.constData() + from, plain.constData() + at, to);
+        to += at - from;
+        if (at < plain.size()) {
+            *to++ = QLatin1Char('\r');
+            *to++ = QLatin1Char('\n');
+        }
+        from = at + 1;
     }
     return out;
 }

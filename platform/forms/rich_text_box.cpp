@@ -1,6 +1,9 @@
 #include "platform/forms/rich_text_box.h"
 
+#include <algorithm>
+
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -9,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextList>
 
 #include "platform/files/rtf.h"
@@ -64,6 +68,8 @@ RichTextBox::RichTextBox(Form* owner, QString name)
     c_.foreColor = vbWindowText;
     doc_->setDefaultFont(toQFont(c_.font));
     QObject::connect(doc_.get(), &QTextDocument::contentsChanged, doc_.get(), [this] {
+        plainCacheValid_ = false;
+        textCacheValid_ = false;
         if (settingText_) {
             return;
         }
@@ -81,7 +87,14 @@ RichTextBox::~RichTextBox() {
 
 QString RichTextBox::text() const {
     touch();
-    return detail::fromDocumentText(storedPlain());
+    if (held_) {
+        return detail::fromDocumentText(storedPlain());
+    }
+    if (!plainCacheValid_ || !textCacheValid_) {
+        textCache_ = detail::fromDocumentText(storedPlain());
+        textCacheValid_ = true;
+    }
+    return textCache_;
 }
 
 namespace {
@@ -128,24 +141,57 @@ QString RichTextBox::storedPlain() const {
         out.replace(QChar::Nbsp, QLatin1Char(' '));
         return out;
     }
-    // Text in a phonetic font is shown as IPA symbols; the program sees the stored letters.
+    if (plainCacheValid_) {
+        return plainCache_;
+    }
+    // Text in a phonetic font is shown as IPA symbols; the program sees the stored letters. With
+    // no phonetic format and no frame the document's raw text is the stored text, one copy away.
+    const QList<QTextFormat> formats = doc_->allFormats();
+    const bool anyPhonetic = std::any_of(formats.begin(), formats.end(), [](const QTextFormat& f) {
+        return f.isCharFormat() && isPhoneticFormat(f.toCharFormat());
+    });
+    if (!anyPhonetic && doc_->rootFrame()->childFrames().isEmpty()) {
+        QString out = doc_->toRawText();
+        for (QChar& ch : out) {
+            if (ch == QChar::ParagraphSeparator) {
+                ch = QLatin1Char('\n');
+            } else if (ch == QChar::Nbsp) {
+                ch = QLatin1Char(' ');
+            }
+        }
+        plainCache_ = out;
+        plainCacheValid_ = true;
+        return out;
+    }
+    // A document shares one format among all its runs alike, so each is looked at once.
     QString out;
+    out.reserve(doc_->characterCount());
+    QHash<int, bool> phoneticFormats;
     for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
         if (block != doc_->begin()) {
             out.append(QLatin1Char('\n'));
         }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
+            auto known = phoneticFormats.constFind(fragment.charFormatIndex());
+            if (known == phoneticFormats.cend()) {
+                known = phoneticFormats.insert(fragment.charFormatIndex(),
+                                               isPhoneticFormat(fragment.charFormat()));
+            }
+            if (!*known) {
+                out.append(fragment.text());
+                continue;
+            }
             QString piece = fragment.text();
-            if (isPhoneticFormat(fragment.charFormat())) {
-                for (QChar& ch : piece) {
-                    ch = storedPhonetic(ch);
-                }
+            for (QChar& ch : piece) {
+                ch = storedPhonetic(ch);
             }
             out.append(piece);
         }
     }
     out.replace(QChar::Nbsp, QLatin1Char(' '));
+    plainCache_ = out;
+    plainCacheValid_ = true;
     return out;
 }
 

@@ -130,6 +130,12 @@ class RichTextBox : public Control {
     // While held_, the text is heldText_ without formatting and the document is empty.
     mutable bool held_ = true;
     mutable QString heldText_;
+    // The document's stored text as last worked out, until the document next changes: every
+    // change notice runs it and a change handler usually reads it again at once.
+    mutable QString plainCache_;
+    mutable bool plainCacheValid_ = false;
+    mutable QString textCache_;
+    mutable bool textCacheValid_ = false;
 };
 
 }  // namespace platform::forms
