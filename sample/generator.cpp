@@ -684,6 +684,13 @@ bool writeDidede(Run& run) {
             return false;
         }
     }
+    // The file sentence browse's recorder opens (it never writes it): a tenth of a second of
+    // silence.
+    Pcm silence;
+    appendSilence(&silence, silence.sampleRate / 10);
+    if (!writeWav(preparedRealPath(QStringLiteral("\\Recorder.wav")), silence)) {
+        return run.failed(QStringLiteral("the recorder file"), QStringLiteral("\\Recorder.wav"));
+    }
     // The window icon and the small icons of the start-up.
     if (!writeImage(run, didedeLogoImage(), QStringLiteral("\\Bitmap\\logo.ico"), "ICO")) {
         return false;

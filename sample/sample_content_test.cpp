@@ -17,6 +17,8 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/lesson_reference_for_tests.h"
 #include "Didede/lessons/study_list.h"
+#include "Didede/startup/setfile_format.h"
+#include "Didede/startup/settings_files.h"
 #include "common/records.h"
 #include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/shell/lesson_text.h"
@@ -346,7 +348,7 @@ class DidedeFolder : public ::testing::Test {
     ProgramFolder folder_{QStringLiteral(SAMPLE_DIDEDE_DIR)};
 };
 
-TEST_F(DidedeFolder, EightCoursesWithBookListsAndStudyListsAndNoSettingsFile) {
+TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSentenceBrowse) {
     ASSERT_EQ(sample::didedeCourses().size(), 8u);
     EXPECT_STREQ(sample::didedeCourses().front().name, "三年级上册点读版");
     EXPECT_STREQ(sample::didedeCourses().back().name, "六年级下册点读版");
@@ -381,8 +383,16 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsAndStudyListsAndNoSettingsFile) {
     const auto notebooks = Didede::catalogue::readBookListFile(QStringLiteral("我的笔记本"));
     ASSERT_TRUE(notebooks) << "the notebook course has no book list";
     EXPECT_EQ(Didede::catalogue::bookListLessonCount(*notebooks), 20);
-    EXPECT_FALSE(files::fileExists(QStringLiteral("\\SETTING\\SetFile.dat")))
-        << "the first start has no settings file";
+    // The settings file, as the program saves it, opens sentence browse; the recorder's file is
+    // short and silent.
+    const auto settings = Didede::startup::readSetFile();
+    ASSERT_TRUE(settings) << "the settings file";
+    EXPECT_EQ(Didede::startup::setFileValue(*settings,
+                                            Didede::startup::findSetFilePositions(*settings), 3),
+              QStringLiteral("2"));
+    const double recorder = soundSeconds(files::resolve(QStringLiteral("\\Recorder.wav")));
+    EXPECT_GT(recorder, 0);
+    EXPECT_LT(recorder, 1);
 }
 
 TEST_F(DidedeFolder, EveryLessonLoadsAsTheRowByRowReferenceLoadsIt) {

@@ -2,9 +2,9 @@
 // book 1 lesson 1 open, press "句子", and hear the first sentence stop at its end second and play
 // again as often as the settings say; press "迷你" and hear the bar read the first sentence to its
 // end (simulated engine on the virtual clock, which takes each recording's length from the file
-// itself). Didede: its first start (no settings file) on the
-// sample folder, then every lesson read into its record store and saved back unchanged. Both run
-// on copies of the generated folders.
+// itself). Didede: its start on the sample folder (whose settings file opens sentence browse),
+// then every lesson read into its record store and saved back unchanged. Both run on copies of
+// the generated folders.
 #include "sample/content.h"
 
 #include "Didede/lessons/lesson_files.h"
@@ -202,10 +202,11 @@ class SampleDidede : public ::testing::Test {
     QTemporaryDir dir_;
 };
 
-TEST_F(SampleDidede, FirstStartThenEveryLessonReadsIntoRecordsAndSavesBackUnchanged) {
+TEST_F(SampleDidede, StartInSentenceBrowseThenEveryLessonReadsIntoRecordsAndSavesBackUnchanged) {
     namespace lessons = Didede::lessons;
     Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
-    f.load();  // the start-up, with no settings file
+    f.load();  // the start-up, on the shipped settings file
+    EXPECT_EQ(f.ModeIndex.toVal(), 2) << "sentence browse";
     for (const sample::DidedeCourse& course : sample::didedeCourses()) {
         const QString name = QString::fromUtf8(course.name);
         QStringList titles;

@@ -192,9 +192,13 @@ void Form1::DesignModeControls() {
     RecordStopCommand.onClick([this] { RecordStopCommand_Click(); });
     UserVoiceCommand.onClick([this] { UserVoiceCommand_Click(); });
 
-    // --- The engine switch of the voice settings panel and the word player's end ---
+    // --- The engine switch of the voice settings panel and the ends of the MCI players ---
     Option3.onMouseUp([this](int, int, float, float) { Option3_MouseUp(); });
     Option4.onMouseUp([this](int, int, float, float) { Option4_MouseUp(); });
+    // The MCI sentence player reports a play that ran to the end of its file (its notify is on):
+    // a sentence end beyond the file is then passed.
+    QObject::connect(&MMControl2, &platform::media::MciDevice::done,
+                     [this](int) { SentenceFileEnded = true; });
     QObject::connect(&MMControl3, &platform::media::MciDevice::done,
                      [this](int code) { MMControl3_Done(code); });
 }

@@ -9,7 +9,14 @@
 
 namespace Didede {
 
-using platform::runtime::equalsOrUnevaluable;
+namespace {
+
+// Only the value 1 chooses engine 1; any other value, the empty one too, chooses engine 2.
+bool recordingEngine1(const Variant& recordMode) {
+    return platform::runtime::isEqual(recordMode, Variant(1)).value_or(false);
+}
+
+}  // namespace
 
 SecondRecorder& Form1::secondRecorder() {
     if (!secondRecorder_) {
@@ -23,7 +30,7 @@ void Form1::RecordCommand_Click() {
     RecordCommand.setVisible(false);
     RecordStopCommand.setVisible(true);
     // 2-3. The sentence player is not touched: a sentence that plays goes on.
-    if (equalsOrUnevaluable(RecordMode, 1)) {
+    if (recordingEngine1(RecordMode)) {
         MMControl1.setNotify(false);
         MMControl1.setWait(true);
         MMControl1.setShareable(false);
@@ -42,7 +49,7 @@ void Form1::RecordStopCommand_Click() {
     // 1-2.
     RecordCommand.setVisible(true);
     RecordStopCommand.setVisible(false);
-    if (equalsOrUnevaluable(RecordMode, 1)) {
+    if (recordingEngine1(RecordMode)) {
         MMControl1.setCommand(QStringLiteral("stop"));
     } else {
         secondRecorder().cmdStop_Click();
@@ -55,7 +62,7 @@ void Form1::RecordStopCommand_Click() {
 }
 
 void Form1::UserVoiceCommand_Click() {
-    if (equalsOrUnevaluable(RecordMode, 1)) {
+    if (recordingEngine1(RecordMode)) {
         MMControl1.setFrom(0);
         MMControl1.setCommand(QStringLiteral("play"));
     } else {

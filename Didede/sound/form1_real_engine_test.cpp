@@ -1,0 +1,118 @@
+// The sentence player and the word player on the real libmpv engine with the null audio output
+// and the real clock, once per engine: a span played on the window's road stops just past its end
+// second and starts its mode's after-read timer; a word's end continues word study. Waits pump the
+// event loop with generous upper bounds; the only timing assertion is that the stop comes after
+// the end second and well before the next half second.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/book_list_file.h"
+#include "Didede/catalogue/course_catalogue.h"
+#include "Didede/dictionary/word_picture_form.h"
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/sound/video_form.h"
+#include "Didede/state/form1.h"
+#include "Didede/test_support.h"
+#include "platform/files/paths.h"
+#include "platform/media/engine.h"
+#include "platform/media/sound_file.h"
+#include "platform/testing/event_loop.h"
+
+namespace Didede {
+namespace {
+
+class RealEngine : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        oldFolder_ = platform::files::programFolder();
+        platform::files::setProgramFolder(dir_.path());
+        platform::media::setNullOutput(true);
+        const QString course = catalogue::gradeBookCourses().first();
+        for (const QString& path :
+             {QStringLiteral("\\SETTING\\BookList"), QStringLiteral("\\setting\\studylist"),
+              QStringLiteral("\\Book\\") + course, QStringLiteral("\\Sound\\") + course,
+              QStringLiteral("\\Word\\a")}) {
+            ASSERT_TRUE(platform::files::makeFolder(path));
+        }
+        ASSERT_TRUE(catalogue::saveBookListFile(
+            course, catalogue::buildBookList({QStringLiteral("Lesson 1")})));
+        ASSERT_TRUE(lessons::saveLessonFile(
+            course, 1, lessons::joinRecords({QStringLiteral("^Hello$hello$$$$$^#你好#1.5#2#")})));
+        ASSERT_TRUE(platform::media::writeWavFile(
+            platform::files::resolve(QStringLiteral("\\Sound\\") + course +
+                                     QStringLiteral("\\1.mp3")),
+            platform::testing::sinePcm(6), 22050, 1));
+        ASSERT_TRUE(platform::media::writeWavFile(
+            platform::files::resolve(QStringLiteral("\\Word\\a\\apple.wav")),
+            QByteArray(2 * 22050 / 4, '\0'), 22050, 1));
+    }
+    void TearDown() override {
+        platform::forms::Forms::reset();
+        platform::files::setProgramFolder(oldFolder_);
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QString oldFolder_;
+};
+
+const struct {
+    const char* name;
+    bool backup;
+} kEngines[] = {{"default", false}, {"backup", true}};
+
+TEST_F(RealEngine, ASpanStopsJustPastItsEndAndAWordEndContinuesWordStudy) {
+    for (const auto& engine : kEngines) {
+        SCOPED_TRACE(engine.name);
+        Form1& f = platform::forms::Forms::get<Form1>();
+        f.load();  // the start-up opens the lesson and its recording
+        if (!videoForm().WindowsMediaPlayer1().isCreated()) {
+            GTEST_SKIP() << "libmpv is not installed";
+        }
+        f.Option3.setValue(engine.backup);
+        f.Option4.setValue(!engine.backup);
+        ASSERT_TRUE(f.VoiceSet());
+        ASSERT_TRUE(f.VoiceOpen());
+        const auto seconds = [&] {
+            f.VoiceGetPosition();
+            return engine.backup ? f.GetCurrentPosition.toVal() / 1000
+                                 : f.GetCurrentPosition.toVal();
+        };
+        f.ModeIndex = 2;
+        f.S1 = engine.backup ? Variant(1500) : Variant(QStringLiteral("1.5"));
+        f.S2 = engine.backup ? Variant(2000) : Variant(QStringLiteral("2"));
+        f.CurrentReadCount = 0;
+        f.VoiceSetPosition();
+        f.VoicePlay();
+        f.ReadTimer.setEnabled(true);
+        f.CloseTimer();
+        double stopped = 0;
+        ASSERT_TRUE(platform::testing::pumpUntil([&] {
+            if (f.ReadTimer.enabled()) {
+                return false;
+            }
+            stopped = seconds();
+            return true;
+        }));
+        EXPECT_GT(stopped, 2.0);
+        EXPECT_LT(stopped, 2.5);
+        EXPECT_EQ(f.CurrentReadCount.toVal(), 1);
+        EXPECT_TRUE(f.Timer3.enabled()) << "sentence browse's after-read timer";
+        f.CloseTimer();
+
+        // A quarter-second word in word study: its end starts the repeat step.
+        f.ModeIndex = 6;
+        f.SelectModePicture.setVisible(false);
+        wordPictureForm().WordEnglishTextLabel.setCaption(QStringLiteral("apple"));
+        f.WordSoundOpen();
+        EXPECT_TRUE(platform::testing::pumpUntil([&] { return f.Timer25(11).enabled(); }));
+        platform::forms::Forms::reset();
+    }
+}
+
+}  // namespace
+}  // namespace Didede

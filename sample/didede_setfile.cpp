@@ -1,0 +1,60 @@
+// didede_setfile: gives Didede's sample folder the settings file the program itself saves, so the
+// sample opens in sentence browse.
+//
+//   didede_setfile --didede <folder>
+//
+// Didede starts on a copy of the sample folder (its first start; the null audio output), the
+// mode becomes sentence browse (value 3 = 2), and SetDat saves the settings; only that file is
+// copied back into the sample folder, which otherwise stays as it was written.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "Didede/state/form1.h"
+#include "platform/files/paths.h"
+#include "platform/media/engine.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    platform::media::prepareProcessForMedia();
+    platform::media::setNullOutput(true);
+    QCommandLineParser parser;
+    const QCommandLineOption didede(QStringLiteral("didede"), QStringLiteral("Didede's folder"),
+                                    QStringLiteral("folder"));
+    parser.addOption(didede);
+    parser.process(app);
+    if (!parser.isSet(didede)) {
+        std::fprintf(stderr, "didede_setfile: --didede is required\n");
+        return 2;
+    }
+    const QString sampleFolder = parser.value(didede);
+    const QString relative = QStringLiteral("SETTING/SetFile.dat");
+    QFile::remove(QDir(sampleFolder).filePath(relative));  // a first start
+    QTemporaryDir copy;
+    if (!copy.isValid() || !platform::files::copyFolderTree(sampleFolder, copy.path())) {
+        std::fprintf(stderr, "didede_setfile: cannot copy %s\n", qPrintable(sampleFolder));
+        return 1;
+    }
+    platform::files::setProgramFolder(copy.path());
+    bool saved = false;
+    {
+        Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+        f.load();
+        f.ModeIndex = 2;
+        saved = f.SetDat();
+        platform::forms::Forms::reset();
+    }
+    const QString made = platform::files::resolve(QStringLiteral("\\SETTING\\SetFile.dat"));
+    const QString target = QDir(sampleFolder).filePath(relative);
+    if (!saved || !QFile::copy(made, target)) {
+        std::fprintf(stderr, "didede_setfile: the settings file was not saved\n");
+        return 1;
+    }
+    return 0;
+}
