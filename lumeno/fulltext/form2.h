@@ -297,6 +297,8 @@ class Form2 : public platform::forms::Form {
     // only once the load is over (LessonEndTimer_, 1 ms).
     bool Loading_ = false;
     platform::forms::Timer LessonEndTimer_{this, "LessonEndTimer_"};
+    // The next release on a run ends a double-click: it neither selects nor plays.
+    bool DblClickRelease_ = false;
     // Lesson ends met on pages without a sentence since the last sentence played.
     int EmptyLessonsInARow_ = 0;
     // The current sentence: SenEndIndex, SenScanIndex, HashPos1–7, SenStart, SenEnd.

@@ -11,6 +11,8 @@
 #include "platform/forms/screen.h"
 #include "platform/media/interface_sound.h"
 
+#include <utility>
+
 namespace lumeno {
 
 namespace {
@@ -123,7 +125,8 @@ void Form2::Label1_MouseUp(int index, int button, int, float, float) {
     if (!Label1.isLoaded(index) || index < 1) {
         return;
     }
-    if (button == platform::forms::vbLeftButton) {
+    const bool endsDoubleClick = std::exchange(DblClickRelease_, false);
+    if (button == platform::forms::vbLeftButton && !endsDoubleClick) {
         if (CtrlDown) {
             ToggleNewWord(index);
         } else {

@@ -73,6 +73,8 @@ void Form2::Image3_Click(int index) {
 void Form2::Label1_DblClick(int) {
     StopForNote();
     ShowSentenceNote();
+    // The release that ends the double-click would play the sentence again at once.
+    DblClickRelease_ = true;
 }
 
 void Form2::Label7_MouseDown(int index, int, int, float, float) {
