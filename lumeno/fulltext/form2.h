@@ -30,6 +30,9 @@
 
 namespace lumeno {
 
+// F11, one A-B step (F1–F12 are 112–123).
+inline constexpr int kKeyF11 = 122;
+
 class Form2 : public platform::forms::Form {
   public:
     using Label = platform::forms::Label;

@@ -239,7 +239,7 @@ void Form2::Form_KeyDown(int& keyCode, int) {
     } else if (keyCode == platform::forms::vbKeyEscape) {
         setCaption(QString());
         setWindowState(1);
-    } else if (keyCode == platform::forms::vbKeyF11) {
+    } else if (keyCode == kKeyF11) {
         if (Command6.isEnabled()) {
             Command6_Click();
         }

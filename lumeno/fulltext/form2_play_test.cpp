@@ -263,11 +263,11 @@ TEST_F(FullTextPlayTest, F11MarksLoopsAndEndsAStretchF12EnablesItAgain) {
     Form2& w = openWith(lessonOf(2), "1", "1", "0", true);
     clock.advance(500);
     ASSERT_TRUE(w.Command6.isEnabled());
-    pressKey(w, platform::forms::vbKeyF11);
+    pressKey(w, kKeyF11);
     EXPECT_EQ(w.Label16.caption(), QStringLiteral("A-"));
     EXPECT_EQ(w.Timer6.interval(), 0);
     clock.advance(1000);
-    pressKey(w, platform::forms::vbKeyF11);
+    pressKey(w, kKeyF11);
     EXPECT_EQ(w.Label16.caption(), QStringLiteral("A-B"));
     EXPECT_NEAR(position(), w.PointA, 0.02);
     // Looping: never much past B.
@@ -283,7 +283,7 @@ TEST_F(FullTextPlayTest, F11MarksLoopsAndEndsAStretchF12EnablesItAgain) {
     EXPECT_EQ(w.Label16.caption(), QString());
     EXPECT_TRUE(w.Timer1.enabled());
     // The third step goes on from B; the pause comes back; the next sentence follows.
-    pressKey(w, platform::forms::vbKeyF11);
+    pressKey(w, kKeyF11);
     EXPECT_FALSE(w.Timer1.enabled());
     EXPECT_EQ(w.ABStep, 0);
     EXPECT_EQ(w.Timer6.interval(), 10);
@@ -295,15 +295,15 @@ TEST_F(FullTextPlayTest, F11MarksLoopsAndEndsAStretchF12EnablesItAgain) {
 TEST_F(FullTextPlayTest, AWordClickEndsTheLoopAndPlaysItsOwnSentence) {
     Form2& w = openWith(lessonOf(2), "1", "1", "0", false);
     // Before any sentence has played F11 and F12 do nothing.
-    pressKey(w, platform::forms::vbKeyF11);
+    pressKey(w, kKeyF11);
     pressKey(w, platform::forms::vbKeyF12);
     EXPECT_EQ(w.ABStep, 0);
     EXPECT_FALSE(w.Command6.isEnabled());
     click(w.Label1(labelOf(w, "number")));
     clock.advance(300);
-    pressKey(w, platform::forms::vbKeyF11);
+    pressKey(w, kKeyF11);
     clock.advance(300);
-    pressKey(w, platform::forms::vbKeyF11);
+    pressKey(w, kKeyF11);
     ASSERT_EQ(w.ABStep, 2);
     click(w.Label1(labelOf(w, "number", 2)));
     EXPECT_EQ(w.ABStep, 0);

@@ -38,7 +38,6 @@ enum KeyCode : int {
     vbKeyDivide = 111,
     vbKeyF1 = 112,  // F1–F12: 112–123
     vbKeyF2 = 113,
-    vbKeyF11 = 122,
     vbKeyF12 = 123,
     vbKeyNumlock = 144,
     vbKeySemicolon = 186,
