@@ -30,6 +30,9 @@
 
 namespace lumeno {
 
+// F11, one A-B step (F1–F12 are 112–123).
+inline constexpr int kKeyF11 = 122;
+
 class Form2 : public platform::forms::Form {
   public:
     using Label = platform::forms::Label;
@@ -97,6 +100,62 @@ class Form2 : public platform::forms::Form {
     // The card's controls, as the card functions take them.
     PageCardControls CardControls();
 
+    // ---- Playback and A-B repeat (form2_play.cpp) -----------------------------------------
+    // Makes the sentence after the current one current: underlines, its Chinese or its mask in
+    // the bar, the page scrolled to it, its times to the main window, the sound started.
+    void PlaySentence();
+    // The after-read timer: the sentence again until it was heard the read count, then the next.
+    void Timer6_Timer();
+    // A click on the empty page, its frame or its number column: the card hidden, the sound
+    // stopped, the underlines gone.
+    void Picture1_Click();
+    void Picture2_Click();
+    void Picture6_Click();
+    void Timer2_Timer();
+    // One A-B step (F11): mark A, mark B and loop, end the loop at B.
+    void Command6_Click();
+    void Timer1_Timer();
+    // The after-read timer's interval: the pause × 1000 + 10 ms.
+    int AfterReadInterval();
+    qint16 ABStep = 0;
+    double PointA = 0;
+    double PointB = 0;
+
+    // ---- Notes and covers (form2_notes.cpp) -----------------------------------------------
+    // Opens the note panel beside the current sentence with its note.
+    void ShowSentenceNote();
+    void Image3_Click(int index);
+    void Label1_DblClick(int index);
+    void Label7_MouseDown(int index, int button, int shift, float x, float y);
+    void Label7_DblClick(int index);
+    // The note panel's close button: the note back into the end label.
+    void Command5_Click();
+    qint16 NoteIndex = 0;
+    int NoteChineseEnd = 0;
+    int NoteStart = 0;
+    int NoteEnd = 0;
+
+    // ---- The settings panel (form2_settings.cpp) ------------------------------------------
+    void Label10_MouseUp(int index, int button, int shift, float x, float y);
+    void Label9_MouseDown(int button, int shift, float x, float y);
+    void Label13_MouseDown(int button, int shift, float x, float y);
+    void Label9_MouseMove(int button, int shift, float x, float y);
+    void Label13_MouseMove(int button, int shift, float x, float y);
+    void Picture5_MouseMove(int button, int shift, float x, float y);
+    void Check3_MouseUp(int button, int shift, float x, float y);
+    void Labelcol_Click();
+    void Check1_Click();
+    void tla_Click();
+    void Label12_Click(int index);
+    void Command4_Click();
+    void Command3_Click();
+    void Command13_Click();
+    void Picture6_MouseDown(int button, int shift, float x, float y);
+    void Picture3_MouseDown(int button, int shift, float x, float y);
+    void Picture5_MouseDown(int button, int shift, float x, float y);
+    void Picture7_MouseDown(int button, int shift, float x, float y);
+    void Text4_MouseDown(int button, int shift, float x, float y);
+
     // ---- Scrolling (form2_scroll.cpp) -------------------------------------------------------
     // One wheel step in the direction of the main window's MouseWheel.
     void WheelChange();
@@ -136,8 +195,10 @@ class Form2 : public platform::forms::Form {
     Array<Image> Image3{this, "Image3"};
     Array<Label> Label2{this, "Label2"};
     Array<Label> Label7{this, "Label7"};
-    PictureBox Picture3{this, "Picture3"};  // note panel
-    PictureBox Picture4{this, "Picture4"};  // word card
+    PictureBox Picture3{this, "Picture3"};          // note panel
+    platform::forms::TextBox Text1{this, "Text1"};  // the note
+    CommandButton Command5{this, "Command5"};       // closes the note panel
+    PictureBox Picture4{this, "Picture4"};          // word card
     // The word card.
     platform::forms::Shape Shape1{this, "Shape1"};
     Label Label11{this, "Label11"};  // headword
@@ -167,6 +228,8 @@ class Form2 : public platform::forms::Form {
     Array<Image> Image1{this, "Image1"};
     Label Label9{this, "Label9"};
     Label Label13{this, "Label13"};
+    CommandButton Command3{this, "Command3"};  // closes the settings panel
+    PictureBox Picture8{this, "Picture8"};     // the spinners' hint
     platform::forms::CheckBox Check1{this, "Check1"};
     platform::forms::CheckBox Check3{this, "Check3"};
     Label Labelcol{this, "Labelcol"};
@@ -181,6 +244,8 @@ class Form2 : public platform::forms::Form {
     CommandButton Command8{this, "Command8"};  // the page word check
 
     platform::forms::Timer Timer6{this, "Timer6"};  // after-read timer
+    platform::forms::Timer Timer1{this, "Timer1"};  // A-B loop watcher, 50 ms
+    platform::forms::Timer Timer2{this, "Timer2"};  // focus, once, 500 ms
 
   private:
     // Fonts, DPI scaling, the Chinese-font rule, the measuring template, the placement
@@ -209,6 +274,21 @@ class Form2 : public platform::forms::Form {
     void PageFollowsThumb();
     // The page's scroll bar, for the shared page-scroll operations (page_scroll.h).
     PageScrollBar ScrollBar();
+    // The sound started from kv1 (rv1) or stopped, in the engine chosen on the main window.
+    static void StartSound();
+    static void StopSound();
+    // Hides Line5(1) … Line5(n − 1).
+    void HideUnderlines();
+    // The sentence's Chinese in the bar, or its mask, by Check2.
+    void ShowChineseLine(const QString& chinese);
+    // Playback's own steps: the lesson end's next lesson, a left release's sentence, a Ctrl
+    // release's new-word mark.
+    void GoToNextLesson(bool emptyPage);
+    void LessonEndTimer_Timer();
+    void SelectSentence(int index);
+    // The sound stopped and the A-B button disabled before a note opens.
+    void StopForNote();
+    void ToggleNewWord(int index);
     // Leaves by the close button (ExitAll without remembering the place).
     void CloseWindow(bool rememberPlace);
 
@@ -216,6 +296,14 @@ class Form2 : public platform::forms::Form {
     void LayOutWordCard();
 
     bool pageKept_ = true;
+    // Set while Form_Load runs: a lesson end met by the load's own layout opens the next lesson
+    // only once the load is over (LessonEndTimer_, 1 ms).
+    bool Loading_ = false;
+    platform::forms::Timer LessonEndTimer_{this, "LessonEndTimer_"};
+    // The next release on a run ends a double-click: it neither selects nor plays.
+    bool DblClickRelease_ = false;
+    // Lesson ends met on pages without a sentence since the last sentence played.
+    int EmptyLessonsInARow_ = 0;
     // The current sentence: SenEndIndex, SenScanIndex, HashPos1–7, SenStart, SenEnd.
     PageSentence Page;
     float ThumbDownY = 0;

@@ -1,8 +1,6 @@
 // The full-text window's design: its style and every control's place, size, caption and font in
-// twips at 96 dpi, and the wiring of its handlers. The page's mouse handling and the settings
-// panel's controls, built later, reach their procedures through form2_placeholders.h.
+// twips at 96 dpi, and the wiring of its handlers.
 #include "lumeno/fulltext/form2.h"
-#include "lumeno/fulltext/form2_placeholders.h"
 
 namespace lumeno {
 
@@ -11,11 +9,16 @@ namespace {
 using platform::forms::Font;
 
 const Font kSong9{QStringLiteral("新宋体"), 9.0f};
+const Font kSong9Bold{QStringLiteral("新宋体"), 9.0f, true};
 const Font kSong105{QStringLiteral("新宋体"), 10.5f};
 const Font kTimes1425{QStringLiteral("Times New Roman"), 14.25f};
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kWindowGrey = 0xAAAAAA;
 constexpr int kCustomPointer = 99;
+constexpr int kMovePointer = 15;
+constexpr int kPanelGrey = 0xF0F0F0;
+constexpr int kCheckGrey = 0xE0E0E0;
+const int kTipColour = platform::forms::rgb(255, 255, 225);
 
 void captionLabel(Form2::Label& label, const char* text, float left, float top,
                   const Font& font = kSong9) {
@@ -65,10 +68,7 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     captionLabel(Label8, "全文浏览", 1110, 1500);
     Command12.move(0, 0, 240, 240);
     Command12.setVisible(false);
-    Command6.move(9750, 1440, 450, 285);
-    Command6.setCaption(QStringLiteral("A-B"));
-    Command6.setEnabled(false);
-    captionLabel(Label16, "", 9000, 1500);
+    captionLabel(Label16, "", 9990, 1590, Font{QStringLiteral("Times New Roman"), 9.0f});
 
     // The viewport, the page inside it and the number column at the page's left edge.
     panel(Picture1, 480, 1860, 10995, 6120);
@@ -112,9 +112,6 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     Label7(0).setBackStyle(0);
     Label7(0).setMousePointer(kCustomPointer);
     Label7(0).setVisible(false);
-    panel(Picture3, 2000, 3000, 6000, 2000);
-    Picture3.setContainer(&Picture6);
-    Picture3.setVisible(false);
     panel(Picture4, 3000, 2500, 5000, 2500);
     Picture4.setVisible(false);
     LayOutWordCard();
@@ -144,36 +141,100 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     captionLabel(Label17, "点击句子显示中文", 1700, 8115);
     captionLabel(Label12.add(9), "■■■■■■■", 1700, 8115);
 
-    // The settings panel (its handlers come with the panel itself).
-    panel(Picture5, 3000, 2500, 6000, 3000);
+    // The settings panel over the page. The layout captions 2 and 3 and their radio pictures
+    // lie inside it but beyond its area: layouts 3 and 4 come only from the stored setting.
+    panel(Picture5, 8670, 2070, 2325, 2010, kPanelGrey);
     Picture5.setVisible(false);
-    const char* layouts[] = {" 原文模式 ", " 对照模式 ", "   点出中文", "   点出英文"};
-    for (int i = 0; i < 4; ++i) {
-        Image1.add(i).setContainer(&Picture5);
-        Image1(i).move(200 + 1400 * i, 300, 240, 240);
-        Label10.add(i).setContainer(&Picture5);
-        captionLabel(Label10(i), layouts[i], 450 + 1400 * i, 300);
+    Label12.add(8).setContainer(&Picture5);
+    captionLabel(Label12(8), "设置", 135, 120, kSong9Bold);
+    Command3.setContainer(&Picture5);
+    Command3.move(1905, 45, 285, 285);
+    Command3.setToolTipText(QStringLiteral("关闭"));
+    const struct {
+        int index;
+        const char* text;
+        float left, top;
+    } texts[] = {{3, "每句朗读", 255, 525},
+                 {10, "次", 1545, 540},
+                 {5, "间隔时间", 255, 885},
+                 {11, "秒", 1545, 900}};
+    for (const auto& t : texts) {
+        Label12.add(t.index).setContainer(&Picture5);
+        captionLabel(Label12(t.index), t.text, t.left, t.top);
     }
-    Label9.setContainer(&Picture5);
-    captionLabel(Label9, "1", 1500, 1000);
-    Label13.setContainer(&Picture5);
-    captionLabel(Label13, "0", 1500, 1500);
-    Check1.setContainer(&Picture5);
-    Check1.move(200, 2000, 1800, 300);
-    Check1.setCaption(QStringLiteral("句子连续播放"));
+    for (Label* spinner : {&Label9, &Label13}) {
+        spinner->setContainer(&Picture5);
+        spinner->setFont(kSong9);
+        spinner->setBackColor(0xF9F9F9);
+        spinner->setForeColor(0);
+        spinner->setBorderStyle(1);
+        spinner->setMousePointer(kCustomPointer);
+    }
+    Label9.move(1110, 495, 315, 255);
+    Label9.setCaption(QStringLiteral("1"));
+    Label13.move(1110, 855, 315, 255);
+    Label13.setCaption(QStringLiteral("0"));
     Check3.setContainer(&Picture5);
-    Check3.move(2200, 2000, 1200, 300);
+    Check3.move(240, 1260, 1075, 195);
     Check3.setCaption(QStringLiteral("显示生词"));
+    Check3.setBackColor(kCheckGrey);
     Check3.setValue(0);
     Labelcol.setContainer(&Picture5);
-    captionLabel(Labelcol, "A", 3500, 2030, kTimes1425);
+    captionLabel(Labelcol, "A", 1305, 1230, Font{QStringLiteral("Times New Roman"), 9.0f, true});
+    Labelcol.setAutoSize(false);
+    Labelcol.move(1305, 1230, 195, 225);
+    Labelcol.setMousePointer(kCustomPointer);
+    Labelcol.setToolTipText(QStringLiteral("设置生词颜色"));
+    Check1.setContainer(&Picture5);
+    Check1.move(240, 1590, 1770, 225);
+    Check1.setCaption(QStringLiteral("句子连续播放"));
+    Check1.setBackColor(kCheckGrey);
+    Picture8.setContainer(&Picture5);
+    panel(Picture8, 645, 1005, 1335, 255, kTipColour);
+    Picture8.setVisible(false);
+    Label12.add(14).setContainer(&Picture8);
+    captionLabel(Label12(14), "鼠标左右键调节", 30, 30);
 
-    // The free spelling box.
-    panel(Picture7, 600, 6400, 10000, 1200);
+    const char* layouts[] = {"[原文模式]", " 对照模式 ", "   点出中文", "   点出英文"};
+    const float layoutPlaces[][2] = {{1860, 1605}, {810, 1605}, {5820, 1800}, {5970, 1140}};
+    const float radioPlaces[][2] = {{0, 1600}, {300, 1600}, {5670, 750}, {6210, 2160}};
+    for (int i = 0; i < 4; ++i) {
+        Image1.add(i).setContainer(i < 2 ? static_cast<platform::forms::Control*>(&Frame2)
+                                         : &Picture5);
+        Image1(i).move(radioPlaces[i][0], radioPlaces[i][1], 240, 240);
+        Label10.add(i);
+        if (i >= 2) {
+            Label10(i).setContainer(&Picture5);
+        }
+        captionLabel(Label10(i), layouts[i], layoutPlaces[i][0], layoutPlaces[i][1]);
+        Label10(i).setMousePointer(kCustomPointer);
+    }
+
+    // The free spelling box over the page.
+    panel(Picture7, 780, 6615, 10240, 1260, 0xE6E6E6);
+    Picture7.setMousePointer(kMovePointer);
     Picture7.setVisible(false);
     Text4.setContainer(&Picture7);
     Text4.setFont(kTimes1425);
-    Text4.move(30, 30, 9940, 1140);
+    Text4.setMultiLine(true);
+    Text4.move(15, 15, 10180, 1200);
+
+    // The note panel, a direct child of the window.
+    panel(Picture3, 5280, 2535, 5345, 3331, kPanelGrey);
+    Picture3.setVisible(false);
+    Label12.add(0).setContainer(&Picture3);
+    captionLabel(Label12(0), "本句注释", 120, 120, kSong9Bold);
+    Label12(0).setForeColor(0);
+    Text1.setContainer(&Picture3);
+    Text1.setFont(kSong9);
+    Text1.setMultiLine(true);
+    Text1.setScrollBars(2);
+    Text1.setBackColor(kWhite);
+    Text1.setForeColor(0);
+    Text1.move(60, 405, 5175, 2790);
+    Command5.setContainer(&Picture3);
+    Command5.move(4940, 45, 285, 285);
+    Command5.setToolTipText(QStringLiteral("关闭"));
 
     // The holder frame above the window's top edge: state and measures no one sees.
     Frame2.move(0, -4000, 6000, 2000);
@@ -190,9 +251,20 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     RichTextBox1.setContainer(&Frame2);
     RichTextBox1.move(2000, 0, 1500, 1500);
     RichTextBox1.setVisible(false);
+    // The A-B button: never seen; F11 clicks it while it is enabled.
+    Command6.setContainer(&Frame2);
+    Command6.move(2000, 1600, 450, 285);
+    Command6.setCaption(QStringLiteral("A-B"));
+    Command6.setEnabled(false);
 
     Timer6.setInterval(0);
     Timer6.setEnabled(false);
+    Timer1.setInterval(50);
+    Timer1.setEnabled(false);
+    Timer2.setInterval(500);
+    Timer2.setEnabled(true);
+    LessonEndTimer_.setInterval(1);
+    LessonEndTimer_.setEnabled(false);
 
     // ---- Wiring ------------------------------------------------------------------------------
     onLoad([this] { Form_Load(); });
@@ -217,32 +289,74 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     Image33.onMouseMove([this](int button, int shift, float x, float y) {
         Image33_MouseMove(button, shift, x, y);
     });
-    Timer6.onTimer([this] { AfterReadPlaceholder(*this); });
-    // The page's mouse: playing, notes, covers and the word card come with playback.
+    Timer6.onTimer([this] { Timer6_Timer(); });
+    Timer1.onTimer([this] { Timer1_Timer(); });
+    Timer2.onTimer([this] { Timer2_Timer(); });
+    LessonEndTimer_.onTimer([this] { LessonEndTimer_Timer(); });
+    Command6.onClick([this] { Command6_Click(); });
+    // The page's mouse: playing, notes, covers, the card.
     Label1.onMouseDown([this](int index, int button, int shift, float x, float y) {
         Label1_MouseDown(index, button, shift, x, y);
     });
     Label1.onMouseUp([this](int index, int button, int shift, float x, float y) {
         Label1_MouseUp(index, button, shift, x, y);
     });
-    Label1.onDblClick([this](int index) {
-        PageMousePlaceholder(*this, QStringLiteral("Label1_DblClick"), index, 0, 0, 0, 0);
-    });
+    Label1.onDblClick([this](int index) { Label1_DblClick(index); });
     Label7.onMouseDown([this](int index, int button, int shift, float x, float y) {
-        PageMousePlaceholder(*this, QStringLiteral("Label7_MouseDown"), index, button, shift, x, y);
+        Label7_MouseDown(index, button, shift, x, y);
     });
+    Label7.onDblClick([this](int index) { Label7_DblClick(index); });
     Image8.onMouseDown([this](int index, int button, int shift, float x, float y) {
         Image8_MouseDown(index, button, shift, x, y);
     });
     Image8.onMouseUp([this](int index, int button, int shift, float x, float y) {
         Image8_MouseUp(index, button, shift, x, y);
     });
-    Image3.onClick([this](int index) {
-        PageMousePlaceholder(*this, QStringLiteral("Image3_Click"), index, 0, 0, 0, 0);
-    });
+    Image3.onClick([this](int index) { Image3_Click(index); });
+    Picture1.onClick([this] { Picture1_Click(); });
+    Picture2.onClick([this] { Picture2_Click(); });
+    Picture6.onClick([this] { Picture6_Click(); });
     Picture6.onMouseDown([this](int button, int shift, float x, float y) {
-        PageMousePlaceholder(*this, QStringLiteral("Picture6_MouseDown"), -1, button, shift, x, y);
+        Picture6_MouseDown(button, shift, x, y);
     });
+    // The note panel, the settings panel, the bar, the spelling box.
+    Command5.onClick([this] { Command5_Click(); });
+    Picture3.onMouseDown([this](int button, int shift, float x, float y) {
+        Picture3_MouseDown(button, shift, x, y);
+    });
+    Label10.onMouseUp([this](int index, int button, int shift, float x, float y) {
+        Label10_MouseUp(index, button, shift, x, y);
+    });
+    Label9.onMouseDown(
+        [this](int button, int shift, float x, float y) { Label9_MouseDown(button, shift, x, y); });
+    Label13.onMouseDown([this](int button, int shift, float x, float y) {
+        Label13_MouseDown(button, shift, x, y);
+    });
+    Label9.onMouseMove(
+        [this](int button, int shift, float x, float y) { Label9_MouseMove(button, shift, x, y); });
+    Label13.onMouseMove([this](int button, int shift, float x, float y) {
+        Label13_MouseMove(button, shift, x, y);
+    });
+    Picture5.onMouseMove([this](int button, int shift, float x, float y) {
+        Picture5_MouseMove(button, shift, x, y);
+    });
+    Picture5.onMouseDown([this](int button, int shift, float x, float y) {
+        Picture5_MouseDown(button, shift, x, y);
+    });
+    Check3.onMouseUp(
+        [this](int button, int shift, float x, float y) { Check3_MouseUp(button, shift, x, y); });
+    Labelcol.onClick([this] { Labelcol_Click(); });
+    Check1.onClick([this] { Check1_Click(); });
+    tla.onClick([this] { tla_Click(); });
+    Label12.onClick([this](int index) { Label12_Click(index); });
+    Command4.onClick([this] { Command4_Click(); });
+    Command3.onClick([this] { Command3_Click(); });
+    Command13.onClick([this] { Command13_Click(); });
+    Picture7.onMouseDown([this](int button, int shift, float x, float y) {
+        Picture7_MouseDown(button, shift, x, y);
+    });
+    Text4.onMouseDown(
+        [this](int button, int shift, float x, float y) { Text4_MouseDown(button, shift, x, y); });
 }
 
 }  // namespace lumeno

@@ -41,6 +41,9 @@ void Form2::Form_Load() {
     Form6& main = form6();
     Form18& menus = form18();
     auto setting = [&main](int index) { return main.Label10(index).caption(); };
+    Loading_ = true;
+    // A-B repeat starts afresh at every load.
+    ABStep = 0;
 
     // 1. The wheel goes to the page from now on.
     Module2::InstallWheelHook(*this);
@@ -149,6 +152,8 @@ void Form2::Form_Load() {
         setFocus();
     }
 
+    Loading_ = false;
+
     // A lesson text the page cannot hand back intact is shown but not written back.
     if (!pageKept_ && !main.kewen.isEmpty()) {
         platform::forms::MsgBox(
@@ -234,6 +239,16 @@ void Form2::Form_KeyDown(int& keyCode, int) {
     } else if (keyCode == platform::forms::vbKeyEscape) {
         setCaption(QString());
         setWindowState(1);
+    } else if (keyCode == kKeyF11) {
+        if (Command6.isEnabled()) {
+            Command6_Click();
+        }
+    } else if (keyCode == platform::forms::vbKeyF12) {
+        // A-B repeat may start again on a sentence that has a span.
+        if (Page.SenStart > 0 && Page.SenEnd > Page.SenStart) {
+            Label16.setCaption(QString());
+            Command6.setEnabled(true);
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include "platform/forms/screen.h"
 #include "platform/media/interface_sound.h"
 
+#include <utility>
+
 namespace lumeno {
 
 namespace {
@@ -119,12 +121,17 @@ void Form2::Label1_MouseDown(int, int, int, float, float) {
     Picture4.setVisible(false);
 }
 
-void Form2::Label1_MouseUp(int index, int button, int shift, float x, float y) {
+void Form2::Label1_MouseUp(int index, int button, int, float, float) {
     if (!Label1.isLoaded(index) || index < 1) {
         return;
     }
-    if (button == platform::forms::vbLeftButton) {
-        PageMousePlaceholder(*this, QStringLiteral("Label1_MouseUp"), index, button, shift, x, y);
+    const bool endsDoubleClick = std::exchange(DblClickRelease_, false);
+    if (button == platform::forms::vbLeftButton && !endsDoubleClick) {
+        if (CtrlDown) {
+            ToggleNewWord(index);
+        } else {
+            SelectSentence(index);
+        }
     }
     if (button == platform::forms::vbRightButton && EndsInLetter(Label1(index).caption())) {
         const PageCardControls card = CardControls();

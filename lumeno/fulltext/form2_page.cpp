@@ -5,7 +5,6 @@
 // with the Chinese below. In index order the captions are the lesson text, which the unload
 // rebuilds.
 #include "lumeno/fulltext/form2.h"
-#include "lumeno/fulltext/form2_placeholders.h"
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
 #include "platform/runtime/numbers.h"
@@ -259,7 +258,7 @@ void Form2::LayOutRuns(int layout) {
 
     // 24. Continuous play starts at once in the flowing text and in layout 2.
     if (ContinuousPlay && (layout == 1 || layout == 2)) {
-        PlaySentencePlaceholder(*this);
+        PlaySentence();
     }
 
     // 25. Sentence 1's number and icon on its first line.

@@ -1,20 +1,9 @@
-// Calls from the full-text window into its parts that are not built yet. Each does nothing
-// visible.
+// Calls from the full-text window into windows that are not built yet. Each does nothing
+// visible; it is replaced when that window lands.
 #pragma once
-
-#include <QString>
 
 namespace lumeno {
 
-class Form2;
-
-// Plays the next sentence of continuous play (PlaySentence; not built yet).
-void PlaySentencePlaceholder(Form2& window);
-// The after-read timer's tick (Timer6_Timer; not built yet): it only switches itself off.
-void AfterReadPlaceholder(Form2& window);
-// A mouse event on the page (`handler` names it, `index` the member; not built yet).
-void PageMousePlaceholder(Form2& window, const QString& handler, int index, int button, int shift,
-                          float x, float y);
 // Shows the phonetic chart lumeno::Form19 without owner and without waiting (not built yet).
 void FullTextPhoneticChartPlaceholder();
 
