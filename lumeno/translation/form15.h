@@ -23,6 +23,8 @@
 #include <memory>
 
 #include "lumeno/fulltext/page_scroll.h"
+#include "lumeno/fulltext/page_sentence.h"
+#include "lumeno/fulltext/page_word_card.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -55,7 +57,8 @@ class Form15 : public platform::forms::Form {
     int CurrentTail = 0;     // tail index of the current sentence, 0 for none
     int LabelIndex = 0;      // running index of the layouts, left at the last tail
     int ABStep = 0;          // presses of the A-B button (never reached here)
-    QString LastCardWord;    // caption of the word whose card was built last
+    PageCardState Card;      // the word card's variables (LastCardWord, MeaningLineWidth …)
+    PageSentence Sentence;   // the sentence taken up last (its end label is CurrentTail)
 
     // ---- Window (form15_window.cpp) ----------------------------------------------------------
     void Form_Load();
@@ -122,13 +125,17 @@ class Form15 : public platform::forms::Form {
     // ---- Word click and card (form15_card.cpp) -----------------------------------------------
     void Label1_MouseDown(int index, int button, int shift, float x, float y);
     void Label1_MouseUp(int index, int button, int shift, float x, float y);
+    // The card's meaning one character per label; its editor; its links.
+    void bmr();
+    void Label3_Click();
+    void WordChineseLabel_Click(int index);
+    void Text5_LostFocus();
     void Label11_Click();
+    void Label14_Click();
     void LookLabel_Click();
     void Label5_Click();
-    // The card's lookup on the window's variables.
-    void FindWordEntry();
-    // The meaning, one character per label, wrapping at MeaningWrapWidth.
-    void bmr();
+    // The card's controls, as the card functions take them.
+    PageCardControls CardControls();
 
     // ---- Controls: window frame and buttons --------------------------------------------------
     Array<CommandButton> Command7{this, "Command7"};  // 0 close, 1 minimise
@@ -224,33 +231,22 @@ class Form15 : public platform::forms::Form {
     // the upward walk found none).
     QList<int> SentenceOf(int index, int* tail) const;
     void HideUnderlines();
-    // The sound times of tail `tail` into rv1, rv2, kv1, kv2; false when the caption has fewer
-    // than seven "#" (nothing is then set).
+    // The sound times of tail `tail` into rv1, rv2, kv1, kv2 (and Sentence); false when the
+    // caption has fewer than seven "#" (nothing is then set).
     bool TakeSoundTimes(int tail);
     // Starts the sentence whose times are set, in the chosen engine; play counts to 0.
     void StartSentence();
-    // The word card (C) and its placement (D).
+    // The word card of a right click (C).
     void ShowWordCard(int index);
     void SearchPhrases(int index);
-    void PlayWordSound();
-    void PlaceCard();
-    float MeaningBottom() const;
+    float MeaningBottom();
     void PlayInterfaceSound(const QString& programPath);
     // The page's scroll bar for the shared scroll operations.
     PageScrollBar ScrollBar();
 
-    // Card lookup variables.
-    QString LookupWord;
-    int EntryPos = 0;
-    int EntryEndPos = 0;
-    QString EntryText;
-    int PhoneticOpen = 0;
-    int PhoneticClose = 0;
-    float MeaningWrapWidth = 1800;
-    int MeaningCharCount = 0;
-
     bool pageKept_ = true;
     float ThumbDownY = 0;
+    // The window's own interface sound player (it goes with the window).
     std::unique_ptr<platform::media::InterfaceSound> sounds_;
 };
 

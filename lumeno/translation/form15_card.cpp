@@ -5,15 +5,12 @@
 // the word, a note on the word's form) and plays the word's sound; after every release the card
 // moves next to the pointer.
 #include "lumeno/dictionary/word_dictionary.h"
-#include "lumeno/drills/word_sound.h"
-#include "lumeno/sentence/form1_placeholders.h"
 #include "lumeno/sentence/sentence_text.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/translation/form15.h"
-#include "platform/files/paths.h"
+#include "lumeno/translation/form15_placeholders.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
-#include "platform/shell/shell.h"
 
 namespace lumeno {
 
@@ -30,8 +27,7 @@ bool capitalRange(const QString& text) {
 
 }  // namespace
 
-// ---- Press and release on a word label
-// -----------------------------------------------------------
+// ---- Press and release on a word label ----------------------------------------------------------
 
 void Form15::Label1_MouseDown(int, int, int, float, float) {
     if (mode == 4 || mode == 5) {
@@ -83,6 +79,7 @@ void Form15::Label1_MouseUp(int index, int button, int, float, float) {
         }
         if (tail > 0) {
             CurrentTail = tail;
+            Sentence.SenEndIndex = tail;
             const QStringList fields = Label1(tail).caption().split(QLatin1Char('#'));
             const QString chinese = fields.size() > 1 ? fields[1] : QString();
             Label17.setCaption(chinese);
@@ -96,20 +93,15 @@ void Form15::Label1_MouseUp(int index, int button, int, float, float) {
         ShowWordCard(index);
     }
     // D. The card next to the pointer.
-    PlaceCard();
+    PlacePageCard(CardControls(), platform::forms::Screen::pointerPosition(), DpiFactor);
 }
 
-// ---- The card
-// ------------------------------------------------------------------------------------
+// ---- The card -----------------------------------------------------------------------------------
 
-void Form15::FindWordEntry() {
-    WordEntry entry{EntryPos, EntryEndPos, EntryText, PhoneticOpen, PhoneticClose};
-    lumeno::FindWordEntry(form6().ciku, LookupWord, &entry);
-    EntryPos = entry.EntryPos;
-    EntryEndPos = entry.EntryEndPos;
-    EntryText = entry.EntryText;
-    PhoneticOpen = entry.PhoneticOpen;
-    PhoneticClose = entry.PhoneticClose;
+PageCardControls Form15::CardControls() {
+    return PageCardControls{*this,   Picture4, Shape1,           Label11,
+                            Label5,  Label3,   WordChineseLabel, Text5,
+                            Label14, Label15,  WordClickPicture, LookLabel};
 }
 
 void Form15::ShowWordCard(int index) {
@@ -118,40 +110,42 @@ void Form15::ShowWordCard(int index) {
     // 1. Hidden while it is built.
     Picture4.setVisible(false);
     // 2. The word of the last card keeps its card.
-    if (caption != LastCardWord) {
+    if (caption != Card.LastCardWord) {
         // 3. A word without entry shows itself, no phonetic and "<没找到!>".
         Label11.setCaption(caption);
         Label5.setCaption(QString());
         Label3.setCaption(kWordNotFoundMeaning);
         Picture4.setWidth(1918 * f);
-        // 4. The lookup, also of inflected forms.
-        LookupWord = caption;
-        FindWordEntry();
-        if (EntryPos > 0) {
-            const WordEntry entry{EntryPos, EntryEndPos, EntryText, PhoneticOpen, PhoneticClose};
-            Label3.setCaption(entry.meaning());
-            if (entry.phonetic()) {
-                Label5.setCaption(entry.bracketedPhonetic());
+        Card.CardEntryPos = 0;
+        // 4. The lookup, also of inflected forms; the headword names the sound.
+        Card.LookupWord = caption;
+        FindWordEntry(form6().ciku, Card.LookupWord, &Card.Entry);
+        if (Card.Entry.found()) {
+            Label3.setCaption(Card.Entry.meaning());
+            if (Card.Entry.phonetic()) {
+                Label5.setCaption(Card.Entry.bracketedPhonetic());
             }
-            Label11.setCaption(entry.headword());
+            Label11.setCaption(Card.Entry.headword());
+            Card.CardEntryPos = Card.Entry.EntryPos;
         }
+        Card.CardSoundName = Label11.caption();
         // 5. A phrase that starts at the word.
         SearchPhrases(index);
-        LastCardWord = caption;
+        Card.LastCardWord = caption;
     }
-    // 6. The word's sound.
-    PlayWordSound();
-    // 7. A phrase takes the card of a word the dictionary lacks.
+    // 6. The word's sound, also for the word of the last card.
+    PlayPageWordSound(CardControls(), Card);
+    // 7. A phrase takes the card of a word the dictionary lacks; size and sound stay.
     if (Label3.caption() == kWordNotFoundMeaning && !Label14.caption().isEmpty()) {
         Label11.setCaption(Label14.caption());
         Label3.setCaption(Label15.caption());
-        LastCardWord = Label11.caption();
+        Card.LastCardWord = Label11.caption();
         Label14.setCaption(QString());
         Label15.setCaption(QString());
     }
     // 8. The meaning and the card's height.
-    const bool yaHei = form6().WinOrder.toVal() != 0;
-    MeaningWrapWidth = 1800 * f;
+    const bool yaHei = form6().WinOrder.toVal() == 1;
+    Card.MeaningLineWidth = 1800 * f;
     bmr();
     if (Label14.caption().isEmpty()) {
         Picture4.setHeight(MeaningBottom() + (yaHei ? 100 : 147) * f);
@@ -164,8 +158,8 @@ void Form15::ShowWordCard(int index) {
     if (ShowsFormNote(caption, Label11.caption())) {
         WordClickPicture.setVisible(true);
         LookLabel.setCaption(WordFormNote(caption, Label3.caption()));
-        if (LookLabel.width() > MeaningWrapWidth) {
-            MeaningWrapWidth = LookLabel.width();
+        if (LookLabel.width() > Card.MeaningLineWidth) {
+            Card.MeaningLineWidth = LookLabel.width();
             bmr();
         }
         WordClickPicture.setWidth(LookLabel.width());
@@ -225,65 +219,43 @@ void Form15::SearchPhrases(int index) {
     }
 }
 
-void Form15::PlayWordSound() {
-    drills::PlayWordSound(Label11.caption(), Label11.caption());
-}
-
 void Form15::bmr() {
-    const float f = DpiFactor;
-    const QString meaning = Label3.caption();
-    MeaningCharCount = int(meaning.size());
-    for (const int k : WordChineseLabel.indexes()) {
-        if (k > MeaningCharCount) {
-            WordChineseLabel(k).setVisible(false);
-        }
-    }
-    for (int k = 1; k <= MeaningCharCount; ++k) {
-        Label& character = WordChineseLabel.load(k);
-        const Label& before = WordChineseLabel(k - 1);
-        character.setCaption(meaning.mid(k - 1, 1));
-        character.move(before.left() + before.width(), before.top());
-        character.setVisible(true);
-        if (character.left() + character.width() > MeaningWrapWidth) {
-            character.move(WordChineseLabel(1).left(), before.top() + before.height());
-        }
-    }
-    Label14.setTop(MeaningBottom() + 90 * f);
-    Label15.setTop(Label14.top() + Label14.height() + 30 * f);
+    LayOutPageCardMeaning(CardControls(), Card, DpiFactor);
 }
 
-float Form15::MeaningBottom() const {
-    const Label& last = WordChineseLabel(MeaningCharCount);
+float Form15::MeaningBottom() {
+    const Label& last = WordChineseLabel(Card.MeaningCharCount);
     return last.top() + last.height();
 }
 
-void Form15::PlaceCard() {
-    const float f = DpiFactor;
-    const QPointF pointer = platform::forms::Screen::pointerPosition();
-    Picture4.setLeft(static_cast<float>(pointer.x()) - left() + 230 * f);
-    if (Picture4.left() + Picture4.width() > width()) {
-        Picture4.setLeft(static_cast<float>(pointer.x()) - left() - Picture4.width());
-    }
-    Picture4.setTop(static_cast<float>(pointer.y()) - top() + 230 * f);
-    if (Picture4.top() + Picture4.height() > height()) {
-        Picture4.setTop(static_cast<float>(pointer.y()) - 210 * f - top() - Picture4.height());
-    }
+// ---- The meaning editor and the card's links ---------------------------------------------------
+
+void Form15::Label3_Click() {
+    OpenPageMeaningEditor(CardControls());
 }
 
-// ---- Links of the card
-// ---------------------------------------------------------------------------
+void Form15::WordChineseLabel_Click(int) {
+    Label3_Click();
+}
+
+void Form15::Text5_LostFocus() {
+    CommitPageMeaningEdit(CardControls(), Card, DpiFactor);
+}
 
 void Form15::Label11_Click() {
-    platform::shell::openWebAddress(
-        platform::shell::webAddress(WebDictionaryBase(), Label11.caption()));
+    OpenPageCardWebPage(Label11);
+}
+
+void Form15::Label14_Click() {
+    OpenPageCardWebPage(Label14);
 }
 
 void Form15::LookLabel_Click() {
-    platform::shell::openDocument(platform::files::resolve(QStringLiteral("\\word.htm")));
+    OpenWordFormHelp();
 }
 
 void Form15::Label5_Click() {
-    ShowPhoneticChartPlaceholder();
+    TranslationPhoneticChartPlaceholder();
 }
 
 }  // namespace lumeno

@@ -78,7 +78,7 @@ TEST_F(TranslationCardTest, LookedShowsTheCardOfLookWithItsNote) {
     EXPECT_TRUE(w.WordClickPicture.isVisible());
     EXPECT_EQ(w.LookLabel.caption(), QStringLiteral("（过去式/过去分词：looked）"));
     EXPECT_EQ(opens(QStringLiteral("look.wav")), 1);
-    EXPECT_EQ(w.LastCardWord, QStringLiteral("looked"));
+    EXPECT_EQ(w.Card.LastCardWord, QStringLiteral("looked"));
     // The same word again: no new lookup, the sound again.
     w.Label11.setCaption(QStringLiteral("look"));
     clickWord(w, labelOf(w, QStringLiteral("looked")), vbRightButton);
@@ -108,7 +108,7 @@ TEST_F(TranslationCardTest, APhraseTakesTheCardOfAWordTheDictionaryLacks) {
     EXPECT_EQ(w.Label3.caption(), QStringLiteral("v. 走了"));
     EXPECT_EQ(w.Label5.caption(), QString());
     EXPECT_EQ(w.Label14.caption(), QString());
-    EXPECT_EQ(w.LastCardWord, QStringLiteral("bob went"));
+    EXPECT_EQ(w.Card.LastCardWord, QStringLiteral("bob went"));
     EXPECT_TRUE(w.WordClickPicture.isVisible());
 }
 

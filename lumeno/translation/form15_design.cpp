@@ -193,10 +193,12 @@ Form15::Form15() : Form(QStringLiteral("Form15")) {
     Label3.setVisible(false);
     Label& character = WordChineseLabel.add(0);
     cardLabel(character, Picture4, 60, 840);
-    character.setCaption(QStringLiteral("w"));
+    character.setAutoSize(false);
+    character.move(60, 840, 90, 180);
     character.setMousePointer(kTextCursor);
     character.setVisible(false);
     cardLabel(Label14, Picture4, 150, 1260);
+    Label14.setMousePointer(kHand);
     cardLabel(Label15, Picture4, 150, 1470);
     panel(WordClickPicture, 90, 960, 1560, 270);
     WordClickPicture.setContainer(&Picture4);
@@ -210,6 +212,8 @@ Form15::Form15() : Form(QStringLiteral("Form15")) {
     Text5.setFont(kSong9);
     Text5.setMultiLine(true);
     Text5.setBorderStyle(0);
+    Text5.setForeColor(kBlack);
+    Text5.setBackColor(kWhite);
     Text5.move(150, 840, 1650, 255);
     Text5.setVisible(false);
 
@@ -316,6 +320,10 @@ Form15::Form15() : Form(QStringLiteral("Form15")) {
         Image8_MouseUp(index, button, shift, x, y);
     });
     Label11.onClick([this] { Label11_Click(); });
+    Label14.onClick([this] { Label14_Click(); });
+    Label3.onClick([this] { Label3_Click(); });
+    WordChineseLabel.onClick([this](int index) { WordChineseLabel_Click(index); });
+    Text5.onLostFocus([this] { Text5_LostFocus(); });
     LookLabel.onClick([this] { LookLabel_Click(); });
     Label5.onClick([this] { Label5_Click(); });
     Combo1.onKeyDown([this](int& keyCode, int shift) { Combo1_KeyDown(keyCode, shift); });

@@ -24,8 +24,7 @@ constexpr double kLongestGap = 60;
 
 }  // namespace
 
-// ---- Tabs and reset
-// ------------------------------------------------------------------------------
+// ---- Tabs and reset -----------------------------------------------------------------------------
 
 void Form15::SetTabCaptions(int forMode) {
     const char* names[] = {"点出中文", "点出英文", "点出全部"};
@@ -54,8 +53,7 @@ void Form15::Label19_Click() {
     form6().ww();
 }
 
-// ---- The dispatcher
-// ------------------------------------------------------------------------------
+// ---- The dispatcher -----------------------------------------------------------------------------
 
 void Form15::LayOutPage() {
     const float f = DpiFactor;
@@ -142,8 +140,7 @@ void Form15::CoverPage() {
     }
 }
 
-// ---- Page model helpers
-// ---------------------------------------------------------------------------
+// ---- Page model helpers -------------------------------------------------------------------------
 
 bool Form15::IsTail(int index) const {
     return index >= 1 && Label1.isLoaded(index) &&
@@ -175,8 +172,7 @@ void Form15::HideUnderlines() {
     }
 }
 
-// ---- Rebuilding the lesson and the note
-// -----------------------------------------------------------
+// ---- Rebuilding the lesson and the note ---------------------------------------------------------
 
 void Form15::RebuildLessonText() {
     if (mode != 3) {
@@ -212,8 +208,7 @@ void Form15::ShowSentenceNote() {
     Picture3.setVisible(true);
 }
 
-// ---- The flowing layout of mode 1
-// -----------------------------------------------------------------
+// ---- The flowing layout of mode 1 ---------------------------------------------------------------
 
 void Form15::LayOutFlow() {
     const float f = DpiFactor;

@@ -26,13 +26,16 @@ constexpr int kWhite = 0xFFFFFF;
 
 class TranslationPageTest : public testing::TranslationTest {
   protected:
-    // The lesson's recording, the interface sounds and the engine `code` (1 media player, 3 MCI,
-    // 2 RealAudio), British times.
-    void prepareSound(const char* code = "1") {
+    // The lesson's recording, the interface sounds (unless `interfaceSounds` is false) and the
+    // engine `code` (1 media player, 3 MCI, 2 RealAudio), British times.
+    void prepareSound(const char* code = "1", bool interfaceSounds = true) {
         platform::media::RealPlayer::setAvailable(true);
         setSetting(QStringLiteral("发音方式"), QStringLiteral("播放器"), QString::fromUtf8(code));
         setSetting(QStringLiteral("发音方式"), QStringLiteral("语音"), QStringLiteral("1"));
         addRecording(QStringLiteral("\\sound\\1\\1.mp3"), 900);
+        if (!interfaceSounds) {
+            return;
+        }
         QDir().mkpath(real(QStringLiteral("\\soundeffect")));
         for (const char* name : {"moudown.wav", "mouup.wav"}) {
             ASSERT_TRUE(platform::media::writeWavFile(
@@ -344,7 +347,9 @@ TEST_F(TranslationPageTest, TheIconPlaysItsSentenceInEachEngineFromTheStartSecon
         SCOPED_TRACE(c.name);
         platform::forms::Forms::reset();
         settings[1] = QStringLiteral("0");  // the icon plays whatever the reading count
-        prepareSound(c.code);
+        // The icon's press sound plays on the program's shared player, which outlives this test's
+        // simulated engine: the press finds no sound file here.
+        prepareSound(c.code, false);
         Form6& main = beginDrill(
             QStringLiteral("*Before.#前。#000# #1#2#3#4*Twelve.#十二。#000# #12.5#14#30#31.5*"),
             QStringLiteral("2"));

@@ -3,21 +3,14 @@
 // and its end watcher stops it at the end second. SoundIndex 8 wakes no window, so nothing here
 // repeats, waits or moves on. The play icon starts its sentence whatever the reading count; the
 // current-sentence step only underlines; the focus timer hands the keys to the view.
-#include "lumeno/shell/form18.h"
+#include "lumeno/fulltext/page_play_icon.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/translation/form15.h"
 #include "platform/files/paths.h"
-#include "platform/forms/keys.h"
 #include "platform/media/interface_sound.h"
 #include "platform/runtime/numbers.h"
 
 namespace lumeno {
-
-namespace {
-
-constexpr int kTailHashes = 7;
-
-}  // namespace
 
 void Form15::PlayInterfaceSound(const QString& programPath) {
     // Played without waiting; a missing file is silent; a new sound cuts the one playing.
@@ -31,32 +24,12 @@ bool Form15::TakeSoundTimes(int tail) {
     if (!Label1.isLoaded(tail)) {
         return false;
     }
-    const QString caption = Label1(tail).caption();
-    // The positions of the first seven "#"; a tail with fewer falls outside the format and plays
-    // nothing.
-    int hashes[kTailHashes + 1] = {};
-    int from = 0;
-    for (int n = 1; n <= kTailHashes; ++n) {
-        const int at = int(caption.indexOf(QLatin1Char('#'), from));
-        if (at < 0) {
-            return false;
-        }
-        hashes[n] = at;
-        from = at + 1;
+    // A tail with fewer than seven "#" falls outside the format and plays nothing.
+    const EndLabelFields fields = TakeUpEndLabel(Label1(tail).caption(), Sentence);
+    if (fields.complete) {
+        Sentence.SenEndIndex = tail;
     }
-    auto field = [&](int after, int before) {
-        const int start = hashes[after] + 1;
-        return before > 0 ? caption.mid(start, hashes[before] - start) : caption.mid(start);
-    };
-    const bool british = form6().Option3.value();
-    const double start = platform::runtime::val(british ? field(4, 5) : field(6, 7));
-    const double end = platform::runtime::val(british ? field(5, 6) : field(7, 0));
-    Form6& main = form6();
-    main.rv1 = start;
-    main.rv2 = end;
-    main.kv1 = start;
-    main.kv2 = end;
-    return true;
+    return fields.complete;
 }
 
 void Form15::StartSentence() {
@@ -85,46 +58,26 @@ void Form15::MarkNextSentence() {
     }
 }
 
-// ---- Play icons
-// ----------------------------------------------------------------------------------
+// ---- Play icons (the full-text page's operations, page_play_icon.h) ---------------------------
 
 void Form15::Image8_MouseDown(int index, int button, int, float, float) {
-    if (button == platform::forms::vbRightButton) {
-        popupMenu(form18().RightMenu);
-        return;
-    }
-    Image& icon = Image8(index);
-    icon.move(icon.left() + 15 * DpiFactor, icon.top() + 15 * DpiFactor);
-    PlayInterfaceSound(QStringLiteral("\\soundeffect\\moudown.wav"));
+    PlayIconMouseDown(*this, Image8(index), button, DpiFactor);
 }
 
 void Form15::Image8_MouseUp(int index, int button, int, float, float) {
-    // The release after a right press belongs to the speed menu.
-    if (button == platform::forms::vbRightButton) {
-        return;
-    }
-    Image& icon = Image8(index);
-    icon.move(icon.left() - 15 * DpiFactor, icon.top() - 15 * DpiFactor);
-    int tail = std::max(index, 1);
-    const int last = Label1.count() - 1;
-    while (tail <= last && !IsTail(tail)) {
-        ++tail;
-    }
-    if (!IsTail(tail)) {
-        return;
-    }
-    CurrentTail = tail;
-    const QStringList fields = Label1(tail).caption().split(QLatin1Char('#'));
-    const QString chinese = fields.size() > 1 ? fields[1] : QString();
-    Label17.setCaption(chinese);
-    Label17.setToolTipText(chinese);
-    if (TakeSoundTimes(tail)) {
-        StartSentence();
+    const int before = Sentence.SenEndIndex;
+    Sentence.SenEndIndex = 0;
+    PlayIconMouseUp(PlayIconPage{Label1, Label17, Sentence}, Image8(index), index, button,
+                    DpiFactor);
+    // The icon's sentence becomes current; a release that found none leaves it as it was.
+    if (Sentence.SenEndIndex > 0) {
+        CurrentTail = Sentence.SenEndIndex;
+    } else {
+        Sentence.SenEndIndex = before;
     }
 }
 
-// ---- Timers
-// --------------------------------------------------------------------------------------
+// ---- Timers -------------------------------------------------------------------------------------
 
 void Form15::Timer2_Timer() {
     Timer2.setEnabled(false);

@@ -65,8 +65,7 @@ void Form15::Label2_Click(int index) {
     Picture4.setVisible(false);
 }
 
-// ---- Word covers of mode 4
-// -----------------------------------------------------------------------
+// ---- Word covers of mode 4 ----------------------------------------------------------------------
 
 void Form15::Label7_MouseDown(int, int, int, float, float) {
     PlayInterfaceSound(kDownSound);
@@ -88,8 +87,7 @@ void Form15::Label7_MouseUp(int index, int, int, float, float) {
     }
 }
 
-// ---- Hover reading of mode 5
-// ---------------------------------------------------------------------
+// ---- Hover reading of mode 5 --------------------------------------------------------------------
 
 void Form15::Label1_MouseMove(int index, int, int, float, float) {
     // 1. Only a masked sentence that is not underlined already.

@@ -92,7 +92,7 @@ void Form15::Form_Load() {
 
     // 13. No key held; no card built.
     CtrlDown = false;
-    LastCardWord.clear();
+    Card.LastCardWord.clear();
 
     // 14. The templates against the icon column.
     Label1(0).setLeft(Picture2.left() + Picture2.width() - Label1(0).width());
@@ -176,8 +176,7 @@ void Form15::ReadSettingsHolders() {
     }
 }
 
-// ---- Normal and maximised layout
-// -----------------------------------------------------------------
+// ---- Normal and maximised layout ----------------------------------------------------------------
 
 void Form15::PlaceWindow() {
     if (form18().WinMax.isChecked()) {
@@ -249,8 +248,7 @@ void Form15::PlaceMaximised() {
     Text1.setHeight(Picture3.height() - 60 * f);
 }
 
-// ---- Closing and unloading
-// -------------------------------------------------------------------------
+// ---- Closing and unloading ----------------------------------------------------------------------
 
 void Form15::HaltSentenceSound() {
     form6().StopSentenceSound();
@@ -300,8 +298,7 @@ void Form15::Image6_DblClick(int) {
     Form_DblClick();
 }
 
-// ---- Keys, drags, menus, spelling box
-// ------------------------------------------------------------
+// ---- Keys, drags, menus, spelling box -----------------------------------------------------------
 
 void Form15::Form_KeyDown(int& keyCode, int shift) {
     if (keyCode == platform::forms::vbKeyControl) {
