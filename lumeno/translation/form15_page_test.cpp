@@ -182,6 +182,56 @@ TEST_F(TranslationPageTest, SentenceRowsCarryIconsChineseAndCovers) {
     }
 }
 
+TEST_F(TranslationPageTest, RowsWrapWordsAndLongChinese) {
+    QString english;
+    for (int k = 0; k < 40; ++k) {
+        english += QStringLiteral("word ");
+    }
+    QString chinese;
+    for (int k = 0; k < 120; ++k) {
+        chinese += QStringLiteral("长");
+    }
+    beginDrill(
+        QStringLiteral("*") + english + QStringLiteral("end.#") + chinese +
+            QStringLiteral("#000# #1#2#3#4*#只有中文#000# #5#6#7#8*Last.#末。#000# #9#10#11#12*"),
+        QStringLiteral("2"));
+    Form15& w = openDrill();
+    const float P = w.Picture7.width();
+    const QList<int> ends = tails(w);
+    ASSERT_EQ(ends.size(), 3);
+    // The first word on a new line starts at the row start, under the label before it, which
+    // becomes 11010 wide; no word passes the right margin.
+    int wrapped = 0;
+    for (int i = 2; i < ends[0]; ++i) {
+        if (w.Label1(i).caption() == QStringLiteral("word")) {
+            EXPECT_LE(w.Label1(i).left() + w.Label1(i).width(), P - 435 + 0.01f) << i;
+        }
+        if (w.Label1(i).top() > w.Label1(i - 1).top() && wrapped == 0) {
+            wrapped = i;
+        }
+    }
+    ASSERT_GT(wrapped, 0);
+    EXPECT_EQ(w.Label1(wrapped).caption(), QStringLiteral("word"));
+    EXPECT_FLOAT_EQ(w.Label1(wrapped).left(), w.Label1(1).left());
+    EXPECT_FLOAT_EQ(w.Label1(wrapped).top(),
+                    w.Label1(wrapped - 1).top() + w.Label1(wrapped - 1).height());
+    EXPECT_FLOAT_EQ(w.Label1(wrapped - 1).width(), 11010);
+    // A Chinese line wider than P − 735 becomes whole lines of that width.
+    Form15::Label& probe = w.Label2(0);
+    probe.setCaption(chinese);
+    const qint64 natural = qRound64(probe.width());
+    const qint64 line = qRound64(P - 735);
+    ASSERT_GT(natural, line);
+    EXPECT_FLOAT_EQ(w.Label2(ends[0]).width(), P - 735);
+    EXPECT_FLOAT_EQ(w.Label2(ends[0]).height(),
+                    w.Label12(10).height() * static_cast<float>(natural / line + 1));
+    // A record without English: its tail one tail height below the one before, no icon.
+    EXPECT_FLOAT_EQ(w.Label1(ends[1]).top(), w.Label1(ends[0]).top() + w.Label1(ends[0]).height());
+    EXPECT_EQ(ends[1], ends[0] + 1);
+    EXPECT_FALSE(w.Image8.isLoaded(ends[1]));
+    EXPECT_TRUE(w.Image8.isLoaded(ends[1] + 1));
+}
+
 TEST_F(TranslationPageTest, AutomaticAdvanceUnderlinesTheFirstSentenceInModesOneAndTwo) {
     for (int mode : {1, 2, 3}) {
         SCOPED_TRACE(mode);
