@@ -12,6 +12,7 @@
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
+#include "lumeno/translation/translation_drill.h"
 #include "platform/files/paths.h"
 #include "platform/forms/launch_probe.h"
 #include "platform/forms/session_end.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     // The lesson name of the main window opens the lesson notes.
     lumeno::RegisterLessonNotes();
     lumeno::RegisterNewWordBrowse();
+    lumeno::RegisterTranslationDrill();
     lumeno::StartLumeno();
     // Logout, shutdown or SIGTERM run the exit saves of the main window, once.
     platform::forms::installSessionEnd([]() -> platform::forms::Form* {

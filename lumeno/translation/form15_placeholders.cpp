@@ -1,0 +1,7 @@
+#include "lumeno/translation/form15_placeholders.h"
+
+namespace lumeno {
+
+void TranslationPhoneticChartPlaceholder() {}
+
+}  // namespace lumeno
