@@ -155,6 +155,7 @@ BENCHMARK(BM_SaveLesson)->Unit(benchmark::kMillisecond);
 // underlines (one per token, then the sentence's boundary label), as the lesson loader lays them.
 Didede::Form1& lessonWithWordLabels(int lesson) {
     Didede::Form1& f = openedForm();
+    f.CurrentBook = kCourse;
     f.LessonIndex = lesson;
     f.OpenLessonRecords();
     int k = 0;
@@ -174,6 +175,7 @@ Didede::Form1& lessonWithWordLabels(int lesson) {
         addLabel(++k, record.mid(record.indexOf(QLatin1Char('#'))));
     }
     f.AllWordCount = k;
+    // Underlined on the page too, as in a click-read course.
     f.CurrentBook = kCourse + QStringLiteral("点读版");
     f.om = 1;
     f.ModeIndex = 2;
@@ -194,6 +196,7 @@ void BM_ShowSentence(benchmark::State& state) {
     }
     state.counters["sentences"] = f.AllSenCount.toVal();
     state.counters["word_labels"] = f.AllWordCount.toVal();
+    f.CurrentBook = kCourse;
     f.LessonIndex = kLesson;
 }
 BENCHMARK(BM_ShowSentence)->Arg(kShortSentences)->Arg(kSentences)->Unit(benchmark::kMicrosecond);
