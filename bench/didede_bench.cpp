@@ -1,8 +1,11 @@
 // Didede lesson loading: a 1,000-sentence lesson file read, fixed up and split into the record
 // store of the main window, and saved back, beside the bare read and GB18030 decode of the same
 // file measured in the same run (the baseline the load is held against: at most 3 times it; the
-// ratio is printed at the end). The fix-ups and the split of lesson texts of 1,000 to 16,000
-// sentences show how they grow with the text: per sentence, the time should stay flat.
+// ratio is printed at the end). The current-sentence routine on a middle sentence of that lesson
+// beside the same call on a lesson of 10 sentences: a sentence change must not cost in proportion
+// to the lesson (goal: at most 10 times; the ratio is printed at the end). The fix-ups and the
+// split of lesson texts of 1,000 to 16,000 sentences show how they grow with the text: per
+// sentence, the time should stay flat.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,6 +29,9 @@ namespace {
 const QString kCourse = QStringLiteral(u"基准课程");
 constexpr int kLesson = 1;
 constexpr int kSentences = 1000;
+// A second lesson of the course, short.
+constexpr int kShortLesson = 2;
+constexpr int kShortSentences = 10;
 
 // A lesson of kSentences records shaped like the shipped ones: about ten word tokens with their
 // dictionary forms, punctuation, a contraction the fix-ups join, a Chinese translation, timings,
@@ -68,6 +74,7 @@ struct Fixture {
         platform::files::makeFolder(QStringLiteral("\\Book\\") + kCourse);
         platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
         Didede::lessons::saveLessonFile(kCourse, kLesson, makeLesson());
+        Didede::lessons::saveLessonFile(kCourse, kShortLesson, makeLesson(kShortSentences));
         lessonPath = Didede::lessons::lessonFilePath(kCourse, kLesson);
     }
     QTemporaryDir dir;
@@ -143,6 +150,56 @@ void BM_SaveLesson(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveLesson)->Unit(benchmark::kMillisecond);
+
+// The lesson `lesson` opened in the main window with its full-text word labels, page regions and
+// underlines (one per token, then the sentence's boundary label), as the lesson loader lays them.
+Didede::Form1& lessonWithWordLabels(int lesson) {
+    Didede::Form1& f = openedForm();
+    f.CurrentBook = kCourse;
+    f.LessonIndex = lesson;
+    f.OpenLessonRecords();
+    int k = 0;
+    const int count = static_cast<int>(f.AllSenCount.toVal());
+    const auto addLabel = [&f](int index, const QString& caption) {
+        f.AllWordTextLabel.load(index).setCaption(caption);
+        f.AllWordLine.load(index).setVisible(false);
+        f.PictureClickLabel.load(index).setVisible(!caption.startsWith(QLatin1Char('#')));
+        f.PictureClickLine.load(index).setVisible(false);
+    };
+    for (int i = 1; i <= count; ++i) {
+        const QString record = f.BasicLabel(i).caption();
+        const QString english = Didede::lessons::recordField(record, 0);
+        for (const QString& token : english.split(QLatin1Char('^'), Qt::SkipEmptyParts)) {
+            addLabel(++k, token.section(QLatin1Char('$'), 0, 0));
+        }
+        addLabel(++k, record.mid(record.indexOf(QLatin1Char('#'))));
+    }
+    f.AllWordCount = k;
+    // Underlined on the page too, as in a click-read course.
+    f.CurrentBook = kCourse + QStringLiteral("点读版");
+    f.om = 1;
+    f.ModeIndex = 2;
+    return f;
+}
+
+// ShowSentence on the middle sentence of a lesson of state.range(0) sentences.
+void BM_ShowSentence(benchmark::State& state) {
+    const int sentences = static_cast<int>(state.range(0));
+    Didede::Form1& f = lessonWithWordLabels(sentences == kShortSentences ? kShortLesson : kLesson);
+    const int middle = sentences / 2;
+    // The first call makes the windows and players it touches.
+    f.f = middle;
+    f.ShowSentence();
+    for (auto _ : state) {
+        f.f = middle;
+        f.ShowSentence();
+    }
+    state.counters["sentences"] = f.AllSenCount.toVal();
+    state.counters["word_labels"] = f.AllWordCount.toVal();
+    f.CurrentBook = kCourse;
+    f.LessonIndex = kLesson;
+}
+BENCHMARK(BM_ShowSentence)->Arg(kShortSentences)->Arg(kSentences)->Unit(benchmark::kMicrosecond);
 
 // Growth with the size of the lesson: the fix-ups and the cutting of every record of a lesson
 // text held in memory, for 1,000 to 16,000 sentences.
@@ -237,6 +294,14 @@ int main(int argc, char** argv) {
                             std::string(name) == "BM_LoadAndSplitLesson" ? " (goal <= 3x)" : "");
             }
         }
+    }
+    const double shortShow = reporter.cpuTimes["BM_ShowSentence/10"];
+    const double longShow = reporter.cpuTimes["BM_ShowSentence/1000"];
+    if (shortShow > 0 && longShow > 0) {
+        std::printf(
+            "ShowSentence, middle of 1,000 sentences against 10 sentences: %.1f us against %.1f us "
+            "CPU, %.2fx (goal <= 10x)\n",
+            longShow, shortShow, longShow / shortShow);
     }
     for (const char* name : {"BM_FixUpAndCutGrowth", "BM_SeparatorScanGrowth"}) {
         const double small = reporter.cpuTimes[std::string(name) + "/1000"];

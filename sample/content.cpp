@@ -131,9 +131,12 @@ const std::vector<DidedeCourse>& didedeCourses() {
              {1,
               "Unit 1 Hello",
               {
-                  {"Hello, I am Lily.", "你好，我是莉莉。"},
+                  {"Hello, I am Lily.", "你好，我是莉莉。", "Lily 是女孩的名字。"},
                   {"Hi, I am Sam.", "嗨，我是萨姆。"},
                   {"Goodbye, Lily.", "再见，莉莉。"},
+                  {"Every morning Lily and her brother Sam walk to school and say hello to "
+                   "everyone they meet.",
+                   "每天早上，莉莉和弟弟萨姆走路上学，向遇到的每个人问好。"},
               }},
              {2,
               "Unit 2 Colours",

@@ -17,7 +17,8 @@ namespace sample {
 struct Sentence {
     const char* english;
     const char* chinese;
-    // lumeno's note field: nullptr leaves it empty; " " is the stored form of no note.
+    // The note field (lumeno's, and Didede's field 4): nullptr leaves it empty; " " is lumeno's
+    // stored form of no note.
     const char* note = nullptr;
 };
 

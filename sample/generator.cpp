@@ -603,6 +603,10 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
                                              secondsText(sound.spans[i].startMs));
         record = lessons::replaceRecordField(record, lessons::kEndField,
                                              secondsText(sound.spans[i].endMs));
+        if (const char* note = lesson.sentences[i].note) {
+            record =
+                lessons::replaceRecordField(record, lessons::kNoteField, QString::fromUtf8(note));
+        }
         records << record;
     }
     const QString lessonPath = lessons::lessonFilePath(course, lesson.number);

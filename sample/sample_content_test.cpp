@@ -443,6 +443,10 @@ TEST_F(DidedeFolder, EveryLessonParsesWithTimesInsideItsSound) {
                 EXPECT_EQ(lessons::recordField(record, lessons::kChineseField),
                           QString::fromUtf8(lesson.sentences[size_t(i)].chinese))
                     << at;
+                const char* note = lesson.sentences[size_t(i)].note;
+                EXPECT_EQ(lessons::recordField(record, lessons::kNoteField),
+                          note ? QString::fromUtf8(note) : QString())
+                    << at;
                 expectSpanInside(lessons::recordField(record, lessons::kStartField),
                                  lessons::recordField(record, lessons::kEndField), seconds, at);
                 QStringList surfaces;

@@ -179,7 +179,7 @@ void Form1::RestoreKeySentenceMenus() {
 
 void Form1::SetFocusTimer_Timer() {
     SetFocusTimer.setEnabled(false);
-    SetFocPlaceholder(*this);
+    SetFoc();
     SetMovieSizePlaceholder(*this);
     SetNumFormPlaceholder(*this);
     HideHintWindowPlaceholder(*this);

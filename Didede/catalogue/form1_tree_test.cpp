@@ -3,6 +3,7 @@
 #include "Didede/catalogue/catalogue_fixture.h"
 #include "Didede/catalogue/self_book_editor_window.h"
 #include "Didede/menus/form2.h"
+#include "Didede/video/form26.h"
 
 namespace Didede {
 namespace {
@@ -246,8 +247,12 @@ TEST_F(CourseTree, WordFillAndSilentWordStudyPauseTheNewLessonAfterASecond) {
         form2().RecordModeReadSet(0).setChecked(c.silent);
         clickNode(f, 3);
         log.clear();
+        form26().setBackColor(platform::forms::rgb(1, 1, 1));
         clock_.advance(500);
-        EXPECT_EQ(log.value(0), QStringLiteral("SetFoc"));
+        // SetFoc ran: the hint window has the colours of the mode.
+        EXPECT_EQ(form26().backColor(), c.mode == 8 || c.mode == 11
+                                            ? platform::forms::rgb(255, 255, 255)
+                                            : f.AllWordTextPicture.backColor());
         EXPECT_FALSE(f.SetFocusTimer.enabled());
         log.clear();
         f.ABReadCommand.setEnabled(true);  // as while a sentence plays; a pause disables it

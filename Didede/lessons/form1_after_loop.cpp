@@ -43,7 +43,7 @@ void Form1::AfterSentenceLoop() {
 
     // 6-9.
     GrowSentenceWordArrays();
-    ShowSentencePlaceholder(*this);
+    ShowSentence();
     SenPlaySoundPlaceholder(*this);
     ModeSelect();
 

@@ -85,7 +85,7 @@ void Form1::ResetCommand_Click() {
     // mode's input.
     MainPicture.setTop(0);
     MoveImage.setTop(255 * DpiRatio);
-    SetFocPlaceholder(*this);
+    SetFoc();
 }
 
 void Form1::PlacePassCountLabel() {

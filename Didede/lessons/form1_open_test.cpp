@@ -3,6 +3,7 @@
 #include "Didede/catalogue/catalogue_fixture.h"
 #include "Didede/menus/form2.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/form26.h"
 
 namespace Didede {
 namespace {
@@ -19,6 +20,13 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
     f.msx();
+    // The current-sentence routine's own steps, as one.
+    const qsizetype first = log.indexOf(QStringLiteral("NotebookSoundSource"));
+    const qsizetype last = log.indexOf(QStringLiteral("SentenceClosingSteps"));
+    ASSERT_GE(first, 0);
+    ASSERT_GT(last, first);
+    log.remove(first, last - first + 1);
+    log.insert(first, QStringLiteral("ShowSentence"));
     // The mode selection's own calls are not the opening's phases.
     log.removeIf([](const QString& name) {
         return QStringList{"GetWord",          "SetCurrentNext",    "SetOrderWidth",
@@ -219,6 +227,8 @@ TEST_F(LessonOpening, ResetCoversEverySentenceAgainAndScrollsToTheTop) {
     f.MainPicture.setTop(-900);
     f.ClickMode = 2;
     f.Label1(220).setBackColor(platform::forms::rgb(9, 9, 9));
+    f.ModeIndex = 2;
+    form26().setBackColor(platform::forms::rgb(1, 1, 1));
     f.ResetCommand_Click();
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(f.EnglishTextLabel(i).foreColor(), f.EnglishTextLabel(0).backColor());
@@ -227,7 +237,8 @@ TEST_F(LessonOpening, ResetCoversEverySentenceAgainAndScrollsToTheTop) {
         EXPECT_TRUE(f.ChineseTextLabel(i).isVisible());
     }
     EXPECT_EQ(f.MainPicture.top(), 0);
-    EXPECT_TRUE(log.contains(QStringLiteral("SetFoc")));
+    // SetFoc ran: the hint window has the colours of the mode.
+    EXPECT_EQ(form26().backColor(), f.AllWordTextPicture.backColor());
 }
 
 }  // namespace

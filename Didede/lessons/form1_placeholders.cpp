@@ -38,10 +38,6 @@ void ClosingStepsPlaceholder(Form1& form) {
     note(form, "ClosingSteps");
 }
 
-void ShowSentencePlaceholder(Form1& form) {
-    note(form, "ShowSentence");
-}
-
 void SenPlaySoundPlaceholder(Form1& form) {
     note(form, "SenPlaySound");
 }
@@ -52,10 +48,6 @@ void ShowKeySenPlaceholder(Form1& form) {
 
 void SetPictureSizePlaceholder(Form1& form) {
     note(form, "SetPictureSize");
-}
-
-void SetFocPlaceholder(Form1& form) {
-    note(form, "SetFoc");
 }
 
 void SenPlayCommandClickPlaceholder(Form1& form) {

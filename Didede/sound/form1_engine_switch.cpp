@@ -88,7 +88,7 @@ void Form1::ChangePlayMode() {
     }
     Picture7(12).setVisible(false);
     // 10-11.
-    SetFocPlaceholder(*this);
+    SetFoc();
     SetDat();
     form2().PlayRate.setVisible(false);
     // 12.
@@ -145,7 +145,7 @@ void Form1::Option4_MouseUp() {
         platform::shell::openWebAddress(RepairPageAddress());
     }
     // 4.
-    SetFocPlaceholder(*this);
+    SetFoc();
     SetDat();
     form2().PlayRate.setVisible(true);
     SetVideoWindowPlaceholder(*this);

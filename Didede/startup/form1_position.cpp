@@ -6,6 +6,7 @@
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/menus/form2.h"
+#include "Didede/sentence/form1_sentence_placeholders.h"
 #include "Didede/startup/form1_startup_placeholders.h"
 #include "Didede/state/form1.h"
 #include "common/text_files.h"

@@ -667,6 +667,122 @@ class Form1 : public platform::forms::Form {
     Variant SenWordOffset;     // full-text labels before the current sentence
 
     // =============================================================================================
+    // The current sentence (Didede/sentence/): ShowSentence brings every view to sentence f in its
+    // twelve steps (form1_show_sentence.cpp); the texts and layout of the sentence panels
+    // (form1_sentence_texts.cpp); the counters, the underline of the sentence and the first mode
+    // hooks (form1_sentence_marks.cpp); the navigation buttons (form1_navigation.cpp); the
+    // after-read intervals (form1_read_intervals.cpp); and SetFoc, the focus keeper
+    // (form1_focus.cpp). Steps that belong to subsystems not built yet are named placeholders
+    // (Didede/sentence/form1_sentence_placeholders.h).
+    // =============================================================================================
+
+    // Brings every view to the current sentence f (1-based; a value outside the lesson becomes
+    // 1). Runs all twelve steps in order on every call and never fails; callers seek and play
+    // afterwards. Afterwards S1 and S2 are the sentence's times in the active engine's unit,
+    // List4Index its place in a sorted order, and the back and next buttons tell whether a
+    // previous and a next sentence exist.
+    void ShowSentence();
+    // Gives the keyboard to the input or panel of ModeIndex (only while the window is in its
+    // normal state) and colours the word-level hint window Form26 for the mode. Safe at any time.
+    void SetFoc();
+
+    // The stretches of ShowSentence, in the order it runs them.
+    // 1. In a sorted order (om > 1): List4's selection and List4Index on the item of sentence f.
+    void SyncSentenceOrder();
+    // 2. The per-sentence resets, the new-word strips and the volume guard of the media player.
+    void ResetSentenceState();
+    // 4. The spelling box's clear button and the video progress strip up to f.
+    void ResetSpellingAndStrip();
+    // 5. f outside 1 to the number of records becomes 1, without a message.
+    void CheckSentenceRange();
+    // The sentence step 5 will leave current: f, or 1 when f is outside the lesson.
+    int CheckedSentence() const;
+    // 6. The record of f: its marker line, listen-and-choose result, study count, times, note and
+    // dictation score.
+    void ReadSentenceRecord();
+    // 7. The texts of every sentence panel, the note, the dictation reset, the test marks and the
+    // vertical layout of the panels.
+    void ShowSentenceTexts();
+    // 8. The position counters, the underline of the sentence in the full text and on the page
+    // (SenWordOffset), the dictation input with Form26, the hooks and the video area.
+    void ShowSentenceMarks();
+    // 9, navigation pieces. N1: the back and next groups enabled by the position.
+    void SetNavigationEnabled();
+    // N2: the buttons and the mini menu item that mirror the two groups.
+    void MirrorNavigationButtons();
+    // N3: the reverse-dictation and dictation lesson-end buttons and the mini menu's next item.
+    void SetLastSentenceButtons();
+    // N4: the word buttons and the lesson-end buttons of the other panels.
+    void SetLessonEndButtons();
+    // N5: at the first position the back buttons hidden and their look-alikes shown.
+    void SetFirstSentenceLookAlikes();
+    // 11. ReadInterval from S1 and S2, then the Interval of the nine after-read timers by their
+    // codes, with the tick of each matching interval menu item.
+    void SetReadIntervals();
+    // Wraps a sentence label wider than SenLineWidth into lines of `lineHeight` at that width;
+    // a narrower one keeps its one-line size.
+    void WrapSentenceLabel(platform::forms::Label& label, float lineHeight);
+    // A click on a look-alike back button (shown at the first sentence): the first-sentence notice.
+    void LookAlikeBack_Click();
+    // Lays out the controls of this section (called once by the constructor).
+    void DesignSentenceControls();
+
+    // The sorted sentence order of om 2 to 6: one item per sentence, a sort key, "*" and the
+    // sentence number.
+    platform::forms::ListBox List4{this, QStringLiteral("List4")};
+    // Sentence browse (mode 2): the add-note prompt, the note's check image and the panel of the
+    // Chinese line.
+    platform::forms::PictureBox NoneNotePicture{this, QStringLiteral("NoneNotePicture")};
+    platform::forms::Label NoneNoteLabel{this, QStringLiteral("NoneNoteLabel")};
+    platform::forms::Image SenNoteCheckImage{this, QStringLiteral("SenNoteCheckImage")};
+    platform::forms::PictureBox SoundChineseModePicture{this,
+                                                        QStringLiteral("SoundChineseModePicture")};
+    // The note box of the text views, the sentence lines of the mini window and the word panel.
+    platform::forms::TextBox AllNoteText{this, QStringLiteral("AllNoteText")};
+    platform::forms::Label MiniChineseTextLabel{this, QStringLiteral("MiniChineseTextLabel")};
+    platform::forms::Label VoiceEnglishTextLabel{this, QStringLiteral("VoiceEnglishTextLabel")};
+    platform::forms::Label VoiceChineseTextLabel{this, QStringLiteral("VoiceChineseTextLabel")};
+    // The dictation panel's displays and its Chinese; the Chinese of recall.
+    platform::forms::Label WrongCountLabel{this, QStringLiteral("WrongCountLabel")};
+    platform::forms::Label NextCueCountLabel{this, QStringLiteral("NextCueCountLabel")};
+    platform::forms::Label WordCueCountLabel{this, QStringLiteral("WordCueCountLabel")};
+    platform::forms::Label SenFractionLabel{this, QStringLiteral("SenFractionLabel")};
+    platform::forms::Label WriteWordChineseLabel{this, QStringLiteral("WriteWordChineseLabel")};
+    platform::forms::Label ClickWordChineseLabel{this, QStringLiteral("ClickWordChineseLabel")};
+    // The look-alike back buttons shown at the first sentence and the lesson-end buttons shown at
+    // the last, each at the place of the button it stands for; the word buttons of the word
+    // panel.
+    platform::forms::CommandButton Command2{this, QStringLiteral("Command2")};
+    platform::forms::CommandButton SenBegainCommand{this, QStringLiteral("SenBegainCommand")};
+    platform::forms::CommandButton WordBegainCommand{this, QStringLiteral("WordBegainCommand")};
+    platform::forms::ControlArray<platform::forms::CommandButton> WriteModeCommand{
+        this, QStringLiteral("WriteModeCommand")};
+    platform::forms::ControlArray<platform::forms::CommandButton> ClickWordModeCommand{
+        this, QStringLiteral("ClickWordModeCommand")};
+    platform::forms::ControlArray<platform::forms::CommandButton> OrderModeCommand{
+        this, QStringLiteral("OrderModeCommand")};
+    platform::forms::ControlArray<platform::forms::CommandButton> BackModeCommand{
+        this, QStringLiteral("BackModeCommand")};
+    platform::forms::ControlArray<platform::forms::CommandButton> VoiceModeCommand{
+        this, QStringLiteral("VoiceModeCommand")};
+    platform::forms::CommandButton VideoBackCommand{this, QStringLiteral("VideoBackCommand")};
+    platform::forms::CommandButton Command1{this, QStringLiteral("Command1")};  // next word
+    platform::forms::CommandButton Command5{this, QStringLiteral("Command5")};  // previous word
+    platform::forms::CommandButton Command6{this, QStringLiteral("Command6")};  // word-list end
+    platform::forms::ControlArray<platform::forms::CommandButton> Command7{
+        this, QStringLiteral("Command7")};
+
+    Variant SenLineWidth;          // widest a sentence label grows before it wraps, in twips
+    Variant WriteLineWidth;        // line width of the free-spelling panel, in twips
+    Variant WriteWordIndex;        // the dictation word box being written
+    Variant LetterHintCount;       // letters of the dictation word the letter hint revealed
+    Variant CueStep;               // position in the ordered cue sequence
+    Variant ClickWordIndex;        // the clicked word GetWord starts from
+    Variant WordCardWord;          // the word last laid out on the word card
+    bool SenSpeakRequest = false;  // the read-sentence button asked for an untimed sentence
+    bool CueKeyDown = false;       // a cue key went down in dictation practice
+
+    // =============================================================================================
     // Study modes and the sentence player: the end-of-sentence watcher and the after-read timers
     // (Didede/sound/form1_read_timer.cpp), the engine switch
     // (Didede/sound/form1_engine_switch.cpp), the word sounds (Didede/sound/form1_word_sound.cpp),

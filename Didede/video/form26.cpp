@@ -3,18 +3,38 @@
 namespace Didede {
 
 Form26::Form26() : Form(QStringLiteral("Form26")) {
+    move(0, 0, 1800, 300);
     setBorderStyle(0);
     setShowInTaskbar(false);
-    move(0, 0, 1800, 240);
-    const char16_t* captions[] = {u"初中词汇", u"0", u"√", u"*"};
-    float left = 0;
-    for (int i = 0; i < 4; ++i) {
-        platform::forms::Label& label = Label1.add(i);
-        label.setCaption(QString::fromUtf16(captions[i]));
+    Shape1.move(0, 0, 1800, 300);
+    Shape1.setVisible(false);
+    Label2.move(60, 45, 1200, 210);
+    Label2.setAutoSize(true);
+    Picture7.add(66).move(1260, 15, 525, 270);
+    Picture7(66).setBorderStyle(0);
+    Picture7.add(58).move(1260, 15, 525, 270);
+    Picture7(58).setBorderStyle(0);
+    Picture7(58).setVisible(false);
+    const struct {
+        int index;
+        const char16_t* caption;
+        float left;
+        platform::forms::PictureBox* strip;
+    } labels[] = {{274, u"初中词汇", 60, nullptr},
+                  {169, u"*", 30, &Picture7(58)},
+                  {163, u"0", 150, &Picture7(58)},
+                  {168, u"√", 330, &Picture7(58)}};
+    for (const auto& l : labels) {
+        platform::forms::Label& label = Label1.add(l.index);
+        label.setCaption(QString::fromUtf16(l.caption));
         label.setAutoSize(true);
-        label.move(left, 15);
-        left += i == 0 ? 900 : 300;
+        label.setBackStyle(0);
+        if (l.strip != nullptr) {
+            label.setContainer(l.strip);
+        }
+        label.move(l.left, 45);
     }
+    Label1(274).setVisible(false);
 }
 
 Form26& form26() {

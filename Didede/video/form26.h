@@ -1,6 +1,7 @@
-// Didede::Form26, the word-level strip: a small borderless window beside an input that shows the
-// current word's level ("初中词汇"), its study count and its marks. Built only as far as it is
-// placed, shown and hidden; its content comes with the word levels.
+// Didede::Form26, the word-level hint of the dictation: a small borderless window, not in the
+// taskbar, that stands beside the dictation input and names the level of the word being written
+// ("初中词汇"), its study count between "*" and "√", in a frame. The current-sentence routine moves
+// it beside the input and shows it while the hint is on; SetFoc gives it the colours of the mode.
 #pragma once
 
 #include "platform/forms/control_array.h"
@@ -13,10 +14,16 @@ class Form26 : public platform::forms::Form {
   public:
     Form26();
 
+    // The level caption, the frame, the count labels ("初中词汇" 274, "0" 163, "√" 168,
+    // "*" 169) and the two strips (66; 58 the study-count strip of a new word).
+    platform::forms::Label Label2{this, QStringLiteral("Label2")};
+    platform::forms::Shape Shape1{this, QStringLiteral("Shape1")};
     platform::forms::ControlArray<platform::forms::Label> Label1{this, QStringLiteral("Label1")};
+    platform::forms::ControlArray<platform::forms::PictureBox> Picture7{this,
+                                                                        QStringLiteral("Picture7")};
 };
 
-// The window's single instance (made, not loaded, by this call).
+// The window, made on first use (and loaded hidden when it is touched).
 Form26& form26();
 
 }  // namespace Didede

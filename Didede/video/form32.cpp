@@ -13,6 +13,8 @@ Form32::Form32() : Form(QStringLiteral("Form32")) {
     Label1.add(0).move(0, 0, 120, 240);
     Label1(0).setCaption(QStringLiteral("["));
     Label2.move(120, 0, 1080, 240);
+    // The count takes the width of its digits; the sentence routine fits "]" and the strip to it.
+    Label2.setAutoSize(true);
     Label2.setCaption(QStringLiteral("0"));
     Label1.add(1).move(1200, 0, 120, 240);
     Label1(1).setCaption(QStringLiteral("]"));

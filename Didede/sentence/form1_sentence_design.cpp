@@ -1,0 +1,217 @@
+// The design of the controls the current-sentence routine fills in the study panels: the sorted
+// order list, the gauge labels of one text line, the counters, the note and the Chinese lines,
+// the dictation displays, and the back, next, look-alike and lesson-end buttons of every panel,
+// each look-alike at the place of the button it stands for.
+#include "Didede/state/form1.h"
+
+namespace Didede {
+
+using platform::forms::CommandButton;
+using platform::forms::Control;
+using platform::forms::Label;
+
+namespace {
+
+// A design-time member of a control array, which another part of the design may have made.
+template <class T>
+T& member(platform::forms::ControlArray<T>& array, int index) {
+    return array.isLoaded(index) ? array(index) : array.add(index);
+}
+
+// A caption label of a panel, sized to its text.
+Label& captionLabel(Label& label, Control& panel, const QString& caption, float left, float top) {
+    label.setContainer(&panel);
+    label.setCaption(caption);
+    label.setAutoSize(true);
+    label.setBackStyle(0);
+    label.move(left, top);
+    return label;
+}
+
+// A button of a panel at the given place.
+CommandButton& panelButton(CommandButton& button, Control& panel, const QString& caption,
+                           float left, float top) {
+    button.setContainer(&panel);
+    button.setCaption(caption);
+    button.move(left, top, 1095, 375);
+    return button;
+}
+
+}  // namespace
+
+void Form1::DesignSentenceControls() {
+    // The sorted order and the two gauges: one line of the English and of the Chinese sentence
+    // font (the font menu gives them the sentence fonts).
+    List4.setSorted(true);
+    List4.setVisible(false);
+    for (int i : {57, 53}) {
+        Label& gauge = member(Label1, i);
+        gauge.setCaption(QStringLiteral("点击"));
+        gauge.setAutoSize(true);
+        gauge.setVisible(false);
+    }
+    Label1(53).setFont({QStringLiteral("新宋体"), 10.5f});
+
+    // Sentence browse: counter, note with its caption, prompt and check image.
+    captionLabel(member(Label1, 9), SenModePicture, QStringLiteral("1 / 1"), 7200, 120);
+    captionLabel(member(Label1, 2), SenModePicture, QStringLiteral("注释："), 300, 1200);
+    SenNoteText.setContainer(&SenModePicture);
+    SenNoteText.move(1000, 1200, 7600, 900);
+    SenNoteText.setMultiLine(true);
+    SenNoteText.setBorderStyle(0);
+    NoneNotePicture.setContainer(&SenModePicture);
+    NoneNotePicture.move(1000, 1200, 2100, 300);
+    NoneNotePicture.setBorderStyle(0);
+    NoneNotePicture.setVisible(false);
+    captionLabel(NoneNoteLabel, NoneNotePicture, QStringLiteral("[点此添加注释]"), 0, 30);
+    NoneNoteLabel.setForeColor(platform::forms::rgb(0, 0, 255));
+    SenNoteCheckImage.setContainer(&SenModePicture);
+    SenNoteCheckImage.move(60, 1200, 195, 195);
+    SenEnglishTextLabel.setContainer(&SenModePicture);
+    SenEnglishTextLabel.move(1000, 600);
+    SenEnglishTextLabel.setVisible(false);
+    AllNoteText.setMultiLine(true);
+    AllNoteText.setVisible(false);
+
+    // The Chinese lines of the other panels.
+    VoiceEnglishTextLabel.setContainer(&VoiceModePicture);
+    VoiceEnglishTextLabel.move(600, 600);
+    VoiceChineseTextLabel.setContainer(&VoiceModePicture);
+    VoiceChineseTextLabel.move(600, 1200);
+    VoiceChineseTextLabel.setWordWrap(true);
+    MiniChineseTextLabel.setVisible(false);
+    SoundChineseModePicture.setContainer(&ClickWordModePicture);
+    SoundChineseModePicture.move(600, 1200, 7000, 1500);
+    SoundChineseModePicture.setBorderStyle(0);
+    captionLabel(member(Label1, 69), BackModePicture, QString(), 600, 1200);
+    for (Label* chinese : {&WriteWordChineseLabel, &ClickWordChineseLabel}) {
+        chinese->setWordWrap(true);
+        chinese->setBackStyle(0);
+    }
+    WriteWordChineseLabel.setContainer(&WriteWordModePicture);
+    WriteWordChineseLabel.move(600, 1200, 7000, 300);
+    ClickWordChineseLabel.setContainer(&ClickWordModePicture);
+    ClickWordChineseLabel.move(600, 1200, 7000, 300);
+
+    // Counters of the other panels (aligned with sentence browse's by the panel set-up).
+    const std::pair<int, Control*> counters[] = {{83, &BackModePicture},
+                                                 {10, &WriteModePicture},
+                                                 {43, &ClickWordModePicture},
+                                                 {71, &WriteWordModePicture},
+                                                 {20, &OrderModePicture}};
+    for (const auto& [index, panel] : counters) {
+        captionLabel(member(Label1, index), *panel, QStringLiteral("1 / 1"), 7200, 120);
+    }
+
+    // Free spelling's row captions.
+    captionLabel(member(Label1, 4), WriteModePicture, QStringLiteral("中文："), 60, 1200);
+    captionLabel(member(Label1, 5), WriteModePicture, QStringLiteral("拼写："), 60, 1800);
+    captionLabel(member(Label1, 6), WriteModePicture, QStringLiteral("A:"), 600, 1785);
+
+    // The dictation's displays, its score and the "（完成）" mark, and the cue panel's strip.
+    const struct {
+        Label* label;
+        const char16_t* caption;
+        float left;
+    } displays[] = {{&WrongCountLabel, u"0", 1200},
+                    {&NextCueCountLabel, u"0", 2400},
+                    {&WordCueCountLabel, u"0", 3600},
+                    {&SenFractionLabel, u"100", 4800}};
+    for (const auto& d : displays) {
+        captionLabel(*d.label, WriteWordModePicture, QString::fromUtf16(d.caption), d.left, 4200);
+    }
+    captionLabel(member(Label1, 305), WriteWordModePicture, QStringLiteral("0"), 6000, 4200);
+    Picture7(35).setContainer(&WriteWordModePicture);
+    Picture7(35).move(6300, 4200, 900, 255);
+    member(Picture7, 58).setContainer(&WordCuePicture);
+    Picture7(58).setVisible(false);
+
+    // Listen-and-choose of recall: the result with its tick, the "again" link and the hint box.
+    captionLabel(member(Label1, 344), ClickWordModePicture, QStringLiteral("（未测试）"), 600,
+                 3600);
+    captionLabel(member(Label1, 356), ClickWordModePicture, QStringLiteral("再次测试"), 2400, 3600);
+    Label1(356).setVisible(false);
+    member(IconImage, 74).setContainer(&ClickWordModePicture);
+    IconImage(74).move(2000, 3600, 240, 240);
+    IconImage(74).setVisible(false);
+    member(Picture7, 85).setContainer(&ClickWordModePicture);
+    Picture7(85).move(2400, 3900, 4200, 300);
+    Picture7(85).setVisible(false);
+
+    // Reverse dictation's "dictated" notice; the new-word strips of word fill and word study.
+    Picture7(42).setContainer(&BackModePicture);
+    member(Picture7, 47).setContainer(&CurrentWordModePicture);
+    Picture7(47).setVisible(false);
+    member(Picture7, 48).setContainer(&VoiceModePicture);
+    Picture7(48).setVisible(false);
+
+    // The back and next buttons of every panel, each look-alike over its back button and each
+    // lesson-end button over its next button.
+    constexpr float kRow = 7800;
+    const QString back = QStringLiteral("上一句");
+    const QString next = QStringLiteral("下一句");
+    const QString first = QStringLiteral("首句");
+    const struct {
+        Control* panel;
+        CommandButton *previous, *lookAlike, *following, *lessonEnd;
+    } rows[] = {
+        {&SenModePicture, &SenBackCommand, &Command2, &SenNextCommand, &SenBegainCommand},
+        {&WriteWordModePicture, &WriteCommand(1), &member(WriteCommand, 9), &WriteCommand(2),
+         &member(WriteCommand, 0)},
+        {&WriteModePicture, &WriteSenBackCommand, &member(WriteModeCommand, 2),
+         &WriteSenNextCommand, &member(WriteModeCommand, 3)},
+        {&ClickWordModePicture, &WordBackCommand, &member(ClickWordModeCommand, 1),
+         &WordNextCommand, &WordBegainCommand},
+        {&OrderModePicture, &member(OrderModeCommand, 1), &member(OrderModeCommand, 5),
+         &member(OrderModeCommand, 2), &member(OrderModeCommand, 0)},
+        {&BackModePicture, &member(BackModeCommand, 1), &member(BackModeCommand, 6),
+         &member(BackModeCommand, 2), &member(BackModeCommand, 0)},
+    };
+    for (const auto& row : rows) {
+        panelButton(*row.previous, *row.panel, back, 300, kRow);
+        panelButton(*row.lookAlike, *row.panel, back, 300, kRow);
+        panelButton(*row.following, *row.panel, next, 1500, kRow);
+        panelButton(*row.lessonEnd, *row.panel, first, 1500, kRow);
+        row.lookAlike->setVisible(false);
+        row.lessonEnd->setVisible(false);
+    }
+    // A look-alike answers with the first-sentence notice. The arrays share one click handler,
+    // whose other members' clicks belong to their panels' own subsystems.
+    Command2.onClick([this] { LookAlikeBack_Click(); });
+    const std::pair<platform::forms::ControlArray<CommandButton>*, int> lookAlikes[] = {
+        {&WriteCommand, 9},
+        {&WriteModeCommand, 2},
+        {&ClickWordModeCommand, 1},
+        {&OrderModeCommand, 5},
+        {&BackModeCommand, 6}};
+    for (const auto& [array, lookAlike] : lookAlikes) {
+        array->onClick([this, lookAlike = lookAlike](int index) {
+            if (index == lookAlike) {
+                LookAlikeBack_Click();
+            }
+        });
+    }
+    panelButton(VideoBackCommand, VideoModePicture, back, 300, kRow);
+
+    // The word panel's word buttons: next word with its list-end button, the look-alike of the
+    // previous word; word fill's clear button and its two look-alikes of the previous word.
+    panelButton(member(VoiceModeCommand, 5), VoiceModePicture, QStringLiteral("上一词"), 300, kRow);
+    VoiceModeCommand(5).setVisible(false);
+    panelButton(Command5, VoiceModePicture, QStringLiteral("上一词"), 300, kRow);
+    panelButton(Command1, VoiceModePicture, QStringLiteral("下一词"), 1500, kRow);
+    panelButton(Command6, VoiceModePicture, QStringLiteral("首词"), 1500, kRow);
+    panelButton(member(VoiceModeCommand, 0), VoiceModePicture, QStringLiteral("首词"), 1500, kRow);
+    Command6.setVisible(false);
+    VoiceModeCommand(0).setVisible(false);
+    panelButton(member(Command7, 2), CurrentWordModePicture, QStringLiteral("清除"), 4000, 1200);
+    for (int i : {3, 4}) {
+        panelButton(member(Command7, i), CurrentWordModePicture, QStringLiteral("上一词"), 300,
+                    kRow);
+        Command7(i).setVisible(false);
+    }
+    // The word panel's spelling box, where its keyboard goes.
+    member(Text1, 3).setContainer(&VoiceModePicture);
+    Text1(3).move(600, 2400, 3000, 330);
+}
+
+}  // namespace Didede

@@ -1,0 +1,120 @@
+// The counters, the highlight of the current sentence and the first mode hooks, step 8 of the
+// current-sentence routine: the place of the sentence in every panel's counter, the Chinese of
+// sentence browse and of the word modes, the underline of the sentence's words in the full text
+// and on the page (with SenWordOffset, where its words begin among the lesson's word labels), the
+// dictation input with the word-level hint beside it, the focus and scroll hooks, and the video
+// area.
+#include "Didede/dictionary/word_picture_form.h"
+#include "Didede/sentence/form1_sentence_placeholders.h"
+#include "Didede/state/form1.h"
+#include "Didede/video/form26.h"
+#include "platform/runtime/numbers.h"
+
+namespace Didede {
+
+using platform::runtime::equalsOrUnevaluable;
+
+namespace {
+
+// The boundary label that closes a sentence: its caption is the rest of the record from its
+// first "#".
+bool isBoundary(const platform::forms::Label& label) {
+    return label.caption().startsWith(QLatin1Char('#'));
+}
+
+}  // namespace
+
+void Form1::ShowSentenceMarks() {
+    const float r = DpiRatio;
+    const int current = static_cast<int>(f.toVal());
+
+    // 1. The place in the lesson, or in the chosen order, into the six counters.
+    const QString place =
+        equalsOrUnevaluable(om, 1) ? f.toText() : platform::runtime::cStr(List4Index.toVal() + 1);
+    Label1(9).setCaption(place + QStringLiteral(" / ") + AllSenCount.toText());
+    for (int counter : {83, 10, 43, 71, 20}) {
+        Label1(counter).setCaption(Label1(9).caption());
+    }
+
+    // 2. The Chinese of sentence browse unless it is switched off.
+    SenChineseLabel.setVisible(!equalsOrUnevaluable(SenChineseCheck, 0));
+
+    // 3. The dictation starts with a full score and nothing counted; the word card goes.
+    WrongCountLabel.setCaption(QStringLiteral("0"));
+    NextCueCountLabel.setCaption(QStringLiteral("0"));
+    WordCueCountLabel.setCaption(QStringLiteral("0"));
+    SenFractionLabel.setCaption(QStringLiteral("100"));
+    if (platform::forms::Forms::exists<WordPictureForm>()) {
+        wordPictureForm().hide();
+    }
+
+    // 4. The Chinese of the dictation and of recall, in the size of sentence browse's.
+    WriteWordChineseLabel.setCaption(SenChineseLabel.caption());
+    WriteWordChineseLabel.setWidth(SenChineseLabel.width());
+    WriteWordChineseLabel.setHeight(SenChineseLabel.height());
+    WriteWordChineseLabel.setTop(SenChineseLabel.top() + 30 * r);
+    ClickWordChineseLabel.setCaption(SenChineseLabel.caption());
+    ClickWordChineseLabel.setWidth(SenChineseLabel.width());
+    ClickWordChineseLabel.setHeight(SenChineseLabel.height());
+    ClickWordChineseLabel.setTop(SenChineseLabel.top());
+
+    // 5. No underline of an earlier sentence stays. The hiding pass runs its counter through
+    // SenWordOffset, so a sentence without a boundary label leaves it past the last label.
+    const int labels = static_cast<int>(AllWordCount.toVal());
+    for (int i = 1; i <= labels; ++i) {
+        AllWordLine(i).setVisible(false);
+        PictureClickLine(i).setVisible(false);
+    }
+    SenWordOffset = labels + 1;
+    // The words of sentence f lie between the boundary labels f - 1 and f: underlined from the
+    // end back to the boundary before them, whose short line shows in the full text too. On the
+    // page only the visible regions of a click-to-read course are underlined.
+    const bool clickRead = CurrentBook.contains(QStringLiteral("点读版"));
+    int ends = 0;
+    for (int k = 1; k <= labels; ++k) {
+        if (!isBoundary(AllWordTextLabel(k)) || ++ends != current) {
+            continue;
+        }
+        int j = k - 1;
+        for (; j >= 1; --j) {
+            AllWordLine(j).setVisible(true);
+            if (clickRead && PictureClickLabel(j).isVisible()) {
+                PictureClickLine(j).setVisible(true);
+            }
+            if (isBoundary(AllWordTextLabel(j))) {
+                break;
+            }
+        }
+        SenWordOffset = std::max(j, 0);
+        break;
+    }
+
+    // 6. The dictation input back on the sentence's first word, the word-level hint beside it.
+    WriteWordIndex = 0;
+    WriteWordText.setVisible(true);
+    Form26& hint = form26();
+    hint.setLeft(left() + SenModePicture.left() + WriteWordText.left() + 15 * r);
+    hint.setTop(top() + SenModePicture.top() + WriteWordText.top() + WriteWordText.height() / 2 -
+                hint.height() / 2);
+    if (equalsOrUnevaluable(ModeIndex, 4) && TM50.toText() == QStringLiteral("1")) {
+        hint.show(this);
+    }
+
+    // 7. The hooks; the view of modes 1 and 3 stays where the user left it.
+    SetFoc();
+    WriteSenEndPlaceholder(*this);
+    if (platform::runtime::differsOrUnevaluable(ModeIndex, 3)) {
+        SetPictureScrollPlaceholder(*this);
+    }
+    if (platform::runtime::differsOrUnevaluable(ModeIndex, 1)) {
+        AllSenPlaceholder(*this);
+    }
+
+    // 8. The video area under the control bar, the picture centred in it.
+    Picture8.setHeight(VideoModePicture.height() - Picture4.height() - 520 * r);
+    const qint64 half = platform::runtime::intDiv(Picture8.height(), 2).value_or(0);
+    const qint64 pictureHalf = platform::runtime::intDiv(Picture9.height(), 2).value_or(0);
+    Picture9.setTop(static_cast<float>(half - pictureHalf) + 60 * r);
+}
+
+}  // namespace Didede

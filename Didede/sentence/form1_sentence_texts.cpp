@@ -1,0 +1,145 @@
+// The sentence texts and the layout of the sentence panels, step 7 of the current-sentence
+// routine: the English and Chinese of sentence f go into every sentence panel, shown or not, so
+// that a later switch of the study mode finds its panel filled; then the note, the per-sentence
+// reset of the dictation, the marks of dictated sentences and the vertical layout of the panels,
+// whose long sentences wrap at a width taken from the window.
+#include "Didede/menus/form2.h"
+#include "Didede/modes/form1_modes_placeholders.h"
+#include "Didede/sentence/form1_sentence_placeholders.h"
+#include "Didede/startup/form1_startup_placeholders.h"
+#include "Didede/state/form1.h"
+#include "Didede/video/form15.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/strings.h"
+
+namespace Didede {
+
+using platform::runtime::equalsOrUnevaluable;
+
+namespace {
+
+float bottom(const platform::forms::Control& control) {
+    return control.top() + control.height();
+}
+
+}  // namespace
+
+void Form1::WrapSentenceLabel(platform::forms::Label& label, float lineHeight) {
+    // The one-line width first; a label strictly wider than the line width gets as many lines as
+    // its width needs, with a 45-twip allowance counted before the quotient.
+    label.setWordWrap(false);
+    label.setAutoSize(true);
+    const float limit = static_cast<float>(SenLineWidth.toVal());
+    if (label.width() > limit) {
+        const qint64 lines =
+            platform::runtime::intDiv(label.width() + 45 * DpiRatio, limit).value_or(0) + 1;
+        label.setAutoSize(false);
+        label.setWordWrap(true);
+        label.setHeight(static_cast<float>(lines) * lineHeight);
+        label.setWidth(limit);
+    }
+}
+
+void Form1::ShowSentenceTexts() {
+    const int current = static_cast<int>(f.toVal());
+    const float r = DpiRatio;
+    Form2& menus = form2();
+
+    // 1. The texts of every panel.
+    SenEnglishTextLabel.setCaption(EnglishTextLabel(current).caption());
+    SetSenWordsPlaceholder(*this);
+    SenChineseLabel.setCaption(ChineseTextLabel(current).caption());
+    form15().Label2.setCaption(SenChineseLabel.caption());
+    MiniChineseTextLabel.setCaption(SenChineseLabel.caption());
+    MiniChineseTextLabel.setAutoSize(true);
+    VoiceEnglishTextLabel.setCaption(SenEnglishTextLabel.caption());
+    VoiceChineseTextLabel.setCaption(SenChineseLabel.caption());
+    Label1(69).setCaption(SenChineseLabel.caption());
+
+    // 2. The English of free spelling, in clear or masked, and the menu item offering the other.
+    if (equalsOrUnevaluable(WriteEnglishCheck, 0)) {
+        SetWriteSenEnglishLabelPlaceholder(*this);
+        menus.SetEnglishText.setCaption(QStringLiteral("显示英文"));
+    } else {
+        WriteSenEnglishLabel.setCaption(SenEnglishTextLabel.caption());
+        RichTextBox2.setText(SenEnglishTextLabel.caption());
+        menus.SetEnglishText.setCaption(QStringLiteral("隐藏英文"));
+    }
+
+    // 3. The note, or the add-note prompt while the Chinese shows.
+    SenNoteText.setText(platform::runtime::trim(S3.toText()));
+    NoneNotePicture.setVisible(equalsOrUnevaluable(SenChineseCheck, 1) &&
+                               SenNoteText.text().isEmpty());
+    AllNoteText.setText(SenNoteText.text());
+
+    // 4. The dictation starts afresh, and the settings file restores this sentence next time.
+    WriteWordText.setText(QString());
+    LetterHintCount = 0;
+    WordCuePicture.setVisible(false);
+    CueStep = 0;
+    SetCueStartPlaceholder(*this);
+    StartSenIndex = f;
+
+    // 5. The marks of sentences already dictated, in the two test modes only.
+    const bool scored = !S4.toText().isEmpty();
+    if (equalsOrUnevaluable(WriteTestMode, 1)) {
+        Picture7(35).setVisible(scored);
+    }
+    if (menus.BackTestSet(1).isChecked()) {
+        Picture7(42).setVisible(scored);
+    }
+
+    // 6. The English wraps at the width of the text view, or of the video area in full screen.
+    const float lineWidthBase = menus.AllScreen.caption() == QStringLiteral("全屏播放")
+                                    ? TextPicture.width()
+                                    : Picture8.width();
+    SenLineWidth = static_cast<double>(lineWidthBase - 800 * r);
+    WrapSentenceLabel(SenEnglishTextLabel, Label1(57).height());
+    VoiceEnglishTextLabel.setWidth(SenEnglishTextLabel.width());
+    VoiceEnglishTextLabel.setHeight(SenEnglishTextLabel.height());
+    VoiceEnglishTextLabel.setFontSize(SenEnglishTextLabel.fontSize());
+
+    // 7. The line width of free spelling.
+    WriteLineWidth = static_cast<double>(TextPicture.width() - 760 * r);
+    SetWriteSenWordsPlaceholder(*this);
+
+    // 8. The clear English leaves the mask's font; the rich-text box lies over the label.
+    if (equalsOrUnevaluable(WriteEnglishCheck, 1) &&
+        WriteSenEnglishLabel.fontName() == QStringLiteral("Times New Roman")) {
+        WriteSenEnglishLabel.setFontName(QStringLiteral("Arial"));
+        RichTextBox2.setFontName(QStringLiteral("Arial"));
+    }
+    RichTextBox2.setTop(WriteSenEnglishLabel.top());
+    RichTextBox2.setLeft(WriteSenEnglishLabel.left());
+    RichTextBox2.setHeight(WriteSenEnglishLabel.height());
+    RichTextBox2.setWidth(WriteSenEnglishLabel.width() + 60 * r);
+
+    // 9. The rows of the panels, closer together in the YaHei font.
+    const bool yaHei = SenYaHei.toFlag().value_or(false);
+    const int lastWord = static_cast<int>(SenWordCount.toVal());
+    SenChineseLabel.setTop(bottom(SenWordLabel(lastWord)) + (yaHei ? 75 : 135) * r);
+    SoundChineseModePicture.setTop(SenChineseLabel.top());
+    SoundChineseModePicture.setHeight(ClickWordModePicture.height() -
+                                      SoundChineseModePicture.top() - 550 * r);
+    Label1(69).setTop(SenChineseLabel.top());
+    WrapSentenceLabel(SenChineseLabel, Label1(53).height());
+    VoiceChineseTextLabel.setWidth(SenChineseLabel.width());
+    VoiceChineseTextLabel.setHeight(SenChineseLabel.height());
+    SenNoteText.setTop(bottom(SenChineseLabel) + (yaHei ? 90 : 155) * r);
+    NoneNotePicture.setTop(SenNoteText.top());
+    Label1(2).setTop(SenNoteText.top());
+    SenNoteCheckImage.setTop(Label1(2).top());
+    SetCnTopPlaceholder(*this);
+    WriteSenChineseLabel.setTop(bottom(WriteSenEnglishLabel) + (yaHei ? 60 : 125) * r);
+    SenNoteText.setHeight(SenModePicture.height() - SenNoteText.top() - 690 * r);
+    WriteSenChineseLabel.setHeight(SenChineseLabel.height());
+    WriteSenChineseLabel.setWidth(SenChineseLabel.width());
+    Label1(4).setTop(WriteSenChineseLabel.top());
+    ChineseCheckImage.setTop(WriteSenChineseLabel.top() + Label1(53).height() / 2 -
+                             ChineseCheckImage.height() / 2 - 15 * r);
+    WriteText.setTop(bottom(WriteSenChineseLabel) + 110 * r);
+    Label1(5).setTop(WriteText.top() + Label1(57).height() / 2 - Label1(5).height() / 2);
+    Label1(6).setTop(Label1(5).top() - 15 * r);
+}
+
+}  // namespace Didede
