@@ -12,6 +12,4 @@ void AfterReadPlaceholder(Form2& window) {
 
 void PageMousePlaceholder(Form2&, const QString&, int, int, int, float, float) {}
 
-void FullTextPhoneticChartPlaceholder() {}
-
 }  // namespace lumeno

@@ -15,7 +15,5 @@ void AfterReadPlaceholder(Form2& window);
 // A mouse event on the page (`handler` names it, `index` the member; not built yet).
 void PageMousePlaceholder(Form2& window, const QString& handler, int index, int button, int shift,
                           float x, float y);
-// Shows the phonetic chart lumeno::Form19 without owner and without waiting (not built yet).
-void FullTextPhoneticChartPlaceholder();
 
 }  // namespace lumeno
