@@ -5,6 +5,7 @@
 #include "sample/lesson_notes.h"
 #include "sample/lesson_sound.h"
 #include "sample/page_image.h"
+#include "sample/phonetic_chart.h"
 #include "sample/sample_files.h"
 #include "sample/speech.h"
 #include "sample/tool_runner.h"
@@ -16,6 +17,7 @@
 #include "Didede/lessons/study_list.h"
 #include "common/records.h"
 #include "lumeno/dictionary/word_dictionary.h"
+#include "lumeno/phonetic/phonetic_cells.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/review_schedule.h"
 #include "lumeno/shell/settings_ini.h"
@@ -221,6 +223,9 @@ std::vector<SpeechRequest> planSpeech() {
     }
     for (const DictionaryWord& word : dictionaryWords()) {
         requests.push_back({kLumenoWordVoice, QString::fromUtf8(word.headword)});
+    }
+    for (const PhoneticSound& sound : phoneticSounds()) {
+        requests.push_back({kLumenoWordVoice, sound.speech});
     }
     QSet<QString> didedeWords;
     for (const DidedeCourse& course : didedeCourses()) {
@@ -495,6 +500,17 @@ bool writeLumeno(Run& run) {
             return run.failed(QStringLiteral("the keyed word sound"),
                               lumenoKeyedWordSoundPath(headword));
         }
+    }
+    // The phonetic chart: its picture and the sound of each symbol.
+    for (const PhoneticSound& phonetic : phoneticSounds()) {
+        Pcm sound;
+        if (!wordSound(run, kLumenoWordVoice, phonetic.speech, &sound) ||
+            !run.encoder.add(sound, preparedRealPath(phonetic.file), &run.error)) {
+            return run.failed(QStringLiteral("the phonetic sound"), phonetic.file);
+        }
+    }
+    if (!writeImage(run, phoneticChartImage(), lumeno::kPhoneticChartPicture, "BMP")) {
+        return false;
     }
     // The tips window's pages, one per study window.
     for (size_t i = 0; i < studyTips().size(); ++i) {

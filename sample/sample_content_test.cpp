@@ -7,6 +7,7 @@
 #include "sample/lesson_notes.h"
 #include "sample/lesson_sound.h"
 #include "sample/page_image.h"
+#include "sample/phonetic_chart.h"
 #include "sample/sample_files.h"
 #include "sample/sound_files.h"
 
@@ -21,6 +22,7 @@
 #include "Didede/startup/settings_files.h"
 #include "common/records.h"
 #include "lumeno/dictionary/word_dictionary.h"
+#include "lumeno/phonetic/phonetic_cells.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/settings_ini.h"
 #include "lumeno/shell/tips_file.h"
@@ -35,6 +37,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -338,6 +341,46 @@ TEST_F(LumenoFolder, InterfaceFilesThePartsLoadExist) {
     const double recorder = soundSeconds(files::resolve(QStringLiteral("\\Recorder.wav")));
     EXPECT_GT(recorder, 0);
     EXPECT_LT(recorder, 1);
+}
+
+TEST_F(LumenoFolder, EveryCellOfThePhoneticChartHasItsSoundInsideTheProgramFolder) {
+    const QString root = QDir(files::programFolder()).canonicalPath() + QLatin1Char('/');
+    for (const lumeno::PhoneticCell& cell : lumeno::PhoneticCells()) {
+        SCOPED_TRACE(cell.number);
+        const QString path = files::resolve(QString::fromUtf8(cell.sound));
+        ASSERT_FALSE(path.isEmpty());
+        const QFileInfo info(path);
+        ASSERT_TRUE(info.isFile());
+        EXPECT_TRUE(info.canonicalFilePath().startsWith(root)) << str(info.canonicalFilePath());
+        EXPECT_GT(soundSeconds(path), 0.1);
+    }
+    // 47 sounds for 48 cells: e and ə share one.
+    EXPECT_EQ(sample::phoneticSounds().size(), 47u);
+    const QImage chart(files::resolve(lumeno::kPhoneticChartPicture));
+    EXPECT_EQ(chart.width(), lumeno::kPhoneticChartPictureWidth);
+    EXPECT_EQ(chart.height(), lumeno::kPhoneticChartPictureHeight);
+}
+
+TEST(SamplePictures, ThePhoneticChartDrawsASymbolInEveryCell) {
+    const QImage chart = sample::phoneticChartImage();
+    ASSERT_EQ(chart.size(), QSize(540, 450));
+    for (const lumeno::PhoneticCell& cell : lumeno::PhoneticCells()) {
+        // The cell's middle holds the dark ink of its symbol on the light button.
+        const QRect middle(int(cell.left / 15 + cell.width / 15 / 4),
+                           int(cell.top / 15 + cell.height / 15 / 4), int(cell.width / 15 / 2),
+                           int(cell.height / 15 / 2));
+        int dark = 0;
+        int light = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y) {
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                const int grey = qGray(chart.pixel(x, y));
+                dark += grey < 80 ? 1 : 0;
+                light += grey > 220 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(dark, 3) << cell.number;
+        EXPECT_GT(light, dark) << cell.number;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/fulltext/form2_fixture.h"
+#include "lumeno/phonetic/form19.h"
 #include "lumeno/shell/engine_hosts.h"
 #include "platform/files/paths.h"
 #include "platform/forms/keys.h"
@@ -283,6 +284,17 @@ TEST_F(FullTextCardTest, TheEditedMeaningIsWrittenToTheDictionary) {
     QString stored;
     ASSERT_TRUE(ReadWordDictionary(&stored));
     EXPECT_TRUE(stored.contains(QStringLiteral("$good[gud]adj.好＄的$")));
+}
+
+TEST_F(FullTextCardTest, AClickOnTheCardsPhoneticShowsThePhoneticChart) {
+    Form2& w = openWith(QStringLiteral("*He looked at me.#他看着我。#000# #1#2#1#2*"), "1",
+                        QString::fromUtf8(kDictionary));
+    pointAt(w, 3000, 3000);
+    click(w.Label1(labelOf(w, "looked")), vbRightButton);
+    EXPECT_FALSE(form19().isLoaded());
+    click(w.Label5);
+    EXPECT_TRUE(form19().isVisible());
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(FullTextCardTest, ThePageWordCheckReportsWhatIsMissing) {

@@ -2,7 +2,7 @@
 // right release on a word builds the card beside the pointer (page_word_card.h); the play icons
 // (page_play_icon.h); the card's design, meaning editor and links; and the page word check.
 #include "lumeno/fulltext/form2.h"
-#include "lumeno/fulltext/form2_placeholders.h"
+#include "lumeno/phonetic/form19.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/window_helpers.h"
 #include "lumeno/shell/word_sound_name.h"
@@ -181,7 +181,7 @@ void Form2::LookLabel_Click() {
 }
 
 void Form2::Label5_Click() {
-    FullTextPhoneticChartPlaceholder();
+    ShowPhoneticChart();
 }
 
 void Form2::Picture4_MouseDown(int, int, float, float) {

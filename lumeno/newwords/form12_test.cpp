@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lumeno/newwords/form12_fixture.h"
+#include "lumeno/phonetic/form19.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/user_list.h"
 #include "platform/forms/dialogs.h"
@@ -51,6 +52,16 @@ TEST_F(NewWordTest, OpensAtTheSavedWordWithItsCard) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(NewWordTest, APhoneticClickShowsThePhoneticChart) {
+    startWith({"1", "0", "1", "0", "1", "0", "0"});
+    Form12& w = open();
+    EXPECT_FALSE(form19().isLoaded());
+    click(w.Label4);
+    EXPECT_TRUE(form19().isVisible());
+    EXPECT_TRUE(w.isVisible());
+    w.ExitKey();
 }
 
 TEST_F(NewWordTest, CardShowsTheSentenceWithTheWordMarkedAndItsChinese) {

@@ -7,7 +7,7 @@
 
 #include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/newwords/form12.h"
-#include "lumeno/newwords/form12_placeholders.h"
+#include "lumeno/phonetic/form19.h"
 #include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/form17.h"
 #include "lumeno/shell/form18.h"
@@ -214,7 +214,7 @@ void Form12::Label1_Click() {
 }
 
 void Form12::Label4_Click() {
-    ShowPhoneticChartPlaceholder();
+    ShowPhoneticChart();
 }
 
 void Form12::Label5_Click() {

@@ -253,6 +253,17 @@ class Form1 : public platform::forms::Form {
     Timer Timer2{this, "Timer2"};  // focus into the spelling box after the opening
     Timer Timer3{this, "Timer3"};  // whole-sentence state of recall mode
 
+    // ---- Word-sound upkeep (form1_upkeep.cpp) --------------------------------------------------
+    // Tools for preparing the data, placed beyond the window's right edge where no user reaches
+    // them. The sound-file fill copies each label's keyed word sound from "\wordsd\" to
+    // "\words\" when it is missing there; the word sweep runs a reduced word card over every
+    // word (or, with Ctrl held, turns each word's new-word mark over) and copies each card's
+    // headword sound the same way. Nothing is reported.
+    void Command3_Click();
+    void Picture6_Click();
+    CommandButton Command3{this, "Command3"};
+    PictureBox Picture6{this, "Picture6"};
+
     // The recorder of the recording panel (opened by the load).
     platform::media::MciDevice* MMControl1() const { return recorder_.get(); }
 
@@ -275,6 +286,13 @@ class Form1 : public platform::forms::Form {
     void PlayWordSound();
     // The bottom of the last meaning character laid out.
     float MeaningBottom();
+    // The word sweep's steps for label `index` (form1_upkeep.cpp).
+    void SweepMark(int index);
+    void SweepCard(int index);
+    // The design of the upkeep controls (the constructor calls it).
+    void LayOutUpkeep();
+    // The word sound the sweep found at its last lookup ("" when it was missing).
+    QString SweepSoundFile;
 
     QString LookupWord;
     int EntryPos = 0;

@@ -182,6 +182,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     panel(Picture1, 6120, 2430, 4245, 2235);
     Picture1.setVisible(false);
     LayOutWordCard();
+    LayOutUpkeep();
 
     // The spelling box: its top and height follow the Chinese line (mkd).
     panel(Picture2, 1335, 5880, 6210, 1215);

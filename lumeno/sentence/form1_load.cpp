@@ -3,7 +3,6 @@
 // the window opens at the saved sentence, and its state goes back into those captions when it
 // unloads. Every step that fails is skipped and the opening goes on.
 #include "lumeno/sentence/form1.h"
-#include "lumeno/sentence/form1_placeholders.h"
 #include "lumeno/sentence/sentence_text.h"
 #include "lumeno/shell/form10.h"
 #include "lumeno/shell/form18.h"

@@ -3,7 +3,6 @@
 // window's end watchers wake after every play, the spinners of the repeat count and the pause,
 // the last-sentence tip and the focus timer of the spelling box.
 #include "lumeno/sentence/form1.h"
-#include "lumeno/sentence/form1_placeholders.h"
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
 #include "platform/runtime/numbers.h"

@@ -3,7 +3,6 @@
 // it on), a press or a move of the mouse on the background, the new-word colour "A" and a click
 // on the Chinese line.
 #include "lumeno/sentence/form1.h"
-#include "lumeno/sentence/form1_placeholders.h"
 #include "lumeno/shell/form17.h"
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"

@@ -1,7 +1,6 @@
 #include "lumeno/sentence/sentence_browse.h"
 
 #include "lumeno/sentence/form1.h"
-#include "lumeno/sentence/form1_placeholders.h"
 #include "lumeno/shell/study_windows.h"
 
 namespace lumeno {

@@ -5,10 +5,10 @@
 // the word, a note on the word's form) and plays the word's sound; after every release the card
 // moves next to the pointer.
 #include "lumeno/dictionary/word_dictionary.h"
+#include "lumeno/phonetic/form19.h"
 #include "lumeno/sentence/sentence_text.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/translation/form15.h"
-#include "lumeno/translation/form15_placeholders.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 
@@ -255,7 +255,7 @@ void Form15::LookLabel_Click() {
 }
 
 void Form15::Label5_Click() {
-    TranslationPhoneticChartPlaceholder();
+    ShowPhoneticChart();
 }
 
 }  // namespace lumeno

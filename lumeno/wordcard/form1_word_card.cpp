@@ -5,8 +5,8 @@
 // word's form is made and the card fitted to it. The lookup is the dictionary's
 // (lumeno/dictionary/word_dictionary.h), on the main window's dictionary text.
 #include "lumeno/dictionary/word_dictionary.h"
+#include "lumeno/phonetic/form19.h"
 #include "lumeno/sentence/form1.h"
-#include "lumeno/sentence/form1_placeholders.h"
 #include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/wordcard/new_word_marks.h"
@@ -347,7 +347,7 @@ void Form1::LookLabel_Click() {
 }
 
 void Form1::Label5_Click() {
-    ShowPhoneticChartPlaceholder();
+    ShowPhoneticChart();
 }
 
 }  // namespace lumeno

@@ -3,6 +3,7 @@
 // its sound on the chosen engine; Ctrl and a click mark a new word in the lesson; recall mode
 // reveals and masks single words; the card's links open the web dictionary and the help page.
 #include "lumeno/dictionary/word_dictionary.h"
+#include "lumeno/phonetic/form19.h"
 #include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/wordcard/word_card_fixture.h"
@@ -393,7 +394,7 @@ TEST_F(WordCardTest, TheLinksOpenTheWebDictionaryAndTheHelpPage) {
     click(w.Label16);
     click(w.Label14);
     click(w.LookLabel);
-    click(w.Label5);  // the phonetic chart is not built yet: nothing is opened
+    click(w.Label5);  // the phonetic chart: a window of the program, nothing for the desktop
     // The words go into the address percent-encoded; the help page is a local file.
     const QString base = WebDictionaryBase();
     ASSERT_EQ(desktop.openedUrls.size(), 3);
@@ -403,6 +404,18 @@ TEST_F(WordCardTest, TheLinksOpenTheWebDictionaryAndTheHelpPage) {
               base + QStringLiteral("look%20at"));
     EXPECT_EQ(desktop.openedUrls[2].toLocalFile(),
               platform::files::resolve(QStringLiteral("\\word.htm")));
+}
+
+TEST_F(WordCardTest, APhoneticClickShowsThePhoneticChart) {
+    Form1& w = openOn("A book.", "$book[buk]n. 书$");
+    release(w, labelOf(w, "book"));
+    EXPECT_FALSE(form19().isLoaded());
+    click(w.Label5);
+    EXPECT_TRUE(form19().isVisible());
+    // Modeless and without owner: the sentence window stays as it was.
+    EXPECT_TRUE(w.isVisible());
+    click(w.Label5);
+    EXPECT_TRUE(form19().isVisible());
 }
 
 TEST_F(WordCardTest, WithTheUiFontTheCardTakesItsOwnLook) {
