@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "lumeno/fillin/form8_fixture.h"
+#include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/form7.h"
 #include "lumeno/shell/lesson_text.h"
 #include "platform/forms/dialogs.h"
@@ -442,6 +443,54 @@ TEST_F(FillInTest, TheLastSentenceTipLeadsBackToTheFirst) {
     EXPECT_EQ(w.Label7.caption(), QStringLiteral("1"));
     EXPECT_FALSE(w.SenTipPicture.isVisible());
     EXPECT_FALSE(w.Command2.isEnabled());
+}
+
+TEST_F(FillInTest, HoldingTheFillButtonFillsWordAfterWord) {
+    Form8& w = openFillIn();  // Hello, my name is Anna.
+    w.Command15_MouseDown(platform::forms::vbLeftButton, 0, 0, 0);
+    clock.advance(265);  // the second tick of the hold starts the repeat
+    EXPECT_EQ(blankTexts(w).size(), 5);
+    clock.advance(70);  // three fills 30 ms apart
+    w.Command15_MouseUp(platform::forms::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(blankTexts(w), (QStringList{"is", "Anna"}));
+    EXPECT_EQ(w.FillHoldTicks, 0);
+    clock.advance(1000);
+    EXPECT_EQ(blankTexts(w).size(), 2);
+    EXPECT_DOUBLE_EQ(w.Costs.FillCost, 60);
+}
+
+TEST_F(FillInTest, AltTogglesTheSpeedOnlyWithTheMediaPlayer) {
+    Form8& w = openFillIn(1, "3");
+    pressKey(w.Text1, platform::forms::vbKeyMenu);
+    EXPECT_EQ(platform::testing::lastMessageText(dialogs),
+              QStringLiteral("该功能仅在使用默认发音引擎时有效。"));
+    EXPECT_TRUE(form6().Option6.value());
+    platform::forms::Forms::reset();
+    Form8& again = openFillIn();
+    pressKey(again.Text1, platform::forms::vbKeyMenu);
+    EXPECT_TRUE(form6().Option7.value());
+    EXPECT_DOUBLE_EQ(form14().WindowsMediaPlayer1().rate(), 0.5);
+}
+
+TEST_F(FillInTest, AShortRecordReadsItsMissingFieldsAsEmpty) {
+    Form8& w = openFillIn(1, "1", QStringLiteral("*Hello☆ world#你好*"));
+    EXPECT_EQ(blankTexts(w), (QStringList{"Hello", "world"}));
+    EXPECT_EQ(w.Label4.caption(), QStringLiteral("你好"));
+    EXPECT_EQ(w.ScoreHistory, QString());
+    EXPECT_DOUBLE_EQ(form6().kv1.toVal(), 0);
+    EXPECT_EQ(w.Label6.caption(), QStringLiteral("1"));
+}
+
+TEST_F(FillInTest, ALongLessonMovesItsCountLeft) {
+    QStringList sentences;
+    for (int i = 0; i < 12; ++i) {
+        sentences << QStringLiteral("Word%1 here☆.").arg(QChar(u'a' + i));
+    }
+    Form8& w = openFillIn(1, "1", testing::dictationLesson(sentences));
+    EXPECT_EQ(w.Label6.caption(), QStringLiteral("12"));
+    EXPECT_FLOAT_EQ(w.Label6.left(), 9200);
+    platform::forms::Forms::reset();
+    EXPECT_FLOAT_EQ(openFillIn().Label6.left(), 9225);
 }
 
 TEST_F(FillInTest, EscMinimisesWithAnEmptyCaption) {
