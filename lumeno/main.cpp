@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "lumeno/dictation/dictation_test.h"
+#include "lumeno/fillin/fill_in_drill.h"
 #include "lumeno/fulltext/full_text_browse.h"
 #include "lumeno/minibar/mini_play_bar.h"
 #include "lumeno/newwords/new_word_browse.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     lumeno::RegisterFullTextBrowse();
     lumeno::RegisterMiniPlayBar();
     lumeno::RegisterDictationTest();
+    lumeno::RegisterFillInDrill();
     // The lesson name of the main window opens the lesson notes.
     lumeno::RegisterLessonNotes();
     lumeno::RegisterNewWordBrowse();

@@ -542,6 +542,14 @@ bool writeLumeno(Run& run) {
             return false;
         }
     }
+    // The key click and right-word sound of the fill-in drill, which it takes from the Windows
+    // folder (the program folder's "\Windows" stands in for it).
+    for (const auto& [name, chime] :
+         {std::pair{"type.wav", Chime::Click}, std::pair{"wright.wav", Chime::Right}}) {
+        if (!writeChime(run, chime, QStringLiteral("\\Windows\\media\\") + QLatin1String(name))) {
+            return false;
+        }
+    }
     // The file the sentence window's recorder opens and records into (it never saves it): a
     // tenth of a second of silence.
     Pcm silence;

@@ -334,7 +334,8 @@ TEST_F(LumenoFolder, InterfaceFilesThePartsLoadExist) {
     EXPECT_TRUE(files::readBytes(QStringLiteral("\\word.htm"), &page));
     EXPECT_TRUE(page.contains("过去式/过去分词"));
     for (const char* path : {"\\soundeffect\\moudown.wav", "\\soundeffect\\mouup.wav",
-                             "\\soundeffect\\Type.wav", "\\soundeffect\\SenDone.wav"}) {
+                             "\\soundeffect\\Type.wav", "\\soundeffect\\SenDone.wav",
+                             "\\Windows\\media\\type.wav", "\\Windows\\media\\wright.wav"}) {
         EXPECT_GT(soundSeconds(files::resolve(QString::fromUtf8(path))), 0) << path;
     }
     // The recorder's file: short and silent.

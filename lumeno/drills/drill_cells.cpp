@@ -58,11 +58,18 @@ int LayOutCells(Labels& cells, Lines& lines, const QString& english, const CellP
         }
         if (word) {
             ++words;
-            cell.setForeColor(templ.backColor());
-            lines(i).setVisible(true);
+            if (places.blankEveryWord) {
+                cell.setForeColor(templ.backColor());
+                lines(i).setVisible(true);
+            }
         }
         if (run.startsWith(kNewWordMark)) {
             cell.setCaption(QString(run).remove(kNewWordMark));
+            // The word the star follows is a new word; a star first in the text follows none.
+            if (places.blankNewWords && i > 1) {
+                cells(i - 1).setForeColor(templ.backColor());
+                lines(i - 1).setVisible(true);
+            }
         }
         underline(cells, lines, i);
     }

@@ -26,12 +26,18 @@ struct CellPlaces {
     float moveUpAt = 4364;   // the cells move up once the last line's top reaches this
     float barWidth = 0;      // the width of a "|" in the cell font
     float k = 1;             // the window's DPI factor
+    // Which words become blanks: every word cell (the dictation test, and the fill-in drill's
+    // whole-sentence mode), and/or the word before each "☆" (the fill-in drill's new words). A
+    // "☆" with no word before it marks nothing.
+    bool blankEveryWord = true;
+    bool blankNewWords = false;
 };
 
 // Removes every cell and underline from index 1 up.
 void RemoveCells(Labels& cells, Lines& lines);
-// Cuts `english` into cells 1 to N after the template, places them line by line, blanks every
-// word cell (its underline shown) and drops the "☆" marks; returns the number of word cells.
+// Cuts `english` into cells 1 to N after the template, places them line by line, makes the
+// blanks `places` asks for (text in the template's back colour, underline shown) and drops the
+// "☆" marks; returns the number of word cells.
 int LayOutCells(Labels& cells, Lines& lines, const QString& english, const CellPlaces& places);
 // Joins every listed phrase (word, separator, word; `phraseList` as "$"-separated entries) into
 // its first cell; returns how many were joined.
