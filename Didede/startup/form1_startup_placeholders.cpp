@@ -87,12 +87,4 @@ void WordCardOnTopPlaceholder(Form1& form) {
     note(form, "WordCardOnTop");
 }
 
-void SetPictureScrollPlaceholder(Form1& form) {
-    note(form, "SetPictureScroll");
-}
-
-void AllSenPlaceholder(Form1& form) {
-    note(form, "AllSen");
-}
-
 }  // namespace Didede

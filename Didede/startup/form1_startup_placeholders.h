@@ -39,11 +39,8 @@ void MasteringThresholdAtStartPlaceholder(Form1& form);
 void ClosingRestorationsAfterDayChangePlaceholder(Form1& form);
 // What a wheel turn does in the current view.
 void WheelChangePlaceholder(Form1& form);
-// Opening the lesson at its sentence: the free-spelling mask, the scroll geometry, the word card
-// order and the two text views brought to the sentence.
+// Opening the lesson at its sentence: the free-spelling mask and the word card order.
 void SetWriteSenEnglishLabelPlaceholder(Form1& form);
 void WordCardOnTopPlaceholder(Form1& form);
-void SetPictureScrollPlaceholder(Form1& form);
-void AllSenPlaceholder(Form1& form);
 
 }  // namespace Didede
