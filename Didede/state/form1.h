@@ -644,9 +644,6 @@ class Form1 : public platform::forms::Form {
                                                                     QStringLiteral("CharLabel")};
     platform::forms::ControlArray<platform::forms::Image> LessonImage{
         this, QStringLiteral("LessonImage")};
-    // The Chinese-sentences switch under the full text: its check picture and its label.
-    platform::forms::Image AllChineseCheckImage{this, QStringLiteral("AllChineseCheckImage")};
-    platform::forms::Label AllChineseCheckLabel{this, QStringLiteral("AllChineseCheckLabel")};
     platform::forms::Timer Timer18{this, QStringLiteral("Timer18")};
 
     // =============================================================================================

@@ -2,6 +2,7 @@
 // English-only rows otherwise), the stored style laid out again, the sentence numbers with the
 // number item's caption, the numbers restored at start and written back, and the covered-text
 // panel's mouse-up.
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/startup/setfile_format.h"
 #include "Didede/textviews/textviews_fixture.h"
 #include "platform/testing/user_actions.h"
@@ -170,9 +171,10 @@ TEST_F(ViewSwitches, TheNumbersAreRestoredAtStartAndWrittenBack) {
 TEST_F(ViewSwitches, ReleasingTheMouseOnTheCoveredTextClosesTheWordCard) {
     Form1& f = window();
     f.WordEditMode = true;
-    f.TextModePicture_MouseUp(1, 0, 100, 100);
+    wordPictureForm().show();
+    platform::testing::click(f.TextModePicture);
     EXPECT_FALSE(f.WordEditMode);
-    EXPECT_TRUE(log.contains(QStringLiteral("HideWordCard")));
+    EXPECT_FALSE(wordPictureForm().isVisible());
 }
 
 }  // namespace

@@ -21,16 +21,19 @@ platform::forms::Label& designLabel(platform::forms::ControlArray<platform::form
 }  // namespace
 
 void Form1::DesignTextViewControls() {
-    // The viewports of the full text and of the covered text, each with its canvas inside.
+    // The viewports of the full text and of the covered text in their panels, each with its
+    // canvas inside.
+    AllWordTextPicture.setContainer(&AllWordModePicture);
+    TextPicture.setContainer(&TextModePicture);
     for (platform::forms::PictureBox* view : {&AllWordTextPicture, &TextPicture}) {
-        view->move(60, 360, 8895, 6145);
+        view->move(60, 360, 8910, 7360);
         view->setBorderStyle(0);
         view->setBackColor(rgb(255, 255, 255));
     }
     AllWordMainPicture.setContainer(&AllWordTextPicture);
     MainPicture.setContainer(&TextPicture);
     for (platform::forms::PictureBox* canvas : {&AllWordMainPicture, &MainPicture}) {
-        canvas->move(0, 0, 8595, 6145);
+        canvas->move(0, 0, 8610, 7360);
         canvas->setBorderStyle(0);
         canvas->setBackColor(rgb(255, 255, 255));
     }
@@ -55,12 +58,12 @@ void Form1::DesignTextViewControls() {
                                                           &IconImage(bar.bottomImage)}) {
             c->setContainer(bar.view);
         }
-        bar.track->move(8610, 0, 285, 6145);
-        bar.up->move(8625, 0, 255, 255);
-        bar.down->move(8625, 5890, 255, 255);
-        bar.thumb->move(8625, 255, 255, 600);
-        IconImage(bar.topImage).move(8610, 0, 285, 255);
-        IconImage(bar.bottomImage).move(8610, 5875, 285, 255);
+        bar.track->move(8625, 0, 285, 7360);
+        bar.up->move(8640, 0, 255, 255);
+        bar.down->move(8640, 7105, 255, 255);
+        bar.thumb->move(8640, 255, 255, 600);
+        IconImage(bar.topImage).move(8625, 0, 285, 255);
+        IconImage(bar.bottomImage).move(8625, 7090, 285, 255);
     }
 
     // Templates of the full-text canvas.
@@ -135,15 +138,15 @@ void Form1::DesignTextViewControls() {
     HornImage(0).setContainer(&MainPicture);
     HornImage(0).move(165, 165, 255, 270);
 
-    // The Chinese-sentences switch under the full text, and the hint shown while Chinese is
-    // hidden.
-    AllChineseCheckImage.move(120, 6660, 195, 195);
-    AllChineseCheckLabel.move(120, 6660, 1500, 255);
-    AllChineseCheckLabel.setCaption(QStringLiteral("   显示中文句子"));
-    AllChineseCheckLabel.setBackStyle(0);
+    // The Chinese-sentences switch of the full-text panel (placed with the panels), and the hint
+    // shown beside it while the Chinese is hidden.
     AllChineseCheckLabel.onClick([this] { AllChineseCheckLabel_Click(); });
+    TextModePicture.onMouseUp([this](int button, int shift, float x, float y) {
+        TextModePicture_MouseUp(button, shift, x, y);
+    });
     platform::forms::PictureBox& hint = Picture7.isLoaded(8) ? Picture7(8) : Picture7.add(8);
-    hint.move(1800, 6615, 2400, 300);
+    hint.setContainer(&AllWordModePicture);
+    hint.move(4560, 45, 2520, 330);
     hint.setVisible(false);
     platform::forms::Label& hintText = designLabel(Label1, 39);
     hintText.setContainer(&hint);

@@ -29,8 +29,4 @@ std::optional<int> LastSentenceOfOrderPlaceholder(Form1&) {
     return std::nullopt;
 }
 
-void HideWordCardPlaceholder(Form1& form) {
-    note(form, "HideWordCard");
-}
-
 }  // namespace Didede

@@ -1,7 +1,8 @@
 // Calls from the text views into subsystems of the main window that are not built yet: the page
-// click regions of a click-to-read word, the new-word list and its covering, and the word card.
-// Each does nothing visible; with a log on the window (Form1::placeholderLog) it notes its name
-// there. A subsystem that is built replaces its placeholder here and removes it from this file.
+// click regions of a click-to-read word, the new-word list and its covering, and the sentence
+// order. Each does nothing visible; with a log on the window (Form1::placeholderLog) it notes its
+// name there. A subsystem that is built replaces its placeholder here and removes it from this
+// file.
 #pragma once
 
 #include <QString>
@@ -21,7 +22,5 @@ void ListModePlaceholder(Form1& form);
 // The sentence a sorted order shows last, when the order's list holds every sentence of the
 // lesson; nothing otherwise (then the full-text canvas keeps its height).
 std::optional<int> LastSentenceOfOrderPlaceholder(Form1& form);
-// Hides the word card window.
-void HideWordCardPlaceholder(Form1& form);
 
 }  // namespace Didede

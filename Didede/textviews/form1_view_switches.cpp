@@ -1,6 +1,7 @@
 // The switches of the full-text view: Chinese sentences on or off (the check label under the text
 // and the style menu), the sentence numbers, the re-lay in the stored style, and the sentence
 // numbers restored at start; and the covered-text panel's mouse-up, which closes the word card.
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
@@ -113,7 +114,7 @@ void Form1::TheSenIndex() {
 }
 
 void Form1::TextModePicture_MouseUp(int, int, float, float) {
-    HideWordCardPlaceholder(*this);
+    wordPictureForm().hide();
     WordEditMode = false;
 }
 
