@@ -131,9 +131,15 @@ const std::vector<DidedeCourse>& didedeCourses() {
              {1,
               "Unit 1 Hello",
               {
-                  {"Hello, I am Lily.", "你好，我是莉莉。", "Lily 是女孩的名字。"},
-                  {"Hi, I am Sam.", "嗨，我是萨姆。"},
-                  {"Goodbye, Lily.", "再见，莉莉。"},
+                  // A speaker on each line, a note, a new word, a key sentence, and a Chinese
+                  // line long enough to wrap in the text views.
+                  {"Hello, I am Lily.", "你好，我是莉莉。", "Lily 是女孩的名字。", "Lily"},
+                  {"Hi, I am Sam.", "嗨，我是萨姆。", "Sam 是男孩的名字。", "Sam"},
+                  {"Goodbye☆, Lily.",
+                   "再见，莉莉。今天我们一起在学校里学习了怎样用英语和新同学打招呼，明天放学后我们"
+                   "再"
+                   "一起去公园玩吧。",
+                   nullptr, "Sam", true},
                   {"Every morning Lily and her brother Sam walk to school and say hello to "
                    "everyone they meet.",
                    "每天早上，莉莉和弟弟萨姆走路上学，向遇到的每个人问好。"},

@@ -13,13 +13,16 @@
 
 namespace sample {
 
-// One sentence: English (lumeno new words marked "☆") and its Chinese translation.
+// One sentence: English (new words marked "☆") and its Chinese translation.
 struct Sentence {
     const char* english;
     const char* chinese;
     // The note field (lumeno's, and Didede's field 4): nullptr leaves it empty; " " is lumeno's
     // stored form of no note.
     const char* note = nullptr;
+    // Didede only: the speaker (nullptr for none) and the key-sentence mark.
+    const char* speaker = nullptr;
+    bool key = false;
 };
 
 // One lesson: its number within the book or course, its title (a lumeno title ends with its Chinese

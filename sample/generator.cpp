@@ -199,6 +199,28 @@ QStringList didedeTokens(const QString& english) {
     return tokens;
 }
 
+// What the record keeps of a Didede sentence beside its tokens: for each token of didedeTokens, in
+// order, whether a blank stands before it and whether it is a new word (marked "☆").
+struct TokenMarks {
+    bool blankBefore = false;
+    bool isNew = false;
+};
+std::vector<TokenMarks> didedeTokenMarks(const QString& english) {
+    static const QRegularExpression token(QStringLiteral("[A-Za-z]+|[^A-Za-z\\s☆]+"));
+    std::vector<TokenMarks> marks;
+    qsizetype end = 0;
+    for (auto it = token.globalMatch(english); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString gap = english.mid(end, m.capturedStart() - end);
+        marks.push_back({!marks.empty() && gap.contains(QLatin1Char(' ')), false});
+        end = m.capturedEnd();
+        if (english.mid(end, 1) == QStringLiteral("☆")) {
+            marks.back().isNew = true;
+        }
+    }
+    return marks;
+}
+
 // The names under which a Didede word's sound is stored: the word as the text shows it (lower
 // case unless it is a name) and its dictionary form.
 QStringList didedeSoundWords(const QString& word) {
@@ -576,10 +598,10 @@ bool writeLumeno(Run& run) {
 // ---------------------------------------------------------------------------------------------
 // Didede
 
-// A word token of a click-to-read course: the word, its dictionary form, no new-word mark and
-// no results, its page rectangle (left/top/width/height in twips at zoom 1) and an empty
-// underline, every subfield closed by its "$".
-QString didedeWordToken(const QString& word, const QRect& twips) {
+// A word token of a click-to-read course: the word, its dictionary form, the new-word mark "◆"
+// for a new word, no results, its page rectangle (left/top/width/height in twips at zoom 1) and an
+// empty underline, every subfield closed by its "$".
+QString didedeWordToken(const QString& word, const QRect& twips, bool isNew) {
     namespace lessons = Didede::lessons;
     // common::replaceField counts fields from 1; token subfields count from 0.
     const auto set = [](const QString& token, int subfield, const QString& value) {
@@ -587,6 +609,9 @@ QString didedeWordToken(const QString& word, const QRect& twips) {
     };
     QString token = set({}, lessons::kTokenSurface, word);
     token = set(token, lessons::kTokenDictionaryForm, dictionaryForm(word));
+    if (isNew) {
+        token = set(token, lessons::kTokenNewWordMark, QStringLiteral("◆"));
+    }
     token = set(token, lessons::kTokenPageRectangle,
                 QStringLiteral("%1/%2/%3/%4")
                     .arg(twips.left())
@@ -611,12 +636,22 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
         layoutPage(QString::fromUtf8(lesson.title), lesson.number, pageSentences);
     QStringList records;
     for (size_t i = 0; i < lesson.sentences.size(); ++i) {
+        const Sentence& sentence = lesson.sentences[i];
+        const std::vector<TokenMarks> marks = didedeTokenMarks(QString::fromUtf8(sentence.english));
         QString english;
-        for (const PlacedToken& placed : page.sentences[i]) {
-            const QString token =
-                placed.isWord ? didedeWordToken(placed.text, toTwips(placed.rect)) : placed.text;
+        const auto append = [&english](const QString& token) {
             english =
                 common::insertRecord(english, common::recordCount(english, u'^') + 1, token, u'^');
+        };
+        for (size_t t = 0; t < page.sentences[i].size(); ++t) {
+            const PlacedToken& placed = page.sentences[i][t];
+            const TokenMarks mark = t < marks.size() ? marks[t] : TokenMarks{};
+            // A blank of the sentence is a token of its own, as the text views show it.
+            if (mark.blankBefore) {
+                append(QStringLiteral(" "));
+            }
+            append(placed.isWord ? didedeWordToken(placed.text, toTwips(placed.rect), mark.isNew)
+                                 : placed.text);
         }
         // The load form of a record (fields 0 to 3), brought to the normal form by the program.
         QString record = lessons::normaliseRecord(QStringLiteral("####"));
@@ -627,11 +662,20 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
                                              secondsText(sound.spans[i].startMs));
         record = lessons::replaceRecordField(record, lessons::kEndField,
                                              secondsText(sound.spans[i].endMs));
-        if (const char* note = lesson.sentences[i].note) {
-            record =
-                lessons::replaceRecordField(record, lessons::kNoteField, QString::fromUtf8(note));
+        if (sentence.note) {
+            record = lessons::replaceRecordField(record, lessons::kNoteField,
+                                                 QString::fromUtf8(sentence.note));
         }
-        records << record;
+        if (sentence.speaker) {
+            record = lessons::replaceRecordField(record, lessons::kSpeakerField,
+                                                 QString::fromUtf8(sentence.speaker));
+        }
+        if (sentence.key) {
+            record.insert(record.size() - 1, QLatin1Char('@'));  // a key record ends with "@#"
+        }
+        // In the form the program brings it to at load (a note or speaker breaks the run of
+        // empty fields, and the record gets its padding).
+        records << lessons::normaliseRecord(record);
     }
     const QString lessonPath = lessons::lessonFilePath(course, lesson.number);
     preparedRealPath(lessonPath);

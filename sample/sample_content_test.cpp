@@ -483,7 +483,11 @@ TEST_F(DidedeFolder, EveryLessonParsesWithTimesInsideItsSound) {
                 QString fixedUp = record;
                 lessons::applyLessonFixUps(fixedUp);
                 EXPECT_EQ(fixedUp, record) << at << " needs a load-time fix-up";
-                EXPECT_FALSE(lessons::isKeySentence(record)) << at;
+                const sample::Sentence& sentence = lesson.sentences[size_t(i)];
+                EXPECT_EQ(lessons::isKeySentence(record), sentence.key) << at;
+                EXPECT_EQ(lessons::recordField(record, lessons::kSpeakerField),
+                          QString::fromUtf8(sentence.speaker ? sentence.speaker : ""))
+                    << at;
                 EXPECT_EQ(lessons::recordField(record, lessons::kChineseField),
                           QString::fromUtf8(lesson.sentences[size_t(i)].chinese))
                     << at;
@@ -517,6 +521,36 @@ bool hasInkInside(const QImage& image, const QRect& rect) {
         }
     }
     return false;
+}
+
+TEST_F(DidedeFolder, TheFirstLessonCarriesEveryMarkTheTextViewsShow) {
+    namespace lessons = Didede::lessons;
+    const sample::DidedeCourse& course = sample::didedeCourses().front();
+    const auto text = lessons::readLessonFile(QString::fromUtf8(course.name), 1);
+    ASSERT_TRUE(text);
+    const QStringList records = lessons::splitRecords(*text);
+    ASSERT_EQ(records.size(), 3);
+    // "Hello, I am Lily.": a blank token between the words, none before the comma.
+    const QStringList tokens =
+        lessons::wordTokens(lessons::recordField(records[0], lessons::kEnglishField));
+    QStringList surfaces;
+    for (const QString& token : tokens) {
+        surfaces << lessons::tokenSubfield(token, lessons::kTokenSurface);
+    }
+    EXPECT_EQ(surfaces,
+              QStringList({QStringLiteral("Hello"), QStringLiteral(","), QStringLiteral(" "),
+                           QStringLiteral("I"), QStringLiteral(" "), QStringLiteral("am"),
+                           QStringLiteral(" "), QStringLiteral("Lily"), QStringLiteral(".")}));
+    EXPECT_FALSE(tokens[2].contains(QLatin1Char('$')));
+    EXPECT_EQ(lessons::recordField(records[0], lessons::kSpeakerField), QStringLiteral("Lily"));
+    EXPECT_FALSE(lessons::recordField(records[1], lessons::kNoteField).trimmed().isEmpty());
+    EXPECT_TRUE(lessons::isKeySentence(records[2]));
+    const QStringList last =
+        lessons::wordTokens(lessons::recordField(records[2], lessons::kEnglishField));
+    EXPECT_EQ(lessons::tokenSubfield(last[0], lessons::kTokenSurface), QStringLiteral("Goodbye"));
+    EXPECT_EQ(lessons::tokenSubfield(last[0], lessons::kTokenNewWordMark), QStringLiteral("◆"));
+    // Wider than the covered text's wrap width at its design size (about 38 characters).
+    EXPECT_GT(lessons::recordField(records[2], lessons::kChineseField).size(), 40);
 }
 
 TEST_F(DidedeFolder, EveryPageRectangleLiesInsideItsImageOverItsWordAndEveryWordHasASound) {

@@ -38,6 +38,25 @@ QString courseNameList() {
     return list;
 }
 
+QString flowingTextCourseList() {
+    // Eleven editions of the Kestrane volumes (volume one British and American; volumes two to
+    // four American, video and British), then twelve recitation and essay courses.
+    static const char16_t* const kLines[] = {
+        u"$Kestrane第一册英音版$$Kestrane第一册美音版$",
+        u"$Kestrane第二册美音版$$Kestrane第二册视频版$$Kestrane第二册英音版$",
+        u"$Kestrane第三册美音版$$Kestrane第三册视频版$$Kestrane第三册英音版$",
+        u"$Kestrane第四册美音版$$Kestrane第四册视频版$$Kestrane第四册英音版$",
+        u"$英语对话与短文$$英语美文朗诵$$经典英文诗歌$$英语演讲精选$",
+        u"$英语散文选读$$英语名篇背诵$$初中英语作文范文$$高中英语作文范文$",
+        u"$大学英语作文范文$$英语童话故事$$英语寓言故事$$英语短文背诵$",
+    };
+    QStringList lines;
+    for (const char16_t* line : kLines) {
+        lines << QString::fromUtf16(line);
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 LessonNodeTitles lessonNodeTitles(const QString& bookList) {
     LessonNodeTitles result;
     const qsizetype length = bookList.size();

@@ -21,6 +21,17 @@ QStringList gradeBookCourses();
 // their animated editions and the notebook course), ending with "$".
 QString courseNameList();
 
+// The flowing-text course list of the window design: the courses whose full text shows as flowing
+// paragraphs while the Chinese sentences are hidden, each name between two "$", some separated by
+// line breaks. A course counts as listed when its name occurs anywhere in it.
+QString flowingTextCourseList();
+// The course whose even lessons the flowing text lays out with speakers (its odd lessons are
+// plain paragraphs); it is on the flowing-text list.
+inline constexpr char16_t kEvenLessonSpeakerCourse[] = u"英语对话与短文";
+// The two first-volume editions of the Kestrane series, laid out with speakers in every lesson.
+inline constexpr char16_t kSpeakerCourseBritish[] = u"Kestrane第一册英音版";
+inline constexpr char16_t kSpeakerCourseAmerican[] = u"Kestrane第一册美音版";
+
 // The lesson nodes a book list gives, as the tree adds them: each text between one "^" and the
 // next, from the first character on. `complete` is false when the list is empty or no "^" ends
 // it as its last character; the titles found before that point are kept.

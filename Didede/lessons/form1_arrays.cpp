@@ -74,32 +74,9 @@ void Form1::ClearLessonArrays() {
     WriteTotal = 0;
 }
 
-void Form1::GetLonggestSen() {
-    LongestSenIndex = 0;
-    LongestSenLength = 0;
-    // A sentence needs at least two "^" (one token) to count; equal counts keep the earlier one.
-    int longest = 1;
-    const int slotCount = EnglishTextLabel.count() - 1;
-    for (platform::forms::Control* c : BasicLabel.members()) {
-        const int i = c->index();
-        if (i < 1 || i > slotCount) {
-            continue;
-        }
-        const QString record = static_cast<Label*>(c)->caption();
-        const qsizetype hash = record.indexOf(QLatin1Char('#'));
-        const int carets =
-            static_cast<int>(QStringView(record).left(hash < 0 ? record.size() : hash).count(u'^'));
-        if (carets > longest) {
-            longest = carets;
-            LongestSenIndex = i;
-            LongestSenLength = carets;
-        }
-    }
-}
-
 void Form1::GrowSentenceWordArrays() {
     GetLonggestSen();
-    const int longest = static_cast<int>(LongestSenLength.toVal());
+    const int longest = static_cast<int>(LongestSenWordCount.toVal());
     if (longest <= SenWordLabel.count() - 1) {
         return;
     }

@@ -31,9 +31,9 @@ void Form1::msx() {
         AllSenCount = 0;
         for (int i = 1; i <= count; ++i) {
             SplitRecord(i);
-            SentenceRowsFirstHalfPlaceholder(*this, i);
-            WordLabelsAndPageRegionsPlaceholder(*this, i);
-            SentenceRowsSecondHalfPlaceholder(*this, i);
+            SentenceRowsFirstHalf(i);
+            FullTextWordLabels(i);
+            SentenceRowsSecondHalf(i);
             AllSenCount = i;
         }
         // 9.
@@ -46,6 +46,9 @@ void Form1::msx() {
     PlaySpanAndModeHooksPlaceholder(*this);
     if (AllSenCount.toVal() > LastSenCount.toVal()) {
         LastSenCount = AllSenCount;
+    }
+    if (AllWordCount.toVal() > LastWordCount.toVal()) {
+        LastWordCount = AllWordCount;
     }
     // 11-13.
     VideoSizeAndWindowStatePlaceholder(*this);

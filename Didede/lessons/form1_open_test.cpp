@@ -14,9 +14,14 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     writeAllCourses();
     QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
     Form1& f = opened();
+    // The window's layout pass lays the text views out again and hands the focus back.
     const QStringList finishing = {QStringLiteral("PlaySpanAndModeHooks"),
-                                   QStringLiteral("VideoSizeAndWindowState"), QStringLiteral("vdm"),
-                                   QStringLiteral("cvl"), QStringLiteral("ClosingSteps")};
+                                   QStringLiteral("VideoSizeAndWindowState"),
+                                   QStringLiteral("WinMax"),
+                                   QStringLiteral("SetFoc"),
+                                   QStringLiteral("vdm"),
+                                   QStringLiteral("cvl"),
+                                   QStringLiteral("ClosingSteps")};
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
     f.msx();
@@ -101,7 +106,7 @@ TEST_F(LessonOpening, TheWordArraysGrowToTheLongestSentenceAndNeverShrink) {
     writeLesson(course(1), 2, lesson(2, 2));
     Form1& f = opened();
     EXPECT_EQ(f.LongestSenIndex.toVal(), 2);
-    EXPECT_EQ(f.LongestSenLength.toVal(), 8);
+    EXPECT_EQ(f.LongestSenWordCount.toVal(), 8);
     for (auto* words : {&f.SenWordLabel, &f.ClickWordLabel, &f.ShowClickLabel}) {
         EXPECT_EQ(words->ubound(), 8);
         EXPECT_FALSE((*words)(8).isVisible());

@@ -2,6 +2,7 @@
 // notes its call in the window's placeholder log when a test has given one.
 #include "Didede/lessons/form1_placeholders.h"
 
+#include "Didede/catalogue/course_catalogue.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
@@ -20,18 +21,38 @@ void ShowTestSummariesPlaceholder(Form1& form) {
     note(form, "ShowTestSummaries");
 }
 
-void SentenceRowsFirstHalfPlaceholder(Form1&, int) {}
-
-void WordLabelsAndPageRegionsPlaceholder(Form1&, int) {}
-
-void SentenceRowsSecondHalfPlaceholder(Form1&, int) {}
-
 void PlaySpanAndModeHooksPlaceholder(Form1& form) {
     note(form, "PlaySpanAndModeHooks");
 }
 
 void VideoSizeAndWindowStatePlaceholder(Form1& form) {
     note(form, "VideoSizeAndWindowState");
+    // The window is laid out again outside the mini window, and always for the notebook.
+    if (!platform::runtime::equalsOrUnevaluable(form.ModeIndex, 12) ||
+        form.CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse)) {
+        WinMaxPlaceholder(form);
+    }
+}
+
+void WinMaxPlaceholder(Form1& form) {
+    note(form, "WinMax");
+    const float r = form.DpiRatio;
+    form.SetWordTop();
+    form.SetEnglishMode();
+    form.SetVScroll();
+    form.SetPictureScroll();
+    form.AllSen();
+    // The first sentence row of the full text, in lesson order: the play icon centred on the
+    // first word line, the number and the covered text's speaker icon 15 higher.
+    if (form.om.toVal() == 1) {
+        const platform::forms::Label& first = form.AllWordTextLabel(1);
+        platform::forms::Image& icon = form.AllVoiceImage(1);
+        icon.setTop(first.top() + first.height() / 2 - icon.height() / 2 - 15 * r);
+        form.HornImage(1).setTop(icon.top() - 15 * r);
+        form.SenNumLabel(1).setTop(icon.top() - 15 * r);
+        form.SenNumLabel(1).setLeft(form.SenNumLabel(0).left() - 75 * r);
+    }
+    form.SetWordTop();
 }
 
 void ClosingStepsPlaceholder(Form1& form) {

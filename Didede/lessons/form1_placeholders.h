@@ -13,15 +13,16 @@ class Form1;
 // --- Phases of the lesson opening ---
 // The test result summaries of the lesson.
 void ShowTestSummariesPlaceholder(Form1& form);
-// One turn of the sentence loop after the split: the sentence rows (first half), the full-text
-// word labels with the page click regions, the sentence rows (second half).
-void SentenceRowsFirstHalfPlaceholder(Form1& form, int sentence);
-void WordLabelsAndPageRegionsPlaceholder(Form1& form, int sentence);
-void SentenceRowsSecondHalfPlaceholder(Form1& form, int sentence);
 // The play span, cover variant, mode hooks and menus of the finishing phases.
 void PlaySpanAndModeHooksPlaceholder(Form1& form);
-// The video size, window state and full screen.
+// The video size, window state and full screen; it runs WinMaxPlaceholder where the window's
+// layout pass would run.
 void VideoSizeAndWindowStatePlaceholder(Form1& form);
+// The window's layout pass, only its steps that lay out the text views, in their order: the
+// full-text canvas height, the re-lay in the stored style, the scroll controls, both views brought
+// to the current sentence, the first sentence row of the full text (lesson order) and the canvas
+// height again.
+void WinMaxPlaceholder(Form1& form);
 // The closing steps of the opening with the choice options.
 void ClosingStepsPlaceholder(Form1& form);
 

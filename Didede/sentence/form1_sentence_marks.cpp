@@ -104,10 +104,10 @@ void Form1::ShowSentenceMarks() {
     SetFoc();
     WriteSenEndPlaceholder(*this);
     if (platform::runtime::differsOrUnevaluable(ModeIndex, 3)) {
-        SetPictureScrollPlaceholder(*this);
+        SetPictureScroll();
     }
     if (platform::runtime::differsOrUnevaluable(ModeIndex, 1)) {
-        AllSenPlaceholder(*this);
+        AllSen();
     }
 
     // 8. The video area under the control bar, the picture centred in it.

@@ -140,17 +140,17 @@ TEST_F(SentenceMarks, TheViewOfModes1And3StaysWhereTheUserLeftIt) {
         int mode;
         bool scroll, allSen;
     } cases[] = {{1, true, false}, {3, false, true}, {2, true, true}, {13, true, true}};
+    constexpr float kLeft = -99999;  // where the user left each canvas
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         Form1& f = withPlainLesson(2);
+        loadWordLabels(f);
         f.ModeIndex = c.mode;
+        f.MainPicture.setTop(kLeft);
+        f.AllWordMainPicture.setTop(kLeft);
         show(f, 2);
-        EXPECT_EQ(log.contains(QStringLiteral("SetPictureScroll")), c.scroll);
-        EXPECT_EQ(log.contains(QStringLiteral("AllSen")), c.allSen);
-        // The view hooks come after the dictation input is placed.
-        EXPECT_LT(
-            log.indexOf(QStringLiteral("WriteSenEnd")),
-            log.indexOf(c.scroll ? QStringLiteral("SetPictureScroll") : QStringLiteral("AllSen")));
+        EXPECT_EQ(f.MainPicture.top() != kLeft, c.scroll);
+        EXPECT_EQ(f.AllWordMainPicture.top() != kLeft, c.allSen);
         platform::forms::Forms::reset();
     }
 }

@@ -28,14 +28,6 @@ void WriteSenEndPlaceholder(Form1& form) {
     note(form, "WriteSenEnd");
 }
 
-void SetPictureScrollPlaceholder(Form1& form) {
-    note(form, "SetPictureScroll");
-}
-
-void AllSenPlaceholder(Form1& form) {
-    note(form, "AllSen");
-}
-
 void PanelSetUpBeforeWordButtonsPlaceholder(Form1& form) {
     note(form, "PanelSetUpBeforeWordButtons");
 }

@@ -19,9 +19,6 @@ void NotebookSoundSourcePlaceholder(Form1& form);
 void SetSenWordsPlaceholder(Form1& form);
 // The dictation input onto the first word still to be written.
 void WriteSenEndPlaceholder(Form1& form);
-// The lesson text view and the full text centred on the current sentence.
-void SetPictureScrollPlaceholder(Form1& form);
-void AllSenPlaceholder(Form1& form);
 // The per-mode panel set-up around the navigation pieces: the steps before the word buttons (fill
 // buttons, counters aligned, video window, ordering, reverse dictation, notices, A-B idle, delayed
 // word actions, dictation skip button), the recording buttons, and the steps after the first

@@ -174,6 +174,8 @@ void Form1::Form_Load() {
     ViewFontsAtStartPlaceholder(*this);
     ReadCountsAtStartPlaceholder(*this);
     ShowSwitchesAndEngineAtStartPlaceholder(*this);
+    // The sentence numbers of the full text (settings value 35).
+    RestoreSentenceNumbersAtStart();
     SentenceNumbersAndWordOrderAtStartPlaceholder(*this);
     // 34. The study counters and the day change.
     RestoreStudyCounters();

@@ -167,8 +167,8 @@ void Form1::OpenLastLesson() {
     WinTimer.setInterval(10);
     WinTimer.setEnabled(true);
     WordCardOnTopPlaceholder(*this);
-    SetPictureScrollPlaceholder(*this);
-    AllSenPlaceholder(*this);
+    SetPictureScroll();
+    AllSen();
     // 20-21. The writing sub-mode and the panels of modes 7 and 4.
     if (const auto v = SetFileValue(33)) {
         WriteMode = *v;

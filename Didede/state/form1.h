@@ -422,8 +422,8 @@ class Form1 : public platform::forms::Form {
     // The key-sentence menu items and the text filter back to "all sentences" (the notebook).
     void RestoreKeySentenceMenus();
 
-    Variant LongestSenIndex;   // the sentence with the most "^" in its English field
-    Variant LongestSenLength;  // its count of "^"
+    Variant LongestSenIndex;      // the sentence with the most word tokens (0: none has one)
+    Variant LongestSenWordCount;  // that sentence's token count plus one (0: no token at all)
 
     // Records and counters.
     Variant LastNodeIndex, LastLessonIndex, LastBook;  // the last lesson whose file was found
@@ -571,6 +571,80 @@ class Form1 : public platform::forms::Form {
     void Timer11_Timer();
     Variant TextMoveCount;   // mouse moves over the full text since the last reset
     Variant TextHoverCount;  // mouse moves over the covered text since the last reset
+
+    // =============================================================================================
+    // The full text and the covered text (Didede/textviews/): the sentence rows and full-text word
+    // labels each lesson opening fills, the three layouts of the full text (English and Chinese
+    // rows, English-only rows, flowing text) with the covered-text blocks, the view switches, and
+    // the scrolling of both text views.
+    // =============================================================================================
+
+    // The design of the text views' templates and switches (called once by the constructor).
+    void DesignTextViewControls();
+    // One turn of the opening's sentence loop for sentence i: the sentence rows and marks before
+    // the word labels, the full-text word labels of the sentence, then the rest of the rows.
+    void SentenceRowsFirstHalf(int i);
+    void FullTextWordLabels(int i);
+    void SentenceRowsSecondHalf(int i);
+
+    // The full text as English and Chinese rows, with the covered-text blocks.
+    void ShowEnglishChinese();
+    // The full text as English-only rows, with the covered-text blocks.
+    void OnlyShowEnglish();
+    // Puts the new-word marker of word label i right under the label, as wide as it.
+    void ShapeSet(int i);
+    // Takes the bold title of the flowing text back.
+    void NoTip();
+    // Places, shows or hides the key-sentence marker of every sentence.
+    void SetKeyImage();
+    // The full text as flowing paragraphs (the courses of the flowing-text list with Chinese off).
+    void ShowTextMode();
+    // Makes the first sentence the centred bold title when the first record holds the heading mark.
+    void ShowTip();
+    // True when CurrentBook occurs anywhere in the flowing-text course list (Label1(236)).
+    bool IsFlowingTextCourse();
+
+    // The Chinese-sentences switch of the full-text panel, and the same toggle for the style menu.
+    void AllChineseCheckLabel_Click();
+    void kmb();
+    // Lays the full text out again in the stored style.
+    void SetEnglishMode();
+    // The sentence-number switch of the full text.
+    void TheSenIndex();
+    // Releasing the mouse on the covered-text panel closes the word card.
+    void TextModePicture_MouseUp(int button, int shift, float x, float y);
+
+    // Centres the current sentence in the covered-text view, and in the full-text view.
+    void SetPictureScroll();
+    void AllSen();
+    // Sizes the full-text canvas to the end of the text and places the word list under it.
+    void SetWordTop();
+    // The deferred focus of the dictation mode (one shot, 100 ms).
+    void Timer18_Timer();
+    // Restores the sentence-number switch (settings value 35) at start.
+    void RestoreSentenceNumbersAtStart();
+
+    // Steps the layouts and switches share: one sentence's blocks on the covered-text canvas, the
+    // numbers or play icons by the caption of the number item, the next course picture into a
+    // slot of the flowing text, and the picture of the Chinese-sentences check box.
+    void placeCoveredBlock(int k, float gapAbove, float chineseGap, float width, float height,
+                           double wrapWidth, float chineseTemplateHeight, int panel);
+    void showNumbersOrIcons();
+    void showCoursePicture(platform::forms::Image& slot);
+    void setChineseCheckPicture(bool ticked);
+
+    Variant LessonImageIndex;    // the picture slot the flowing layout loaded last
+    int LessonPictureCount = 0;  // course pictures the speaker layout has shown
+    int SpeakerLabelCount = 0;   // speaker labels the speaker layout has placed
+    Variant HoverRowIndex;       // the word-list row under the mouse (0: none)
+    int wordLabelNumber_ = 0;    // the last full-text label number of the sentence loop so far
+
+    // Speaker labels and course pictures of the flowing text (member 0 is the template).
+    platform::forms::ControlArray<platform::forms::Label> CharLabel{this,
+                                                                    QStringLiteral("CharLabel")};
+    platform::forms::ControlArray<platform::forms::Image> LessonImage{
+        this, QStringLiteral("LessonImage")};
+    platform::forms::Timer Timer18{this, QStringLiteral("Timer18")};
 
     // =============================================================================================
     // Course catalogue, book lists, notebook and notes (Didede/catalogue/form1_tree.cpp): the

@@ -1,0 +1,36 @@
+// Helpers the three full-text layouts share (private to Didede/textviews).
+#pragma once
+
+#include <QString>
+
+#include "platform/forms/label.h"
+#include "platform/runtime/variant.h"
+
+namespace Didede::textviews {
+
+// A sentence-end label: its caption begins with "#".
+inline bool isSentenceEnd(const platform::forms::Label& label) {
+    return label.caption().startsWith(QLatin1Char('#'));
+}
+
+// The row layouts wrap a label whose caption begins with a letter a to z of either case, or is
+// empty; punctuation, digits, blanks, other scripts and the "#" of an end label never wrap.
+bool wrapsOnFirstCharacter(const QString& caption);
+// The flowing layout wraps a label whose caption ends in a letter a to z of either case.
+bool wrapsOnLastCharacter(const QString& caption);
+
+// Auto-sizes a Chinese label on one line and, when it is wider than `wrapWidth`, wraps it:
+// `templateHeight` × (1 + (width + 45 × ratio) \ wrapWidth) high (both rounded to whole twips
+// before the division), exactly `wrapWidth` wide. A wrap width of 0 or less wraps nothing.
+// True when the label was wrapped.
+bool fitChineseLabel(platform::forms::Label& label, double wrapWidth, float templateHeight,
+                     float ratio);
+
+// The caption of sentence number n: two digits and a full stop up to 99 ("07.", "42."), three
+// from 100 on ("120.").
+QString sentenceNumberCaption(int n);
+
+// True for a Variant that holds a true flag (or a number other than 0).
+bool isTrue(const platform::runtime::Variant& value);
+
+}  // namespace Didede::textviews

@@ -1,0 +1,168 @@
+// The design of the two text views: the viewports and their canvases, the templates (member 0) of
+// every per-word and per-sentence array the layouts place, the speaker labels and picture slots
+// of the flowing text, the Chinese-sentences switch with its hint, and the deferred-focus timer.
+// Values are twips at 96 dpi; the start-up's display scaling multiplies them by DpiRatio.
+#include "Didede/catalogue/course_catalogue.h"
+#include "Didede/state/form1.h"
+
+namespace Didede {
+
+using platform::forms::Control;
+using platform::forms::rgb;
+
+namespace {
+
+// A design-time member of a label array that may already be made by another part of the design.
+platform::forms::Label& designLabel(platform::forms::ControlArray<platform::forms::Label>& array,
+                                    int index) {
+    return array.isLoaded(index) ? array(index) : array.add(index);
+}
+
+}  // namespace
+
+void Form1::DesignTextViewControls() {
+    // The viewports of the full text and of the covered text in their panels, each with its
+    // canvas inside.
+    AllWordTextPicture.setContainer(&AllWordModePicture);
+    TextPicture.setContainer(&TextModePicture);
+    for (platform::forms::PictureBox* view : {&AllWordTextPicture, &TextPicture}) {
+        view->move(60, 360, 8910, 7360);
+        view->setBorderStyle(0);
+        view->setBackColor(rgb(255, 255, 255));
+    }
+    AllWordMainPicture.setContainer(&AllWordTextPicture);
+    MainPicture.setContainer(&TextPicture);
+    for (platform::forms::PictureBox* canvas : {&AllWordMainPicture, &MainPicture}) {
+        canvas->move(0, 0, 8610, 7360);
+        canvas->setBorderStyle(0);
+        canvas->setBackColor(rgb(255, 255, 255));
+    }
+    // The drawn scroll bars at the right edge of each viewport: the track, the up and down
+    // buttons and the thumb between them; the two plain images take their place while nothing
+    // scrolls.
+    const struct {
+        platform::forms::PictureBox* view;
+        platform::forms::Image* track;
+        platform::forms::CommandButton* up;
+        platform::forms::CommandButton* down;
+        platform::forms::Image* thumb;
+        int topImage, bottomImage;
+    } bars[] = {
+        {&AllWordTextPicture, &AllWordVScrollImage, &AllWordUpCommand, &AllWordDownCommand,
+         &AllWordMoveImage, 9, 10},
+        {&TextPicture, &VScrollImage, &UpCommand, &DownCommand, &MoveImage, 12, 11},
+    };
+    for (const auto& bar : bars) {
+        for (Control* c : std::initializer_list<Control*>{bar.track, bar.up, bar.down, bar.thumb,
+                                                          &IconImage(bar.topImage),
+                                                          &IconImage(bar.bottomImage)}) {
+            c->setContainer(bar.view);
+        }
+        bar.track->move(8625, 0, 285, 7360);
+        bar.up->move(8640, 0, 255, 255);
+        bar.down->move(8640, 7105, 255, 255);
+        bar.thumb->move(8640, 255, 255, 600);
+        IconImage(bar.topImage).move(8625, 0, 285, 255);
+        IconImage(bar.bottomImage).move(8625, 7090, 285, 255);
+    }
+
+    // Templates of the full-text canvas.
+    platform::forms::Label& word = AllWordTextLabel(0);
+    word.setContainer(&AllWordMainPicture);
+    word.move(855, 185, 150, 285);
+    word.setCaption(QStringLiteral("r"));
+    word.setFont({QStringLiteral("新宋体"), 14.25f});
+    word.setAutoSize(true);
+    word.setBackStyle(0);
+    word.setMousePointer(99);
+    word.setForeColor(rgb(0, 0, 0));
+    AllWordLine(0).setContainer(&AllWordMainPicture);
+    platform::forms::Shape& shape = WordShape(0);
+    shape.setContainer(&AllWordMainPicture);
+    shape.move(135, 1440, 300, 60);
+    shape.setFillStyle(0);
+    shape.setFillColor(rgb(255, 0, 0));
+    shape.setBorderColor(rgb(255, 0, 0));
+    platform::forms::Label& number = SenNumLabel(0);
+    number.setContainer(&AllWordMainPicture);
+    number.move(270, 0, 450, 285);
+    number.setCaption(QStringLiteral("01."));
+    number.setFont({QStringLiteral("宋体"), 14.25f});
+    number.setBackStyle(0);
+    platform::forms::Label& chinese = AllChineseLabel(0);
+    chinese.setContainer(&AllWordMainPicture);
+    chinese.move(345, 1110, 630, 210);
+    chinese.setFont({QStringLiteral("新宋体"), 10.5f});
+    chinese.setBackStyle(0);
+    AllVoiceImage(0).setContainer(&AllWordMainPicture);
+    AllVoiceImage(0).move(210, 0, 180, 195);
+    NoteImage(0).setContainer(&AllWordMainPicture);
+    NoteImage(0).move(285, 390, 315, 315);
+    KeyImage(0).setContainer(&AllWordMainPicture);
+    KeyImage(0).move(30, 780, 165, 180);
+    // The speaker labels and picture slots of the flowing text.
+    platform::forms::Label& speaker = CharLabel.add(0);
+    speaker.setContainer(&AllWordMainPicture);
+    speaker.setVisible(false);
+    speaker.setLeft(500);
+    speaker.setAutoSize(true);
+    speaker.setBackStyle(0);
+    speaker.setFont({QStringLiteral("Arial"), 10.5f, true});
+    speaker.setForeColor(rgb(64, 64, 64));
+    platform::forms::Image& slot = LessonImage.add(0);
+    slot.setContainer(&AllWordMainPicture);
+    slot.setVisible(false);
+    slot.setLeft(855);
+    WordListPicture.setContainer(&AllWordMainPicture);
+
+    // Templates of the covered-text canvas.
+    platform::forms::Label& english = EnglishTextLabel(0);
+    english.setContainer(&MainPicture);
+    english.move(515, -345, 525, 315);
+    english.setCaption(QStringLiteral("what"));
+    english.setFont({QStringLiteral("新宋体"), 14.25f});
+    platform::forms::TextBox& box = Text2(0);
+    box.setContainer(&MainPicture);
+    box.move(515, -345, 1095, 330);
+    box.setText(QStringLiteral("Text2"));
+    box.setFont({QStringLiteral("新宋体"), 14.25f});
+    platform::forms::Label& chineseBlock = ChineseTextLabel(0);
+    chineseBlock.setContainer(&MainPicture);
+    chineseBlock.move(515, -135, 105, 210);
+    chineseBlock.setFont({QStringLiteral("新宋体"), 10.5f});
+    platform::forms::Label& cover = ChinesePointLabel(0);
+    cover.setContainer(&MainPicture);
+    cover.move(515, 600, 90, 180);
+    cover.setBackStyle(0);
+    SenLine(0).setContainer(&MainPicture);
+    HornImage(0).setContainer(&MainPicture);
+    HornImage(0).move(165, 165, 255, 270);
+
+    // The Chinese-sentences switch of the full-text panel (placed with the panels), and the hint
+    // shown beside it while the Chinese is hidden.
+    AllChineseCheckLabel.onClick([this] { AllChineseCheckLabel_Click(); });
+    TextModePicture.onMouseUp([this](int button, int shift, float x, float y) {
+        TextModePicture_MouseUp(button, shift, x, y);
+    });
+    platform::forms::PictureBox& hint = Picture7.isLoaded(8) ? Picture7(8) : Picture7.add(8);
+    hint.setContainer(&AllWordModePicture);
+    hint.move(4560, 45, 2520, 330);
+    hint.setVisible(false);
+    platform::forms::Label& hintText = designLabel(Label1, 39);
+    hintText.setContainer(&hint);
+    hintText.move(60, 45);
+    hintText.setAutoSize(true);
+    hintText.setCaption(QStringLiteral("双击英语句子查看译文"));
+    platform::forms::Label& tip = designLabel(Label1, 129);
+    tip.setContainer(&Picture7(16));
+    tip.setCaption(QStringLiteral("右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"));
+
+    // The flowing-text course list: course data, kept in one place.
+    Label1(236).setCaption(catalogue::flowingTextCourseList());
+
+    Timer18.setInterval(100);
+    Timer18.setEnabled(false);
+    Timer18.onTimer([this] { Timer18_Timer(); });
+}
+
+}  // namespace Didede

@@ -1,0 +1,132 @@
+// Keeping the current sentence in view in the two text views (covered text and full text), the
+// height of the full-text canvas with the word list under the text, and the deferred focus of the
+// dictation mode.
+#include <cmath>
+
+#include "Didede/catalogue/course_catalogue.h"
+#include "Didede/lessons/form1_placeholders.h"
+#include "Didede/state/form1.h"
+#include "Didede/textviews/form1_textviews_placeholders.h"
+#include "platform/runtime/numbers.h"
+
+namespace Didede {
+
+using platform::forms::Control;
+using platform::runtime::equalsOrUnevaluable;
+
+namespace {
+
+// The parts of one scrolled view.
+struct ScrolledView {
+    platform::forms::PictureBox& viewport;
+    platform::forms::PictureBox& canvas;
+    platform::forms::Image& thumb;
+    platform::forms::CommandButton& up;
+    platform::forms::CommandButton& down;
+};
+
+// The thumb between the two buttons at the whole percent the canvas is scrolled (only called
+// while the canvas is taller than its viewport).
+void placeThumb(const ScrolledView& v, float r) {
+    const double range = v.canvas.height() - v.viewport.height();
+    const double percent = std::floor(100 * -v.canvas.top() / range);
+    const double track = v.down.top() - v.up.top() - v.thumb.height() - 255 * r;
+    v.thumb.setTop(static_cast<float>(percent * track / 100 + 255 * r));
+}
+
+// Brings the top of `label` to the middle of the viewport, kept inside the scroll range.
+void centreOn(const ScrolledView& v, float labelTop, float r) {
+    if (v.canvas.height() <= v.viewport.height()) {
+        return;
+    }
+    v.canvas.setTop(v.viewport.height() / 2 - labelTop);
+    placeThumb(v, r);
+    if (-v.canvas.top() > v.canvas.height() - v.viewport.height()) {
+        v.canvas.setTop(v.viewport.height() - v.canvas.height());
+        placeThumb(v, r);
+    }
+    if (v.canvas.top() > 0) {
+        v.canvas.setTop(0);
+        placeThumb(v, r);
+    }
+}
+
+}  // namespace
+
+void Form1::SetPictureScroll() {
+    const int current = static_cast<int>(f.toVal());
+    if (!EnglishTextLabel.isLoaded(current)) {
+        return;  // no label of that sentence: nothing changes
+    }
+    centreOn({TextPicture, MainPicture, MoveImage, UpCommand, DownCommand},
+             EnglishTextLabel(current).top(), DpiRatio);
+}
+
+void Form1::AllSen() {
+    const int offset = static_cast<int>(SenWordOffset.toVal());
+    if (!AllWordTextLabel.isLoaded(offset)) {
+        return;
+    }
+    centreOn({AllWordTextPicture, AllWordMainPicture, AllWordMoveImage, AllWordUpCommand,
+              AllWordDownCommand},
+             AllWordTextLabel(offset).top(), DpiRatio);
+    // The first sentence in lesson order shows the text from its top.
+    if (f.toVal() == 1 && om.toVal() == 1) {
+        AllWordMainPicture.setTop(0);
+    }
+}
+
+void Form1::SetWordTop() {
+    const float r = DpiRatio;
+    const bool listOpen = equalsOrUnevaluable(CloseWord, 0);
+    const bool chineseShown = !equalsOrUnevaluable(AllChineseCheck, 0);
+    const bool pictureAnchored =
+        CurrentBook == QString::fromUtf16(catalogue::kSpeakerCourseBritish) ||
+        CurrentBook == QString::fromUtf16(catalogue::kSpeakerCourseAmerican);
+    // The canvas ends under the anchor's row; the open word list sits 135 under it.
+    auto place = [this, r, listOpen](const Control& anchor, float rowHeight) {
+        const float bottom = anchor.top() + rowHeight;
+        if (listOpen) {
+            WordListPicture.setVisible(true);
+            WordListPicture.setTop(bottom + 135 * r);
+            AllWordMainPicture.setHeight(bottom + 90 * r + WordListPicture.height());
+        } else {
+            WordListPicture.setVisible(false);
+            AllWordMainPicture.setHeight(bottom + 90 * r);
+        }
+    };
+    const int picture = static_cast<int>(LessonImageIndex.toVal());
+    if (om.toVal() == 1) {
+        const int sentences = static_cast<int>(AllSenCount.toVal());
+        if (chineseShown) {
+            place(AllChineseLabel(sentences), AllChineseLabel(sentences).height());
+        } else if (listOpen && pictureAnchored) {
+            place(LessonImage(picture), LessonImage(picture).height());
+        } else {
+            place(AllWordTextLabel(static_cast<int>(AllWordCount.toVal())),
+                  AllWordTextLabel(1).height());
+        }
+        SetVScroll();
+        return;
+    }
+    // A sorted order measures at the sentence it shows last.
+    const std::optional<int> last = LastSentenceOfOrderPlaceholder(*this);
+    if (om.toVal() > 1 && last) {
+        const int n = *last;
+        if (chineseShown) {
+            place(AllChineseLabel(n), AllChineseLabel(n).height());
+        } else if (listOpen && pictureAnchored) {
+            place(LessonImage(picture), LessonImage(picture).height());
+        } else {
+            place(NoteImage(n), AllWordTextLabel(1).height());
+        }
+        SetVScroll();
+    }
+}
+
+void Form1::Timer18_Timer() {
+    Timer18.setEnabled(false);
+    SetFocPlaceholder(*this);
+}
+
+}  // namespace Didede

@@ -1,0 +1,201 @@
+// Didede's text views on a 1,000-sentence lesson with every array grown: the opening's sentence
+// loop filling the rows and full-text word labels (two lessons in turn, so every caption changes)
+// beside setting as many captions and colours on plain Qt labels; and SetEnglishMode laying the
+// text out in both row styles beside placing and showing as many plain Qt labels. All figures
+// come from the same run. Goal: each at most twice its baseline.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/book_list_file.h"
+#include "Didede/catalogue/course_catalogue.h"
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/state/form1.h"
+#include "platform/files/paths.h"
+
+namespace {
+
+constexpr int kSentences = 1000;
+
+QString course() {
+    return Didede::catalogue::gradeBookCourses().first();
+}
+
+// A lesson of kSentences records: ten words with blanks between them and a full stop, a Chinese
+// line, timings, a note on every fifth and a new word in every seventh; `variant` changes every
+// word, so that a second lesson changes every caption.
+QStringList makeRecords(int variant) {
+    QStringList records;
+    for (int i = 1; i <= kSentences; ++i) {
+        QStringList tokens;
+        for (int w = 1; w <= 10; ++w) {
+            if (w > 1) {
+                tokens << QStringLiteral(" ");
+            }
+            tokens << QStringLiteral("%1word%2$word%2$%3$$$$")
+                          .arg(variant == 0 ? QStringLiteral("a") : QStringLiteral("b"))
+                          .arg(w)
+                          .arg(i % 7 == 0 && w == 3 ? QStringLiteral("◆") : QString());
+        }
+        tokens << QStringLiteral(".");
+        QString record = Didede::lessons::normaliseRecord(
+            QLatin1Char('^') + tokens.join(QLatin1Char('^')) +
+            QStringLiteral(u"^#孩子们每天放学后都在花园里玩耍。#") + QString::number(i * 3.5) +
+            QLatin1Char('#') + QString::number(i * 3.5 + 3.2) + QLatin1Char('#'));
+        if (i % 5 == 0) {
+            record = Didede::lessons::replaceRecordField(record, Didede::lessons::kNoteField,
+                                                         QStringLiteral("note"));
+        }
+        records << record;
+    }
+    return records;
+}
+
+// The main window loaded on a program folder whose first grade book holds the lesson: its start-up
+// opens the lesson once, so every control exists.
+Didede::Form1& openedForm() {
+    static QTemporaryDir dir;
+    static Didede::Form1* form = [] {
+        platform::files::setProgramFolder(dir.path());
+        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
+        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
+        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
+        Didede::catalogue::saveBookListFile(
+            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
+        Didede::lessons::saveLessonFile(course(), 1, Didede::lessons::joinRecords(makeRecords(0)));
+        Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+        f.load();
+        return &f;
+    }();
+    return *form;
+}
+
+// The sentence loop's text-view blocks over the record store holding `records`.
+void fillRows(Didede::Form1& f, const QStringList& records) {
+    for (int i = 1; i <= kSentences; ++i) {
+        f.BasicLabel(i).setCaption(records[i - 1]);
+    }
+    for (int i = 1; i <= kSentences; ++i) {
+        f.SentenceRowsFirstHalf(i);
+        f.FullTextWordLabels(i);
+        f.SentenceRowsSecondHalf(i);
+    }
+}
+
+// Plain Qt labels standing in for the opening's labels: one per full-text label and the six
+// labels and boxes of each sentence the rows fill, in a window of their own.
+struct PlainLabels {
+    QWidget window;
+    std::vector<QLabel*> labels;
+    explicit PlainLabels(int count) {
+        for (int i = 0; i < count; ++i) {
+            labels.push_back(new QLabel(&window));
+        }
+    }
+};
+
+int rowLabelCount(Didede::Form1& f) {
+    return static_cast<int>(f.AllWordCount.toVal()) + 6 * kSentences;
+}
+
+// As many captions and colours as the loop sets, each label sized to its text as auto-size does.
+void setPlainCaptions(PlainLabels& plain, int variant) {
+    const QString prefix = variant == 0 ? QStringLiteral("a") : QStringLiteral("b");
+    int i = 0;
+    for (QLabel* label : plain.labels) {
+        label->setText(prefix + QString::number(i++ % 10));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(2, 2, 2));
+        label->setPalette(palette);
+        label->adjustSize();
+    }
+}
+
+// As many labels as the layout places, moved and shown.
+void placePlainLabels(PlainLabels& plain, int shift) {
+    int i = 0;
+    for (QLabel* label : plain.labels) {
+        label->move(34 + (i * 37 + shift) % 500, 9 + i / 12);
+        label->show();
+        ++i;
+    }
+}
+
+template <class Step>
+double medianMs(int runs, Step step) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step(i);
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void BM_SentenceLoopRowsAndLabels(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    const QStringList lessons[] = {makeRecords(0), makeRecords(1)};
+    int turn = 0;
+    for (auto _ : state) {
+        fillRows(f, lessons[turn++ % 2]);
+    }
+}
+BENCHMARK(BM_SentenceLoopRowsAndLabels)->Unit(benchmark::kMillisecond);
+
+void BM_SetEnglishMode(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    int turn = 0;
+    for (auto _ : state) {
+        f.AllChineseCheck = turn++ % 2;
+        f.SetEnglishMode();
+    }
+}
+BENCHMARK(BM_SetEnglishMode)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    // The figures side by side, from the same run.
+    Didede::Form1& f = openedForm();
+    const QStringList lessons[] = {makeRecords(0), makeRecords(1)};
+    PlainLabels plain(rowLabelCount(f));
+    const double loop = medianMs(7, [&](int run) { fillRows(f, lessons[run % 2]); });
+    const double captions = medianMs(7, [&](int run) { setPlainCaptions(plain, run % 2); });
+    std::printf(
+        "sentence loop, rows and word labels of %d sentences (%d labels): %.2f ms; as many plain "
+        "Qt captions and colours: %.2f ms; ratio %.2f (goal <= 2)\n",
+        kSentences, rowLabelCount(f), loop, captions, loop / captions);
+    const double place = medianMs(7, [&](int run) { placePlainLabels(plain, run); });
+    for (int style : {1, 0}) {
+        const double relay = medianMs(7, [&](int) {
+            f.AllChineseCheck = style;
+            f.SetEnglishMode();
+        });
+        std::printf(
+            "SetEnglishMode, %s: %.2f ms; placing and showing as many plain Qt labels: %.2f ms; "
+            "ratio %.2f (goal <= 2)\n",
+            style == 1 ? "English and Chinese rows" : "English-only rows", relay, place,
+            relay / place);
+    }
+
+    benchmark::Shutdown();
+    platform::forms::Forms::reset();
+    return 0;
+}
