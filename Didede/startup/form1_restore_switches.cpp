@@ -36,8 +36,7 @@ void Form1::DesignRestoredSettingControls() {
     }
     // The "（完成）" badge of the dictation score panel and the "本句已听写完成" badge of the
     // reverse-dictation panel.
-    Picture7.add(35).setContainer(&Picture7(27));
-    Picture7(35).setVisible(false);
+    Picture7.add(35).setVisible(false);
     Picture7.add(42).setVisible(false);
     ClickWordModeCommand.add(4);
     NoneNotePicture.setVisible(false);
