@@ -405,8 +405,8 @@ TEST_F(RestoreTest, TheTabMarkerStandsOnTheRestoredModesTab) {
         int mode;
         bool hasTab;
     };
-    for (const Case c : {Case{5, true}, Case{1, true}, Case{13, true}, Case{12, false},
-                         Case{40, false}}) {
+    for (const Case c :
+         {Case{5, true}, Case{1, true}, Case{13, true}, Case{12, false}, Case{40, false}}) {
         SCOPED_TRACE(c.mode);
         f.IconImage(16).setLeft(111);
         f.ModeShape(18).setLeft(222);

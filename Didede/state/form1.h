@@ -365,8 +365,8 @@ class Form1 : public platform::forms::Form {
     Variant WriteWordIndex;  // the dictation word box being written
 
     // Sentence browse: the switch image of its Chinese line and the panel standing in for an
-    // empty note. The Chinese labels of the other modes; Label1(114) to Label1(122) stand in for them
-    // while their Chinese is hidden.
+    // empty note. The Chinese labels of the other modes; Label1(114) to Label1(122) stand in for
+    // them while their Chinese is hidden.
     platform::forms::Image SenChineseCheckImage{this, QStringLiteral("SenChineseCheckImage")};
     platform::forms::PictureBox NoneNotePicture{this, QStringLiteral("NoneNotePicture")};
     platform::forms::Label ClickWordChineseLabel{this, QStringLiteral("ClickWordChineseLabel")};
