@@ -779,6 +779,17 @@ bool writeDidede(Run& run) {
             return run.failed(QStringLiteral("the picture"), path);
         }
     }
+    // The subtitle switches of the video bar.
+    const std::pair<const char*, bool> subtitles[] = {{"English", false}, {"Chinese", true}};
+    for (const auto& [name, chinese] : subtitles) {
+        for (int on : {0, 1}) {
+            const QString path =
+                QStringLiteral("\\Bitmap\\%1Check_%2.jpg").arg(QLatin1String(name)).arg(on);
+            if (!writeImage(run, subtitleCheckImage(chinese, on == 1), path, "JPG")) {
+                return false;
+            }
+        }
+    }
     return writeImage(run, checkBoxImage(false), QStringLiteral("\\Bitmap\\check_0.jpg"), "JPG") &&
            writeImage(run, checkBoxImage(true), QStringLiteral("\\Bitmap\\check_1.jpg"), "JPG") &&
            writeImage(run, treeNodeImage(true), QStringLiteral("\\Bitmap\\tree_course.bmp"),

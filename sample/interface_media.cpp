@@ -89,6 +89,17 @@ QImage checkBoxImage(bool checked) {
     return image;
 }
 
+QImage subtitleCheckImage(bool chinese, bool checked) {
+    QImage image(32, 16, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawImage(QPointF(0, 0), checkBoxImage(checked));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(chinese ? QColor(0xc8, 0x3a, 0x32) : QColor(0x2f, 0x5f, 0xb3));
+    painter.drawRoundedRect(QRectF(17, 4, 13, 8), 2, 2);
+    return image;
+}
+
 QImage treeNodeImage(bool course) {
     QImage image(16, 16, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -26,6 +26,9 @@ Pcm chimeSound(Chime chime);
 QImage bookTabImage(bool chosen);
 // A check-box picture, 16 x 16 pixels, ticked or empty.
 QImage checkBoxImage(bool checked);
+// A subtitle switch of Didede's video bar, 32 x 16 pixels: a check box, ticked or empty, beside a
+// bar in the colour of the subtitle line it switches (blue for English, red for Chinese).
+QImage subtitleCheckImage(bool chinese, bool checked);
 // The two node pictures of Didede's course tree: a closed book for a course, a page for a lesson
 // (16 × 16).
 QImage treeNodeImage(bool course);

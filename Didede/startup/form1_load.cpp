@@ -168,13 +168,14 @@ void Form1::Form_Load() {
     strip.setTop(-2999);
     strip.show(this);
 
-    // 29-33. Fonts of the tree and the views, read counts and intervals, the show switches and
-    // the engine, the sentence numbers and word order.
-    YaHeiFontAndOptionMenusAtStartPlaceholder(*this);
+    // 29. The tree font, the YaHei use, the self-built book names and the option menus.
+    RestoreFontFlagsAndOptionMenus();
+    // 30-31. Fonts of the views, read counts and intervals.
     ViewFontsAtStartPlaceholder(*this);
     ReadCountsAtStartPlaceholder(*this);
-    ShowSwitchesAndEngineAtStartPlaceholder(*this);
-    // The sentence numbers of the full text (settings value 35).
+    // 32. The show switches, cues, notebook and the sentence engine.
+    RestoreShowSwitchesAndEngine();
+    // 33. The sentence numbers of the full text (settings value 35) and the word order.
     RestoreSentenceNumbersAtStart();
     SentenceNumbersAndWordOrderAtStartPlaceholder(*this);
     // 34. The study counters and the day change.
@@ -184,12 +185,14 @@ void Form1::Form_Load() {
     // 36. The study position.
     RestoreStudyPosition();
     // 37. Pass score, click and view modes, key-sentence colour and word list.
-    PassScoreAndViewModesAtStartPlaceholder(*this);
+    RestorePassScoreAndViewModes();
     // 38. The last lesson.
     OpenLastLesson();
-    // 39-41. Practice or test, clocks and word settings, word gap and video layout.
-    PracticeOrTestAtStartPlaceholder(*this);
-    StudyClocksAndWordSettingsAtStartPlaceholder(*this);
+    // 39. Practice or test.
+    RestorePracticeOrTest();
+    // 40. Clocks, lesson count, cue order and word settings.
+    RestoreStudyClocksAndWordSettings();
+    // 41. Word gap and video layout.
     WordGapAndVideoLayoutAtStartPlaceholder(*this);
     // 42. The closing restorations and the study-day bookkeeping.
     GetTime();

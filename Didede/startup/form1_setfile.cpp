@@ -1,5 +1,6 @@
 // The settings file of the main window: SetDat writes it, wtl indexes it at start and fills the
 // general slots, SetFileValue hands the start-up's steps their values.
+#include "Didede/menus/form2.h"
 #include "Didede/startup/settings_files.h"
 #include "Didede/state/form1.h"
 
@@ -22,12 +23,10 @@ QString number(float value) {
 }
 
 // Settings values that the start-up's steps not built yet would restore (read counts and
-// intervals, show switches and cue ticks, the engine, fonts, colours, clocks, the word settings).
+// intervals, fonts, colours, the word gap, the sentence numbers and word order).
 constexpr int kValuesRestoredByLaterSteps[] = {
-    10, 11, 12, 13, 14, 15, 16, 17, 18, 19,  20,  21,  22,  23,  24,  25,  26,  27,  28, 29, 30, 31,
-    32, 34, 36, 37, 38, 39, 40, 42, 43, 44,  45,  49,  50,  51,  52,  53,  54,  55,  56, 57, 58, 59,
-    60, 61, 62, 63, 64, 65, 66, 67, 68, 69,  70,  71,  72,  73,  74,  75,  76,  77,  78, 88, 89, 90,
-    91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 107, 108, 109, 110};
+    10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 36,  37,  38,  39,  43,  44,  49,  69,  70,  71, 77,
+    78, 88, 89, 90, 91, 92, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 107, 108, 109, 110};
 
 // "flag": a truth value as "True" or "False".
 QString flag(bool on) {
@@ -71,8 +70,10 @@ QStringList Form1::SetFileValues() {
     v << held(SenChineseCheck) << held(ClickChineseCheck) << held(WordChineseCheck)
       << held(WriteEnglishCheck) << held(WriteChineseCheck) << held(PlayMode)
       << held(VideoEnglishCheck) << held(VideoChineseCheck) << held(WordColor);  // 20-28
-    // 29-32: ticks of the word-fill cue items of the menu window.
-    v << kept(29) << kept(30) << kept(31) << kept(32);
+    // 29-32: ticks of the word-fill cue items.
+    const Form2& m = form2();
+    v << flag(m.CurrentWordChinese.isChecked()) << flag(m.CurrentWordPron.isChecked())
+      << flag(m.CurrentWordEnglish.isChecked()) << flag(m.CurrentWordRead.isChecked());
     v << held(WriteMode) << held(VoiceEngine) << held(ShowIndexMode) << held(OrderReadCount)
       << held(Timer9Interval) << held(BackReadCount) << held(Timer10Interval) << held(SenColor)
       << held(ShowLessonMode) << held(WriteTestMode) << held(MiniReadCount) << held(Timer12Interval)
@@ -80,27 +81,32 @@ QStringList Form1::SetFileValues() {
     v << QString() << held(StartCount) << QString();  // 46-48
     v << held(MiniNextLesson) << held(RecordMode);    // 49-50
     // 51-55: ticks of the automatic cue items.
-    v << kept(51) << kept(52) << kept(53) << kept(54) << kept(55);
-    v << held(AutoCueMode);  // 56
-    v << kept(57);           // tick of the word-fill first-letter cue
+    v << flag(m.CueChinese.isChecked()) << flag(m.CueFrist.isChecked())
+      << flag(m.CueRead.isChecked()) << flag(m.CuePron.isChecked()) << flag(m.CueWord.isChecked());
+    v << held(AutoCueMode);                     // 56
+    v << flag(m.CurrentWordFrist.isChecked());  // 57: the word-fill first-letter cue
     v << held(NoteBookIndex) << held(GetChineseCheck) << held(OrderChineseCheck)
       << held(BackChineseCheck) << held(CueOrderMode) << held(WordStudyIndex)
-      << held(CloseWord);       // 58-64
-    v << kept(65) << kept(66);  // ticks of the two "read the word after spelling" items
+      << held(CloseWord);  // 58-64
+    // 65-66: ticks of the two "read the word after spelling" items.
+    v << flag(m.WriteReadWord.isChecked()) << flag(m.BackSetNum(1).isChecked());
     v << flag(WordAutoMode) << held(WordReadCount);  // 67-68
     v << kept(69);  // the gap between words of the automatic word mode (word timer array)
     v << held(RecordReadCount) << held(RecordInterval) << held(ViewIndex);  // 70-72
-    v << kept(73);                                                // tick of "自动跳转下一课"
+    v << flag(m.AutoNextLesson.isChecked());                      // 73: "自动跳转下一课"
     v << held(StudyTime) << held(SpokenTime) << held(SpokenNum);  // 74-76
     v << kept(77) << kept(78);  // ticks of the word-order and read-after-word items
     v << Label1(172).caption() << held(LastDate) << Label1(201).caption() << Label1(202).caption()
       << Label1(200).caption() << Label1(199).caption();                   // 79-84
     v << held(TodayStudyTime) << held(TodaySpokenTime) << held(FristDay);  // 85-87
     // 88-104: the full-text background, the fonts of the full text, the sentence views, the
-    // subtitle window and the mini window, restored and kept by the appearance subsystem.
+    // subtitle window and the mini window; the word font of the sentence views (93, 94) is the
+    // one its template label carries.
     for (int k = 88; k <= 104; ++k) {
         v << kept(k);
     }
+    v[93 - 1] = SenWordLabel(0).fontName();
+    v[94 - 1] = number(SenWordLabel(0).fontSize());
     v << held(ToolColor) << held(CurrentVideoSize);  // 105-106
     v << kept(107) << kept(108);                     // the two cover colours
     v << held(DicIndex) << held(GraLesson);          // 109-110
@@ -112,20 +118,25 @@ QStringList Form1::SetFileValues() {
     for (int k : kValuesRestoredByLaterSteps) {
         v[k - 1] = kept(k);
     }
-    // The engine choice, once the engine switch (or the start-up) has set it.
-    if (!VoiceEngine.isEmpty()) {
-        v[34 - 1] = held(VoiceEngine);
-    }
     return v;
 }
 
 bool Form1::SetDat() {
     // 1. The slots that are copies of named variables and captions. The copies of variables that
-    // the start-up does not restore yet (the self-built books and picked sentences, the ordering
-    // pass standard, the new-word display and colour, the two fill styles, the mastering
-    // threshold, the exam score) keep the value they were read with, so none is lost.
+    // the start-up does not restore yet (the two fill styles, the mastering threshold, the exam
+    // score) keep the value they were read with, so none is lost.
+    TM1 = PickIndex;
+    TM4 = PickBook;
+    TM6 = NewBook1;
+    TM7 = NewBook2;
+    TM8 = NewBook3;
+    TM38 = NewBook4;
+    TM39 = NewBook5;
+    TM26 = OrderRightRes;
+    TM28 = ShowKeyMode;
     // TM29 (video shown at the last save) belongs to the video menu, not built yet: it keeps
     // the value read at start.
+    TM30 = LastWordColor;
     TM35 = Label1(279).caption();
     TM36 = Label1(283).caption();
     TM43 = TodayWordCount;

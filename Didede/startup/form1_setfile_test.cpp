@@ -81,15 +81,16 @@ TEST_F(Form1Test, SetDatWritesExactly208ValuesAndKeepsWhatItDoesNotOwn) {
         {46, QString(), "reserved"},
         {47, QStringLiteral("1"), "the start count (no number stored before)"},
         {48, QString(), "reserved"},
-        {67, QStringLiteral("v67"), "the word mode, not restored yet, as read"},
+        {67, QStringLiteral("True"), "the word mode as a flag"},
         {79, QStringLiteral("12"), "caption of Label1(172)"},
         {80, QStringLiteral("2026-12-13"), "today with dashes"},
         {87, QStringLiteral("2026-1-2"), "first day: dashes, no time"},
         {90, QStringLiteral("Times New Roman"), "a font name kept with its blanks"},
-        {29, QStringLiteral("v29"), "a menu tick of a window not built yet is kept"},
-        {111, QStringLiteral("v111"), "TM1: PickIndex is not restored yet, the slot as read"},
+        {29, QStringLiteral("False"), "a tick that \"v29\" could not set: as cleared at start"},
+        {35, QStringLiteral("v35"), "a value whose step is not built yet, as read"},
+        {111, QStringLiteral("4"), "TM1 copies PickIndex"},
         {112, QStringLiteral("v112"), "TM2 is spare and written back unchanged"},
-        {149, QStringLiteral("v149"), "TM39: NewBook5 is not restored yet, the slot as read"},
+        {149, QStringLiteral(u"[自建]课本5"), "TM39 copies NewBook5"},
         {157, QStringLiteral("2"), "TM47 copies the ordering pass count"},
         {163, QStringLiteral("v163"), "TM53: TestNum is not restored yet, the slot as read"},
         {165, QStringLiteral(u"未完成"), "TM56 copies the exam state caption"},
@@ -117,7 +118,8 @@ TEST_F(Form1Test, MissingSettingsFileLeavesEverySlotUnset) {
     f.TM10 = QStringLiteral("before");
     f.load();
     EXPECT_EQ(f.TM10.toText(), QStringLiteral("before")) << "wtl fills nothing";
-    EXPECT_TRUE(f.TM1.isEmpty());
+    EXPECT_TRUE(f.TM2.isEmpty());
+    EXPECT_EQ(f.TM1.toText(), QStringLiteral("1")) << "a slot with a default takes it";
     EXPECT_FALSE(f.SetFileValue(1).has_value());
     EXPECT_FALSE(f.SetFileValue(47).has_value());
     EXPECT_EQ(f.StartCount.toVal(), 1);
@@ -125,7 +127,7 @@ TEST_F(Form1Test, MissingSettingsFileLeavesEverySlotUnset) {
     f.SetDat();
     const QString text = read(kSetFile);
     EXPECT_EQ(text.count(QLatin1Char('/')), kSetFileValueCount) << "the next save is complete";
-    EXPECT_EQ(valuesOnDisk(text)[111 - 1], QString()) << "an unset slot is an empty value";
+    EXPECT_EQ(valuesOnDisk(text)[112 - 1], QString()) << "an unset slot is an empty value";
 }
 
 TEST_F(Form1Test, ShortSettingsFileFillsTheSlotsItHolds) {

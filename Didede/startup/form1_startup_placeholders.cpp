@@ -19,10 +19,6 @@ void BackCaptionPlaceholder(Form1& form) {
     note(form, "BackCaption");
 }
 
-void YaHeiFontAndOptionMenusAtStartPlaceholder(Form1& form) {
-    note(form, "YaHeiFontAndOptionMenusAtStart");
-}
-
 void ViewFontsAtStartPlaceholder(Form1& form) {
     note(form, "ViewFontsAtStart");
 }
@@ -31,28 +27,12 @@ void ReadCountsAtStartPlaceholder(Form1& form) {
     note(form, "ReadCountsAtStart");
 }
 
-void ShowSwitchesAndEngineAtStartPlaceholder(Form1& form) {
-    note(form, "ShowSwitchesAndEngineAtStart");
-}
-
 void SentenceNumbersAndWordOrderAtStartPlaceholder(Form1& form) {
     note(form, "SentenceNumbersAndWordOrderAtStart");
 }
 
 void BackgroundAndFullTextFontsAtStartPlaceholder(Form1& form) {
     note(form, "BackgroundAndFullTextFontsAtStart");
-}
-
-void PassScoreAndViewModesAtStartPlaceholder(Form1& form) {
-    note(form, "PassScoreAndViewModesAtStart");
-}
-
-void PracticeOrTestAtStartPlaceholder(Form1& form) {
-    note(form, "PracticeOrTestAtStart");
-}
-
-void StudyClocksAndWordSettingsAtStartPlaceholder(Form1& form) {
-    note(form, "StudyClocksAndWordSettingsAtStart");
 }
 
 void WordGapAndVideoLayoutAtStartPlaceholder(Form1& form) {
@@ -85,6 +65,18 @@ void SetWriteSenEnglishLabelPlaceholder(Form1& form) {
 
 void WordCardOnTopPlaceholder(Form1& form) {
     note(form, "WordCardOnTop");
+}
+
+void GetWordTokenPlaceholder(Form1& form) {
+    note(form, "GetWordToken");
+}
+
+void SetModeCommandPlaceholder(Form1& form) {
+    note(form, "SetModeCommand");
+}
+
+void WriteCueOrderPlaceholder(Form1& form) {
+    note(form, "WriteCueOrder");
 }
 
 }  // namespace Didede

@@ -10,24 +10,14 @@ class Form1;
 
 // The reverse-dictation prompts for typing the heard word.
 void BackCaptionPlaceholder(Form1& form);
-// The tree font, the YaHei use, the self-built book names and the option menus.
-void YaHeiFontAndOptionMenusAtStartPlaceholder(Form1& form);
 // The fonts of the views, the cover colours and the web dictionary.
 void ViewFontsAtStartPlaceholder(Form1& form);
 // The read counts and after-read intervals of every mode with their ticks.
 void ReadCountsAtStartPlaceholder(Form1& form);
-// The show switches, cue options, notebook number and the sentence engine.
-void ShowSwitchesAndEngineAtStartPlaceholder(Form1& form);
 // The sentence numbers, the word order of ordering and the sentence after a word in word fill.
 void SentenceNumbersAndWordOrderAtStartPlaceholder(Form1& form);
 // The background colour of the panels and the full-text fonts.
 void BackgroundAndFullTextFontsAtStartPlaceholder(Form1& form);
-// The pass score, click and view modes, tab marker, key-sentence colour and word list.
-void PassScoreAndViewModesAtStartPlaceholder(Form1& form);
-// Practice or test mode of the two dictation exercises.
-void PracticeOrTestAtStartPlaceholder(Form1& form);
-// The lifetime clocks, the writing panels, the current word, the cue order and word settings.
-void StudyClocksAndWordSettingsAtStartPlaceholder(Form1& form);
 // The word gap of the automatic word mode, the video layout and the voice-engine panel.
 void WordGapAndVideoLayoutAtStartPlaceholder(Form1& form);
 // The click-to-read edition's voice menu, exam panel, titles and icon.
@@ -40,9 +30,14 @@ void ClosingRestorationsAfterDayChangePlaceholder(Form1& form);
 // What a wheel turn does in the current view.
 void WheelChangePlaceholder(Form1& form);
 // Opening the lesson at its sentence: the free-spelling mask, the scroll geometry and the word
-// card order; the two text views are brought to the sentence by the placeholders of
-// Didede/sentence/form1_sentence_placeholders.h.
+// card order.
 void SetWriteSenEnglishLabelPlaceholder(Form1& form);
 void WordCardOnTopPlaceholder(Form1& form);
+// The settings restored at start call into the typing exercises and the current word: the word
+// token of the current word (WordLemma), the button rows of the two test panels and the order of
+// the cue panels.
+void GetWordTokenPlaceholder(Form1& form);
+void SetModeCommandPlaceholder(Form1& form);
+void WriteCueOrderPlaceholder(Form1& form);
 
 }  // namespace Didede

@@ -86,15 +86,12 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     // The steps of the subsystems not built yet, in the start-up's order.
     const QStringList order = {
         "BackCaption",
-        "YaHeiFontAndOptionMenusAtStart",
         "ViewFontsAtStart",
         "ReadCountsAtStart",
-        "ShowSwitchesAndEngineAtStart",
         "SentenceNumbersAndWordOrderAtStart",
         "BackgroundAndFullTextFontsAtStart",
-        "PassScoreAndViewModesAtStart",
-        "PracticeOrTestAtStart",
-        "StudyClocksAndWordSettingsAtStart",
+        "SetModeCommand",
+        "WriteCueOrder",
         "WordGapAndVideoLayoutAtStart",
         "ClosingRestorationsBeforeCounters",
         "MasteringThresholdAtStart",
@@ -397,7 +394,7 @@ TEST_F(StartUpTest, TheExitSavesEverythingAndEndsTheProgram) {
     EXPECT_TRUE(exists(QStringLiteral("\\SETTING\\WordData.dat")));
 }
 
-TEST_F(StartUpTest, TheSlotsOfSettingsNotRestoredYetRoundTrip) {
+TEST_F(StartUpTest, TheBookNameAndNewWordSlotsRoundTrip) {
     writeSettings({{116, QStringLiteral(u"[自建]我的书")}, {111, "3"}, {138, "2"}});
     Form1& f = started();
     f.ExitCommand.raiseClick();

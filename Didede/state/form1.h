@@ -338,6 +338,46 @@ class Form1 : public platform::forms::Form {
     // The deferred layout pass, started once the first lesson shows (10 ms, one shot).
     platform::forms::Timer WinTimer{this, QStringLiteral("WinTimer")};
 
+    // --- Settings restored at start: the show switches, cues and sound engine
+    // (form1_restore_switches.cpp), the pass score, click and view modes, key-sentence colour and
+    // word list (form1_restore_view_modes.cpp), the Chinese-font flags, self-built book names and
+    // option menus (form1_restore_options.cpp), practice or test (form1_restore_test_mode.cpp),
+    // the clocks, lesson count, cue order and word settings (form1_restore_word_settings.cpp) ---
+
+    // Values 20 to 32, 34, 45, 51 to 61 and TM30: the show-Chinese and subtitle switches, the
+    // notebook, the cue options, the new-word colours and the sentence engine.
+    void RestoreShowSwitchesAndEngine();
+    // The pass score (reset), the covered-text click mode, the tab marker, values 40, 63, 64, 72
+    // and 73, and the one-shot focus timer.
+    void RestorePassScoreAndViewModes();
+    // The course tree's font, the YaHei flags (values 92, 96, 104), the sentence word font (93,
+    // 94), the defaults of the general slots, the book names and eight option menus.
+    void RestoreFontFlagsAndOptionMenus();
+    // Value 42: practice or test of the dictation test and the reverse dictation.
+    void RestorePracticeOrTest();
+    // Values 74 to 76, the lesson count, the recording engine (50), the word being written, the
+    // cue order (62), values 65 to 68 and the two one-shot timers.
+    void RestoreStudyClocksAndWordSettings();
+
+    // Word state of the current word that the start-up sets in the dictation test.
+    Variant CueWordIndex;    // the word being cued
+    Variant SenWordIndex;    // the current word within the current sentence, 1-based
+    Variant WriteWordIndex;  // the dictation word box being written
+
+    // Sentence browse: the switch image of its Chinese line and the panel standing in for an
+    // empty note. The Chinese labels of the other modes; Label1(114) to Label1(122) stand in for
+    // them while their Chinese is hidden.
+    // (NoneNotePicture and the Chinese labels are declared with the current-sentence routine.)
+    platform::forms::Image SenChineseCheckImage{this, QStringLiteral("SenChineseCheckImage")};
+    // The subtitle switches on the video control bar: English, Chinese.
+    platform::forms::Image Image12{this, QStringLiteral("Image12")};
+    platform::forms::Image Image13{this, QStringLiteral("Image13")};
+    // The listen-and-choose panel SoundChineseModePicture and the buttons of sentence recall
+    // ClickWordModeCommand (4 starts the recall of the sentence again) are declared with the
+    // current-sentence routine.
+    // Lays out the controls of this block (called once by the constructor).
+    void DesignRestoredSettingControls();
+
     // =============================================================================================
     // Lesson files
     // =============================================================================================
@@ -848,7 +888,6 @@ class Form1 : public platform::forms::Form {
 
     Variant SenLineWidth;          // widest a sentence label grows before it wraps, in twips
     Variant WriteLineWidth;        // line width of the free-spelling panel, in twips
-    Variant WriteWordIndex;        // the dictation word box being written
     Variant LetterHintCount;       // letters of the dictation word the letter hint revealed
     Variant CueStep;               // position in the ordered cue sequence
     Variant ClickWordIndex;        // the clicked word GetWord starts from

@@ -1,0 +1,204 @@
+// The show switches, cue options and sound engine at start: what the study modes show and how
+// they play, brought back from the settings file into the variables, the menu holder, the check
+// images and the labels of the mode panels. The panels are not on screen yet; this is what they
+// show once a mode is entered.
+#include "Didede/menus/form2.h"
+#include "Didede/sound/video_form.h"
+#include "Didede/startup/restored_values_p.h"
+#include "Didede/video/form15.h"
+
+namespace Didede {
+
+using namespace Didede::startup;
+using platform::runtime::equalsOrUnevaluable;
+using platform::runtime::isEqual;
+
+namespace {
+
+const QString kShowChinese = QStringLiteral(u"显示中文");
+const QString kHideChinese = QStringLiteral(u"隐藏中文");
+const QString kAutoCueOff = QStringLiteral(u"开启自动提示");
+const QString kAutoCueOn = QStringLiteral(u"关闭自动提示");
+
+// The custom pointer a hidden Chinese label keeps (its own mouse icon).
+constexpr int kCustomPointer = 99;
+
+}  // namespace
+
+void Form1::DesignRestoredSettingControls() {
+    // The placeholders that stand in for a hidden Chinese line, the dictation counter and the
+    // study-count label of the statistics panel.
+    for (int i : {71, 114, 115, 116, 117, 118, 119, 120, 121, 122, 164}) {
+        Label1.add(i);
+    }
+    for (int i = 114; i <= 122; ++i) {
+        Label1(i).setVisible(false);
+    }
+    // The "（完成）" badge of the dictation score panel and the "本句已听写完成" badge of the
+    // reverse-dictation panel.
+    Picture7.add(35).setVisible(false);
+    Picture7.add(42).setVisible(false);
+    ClickWordModeCommand.add(4);
+    NoneNotePicture.setVisible(false);
+}
+
+void Form1::RestoreShowSwitchesAndEngine() {
+    Form2& m = form2();
+
+    // 1. The mini window's lesson-end choice (MiniNextLesson was restored with the read counts).
+    const bool sameLesson = equalsOrUnevaluable(MiniNextLesson, 0);
+    m.LessonReturnSet(0).setChecked(sameLesson);
+    m.LessonReturnSet(1).setChecked(!sameLesson);
+
+    // 2. The current notebook. A number outside the twenty notebooks (or none stored) would make
+    // the notebook writers save to a file no tree node shows: it becomes the first notebook.
+    takeNumber(*this, 58, NoteBookIndex);
+    const auto notebook = indexOf(NoteBookIndex);
+    if (!notebook || *notebook < 1 || *notebook > 20 || NoteBookIndex.toVal() != *notebook) {
+        NoteBookIndex = 1;
+    }
+    for (int i = 0; i <= 19; ++i) {
+        m.CurrentNoteIndex(i).setChecked(false);
+    }
+    m.CurrentNoteIndex(static_cast<int>(NoteBookIndex.toVal()) - 1).setChecked(true);
+
+    // 3. The five options of the automatic cue.
+    tickFromValue(*this, 51, m.CueChinese);
+    tickFromValue(*this, 52, m.CueFrist);
+    tickFromValue(*this, 53, m.CueRead);
+    tickFromValue(*this, 54, m.CuePron);
+    tickFromValue(*this, 55, m.CueWord);
+
+    // 4. The automatic cue: its caption is the switch's visible state, and its options can be
+    // reached only while it is on. A value that is no number counts as off.
+    takeText(*this, 56, AutoCueMode);
+    m.OpenAutoCue.setCaption(equalsOrUnevaluable(AutoCueMode, 0) ? kAutoCueOff : kAutoCueOn);
+    m.CueOption.setVisible(m.OpenAutoCue.caption() != kAutoCueOff);
+
+    // 5. Sentence browse: the Chinese line, its check image, the note box and the no-note panel.
+    takeNumber(*this, 20, SenChineseCheck);
+    if (equalsOrUnevaluable(SenChineseCheck, 0)) {
+        m.SenModeChinese.setCaption(kShowChinese);
+        showPictureFile(SenChineseCheckImage, QStringLiteral("\\Bitmap\\check_0.jpg"));
+        SenChineseLabel.setMousePointer(kCustomPointer);
+        SenChineseLabel.setVisible(false);
+        Label1(114).setVisible(true);
+        NoneNotePicture.setVisible(false);
+        SenNoteText.setVisible(false);
+    } else {
+        m.SenModeChinese.setCaption(kHideChinese);
+        showPictureFile(SenChineseCheckImage, QStringLiteral("\\Bitmap\\check_1.jpg"));
+        SenChineseLabel.setVisible(true);
+        Label1(114).setVisible(false);
+        NoneNotePicture.setVisible(SenNoteText.text().isEmpty());
+        SenNoteText.setVisible(true);
+    }
+
+    // 6. The mini window: its caption only, and the other way round (0 means shown).
+    takeNumber(*this, 45, MiniShowChinese);
+    m.MiniChinese.setCaption(equalsOrUnevaluable(MiniShowChinese, 0) ? kHideChinese : kShowChinese);
+
+    // 7-11. The show-Chinese switches of recall, dictation, word fill, ordering and reverse
+    // dictation: 0 hides the Chinese label and shows its placeholder, the menu item offering the
+    // opposite of the current state.
+    struct Switch {
+        int value;
+        Variant& check;
+        platform::forms::Menu& item;
+        platform::forms::Label& chinese;
+        platform::forms::Label& placeholder;
+    };
+    const Switch switches[] = {
+        {21, ClickChineseCheck, m.ClickSetChinese, ClickWordChineseLabel, Label1(122)},
+        {22, WordChineseCheck, m.SenSetChinese, WriteWordChineseLabel, Label1(115)},
+        {59, GetChineseCheck, m.GetChinese, Label1(118), Label1(119)},
+        {60, OrderChineseCheck, m.OrderSetChinese, Label1(120), Label1(121)},
+        {61, BackChineseCheck, m.BackSetChinese, Label1(116), Label1(117)},
+    };
+    for (const Switch& s : switches) {
+        takeNumber(*this, s.value, s.check);
+        if (equalsOrUnevaluable(s.check, 0)) {
+            s.item.setCaption(kShowChinese);
+            s.chinese.setMousePointer(kCustomPointer);
+            s.chinese.setVisible(false);
+            s.placeholder.setVisible(true);
+        } else {
+            s.item.setCaption(kHideChinese);
+            s.chinese.setVisible(true);
+            s.placeholder.setVisible(false);
+        }
+    }
+
+    // 12. Free spelling's two switches, applied when the lesson opens.
+    takeNumber(*this, 23, WriteEnglishCheck);
+    takeNumber(*this, 24, WriteChineseCheck);
+
+    // 13. Sentence browse waits after the repeats (0) or goes on to the next sentence.
+    takeNumber(*this, 25, PlayMode);
+    const bool waits = equalsOrUnevaluable(PlayMode, 0);
+    m.SenReadSet(0).setChecked(waits);
+    m.SenReadSet(1).setChecked(!waits);
+
+    // 14. English subtitles: on only for exactly 1. No sentence has been laid out yet, so the
+    // loop over the subtitle words touches none at start.
+    takeNumber(*this, 26, VideoEnglishCheck);
+    const bool english = isEqual(VideoEnglishCheck, 1).value_or(false);
+    m.VideoSetEnglish.setCaption(english ? QStringLiteral(u"关闭英文字幕")
+                                         : QStringLiteral(u"显示英文字幕"));
+    showPictureFile(Image12, english ? QStringLiteral("\\Bitmap\\EnglishCheck_1.jpg")
+                                     : QStringLiteral("\\Bitmap\\EnglishCheck_0.jpg"));
+    Form15& subtitles = form15();
+    const int words = indexOf(SenWordCount).value_or(0);
+    for (int i = 1; i <= words; ++i) {
+        subtitles.Label1(i).setVisible(english);
+    }
+
+    // 15. Chinese subtitles: off only for 0.
+    takeNumber(*this, 27, VideoChineseCheck);
+    const bool chinese = !equalsOrUnevaluable(VideoChineseCheck, 0);
+    m.VideoSetChinese.setCaption(chinese ? QStringLiteral(u"关闭中文字幕")
+                                         : QStringLiteral(u"显示中文字幕"));
+    showPictureFile(Image13, chinese ? QStringLiteral("\\Bitmap\\ChineseCheck_1.jpg")
+                                     : QStringLiteral("\\Bitmap\\ChineseCheck_0.jpg"));
+    subtitles.Label2.setVisible(chinese);
+
+    // 16. The new-word colour, and the colour kept for switching the highlight back on: the
+    // stored one, or the current colour when none was kept ("0").
+    takeNumber(*this, 28, WordColor);
+    if (TM30.isText() && TM30.toText() == QStringLiteral("0")) {
+        TM30 = WordColor;
+    }
+    LastWordColor = TM30;
+
+    // 17. The cue options of word fill.
+    tickFromValue(*this, 29, m.CurrentWordChinese);
+    tickFromValue(*this, 57, m.CurrentWordFrist);
+    tickFromValue(*this, 30, m.CurrentWordPron);
+    tickFromValue(*this, 31, m.CurrentWordEnglish);
+    tickFromValue(*this, 32, m.CurrentWordRead);
+
+    // 18. The sentence engine. The media player ("2", or no number at all) needs its host window;
+    // when that cannot load, the backup engine takes over.
+    WmpEnable = 0;
+    takeText(*this, 34, VoiceEngine);
+    if (!VoiceEngine.isEmpty() && equalsOrUnevaluable(VoiceEngine, 2)) {
+        videoForm().load();
+        if (equalsOrUnevaluable(WmpEnable, 0)) {
+            VoiceEngine = 1;
+        }
+    }
+    const bool backup = isEqual(VoiceEngine, Variant(QStringLiteral("1"))).value_or(false);
+    if (backup) {
+        Option3.setValue(true);
+        Option4.setValue(false);
+    } else {
+        Option4.setValue(true);
+        Option3.setValue(false);
+    }
+    // The backup engine has no speed change, so its speed choice is not offered.
+    if (!Option4.value()) {
+        m.PlayRate.setVisible(false);
+    }
+}
+
+}  // namespace Didede
