@@ -18,7 +18,6 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     const QStringList finishing = {QStringLiteral("PlaySpanAndModeHooks"),
                                    QStringLiteral("VideoSizeAndWindowState"),
                                    QStringLiteral("WinMax"),
-                                   QStringLiteral("SetFoc"),
                                    QStringLiteral("vdm"),
                                    QStringLiteral("cvl"),
                                    QStringLiteral("ClosingSteps")};

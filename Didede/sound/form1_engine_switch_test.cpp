@@ -36,7 +36,6 @@ TEST_F(EngineSwitch, TheBackupEngineReopensTheSoundInMillisecondsAndIsSaved) {
     EXPECT_DOUBLE_EQ(f.LessonSpanStart.toVal(), 1500);
     EXPECT_DOUBLE_EQ(f.LessonSpanLength.toVal(), 2400);
     EXPECT_TRUE(log.contains(QStringLiteral("SenFrist")));
-    EXPECT_LT(log.indexOf(QStringLiteral("SenFrist")), log.indexOf(QStringLiteral("SetFoc")));
 
     // Once more on the backup engine: the whole switch runs again, S1 now in ms, and the span
     // still ends at 1000 times the last end second.

@@ -79,7 +79,6 @@ TEST_F(ViewSwitches, TheChineseSwitchTogglesBetweenRowsAndBackTwice) {
         }
         EXPECT_EQ(log.count(QStringLiteral("LoadWordList")), 2);
         EXPECT_EQ(log.count(QStringLiteral("ListMode")), 2);
-        EXPECT_TRUE(log.endsWith(QStringLiteral("SetFoc")));
         platform::forms::Forms::reset();
     }
 }

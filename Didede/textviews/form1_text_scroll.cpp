@@ -126,7 +126,7 @@ void Form1::SetWordTop() {
 
 void Form1::Timer18_Timer() {
     Timer18.setEnabled(false);
-    SetFocPlaceholder(*this);
+    SetFoc();
 }
 
 }  // namespace Didede

@@ -68,7 +68,7 @@ void Form1::kmb() {
     SetWordTop();
     ListModePlaceholder(*this);
     HoverRowIndex = 0;
-    SetFocPlaceholder(*this);
+    SetFoc();
 }
 
 void Form1::SetEnglishMode() {
