@@ -531,7 +531,8 @@ TEST_F(DidedeFolder, TheFirstLessonCarriesEveryMarkTheTextViewsShow) {
     const auto text = lessons::readLessonFile(QString::fromUtf8(course.name), 1);
     ASSERT_TRUE(text);
     const QStringList records = lessons::splitRecords(*text);
-    ASSERT_EQ(records.size(), 3);
+    // The fourth sentence is the long one that wraps in sentence browse.
+    ASSERT_EQ(records.size(), 4);
     // "Hello, I am Lily.": a blank token between the words, none before the comma.
     const QStringList tokens =
         lessons::wordTokens(lessons::recordField(records[0], lessons::kEnglishField));

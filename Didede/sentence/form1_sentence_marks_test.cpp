@@ -146,6 +146,9 @@ TEST_F(SentenceMarks, TheViewOfModes1And3StaysWhereTheUserLeftIt) {
         Form1& f = withPlainLesson(2);
         loadWordLabels(f);
         f.ModeIndex = c.mode;
+        // Both canvases taller than their views, scrolled far from the sentence.
+        f.MainPicture.setHeight(200000);
+        f.AllWordMainPicture.setHeight(200000);
         f.MainPicture.setTop(kLeft);
         f.AllWordMainPicture.setTop(kLeft);
         show(f, 2);

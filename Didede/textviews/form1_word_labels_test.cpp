@@ -67,6 +67,10 @@ TEST_F(WordLabels, SpeakersNotesAndKeyMarksComeFromTheirFields) {
         s.key = c.key;
         Form1& f = window();
         f.ShowLessonMode = c.lessonMode;
+        // Key sentences marked by their icon (a first start highlights them instead).
+        for (int i = 0; i <= 2; ++i) {
+            form2().KeySenMode(i).setChecked(i == 0);
+        }
         openLesson({s});
         EXPECT_EQ(f.CharLabel(1).caption(), c.caption);
         EXPECT_EQ(f.NoteImage(1).isVisible(), c.noteShown);
