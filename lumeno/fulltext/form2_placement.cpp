@@ -3,6 +3,7 @@
 // either over the main window's rectangle or over the whole screen above the task bar, its skin
 // images tiled along the longer edges.
 #include "lumeno/fulltext/form2.h"
+#include "lumeno/fulltext/page_fonts.h"
 #include "lumeno/fulltext/skin_tiles.h"
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
@@ -14,20 +15,8 @@
 namespace lumeno {
 
 void Form2::SetPageFonts() {
-    Form6& main = form6();
-    auto setFont = [&main](Label& label, int sizeIndex, int nameIndex) {
-        // A size that is empty or not a number leaves the design size.
-        if (const std::optional<float> size =
-                platform::runtime::cSng(main.Label10(sizeIndex).caption());
-            size && *size > 0) {
-            label.setFontSize(*size);
-        }
-        if (!main.Label10(nameIndex).caption().isEmpty()) {
-            label.setFontName(main.Label10(nameIndex).caption());
-        }
-    };
-    setFont(Label1(0), 8, 9);
-    setFont(Label2(0), 10, 11);
+    ApplyStoredPageFont(Label1(0), 8, 9);
+    ApplyStoredPageFont(Label2(0), 10, 11);
     Label12(13).setFontName(Label2(0).fontName());
     Label12(13).setFontSize(Label2(0).fontSize());
 }

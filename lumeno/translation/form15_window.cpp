@@ -3,6 +3,7 @@
 // the settings menu, the spelling box and the size switch. The settings come from the main
 // window's hidden labels at every load and are never written back; the window hands back only
 // its mode (pu) and, by its size switch, the maximise setting.
+#include "lumeno/fulltext/page_fonts.h"
 #include "lumeno/fulltext/skin_tiles.h"
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
@@ -119,20 +120,8 @@ void Form15::Form_Load() {
 }
 
 void Form15::SetPageFonts() {
-    Form6& main = form6();
-    auto setFont = [&main](Label& label, int sizeIndex, int nameIndex) {
-        // A size that is empty or not a number leaves the design size.
-        if (const std::optional<float> size =
-                platform::runtime::cSng(main.Label10(sizeIndex).caption());
-            size && *size > 0) {
-            label.setFontSize(*size);
-        }
-        if (!main.Label10(nameIndex).caption().isEmpty()) {
-            label.setFontName(main.Label10(nameIndex).caption());
-        }
-    };
-    setFont(Label1(0), 8, 9);
-    setFont(Label2(0), 10, 11);
+    ApplyStoredPageFont(Label1(0), 8, 9);
+    ApplyStoredPageFont(Label2(0), 10, 11);
     Label12(9).setFontName(Label1(0).fontName());
     Label12(9).setFontSize(Label1(0).fontSize());
     Label12(10).setFontName(Label2(0).fontName());
