@@ -87,6 +87,10 @@ void SetNumFormPlaceholder(Form1& form) {
     note(form, "SetNumForm");
 }
 
+void IntoNextLessonPlaceholder(Form1& form) {
+    note(form, "IntoNextLesson");
+}
+
 void HideHintWindowPlaceholder(Form1& form) {
     note(form, "HideHintWindow");
 }

@@ -42,5 +42,7 @@ void ClearStudyCounterMemoryPlaceholder(Form1& form);
 void SetMovieSizePlaceholder(Form1& form);
 void SetNumFormPlaceholder(Form1& form);
 void HideHintWindowPlaceholder(Form1& form);
+// Opens the next lesson of the course (after the last, its first lesson).
+void IntoNextLessonPlaceholder(Form1& form);
 
 }  // namespace Didede

@@ -90,6 +90,18 @@ void Form1::DesignModeControls() {
     designTimer(Timer25.add(12), 2000);
     designTimer(Timer25.add(29), 1000);
     designTimer(Timer25.add(48), 100);
+    // The rest of the delay array, 0 to 59: every slot exists from the start, so arming or
+    // disarming one never addresses a missing member. Slots whose delay is known get it here.
+    const std::pair<int, int> delays[] = {{5, 2000}, {22, 300}, {23, 850}, {26, 200},
+                                          {27, 500}, {46, 10},  {52, 100}};
+    for (int i = 0; i <= 59; ++i) {
+        if (!Timer25.isLoaded(i)) {
+            designTimer(Timer25.add(i), 0);
+        }
+    }
+    for (const auto& [index, interval] : delays) {
+        Timer25(index).setInterval(interval);
+    }
 
     // --- Extras of the panel switch ---
     AllChineseCheckLabel.setContainer(&AllWordModePicture);

@@ -134,6 +134,8 @@ void Form1::Timer25_Timer(int index) {
             ListeningTickPlaceholder(*this);
             break;
         default:
+            // A slot whose action is not built yet: it still fires only once.
+            Timer25(index).setEnabled(false);
             break;
     }
 }
