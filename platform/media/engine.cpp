@@ -14,6 +14,11 @@ Engine::Factory& installedFactory() {
     return factory;
 }
 
+int& generation() {
+    static int value = 0;
+    return value;
+}
+
 bool& nullOutputFlag() {
     static bool on = qEnvironmentVariableIntValue("MEDIA_NULL_OUTPUT") == 1;
     return on;
@@ -32,6 +37,11 @@ std::unique_ptr<Engine> Engine::create() {
 
 void Engine::setFactory(Factory factory) {
     installedFactory() = std::move(factory);
+    ++generation();
+}
+
+int Engine::factoryGeneration() {
+    return generation();
 }
 
 void Engine::postStateChanged(PlayState state) {

@@ -42,6 +42,9 @@ class Engine : public QObject {
     static std::unique_ptr<Engine> create();
     // Installs the factory that create() uses; an empty factory restores libmpv.
     static void setFactory(Factory factory);
+    // Counts the factory changes, so a long-lived holder of an engine can tell that engines
+    // are now made another way and make its own again.
+    static int factoryGeneration();
 
     // Opens `file` (a real path), replacing any open file. State becomes Paused or Playing at
     // once; opened() or failed() follows. The name reaches the engine only as an argument.

@@ -17,6 +17,13 @@ void InterfaceSound::play(const QString& wavPath) {
         stop();  // a new sound cuts the old one even when it cannot play itself
         return;
     }
+    if (engineGeneration_ != Engine::factoryGeneration()) {
+        // Engines are made another way now (the shared player outlives whoever installed the
+        // old factory): drop the old engine and try again.
+        engine_.reset();
+        engineTried_ = false;
+        engineGeneration_ = Engine::factoryGeneration();
+    }
     if (!engine_ && !engineTried_) {
         engineTried_ = true;
         engine_ = Engine::create();

@@ -32,6 +32,7 @@ class InterfaceSound : public QObject {
   private:
     std::unique_ptr<Engine> engine_;
     bool engineTried_ = false;
+    int engineGeneration_ = -1;  // the factory generation the engine (or its absence) came from
 };
 
 }  // namespace platform::media

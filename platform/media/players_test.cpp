@@ -2,6 +2,8 @@
 // sound-file facts, on the simulated engine and the virtual clock.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -100,6 +102,23 @@ TEST_F(PlayersTest, InterfaceSoundNewCutsOldAndMissingIsSilent) {
     EXPECT_EQ(log, (QStringList{"open \"" + click + "\" playing", "open \"" + ding + "\" playing",
                                 "close"}));
     EXPECT_EQ(media_.enginesMade(), 1);
+}
+
+// A program-wide player outlives the simulated media of one test: it must not reach back into
+// the old one, and it plays through the next one.
+TEST_F(PlayersTest, InterfaceSoundOutlivingItsEngineMakerPlaysThroughTheNextOne) {
+    const QString click = dir_.filePath("click.wav");
+    ASSERT_TRUE(writeWavFile(click, QByteArray(800, '\0'), 8000, 1));
+    InterfaceSound sound;
+    auto first = std::make_unique<SimulatedMedia>();
+    sound.play(click);
+    EXPECT_EQ(first->enginesMade(), 1);
+    first.reset();
+    sound.stop();  // the old engine is cut off: nothing happens, nothing breaks
+    SimulatedMedia next;
+    sound.play(click);
+    EXPECT_EQ(next.enginesMade(), 1);
+    EXPECT_EQ(next.log(1), QStringList{"open \"" + click + "\" playing"});
 }
 
 class RecordingSpeech : public SpeechBackend {

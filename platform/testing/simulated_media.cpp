@@ -47,12 +47,26 @@ SimulatedEngine::SimulatedEngine(SimulatedMedia* media, int id)
 
 SimulatedEngine::~SimulatedEngine() {
     cancelEnd();
-    auto& list = media_->engines_;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (media_ != nullptr) {
+        auto& list = media_->engines_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+}
+
+void SimulatedEngine::orphan() {
+    cancelEnd();
+    media_ = nullptr;
+    clock_ = nullptr;
+    file_.clear();
+    duration_ = 0;
+    base_ = 0;
+    state_ = PlayState::Closed;
 }
 
 void SimulatedEngine::log(const QString& line) {
-    media_->log_.append(QStringLiteral("#%1 ").arg(id_) + line);
+    if (media_ != nullptr) {
+        media_->log_.append(QStringLiteral("#%1 ").arg(id_) + line);
+    }
 }
 
 double SimulatedEngine::position() const {
@@ -77,7 +91,7 @@ void SimulatedEngine::settlePosition() {
 
 void SimulatedEngine::cancelEnd() {
     if (endTimer_ != 0) {
-        if (clock_ == &runtime::Clock::current()) {
+        if (clock_ != nullptr && clock_ == &runtime::Clock::current()) {
             clock_->cancel(endTimer_);
         }
         endTimer_ = 0;
@@ -114,7 +128,7 @@ void SimulatedEngine::open(const QString& file, bool paused) {
     cancelEnd();
     file_ = file;
     end_ = -1;
-    const double length = media_->durationOf(file);
+    const double length = media_ != nullptr ? media_->durationOf(file) : -1;
     if (length < 0) {
         duration_ = 0;
         base_ = 0;
@@ -236,6 +250,11 @@ SimulatedMedia::SimulatedMedia() {
 
 SimulatedMedia::~SimulatedMedia() {
     media::Engine::setFactory({});
+    // An engine kept by a longer-lived holder (a program-wide player) must not reach back into
+    // this object or its clock: it stays, closed, and fails to open anything.
+    for (SimulatedEngine* engine : engines_) {
+        engine->orphan();
+    }
 }
 
 std::unique_ptr<media::Engine> SimulatedMedia::make() {

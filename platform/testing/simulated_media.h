@@ -53,6 +53,9 @@ class SimulatedEngine : public media::Engine {
 
     // The number shown in log lines (1 for the first engine made, and so on).
     int id() const { return id_; }
+    // Cuts the engine off from its (ending) SimulatedMedia and clock: closed, logs nothing,
+    // opens nothing.
+    void orphan();
     // The video surface given to it.
     media::VideoSurface* videoSurface() const { return surface_; }
 
