@@ -1,4 +1,6 @@
 // Splitting the lesson into the record store: the first steps of every turn of the sentence loop.
+#include <optional>
+
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
@@ -6,6 +8,33 @@
 namespace Didede {
 
 using platform::runtime::val;
+
+namespace {
+
+// The value of a text of one to nine ASCII digits and nothing else (as Val reads it), without the
+// general number reader: the counter and the scores of a lesson are such texts.
+std::optional<qint64> wholeNumber(const QString& text) {
+    const qsizetype n = text.size();
+    if (n == 0 || n > 9) {
+        return std::nullopt;
+    }
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// Val of `text`.
+double numberOf(const QString& text) {
+    const std::optional<qint64> whole = wholeNumber(text);
+    return whole ? static_cast<double>(*whole) : val(text);
+}
+
+}  // namespace
 
 void Form1::ResetRecordScan() {
     // The whole lesson is cut in one go, so that each turn of the loop only hands its record
@@ -62,8 +91,11 @@ void Form1::SplitRecord(int i) {
     const QString score = cut->field(lessons::kDictationScoreField);
     cut->record = QString();  // the record store holds it now
     if (!score.isEmpty()) {
-        WriteCountLabel.setCaption(platform::runtime::cStr(val(WriteCountLabel.caption()) + 1));
-        WriteTotal = WriteTotal.toVal() + val(score);
+        const QString count = WriteCountLabel.caption();
+        const std::optional<qint64> whole = wholeNumber(count);
+        WriteCountLabel.setCaption(whole ? QString::number(*whole + 1)
+                                         : platform::runtime::cStr(val(count) + 1));
+        WriteTotal = WriteTotal.toVal() + numberOf(score);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -190,6 +192,11 @@ class RowFinder {
                 byFirstChar_.push_back(r);
             } else if (find.size() - caret < 3) {
                 atEveryCaret_.push_back(r);
+                if (caret > 0) {
+                    beforeCaret_ |= 1ull << (find[caret - 1].unicode() & 63);
+                } else {
+                    beforeCaret_ = ~0ull;  // tried at every "^"
+                }
             } else {
                 buckets[bucketOf(find[caret + 1], find[caret + 2])].push_back(r);
             }
@@ -212,10 +219,23 @@ class RowFinder {
     // start (and by row where two start together).
     std::vector<Occurrence> findAll(QStringView text) const {
         std::vector<Occurrence> found;
-        forEachStop(text, [&](qsizetype q) { lookUpAt(text, q, &found); });
-        std::sort(found.begin(), found.end(), [](const Occurrence& a, const Occurrence& b) {
-            return a.start != b.start ? a.start < b.start : a.row < b.row;
+        const QChar* const d = text.data();
+        const qsizetype n = text.size();
+        forEachStop(text, [&](qsizetype q) {
+            if (d[q] == u'^') [[likely]] {
+                lookUpAtCaret(d, n, q, &found);
+            } else {
+                lookUpByFirstChar(d, n, q, &found);
+            }
         });
+        // The stops come in order, so the occurrences nearly always do too; only a row found
+        // before its "^" can come after one found at an earlier stop.
+        const auto byStart = [](const Occurrence& a, const Occurrence& b) {
+            return a.start != b.start ? a.start < b.start : a.row < b.row;
+        };
+        if (!std::is_sorted(found.begin(), found.end(), byStart)) {
+            std::sort(found.begin(), found.end(), byStart);
+        }
         return found;
     }
 
@@ -269,43 +289,69 @@ class RowFinder {
         }
     }
 
-    // Adds the rows that occur around the stop at `q`.
-    void lookUpAt(QStringView text, qsizetype q, std::vector<Occurrence>* found) const {
-        const QChar* d = text.data();
-        if (d[q] != u'^') {
-            for (int r : byFirstChar_) {
-                if (find_[r].front() == d[q]) {
-                    tryAt(text, q, r, found);
+    // Adds the rows that occur around the "^" at `q`. Called for every "^" of the lesson, so the
+    // usual stop, where no row starts, is ruled out in a few steps.
+    void lookUpAtCaret(const QChar* d, qsizetype n, qsizetype q,
+                       std::vector<Occurrence>* found) const {
+        // The character before the "^" first: it rules out almost every stop at once.
+        if (beforeCaret_ == ~0ull || (q > 0 && (beforeCaret_ >> (d[q - 1].unicode() & 63) & 1) != 0)) {
+            for (int r : atEveryCaret_) {
+                const int offset = caretOffset_[r];
+                if (offset > 0 && (q < offset || d[q - 1] != find_[r][offset - 1])) {
+                    continue;
                 }
+                tryAt(d, n, q - offset, r, found);
             }
+        }
+        if (q + 2 >= n) {
             return;
         }
-        for (int r : atEveryCaret_) {
-            // The character before the "^" first: it rules out almost every stop at once.
-            const int offset = caretOffset_[r];
-            if (offset > 0 && (q < offset || d[q - 1] != find_[r][offset - 1])) {
-                continue;
-            }
-            tryAt(text, q - offset, r, found);
+        const size_t b = bucketOf(d[q + 1], d[q + 2]);
+        const int first = bucketStart_[b];
+        const int last = bucketStart_[b + 1];
+        for (int i = first; i < last; ++i) {
+            const int r = bucketRows_[static_cast<size_t>(i)];
+            tryAt(d, n, q - caretOffset_[r], r, found);
         }
-        if (q + 2 < text.size()) {
-            const size_t b = bucketOf(d[q + 1], d[q + 2]);
-            for (int i = bucketStart_[b]; i < bucketStart_[b + 1]; ++i) {
-                const int r = bucketRows_[static_cast<size_t>(i)];
-                tryAt(text, q - caretOffset_[r], r, found);
+    }
+
+    // Adds the rows without a "^" that start at `q`.
+    void lookUpByFirstChar(const QChar* d, qsizetype n, qsizetype q,
+                           std::vector<Occurrence>* found) const {
+        for (int r : byFirstChar_) {
+            if (find_[r].front() == d[q]) {
+                tryAt(d, n, q, r, found);
             }
         }
     }
 
-    void tryAt(QStringView text, qsizetype start, int row, std::vector<Occurrence>* found) const {
+    void tryAt(const QChar* d, qsizetype n, qsizetype start, int row,
+               std::vector<Occurrence>* found) const {
         const QStringView find = find_[row];
-        if (start < 0 || start + find.size() > text.size()) {
+        const qsizetype size = find.size();
+        if (start < 0 || start + size > n) {
             return;
         }
-        // Character by character: most tries fail at the first or second one.
-        const QChar* at = text.data() + start;
-        for (qsizetype i = 0; i < find.size(); ++i) {
-            if (at[i] != find[i]) {
+        // Four characters at a time: most tries fail within the first eight.
+        const char* at = reinterpret_cast<const char*>(d + start);
+        const char* f = reinterpret_cast<const char*>(find.data());
+        const size_t bytes = static_cast<size_t>(size) * sizeof(QChar);
+        size_t i = 0;
+        for (; i + 8 <= bytes; i += 8) {
+            std::uint64_t a;
+            std::uint64_t b;
+            std::memcpy(&a, at + i, 8);
+            std::memcpy(&b, f + i, 8);
+            if (a != b) {
+                return;
+            }
+        }
+        for (; i < bytes; i += 2) {
+            std::uint16_t a;
+            std::uint16_t b;
+            std::memcpy(&a, at + i, 2);
+            std::memcpy(&b, f + i, 2);
+            if (a != b) {
                 return;
             }
         }
@@ -360,6 +406,8 @@ class RowFinder {
     std::vector<quint16> bucketStart_;
     std::vector<int> bucketRows_;
     std::vector<int> atEveryCaret_;
+    // Bit c % 64 set for every character c that stands before the "^" of a row of atEveryCaret_.
+    std::uint64_t beforeCaret_ = 0;
     std::vector<int> byFirstChar_;
     std::vector<char16_t> stops_;  // "^" and the first characters of the rows without one
 };
@@ -430,28 +478,52 @@ void applyLessonFixUps(QString& lesson) {
         tangled.push_back({begin, end});
     }
 
-    QString out;
-    out.reserve(lesson.size() + lesson.size() / 16);
+    // The result in pieces: each a stretch of the lesson kept as it is, then the text put in the
+    // place of an occurrence or of a tangled stretch. Measured first, so that the result is made in
+    // one allocation and copied into once.
+    struct Piece {
+        qsizetype keepFrom;
+        qsizetype keepTo;
+        QStringView put;
+    };
+    std::vector<QString> rewritten;  // the tangled stretches, row after row
+    rewritten.reserve(tangled.size());
+    std::vector<Piece> pieces;
+    pieces.reserve(found.size() + 1);
     qsizetype copied = 0;
+    qsizetype size = 0;
     size_t next = 0;
     for (size_t i = 0; i < found.size();) {
         const Occurrence& o = found[i];
         if (next < tangled.size() && o.start >= tangled[next].begin) {
             const Stretch s = tangled[next++];
-            out.append(text.mid(copied, s.begin - copied));
-            out.append(eachRowInTurn(text.mid(s.begin, s.end - s.begin)));
+            rewritten.push_back(eachRowInTurn(text.mid(s.begin, s.end - s.begin)));
+            pieces.push_back({copied, s.begin, rewritten.back()});
             copied = s.end;
             while (i < found.size() && found[i].start < s.end) {
                 ++i;
             }
-            continue;
+        } else {
+            pieces.push_back({copied, o.start, finder.replacement(o.row)});
+            copied = endOf(o);
+            ++i;
         }
-        out.append(text.mid(copied, o.start - copied));
-        out.append(finder.replacement(o.row));
-        copied = endOf(o);
-        ++i;
+        size += pieces.back().keepTo - pieces.back().keepFrom + pieces.back().put.size();
     }
-    out.append(text.mid(copied));
+    pieces.push_back({copied, text.size(), QStringView()});
+    size += text.size() - copied;
+
+    QString out(size, Qt::Uninitialized);
+    QChar* w = out.data();
+    for (const Piece& piece : pieces) {
+        const qsizetype keep = piece.keepTo - piece.keepFrom;
+        std::memcpy(w, text.data() + piece.keepFrom, static_cast<size_t>(keep) * sizeof(QChar));
+        w += keep;
+        if (!piece.put.isEmpty()) {
+            std::memcpy(w, piece.put.data(), static_cast<size_t>(piece.put.size()) * sizeof(QChar));
+            w += piece.put.size();
+        }
+    }
     lesson = std::move(out);
 }
 

@@ -1,5 +1,6 @@
 #include "Didede/lessons/lesson_record.h"
 
+#include <algorithm>
 #include <bit>
 #include <iterator>
 
@@ -235,9 +236,10 @@ CutRecord cutRecord(const LessonCut& cut, const RecordPlaces& places) {
         return out;
     }
     // 13 "#" of padding at the end: the places of the record stay, the padding adds its own.
-    out.record.reserve(raw.size() + kPadding);
-    out.record.append(raw);
-    out.record.append(QLatin1String("#############"));  // kPadding of them
+    out.record = QString(raw.size() + kPadding, Qt::Uninitialized);
+    QChar* const o = out.record.data();
+    std::copy(raw.begin(), raw.end(), o);
+    std::fill(o + raw.size(), o + raw.size() + kPadding, QChar(u'#'));
     size_t placed = 0;
     for (; placed < out.hashPos.size() && places.hashes[placed] >= 0; ++placed) {
         out.hashPos[placed] = static_cast<int>(places.hashes[placed] - places.begin) + 1;

@@ -404,11 +404,13 @@ void Reader::scanPlainBody() {
         if (c != '\\') {
             break;  // a group opens or closes
         }
-        // A run of "\'hh" escapes (how the writer stores every byte outside ASCII).
-        while (end_ - p >= 4 && p[0] == '\\' && p[1] == '\'' && out < outEnd) {
+        // A run of "\'hh" escapes (how the writer stores every byte outside ASCII): a Chinese
+        // text is nothing else, so each escape is read in a few steps.
+        for (qsizetype room = std::min<qsizetype>((end_ - p) / 4, outEnd - out); room > 0;
+             --room) {
             const int hi = hexValue(p[2]);
             const int lo = hexValue(p[3]);
-            if (hi < 0 || lo < 0) {
+            if (p[0] != '\\' || p[1] != '\'' || (hi | lo) < 0) {
                 break;
             }
             *out++ = static_cast<char>(hi * 16 + lo);
