@@ -13,7 +13,7 @@ namespace {
 
 // The value of a text of one to nine ASCII digits and nothing else (as Val reads it), without the
 // general number reader: the counter and the scores of a lesson are such texts.
-std::optional<qint64> wholeNumber(const QString& text) {
+std::optional<qint64> wholeNumber(QStringView text) {
     const qsizetype n = text.size();
     if (n == 0 || n > 9) {
         return std::nullopt;
@@ -29,9 +29,9 @@ std::optional<qint64> wholeNumber(const QString& text) {
 }
 
 // Val of `text`.
-double numberOf(const QString& text) {
+double numberOf(QStringView text) {
     const std::optional<qint64> whole = wholeNumber(text);
-    return whole ? static_cast<double>(*whole) : val(text);
+    return whole ? static_cast<double>(*whole) : val(text.toString());
 }
 
 }  // namespace
@@ -88,8 +88,7 @@ void Form1::SplitRecord(int i) {
     for (size_t k = 0; k < cut->hashPos.size(); ++k) {
         *hashPos[k] = cut->hashPos[k];
     }
-    const QString score = cut->field(lessons::kDictationScoreField);
-    cut->record = QString();  // the record store holds it now
+    const QStringView score = cut->fieldView(lessons::kDictationScoreField);
     if (!score.isEmpty()) {
         const QString count = WriteCountLabel.caption();
         const std::optional<qint64> whole = wholeNumber(count);
@@ -97,6 +96,7 @@ void Form1::SplitRecord(int i) {
                                          : platform::runtime::cStr(val(count) + 1));
         WriteTotal = WriteTotal.toVal() + numberOf(score);
     }
+    cut->record = QString();  // the record store holds it now
 }
 
 void Form1::OpenLessonRecords() {

@@ -199,6 +199,14 @@ class RowFinder {
                 }
             } else {
                 buckets[bucketOf(find[caret + 1], find[caret + 2])].push_back(r);
+                if (find.size() - caret > kFilterChars) {
+                    std::uint64_t key;
+                    std::memcpy(&key, find.data() + caret + 1, sizeof key);
+                    const size_t h = filterOf(key);
+                    filter_[h / 64] |= 1ull << (h % 64);
+                } else {
+                    shortFirst_ |= 1ull << (find[caret + 1].unicode() & 63);
+                }
             }
         }
         stops_.push_back(u'^');
@@ -223,7 +231,9 @@ class RowFinder {
         const qsizetype n = text.size();
         forEachStop(text, [&](qsizetype q) {
             if (d[q] == u'^') [[likely]] {
-                lookUpAtCaret(d, n, q, &found);
+                if (mayStartARowAt(d, n, q)) {
+                    lookUpAtCaret(d, n, q, &found);
+                }
             } else {
                 lookUpByFirstChar(d, n, q, &found);
             }
@@ -249,44 +259,75 @@ class RowFinder {
   private:
     static constexpr size_t kBuckets = 4096;
     static constexpr size_t kVectorStops = 3;  // the characters the vector loop looks for at once
+    // The characters after a "^" that the filter of mayStartARowAt looks at, and its size.
+    static constexpr qsizetype kFilterChars = 4;
+    static constexpr size_t kFilterBits = 4096;
+    static size_t filterOf(std::uint64_t fourChars) {
+        return static_cast<size_t>((fourChars * 0x9E3779B97F4A7C15ull) >> 52) & (kFilterBits - 1);
+    }
     static size_t bucketOf(QChar a, QChar b) {
         return (size_t(a.unicode()) * 31u + b.unicode()) & (kBuckets - 1);
     }
 
     // Calls `visit` with the position of every "^" of `text` and of every first character of a
-    // row without one, in order; eight characters at a time where the processor allows.
+    // row without one, in order; sixteen characters at a time where the processor allows.
+    // `visit` is called from one place only, so that it is made part of the loop.
     template <class Visit>
     void forEachStop(QStringView text, Visit visit) const {
         const QChar* d = text.data();
         const qsizetype n = text.size();
-        qsizetype q = 0;
 #if defined(__SSE2__)
-        if (stops_.size() <= kVectorStops) {
-            __m128i wanted[kVectorStops];
-            for (size_t i = 0; i < kVectorStops; ++i) {
-                const char16_t c = stops_[std::min(i, stops_.size() - 1)];
-                wanted[i] = _mm_set1_epi16(static_cast<short>(c));
-            }
-            for (; n - q >= 8; q += 8) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + q));
-                __m128i hit = _mm_cmpeq_epi16(v, wanted[0]);
-                for (size_t i = 1; i < kVectorStops; ++i) {
-                    hit = _mm_or_si128(hit, _mm_cmpeq_epi16(v, wanted[i]));
-                }
-                for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0;
-                     mask &= mask - 1) {
-                    const int bit = std::countr_zero(mask);
-                    mask &= ~(1u << bit);  // each character sets two bits
-                    visit(q + bit / 2);
-                }
-            }
+        const bool vector = stops_.size() <= kVectorStops;
+        __m128i wanted[kVectorStops];
+        for (size_t i = 0; i < kVectorStops; ++i) {
+            const char16_t c = stops_[std::min(i, stops_.size() - 1)];
+            wanted[i] = _mm_set1_epi16(static_cast<short>(c));
         }
+        const auto hits = [&wanted](const QChar* p) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            __m128i hit = _mm_cmpeq_epi16(v, wanted[0]);
+            for (size_t i = 1; i < kVectorStops; ++i) {
+                hit = _mm_or_si128(hit, _mm_cmpeq_epi16(v, wanted[i]));
+            }
+            return hit;
+        };
 #endif
-        for (; q < n; ++q) {
-            if (std::find(stops_.begin(), stops_.end(), d[q].unicode()) != stops_.end()) {
-                visit(q);
+        for (qsizetype q = 0; q < n; q += 16) {
+            // One bit for each of the sixteen characters from q that is a stop.
+            unsigned mask = 0;
+            bool masked = false;
+#if defined(__SSE2__)
+            if (vector && n - q >= 16) {
+                mask = static_cast<unsigned>(
+                    _mm_movemask_epi8(_mm_packs_epi16(hits(d + q), hits(d + q + 8))));
+                masked = true;
+            }
+#endif
+            for (qsizetype i = 0; !masked && i < 16 && q + i < n; ++i) {
+                if (std::find(stops_.begin(), stops_.end(), d[q + i].unicode()) != stops_.end()) {
+                    mask |= 1u << i;
+                }
+            }
+            for (; mask != 0; mask &= mask - 1) {
+                visit(q + std::countr_zero(mask));
             }
         }
+    }
+
+    // False when no row can occur around the "^" at `q`: the four characters after it are none
+    // that a row has after its "^", nor the first one after it of a row that has fewer, nor the
+    // character before it that of a row whose "^" comes last. The usual stop ends here.
+    bool mayStartARowAt(const QChar* d, qsizetype n, qsizetype q) const {
+        if (n - q <= kFilterChars) {
+            return true;  // the end of the text: the full look-up
+        }
+        std::uint64_t key;
+        std::memcpy(&key, d + q + 1, sizeof key);
+        const size_t h = filterOf(key);
+        return (filter_[h / 64] >> (h % 64) & 1) != 0 ||
+               (shortFirst_ >> (d[q + 1].unicode() & 63) & 1) != 0 ||
+               beforeCaret_ == ~0ull ||
+               (q > 0 && (beforeCaret_ >> (d[q - 1].unicode() & 63) & 1) != 0);
     }
 
     // Adds the rows that occur around the "^" at `q`. Called for every "^" of the lesson, so the
@@ -408,6 +449,11 @@ class RowFinder {
     std::vector<int> atEveryCaret_;
     // Bit c % 64 set for every character c that stands before the "^" of a row of atEveryCaret_.
     std::uint64_t beforeCaret_ = 0;
+    // Bit filterOf(the four characters after the "^") set for every bucketed row that has more
+    // than four characters after its "^"; bit c % 64 of shortFirst_ set for the first character
+    // after the "^" of every other bucketed row.
+    std::array<std::uint64_t, kFilterBits / 64> filter_{};
+    std::uint64_t shortFirst_ = 0;
     std::vector<int> byFirstChar_;
     std::vector<char16_t> stops_;  // "^" and the first characters of the rows without one
 };

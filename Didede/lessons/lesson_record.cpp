@@ -118,40 +118,64 @@ QString normaliseRecord(const QString& record) {
 }
 
 QString CutRecord::field(int k) const {
+    return fieldView(k).toString();
+}
+
+QStringView CutRecord::fieldView(int k) const {
     if (k < 0 || k >= static_cast<int>(hashPos.size()) || hashPos[size_t(k)] == 0) {
         return {};
     }
     const int begin = k == 0 ? 0 : hashPos[size_t(k) - 1];
-    return record.mid(begin, hashPos[size_t(k)] - 1 - begin);
+    return QStringView(record).mid(begin, hashPos[size_t(k)] - 1 - begin);
 }
 
 namespace {
 
-// Calls `visit` with the position of every "*", "#" and "@" of the text from `from` on, in order;
-// eight characters at a time where the processor allows.
-template <class Visit>
-void forEachMark(const QChar* d, qsizetype from, qsizetype n, Visit visit) {
-    qsizetype q = from;
+// Calls `onHash` with the position of every "#" and `onOther` with that of every "*" and "@" of
+// the text from `from` on, all in order; sixteen characters at a time where the processor allows.
+// Each is called from one place only, so that it is made part of the loop.
+template <class OnHash, class OnOther>
+void forEachMark(const QChar* d, qsizetype from, qsizetype n, OnHash onHash, OnOther onOther) {
 #if defined(__SSE2__)
     const __m128i star = _mm_set1_epi16('*');
     const __m128i hash = _mm_set1_epi16('#');
     const __m128i at = _mm_set1_epi16('@');
-    for (; n - q >= 8; q += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + q));
-        const __m128i hit =
-            _mm_or_si128(_mm_cmpeq_epi16(v, star),
-                         _mm_or_si128(_mm_cmpeq_epi16(v, hash), _mm_cmpeq_epi16(v, at)));
-        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0;
-             mask &= mask - 1) {
-            const int bit = std::countr_zero(mask);
-            mask &= ~(1u << bit);  // each character sets two bits
-            visit(q + bit / 2);
-        }
-    }
+    // One bit for each of the sixteen characters at `p` that equals one of `a` (and `b`).
+    const auto bits = [](const QChar* p, __m128i a, __m128i b) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
+        return static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_packs_epi16(_mm_or_si128(_mm_cmpeq_epi16(lo, a), _mm_cmpeq_epi16(lo, b)),
+                            _mm_or_si128(_mm_cmpeq_epi16(hi, a), _mm_cmpeq_epi16(hi, b)))));
+    };
 #endif
-    for (; q < n; ++q) {
-        if (d[q] == u'*' || d[q] == u'#' || d[q] == u'@') {
-            visit(q);
+    for (qsizetype q = from; q < n; q += 16) {
+        // One bit for each of the sixteen characters from q that is a "#", and for each that is a
+        // "*" or "@".
+        unsigned hashes = 0;
+        unsigned others = 0;
+#if defined(__SSE2__)
+        if (n - q >= 16) {
+            hashes = bits(d + q, hash, hash);
+            others = bits(d + q, star, at);
+        } else
+#endif
+        {
+            for (qsizetype i = 0; i < 16 && q + i < n; ++i) {
+                if (d[q + i] == u'#') {
+                    hashes |= 1u << i;
+                } else if (d[q + i] == u'*' || d[q + i] == u'@') {
+                    others |= 1u << i;
+                }
+            }
+        }
+        for (unsigned mask = hashes | others; mask != 0; mask &= mask - 1) {
+            const int bit = std::countr_zero(mask);
+            if (others == 0 || (hashes >> bit & 1) != 0) {
+                onHash(q + bit);
+            } else {
+                onOther(q + bit);
+            }
         }
     }
 }
@@ -172,29 +196,30 @@ LessonCut cutLesson(const QString& lesson) {
     size_t placed = 0;
     qsizetype run = 0;
     qsizetype lastHash = -2;
-    forEachMark(d, 1, n, [&](qsizetype q) {
-        const char16_t c = d[q].unicode();
-        if (c == u'#') {
-            if (placed < places.hashes.size()) {
-                places.hashes[placed++] = q;
-            }
-            run = q == lastHash + 1 ? run + 1 : 1;
-            lastHash = q;
-            places.hasRunOf14 = places.hasRunOf14 || run >= 14;
-        } else if (c == u'@') {
-            places.hasKeyMark = true;
-        } else {
-            ++cut.stars;
-            places.end = q;
-            cut.records.push_back(places);
-            places = RecordPlaces{};
-            places.begin = q + 1;
-            places.hashes.fill(-1);
-            placed = 0;
-            run = 0;
-            lastHash = -2;
+    const auto onHash = [&](qsizetype q) {
+        if (placed < places.hashes.size()) {
+            places.hashes[placed++] = q;
         }
-    });
+        run = q == lastHash + 1 ? run + 1 : 1;
+        lastHash = q;
+        places.hasRunOf14 = places.hasRunOf14 || run >= 14;
+    };
+    const auto onOther = [&](qsizetype q) {
+        if (d[q] == u'@') {
+            places.hasKeyMark = true;
+            return;
+        }
+        ++cut.stars;
+        places.end = q;
+        cut.records.push_back(places);
+        places = RecordPlaces{};
+        places.begin = q + 1;
+        places.hashes.fill(-1);
+        placed = 0;
+        run = 0;
+        lastHash = -2;
+    };
+    forEachMark(d, 1, n, onHash, onOther);
     return cut;
 }
 
@@ -211,26 +236,35 @@ CutRecord cutRecord(const LessonCut& cut, const RecordPlaces& places) {
     }
     constexpr int kPadding = 13;
     if (places.hasKeyMark) {
-        // Every "@" goes and the key mark moves to the end (as normaliseRecord does), in one copy
-        // that notes where each "#" lands.
+        // Every "@" goes and the key mark moves to the end (as normaliseRecord does): the text
+        // between the "@"s is copied whole, and each "#" found by the cut moves back by the "@"s
+        // before it.
         static constexpr char16_t kTail[] = u"#############@#";  // kPadding "#", then the mark
-        out.record.resize(raw.size() + qsizetype(std::size(kTail)) - 1);
+        out.record = QString(raw.size() + qsizetype(std::size(kTail)) - 1, Qt::Uninitialized);
         QChar* const begin = out.record.data();
         QChar* o = begin;
         size_t placed = 0;
-        auto put = [&](QChar c) {
+        qsizetype from = 0;
+        for (int removed = 0;; ++removed) {
+            const qsizetype mark = raw.indexOf(u'@', from);
+            const qsizetype to = mark < 0 ? raw.size() : mark;
+            while (placed < out.hashPos.size() && places.hashes[placed] >= 0 &&
+                   places.hashes[placed] - places.begin < to) {
+                out.hashPos[placed] =
+                    static_cast<int>(places.hashes[placed] - places.begin) - removed + 1;
+                ++placed;
+            }
+            o = std::copy(raw.begin() + from, raw.begin() + to, o);
+            if (mark < 0) {
+                break;
+            }
+            from = mark + 1;
+        }
+        for (const QChar c : QStringView(kTail)) {
             if (c == u'#' && placed < out.hashPos.size()) {
                 out.hashPos[placed++] = static_cast<int>(o - begin) + 1;
             }
             *o++ = c;
-        };
-        for (const QChar c : raw) {
-            if (c != u'@') {
-                put(c);
-            }
-        }
-        for (const QChar c : QStringView(kTail)) {
-            put(c);
         }
         out.record.truncate(o - begin);
         return out;

@@ -114,6 +114,8 @@ struct CutRecord {
 
     // Field k (0 to 15) of the record, as recordField reads it.
     QString field(int k) const;
+    // The same in place, valid while `record` is unchanged.
+    QStringView fieldView(int k) const;
 };
 
 // Record `places` of `cut` in its normal form.
