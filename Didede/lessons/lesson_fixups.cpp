@@ -325,8 +325,7 @@ class RowFinder {
         std::memcpy(&key, d + q + 1, sizeof key);
         const size_t h = filterOf(key);
         return (filter_[h / 64] >> (h % 64) & 1) != 0 ||
-               (shortFirst_ >> (d[q + 1].unicode() & 63) & 1) != 0 ||
-               beforeCaret_ == ~0ull ||
+               (shortFirst_ >> (d[q + 1].unicode() & 63) & 1) != 0 || beforeCaret_ == ~0ull ||
                (q > 0 && (beforeCaret_ >> (d[q - 1].unicode() & 63) & 1) != 0);
     }
 
@@ -335,7 +334,8 @@ class RowFinder {
     void lookUpAtCaret(const QChar* d, qsizetype n, qsizetype q,
                        std::vector<Occurrence>* found) const {
         // The character before the "^" first: it rules out almost every stop at once.
-        if (beforeCaret_ == ~0ull || (q > 0 && (beforeCaret_ >> (d[q - 1].unicode() & 63) & 1) != 0)) {
+        if (beforeCaret_ == ~0ull ||
+            (q > 0 && (beforeCaret_ >> (d[q - 1].unicode() & 63) & 1) != 0)) {
             for (int r : atEveryCaret_) {
                 const int offset = caretOffset_[r];
                 if (offset > 0 && (q < offset || d[q - 1] != find_[r][offset - 1])) {

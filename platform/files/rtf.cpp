@@ -406,8 +406,7 @@ void Reader::scanPlainBody() {
         }
         // A run of "\'hh" escapes (how the writer stores every byte outside ASCII): a Chinese
         // text is nothing else, so each escape is read in a few steps.
-        for (qsizetype room = std::min<qsizetype>((end_ - p) / 4, outEnd - out); room > 0;
-             --room) {
+        for (qsizetype room = std::min<qsizetype>((end_ - p) / 4, outEnd - out); room > 0; --room) {
             const int hi = hexValue(p[2]);
             const int lo = hexValue(p[3]);
             if (p[0] != '\\' || p[1] != '\'' || (hi | lo) < 0) {
