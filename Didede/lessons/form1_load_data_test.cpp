@@ -152,23 +152,23 @@ TEST_F(OpeningLesson, TheWindowStateAfterAnOpening) {
     clickNode(f, courseNode(3) + 1);
     EXPECT_EQ(f.LoadedBook.toText(), course(3));
     // The opening ran once (no second run in lesson order), with the page size after it.
-    EXPECT_EQ(log.count(QStringLiteral("ClosingSteps")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("c20")), 1);
     EXPECT_EQ(log.indexOf(QStringLiteral("SetPictureSize")),
-              log.indexOf(QStringLiteral("ClosingSteps")) + 1);
+              log.indexOf(QStringLiteral("c20")) + 1);
 }
 
 TEST_F(OpeningLesson, AnotherSentenceOrderOpensTheLessonTwice) {
     writeAllCourses();
     Form1& f = opened();
-    f.om = 3;
+    f.TM57 = QStringLiteral("3");  // the closing steps bring the order back from the settings
     f.AllChineseCheck = 0;
     f.ShowLessonMode = 0;
     clickNode(f, 3);
-    EXPECT_EQ(log.count(QStringLiteral("ClosingSteps")), 2);
+    EXPECT_EQ(log.count(QStringLiteral("c20")), 2);
     log.clear();
     f.AllChineseCheck = 1;
     clickNode(f, 3);
-    EXPECT_EQ(log.count(QStringLiteral("ClosingSteps")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("c20")), 1);
 }
 
 TEST_F(OpeningLesson, LeavingAnAnimatedEditionSwitchesToPageClickToReadAndPlays) {
