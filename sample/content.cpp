@@ -164,9 +164,11 @@ const std::vector<DidedeCourse>& didedeCourses() {
              {2,
               "Unit 2 Animals",
               {
-                  {"Look at the cat.", "看那只猫。"},
-                  {"The dog is big.", "那只狗很大。"},
-                  {"The bird can fly.", "那只鸟会飞。"},
+                  // Tested in word fill, meaning choice and listen-and-choose: one sentence
+                  // right, one wrong, one not yet.
+                  {"Look at the cat☆.", "看那只猫。", nullptr, nullptr, false, 1},
+                  {"The dog is big☆.", "那只狗很大。", nullptr, nullptr, false, 2},
+                  {"The bird can fly☆.", "那只鸟会飞。"},
               }},
          }},
         {"四年级上册点读版",

@@ -23,6 +23,9 @@ struct Sentence {
     // Didede only: the speaker (nullptr for none) and the key-sentence mark.
     const char* speaker = nullptr;
     bool key = false;
+    // Didede only: the results of the three tests on this sentence and its new words (word
+    // fill, meaning choice, listen-and-choose): 0 not tested, 1 right, 2 wrong.
+    int tested = 0;
 };
 
 // One lesson: its number within the book or course, its title (a lumeno title ends with its Chinese

@@ -599,9 +599,10 @@ bool writeLumeno(Run& run) {
 // Didede
 
 // A word token of a click-to-read course: the word, its dictionary form, the new-word mark "◆"
-// for a new word, no results, its page rectangle (left/top/width/height in twips at zoom 1) and an
-// empty underline, every subfield closed by its "$".
-QString didedeWordToken(const QString& word, const QRect& twips, bool isNew) {
+// for a new word with its word-fill and meaning-choice results (`tested` 1 right, 2 wrong, 0
+// none), its page rectangle (left/top/width/height in twips at zoom 1) and an empty underline,
+// every subfield closed by its "$".
+QString didedeWordToken(const QString& word, const QRect& twips, bool isNew, int tested) {
     namespace lessons = Didede::lessons;
     // common::replaceField counts fields from 1; token subfields count from 0.
     const auto set = [](const QString& token, int subfield, const QString& value) {
@@ -611,6 +612,14 @@ QString didedeWordToken(const QString& word, const QRect& twips, bool isNew) {
     token = set(token, lessons::kTokenDictionaryForm, dictionaryForm(word));
     if (isNew) {
         token = set(token, lessons::kTokenNewWordMark, QStringLiteral("◆"));
+        if (tested != 0) {
+            token = set(token, lessons::kTokenSpellingResult,
+                        tested == 1 ? QStringLiteral("（拼写正确）")
+                                    : QStringLiteral("（出错或查看提示）"));
+            token =
+                set(token, lessons::kTokenChoiceResult,
+                    tested == 1 ? QStringLiteral("（选择正确）") : QStringLiteral("（选择错误）"));
+        }
     }
     token = set(token, lessons::kTokenPageRectangle,
                 QStringLiteral("%1/%2/%3/%4")
@@ -650,7 +659,8 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
             if (mark.blankBefore) {
                 append(QStringLiteral(" "));
             }
-            append(placed.isWord ? didedeWordToken(placed.text, toTwips(placed.rect), mark.isNew)
+            append(placed.isWord ? didedeWordToken(placed.text, toTwips(placed.rect), mark.isNew,
+                                                   sentence.tested)
                                  : placed.text);
         }
         // The load form of a record (fields 0 to 3), brought to the normal form by the program.
@@ -669,6 +679,11 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
         if (sentence.speaker) {
             record = lessons::replaceRecordField(record, lessons::kSpeakerField,
                                                  QString::fromUtf8(sentence.speaker));
+        }
+        if (sentence.tested != 0) {
+            record = lessons::replaceRecordField(
+                record, lessons::kListenChoiceField,
+                sentence.tested == 1 ? QStringLiteral("（正确）") : QStringLiteral("（错误）"));
         }
         if (sentence.key) {
             record.insert(record.size() - 1, QLatin1Char('@'));  // a key record ends with "@#"

@@ -556,6 +556,40 @@ TEST_F(DidedeFolder, TheFirstLessonCarriesEveryMarkTheTextViewsShow) {
     EXPECT_GT(lessons::recordField(records[2], lessons::kChineseField).size(), 40);
 }
 
+TEST_F(DidedeFolder, OneLessonCarriesResultsOfTheThreeTests) {
+    namespace lessons = Didede::lessons;
+    // The second lesson of the second course: one sentence right, one wrong, one not tested.
+    const sample::DidedeCourse& course = sample::didedeCourses().at(1);
+    const auto text = lessons::readLessonFile(QString::fromUtf8(course.name), 2);
+    ASSERT_TRUE(text);
+    const QStringList records = lessons::splitRecords(*text);
+    ASSERT_EQ(records.size(), 3);
+    const struct {
+        const char* spelling;
+        const char* choice;
+        const char* listen;
+    } expected[] = {{"（拼写正确）", "（选择正确）", "（正确）"},
+                    {"（出错或查看提示）", "（选择错误）", "（错误）"},
+                    {"", "", ""}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QStringList newWords;
+        for (const QString& token :
+             lessons::wordTokens(lessons::recordField(records[i], lessons::kEnglishField))) {
+            if (lessons::tokenSubfield(token, lessons::kTokenNewWordMark) == QStringLiteral("◆")) {
+                newWords << token;
+            }
+        }
+        ASSERT_EQ(newWords.size(), 1);
+        EXPECT_EQ(lessons::tokenSubfield(newWords[0], lessons::kTokenSpellingResult),
+                  QString::fromUtf8(expected[i].spelling));
+        EXPECT_EQ(lessons::tokenSubfield(newWords[0], lessons::kTokenChoiceResult),
+                  QString::fromUtf8(expected[i].choice));
+        EXPECT_EQ(lessons::recordField(records[i], lessons::kListenChoiceField),
+                  QString::fromUtf8(expected[i].listen));
+    }
+}
+
 TEST_F(DidedeFolder, EveryPageRectangleLiesInsideItsImageOverItsWordAndEveryWordHasASound) {
     namespace lessons = Didede::lessons;
     constexpr double zoom = sample::kPageZoom;

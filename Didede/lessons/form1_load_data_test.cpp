@@ -97,18 +97,19 @@ TEST_F(OpeningLesson, PassCaptionsCountTheMarksOfTheLessonsEntry) {
         entry = replaceRecordField(entry, kStudyPasses, c.studyPasses);
         writeRtf(studyListFilePath(course(2)), QStringLiteral("*") + entry + QStringLiteral("*"));
         Form1& f = opened();
-        // The icons of the tests whose passes the opening itself does not judge.
-        for (int icon : {59, 34, 62, 75}) {
-            f.IconImage(icon).setVisible(c.iconsShown);
-        }
+        // The icon of the ordering test, whose pass the opening itself does not judge.
+        f.IconImage(59).setVisible(c.iconsShown);
         form27().ProgressBar1.setValue(c.bar);
         clickNode(f, courseNode(2) + 1);
-        for (int label : {294, 303, 322, 348}) {
-            EXPECT_EQ(f.Label1(label).caption(), c.testCaption) << label;
-        }
+        EXPECT_EQ(f.Label1(294).caption(), c.testCaption);
         // No sentence of the lesson is dictated, so its dictation pass is under way.
         EXPECT_FALSE(f.IconImage(36).isVisible());
         const int marks = c.passes.size() > 0 ? int(c.passes.size()) - 1 : 0;
+        // The summaries judge the other three: a lesson without new words has both word tests
+        // complete (0 of 0); its untested sentences leave listen-and-choose under way.
+        EXPECT_EQ(f.Label1(303).caption(), QStringLiteral("[第%1遍]").arg(marks));
+        EXPECT_EQ(f.Label1(322).caption(), QStringLiteral("[第%1遍]").arg(marks));
+        EXPECT_EQ(f.Label1(348).caption(), QStringLiteral("[第%1遍]").arg(marks + 1));
         EXPECT_EQ(f.Label1(296).caption(), QStringLiteral("[第%1遍]").arg(marks + 1));
         EXPECT_EQ(f.IconImage(36).left(),
                   f.Label1(296).left() + f.Label1(296).width() + 60 * f.DpiRatio);
@@ -152,23 +153,23 @@ TEST_F(OpeningLesson, TheWindowStateAfterAnOpening) {
     clickNode(f, courseNode(3) + 1);
     EXPECT_EQ(f.LoadedBook.toText(), course(3));
     // The opening ran once (no second run in lesson order), with the page size after it.
-    EXPECT_EQ(log.count(QStringLiteral("ClosingSteps")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("c20")), 1);
     EXPECT_EQ(log.indexOf(QStringLiteral("SetPictureSize")),
-              log.indexOf(QStringLiteral("ClosingSteps")) + 1);
+              log.indexOf(QStringLiteral("c20")) + 1);
 }
 
 TEST_F(OpeningLesson, AnotherSentenceOrderOpensTheLessonTwice) {
     writeAllCourses();
     Form1& f = opened();
-    f.om = 3;
+    f.TM57 = QStringLiteral("3");  // the closing steps bring the order back from the settings
     f.AllChineseCheck = 0;
     f.ShowLessonMode = 0;
     clickNode(f, 3);
-    EXPECT_EQ(log.count(QStringLiteral("ClosingSteps")), 2);
+    EXPECT_EQ(log.count(QStringLiteral("c20")), 2);
     log.clear();
     f.AllChineseCheck = 1;
     clickNode(f, 3);
-    EXPECT_EQ(log.count(QStringLiteral("ClosingSteps")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("c20")), 1);
 }
 
 TEST_F(OpeningLesson, LeavingAnAnimatedEditionSwitchesToPageClickToReadAndPlays) {

@@ -24,7 +24,7 @@ void Form1::msx() {
         // 4-6.
         OpenLessonSound();
         SetLessonCaptions();
-        ShowTestSummariesPlaceholder(*this);
+        ShowTestSummaries();
         // 7-8. The clearing step, then one turn per record.
         ClearLessonArrays();
         const int count = static_cast<int>(platform::runtime::val(SenCountLabel.caption()));
@@ -42,18 +42,11 @@ void Form1::msx() {
         MissingLessonFile();
     }
 
-    // 10. The finishing phases; the sentence slots made so far are not made again.
-    PlaySpanAndModeHooksPlaceholder(*this);
-    if (AllSenCount.toVal() > LastSenCount.toVal()) {
-        LastSenCount = AllSenCount;
-    }
-    if (AllWordCount.toVal() > LastWordCount.toVal()) {
-        LastWordCount = AllWordCount;
-    }
-    // 11-13.
-    VideoSizeAndWindowStatePlaceholder(*this);
+    // 10-13. The finishing phases and the closing steps, on both roads.
+    PlaySpanAndModeHooks();
+    VideoSizeAndWindowState();
     ShowPageRegionsAndScore();
-    ClosingStepsPlaceholder(*this);
+    ClosingSteps();
 }
 
 bool Form1::LessonFirstSteps() {

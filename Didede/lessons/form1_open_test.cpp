@@ -14,13 +14,41 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     writeAllCourses();
     QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
     Form1& f = opened();
-    // The window's layout pass lays the text views out again and hands the focus back.
-    const QStringList finishing = {QStringLiteral("PlaySpanAndModeHooks"),
-                                   QStringLiteral("VideoSizeAndWindowState"),
-                                   QStringLiteral("WinMax"),
-                                   QStringLiteral("vdm"),
-                                   QStringLiteral("cvl"),
-                                   QStringLiteral("ClosingSteps")};
+    // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
+    // first finishing phase, the window state, the page and the closing steps.
+    const QStringList marks = {"DownLoadBook",
+                               "SenPlaySound",
+                               "SetPos",
+                               "SetWordButtons",
+                               "SetNoteVideo",
+                               "LoadWordList",
+                               "ListMode",
+                               "WinSize",
+                               "WinMax",
+                               "vdm",
+                               "cvl",
+                               "SetOptionPicture",
+                               "ClickText",
+                               "LoadLen",
+                               "LessonShowOrder",
+                               "C18",
+                               "c20"};
+    const QStringList finishing = {"SetPos",
+                                   "SetWordButtons",
+                                   "SetNoteVideo",
+                                   "LoadWordList",
+                                   "ListMode",
+                                   "WinSize",
+                                   "WinMax",
+                                   "SetOptionPicture",
+                                   "ClickText",
+                                   "LoadLen",
+                                   "vdm",
+                                   "cvl",
+                                   "LessonShowOrder",
+                                   "C18",
+                                   "c20"};
+    f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
     f.msx();
@@ -31,22 +59,17 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     ASSERT_GT(last, first);
     log.remove(first, last - first + 1);
     log.insert(first, QStringLiteral("ShowSentence"));
-    // The mode selection's own calls are not the opening's phases.
-    log.removeIf([](const QString& name) {
-        return QStringList{"GetWord",          "SetCurrentNext",    "SetOrderWidth",
-                           "SetCueStart",      "VideoCourseLayout", "SetNoteTreeView",
-                           "SetWriteSenWords", "SetMovieSize",      "CloseVideo",
-                           "SetWordLevel",     "SetCnTop",          "KeyReturn",
-                           "SetNumForm"}
-            .contains(name);
+    log.removeIf([&](const QString& name) {
+        return name != QStringLiteral("ShowSentence") && !marks.contains(name);
     });
-    EXPECT_EQ(log, QStringList({QStringLiteral("DownLoadBook"), QStringLiteral("ShowTestSummaries"),
-                                QStringLiteral("ShowSentence"), QStringLiteral("SenPlaySound")}) +
+    EXPECT_EQ(log, QStringList({QStringLiteral("DownLoadBook"), QStringLiteral("ShowSentence"),
+                                QStringLiteral("SenPlaySound")}) +
                        finishing);
     log.clear();
     f.NodeIndex = 3;
     f.TreeToNum();
     f.msx();
+    log.removeIf([&](const QString& name) { return !marks.contains(name); });
     EXPECT_EQ(log, finishing);
     EXPECT_EQ(f.CurrentBook, course(2));
     EXPECT_EQ(f.NodeIndex.toVal(), courseNode(2) + 1);

@@ -2,7 +2,6 @@
 // notes its call in the window's placeholder log when a test has given one.
 #include "Didede/lessons/form1_placeholders.h"
 
-#include "Didede/catalogue/course_catalogue.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
@@ -16,23 +15,6 @@ void note(Form1& form, const char* name) {
 }
 
 }  // namespace
-
-void ShowTestSummariesPlaceholder(Form1& form) {
-    note(form, "ShowTestSummaries");
-}
-
-void PlaySpanAndModeHooksPlaceholder(Form1& form) {
-    note(form, "PlaySpanAndModeHooks");
-}
-
-void VideoSizeAndWindowStatePlaceholder(Form1& form) {
-    note(form, "VideoSizeAndWindowState");
-    // The window is laid out again outside the mini window, and always for the notebook.
-    if (!platform::runtime::equalsOrUnevaluable(form.ModeIndex, 12) ||
-        form.CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse)) {
-        WinMaxPlaceholder(form);
-    }
-}
 
 void WinMaxPlaceholder(Form1& form) {
     note(form, "WinMax");
@@ -53,10 +35,6 @@ void WinMaxPlaceholder(Form1& form) {
         form.SenNumLabel(1).setLeft(form.SenNumLabel(0).left() - 75 * r);
     }
     form.SetWordTop();
-}
-
-void ClosingStepsPlaceholder(Form1& form) {
-    note(form, "ClosingSteps");
 }
 
 void SenPlaySoundPlaceholder(Form1& form) {

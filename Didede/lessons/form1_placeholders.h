@@ -11,20 +11,11 @@ namespace Didede {
 class Form1;
 
 // --- Phases of the lesson opening ---
-// The test result summaries of the lesson.
-void ShowTestSummariesPlaceholder(Form1& form);
-// The play span, cover variant, mode hooks and menus of the finishing phases.
-void PlaySpanAndModeHooksPlaceholder(Form1& form);
-// The video size, window state and full screen; it runs WinMaxPlaceholder where the window's
-// layout pass would run.
-void VideoSizeAndWindowStatePlaceholder(Form1& form);
 // The window's layout pass, only its steps that lay out the text views, in their order: the
 // full-text canvas height, the re-lay in the stored style, the scroll controls, both views brought
 // to the current sentence, the first sentence row of the full text (lesson order) and the canvas
 // height again.
 void WinMaxPlaceholder(Form1& form);
-// The closing steps of the opening with the choice options.
-void ClosingStepsPlaceholder(Form1& form);
 
 // --- Procedures of other subsystems the opening and the tree call ---
 // Plays sentence f when the current mode's read count is above 0.

@@ -90,7 +90,9 @@ void Form2::BuildAllModeSet() {
     items(TwoSen, SenEdit(2), 0, {u"将当前句与上一句合并", u"将当前句与下一句合并"});
 
     entry(SelfBook, AllModeSet, u"自建课本");
-    items(ytm, SelfBook, 6, {u"添加句子", u"设置电子语音", u"添加真人语音", u"-", u"课程编辑"});
+    items(ytm, SelfBook, 6,
+          {u"添加句子", u"设置电子语音", u"添加真人语音", u"-", u"课程编辑", u"删除当前句子"});
+    ytm(11).setVisible(false);
 }
 
 }  // namespace Didede

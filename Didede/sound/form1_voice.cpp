@@ -4,6 +4,7 @@
 // control MMControl2 (milliseconds); otherwise the media player of Didede::VideoForm (seconds).
 // Nothing is cached between operations. The end of a sentence is not watched here.
 #include "Didede/catalogue/video_courses.h"
+#include "Didede/lessons/form1_opening_placeholders.h"
 #include "Didede/menus/form2.h"
 #include "Didede/modes/form1_modes_placeholders.h"
 #include "Didede/sound/form1_sound_placeholders.h"
@@ -132,6 +133,12 @@ void Form1::Timer25_Timer(int index) {
             break;
         case 21:
             ListeningTickPlaceholder(*this);
+            break;
+        case 5:
+            VideoWindowTimerPlaceholder(*this);
+            break;
+        case 23:
+            FullScreenCheckTimerPlaceholder(*this);
             break;
         default:
             // A slot whose action is not built yet: it still fires only once.

@@ -462,6 +462,44 @@ class Form1 : public platform::forms::Form {
     // The key-sentence menu items and the text filter back to "all sentences" (the notebook).
     void RestoreKeySentenceMenus();
 
+    // --- The end of every opening (Didede/lessons/form1_test_summaries.cpp, form1_play_span.cpp,
+    // form1_window_state.cpp, form1_opening_end.cpp) ---
+
+    // The summaries of the word-fill, meaning-choice and listen-and-choose panels, recounted from
+    // the result marks in LessonData: counts, progress, accuracy, bar and the completion marks.
+    void ShowTestSummaries();
+    // The first finishing phase: the play span of the lesson for the video player, the cover
+    // variant, the per-mode set-up, the notebook and self-built menus, the high-water marks of
+    // the control arrays and the word list.
+    void PlaySpanAndModeHooks();
+    // The second finishing phase: the video size by the course, the window laid out for its
+    // state, the video menu, the video and notebook windows placed, full screen kept.
+    void VideoSizeAndWindowState();
+    // The maximised window at the screen's width and the fixed height, or the normal rectangle.
+    void ApplyWindowState();
+    // The closing steps: the dictation summary, the choice options, the sentence order, the
+    // navigation buttons and the key-sentence marker item. The only end of every opening.
+    void ClosingSteps();
+    // List5 filled anew with one entry per sentence of the current and nearby lessons (as stored
+    // in their files), sorted by the length of the translation, at least four when any.
+    void FillChoiceOptions();
+    // Adds the entries of one lesson file to List5; false when the file could not be read.
+    bool AddChoiceOptions(int lesson);
+    // Makes the controls of this block (called once by the constructor).
+    void DesignOpeningEndControls();
+
+    // The choice list of listen-and-choose, sorted: "[" + length key + "]" + translation + "*".
+    platform::forms::ListBox List5{this, QStringLiteral("List5")};
+    // The video watcher of the video mode (10 ms) and the one-shot that leaves the player paused
+    // at the current sentence in word study (50 ms).
+    platform::forms::Timer VideoTimer{this, QStringLiteral("VideoTimer")};
+    platform::forms::Timer Timer19{this, QStringLiteral("Timer19")};
+    // The maximise and restore buttons of the title area.
+    platform::forms::CommandButton MaxCommand{this, QStringLiteral("MaxCommand")};
+    platform::forms::CommandButton NormalCommand{this, QStringLiteral("NormalCommand")};
+    Variant SpellLetterCount;  // letters of the current word written into Text1(3) (word study)
+    QString lastChoiceKey_;    // key of the last record the choice options read
+
     Variant LongestSenIndex;      // the sentence with the most word tokens (0: none has one)
     Variant LongestSenWordCount;  // that sentence's token count plus one (0: no token at all)
 

@@ -1,0 +1,186 @@
+// Didede lesson opening, its closing steps: the dictation summary, the choice options of
+// listen-and-choose read from the current lesson and the five following ones (seven lessons of
+// 1,000 sentences in the course), the sentence order and the menus, beside reading the same six
+// lesson files with the lesson reader alone, measured in the same run. Goal: the closing steps at
+// most twice the plain reading.
+//
+// `didede_closing_bench --side=closing|read --runs=N` runs only that side N times after the
+// set-up, with the instruction counting of callgrind switched on around the timed part when it
+// runs under `valgrind --tool=callgrind --collect-atstart=no`.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define DIDEDE_COUNT_ON() CALLGRIND_TOGGLE_COLLECT
+#define DIDEDE_COUNT_OFF() CALLGRIND_TOGGLE_COLLECT
+#else
+#define DIDEDE_COUNT_ON()
+#define DIDEDE_COUNT_OFF()
+#endif
+
+#include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/book_list_file.h"
+#include "Didede/catalogue/course_catalogue.h"
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/state/form1.h"
+#include "platform/files/paths.h"
+
+namespace {
+
+constexpr int kSentences = 1000;
+constexpr int kLessons = 7;
+
+QString course() {
+    return Didede::catalogue::gradeBookCourses().first();
+}
+
+// Lesson n: kSentences records of ten word tokens, with translations of different lengths and
+// some test results.
+QString makeLesson(int n) {
+    QStringList records;
+    for (int i = 1; i <= kSentences; ++i) {
+        QString english = QStringLiteral("^");
+        for (int w = 1; w <= 10; ++w) {
+            english += QStringLiteral("word%1$word%1$$$$$^").arg(w);
+        }
+        const QString chinese = QStringLiteral(u"第%1课第%2句：孩子们每天放学后都在花园里玩耍")
+                                    .arg(n)
+                                    .arg(i)
+                                    .left(8 + (i * 7) % 20);
+        QString record = english + QLatin1Char('#') + chinese + QLatin1Char('#') +
+                         QString::number(i * 3.5) + QLatin1Char('#') +
+                         QString::number(i * 3.5 + 3.2) + QLatin1Char('#');
+        record = Didede::lessons::normaliseRecord(record);
+        if (i % 3 == 0) {
+            record = Didede::lessons::replaceRecordField(record, 5, QStringLiteral("85"));
+            record = Didede::lessons::replaceRecordField(record, 15, QStringLiteral("（正确）"));
+        }
+        records << record;
+    }
+    return Didede::lessons::joinRecords(records);
+}
+
+// The program folder with the course's seven lessons, and the main window loaded on lesson 1.
+Didede::Form1& openedForm() {
+    static QTemporaryDir dir;
+    static Didede::Form1* form = [] {
+        platform::files::setProgramFolder(dir.path());
+        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
+        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
+        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
+        QStringList titles;
+        for (int n = 1; n <= kLessons; ++n) {
+            titles << QStringLiteral("Lesson %1").arg(n);
+            Didede::lessons::saveLessonFile(course(), n, makeLesson(n));
+        }
+        Didede::catalogue::saveBookListFile(course(), Didede::catalogue::buildBookList(titles));
+        Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+        f.load();
+        f.NodeIndex = 2;
+        f.TreeToNum();
+        f.StartSenIndex = 1;
+        f.LoadData();
+        return &f;
+    }();
+    return *form;
+}
+
+// The plain reading of the six files the choice options read.
+qsizetype readSixLessons() {
+    qsizetype size = 0;
+    for (int n = 1; n <= 6; ++n) {
+        size += Didede::lessons::readLessonFile(course(), n).value_or(QString()).size();
+    }
+    return size;
+}
+
+void BM_ReadSixLessonsAlone(benchmark::State& state) {
+    openedForm();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readSixLessons());
+    }
+}
+BENCHMARK(BM_ReadSixLessonsAlone)->Unit(benchmark::kMillisecond);
+
+void BM_ClosingSteps(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    for (auto _ : state) {
+        f.ClosingSteps();
+    }
+    state.counters["choices"] = f.List5.listCount();
+}
+BENCHMARK(BM_ClosingSteps)->Unit(benchmark::kMillisecond);
+
+// The median of `runs` timings of `step`, in ms.
+template <class Step>
+double medianMs(int runs, Step step) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+
+    // One side only, for counting its instructions.
+    const char* side = nullptr;
+    int runs = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--side=", 7) == 0) {
+            side = argv[i] + 7;
+        } else if (std::strncmp(argv[i], "--runs=", 7) == 0) {
+            runs = std::max(1, std::atoi(argv[i] + 7));
+        }
+    }
+    if (side) {
+        Didede::Form1& f = openedForm();
+        const bool closing = std::strcmp(side, "closing") == 0;
+        DIDEDE_COUNT_ON();
+        for (int i = 0; i < runs; ++i) {
+            if (closing) {
+                f.ClosingSteps();
+            } else {
+                benchmark::DoNotOptimize(readSixLessons());
+            }
+        }
+        DIDEDE_COUNT_OFF();
+        std::printf("%s x%d done (%d choices)\n", side, runs, f.List5.listCount());
+        platform::forms::Forms::reset();
+        return 0;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    // The two figures side by side, from the same run.
+    Didede::Form1& f = openedForm();
+    const double reading = medianMs(9, [] { readSixLessons(); });
+    const double closing = medianMs(9, [&] { f.ClosingSteps(); });
+    std::printf(
+        "closing steps on a course of %d lessons of %d sentences: %.2f ms; reading the six "
+        "lessons alone: %.2f ms; ratio %.2f (goal <= 2)\n",
+        kLessons, kSentences, closing, reading, closing / reading);
+
+    benchmark::Shutdown();
+    platform::forms::Forms::reset();
+    return 0;
+}
