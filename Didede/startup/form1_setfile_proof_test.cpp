@@ -8,7 +8,8 @@ namespace {
 class SetFileProofTest : public StartupEndTest {
   protected:
     // A setting for every value and slot, none of them a design default, each in the form and
-    // range a start leaves it in.
+    // range a start leaves it in (the pass score 9 is reset by every start; the pass count TM47 and
+    // the exam state TM56 are the opened lesson's).
     static QStringList everyValue() {
         QStringList v;
         for (int k = 1; k <= startup::kSetFileValueCount; ++k) {
@@ -17,7 +18,7 @@ class SetFileProofTest : public StartupEndTest {
         const std::pair<int, const char16_t*> values[] = {
             {1, u"5"},        {2, u"3"},        {3, u"2"},        {4, u"-120"},
             {5, u"360"},      {6, u"0"},        {7, u"0"},        {8, u"1"},
-            {9, u"60"},       {10, u"2"},       {11, u"1000"},    {12, u"3"},
+            {9, u"-1000"},       {10, u"2"},       {11, u"1000"},    {12, u"3"},
             {13, u"2000"},    {14, u"1"},       {15, u"3000"},    {16, u"5"},
             {17, u"5000"},    {18, u"8"},       {19, u"10000"},   {20, u"0"},
             {21, u"0"},       {22, u"0"},       {23, u"1"},       {24, u"0"},
@@ -61,7 +62,7 @@ class SetFileProofTest : public StartupEndTest {
             {147, u"2"},   {148, u"[自建]物理"}, {149, u"[自建]化学"}, {152, u"5"},
             {153, u"6"},   {154, u"2"},   {155, u"31"}, {156, u"12"},  {158, u"0"},
             {159, u"0"},   {160, u"0"},   {161, u"0"},  {162, u"0"},   {163, u"87"},
-            {164, u"0"},   {166, u"3"},   {167, u"1"},  {168, u"1"},   {169, u"2"},
+            {157, u"0"},   {164, u"0"},   {165, u""},    {166, u"3"},   {167, u"1"},  {168, u"1"},   {169, u"2"},
             {170, u"1"},   {208, u"1"},
         };
         for (const auto& [k, text] : kept) {

@@ -21,7 +21,7 @@ bool Form1::IsNewStudyDay() {
 
 void Form1::RestoreStudyCounters() {
     // 1-2. The all-time word studies and the study day stored at the last exit.
-    if (const auto v = SetFileValue(79)) {
+    if (const auto v = SetFileValue(79); v && !v->isEmpty()) {
         Label1(172).setCaption(counterText(*v));
     }
     if (const auto v = SetFileValue(80)) {
@@ -53,7 +53,7 @@ void Form1::RestoreStudyCounters() {
         if (const auto v = SetFileValue(85)) {
             TodayStudyTime = platform::runtime::val(*v);
         }
-        if (const auto v = SetFileValue(86)) {
+        if (const auto v = SetFileValue(86); v && !v->isEmpty()) {
             TodaySpokenTime = platform::runtime::val(*v);
         }
         TodayWordCount = platform::runtime::val(TM43.toText());

@@ -199,7 +199,8 @@ void Form1::RestoreViewFontsAtStart() {
     EnglishTextLabel(0).setBackColor(Label1(220).backColor());
     takeBackColor(*this, 108, Label1(221));
     takeText(*this, 109, DicIndex);
-    if (const auto item = indexOf(DicIndex); item && *item >= 0 && *item <= 3) {
+    const auto item = DicIndex.toText().isEmpty() ? std::nullopt : indexOf(DicIndex);
+    if (item && *item >= 0 && *item <= 3) {
         form2().WordDic(*item).setChecked(true);
     }
     takeText(*this, 110, GraLesson);

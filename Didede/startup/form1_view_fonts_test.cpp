@@ -169,13 +169,14 @@ TEST_F(ViewFontsTest, WordOrderAndBackgroundPresetsComeBackWithTheirTicks) {
         {"white", "False", "16777215", false, rgb(255, 255, 255), 0, rgb(240, 240, 240)},
         {"green", "", "13430215", false, rgb(199, 237, 204), 2, rgb(227, 227, 227)},
         {"red", "1", "255", true, rgb(255, 0, 0), -1, -1},
-        {"empty keeps the design", "0", "", false, -1, -1, -1},
+        {"empty keeps the design, white", "0", "", false, -1, 0, rgb(240, 240, 240)},
     };
     int designBackground = 0, designRows = 0;
     {
         Form1& f = started();
         designBackground = f.AllWordTextPicture.backColor();
         designRows = f.Label1(134).backColor();
+        EXPECT_EQ(designBackground, rgb(255, 255, 255));
         restart();
     }
     for (const Case& c : cases) {
