@@ -102,8 +102,7 @@ void Form1::MenuTest() {
     Form2& m = form2();
     for (platform::forms::Menu* item :
          {&m.WordLate(0), &m.WordLate(1), &m.PenStudySet(0), &m.BackTestSet(0), &m.SetTheMode(0),
-          &m.BackWriteModeSet(2), &m.LookWriteModeSet(2), &m.ClickModeNum(0),
-          &m.ClickModeNum(1)}) {
+          &m.BackWriteModeSet(2), &m.LookWriteModeSet(2), &m.ClickModeNum(0), &m.ClickModeNum(1)}) {
         item->setEnabled(false);
     }
 }
@@ -170,8 +169,8 @@ void Form1::GetTime() {
                           : equalsOrUnevaluable(WinOrder, 1) ? 690 * r
                                                              : -1;
     if (cueLeft >= 0) {
-        for (platform::forms::Label* cue : {&CueChineseLabel, &CueFristLabel, &WordReadLabel,
-                                            &CuePronLabel, &CueWordTextLabel}) {
+        for (platform::forms::Label* cue :
+             {&CueChineseLabel, &CueFristLabel, &WordReadLabel, &CuePronLabel, &CueWordTextLabel}) {
             cue->setLeft(cueLeft);
         }
     }

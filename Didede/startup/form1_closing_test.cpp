@@ -34,9 +34,8 @@ TEST_F(ClosingTest, ASortedOrderMakesTheSavedSentenceCurrentAgain) {
         if (c.listSelected) {
             EXPECT_TRUE(log.contains(QStringLiteral("SenPlaySound")));
             // The sorted list walked to the item of sentence 7; without one the last item stays.
-            for (const auto& [items, expected] :
-                 {std::pair{QStringList{"a*2", "b*7", "c*5"}, 1},
-                  std::pair{QStringList{"a*2", "b*3"}, 1}}) {
+            for (const auto& [items, expected] : {std::pair{QStringList{"a*2", "b*7", "c*5"}, 1},
+                                                  std::pair{QStringList{"a*2", "b*3"}, 1}}) {
                 f.List4.clear();
                 for (const QString& item : items) {
                     f.List4.addItem(item);
@@ -80,7 +79,13 @@ TEST_F(ClosingTest, TheGeneralSlotsBringTheirOptionsBack) {
          0,
          false,
          QStringLiteral(u"打开视频")},
-        {"empty slots: 10, the first pause, no phantom exam", {}, 10, "10", 0, 300, false,
+        {"empty slots: 10, the first pause, no phantom exam",
+         {},
+         10,
+         "10",
+         0,
+         300,
+         false,
          QStringLiteral(u"打开视频")},
     };
     for (const Case& c : cases) {
@@ -121,8 +126,8 @@ TEST_F(ClosingTest, WordFillRecallAndDictationMenusFollowTheirSlots) {
                    {160, "0"},
                    {161, "1"},
                    {162, "0"},
-                   {163, "87"},  // TM53
-                   {168, "1"}}); // TM59: key sentences
+                   {163, "87"},   // TM53
+                   {168, "1"}});  // TM59: key sentences
     Form1& f = started();
     Form2& m = form2();
     EXPECT_TRUE(f.SoundChineseModePicture.isVisible());

@@ -26,8 +26,8 @@ QString number(float value) {
 
 // Settings values that the start-up's steps not built yet would restore (the read counts and
 // intervals).
-constexpr int kValuesRestoredByLaterSteps[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 36,
-                                               37, 38, 39, 43, 44, 49, 70, 71};
+constexpr int kValuesRestoredByLaterSteps[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                               36, 37, 38, 39, 43, 44, 49, 70, 71};
 
 // "flag": a truth value as "True" or "False".
 QString flag(bool on) {
@@ -92,7 +92,7 @@ QStringList Form1::SetFileValues() {
     // 65-66: ticks of the two "read the word after spelling" items.
     v << flag(m.WriteReadWord.isChecked()) << flag(m.BackSetNum(1).isChecked());
     v << flag(WordAutoMode) << held(WordReadCount);  // 67-68
-    v << QString::number(Timer25(11).interval());  // 69: the gap between words (ms)
+    v << QString::number(Timer25(11).interval());    // 69: the gap between words (ms)
     v << held(RecordReadCount) << held(RecordInterval) << held(ViewIndex);  // 70-72
     v << flag(m.AutoNextLesson.isChecked());                      // 73: "自动跳转下一课"
     v << held(StudyTime) << held(SpokenTime) << held(SpokenNum);  // 74-76
@@ -108,19 +108,19 @@ QStringList Form1::SetFileValues() {
     const auto sizeAndName = [&v](const platform::forms::Control& source) {
         v << number(source.fontSize()) << source.fontName();
     };
-    sizeAndName(AllWordTextLabel(0));                                            // 89-90
-    sizeAndName(AllChineseLabel(0));                                             // 91-92
-    v << SenWordLabel(0).fontName() << number(SenWordLabel(0).fontSize());       // 93-94
-    sizeAndName(SenChineseLabel);                                                // 95-96
+    sizeAndName(AllWordTextLabel(0));                                       // 89-90
+    sizeAndName(AllChineseLabel(0));                                        // 91-92
+    v << SenWordLabel(0).fontName() << number(SenWordLabel(0).fontSize());  // 93-94
+    sizeAndName(SenChineseLabel);                                           // 95-96
     const Form15& subtitles = form15();
-    sizeAndName(subtitles.Label1(0));                                            // 97-98
-    sizeAndName(subtitles.Label2);                                               // 99-100
-    sizeAndName(MiniEnglishTextLabel(0));                                        // 101-102
-    sizeAndName(MiniChineseTextLabel);                                           // 103-104
+    sizeAndName(subtitles.Label1(0));                // 97-98
+    sizeAndName(subtitles.Label2);                   // 99-100
+    sizeAndName(MiniEnglishTextLabel(0));            // 101-102
+    sizeAndName(MiniChineseTextLabel);               // 103-104
     v << held(ToolColor) << held(CurrentVideoSize);  // 105-106
     // 107-108: the two cover colours.
     v << QString::number(Label1(220).backColor()) << QString::number(Label1(221).backColor());
-    v << held(DicIndex) << held(GraLesson);          // 109-110
+    v << held(DicIndex) << held(GraLesson);  // 109-110
     for (int k = kFirstSlotValue; k <= kSetFileValueCount; ++k) {
         v << held(tmSlot(slotOfValue(k)));
     }

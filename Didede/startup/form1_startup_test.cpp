@@ -85,8 +85,8 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_EQ(form32().top(), -2999);
     // The steps of the subsystems not built yet, in the start-up's order.
     const QStringList order = {
-        "BackCaption",    "ReadCountsAtStart", "dml", "stb", "SetModeCommand",
-        "WriteCueOrder", "tly",                "tzm",
+        "BackCaption",    "ReadCountsAtStart", "dml", "stb",
+        "SetModeCommand", "WriteCueOrder",     "tly", "tzm",
     };
     QStringList seen;
     for (const QString& name : log) {

@@ -32,7 +32,8 @@ TEST_F(ViewFontsTest, AFirstStartWithoutYaHeiKeepsTheDesignFontsAndColours) {
     const int blue = rgb(0, 0, 255), red = rgb(255, 0, 0);
     EXPECT_EQ(f.Label1(220).backColor(), blue);
     EXPECT_EQ(f.EnglishTextLabel(0).backColor(), blue);
-    for (platform::forms::Label* l : {&f.Label1(221), &f.ChinesePointLabel(0), &f.ChineseTextLabel(0)}) {
+    for (platform::forms::Label* l :
+         {&f.Label1(221), &f.ChinesePointLabel(0), &f.ChineseTextLabel(0)}) {
         EXPECT_EQ(l->backColor(), red) << l->name().toStdString();
     }
     for (int i : {114, 151, 115, 117, 119, 121, 122}) {
@@ -92,16 +93,15 @@ TEST_F(ViewFontsTest, TheWordFontReachesTheTemplatesAndTheWordStudyHeading) {
     EXPECT_NEAR(f.Label1(143).fontSize(), 9.9, 1e-4);
     EXPECT_EQ(f.Label1(143).fontName(), QStringLiteral("pron")) << "the phonetic keeps its font";
     EXPECT_NEAR(f.RecordWordLabel(0).fontSize(), 14.22, 1e-4);
-    for (platform::forms::Control* c :
-         std::initializer_list<platform::forms::Control*>{
+    for (platform::forms::Control* c : std::initializer_list<platform::forms::Control*>{
              &f.Label1(57), &f.Label4(0), &f.WriteWordText, &f.CurrentWordWriteText, &f.WriteText,
              &f.Label1(59), &f.Label1(60)}) {
         EXPECT_EQ(c->fontName(), QStringLiteral("Arial")) << c->name().toStdString();
         EXPECT_FLOAT_EQ(c->fontSize(), 18) << c->name().toStdString();
     }
     for (platform::forms::Control* c : std::initializer_list<platform::forms::Control*>{
-             &f.Label1(152), &f.Label1(67), &f.Text1(2), &f.Text1(3), &f.BackText,
-             &f.OrderLabel(0), &f.CueWordTextLabel, &f.RichTextBox2}) {
+             &f.Label1(152), &f.Label1(67), &f.Text1(2), &f.Text1(3), &f.BackText, &f.OrderLabel(0),
+             &f.CueWordTextLabel, &f.RichTextBox2}) {
         EXPECT_EQ(c->fontName(), QStringLiteral("Arial")) << c->name().toStdString();
     }
     EXPECT_EQ(f.Label1(56).fontName(), QStringLiteral("Times New Roman"));
@@ -137,10 +137,18 @@ TEST_F(ViewFontsTest, ValuesThatCannotBeAppliedLeaveTheirControlAlone) {
         int englishCover;
     };
     const Case cases[] = {
-        {"an empty size with a name", {{95, ""}, {96, "Arial"}, {109, "2"}, {107, "65280"}},
-         QStringLiteral("Arial"), 10.5f, 2, rgb(0, 255, 0)},
-        {"a size and a name", {{95, "14.25"}, {96, "仿宋"}, {109, "7"}, {107, "green"}},
-         QStringLiteral(u"仿宋"), 14.25f, -1, rgb(0, 0, 255)},
+        {"an empty size with a name",
+         {{95, ""}, {96, "Arial"}, {109, "2"}, {107, "65280"}},
+         QStringLiteral("Arial"),
+         10.5f,
+         2,
+         rgb(0, 255, 0)},
+        {"a size and a name",
+         {{95, "14.25"}, {96, "仿宋"}, {109, "7"}, {107, "green"}},
+         QStringLiteral(u"仿宋"),
+         14.25f,
+         -1,
+         rgb(0, 0, 255)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,7 +156,8 @@ TEST_F(ViewFontsTest, ValuesThatCannotBeAppliedLeaveTheirControlAlone) {
         Form1& f = started();
         EXPECT_EQ(f.SenChineseLabel.fontName(), c.chineseName);
         EXPECT_FLOAT_EQ(f.SenChineseLabel.fontSize(), c.chineseSize);
-        EXPECT_EQ(ticked(form2().WordDic), c.dictionary < 0 ? QList<int>() : QList<int>{c.dictionary});
+        EXPECT_EQ(ticked(form2().WordDic),
+                  c.dictionary < 0 ? QList<int>() : QList<int>{c.dictionary});
         EXPECT_EQ(f.Label1(220).backColor(), c.englishCover);
         EXPECT_EQ(f.EnglishTextLabel(0).backColor(), c.englishCover);
         restart();

@@ -405,8 +405,8 @@ class Form1 : public platform::forms::Form {
     void DesignClosingControls();
 
     // The exam scope ("全文", "重点句") and the exam panel's frames ("考试课程", "考试科目").
-    platform::forms::ControlArray<platform::forms::OptionButton> Option1{
-        this, QStringLiteral("Option1")};
+    platform::forms::ControlArray<platform::forms::OptionButton> Option1{this,
+                                                                         QStringLiteral("Option1")};
     platform::forms::ControlArray<platform::forms::Frame> Frame1{this, QStringLiteral("Frame1")};
     // The five cue labels of the dictation test.
     platform::forms::Label CueChineseLabel{this, QStringLiteral("CueChineseLabel")};
