@@ -423,7 +423,8 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
          {"\\Bitmap\\tree_course.bmp", "\\Bitmap\\tree_lesson.bmp", "\\Bitmap\\logo.ico",
           "\\Bitmap\\Point.gif", "\\Bitmap\\Read_0.gif", "\\Bitmap\\WordAdd.gif",
           "\\Bitmap\\SenRead.gif", "\\Bitmap\\EnglishCheck_0.jpg", "\\Bitmap\\EnglishCheck_1.jpg",
-          "\\Bitmap\\ChineseCheck_0.jpg", "\\Bitmap\\ChineseCheck_1.jpg"}) {
+          "\\Bitmap\\ChineseCheck_0.jpg", "\\Bitmap\\ChineseCheck_1.jpg", "\\Bitmap\\op.ico",
+          "\\Bitmap\\ddj.ico"}) {
         EXPECT_FALSE(QImage(files::resolve(QString::fromUtf8(picture))).isNull()) << picture;
     }
     const auto notebooks = Didede::catalogue::readBookListFile(QStringLiteral("我的笔记本"));

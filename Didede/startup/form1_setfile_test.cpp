@@ -92,7 +92,7 @@ TEST_F(Form1Test, SetDatWritesExactly208ValuesAndKeepsWhatItDoesNotOwn) {
         {112, QStringLiteral("v112"), "TM2 is spare and written back unchanged"},
         {149, QStringLiteral(u"[自建]课本5"), "TM39 copies NewBook5"},
         {157, QStringLiteral("2"), "TM47 copies the ordering pass count"},
-        {163, QStringLiteral("v163"), "TM53: TestNum is not restored yet, the slot as read"},
+        {163, QStringLiteral("0.5"), "TM53 copies TestNum"},
         {165, QStringLiteral(u"未完成"), "TM56 copies the exam state caption"},
         {207, QStringLiteral("v207"), "TM98 spare"},
         {208, QStringLiteral("1"), "TM99: the start-up finished"},

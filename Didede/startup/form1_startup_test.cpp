@@ -85,18 +85,8 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_EQ(form32().top(), -2999);
     // The steps of the subsystems not built yet, in the start-up's order.
     const QStringList order = {
-        "BackCaption",
-        "ViewFontsAtStart",
-        "ReadCountsAtStart",
-        "SentenceNumbersAndWordOrderAtStart",
-        "BackgroundAndFullTextFontsAtStart",
-        "SetModeCommand",
-        "WriteCueOrder",
-        "WordGapAndVideoLayoutAtStart",
-        "ClosingRestorationsBeforeCounters",
-        "MasteringThresholdAtStart",
-        "ClosingRestorationsAfterDayChange",
-        "EditionLayoutAtStart",
+        "BackCaption",    "ReadCountsAtStart", "dml", "stb",
+        "SetModeCommand", "WriteCueOrder",     "tly", "tzm",
     };
     QStringList seen;
     for (const QString& name : log) {

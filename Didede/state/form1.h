@@ -378,6 +378,59 @@ class Form1 : public platform::forms::Form {
     // Lays out the controls of this block (called once by the constructor).
     void DesignRestoredSettingControls();
 
+    // --- The end of the start-up: the fonts of the views, the cover colours and the web
+    // dictionary (form1_view_fonts.cpp); the word order, the background colour and the full-text
+    // fonts (form1_full_text_fonts.cpp); GetTime's closing restorations
+    // (form1_closing_restorations.cpp); the word gap, the video size limits and the edition
+    // layout (form1_edition_layout.cpp) ---
+
+    // Values 95 to 105 and 107 to 110, handed on to every label that shows or measures text in
+    // those fonts; loads the subtitle window and the word card hidden.
+    void RestoreViewFontsAtStart();
+    // Values 77 and 78: the word order of sentence ordering and the sentence after a word.
+    void RestoreWordOrderAtStart();
+    // Value 88 with the colour menu's tick, then values 89 to 92 handed on to the views.
+    void RestoreBackgroundAndFullTextFonts();
+    // Value 69 into Timer25(11) with its tick, the video layout, the video size limits and the
+    // voice-engine panel centred.
+    void RestoreWordGapAndVideoLimits();
+    // The click-to-read edition: the voice-engine menu, the exam panel, the titles and the icons.
+    void EditionLayout();
+    // The Chinese lines of the mode panels take the Chinese sentence font (sizes, then names).
+    void setfonts();
+    // Disables the menu items that must not change while an exam runs.
+    void MenuTest();
+    // Lays out the controls of this block (called once by the constructor).
+    void DesignEndOfStartupControls();
+    void DesignClosingControls();
+
+    // The exam scope ("全文", "重点句") and the exam panel's frames ("考试课程", "考试科目").
+    platform::forms::ControlArray<platform::forms::OptionButton> Option1{this,
+                                                                         QStringLiteral("Option1")};
+    platform::forms::ControlArray<platform::forms::Frame> Frame1{this, QStringLiteral("Frame1")};
+    // The five cue labels of the dictation test.
+    platform::forms::Label CueChineseLabel{this, QStringLiteral("CueChineseLabel")};
+    platform::forms::Label CueFristLabel{this, QStringLiteral("CueFristLabel")};
+    platform::forms::Label WordReadLabel{this, QStringLiteral("WordReadLabel")};
+    platform::forms::Label CuePronLabel{this, QStringLiteral("CuePronLabel")};
+    platform::forms::Label CueWordTextLabel{this, QStringLiteral("CueWordTextLabel")};
+    // The header's "迷你" and "语音" labels.
+    platform::forms::Label MiniLabel{this, QStringLiteral("MiniLabel")};
+    platform::forms::Label RegLabel{this, QStringLiteral("RegLabel")};
+    // The mini window's English template, word fill's text lines (0, 1 Chinese, 3), free
+    // spelling's letter template, and the templates of the word-list rows.
+    platform::forms::ControlArray<platform::forms::Label> MiniEnglishTextLabel{
+        this, QStringLiteral("MiniEnglishTextLabel")};
+    platform::forms::ControlArray<platform::forms::Label> CurrentWordTextLabel{
+        this, QStringLiteral("CurrentWordTextLabel")};
+    platform::forms::ControlArray<platform::forms::Label> Label4{this, QStringLiteral("Label4")};
+    platform::forms::ControlArray<platform::forms::Label> WordEnglishLabel{
+        this, QStringLiteral("WordEnglishLabel")};
+    platform::forms::ControlArray<platform::forms::Label> WordPronLabel{
+        this, QStringLiteral("WordPronLabel")};
+    platform::forms::ControlArray<platform::forms::Label> WordChineseLabel{
+        this, QStringLiteral("WordChineseLabel")};
+
     // =============================================================================================
     // Lesson files
     // =============================================================================================
