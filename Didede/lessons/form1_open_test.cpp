@@ -41,7 +41,7 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
             .contains(name);
     });
     EXPECT_EQ(log, QStringList({QStringLiteral("DownLoadBook"), QStringLiteral("ShowTestSummaries"),
-                                QStringLiteral("ShowSentence"), QStringLiteral("SenPlaySound")}) +
+                                QStringLiteral("ShowSentence")}) +
                        finishing);
     log.clear();
     f.NodeIndex = 3;

@@ -35,7 +35,8 @@ TEST_F(EngineSwitch, TheBackupEngineReopensTheSoundInMillisecondsAndIsSaved) {
     // The lesson span of the video mode in milliseconds: the last record ends at 3.9 s.
     EXPECT_DOUBLE_EQ(f.LessonSpanStart.toVal(), 1500);
     EXPECT_DOUBLE_EQ(f.LessonSpanLength.toVal(), 2400);
-    EXPECT_TRUE(log.contains(QStringLiteral("SenFrist")));
+    EXPECT_EQ(f.f.toVal(), 1) << "the first sentence";
+    EXPECT_TRUE(f.Timer25(27).enabled()) << "it plays half a second later";
 
     // Once more on the backup engine: the whole switch runs again, S1 now in ms, and the span
     // still ends at 1000 times the last end second.
@@ -71,7 +72,8 @@ TEST_F(EngineSwitch, TheDefaultEngineReopensTheSoundInSecondsAndShowsTheSpeedMen
     // Mended: the span goes back to seconds, or the video mode's lesson end would never come.
     EXPECT_DOUBLE_EQ(f.LessonSpanStart.toVal(), 1.5);
     EXPECT_DOUBLE_EQ(f.LessonSpanLength.toVal(), 2.4);
-    EXPECT_TRUE(log.contains(QStringLiteral("SenFrist")));
+    EXPECT_EQ(f.f.toVal(), 1) << "the first sentence";
+    EXPECT_TRUE(f.Timer25(27).enabled()) << "it plays half a second later";
 }
 
 TEST_F(EngineSwitch, AVideoCourseShowsTheVideoWindowAtOnceOnTheDefaultEngine) {

@@ -172,7 +172,7 @@ void Form1::Form_Load() {
     RestoreFontFlagsAndOptionMenus();
     // 30-31. Fonts of the views, read counts and intervals.
     ViewFontsAtStartPlaceholder(*this);
-    ReadCountsAtStartPlaceholder(*this);
+    RestoreReadCountsAtStart();
     // 32. The show switches, cues, notebook and the sentence engine.
     RestoreShowSwitchesAndEngine();
     // 33. The sentence numbers of the full text (settings value 35) and the word order.

@@ -22,11 +22,11 @@ QString number(float value) {
     return QString::number(static_cast<double>(value), 'g', 7);
 }
 
-// Settings values that the start-up's steps not built yet would restore (read counts and
-// intervals, fonts, colours, the word gap, the sentence numbers and word order).
-constexpr int kValuesRestoredByLaterSteps[] = {
-    10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 36, 37,  38,  39,  43,  44,  49,  69,  70,  71,  77,
-    78, 88, 89, 90, 91, 92, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 107, 108, 109, 110};
+// Settings values that the start-up's steps not built yet would restore (fonts, colours, the
+// word gap, the sentence numbers and word order).
+constexpr int kValuesRestoredByLaterSteps[] = {69,  77,  78,  88,  89,  90,  91,  92,
+                                               95,  96,  97,  98,  99,  100, 101, 102,
+                                               103, 104, 105, 107, 108, 109, 110};
 
 // "flag": a truth value as "True" or "False".
 QString flag(bool on) {

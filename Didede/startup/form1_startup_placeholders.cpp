@@ -23,10 +23,6 @@ void ViewFontsAtStartPlaceholder(Form1& form) {
     note(form, "ViewFontsAtStart");
 }
 
-void ReadCountsAtStartPlaceholder(Form1& form) {
-    note(form, "ReadCountsAtStart");
-}
-
 void SentenceNumbersAndWordOrderAtStartPlaceholder(Form1& form) {
     note(form, "SentenceNumbersAndWordOrderAtStart");
 }

@@ -12,8 +12,6 @@ class Form1;
 void BackCaptionPlaceholder(Form1& form);
 // The fonts of the views, the cover colours and the web dictionary.
 void ViewFontsAtStartPlaceholder(Form1& form);
-// The read counts and after-read intervals of every mode with their ticks.
-void ReadCountsAtStartPlaceholder(Form1& form);
 // The sentence numbers, the word order of ordering and the sentence after a word in word fill.
 void SentenceNumbersAndWordOrderAtStartPlaceholder(Form1& form);
 // The background colour of the panels and the full-text fonts.

@@ -87,7 +87,6 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     const QStringList order = {
         "BackCaption",
         "ViewFontsAtStart",
-        "ReadCountsAtStart",
         "SentenceNumbersAndWordOrderAtStart",
         "BackgroundAndFullTextFontsAtStart",
         "SetModeCommand",
