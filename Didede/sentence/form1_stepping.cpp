@@ -172,7 +172,6 @@ void Form1::DesignSteppingControls() {
     SenNextCommand.onClick([this] { SenNextCommand_Click(); });
     SenBackCommand.onClick([this] { SenBackCommand_Click(); });
     SenBegainCommand.onClick([this] { SenBegainCommand_Click(); });
-    WordBegainCommand.onClick([this] { SenBegainCommand_Click(); });
 
     // The play button and the Chinese switch of sentence browse.
     SenPlayCommand.setContainer(&SenModePicture);

@@ -15,6 +15,8 @@ using EngineSwitch = ModesTest;
 
 TEST_F(EngineSwitch, TheBackupEngineReopensTheSoundInMillisecondsAndIsSaved) {
     Form1& f = openLesson(false);
+    f.om = 1;  // lesson order
+    f.f = 2;
     const QString sound = platform::files::resolve(soundPath(course(1), 2));
     ASSERT_TRUE(videoForm().isLoaded());
     f.Picture7(12).setVisible(true);
@@ -49,6 +51,8 @@ TEST_F(EngineSwitch, TheBackupEngineReopensTheSoundInMillisecondsAndIsSaved) {
 
 TEST_F(EngineSwitch, TheDefaultEngineReopensTheSoundInSecondsAndShowsTheSpeedMenu) {
     Form1& f = openLesson(false);
+    f.om = 1;  // lesson order
+    f.f = 2;
     const QString sound = platform::files::resolve(soundPath(course(1), 2));
     f.S1 = QStringLiteral("1.5");
     platform::testing::click(f.Option3);

@@ -134,6 +134,7 @@ TEST_F(EndWatcher, CoveredTextAndWordFillReadTheChineseAtTheEndWhenChineseReadin
     Form1& f = openLesson(false);
     f.NoteReadSen = true;
     f.f = 1;
+    f.Timer3.setInterval(1000);  // sentence browse's own read-aloud comes after its pause
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         spoken.clear();
