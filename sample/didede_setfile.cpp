@@ -1,11 +1,12 @@
 // didede_setfile: gives Didede's sample folder the settings file the program itself saves, so the
-// sample opens in sentence browse.
+// sample opens in sentence browse and reads each sentence three times, two seconds apart.
 //
 //   didede_setfile --didede <folder>
 //
 // Didede starts on a copy of the sample folder (its first start; the null audio output), the
-// mode becomes sentence browse (value 3 = 2), and SetDat saves the settings; only that file is
-// copied back into the sample folder, which otherwise stays as it was written.
+// mode becomes sentence browse (value 3 = 2) with read count 3 (value 10) and the pause code 2000
+// (value 11), and SetDat saves the settings; only that file is copied back into the sample
+// folder, which otherwise stays as it was written.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.load();
         f.ModeIndex = 2;
+        f.SenReadCount = 3;
+        f.Timer3Interval = 2000;
         saved = f.SetDat();
         platform::forms::Forms::reset();
     }

@@ -430,13 +430,14 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
     const auto notebooks = Didede::catalogue::readBookListFile(QStringLiteral("我的笔记本"));
     ASSERT_TRUE(notebooks) << "the notebook course has no book list";
     EXPECT_EQ(Didede::catalogue::bookListLessonCount(*notebooks), 20);
-    // The settings file, as the program saves it, opens sentence browse; the recorder's file is
-    // short and silent.
+    // The settings file, as the program saves it, opens sentence browse, which reads each
+    // sentence three times with a pause of two seconds; the recorder's file is short and silent.
     const auto settings = Didede::startup::readSetFile();
     ASSERT_TRUE(settings) << "the settings file";
-    EXPECT_EQ(Didede::startup::setFileValue(*settings,
-                                            Didede::startup::findSetFilePositions(*settings), 3),
-              QStringLiteral("2"));
+    const auto positions = Didede::startup::findSetFilePositions(*settings);
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 3), QStringLiteral("2"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 10), QStringLiteral("3"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 11), QStringLiteral("2000"));
     const double recorder = soundSeconds(files::resolve(QStringLiteral("\\Recorder.wav")));
     EXPECT_GT(recorder, 0);
     EXPECT_LT(recorder, 1);

@@ -124,7 +124,7 @@ void Form1::LoadData() {
         IconImage(16).setLeft(TabImage(static_cast<int>(ModeIndex.toVal())).left());
         ModeShape(18).setLeft(TabImage(1).left() - 30 * DpiRatio);
         ModeShape(27).setLeft(ModeShape(18).left() + 15 * DpiRatio);
-        SenPlayCommandClickPlaceholder(*this);
+        SenPlayCommand_Click();
     }
 
     // 14-16.

@@ -182,7 +182,7 @@ TEST_F(OpeningLesson, LeavingAnAnimatedEditionSwitchesToPageClickToReadAndPlays)
     EXPECT_EQ(f.IconImage(16).left(), f.TabImage(13).left());
     EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(1).left() - 30 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15 * f.DpiRatio);
-    EXPECT_TRUE(log.contains(QStringLiteral("SenPlayCommandClick")));
+    EXPECT_TRUE(f.ReadTimer.enabled()) << "the sentence plays";
 }
 
 TEST_F(OpeningLesson, TheStudyListIsSavedOnlyToTheCourseItWasReadFor) {

@@ -62,8 +62,7 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     log.removeIf([&](const QString& name) {
         return name != QStringLiteral("ShowSentence") && !marks.contains(name);
     });
-    EXPECT_EQ(log, QStringList({QStringLiteral("DownLoadBook"), QStringLiteral("ShowSentence"),
-                                QStringLiteral("SenPlaySound")}) +
+    EXPECT_EQ(log, QStringList({QStringLiteral("DownLoadBook"), QStringLiteral("ShowSentence")}) +
                        finishing);
     log.clear();
     f.NodeIndex = 3;

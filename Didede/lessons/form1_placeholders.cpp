@@ -37,20 +37,12 @@ void WinMaxPlaceholder(Form1& form) {
     form.SetWordTop();
 }
 
-void SenPlaySoundPlaceholder(Form1& form) {
-    note(form, "SenPlaySound");
-}
-
 void ShowKeySenPlaceholder(Form1& form) {
     note(form, "ShowKeySen");
 }
 
 void SetPictureSizePlaceholder(Form1& form) {
     note(form, "SetPictureSize");
-}
-
-void SenPlayCommandClickPlaceholder(Form1& form) {
-    note(form, "SenPlayCommandClick");
 }
 
 void ClearStudyCounterMemoryPlaceholder(Form1& form) {

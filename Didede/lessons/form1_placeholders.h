@@ -18,14 +18,10 @@ class Form1;
 void WinMaxPlaceholder(Form1& form);
 
 // --- Procedures of other subsystems the opening and the tree call ---
-// Plays sentence f when the current mode's read count is above 0.
-void SenPlaySoundPlaceholder(Form1& form);
 // Rebuilds the key-sentence-only view.
 void ShowKeySenPlaceholder(Form1& form);
 // Sizes the page picture from the zoom (and reopens a click-to-read lesson).
 void SetPictureSizePlaceholder(Form1& form);
-// Plays the current sentence from its start.
-void SenPlayCommandClickPlaceholder(Form1& form);
 // Empties the study counter's memory of the last counted sentence.
 void ClearStudyCounterMemoryPlaceholder(Form1& form);
 // The focus timer's other calls: the video size, the study-count window and the small hint

@@ -92,7 +92,7 @@ void Form1::ModeSelect() {
     }
     if (CurrentBook.endsWith(QStringLiteral("动画版")) && equalsOrUnevaluable(ModeIndex, 13)) {
         toFullText();
-        SenPlayCommandClickPlaceholder(*this);
+        SenPlayCommand_Click();
     }
 
     // 5. The tab strip: the page tab and column A for a click-read book, else column B.

@@ -31,10 +31,6 @@ void TabImageClickPlaceholder(Form1& form, int index) {
     note(form, QStringLiteral("TabImage_Click(%1)").arg(index));
 }
 
-void SenFristPlaceholder(Form1& form) {
-    note(form, QStringLiteral("SenFrist"));
-}
-
 void WordStudyAddPlaceholder(Form1& form) {
     note(form, QStringLiteral("WordStudyAdd"));
 }

@@ -14,16 +14,14 @@ namespace Didede {
 
 class Form1;
 
-// An after-read timer's tick (and the dictation test's auto-cue): a one-shot that switches itself
-// off; the replay and the mode's next step come with the after-read steps.
+// The mini window's after-read timer's tick (and the dictation test's auto-cue): a one-shot that
+// switches itself off.
 void AfterReadTimerPlaceholder(Form1& form, platform::forms::Timer& timer, const char* name);
 // A one-shot member of the word timer array (11 the word-study repeat step, 12 mode 6's
 // after-read timer, 29 the word loop): switches itself off.
 void WordTimerPlaceholder(Form1& form, int index);
 // The mode tab's click: the mode, the marker, ModeSelect, focus, count, timers, pause.
 void TabImageClickPlaceholder(Form1& form, int index);
-// The first sentence made current, with every mode's next and back buttons.
-void SenFristPlaceholder(Form1& form);
 // One study of CurrentWord (nothing when it was the word counted last).
 void WordStudyAddPlaceholder(Form1& form);
 // The video frame beside the tree, the video window and the tree's place for the course.

@@ -52,4 +52,8 @@ void SetFristCuePlaceholder(Form1& form) {
     note(form, "SetFristCue");
 }
 
+void SenStudyAddPlaceholder(Form1& form) {
+    note(form, "SenStudyAdd");
+}
+
 }  // namespace Didede

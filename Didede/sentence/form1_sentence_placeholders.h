@@ -34,5 +34,7 @@ void TimingAndChineseMasksPlaceholder(Form1& form);
 void SentenceClosingStepsPlaceholder(Form1& form);
 // The first-sentence notice of a look-alike back button.
 void SetFristCuePlaceholder(Form1& form);
+// The current sentence counted as studied (the study delay after a step).
+void SenStudyAddPlaceholder(Form1& form);
 
 }  // namespace Didede

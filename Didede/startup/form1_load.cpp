@@ -134,8 +134,6 @@ void Form1::Form_Load() {
     if (const auto text = readSetFile()) {
         SetRichTextBox.setText(*text);
     }
-    setFileStartText_ = SetRichTextBox.text();
-    setFileStartPos_ = findSetFilePositions(setFileStartText_);
     wtl();
 
     // 24. The sentence order from the ticked item of the order menu; any other text keeps om.
@@ -172,7 +170,7 @@ void Form1::Form_Load() {
     RestoreFontFlagsAndOptionMenus();
     // 30-31. Fonts of the views, read counts and intervals.
     RestoreViewFontsAtStart();
-    ReadCountsAtStartPlaceholder(*this);
+    RestoreReadCountsAtStart();
     // 32. The show switches, cues, notebook and the sentence engine.
     RestoreShowSwitchesAndEngine();
     // 33. The sentence numbers of the full text (settings value 35) and the word order.

@@ -24,11 +24,6 @@ QString number(float value) {
     return QString::number(static_cast<double>(value), 'g', 7);
 }
 
-// Settings values that the start-up's steps not built yet would restore (the read counts and
-// intervals).
-constexpr int kValuesRestoredByLaterSteps[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                                               36, 37, 38, 39, 43, 44, 49, 70, 71};
-
 // "flag": a truth value as "True" or "False".
 QString flag(bool on) {
     return on ? QStringLiteral("True") : QStringLiteral("False");
@@ -52,14 +47,9 @@ std::optional<QString> Form1::SetFileValue(int k) const {
     return setFileValue(SetRichTextBox.text(), SetFilePos, k);
 }
 
-QString Form1::SetFileValueKeptPlaceholder(int k) const {
-    return setFileValue(setFileStartText_, setFileStartPos_, k).value_or(QString());
-}
-
 QStringList Form1::SetFileValues() {
     QStringList v;
     v.reserve(kSetFileValueCount);
-    auto kept = [this](int k) { return SetFileValueKeptPlaceholder(k); };
 
     v << held(NodeIndex) << held(StartSenIndex) << held(ModeIndex);  // 1-3
     // 4-5: scroll position of the sentence text and its thumb.
@@ -123,11 +113,6 @@ QStringList Form1::SetFileValues() {
     v << held(DicIndex) << held(GraLesson);  // 109-110
     for (int k = kFirstSlotValue; k <= kSetFileValueCount; ++k) {
         v << held(tmSlot(slotOfValue(k)));
-    }
-    // The values whose restoring steps are not built yet go back as they were read: writing the
-    // variables, which the start-up has not set, would lose the stored settings.
-    for (int k : kValuesRestoredByLaterSteps) {
-        v[k - 1] = kept(k);
     }
     return v;
 }

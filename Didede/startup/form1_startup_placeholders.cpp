@@ -19,10 +19,6 @@ void BackCaptionPlaceholder(Form1& form) {
     note(form, "BackCaption");
 }
 
-void ReadCountsAtStartPlaceholder(Form1& form) {
-    note(form, "ReadCountsAtStart");
-}
-
 void WheelChangePlaceholder(Form1& form) {
     note(form, "WheelChange");
 }

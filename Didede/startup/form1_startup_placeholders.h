@@ -10,8 +10,6 @@ class Form1;
 
 // The reverse-dictation prompts for typing the heard word.
 void BackCaptionPlaceholder(Form1& form);
-// The read counts and after-read intervals of every mode with their ticks.
-void ReadCountsAtStartPlaceholder(Form1& form);
 // What a wheel turn does in the current view.
 void WheelChangePlaceholder(Form1& form);
 // Opening the lesson at its sentence: the free-spelling mask, the scroll geometry and the word

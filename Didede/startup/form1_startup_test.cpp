@@ -85,7 +85,7 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_EQ(form32().top(), -2999);
     // The steps of the subsystems not built yet, in the start-up's order.
     const QStringList order = {
-        "BackCaption",    "ReadCountsAtStart", "dml", "stb",
+        "BackCaption",    "dml", "stb",
         "SetModeCommand", "WriteCueOrder",     "tly", "tzm",
     };
     QStringList seen;

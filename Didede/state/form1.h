@@ -346,6 +346,9 @@ class Form1 : public platform::forms::Form {
 
     // Values 20 to 32, 34, 45, 51 to 61 and TM30: the show-Chinese and subtitle switches, the
     // notebook, the cue options, the new-word colours and the sentence engine.
+    // Values 10 to 19, 36 to 39, 43, 44, 70 and 71: the nine read counts (each ticked in its
+    // read-count list) and interval codes; value 49: MiniNextLesson.
+    void RestoreReadCountsAtStart();
     void RestoreShowSwitchesAndEngine();
     // The pass score (reset), the covered-text click mode, the tab marker, values 40, 63, 64, 72
     // and 73, and the one-shot focus timer.
@@ -987,6 +990,60 @@ class Form1 : public platform::forms::Form {
     bool CueKeyDown = false;       // a cue key went down in dictation practice
 
     // =============================================================================================
+    // Stepping, playing and repeating the sentence: the next, back, first-sentence and lesson-end
+    // steps (Didede/sentence/form1_stepping.cpp), the arrival rule, the play button and the two
+    // switches of the sentence-browse panel (form1_sentence_play.cpp), and the after-read timers
+    // with the automatic advance of sentence browse and the full text (form1_after_read.cpp).
+    // =============================================================================================
+
+    // Connects the clicks and timers of this section (called once by the constructor).
+    void DesignSteppingControls();
+
+    // One step forward / back in the order om (lesson order moves f, a sorted order List4Index),
+    // clamped at the ends; each shows the sentence, plays it by the arrival rule and counts it as
+    // studied 10 ms later. Nothing happens in a lesson without sentences.
+    void SenNextCommand_Click();
+    void SenBackCommand_Click();
+    // The first sentence of the order, shown without playing; it plays 500 ms later whatever the
+    // mode (Timer25(27)).
+    void SenFrist();
+    // The lesson-end button: the next lesson while "自动跳转下一课" is ticked, else SenFrist.
+    void SenBegainCommand_Click();
+
+    // The arrival rule: CurrentReadCount := 0, the sentence plays when the mode's row says so,
+    // and every pending after-read timer is cancelled.
+    void SenPlaySound();
+    // Plays S1 to S2: seek, play, the end watcher on (a seek that fails starts nothing).
+    void PlaySentence();
+    // The play button: ends an A-B repeat (caption exactly "A-B复读") and plays the sentence from
+    // its start in every mode.
+    void SenPlayCommand_Click();
+    // The Chinese switch of sentence browse (the check picture and its label do the same).
+    void SenChineseCheckImage_Click();
+    void SenShowChineseLabel_Click();
+    // A click on the sentence-browse panel's background: the word card goes away.
+    void SenModePicture_Click();
+
+    // The after-read timers of modes 1, 2, 4, 7, 8, 10 and 11: replay while the count is not
+    // reached, then advance (modes 1 and 2), hand over to the Chinese read-aloud, or stay.
+    void Timer5_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer7_Timer();
+    void Timer6_Timer();
+    void Timer9_Timer();
+    void Timer10_Timer();
+    // Sentence browse's advance after its readings (PlayMode 1 and the count just reached).
+    void SenAutoRead();
+    // The full text's continuous play: the next sentence, the ReadEnd choice at the lesson's end,
+    // and the follow scroll of the full-text canvas on every call.
+    void AllNextSen();
+
+    // The play button of sentence browse and the label "中文" beside its Chinese switch.
+    platform::forms::CommandButton SenPlayCommand{this, QStringLiteral("SenPlayCommand")};
+    platform::forms::Label SenShowChineseLabel{this, QStringLiteral("SenShowChineseLabel")};
+
+    // =============================================================================================
     // Study modes and the sentence player: the end-of-sentence watcher and the after-read timers
     // (Didede/sound/form1_read_timer.cpp), the engine switch
     // (Didede/sound/form1_engine_switch.cpp), the word sounds (Didede/sound/form1_word_sound.cpp),
@@ -1136,15 +1193,9 @@ class Form1 : public platform::forms::Form {
     QStringList* placeholderLog = nullptr;
 
   private:
-    // Value k of the settings file as it was read at start, for values whose controls or menus
-    // belong to subsystems that are not built yet: they are written back as they were read, so
-    // no stored setting is lost. Empty when the file did not hold it.
-    QString SetFileValueKeptPlaceholder(int k) const;
     // The 208 values of the settings line, in order, each in its written form.
     QStringList SetFileValues();
 
-    QString setFileStartText_;  // the settings text as read at start
-    startup::SetFilePositions setFileStartPos_{};
     // The records of the lesson, cut and brought to their normal form before the sentence loop
     // (each turn takes the next one), and the number of "*" of the lesson.
     std::vector<lessons::CutRecord> cutRecords_;
