@@ -4,7 +4,8 @@
 //   didede_setfile --didede <folder>
 //
 // Didede starts on a copy of the sample folder (its first start; the null audio output), the
-// mode becomes sentence browse (value 3 = 2), and SetDat saves the settings; only that file is
+// mode becomes sentence browse (value 3 = 2) that plays on (value 25 = 1) into the next lesson
+// (value 73 ticked), and SetDat saves the settings; only that file is
 // copied back into the sample folder, which otherwise stays as it was written.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/media/engine.h"
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.load();
         f.ModeIndex = 2;
+        // Sentence browse goes on by itself, and at the lesson's end into the next lesson.
+        f.PlayMode = 1;
+        Didede::form2().AutoNextLesson.setChecked(true);
         saved = f.SetDat();
         platform::forms::Forms::reset();
     }

@@ -433,9 +433,11 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
     // short and silent.
     const auto settings = Didede::startup::readSetFile();
     ASSERT_TRUE(settings) << "the settings file";
-    EXPECT_EQ(Didede::startup::setFileValue(*settings,
-                                            Didede::startup::findSetFilePositions(*settings), 3),
-              QStringLiteral("2"));
+    const auto positions = Didede::startup::findSetFilePositions(*settings);
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 3), QStringLiteral("2"));
+    // Sentence browse plays on, and at the lesson's end into the next lesson.
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 25), QStringLiteral("1"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 73), QStringLiteral("True"));
     const double recorder = soundSeconds(files::resolve(QStringLiteral("\\Recorder.wav")));
     EXPECT_GT(recorder, 0);
     EXPECT_LT(recorder, 1);

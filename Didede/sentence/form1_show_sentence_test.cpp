@@ -19,7 +19,7 @@ TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
                      QStringLiteral("SetWriteSenEnglishLabel"), QStringLiteral("SetCueStart"),
                      QStringLiteral("SetWriteSenWords"), QStringLiteral("SetCnTop"),
                      QStringLiteral("WriteSenEnd"), QStringLiteral("PanelSetUpBeforeWordButtons"),
-                     QStringLiteral("SetCurrentNext"), QStringLiteral("RecordingButtonsIdle"),
+                     QStringLiteral("RecordingButtonsIdle"),
                      QStringLiteral("PanelSetUpAfterLookAlikes"),
                      QStringLiteral("TimingAndChineseMasks"),
                      QStringLiteral("SentenceClosingSteps")}));

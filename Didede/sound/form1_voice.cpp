@@ -133,6 +133,11 @@ void Form1::Timer25_Timer(int index) {
         case 21:
             ListeningTickPlaceholder(*this);
             break;
+        case 26:
+        case 52:
+            // The word card's hover-close and sentence recall's answer options.
+            DelaySlotPlaceholder(*this, index);
+            break;
         default:
             // A slot whose action is not built yet: it still fires only once.
             Timer25(index).setEnabled(false);
