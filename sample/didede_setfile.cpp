@@ -5,8 +5,9 @@
 //
 // Didede starts on a copy of the sample folder (its first start; the null audio output), the
 // mode becomes sentence browse (value 3 = 2) with read count 3 (value 10) and the pause code 2000
-// (value 11), and SetDat saves the settings; only that file is copied back into the sample
-// folder, which otherwise stays as it was written.
+// (value 11) that plays on (value 25 = 1) into the next lesson (value 73 ticked), and SetDat saves
+// the settings; only that file is copied back into the sample folder, which otherwise stays as it
+// was written.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/media/engine.h"
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
         f.ModeIndex = 2;
         f.SenReadCount = 3;
         f.Timer3Interval = 2000;
+        // Sentence browse goes on by itself, and at the lesson's end into the next lesson.
+        f.PlayMode = 1;
+        Didede::form2().AutoNextLesson.setChecked(true);
         saved = f.SetDat();
         platform::forms::Forms::reset();
     }

@@ -438,6 +438,9 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 3), QStringLiteral("2"));
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 10), QStringLiteral("3"));
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 11), QStringLiteral("2000"));
+    // Sentence browse plays on, and at the lesson's end into the next lesson.
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 25), QStringLiteral("1"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 73), QStringLiteral("True"));
     const double recorder = soundSeconds(files::resolve(QStringLiteral("\\Recorder.wav")));
     EXPECT_GT(recorder, 0);
     EXPECT_LT(recorder, 1);

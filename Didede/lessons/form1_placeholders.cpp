@@ -53,16 +53,4 @@ void SetMovieSizePlaceholder(Form1& form) {
     note(form, "SetMovieSize");
 }
 
-void SetNumFormPlaceholder(Form1& form) {
-    note(form, "SetNumForm");
-}
-
-void IntoNextLessonPlaceholder(Form1& form) {
-    note(form, "IntoNextLesson");
-}
-
-void HideHintWindowPlaceholder(Form1& form) {
-    note(form, "HideHintWindow");
-}
-
 }  // namespace Didede

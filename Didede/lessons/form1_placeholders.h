@@ -24,12 +24,7 @@ void ShowKeySenPlaceholder(Form1& form);
 void SetPictureSizePlaceholder(Form1& form);
 // Empties the study counter's memory of the last counted sentence.
 void ClearStudyCounterMemoryPlaceholder(Form1& form);
-// The focus timer's other calls: the video size, the study-count window and the small hint
-// window.
+// The video size (the focus timer and the mode switch call it).
 void SetMovieSizePlaceholder(Form1& form);
-void SetNumFormPlaceholder(Form1& form);
-void HideHintWindowPlaceholder(Form1& form);
-// Opens the next lesson of the course (after the last, its first lesson).
-void IntoNextLessonPlaceholder(Form1& form);
 
 }  // namespace Didede

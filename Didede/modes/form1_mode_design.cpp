@@ -61,7 +61,6 @@ void Form1::DesignModeControls() {
         caption.setCaption(QString::fromUtf16(tab.caption));
         caption.move(tab.labelLeft, 105, 900, 240);
     }
-    TabImage.onClick([this](int index) { TabImageClickPlaceholder(*this, index); });
     // The marker of the current tab, the frame around it and the end piece of the strip.
     IconImage.add(16).move(TabImage(1).left(), 375, 1080, 60);
     ModeShape.add(18).move(TabImage(1).left() - 30, 15, 1140, 420);

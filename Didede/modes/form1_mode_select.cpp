@@ -147,7 +147,7 @@ void Form1::ModeSelect() {
     }
     if (mode == 6 || mode == 9) {
         GetWordPlaceholder(*this);
-        SetCurrentNextPlaceholder(*this);
+        SetCurrentNext();
     }
     if (mode == 7) {
         WriteCharPos = 1;
@@ -341,7 +341,7 @@ void Form1::ModeSelect() {
         SetBackLevelPlaceholder(*this);
     }
     // 29.
-    SetNumFormPlaceholder(*this);
+    SetNumForm();
 }
 
 }  // namespace Didede

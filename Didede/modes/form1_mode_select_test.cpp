@@ -330,11 +330,14 @@ TEST_F(ModeSelection, WordStudyAndWordFillTakeTheWordOfTheWordPanel) {
         SCOPED_TRACE(mode);
         f.WordLemma = QString();
         f.ModeIndex = mode;
+        // At the last word the word panels show their end buttons.
+        f.Command1.setEnabled(false);
+        f.Command6.setVisible(false);
         log.clear();
         f.ModeSelect();
         EXPECT_EQ(f.WordLemma.toText(), QStringLiteral("apple"));
-        EXPECT_LT(log.indexOf(QStringLiteral("GetWord")),
-                  log.indexOf(QStringLiteral("SetCurrentNext")));
+        EXPECT_TRUE(log.contains(QStringLiteral("GetWord")));
+        EXPECT_TRUE(f.Command6.isVisible());
         EXPECT_TRUE(log.contains(QStringLiteral("SetWordLevel")));
     }
     EXPECT_FLOAT_EQ(f.Label1(158).left(),

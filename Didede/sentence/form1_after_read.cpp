@@ -83,7 +83,7 @@ void playNext(Form1& form) {
 void continuousPlayEnd(Form1& form) {
     Form2& menu = form2();
     if (menu.ReadEnd(2).isChecked()) {
-        IntoNextLessonPlaceholder(form);
+        form.IntoNextLesson();
     } else if (menu.ReadEnd(1).isChecked()) {
         form.SenFrist();
         const float thumbTop = 255 * form.DpiRatio;

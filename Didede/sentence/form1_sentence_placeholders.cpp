@@ -42,10 +42,14 @@ void PanelSetUpAfterLookAlikesPlaceholder(Form1& form) {
 
 void TimingAndChineseMasksPlaceholder(Form1& form) {
     note(form, "TimingAndChineseMasks");
+    // The lesson-end captions of this step are built.
+    form.CommandCaption();
 }
 
 void SentenceClosingStepsPlaceholder(Form1& form) {
     note(form, "SentenceClosingSteps");
+    // The study-count strip of these steps is built.
+    form.SetNumForm();
 }
 
 void SetFristCuePlaceholder(Form1& form) {

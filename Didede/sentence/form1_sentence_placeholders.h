@@ -23,14 +23,15 @@ void WriteSenEndPlaceholder(Form1& form);
 // buttons, counters aligned, video window, ordering, reverse dictation, notices, A-B idle, delayed
 // word actions, dictation skip button), the recording buttons, and the steps after the first
 // sentence look-alikes (notices hidden, free-spelling box, cue label, key-sentence mark). The word
-// buttons between them are SetCurrentNextPlaceholder's.
+// buttons between them are SetCurrentNext.
 void PanelSetUpBeforeWordButtonsPlaceholder(Form1& form);
 void RecordingButtonsIdlePlaceholder(Form1& form);
 void PanelSetUpAfterLookAlikesPlaceholder(Form1& form);
 // The timing display, the Chinese masks and the show state of the Chinese of seven modes, the
-// lesson-end captions and the free-spelling check state.
+// lesson-end captions (built: it runs CommandCaption) and the free-spelling check state.
 void TimingAndChineseMasksPlaceholder(Form1& form);
-// The closing steps: notice panels, merge previews, the last mode hooks and the study bookkeeping.
+// The closing steps: notice panels, merge previews, the last mode hooks and the study bookkeeping
+// (the study-count strip is built: it runs SetNumForm).
 void SentenceClosingStepsPlaceholder(Form1& form);
 // The first-sentence notice of a look-alike back button.
 void SetFristCuePlaceholder(Form1& form);

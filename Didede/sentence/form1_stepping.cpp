@@ -160,7 +160,7 @@ void Form1::SenBegainCommand_Click() {
         return;
     }
     if (form2().AutoNextLesson.isChecked()) {
-        IntoNextLessonPlaceholder(*this);
+        IntoNextLesson();
     } else {
         SenFrist();
     }

@@ -151,6 +151,11 @@ void Form1::Timer25_Timer(int index) {
             Timer25(46).setEnabled(false);
             SenStudyAddPlaceholder(*this);
             break;
+        case 26:
+        case 52:
+            // The word card's hover-close and sentence recall's answer options.
+            DelaySlotPlaceholder(*this, index);
+            break;
         default:
             // A slot whose action is not built yet: it still fires only once.
             Timer25(index).setEnabled(false);

@@ -126,7 +126,7 @@ void Form1::GetTime() {
     if (sorted) {
         f = SavedSenIndex;
         ShowSentence();
-        SenPlaySoundPlaceholder(*this);
+        SenPlaySound();
         SetPictureScroll();
         AllSen();
     }
@@ -154,7 +154,7 @@ void Form1::GetTime() {
     // 5. The backup engine opens the sentence's sound and plays the sentence.
     if (Option3.value()) {
         if (VoiceOpen()) {
-            SenPlayCommandClickPlaceholder(*this);
+            SenPlayCommand_Click();
         }
     }
 

@@ -1176,6 +1176,60 @@ class Form1 : public platform::forms::Form {
     // the file is then passed).
     bool SentenceFileEnded = false;
 
+    // =============================================================================================
+    // Lesson navigation (Didede/lessons/form1_lesson_step.cpp), the mode tabs and the small panel
+    // handlers (Didede/modes/form1_tab_click.cpp), the lesson-end captions and word end buttons
+    // (Didede/sentence/form1_command_caption.cpp), and the study-count strip with the settle delay
+    // (Didede/sentence/form1_num_form.cpp).
+    // =============================================================================================
+
+    // The next lesson of the current course (after its last, its first), opened at sentence 1;
+    // refused with a message while an exam runs. Saves nothing and keeps ModeIndex.
+    void IntoNextLesson();
+    // The second half of IntoNextLesson, after LessonIndex was raised by one.
+    void msr();
+    // The previous lesson, opened at sentence 1; at lesson 1 a message and nothing reloaded.
+    void IntoBackLesson();
+
+    // A click on mode tab `index` (or on its caption): the mode switched, the player stopped and
+    // the mode's entry steps run, also for the tab already shown.
+    void TabImage_Click(int index);
+    // Leaves the word-detail view of the word panel for the mode last chosen with a tab.
+    void GoAll();
+    // Scrolls the covered text up by one step.
+    void UpCommand_Click();
+    // The small mouse handlers of the covered-text, video and word panels.
+    void TextModePicture_MouseMove();
+    void TextPicture_Click();
+    void TextPicture_MouseDown(int button);
+    void VideoModePicture_Click();
+    void VideoModePicture_MouseMove();
+    void VoiceChineseTextLabel_Click();
+    // Moves the tab marker and the tab frame to tab `tab`.
+    void MoveTabMarker(int tab);
+
+    // The lesson-end captions and hints by the tick of "自动跳转下一课", read at each call.
+    void CommandCaption();
+    // The word panels' end-of-list buttons by the enabled states of Command1 and Command5.
+    void SetCurrentNext();
+    // Places the study-count strip Form32 beside the current sentence of the visible mode and
+    // shows it without taking the focus, or hides it (counts off, no place, row out of view).
+    void SetNumForm();
+    // Lays out the controls of this block (called once by the constructor).
+    void DesignLessonNavControls();
+
+    Variant ModeBeforeMini;  // the mode in force when the mini window was entered
+    Variant TreeHoverCount;  // mouse moves over the course tree since the last reset
+    QString SenEndAction;    // lesson-end wording of the sentence notices
+    QString WordEndAction;   // lesson-end wording of the word-fill notices
+    // The video watcher (off until the video mode plays), the mini window's strip, and the video
+    // panel's first-sentence button.
+    platform::forms::Timer VideoTimer{this, QStringLiteral("VideoTimer")};
+    platform::forms::PictureBox MiniModePicture{this, QStringLiteral("MiniModePicture")};
+    platform::forms::CommandButton VideoBegainCommand{this, QStringLiteral("VideoBegainCommand")};
+    // Hidden: how many of the lesson's new words lie at or before the current word ("0": none).
+    platform::forms::Label CurrentWordIndex{this, QStringLiteral("CurrentWordIndex")};
+
   private:
     std::unique_ptr<SecondRecorder> secondRecorder_;
 
