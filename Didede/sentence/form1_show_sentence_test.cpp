@@ -15,7 +15,7 @@ TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
     show(f, 2);
     EXPECT_EQ(
         log,
-        QStringList({QStringLiteral("NotebookSoundSource"), QStringLiteral("SetSenWords"),
+        QStringList({QStringLiteral("NotebookSoundSource"), QStringLiteral("ShowClickSet"),
                      QStringLiteral("SetWriteSenEnglishLabel"), QStringLiteral("SetCueStart"),
                      QStringLiteral("SetWriteSenWords"), QStringLiteral("SetCnTop"),
                      QStringLiteral("WriteSenEnd"), QStringLiteral("PanelSetUpBeforeWordButtons"),

@@ -128,6 +128,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignSoundControls();
     DesignModeControls();
     DesignSentenceControls();
+    DesignSentenceWordControls();
     DesignTextViewControls();
     DesignRestoredSettingControls();
     DesignOpeningEndControls();

@@ -1066,6 +1066,21 @@ class Form1 : public platform::forms::Form {
     // the file is then passed).
     bool SentenceFileEnded = false;
 
+    // =============================================================================================
+    // The sentence word layout (Didede/sentence/form1_sentence_words.cpp): sentence f as one label
+    // per token in sentence browse, copied and dressed into every word-level panel, the voice
+    // panel's flow and the subtitle row. The arrays themselves are declared with the lesson views.
+    // =============================================================================================
+
+    // Lays out sentence f (called by ShowSentence for every change of sentence); every statement
+    // runs on its own, so a missing member is skipped.
+    void SetSenWords();
+    // The templates (member 0) of the word-label arrays, the marker and the icon after the
+    // sentence (called once by the constructor).
+    void DesignSentenceWordControls();
+    Variant TestWordCount;      // the words (not tokens) of the current sentence
+    Variant SubtitleLineWidth;  // the subtitle labels' width in one row, first left to last right
+
   private:
     std::unique_ptr<SecondRecorder> secondRecorder_;
 
