@@ -202,6 +202,60 @@ class SampleDidede : public ::testing::Test {
     QTemporaryDir dir_;
 };
 
+// Sentence browse shows the current sample sentence as one label per token, the blanks between
+// its words included, and a new word in the new-word colour with its marker in marker mode.
+TEST_F(SampleDidede, SentenceBrowseShowsTheSampleSentencesAsWords) {
+    namespace lessons = Didede::lessons;
+    Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+    f.load();
+    ASSERT_EQ(f.ModeIndex.toVal(), 2);
+    const auto surfaces = [&f](int sentence) {
+        QStringList shown;
+        const QString english =
+            lessons::recordField(f.BasicLabel(sentence).caption(), lessons::kEnglishField);
+        for (const QString& token : lessons::wordTokens(english)) {
+            shown << lessons::tokenSubfield(token, lessons::kTokenSurface);
+        }
+        return shown;
+    };
+    const auto labels = [&f] {
+        QStringList shown;
+        for (int k = 1; k <= f.SenWordCount.toVal(); ++k) {
+            EXPECT_TRUE(f.SenWordLabel(k).isVisible()) << k;
+            shown << f.SenWordLabel(k).caption();
+        }
+        return shown;
+    };
+    const int current = static_cast<int>(f.f.toVal());
+    ASSERT_GT(f.SenWordCount.toVal(), 1);
+    EXPECT_EQ(labels(), surfaces(current));
+    EXPECT_TRUE(labels().contains(QStringLiteral(" ")));
+    // The sentence with a new word.
+    int withNewWord = 0;
+    for (int i = 1; i <= f.AllSenCount.toVal() && withNewWord == 0; ++i) {
+        if (f.BasicLabel(i).caption().contains(QStringLiteral("◆"))) {
+            withNewWord = i;
+        }
+    }
+    ASSERT_GT(withNewWord, 0);
+    f.f = withNewWord;
+    f.ShowSentence();
+    EXPECT_EQ(labels(), surfaces(withNewWord));
+    const QStringList tokens = lessons::wordTokens(
+        lessons::recordField(f.BasicLabel(withNewWord).caption(), lessons::kEnglishField));
+    for (int k = 1; k <= int(tokens.size()); ++k) {
+        // The new word in the new-word colour; a marker under no other token.
+        if (tokens[k - 1].contains(QStringLiteral("◆"))) {
+            EXPECT_EQ(f.SenWordLabel(k).foreColor(), static_cast<int>(f.WordColor.toVal())) << k;
+        } else {
+            EXPECT_FALSE(f.KeyWordPicture(k).isVisible()) << k;
+        }
+    }
+    for (const auto& message : dialogs.messages()) {
+        ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
+    }
+}
+
 TEST_F(SampleDidede, StartInSentenceBrowseThenEveryLessonReadsIntoRecordsAndSavesBackUnchanged) {
     namespace lessons = Didede::lessons;
     Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();

@@ -20,8 +20,8 @@ void NotebookSoundSourcePlaceholder(Form1& form) {
     note(form, "NotebookSoundSource");
 }
 
-void SetSenWordsPlaceholder(Form1& form) {
-    note(form, "SetSenWords");
+void ShowClickSetPlaceholder(Form1& form) {
+    note(form, "ShowClickSet");
 }
 
 void WriteSenEndPlaceholder(Form1& form) {

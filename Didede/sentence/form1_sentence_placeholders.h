@@ -1,5 +1,5 @@
 // Calls of the current-sentence routine into subsystems of the main window that are not built
-// yet: the notebook's sound source, the word layout of the sentence panel, the dictation input,
+// yet: the notebook's sound source, the ordering tiles, the dictation input,
 // the text views' scrolling, the per-mode panel set-up, the timing display with the Chinese masks
 // and the closing study bookkeeping. Each does nothing visible; when a test hands the window a log
 // (Form1::placeholderLog) it notes its name there, so the tests see which steps ran and in which
@@ -14,9 +14,9 @@ class Form1;
 
 // Step 3: in the notebook, opens the sound of the sentence's source lesson.
 void NotebookSoundSourcePlaceholder(Form1& form);
-// The sentence f as word labels of the sentence panel, copied into the word arrays of the other
-// modes (sets SenWordCount).
-void SetSenWordsPlaceholder(Form1& form);
+// The ordering tiles: sorts ShowClickLabel(1..TestWordCount) and lays them out in rows from the
+// top of ShowClickLabel(0) (called once by the sentence word layout).
+void ShowClickSetPlaceholder(Form1& form);
 // The dictation input onto the first word still to be written.
 void WriteSenEndPlaceholder(Form1& form);
 // The per-mode panel set-up around the navigation pieces: the steps before the word buttons (fill

@@ -568,7 +568,7 @@ TEST_F(RestoreTest, TheWordFontOfSentenceBrowseIsTheSavedOne) {
     restart();
     writeSettings({{93, "Arial"}, {94, "big"}});
     Form1& g = started();
-    const float design = platform::forms::Font().size;
+    const float design = 18;  // the design's size of the sentence words
     EXPECT_EQ(g.SenWordLabel(0).fontName(), QStringLiteral("Arial"));
     EXPECT_FLOAT_EQ(g.SenWordLabel(0).fontSize(), design) << "a size that is no number";
 }

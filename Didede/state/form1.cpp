@@ -129,6 +129,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignModeControls();
     DesignSentenceControls();
     DesignSteppingControls();
+    DesignSentenceWordControls();
     DesignTextViewControls();
     DesignRestoredSettingControls();
     DesignOpeningEndControls();

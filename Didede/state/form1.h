@@ -1222,13 +1222,26 @@ class Form1 : public platform::forms::Form {
     Variant TreeHoverCount;  // mouse moves over the course tree since the last reset
     QString SenEndAction;    // lesson-end wording of the sentence notices
     QString WordEndAction;   // lesson-end wording of the word-fill notices
-    // The video watcher (off until the video mode plays), the mini window's strip, and the video
-    // panel's first-sentence button.
-    platform::forms::Timer VideoTimer{this, QStringLiteral("VideoTimer")};
+    // The mini window's strip and the video panel's first-sentence button.
     platform::forms::PictureBox MiniModePicture{this, QStringLiteral("MiniModePicture")};
     platform::forms::CommandButton VideoBegainCommand{this, QStringLiteral("VideoBegainCommand")};
     // Hidden: how many of the lesson's new words lie at or before the current word ("0": none).
     platform::forms::Label CurrentWordIndex{this, QStringLiteral("CurrentWordIndex")};
+
+    // =============================================================================================
+    // The sentence word layout (Didede/sentence/form1_sentence_words.cpp): sentence f as one label
+    // per token in sentence browse, copied and dressed into every word-level panel, the voice
+    // panel's flow and the subtitle row. The arrays themselves are declared with the lesson views.
+    // =============================================================================================
+
+    // Lays out sentence f (called by ShowSentence for every change of sentence); every statement
+    // runs on its own, so a missing member is skipped.
+    void SetSenWords();
+    // The templates (member 0) of the word-label arrays, the marker and the icon after the
+    // sentence (called once by the constructor).
+    void DesignSentenceWordControls();
+    Variant TestWordCount;      // the words (not tokens) of the current sentence
+    Variant SubtitleLineWidth;  // the subtitle labels' width in one row, first left to last right
 
   private:
     std::unique_ptr<SecondRecorder> secondRecorder_;
