@@ -4,7 +4,8 @@
 //   didede_setfile --didede <folder>
 //
 // Didede starts on a copy of the sample folder (its first start; the null audio output), the
-// mode becomes sentence browse (value 3 = 2), and SetDat saves the settings; only that file is
+// mode becomes sentence browse (value 3 = 2), the full text's read count (value 14) at least 1 so
+// that a click on the page plays its sentence, and SetDat saves the settings; only that file is
 // copied back into the sample folder, which otherwise stays as it was written.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.load();
         f.ModeIndex = 2;
+        // The full text and the page play a clicked sentence once.
+        if (!(f.AllReadCount.toVal() >= 1)) {
+            f.AllReadCount = 1;
+        }
         saved = f.SetDat();
         platform::forms::Forms::reset();
     }

@@ -17,10 +17,7 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     // The window's layout pass lays the text views out again and hands the focus back.
     const QStringList finishing = {QStringLiteral("PlaySpanAndModeHooks"),
                                    QStringLiteral("VideoSizeAndWindowState"),
-                                   QStringLiteral("WinMax"),
-                                   QStringLiteral("vdm"),
-                                   QStringLiteral("cvl"),
-                                   QStringLiteral("ClosingSteps")};
+                                   QStringLiteral("WinMax"), QStringLiteral("ClosingSteps")};
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
     f.msx();

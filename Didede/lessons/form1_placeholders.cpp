@@ -53,6 +53,8 @@ void WinMaxPlaceholder(Form1& form) {
         form.SenNumLabel(1).setLeft(form.SenNumLabel(0).left() - 75 * r);
     }
     form.SetWordTop();
+    // The page panel follows the covered-text panel.
+    form.cvl();
 }
 
 void ClosingStepsPlaceholder(Form1& form) {
@@ -65,10 +67,6 @@ void SenPlaySoundPlaceholder(Form1& form) {
 
 void ShowKeySenPlaceholder(Form1& form) {
     note(form, "ShowKeySen");
-}
-
-void SetPictureSizePlaceholder(Form1& form) {
-    note(form, "SetPictureSize");
 }
 
 void SenPlayCommandClickPlaceholder(Form1& form) {

@@ -2,6 +2,7 @@
 #include "Didede/startup/form1_startup_placeholders.h"
 
 #include "Didede/state/form1.h"
+#include "platform/runtime/numbers.h"
 
 namespace Didede {
 
@@ -25,6 +26,11 @@ void ViewFontsAtStartPlaceholder(Form1& form) {
 
 void ReadCountsAtStartPlaceholder(Form1& form) {
     note(form, "ReadCountsAtStart");
+    // The full text's read count (value 14) already: it also decides whether a click on the page
+    // plays its sentence, and the settings file writes it back as held.
+    if (const std::optional<QString> stored = form.SetFileValue(14)) {
+        form.AllReadCount = platform::runtime::val(*stored);
+    }
 }
 
 void SentenceNumbersAndWordOrderAtStartPlaceholder(Form1& form) {

@@ -12,7 +12,8 @@ class Form1;
 void BackCaptionPlaceholder(Form1& form);
 // The fonts of the views, the cover colours and the web dictionary.
 void ViewFontsAtStartPlaceholder(Form1& form);
-// The read counts and after-read intervals of every mode with their ticks.
+// The read counts and after-read intervals of every mode with their ticks (so far only the full
+// text's read count, value 14, without its tick).
 void ReadCountsAtStartPlaceholder(Form1& form);
 // The sentence numbers, the word order of ordering and the sentence after a word in word fill.
 void SentenceNumbersAndWordOrderAtStartPlaceholder(Form1& form);
