@@ -80,8 +80,9 @@ void Form1::PlacePageRegion(int k, const QString& token) {
         region.setCaption((cut < 0 ? token : token.left(cut)) + QLatin1Char(' '));
         region.setAutoSize(true);
     }
-    region.setCaption(QString());
+    // Sizing off before the caption empties, so that the measured size stays.
     region.setAutoSize(false);
+    region.setCaption(QString());
     region.setLeft(0);
     region.setTop(0);
     region.zOrder(0);
