@@ -5,7 +5,8 @@
 //
 // Didede starts on a copy of the sample folder (its first start; the null audio output), the
 // mode becomes sentence browse (value 3 = 2) with read count 3 (value 10) and the pause code 2000
-// (value 11) that plays on (value 25 = 1) into the next lesson (value 73 ticked), and SetDat saves
+// (value 11) that plays on (value 25 = 1) into the next lesson (value 73 ticked), the full text's
+// read count (value 14) at least 1 so that a click on the page plays its sentence, and SetDat saves
 // the settings; only that file is copied back into the sample folder, which otherwise stays as it
 // was written.
 #include <QApplication>
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
         // Sentence browse goes on by itself, and at the lesson's end into the next lesson.
         f.PlayMode = 1;
         Didede::form2().AutoNextLesson.setChecked(true);
+        // The full text and the page play a clicked sentence once.
+        if (!(f.AllReadCount.toVal() >= 1)) {
+            f.AllReadCount = 1;
+        }
         saved = f.SetDat();
         platform::forms::Forms::reset();
     }

@@ -3,7 +3,8 @@
 // again as often as the settings say; press "迷你" and hear the bar read the first sentence to its
 // end (simulated engine on the virtual clock, which takes each recording's length from the file
 // itself). Didede: its start on the sample folder (whose settings file opens sentence browse),
-// then every lesson read into its record store and saved back unchanged. Both run on copies of
+// then every lesson read into its record store and saved back unchanged; and on the page of mode
+// 13 a click on a word plays its sentence once. Both run on copies of
 // the generated folders.
 #include "sample/content.h"
 
@@ -291,6 +292,50 @@ TEST_F(SampleDidede, StartInSentenceBrowseThenEveryLessonReadsIntoRecordsAndSave
             EXPECT_FALSE(f.StudyListEntry().isEmpty()) << where << " is not in its study list";
         }
     }
+    for (const auto& message : dialogs.messages()) {
+        ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
+    }
+}
+
+TEST_F(SampleDidede, OnThePageAClickOnAWordPlaysItsSentenceOnce) {
+    namespace lessons = Didede::lessons;
+    Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+    f.load();  // the start-up, on the shipped settings file: a click plays once
+    ASSERT_GE(f.AllReadCount.toVal(), 1);
+    // "课文点读": the page of the lesson, centred in its panel.
+    f.ModeIndex = 13;
+    f.ModeSelect();
+    ASSERT_FALSE(f.Picture2.picture().isEmpty()) << "the page image";
+    EXPECT_FLOAT_EQ(f.Picture2.width(), 12150 * f.DpiRatio);
+    // The first word region of the lesson's second sentence.
+    int sentence = 0;
+    int clicked = 0;
+    for (int k = 1; k <= f.AllWordCount.toVal() && clicked == 0; ++k) {
+        if (f.AllWordTextLabel(k).caption().startsWith(QLatin1Char('#'))) {
+            ++sentence;
+        } else if (sentence == 1 && f.PictureClickLabel(k).isVisible()) {
+            clicked = k;
+        }
+    }
+    ASSERT_GT(clicked, 0);
+    media.clearLog();
+    platform::testing::click(f.PictureClickLabel(clicked));
+    EXPECT_EQ(f.f.toVal(), 2);
+    const QString record = f.BasicLabel(2).caption();
+    const double end = lessons::recordField(record, lessons::kEndField).toDouble();
+    QStringList plays;
+    for (const QString& line : media.log()) {
+        if (line.endsWith(QStringLiteral(" play")) || line.contains(QStringLiteral(" seek "))) {
+            plays << line.mid(line.indexOf(QLatin1Char(' ')) + 1);
+        }
+    }
+    ASSERT_EQ(plays.size(), 2) << plays.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(plays[0].startsWith(QStringLiteral("seek "))) << plays[0].toStdString();
+    EXPECT_EQ(plays[1], QStringLiteral("play"));
+    // The end watcher pauses it past its end second.
+    clock.advance(static_cast<qint64>((end + 1) * 1000));
+    EXPECT_FALSE(f.ReadTimer.enabled());
+    EXPECT_EQ(f.CurrentReadCount.toVal(), 1);
     for (const auto& message : dialogs.messages()) {
         ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
     }

@@ -115,7 +115,7 @@ void Form1::LoadData() {
     }
 
     // 12.
-    SetPictureSizePlaceholder(*this);
+    SetPictureSize();
 
     // 13. Leaving an animated edition: page click-to-read, its tab marked, the sentence played.
     if (LoadedBook.toText().endsWith(QStringLiteral("动画版"))) {

@@ -152,10 +152,9 @@ TEST_F(OpeningLesson, TheWindowStateAfterAnOpening) {
     EXPECT_TRUE(log.isEmpty());
     clickNode(f, courseNode(3) + 1);
     EXPECT_EQ(f.LoadedBook.toText(), course(3));
-    // The opening ran once (no second run in lesson order), with the page size after it.
+    // The opening ran once (no second run in lesson order; a lesson without a page image is not
+    // reopened for its page).
     EXPECT_EQ(log.count(QStringLiteral("c20")), 1);
-    EXPECT_EQ(log.indexOf(QStringLiteral("SetPictureSize")),
-              log.indexOf(QStringLiteral("c20")) + 1);
 }
 
 TEST_F(OpeningLesson, AnotherSentenceOrderOpensTheLessonTwice) {

@@ -15,7 +15,7 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
     Form1& f = opened();
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
-    // first finishing phase, the window state, the page and the closing steps.
+    // first finishing phase, the window state and the closing steps.
     const QStringList marks = {"DownLoadBook",
                                "SenPlaySound",
                                "SetPos",
@@ -25,8 +25,6 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
                                "ListMode",
                                "WinSize",
                                "WinMax",
-                               "vdm",
-                               "cvl",
                                "SetOptionPicture",
                                "ClickText",
                                "LoadLen",
@@ -43,8 +41,6 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
                                    "SetOptionPicture",
                                    "ClickText",
                                    "LoadLen",
-                                   "vdm",
-                                   "cvl",
                                    "LessonShowOrder",
                                    "C18",
                                    "c20"};

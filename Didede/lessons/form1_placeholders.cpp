@@ -35,14 +35,12 @@ void WinMaxPlaceholder(Form1& form) {
         form.SenNumLabel(1).setLeft(form.SenNumLabel(0).left() - 75 * r);
     }
     form.SetWordTop();
+    // The page panel follows the covered-text panel.
+    form.cvl();
 }
 
 void ShowKeySenPlaceholder(Form1& form) {
     note(form, "ShowKeySen");
-}
-
-void SetPictureSizePlaceholder(Form1& form) {
-    note(form, "SetPictureSize");
 }
 
 void ClearStudyCounterMemoryPlaceholder(Form1& form) {

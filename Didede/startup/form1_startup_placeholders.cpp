@@ -2,6 +2,7 @@
 #include "Didede/startup/form1_startup_placeholders.h"
 
 #include "Didede/state/form1.h"
+#include "platform/runtime/numbers.h"
 
 namespace Didede {
 

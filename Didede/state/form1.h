@@ -1248,6 +1248,50 @@ class Form1 : public platform::forms::Form {
 
   public:
     // =============================================================================================
+    // Page click-to-read (Didede/page/): the click regions placed from the word tokens at the
+    // lesson opening (form1_page_regions.cpp), the page image sized and centred, its panel and the
+    // courseware icons (form1_page_size.cpp), and the pointer on the page: sentence and word
+    // clicks, the translation popup and the hover that closes it (form1_page_click.cpp).
+    // =============================================================================================
+
+    // Lays out the page panel, its viewport, the popup and the hints (called once by the
+    // constructor).
+    void DesignPageControls();
+    // Places page region k and its underline from the rectangle and underline spec of `token` (a
+    // click-to-read course's token label k); a token that lacks a spec takes the one cut last in
+    // this opening. ResetPageRegionSpecs starts an opening: nothing cut yet.
+    void PlacePageRegion(int k, const QString& token);
+    void ResetPageRegionSpecs();
+    // Sizes the page box, reopens the lesson, loads the page and centres it (click-to-read courses
+    // whose page image of zoom "0.9" loads; otherwise nothing changes).
+    void SetPictureSize();
+    // The page panel and its viewport sized from the covered-text panel (click-to-read only).
+    void cvl();
+    // The courseware icons placed beside the last region of their sentence, hidden.
+    void vdm();
+    // Release and double click on a page region; the hover and press on the page outside them.
+    void PictureClickLabel_MouseUp(int index, int button, int shift, float x, float y);
+    void PictureClickLabel_DblClick(int index);
+    void Picture2_MouseMove(int button, int shift, float x, float y);
+    void Picture2_MouseDown(int button, int shift, float x, float y);
+    // Underlines the sentence of label k on the page and in the full text and makes it f;
+    // AllWordIndex ends on the boundary label before it (0 for sentence 1).
+    void MarkSentenceOfLabel(int k);
+
+    bool MarkWordFlag = false;  // Shift is held: a sentence click goes to the notebook
+    Variant SenClickCount;      // sentence clicks on the page and the full text in this run
+    Variant AllWordIndex;       // the walks' label index; after a click the boundary before it
+    Variant SenEndCount;        // after a click: the clicked sentence's boundary label + 1
+    // The page box, its viewport Picture7(92), the popup Picture7(97) and the probe's image
+    // IconImage(78) are members of the arrays above.
+
+  private:
+    // The rectangle and underline spec last cut by PlacePageRegion in this opening.
+    QString pageRectSpec_;
+    QString pageLineSpec_;
+
+  public:
+    // =============================================================================================
     // Not built yet: the rest of the study modes and the sentence player; page click-to-read and
     // the current sentence; current word and the word timers; new words and word levels; dictionary
     // and word card; typing exercises; reverse dictation, ordering and choice tests; exam and
