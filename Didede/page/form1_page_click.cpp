@@ -5,6 +5,7 @@
 // the page outside the regions closes the popup and the other hover panels.
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/lessons/form1_opening_placeholders.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/modes/form1_modes_placeholders.h"
 #include "Didede/page/form1_page_placeholders.h"

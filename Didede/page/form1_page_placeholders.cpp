@@ -32,10 +32,6 @@ void SetAllKeyWordPlaceholder(Form1& form) {
     note(form, "SetAllKeyWord");
 }
 
-void SetWordButtonsPlaceholder(Form1& form) {
-    note(form, "SetWordButtons");
-}
-
 void FindCurrentWordPlaceholder(Form1& form) {
     note(form, "FindCurrentWord");
 }

@@ -17,8 +17,8 @@ void SetNotePlaceholder(Form1& form);
 void ToDelPlaceholder(Form1& form);
 // Toggles the new-word mark of word AllCurrentWord while Ctrl is held.
 void SetAllKeyWordPlaceholder(Form1& form);
-// The word buttons of the word panels for the current word.
-void SetWordButtonsPlaceholder(Form1& form);
+// The word buttons of the word panels for the current word: SetWordButtonsPlaceholder, shared
+// with the lesson opening (Didede/lessons/form1_opening_placeholders.h).
 // The dictionary entry of CurrentWord.
 void FindCurrentWordPlaceholder(Form1& form);
 // Plays the current word's own sound.
