@@ -195,7 +195,7 @@ TEST_F(TabClick, GoAllIntoTheMiniWindowMakesTheTopmostStrip) {
         EXPECT_FLOAT_EQ(f.height(), f.MiniModePicture.height());
         EXPECT_TRUE(f.MiniModePicture.isVisible());
         EXPECT_TRUE(f.isTopmost());
-        EXPECT_TRUE(log.contains(QStringLiteral("SenPlayCommandClick")));
+        EXPECT_TRUE(f.ReadTimer.enabled()) << "the sentence plays";
         platform::forms::Forms::reset();
     }
 }

@@ -149,12 +149,11 @@ TEST_F(AfterRead, SentenceBrowseAtTheLastItemOfASortedOrderRunsTheLessonEnd) {
         // The last item's reading, the pause, then the lesson end: the first sentence of the
         // order, played half a second later, or the next lesson.
         QStringList expected = {QStringLiteral("3.5"), QStringLiteral("1.5")};
-        if (!autoNext) {
-            expected << QStringLiteral("2.5");
-        }
+        // The next lesson (past the course's last, its first) plays its first sentence.
+        expected << (autoNext ? QStringLiteral("1.5") : QStringLiteral("2.5"));
         EXPECT_EQ(startsDuring(2000), expected);
         EXPECT_EQ(f.f.toVal(), autoNext ? 1 : 2);
-        EXPECT_EQ(log.count(QStringLiteral("IntoNextLesson")), autoNext ? 1 : 0);
+        EXPECT_EQ(f.LessonIndex.toVal(), autoNext ? 1 : 2);
         platform::forms::Forms::reset();
     }
 }
@@ -206,7 +205,8 @@ TEST_F(AfterRead, TheEndOfContinuousPlayFollowsTheReadEndChoice) {
     } cases[] = {
         {"停止播放", 0, {QStringLiteral("3.5")}, 3, false},
         {"返回首句重新播放", 1, {QStringLiteral("3.5"), QStringLiteral("1.5")}, 1, false},
-        {"跳转下一课", 2, {QStringLiteral("3.5")}, 3, true},
+        // The next lesson, past the course's last its first, plays its first sentence.
+        {"跳转下一课", 2, {QStringLiteral("3.5"), QStringLiteral("1.5")}, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,13 +224,13 @@ TEST_F(AfterRead, TheEndOfContinuousPlayFollowsTheReadEndChoice) {
         f.SenPlayCommand_Click();
         EXPECT_EQ(startsDuring(2000), c.starts);
         EXPECT_EQ(f.f.toVal(), c.sentence);
-        EXPECT_EQ(log.count(QStringLiteral("IntoNextLesson")), c.nextLesson ? 1 : 0);
+        EXPECT_EQ(f.LessonIndex.toVal(), c.nextLesson ? 1 : 2);
         if (c.item == 1) {
             const float thumb = 255 * f.DpiRatio;
             EXPECT_EQ(f.MainPicture.top(), 0);
             EXPECT_EQ(f.MoveImage.top(), thumb);
             EXPECT_EQ(f.AllWordMoveImage.top(), thumb);
-        } else {
+        } else if (!c.nextLesson) {
             EXPECT_EQ(f.MainPicture.top(), -900);
             EXPECT_EQ(f.MoveImage.top(), 1200);
         }

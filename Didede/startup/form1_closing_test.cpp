@@ -15,6 +15,7 @@ class ClosingTest : public StartupEndTest {};
 
 TEST_F(ClosingTest, ASortedOrderMakesTheSavedSentenceCurrentAgain) {
     writeAllCourses(2, 9);
+    writeSound(course(1), 1);
     struct Case {
         const char* what;
         QString order;  // TM57
@@ -27,12 +28,13 @@ TEST_F(ClosingTest, ASortedOrderMakesTheSavedSentenceCurrentAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        writeSettings({{1, "2"}, {2, "7"}, {3, "2"}, {80, kToday}, {166, c.order}});
+        // Sentence browse reads each sentence once.
+        writeSettings({{1, "2"}, {2, "7"}, {3, "2"}, {10, "1"}, {80, kToday}, {166, c.order}});
         Form1& f = started();
         EXPECT_EQ(f.f.toVal(), c.current);
         EXPECT_EQ(f.SeeMode.toVal(), 1);
         if (c.listSelected) {
-            EXPECT_TRUE(log.contains(QStringLiteral("SenPlaySound")));
+            EXPECT_TRUE(f.ReadTimer.enabled()) << "the saved sentence plays again";
             // The sorted list walked to the item of sentence 7; without one the last item stays.
             for (const auto& [items, expected] : {std::pair{QStringList{"a*2", "b*7", "c*5"}, 1},
                                                   std::pair{QStringList{"a*2", "b*3"}, 1}}) {
@@ -170,7 +172,7 @@ TEST_F(ClosingTest, TheBackupEngineOpensAndPlaysTheSentenceAtStart) {
         writeSettings({{1, "2"}, {3, "2"}, {34, QString::fromLatin1(engine)}, {80, kToday}});
         Form1& f = started();
         EXPECT_EQ(f.Option3.value(), backup);
-        EXPECT_EQ(log.contains(QStringLiteral("SenPlayCommandClick")), backup);
+        EXPECT_EQ(f.ReadTimer.enabled(), backup) << "the play button's action plays the sentence";
         if (backup) {
             EXPECT_TRUE(f.MMControl2.fileName().endsWith(QStringLiteral("1.mp3")))
                 << "the sentence's sound is open in the backup engine";

@@ -87,8 +87,7 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_EQ(form32().widget()->parentWidget(), f.widget());
     // The steps of the subsystems not built yet, in the start-up's order.
     const QStringList order = {
-        "BackCaption",    "dml", "stb",
-        "SetModeCommand", "WriteCueOrder",     "tly", "tzm",
+        "BackCaption", "dml", "stb", "SetModeCommand", "WriteCueOrder", "tly", "tzm",
     };
     QStringList seen;
     for (const QString& name : log) {
