@@ -1,6 +1,6 @@
-// The page click regions placed at the opening from the rectangles and underline specs of the word
+// The page click regions placed at the opening from the rectangles and underline fields of the word
 // tokens: the zoom, the widening, the default underline, the number rule and the carry-over of the
-// last spec cut.
+// last field cut.
 #include "Didede/page/page_fixture.h"
 
 namespace Didede {
@@ -31,7 +31,7 @@ class PageRegions : public PageTest {
             f.PictureClickLabel.load(k);
             f.PictureClickLine.load(k);
         }
-        f.ResetPageRegionSpecs();
+        f.ResetPageRegionFields();
         return f;
     }
 };
@@ -53,7 +53,7 @@ TEST_F(PageRegions, ARectangleIsZoomedAndWidenedAndTheUnderlineFollowsIt) {
         {"100/200/300/40", "-15.5", 1, 1, {100, 200, 330, 40, 100, 430, 225, 225}},
         {"100/200/300/40", "120/480/260/260", 1, 1, {100, 200, 330, 40, 120, 480, 260, 260}},
         {"100/200/300/40", "120/480/260/260", 0.9, 1, {90, 180, 297, 36, 108, 432, 234, 234}},
-        // Numbers read by their leading digits; a spec of another form by the same rule.
+        // Numbers read by their leading digits; a field of another form by the same rule.
         {" 100px/200;/300.0/40 x", "", 1, 1, {100, 200, 330, 40, 100, 430, 225, 225}},
         {"100/200/300/40", "x/480/5", 1, 1, {100, 200, 330, 40, 0, 480, 5, 0}},
         // A left and top of 0 stay 0; the size still applies.
@@ -75,7 +75,7 @@ TEST_F(PageRegions, ARectangleIsZoomedAndWidenedAndTheUnderlineFollowsIt) {
     }
 }
 
-TEST_F(PageRegions, ATokenWithoutASpecTakesTheOneCutLast) {
+TEST_F(PageRegions, ATokenWithoutAFieldTakesTheOneCutLast) {
     Form1& f = regions(5);
     f.PictureZoomIndex = 1;
     f.DpiRatio = 1;
@@ -83,14 +83,14 @@ TEST_F(PageRegions, ATokenWithoutASpecTakesTheOneCutLast) {
     // Punctuation: the rectangle and the line of "Hello".
     f.PlacePageRegion(2, QStringLiteral(","));
     expectPlaced(f, 2, {100, 200, 330, 40, 120, 480, 260, 260});
-    // A word that closes its rectangle but not its underline spec keeps the last spec.
+    // A word that closes its rectangle but not its underline field keeps the last field.
     f.PlacePageRegion(3, QStringLiteral("Tom$tom$$$$500/200/200/40$"));
     expectPlaced(f, 3, {500, 200, 230, 40, 120, 480, 260, 260});
     // A word with neither.
     f.PlacePageRegion(4, QStringLiteral("Sam$sam$$$"));
     expectPlaced(f, 4, {500, 200, 230, 40, 120, 480, 260, 260});
     // The next opening starts with nothing cut.
-    f.ResetPageRegionSpecs();
+    f.ResetPageRegionFields();
     f.PictureClickLabel(5).move(900, 900, 10, 10);
     f.PlacePageRegion(5, QStringLiteral("."));
     EXPECT_FLOAT_EQ(f.PictureClickLabel(5).left(), 0);

@@ -13,7 +13,7 @@ namespace Didede {
 
 class PageTest : public CatalogueTest {
   public:
-    // A word token with its page rectangle (twips at zoom 1) and an empty underline spec.
+    // A word token with its page rectangle (twips at zoom 1) and an empty underline field.
     static QString word(const QString& w, int left, int top, int width = 600, int height = 400) {
         return w + QLatin1Char('$') + w.toLower() +
                QStringLiteral("$$$$%1/%2/%3/%4$$").arg(left).arg(top).arg(width).arg(height);

@@ -1257,11 +1257,11 @@ class Form1 : public platform::forms::Form {
     // Lays out the page panel, its viewport, the popup and the hints (called once by the
     // constructor).
     void DesignPageControls();
-    // Places page region k and its underline from the rectangle and underline spec of `token` (a
-    // click-to-read course's token label k); a token that lacks a spec takes the one cut last in
-    // this opening. ResetPageRegionSpecs starts an opening: nothing cut yet.
+    // Places page region k and its underline from the rectangle and underline field of `token` (a
+    // click-to-read course's token label k); a token that lacks those fields takes the one cut last
+    // in this opening. ResetPageRegionFields starts an opening: nothing cut yet.
     void PlacePageRegion(int k, const QString& token);
-    void ResetPageRegionSpecs();
+    void ResetPageRegionFields();
     // Sizes the page box, reopens the lesson, loads the page and centres it (click-to-read courses
     // whose page image of zoom "0.9" loads; otherwise nothing changes).
     void SetPictureSize();
@@ -1286,9 +1286,9 @@ class Form1 : public platform::forms::Form {
     // IconImage(78) are members of the arrays above.
 
   private:
-    // The rectangle and underline spec last cut by PlacePageRegion in this opening.
-    QString pageRectSpec_;
-    QString pageLineSpec_;
+    // The rectangle and underline field last cut by PlacePageRegion in this opening.
+    QString pageRectField_;
+    QString pageLineField_;
 
   public:
     // =============================================================================================

@@ -74,7 +74,7 @@ void Form1::FullTextWordLabels(int i) {
     // The numbering runs through the lesson: the first sentence starts it again.
     if (i == 1) {
         wordLabelNumber_ = 0;
-        ResetPageRegionSpecs();
+        ResetPageRegionFields();
     }
     int& k = wordLabelNumber_;
     const QString record = BasicLabel(i).caption();
