@@ -14,6 +14,7 @@
 namespace {
 
 using namespace platform::forms;
+using platform::forms::fixtures::ControlsForm;
 using platform::forms::fixtures::ControlsTest;
 namespace actions = platform::testing;
 
