@@ -149,7 +149,8 @@ const std::vector<DidedeCourse>& didedeCourses() {
               {
                   {"Look at my red pencil.", "看我的红铅笔。"},
                   {"This is a green apple.", "这是一个绿苹果。"},
-                  {"I like yellow.", "我喜欢黄色。"},
+                  // A sentence that begins with a quotation mark.
+                  {"\"I like yellow.\"", "“我喜欢黄色。”"},
               }},
          }},
         {"三年级下册点读版",

@@ -1,11 +1,14 @@
 // didede_setfile: gives Didede's sample folder the settings file the program itself saves, so the
-// sample opens in sentence browse.
+// sample opens in sentence browse and reads each sentence three times, two seconds apart.
 //
 //   didede_setfile --didede <folder>
 //
 // Didede starts on a copy of the sample folder (its first start; the null audio output), the
-// mode becomes sentence browse (value 3 = 2), and SetDat saves the settings; only that file is
-// copied back into the sample folder, which otherwise stays as it was written.
+// mode becomes sentence browse (value 3 = 2) with read count 3 (value 10) and the pause code 2000
+// (value 11) that plays on (value 25 = 1) into the next lesson (value 73 ticked), the full text's
+// read count (value 14) at least 1 so that a click on the page plays its sentence, and SetDat saves
+// the settings; only that file is copied back into the sample folder, which otherwise stays as it
+// was written.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/media/engine.h"
@@ -47,6 +51,15 @@ int main(int argc, char** argv) {
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.load();
         f.ModeIndex = 2;
+        f.SenReadCount = 3;
+        f.Timer3Interval = 2000;
+        // Sentence browse goes on by itself, and at the lesson's end into the next lesson.
+        f.PlayMode = 1;
+        Didede::form2().AutoNextLesson.setChecked(true);
+        // The full text and the page play a clicked sentence once.
+        if (!(f.AllReadCount.toVal() >= 1)) {
+            f.AllReadCount = 1;
+        }
         saved = f.SetDat();
         platform::forms::Forms::reset();
     }

@@ -782,6 +782,13 @@ bool writeDidede(Run& run) {
     if (!writeImage(run, didedeLogoImage(), QStringLiteral("\\Bitmap\\logo.ico"), "ICO")) {
         return false;
     }
+    // The click-to-read edition's window icon and the small icon of its header and mini window.
+    if (!writeImage(run, didedeLogoImage(), QStringLiteral("\\Bitmap\\ddj.ico"), "ICO") ||
+        !writeImage(
+            run, didedeLogoImage().scaled(20, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+            QStringLiteral("\\Bitmap\\op.ico"), "ICO")) {
+        return false;
+    }
     const std::pair<const char*, DidedeIcon> icons[] = {{"Point.gif", DidedeIcon::Point},
                                                         {"Read_0.gif", DidedeIcon::Read},
                                                         {"WordAdd.gif", DidedeIcon::WordAdd},

@@ -10,12 +10,16 @@ namespace sample {
 
 namespace {
 
-constexpr int kPageWidth = 600;
-constexpr int kPageHeight = 800;
-constexpr double kMargin = 48;
-constexpr double kTextLeft = 84;  // room for the sentence numbers
-constexpr double kWordGap = 9;    // blank between two words
-constexpr double kLineLead = 6;   // extra height of an English line
+// The page box of the page view at zoom 1: 13500 x 9450 twips. The words stand in its middle 9000
+// twips (600 pixels), which the page panel shows whole at its design width.
+constexpr int kPageWidth = 900;
+constexpr int kPageHeight = 630;
+constexpr double kTextLeft = 152;   // the middle of the page, with the sentence numbers left of it
+constexpr double kTextRight = 745;  // leaves the page view's widening inside the middle
+constexpr double kTitleBand = 70;
+constexpr double kWordGap = 9;      // blank between two words
+constexpr double kLineLead = 6;     // extra height of an English line
+constexpr double kSceneLeast = 50;  // the picture at the foot of the page, when it fits
 
 QFont englishFont() {
     QFont font;
@@ -46,8 +50,8 @@ bool isWordToken(const QString& token) {
 
 // A small picture at the foot of the page, as textbook pages have: sky, sun, hills and a tree;
 // the lesson number varies the time of day.
-void drawScene(QPainter* painter, int lessonNumber) {
-    const QRectF frame(kMargin, 560, kPageWidth - 2 * kMargin, 190);
+void drawScene(QPainter* painter, int lessonNumber, double top) {
+    const QRectF frame(kTextLeft, top, kTextRight - kTextLeft, kPageHeight - 16 - top);
     QPainterPath clip;
     clip.addRoundedRect(frame, 14, 14);
     painter->save();
@@ -82,8 +86,8 @@ PageLayout layoutPage(const QString& title, int lessonNumber,
     const QFontMetricsF english(englishFont());
     const QFontMetricsF chinese(chineseFont());
     const double lineHeight = english.height() + kLineLead;
-    const double right = kPageWidth - kMargin;
-    double top = 150;  // below the title band
+    const double right = kTextRight;
+    double top = kTitleBand + 26;  // below the title band
     for (const PageSentence& sentence : sentences) {
         std::vector<PlacedToken> placed;
         double x = kTextLeft;
@@ -102,9 +106,10 @@ PageLayout layoutPage(const QString& title, int lessonNumber,
         top += lineHeight;
         layout.chineseOrigins.emplace_back(kTextLeft, top + chinese.ascent());
         layout.chinese.push_back(sentence.chinese);
-        top += chinese.height() + 26;
+        top += chinese.height() + 16;
         layout.sentences.push_back(std::move(placed));
     }
+    layout.textBottom = top;
     return layout;
 }
 
@@ -119,16 +124,17 @@ QImage drawPage(const PageLayout& layout, double zoom) {
     painter.scale(zoom, zoom);
 
     // Title band with the lesson number in a badge.
-    painter.fillRect(QRectF(0, 0, layout.size.width(), 104), QColor(0x4f, 0x9d, 0xd6));
+    const double middle = kTitleBand / 2;
+    painter.fillRect(QRectF(0, 0, layout.size.width(), kTitleBand), QColor(0x4f, 0x9d, 0xd6));
     painter.setBrush(QColor(0xff, 0xd1, 0x4d));
     painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QPointF(kMargin + 18, 52), 26, 26);
+    painter.drawEllipse(QPointF(kTextLeft - 40, middle), 24, 24);
     painter.setPen(QColor(0x33, 0x33, 0x33));
     painter.setFont(titleFont());
-    painter.drawText(QRectF(kMargin - 8, 26, 52, 52), Qt::AlignCenter,
+    painter.drawText(QRectF(kTextLeft - 64, middle - 24, 48, 48), Qt::AlignCenter,
                      QString::number(layout.lessonNumber));
     painter.setPen(Qt::white);
-    painter.drawText(QPointF(kMargin + 62, 52 + QFontMetricsF(titleFont()).ascent() / 2 - 4),
+    painter.drawText(QPointF(kTextLeft, middle + QFontMetricsF(titleFont()).ascent() / 2 - 4),
                      layout.title);
 
     // Sentences: a number in a circle, the English words, the Chinese line.
@@ -142,13 +148,13 @@ QImage drawPage(const PageLayout& layout, double zoom) {
         const QRectF& first = tokens.front().rect;
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0xe9, 0x6f, 0x51));
-        painter.drawEllipse(QPointF(kMargin + 6, first.center().y()), 15, 15);
+        painter.drawEllipse(QPointF(kTextLeft - 28, first.center().y()), 15, 15);
         painter.setPen(Qt::white);
         QFont number = english;
         number.setPixelSize(18);
         number.setBold(true);
         painter.setFont(number);
-        painter.drawText(QRectF(kMargin - 9, first.center().y() - 15, 30, 30), Qt::AlignCenter,
+        painter.drawText(QRectF(kTextLeft - 43, first.center().y() - 15, 30, 30), Qt::AlignCenter,
                          QString::number(i + 1));
         painter.setFont(english);
         painter.setPen(QColor(0x22, 0x22, 0x22));
@@ -160,7 +166,10 @@ QImage drawPage(const PageLayout& layout, double zoom) {
         painter.setPen(QColor(0x6b, 0x6b, 0x6b));
         painter.drawText(layout.chineseOrigins[i], layout.chinese[i]);
     }
-    drawScene(&painter, layout.lessonNumber);
+    const double sceneTop = layout.textBottom + 8;
+    if (kPageHeight - 16 - sceneTop >= kSceneLeast) {
+        drawScene(&painter, layout.lessonNumber, sceneTop);
+    }
     painter.end();
     return image;
 }

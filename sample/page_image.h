@@ -37,9 +37,11 @@ struct PageLayout {
     std::vector<std::vector<PlacedToken>> sentences;
     std::vector<QPointF> chineseOrigins;  // baseline start of each sentence's Chinese line
     std::vector<QString> chinese;
+    double textBottom = 0;  // below the last sentence's Chinese line
 };
 
-// Lays out a lesson page at zoom 1. Needs a QGuiApplication (fonts).
+// Lays out a lesson page at zoom 1: 900 x 630 pixels (13500 x 9450 twips, the page box of the page
+// view), every word within the middle 600 pixels. Needs a QGuiApplication (fonts).
 PageLayout layoutPage(const QString& title, int lessonNumber,
                       const std::vector<PageSentence>& sentences);
 

@@ -32,6 +32,7 @@
 #include "platform/files/text_file.h"
 #include "platform/media/engine.h"
 #include "platform/media/sound_file.h"
+#include "platform/runtime/numbers.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -423,19 +424,28 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
          {"\\Bitmap\\tree_course.bmp", "\\Bitmap\\tree_lesson.bmp", "\\Bitmap\\logo.ico",
           "\\Bitmap\\Point.gif", "\\Bitmap\\Read_0.gif", "\\Bitmap\\WordAdd.gif",
           "\\Bitmap\\SenRead.gif", "\\Bitmap\\EnglishCheck_0.jpg", "\\Bitmap\\EnglishCheck_1.jpg",
-          "\\Bitmap\\ChineseCheck_0.jpg", "\\Bitmap\\ChineseCheck_1.jpg"}) {
+          "\\Bitmap\\ChineseCheck_0.jpg", "\\Bitmap\\ChineseCheck_1.jpg", "\\Bitmap\\op.ico",
+          "\\Bitmap\\ddj.ico"}) {
         EXPECT_FALSE(QImage(files::resolve(QString::fromUtf8(picture))).isNull()) << picture;
     }
     const auto notebooks = Didede::catalogue::readBookListFile(QStringLiteral("我的笔记本"));
     ASSERT_TRUE(notebooks) << "the notebook course has no book list";
     EXPECT_EQ(Didede::catalogue::bookListLessonCount(*notebooks), 20);
-    // The settings file, as the program saves it, opens sentence browse; the recorder's file is
-    // short and silent.
+    // The settings file, as the program saves it, opens sentence browse, which reads each
+    // sentence three times with a pause of two seconds, and a click on the page or the full text
+    // plays its sentence (value 14 at least 1); the recorder's file is short and silent.
     const auto settings = Didede::startup::readSetFile();
     ASSERT_TRUE(settings) << "the settings file";
-    EXPECT_EQ(Didede::startup::setFileValue(*settings,
-                                            Didede::startup::findSetFilePositions(*settings), 3),
-              QStringLiteral("2"));
+    const auto positions = Didede::startup::findSetFilePositions(*settings);
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 3), QStringLiteral("2"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 10), QStringLiteral("3"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 11), QStringLiteral("2000"));
+    // Sentence browse plays on, and at the lesson's end into the next lesson.
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 25), QStringLiteral("1"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 73), QStringLiteral("True"));
+    EXPECT_GE(platform::runtime::val(
+                  Didede::startup::setFileValue(*settings, positions, 14).value_or(QString())),
+              1);
     const double recorder = soundSeconds(files::resolve(QStringLiteral("\\Recorder.wav")));
     EXPECT_GT(recorder, 0);
     EXPECT_LT(recorder, 1);
@@ -554,6 +564,14 @@ TEST_F(DidedeFolder, TheFirstLessonCarriesEveryMarkTheTextViewsShow) {
     EXPECT_EQ(lessons::tokenSubfield(last[0], lessons::kTokenNewWordMark), QStringLiteral("◆"));
     // Wider than the covered text's wrap width at its design size (about 38 characters).
     EXPECT_GT(lessons::recordField(records[2], lessons::kChineseField).size(), 40);
+    // The second lesson has a sentence that begins with a quotation mark, a token of its own.
+    const auto second = lessons::readLessonFile(QString::fromUtf8(course.name), 2);
+    ASSERT_TRUE(second);
+    const QStringList quoted = lessons::wordTokens(
+        lessons::recordField(lessons::splitRecords(*second).value(2), lessons::kEnglishField));
+    ASSERT_GE(quoted.size(), 2);
+    EXPECT_EQ(quoted[0], QStringLiteral("\""));
+    EXPECT_EQ(lessons::tokenSubfield(quoted[1], lessons::kTokenSurface), QStringLiteral("I"));
 }
 
 TEST_F(DidedeFolder, OneLessonCarriesResultsOfTheThreeTests) {
@@ -599,6 +617,8 @@ TEST_F(DidedeFolder, EveryPageRectangleLiesInsideItsImageOverItsWordAndEveryWord
         for (const Lesson& lesson : course.lessons) {
             const QImage page(files::resolve(sample::didedePageImagePath(name, lesson.number)));
             ASSERT_FALSE(page.isNull()) << course.name << " " << lesson.number << " has no page";
+            // The page box of the page view: 13500 x 9450 twips at zoom 1.
+            EXPECT_EQ(page.size(), QSize(810, 567)) << course.name << " " << lesson.number;
             const auto text = lessons::readLessonFile(name, lesson.number);
             ASSERT_TRUE(text) << course.name << " " << lesson.number;
             for (const QString& record : lessons::splitRecords(*text)) {
@@ -613,6 +633,10 @@ TEST_F(DidedeFolder, EveryPageRectangleLiesInsideItsImageOverItsWordAndEveryWord
                         lessons::tokenSubfield(token, lessons::kTokenPageRectangle)
                             .split(QLatin1Char('/'));
                     ASSERT_EQ(r.size(), 4) << str(token);
+                    // Within the middle 9000 of the 13500 twips, widening included, so the
+                    // page panel shows it at its design width.
+                    EXPECT_GE(r[0].toInt(), 2250) << str(token);
+                    EXPECT_LE(r[0].toInt() + r[2].toInt() + 30, 11250) << str(token);
                     // The click region: the rectangle times the zoom, 30 twips wider.
                     const double left = r[0].toDouble() * zoom / sample::kTwipsPerPixel;
                     const double top = r[1].toDouble() * zoom / sample::kTwipsPerPixel;

@@ -3,7 +3,8 @@
 // again as often as the settings say; press "迷你" and hear the bar read the first sentence to its
 // end (simulated engine on the virtual clock, which takes each recording's length from the file
 // itself). Didede: its start on the sample folder (whose settings file opens sentence browse),
-// then every lesson read into its record store and saved back unchanged. Both run on copies of
+// then every lesson read into its record store and saved back unchanged; and on the page of mode
+// 13 a click on a word plays its sentence once. Both run on copies of
 // the generated folders.
 #include "sample/content.h"
 
@@ -202,6 +203,60 @@ class SampleDidede : public ::testing::Test {
     QTemporaryDir dir_;
 };
 
+// Sentence browse shows the current sample sentence as one label per token, the blanks between
+// its words included, and a new word in the new-word colour with its marker in marker mode.
+TEST_F(SampleDidede, SentenceBrowseShowsTheSampleSentencesAsWords) {
+    namespace lessons = Didede::lessons;
+    Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+    f.load();
+    ASSERT_EQ(f.ModeIndex.toVal(), 2);
+    const auto surfaces = [&f](int sentence) {
+        QStringList shown;
+        const QString english =
+            lessons::recordField(f.BasicLabel(sentence).caption(), lessons::kEnglishField);
+        for (const QString& token : lessons::wordTokens(english)) {
+            shown << lessons::tokenSubfield(token, lessons::kTokenSurface);
+        }
+        return shown;
+    };
+    const auto labels = [&f] {
+        QStringList shown;
+        for (int k = 1; k <= f.SenWordCount.toVal(); ++k) {
+            EXPECT_TRUE(f.SenWordLabel(k).isVisible()) << k;
+            shown << f.SenWordLabel(k).caption();
+        }
+        return shown;
+    };
+    const int current = static_cast<int>(f.f.toVal());
+    ASSERT_GT(f.SenWordCount.toVal(), 1);
+    EXPECT_EQ(labels(), surfaces(current));
+    EXPECT_TRUE(labels().contains(QStringLiteral(" ")));
+    // The sentence with a new word.
+    int withNewWord = 0;
+    for (int i = 1; i <= f.AllSenCount.toVal() && withNewWord == 0; ++i) {
+        if (f.BasicLabel(i).caption().contains(QStringLiteral("◆"))) {
+            withNewWord = i;
+        }
+    }
+    ASSERT_GT(withNewWord, 0);
+    f.f = withNewWord;
+    f.ShowSentence();
+    EXPECT_EQ(labels(), surfaces(withNewWord));
+    const QStringList tokens = lessons::wordTokens(
+        lessons::recordField(f.BasicLabel(withNewWord).caption(), lessons::kEnglishField));
+    for (int k = 1; k <= int(tokens.size()); ++k) {
+        // The new word in the new-word colour; a marker under no other token.
+        if (tokens[k - 1].contains(QStringLiteral("◆"))) {
+            EXPECT_EQ(f.SenWordLabel(k).foreColor(), static_cast<int>(f.WordColor.toVal())) << k;
+        } else {
+            EXPECT_FALSE(f.KeyWordPicture(k).isVisible()) << k;
+        }
+    }
+    for (const auto& message : dialogs.messages()) {
+        ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
+    }
+}
+
 TEST_F(SampleDidede, StartInSentenceBrowseThenEveryLessonReadsIntoRecordsAndSavesBackUnchanged) {
     namespace lessons = Didede::lessons;
     Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
@@ -237,6 +292,50 @@ TEST_F(SampleDidede, StartInSentenceBrowseThenEveryLessonReadsIntoRecordsAndSave
             EXPECT_FALSE(f.StudyListEntry().isEmpty()) << where << " is not in its study list";
         }
     }
+    for (const auto& message : dialogs.messages()) {
+        ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
+    }
+}
+
+TEST_F(SampleDidede, OnThePageAClickOnAWordPlaysItsSentenceOnce) {
+    namespace lessons = Didede::lessons;
+    Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+    f.load();  // the start-up, on the shipped settings file: a click plays once
+    ASSERT_GE(f.AllReadCount.toVal(), 1);
+    // "课文点读": the page of the lesson, centred in its panel.
+    f.ModeIndex = 13;
+    f.ModeSelect();
+    ASSERT_FALSE(f.Picture2.picture().isEmpty()) << "the page image";
+    EXPECT_FLOAT_EQ(f.Picture2.width(), 12150 * f.DpiRatio);
+    // The first word region of the lesson's second sentence.
+    int sentence = 0;
+    int clicked = 0;
+    for (int k = 1; k <= f.AllWordCount.toVal() && clicked == 0; ++k) {
+        if (f.AllWordTextLabel(k).caption().startsWith(QLatin1Char('#'))) {
+            ++sentence;
+        } else if (sentence == 1 && f.PictureClickLabel(k).isVisible()) {
+            clicked = k;
+        }
+    }
+    ASSERT_GT(clicked, 0);
+    media.clearLog();
+    platform::testing::click(f.PictureClickLabel(clicked));
+    EXPECT_EQ(f.f.toVal(), 2);
+    const QString record = f.BasicLabel(2).caption();
+    const double end = lessons::recordField(record, lessons::kEndField).toDouble();
+    QStringList plays;
+    for (const QString& line : media.log()) {
+        if (line.endsWith(QStringLiteral(" play")) || line.contains(QStringLiteral(" seek "))) {
+            plays << line.mid(line.indexOf(QLatin1Char(' ')) + 1);
+        }
+    }
+    ASSERT_EQ(plays.size(), 2) << plays.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(plays[0].startsWith(QStringLiteral("seek "))) << plays[0].toStdString();
+    EXPECT_EQ(plays[1], QStringLiteral("play"));
+    // The end watcher pauses it past its end second.
+    clock.advance(static_cast<qint64>((end + 1) * 1000));
+    EXPECT_FALSE(f.ReadTimer.enabled());
+    EXPECT_EQ(f.CurrentReadCount.toVal(), 1);
     for (const auto& message : dialogs.messages()) {
         ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
     }

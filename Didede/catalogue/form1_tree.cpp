@@ -177,14 +177,6 @@ void Form1::RestoreKeySentenceMenus() {
     }
 }
 
-void Form1::SetFocusTimer_Timer() {
-    SetFocusTimer.setEnabled(false);
-    SetFoc();
-    SetMovieSizePlaceholder(*this);
-    SetNumFormPlaceholder(*this);
-    HideHintWindowPlaceholder(*this);
-}
-
 void Form1::Timer11_Timer() {
     Timer11.setEnabled(false);
     VoicePause();

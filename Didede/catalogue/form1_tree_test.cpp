@@ -205,10 +205,21 @@ TEST_F(CourseTree, ALessonWithoutAFileSendsTheTreeBackAndKeepsTheRecords) {
     }
 }
 
+// Notes whether the A-B button was enabled (a sentence playing) when each message was shown.
+class PlayStateAtMessages : public platform::testing::ScriptedDialogs {
+  public:
+    int msgBox(const QString& text, int style, const QString& title) override {
+        abEnabled << platform::forms::Forms::get<Form1>().ABReadCommand.isEnabled();
+        return ScriptedDialogs::msgBox(text, style, title);
+    }
+    QList<bool> abEnabled;
+};
+
 TEST_F(CourseTree, TheAnimatedEditionNoticeShowsOncePerRunInTheFirstThreeStarts) {
     const QString animated = QStringLiteral("三年级上册动画版");
     for (int starts : {1, 3, 4}) {
         SCOPED_TRACE(starts);
+        PlayStateAtMessages dialogs;
         writeAllCourses();
         writeBookList(course(1), QStringLiteral("^A^") + animated + QStringLiteral("^X^Y^"));
         writeLesson(animated, 1, lesson(2));
@@ -226,7 +237,8 @@ TEST_F(CourseTree, TheAnimatedEditionNoticeShowsOncePerRunInTheFirstThreeStarts)
         if (expected) {
             EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("您使用的是动画版")));
         }
-        EXPECT_EQ(f.ABReadCommand.isEnabled(), !expected) << "the player paused before the notice";
+        EXPECT_EQ(dialogs.abEnabled, expected ? QList<bool>{false} : QList<bool>())
+            << "the player paused before the notice";
         EXPECT_EQ(form2().ytg(6).caption(), QStringLiteral("切换至点读版"));
         dialogs.clearRecords();
         platform::forms::Forms::reset();

@@ -16,6 +16,13 @@ WordPictureForm::WordPictureForm() : Form(QStringLiteral("WordPictureForm")) {
         word.move(lefts[place++], 600, 1400, 300);
         word.setAutoSize(true);
     }
+    WordPronTextLabel.move(120, 1000, 4500, 300);
+    WordPronTextLabel.setFontName(QStringLiteral("pron"));
+    WordPronTextLabel.setAutoSize(true);
+    Label6.move(3900, 3240, 600, 240);
+    Label6.setCaption(QStringLiteral("0"));
+    Image1.move(4500, 3240, 240, 240);
+    Image1.setVisible(false);
 }
 
 WordPictureForm& wordPictureForm() {

@@ -16,6 +16,10 @@ class WordPictureForm : public platform::forms::Form {
 
     platform::forms::Label WordEnglishTextLabel{this, QStringLiteral("WordEnglishTextLabel")};
     platform::forms::ControlArray<platform::forms::Label> Label1{this, QStringLiteral("Label1")};
+    // The word's phonetic line, its study count ("0" when the card loads) and the mastered mark.
+    platform::forms::Label WordPronTextLabel{this, QStringLiteral("WordPronTextLabel")};
+    platform::forms::Label Label6{this, QStringLiteral("Label6")};
+    platform::forms::Image Image1{this, QStringLiteral("Image1")};
 };
 
 // The window's single instance (made, not loaded, by this call).

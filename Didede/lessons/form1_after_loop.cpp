@@ -44,7 +44,7 @@ void Form1::AfterSentenceLoop() {
     // 6-9.
     GrowSentenceWordArrays();
     ShowSentence();
-    SenPlaySoundPlaceholder(*this);
+    SenPlaySound();
     ModeSelect();
 
     // 10-11. The dictation progress: tested of all, with the completion icon when every

@@ -72,8 +72,8 @@ TEST_F(ClosingSteps, TheSentenceOrderComesBackFromTheSettings) {
         }
     }
     EXPECT_EQ(log.mid(log.indexOf(QStringLiteral("LessonShowOrder"))),
-              QStringList({QStringLiteral("LessonShowOrder"), QStringLiteral("SetCurrentNext"),
-                           QStringLiteral("C18"), QStringLiteral("c20")}));
+              QStringList({QStringLiteral("LessonShowOrder"), QStringLiteral("C18"),
+                           QStringLiteral("c20")}));
 }
 
 TEST_F(ClosingSteps, TheMarkerItemIsOffForFlowingCoursesWithTheChineseHidden) {

@@ -115,7 +115,7 @@ void Form1::LoadData() {
     }
 
     // 12.
-    SetPictureSizePlaceholder(*this);
+    SetPictureSize();
 
     // 13. Leaving an animated edition: page click-to-read, its tab marked, the sentence played.
     if (LoadedBook.toText().endsWith(QStringLiteral("动画版"))) {
@@ -124,7 +124,7 @@ void Form1::LoadData() {
         IconImage(16).setLeft(TabImage(static_cast<int>(ModeIndex.toVal())).left());
         ModeShape(18).setLeft(TabImage(1).left() - 30 * DpiRatio);
         ModeShape(27).setLeft(ModeShape(18).left() + 15 * DpiRatio);
-        SenPlayCommandClickPlaceholder(*this);
+        SenPlayCommand_Click();
     }
 
     // 14-16.

@@ -152,10 +152,9 @@ TEST_F(OpeningLesson, TheWindowStateAfterAnOpening) {
     EXPECT_TRUE(log.isEmpty());
     clickNode(f, courseNode(3) + 1);
     EXPECT_EQ(f.LoadedBook.toText(), course(3));
-    // The opening ran once (no second run in lesson order), with the page size after it.
+    // The opening ran once (no second run in lesson order; a lesson without a page image is not
+    // reopened for its page).
     EXPECT_EQ(log.count(QStringLiteral("c20")), 1);
-    EXPECT_EQ(log.indexOf(QStringLiteral("SetPictureSize")),
-              log.indexOf(QStringLiteral("c20")) + 1);
 }
 
 TEST_F(OpeningLesson, AnotherSentenceOrderOpensTheLessonTwice) {
@@ -182,7 +181,7 @@ TEST_F(OpeningLesson, LeavingAnAnimatedEditionSwitchesToPageClickToReadAndPlays)
     EXPECT_EQ(f.IconImage(16).left(), f.TabImage(13).left());
     EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(1).left() - 30 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15 * f.DpiRatio);
-    EXPECT_TRUE(log.contains(QStringLiteral("SenPlayCommandClick")));
+    EXPECT_TRUE(f.ReadTimer.enabled()) << "the sentence plays";
 }
 
 TEST_F(OpeningLesson, TheStudyListIsSavedOnlyToTheCourseItWasReadFor) {

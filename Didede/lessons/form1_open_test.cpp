@@ -15,39 +15,16 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
     Form1& f = opened();
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
-    // first finishing phase, the window state, the page and the closing steps.
-    const QStringList marks = {"DownLoadBook",
-                               "SenPlaySound",
-                               "SetPos",
-                               "SetWordButtons",
-                               "SetNoteVideo",
-                               "LoadWordList",
-                               "ListMode",
-                               "WinSize",
-                               "WinMax",
-                               "vdm",
-                               "cvl",
-                               "SetOptionPicture",
-                               "ClickText",
-                               "LoadLen",
-                               "LessonShowOrder",
-                               "C18",
-                               "c20"};
-    const QStringList finishing = {"SetPos",
-                                   "SetWordButtons",
-                                   "SetNoteVideo",
-                                   "LoadWordList",
-                                   "ListMode",
-                                   "WinSize",
-                                   "WinMax",
-                                   "SetOptionPicture",
-                                   "ClickText",
-                                   "LoadLen",
-                                   "vdm",
-                                   "cvl",
-                                   "LessonShowOrder",
-                                   "C18",
-                                   "c20"};
+    // first finishing phase, the window state and the closing steps.
+    const QStringList marks = {"DownLoadBook",     "SenPlaySound", "SetPos",
+                               "SetWordButtons",   "SetNoteVideo", "LoadWordList",
+                               "ListMode",         "WinSize",      "WinMax",
+                               "SetOptionPicture", "ClickText",    "LoadLen",
+                               "LessonShowOrder",  "C18",          "c20"};
+    const QStringList finishing = {
+        "SetPos", "SetWordButtons",   "SetNoteVideo", "LoadWordList", "ListMode",        "WinSize",
+        "WinMax", "SetOptionPicture", "ClickText",    "LoadLen",      "LessonShowOrder", "C18",
+        "c20"};
     f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
@@ -62,8 +39,7 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     log.removeIf([&](const QString& name) {
         return name != QStringLiteral("ShowSentence") && !marks.contains(name);
     });
-    EXPECT_EQ(log, QStringList({QStringLiteral("DownLoadBook"), QStringLiteral("ShowSentence"),
-                                QStringLiteral("SenPlaySound")}) +
+    EXPECT_EQ(log, QStringList({QStringLiteral("DownLoadBook"), QStringLiteral("ShowSentence")}) +
                        finishing);
     log.clear();
     f.NodeIndex = 3;

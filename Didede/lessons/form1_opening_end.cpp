@@ -48,7 +48,7 @@ void Form1::ClosingSteps() {
     }
 
     // 6-8.
-    SetCurrentNextPlaceholder(*this);
+    SetCurrentNext();
     Text1(5).setText(QString());
     for (int i = 1; i <= AllWordTextLabel.count() - 1; ++i) {
         WordShape(i).zOrder(0);

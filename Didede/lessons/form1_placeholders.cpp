@@ -35,22 +35,12 @@ void WinMaxPlaceholder(Form1& form) {
         form.SenNumLabel(1).setLeft(form.SenNumLabel(0).left() - 75 * r);
     }
     form.SetWordTop();
-}
-
-void SenPlaySoundPlaceholder(Form1& form) {
-    note(form, "SenPlaySound");
+    // The page panel follows the covered-text panel.
+    form.cvl();
 }
 
 void ShowKeySenPlaceholder(Form1& form) {
     note(form, "ShowKeySen");
-}
-
-void SetPictureSizePlaceholder(Form1& form) {
-    note(form, "SetPictureSize");
-}
-
-void SenPlayCommandClickPlaceholder(Form1& form) {
-    note(form, "SenPlayCommandClick");
 }
 
 void ClearStudyCounterMemoryPlaceholder(Form1& form) {
@@ -59,18 +49,6 @@ void ClearStudyCounterMemoryPlaceholder(Form1& form) {
 
 void SetMovieSizePlaceholder(Form1& form) {
     note(form, "SetMovieSize");
-}
-
-void SetNumFormPlaceholder(Form1& form) {
-    note(form, "SetNumForm");
-}
-
-void IntoNextLessonPlaceholder(Form1& form) {
-    note(form, "IntoNextLesson");
-}
-
-void HideHintWindowPlaceholder(Form1& form) {
-    note(form, "HideHintWindow");
 }
 
 }  // namespace Didede

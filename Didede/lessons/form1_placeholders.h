@@ -1,6 +1,6 @@
 // Calls from the lesson opening and the course tree into subsystems of the main window that are
 // not built yet: the sentence player and the study modes, the current-sentence routine, the text
-// views, the page, the window layout, the exam statistics and the small windows. Each does nothing
+// views, the window layout, the exam statistics and the small windows. Each does nothing
 // visible; when a caller hands it a log (Form1::placeholderLog) it records its own name there, so
 // the tests can see what the opening asked for and in which order. A subsystem that is built
 // replaces its placeholder here by its own procedure and removes it from this file.
@@ -18,22 +18,11 @@ class Form1;
 void WinMaxPlaceholder(Form1& form);
 
 // --- Procedures of other subsystems the opening and the tree call ---
-// Plays sentence f when the current mode's read count is above 0.
-void SenPlaySoundPlaceholder(Form1& form);
 // Rebuilds the key-sentence-only view.
 void ShowKeySenPlaceholder(Form1& form);
-// Sizes the page picture from the zoom (and reopens a click-to-read lesson).
-void SetPictureSizePlaceholder(Form1& form);
-// Plays the current sentence from its start.
-void SenPlayCommandClickPlaceholder(Form1& form);
 // Empties the study counter's memory of the last counted sentence.
 void ClearStudyCounterMemoryPlaceholder(Form1& form);
-// The focus timer's other calls: the video size, the study-count window and the small hint
-// window.
+// The video size (the focus timer and the mode switch call it).
 void SetMovieSizePlaceholder(Form1& form);
-void SetNumFormPlaceholder(Form1& form);
-void HideHintWindowPlaceholder(Form1& form);
-// Opens the next lesson of the course (after the last, its first lesson).
-void IntoNextLessonPlaceholder(Form1& form);
 
 }  // namespace Didede

@@ -97,7 +97,7 @@ void Form1::PlaySpanAndModeHooks() {
 
     // 8-10. The import items delete in the notebook; the self-built items work only in a
     // self-built textbook.
-    SetCurrentNextPlaceholder(*this);
+    SetCurrentNext();
     SetNoteVideoPlaceholder(*this);
     const bool notebook = CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse);
     const QString noteCaption =

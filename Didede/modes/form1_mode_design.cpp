@@ -61,7 +61,6 @@ void Form1::DesignModeControls() {
         caption.setCaption(QString::fromUtf16(tab.caption));
         caption.move(tab.labelLeft, 105, 900, 240);
     }
-    TabImage.onClick([this](int index) { TabImageClickPlaceholder(*this, index); });
     // The marker of the current tab, the frame around it and the end piece of the strip.
     IconImage.add(16).move(TabImage(1).left(), 375, 1080, 60);
     ModeShape.add(18).move(TabImage(1).left() - 30, 15, 1140, 420);
@@ -71,15 +70,13 @@ void Form1::DesignModeControls() {
     // --- The end-of-sentence watcher and the after-read timers ---
     designTimer(ReadTimer, 10);
     ReadTimer.onTimer([this] { ReadTimer_Timer(); });
-    const std::pair<Timer*, const char*> afterRead[] = {
-        {&Timer3, "Timer3_Timer"},   {&Timer4, "Timer4_Timer"},   {&Timer5, "Timer5_Timer"},
-        {&Timer6, "Timer6_Timer"},   {&Timer7, "Timer7_Timer"},   {&Timer9, "Timer9_Timer"},
-        {&Timer10, "Timer10_Timer"}, {&Timer12, "Timer12_Timer"},
-    };
-    for (const auto& [timer, name] : afterRead) {
+    // The after-read timers; their ticks are connected with the sentence stepping, the mini
+    // window's Timer12 is not built yet.
+    for (Timer* timer :
+         {&Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer9, &Timer10, &Timer12}) {
         designTimer(*timer, 10);
-        timer->onTimer([this, timer, name] { AfterReadTimerPlaceholder(*this, *timer, name); });
     }
+    Timer12.onTimer([this] { AfterReadTimerPlaceholder(*this, Timer12, "Timer12_Timer"); });
     designTimer(Timer20, 1000);
     Timer20.onTimer([this] { AfterReadTimerPlaceholder(*this, Timer20, "Timer20_Timer"); });
     // Members of the word timer array: 6 plays the word sound, 11 is word study's repeat step,

@@ -92,7 +92,7 @@ void Form1::ModeSelect() {
     }
     if (CurrentBook.endsWith(QStringLiteral("动画版")) && equalsOrUnevaluable(ModeIndex, 13)) {
         toFullText();
-        SenPlayCommandClickPlaceholder(*this);
+        SenPlayCommand_Click();
     }
 
     // 5. The tab strip: the page tab and column A for a click-read book, else column B.
@@ -147,7 +147,7 @@ void Form1::ModeSelect() {
     }
     if (mode == 6 || mode == 9) {
         GetWordPlaceholder(*this);
-        SetCurrentNextPlaceholder(*this);
+        SetCurrentNext();
     }
     if (mode == 7) {
         WriteCharPos = 1;
@@ -341,7 +341,7 @@ void Form1::ModeSelect() {
         SetBackLevelPlaceholder(*this);
     }
     // 29.
-    SetNumFormPlaceholder(*this);
+    SetNumForm();
 }
 
 }  // namespace Didede

@@ -124,21 +124,23 @@ TEST_F(ModeSelection, AnAnimatedEditionHasNoPageModeAndPlaysInTheFullText) {
     f.CurrentBook = kAnimated;
     f.ModeIndex = 13;
     log.clear();
+    f.ReadTimer.setEnabled(false);
     f.ModeSelect();
     EXPECT_EQ(f.ModeIndex.toVal(), 1);
     EXPECT_EQ(shownPanel(f), 1);
-    EXPECT_EQ(log.count(QStringLiteral("SenPlayCommandClick")), 1);
+    EXPECT_TRUE(f.ReadTimer.enabled()) << "the sentence plays";
     // A course that is neither a click-read book nor an animated edition keeps the page mode,
     // its tab hidden and the marker at that hidden tab.
     f.CurrentBook = kOther;
     f.ModeIndex = 13;
     log.clear();
+    f.ReadTimer.setEnabled(false);
     f.ModeSelect();
     EXPECT_EQ(f.ModeIndex.toVal(), 13);
     EXPECT_EQ(shownPanel(f), 13);
     EXPECT_FALSE(f.TabImage(13).isVisible());
     EXPECT_FLOAT_EQ(f.IconImage(16).left(), f.TabImage(13).left());
-    EXPECT_FALSE(log.contains(QStringLiteral("SenPlayCommandClick")));
+    EXPECT_FALSE(f.ReadTimer.enabled());
 }
 
 TEST_F(ModeSelection, TheWritingModesTakeTheSubModeOfWriteMode) {
@@ -328,11 +330,14 @@ TEST_F(ModeSelection, WordStudyAndWordFillTakeTheWordOfTheWordPanel) {
         SCOPED_TRACE(mode);
         f.WordLemma = QString();
         f.ModeIndex = mode;
+        // At the last word the word panels show their end buttons.
+        f.Command1.setEnabled(false);
+        f.Command6.setVisible(false);
         log.clear();
         f.ModeSelect();
         EXPECT_EQ(f.WordLemma.toText(), QStringLiteral("apple"));
-        EXPECT_LT(log.indexOf(QStringLiteral("GetWord")),
-                  log.indexOf(QStringLiteral("SetCurrentNext")));
+        EXPECT_TRUE(log.contains(QStringLiteral("GetWord")));
+        EXPECT_TRUE(f.Command6.isVisible());
         EXPECT_TRUE(log.contains(QStringLiteral("SetWordLevel")));
     }
     EXPECT_FLOAT_EQ(f.Label1(158).left(),

@@ -27,14 +27,6 @@ void WordTimerPlaceholder(Form1& form, int index) {
     note(form, QStringLiteral("Timer25(%1)").arg(index));
 }
 
-void TabImageClickPlaceholder(Form1& form, int index) {
-    note(form, QStringLiteral("TabImage_Click(%1)").arg(index));
-}
-
-void SenFristPlaceholder(Form1& form) {
-    note(form, QStringLiteral("SenFrist"));
-}
-
 void WordStudyAddPlaceholder(Form1& form) {
     note(form, QStringLiteral("WordStudyAdd"));
 }
@@ -57,10 +49,6 @@ void tnkPlaceholder(Form1& form) {
 
 void GetWordPlaceholder(Form1& form) {
     note(form, QStringLiteral("GetWord"));
-}
-
-void SetCurrentNextPlaceholder(Form1& form) {
-    note(form, QStringLiteral("SetCurrentNext"));
 }
 
 void SetOrderWidthPlaceholder(Form1& form) {
@@ -97,6 +85,35 @@ void SetBackLevelPlaceholder(Form1& form) {
 
 void CloseVideoPlaceholder(Form1& form) {
     note(form, QStringLiteral("CloseVideo"));
+}
+
+void NextNewWordPlaceholder(Form1& form) {
+    note(form, QStringLiteral("NextNewWord"));
+}
+
+void IntoWordModePlaceholder(Form1& form) {
+    note(form, QStringLiteral("IntoWordMode"));
+}
+
+void IntoRecordPlaceholder(Form1& form) {
+    note(form, QStringLiteral("IntoRecord"));
+}
+
+void sckPlaceholder(Form1& form) {
+    note(form, QStringLiteral("sck"));
+}
+
+void SetMiniModePlaceholder(Form1& form) {
+    note(form, QStringLiteral("SetMiniMode"));
+}
+
+void HideWordCardPlaceholder(Form1& form) {
+    note(form, QStringLiteral("HideWordCard"));
+}
+
+void DelaySlotPlaceholder(Form1& form, int index) {
+    form.Timer25(index).setEnabled(false);
+    note(form, QStringLiteral("Timer25(%1)").arg(index));
 }
 
 }  // namespace Didede

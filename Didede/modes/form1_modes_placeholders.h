@@ -14,16 +14,12 @@ namespace Didede {
 
 class Form1;
 
-// An after-read timer's tick (and the dictation test's auto-cue): a one-shot that switches itself
-// off; the replay and the mode's next step come with the after-read steps.
+// The mini window's after-read timer's tick (and the dictation test's auto-cue): a one-shot that
+// switches itself off.
 void AfterReadTimerPlaceholder(Form1& form, platform::forms::Timer& timer, const char* name);
 // A one-shot member of the word timer array (11 the word-study repeat step, 12 mode 6's
 // after-read timer, 29 the word loop): switches itself off.
 void WordTimerPlaceholder(Form1& form, int index);
-// The mode tab's click: the mode, the marker, ModeSelect, focus, count, timers, pause.
-void TabImageClickPlaceholder(Form1& form, int index);
-// The first sentence made current, with every mode's next and back buttons.
-void SenFristPlaceholder(Form1& form);
 // One study of CurrentWord (nothing when it was the word counted last).
 void WordStudyAddPlaceholder(Form1& form);
 // The video frame beside the tree, the video window and the tree's place for the course.
@@ -34,9 +30,8 @@ void SetNoteTreeViewPlaceholder(Form1& form);
 void SetVideoWindowPlaceholder(Form1& form);
 // The window layout after a change of the video window.
 void tnkPlaceholder(Form1& form);
-// The current word of the word panels and the next-word captions.
+// The current word of the word panels.
 void GetWordPlaceholder(Form1& form);
-void SetCurrentNextPlaceholder(Form1& form);
 // The cue panel's rows and its five cue labels.
 void SetOrderWidthPlaceholder(Form1& form);
 void SetCueStartPlaceholder(Form1& form);
@@ -52,5 +47,19 @@ void SetBackXYPlaceholder(Form1& form);
 void SetBackLevelPlaceholder(Form1& form);
 // The video picture made visible again after the user closed it.
 void CloseVideoPlaceholder(Form1& form);
+
+// The next new word of the lesson made current (the word panels' next-word button).
+void NextNewWordPlaceholder(Form1& form);
+// The entry of the word modes for the current word: word fill (9) and the word panel (6).
+void IntoWordModePlaceholder(Form1& form);
+void IntoRecordPlaceholder(Form1& form);
+// The video window laid out for the mode, and the mini window's strip.
+void sckPlaceholder(Form1& form);
+void SetMiniModePlaceholder(Form1& form);
+// Hides the word card window.
+void HideWordCardPlaceholder(Form1& form);
+// A delay slot whose action is not built yet (26 hides the word card unless it is being edited,
+// 52 fills the answer options of sentence recall): switches itself off.
+void DelaySlotPlaceholder(Form1& form, int index);
 
 }  // namespace Didede

@@ -97,7 +97,7 @@ TEST_F(Recording, StopDuringASentenceStopsTheLessonSoundAndItsAfterReadTimer) {
         EXPECT_FALSE(f.Timer25(21).enabled());
         clock_.advance(3000);
         EXPECT_EQ(f.CurrentReadCount.toVal(), 0) << "the watcher is off";
-        EXPECT_FALSE(log.contains(QStringLiteral("Timer3_Timer")));
+        EXPECT_FALSE(f.Timer3.enabled());
         if (engine.backup) {
             EXPECT_EQ(f.MMControl2.mode(), platform::media::MciDevice::Stopped);
         } else {

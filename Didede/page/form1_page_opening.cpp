@@ -2,7 +2,6 @@
 // clicked on the page, the current sentence is underlined in the full text (and on the page), the
 // page image of the lesson is loaded at the current zoom (a dot when it is missing), and the
 // lesson's dictation score is written, three digits, into the dictation panel.
-#include "Didede/sound/form1_sound_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/numbers.h"
@@ -81,8 +80,8 @@ void Form1::ShowPageRegionsAndScore() {
             Picture2.setHeight(15 * DpiRatio);
             Picture2.setPicture(QString());
         }
-        vdmPlaceholder(*this);
-        cvlPlaceholder(*this);
+        vdm();
+        cvl();
     }
 
     // 4. The full-text underlines draw above the words.

@@ -102,7 +102,7 @@ TEST_F(PageOpening, OutsideClickToReadCoursesOnlyTheFullTextIsUnderlined) {
     Form1& f = withLabels(twoSentences(), course(1).replace(QStringLiteral("点读版"), QString()));
     f.PictureClickLabel(3).setVisible(true);
     f.f = 1;
-    log.clear();
+    f.ImageModePicture.setHeight(100);
     const QString picture = f.Picture2.picture();
     f.ShowPageRegionsAndScore();
     EXPECT_TRUE(f.AllWordLine(3).isVisible());
@@ -110,7 +110,7 @@ TEST_F(PageOpening, OutsideClickToReadCoursesOnlyTheFullTextIsUnderlined) {
     EXPECT_TRUE(f.PictureClickLabel(3).isVisible()) << "regions untouched";
     EXPECT_FALSE(f.PictureClickLabel(1).isVisible());
     EXPECT_EQ(f.Picture2.picture(), picture);
-    EXPECT_TRUE(log.isEmpty()) << "no page image, markers or panel size";
+    EXPECT_FLOAT_EQ(f.ImageModePicture.height(), 100) << "no panel size";
 }
 
 TEST_F(PageOpening, ThePageImageLoadsAtTheCurrentZoom) {
@@ -125,9 +125,10 @@ TEST_F(PageOpening, ThePageImageLoadsAtTheCurrentZoom) {
     f.LessonIndex = 7;
     f.f = 1;
     log.clear();
+    f.ImageModePicture.setHeight(100);
     f.ShowPageRegionsAndScore();
     EXPECT_EQ(f.Picture2.picture(), page);
-    EXPECT_EQ(log, (QStringList{QStringLiteral("vdm"), QStringLiteral("cvl")}));
+    EXPECT_FLOAT_EQ(f.ImageModePicture.height(), 8530 * f.DpiRatio) << "the panel is sized";
 
     // A damaged page keeps the picture it had.
     const QString damaged = platform::files::resolve(folder + QStringLiteral("\\无标题-8.jpg"));
@@ -140,17 +141,17 @@ TEST_F(PageOpening, ThePageImageLoadsAtTheCurrentZoom) {
     EXPECT_EQ(f.Picture2.picture(), page);
 }
 
-TEST_F(PageOpening, AMissingPageLeavesADotAndStillSetsTheMarkersAndPanel) {
+TEST_F(PageOpening, AMissingPageLeavesADotAndStillSizesThePanel) {
     Form1& f = withLabels(twoSentences(), clickRead);
     f.Picture2.move(0, 0, 9000, 12000);
     f.LessonIndex = 5;
     f.f = 1;
-    log.clear();
+    f.ImageModePicture.setHeight(100);
     f.ShowPageRegionsAndScore();
     EXPECT_FLOAT_EQ(f.Picture2.width(), 15 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.Picture2.height(), 15 * f.DpiRatio);
     EXPECT_TRUE(f.Picture2.picture().isEmpty());
-    EXPECT_EQ(log, (QStringList{QStringLiteral("vdm"), QStringLiteral("cvl")}));
+    EXPECT_FLOAT_EQ(f.ImageModePicture.height(), 8530 * f.DpiRatio) << "the panel is sized";
 }
 
 TEST_F(PageOpening, TheDictationScoreHasThreeDigits) {

@@ -83,7 +83,7 @@ void Form1::SetLastSentenceButtons() {
 }
 
 void Form1::SetLessonEndButtons() {
-    SetCurrentNextPlaceholder(*this);
+    SetCurrentNext();
     const bool next = SenNextCommand.isEnabled();
     for (CommandButton* b :
          {&SenBegainCommand, &WriteModeCommand(3), &OrderModeCommand(0), &WordBegainCommand}) {

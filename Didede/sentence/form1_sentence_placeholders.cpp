@@ -20,8 +20,8 @@ void NotebookSoundSourcePlaceholder(Form1& form) {
     note(form, "NotebookSoundSource");
 }
 
-void SetSenWordsPlaceholder(Form1& form) {
-    note(form, "SetSenWords");
+void ShowClickSetPlaceholder(Form1& form) {
+    note(form, "ShowClickSet");
 }
 
 void WriteSenEndPlaceholder(Form1& form) {
@@ -42,14 +42,22 @@ void PanelSetUpAfterLookAlikesPlaceholder(Form1& form) {
 
 void TimingAndChineseMasksPlaceholder(Form1& form) {
     note(form, "TimingAndChineseMasks");
+    // The lesson-end captions of this step are built.
+    form.CommandCaption();
 }
 
 void SentenceClosingStepsPlaceholder(Form1& form) {
     note(form, "SentenceClosingSteps");
+    // The study-count strip of these steps is built.
+    form.SetNumForm();
 }
 
 void SetFristCuePlaceholder(Form1& form) {
     note(form, "SetFristCue");
+}
+
+void SenStudyAddPlaceholder(Form1& form) {
+    note(form, "SenStudyAdd");
 }
 
 }  // namespace Didede

@@ -47,7 +47,7 @@ void Form1::ShowSentenceTexts() {
 
     // 1. The texts of every panel.
     SenEnglishTextLabel.setCaption(EnglishTextLabel(current).caption());
-    SetSenWordsPlaceholder(*this);
+    SetSenWords();
     SenChineseLabel.setCaption(ChineseTextLabel(current).caption());
     form15().Label2.setCaption(SenChineseLabel.caption());
     MiniChineseTextLabel.setCaption(SenChineseLabel.caption());

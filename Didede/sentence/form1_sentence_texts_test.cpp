@@ -188,14 +188,15 @@ TEST_F(SentenceTexts, TheRowsStandCloserInTheYaHeiFont) {
         SCOPED_TRACE(c.yaHei);
         Form1& f = withPlainLesson(2);
         f.SenYaHei = c.yaHei;
-        f.SenWordCount = 0;
-        f.SenWordLabel(0).move(100, 300, 500, 400);
+        f.GrowSentenceWordArrays();
         f.WriteSenEnglishLabel.move(100, 500, 3000, 300);
         f.SenModePicture.setHeight(6000);
         f.ClickWordModePicture.setHeight(5000);
         show(f, 1);
         const auto bottom = [](const platform::forms::Control& c) { return c.top() + c.height(); };
-        EXPECT_FLOAT_EQ(f.SenChineseLabel.top(), 700 + c.chinese);
+        // Under the last word label of the sentence.
+        ASSERT_EQ(f.SenWordCount.toVal(), 2);
+        EXPECT_FLOAT_EQ(f.SenChineseLabel.top(), bottom(f.SenWordLabel(2)) + c.chinese);
         EXPECT_FLOAT_EQ(f.SoundChineseModePicture.top(), f.SenChineseLabel.top());
         EXPECT_FLOAT_EQ(f.SoundChineseModePicture.height(),
                         5000 - f.SoundChineseModePicture.top() - 550);

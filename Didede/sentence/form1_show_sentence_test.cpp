@@ -15,14 +15,13 @@ TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
     show(f, 2);
     EXPECT_EQ(
         log,
-        QStringList({QStringLiteral("NotebookSoundSource"), QStringLiteral("SetSenWords"),
-                     QStringLiteral("SetWriteSenEnglishLabel"), QStringLiteral("SetCueStart"),
-                     QStringLiteral("SetWriteSenWords"), QStringLiteral("SetCnTop"),
-                     QStringLiteral("WriteSenEnd"), QStringLiteral("PanelSetUpBeforeWordButtons"),
-                     QStringLiteral("SetCurrentNext"), QStringLiteral("RecordingButtonsIdle"),
-                     QStringLiteral("PanelSetUpAfterLookAlikes"),
-                     QStringLiteral("TimingAndChineseMasks"),
-                     QStringLiteral("SentenceClosingSteps")}));
+        QStringList(
+            {QStringLiteral("NotebookSoundSource"), QStringLiteral("ShowClickSet"),
+             QStringLiteral("SetWriteSenEnglishLabel"), QStringLiteral("SetCueStart"),
+             QStringLiteral("SetWriteSenWords"), QStringLiteral("SetCnTop"),
+             QStringLiteral("WriteSenEnd"), QStringLiteral("PanelSetUpBeforeWordButtons"),
+             QStringLiteral("RecordingButtonsIdle"), QStringLiteral("PanelSetUpAfterLookAlikes"),
+             QStringLiteral("TimingAndChineseMasks"), QStringLiteral("SentenceClosingSteps")}));
 }
 
 // Sorted orders keep the item of the sentence selected: a list of seven sentences sorted so that

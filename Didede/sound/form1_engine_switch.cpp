@@ -82,7 +82,7 @@ void Form1::ChangePlayMode() {
         }
     }
     // 7-9.
-    SenFristPlaceholder(*this);
+    SenFrist();
     if (platform::forms::Forms::exists<VideoForm>()) {
         videoForm().unload();
     }
@@ -131,7 +131,7 @@ void Form1::Option4_MouseUp() {
         if (VoiceSet()) {
             VoiceOpen();
         }
-        SenFristPlaceholder(*this);
+        SenFrist();
         Picture7(12).setVisible(false);
     } else {
         // 3. The media player cannot be used: the backup engine stays, and the user is shown how

@@ -15,6 +15,8 @@ using EngineSwitch = ModesTest;
 
 TEST_F(EngineSwitch, TheBackupEngineReopensTheSoundInMillisecondsAndIsSaved) {
     Form1& f = openLesson(false);
+    f.om = 1;  // lesson order
+    f.f = 2;
     const QString sound = platform::files::resolve(soundPath(course(1), 2));
     ASSERT_TRUE(videoForm().isLoaded());
     f.Picture7(12).setVisible(true);
@@ -35,7 +37,8 @@ TEST_F(EngineSwitch, TheBackupEngineReopensTheSoundInMillisecondsAndIsSaved) {
     // The lesson span of the video mode in milliseconds: the last record ends at 3.9 s.
     EXPECT_DOUBLE_EQ(f.LessonSpanStart.toVal(), 1500);
     EXPECT_DOUBLE_EQ(f.LessonSpanLength.toVal(), 2400);
-    EXPECT_TRUE(log.contains(QStringLiteral("SenFrist")));
+    EXPECT_EQ(f.f.toVal(), 1) << "the first sentence";
+    EXPECT_TRUE(f.Timer25(27).enabled()) << "it plays half a second later";
 
     // Once more on the backup engine: the whole switch runs again, S1 now in ms, and the span
     // still ends at 1000 times the last end second.
@@ -48,6 +51,8 @@ TEST_F(EngineSwitch, TheBackupEngineReopensTheSoundInMillisecondsAndIsSaved) {
 
 TEST_F(EngineSwitch, TheDefaultEngineReopensTheSoundInSecondsAndShowsTheSpeedMenu) {
     Form1& f = openLesson(false);
+    f.om = 1;  // lesson order
+    f.f = 2;
     const QString sound = platform::files::resolve(soundPath(course(1), 2));
     f.S1 = QStringLiteral("1.5");
     platform::testing::click(f.Option3);
@@ -71,7 +76,8 @@ TEST_F(EngineSwitch, TheDefaultEngineReopensTheSoundInSecondsAndShowsTheSpeedMen
     // Mended: the span goes back to seconds, or the video mode's lesson end would never come.
     EXPECT_DOUBLE_EQ(f.LessonSpanStart.toVal(), 1.5);
     EXPECT_DOUBLE_EQ(f.LessonSpanLength.toVal(), 2.4);
-    EXPECT_TRUE(log.contains(QStringLiteral("SenFrist")));
+    EXPECT_EQ(f.f.toVal(), 1) << "the first sentence";
+    EXPECT_TRUE(f.Timer25(27).enabled()) << "it plays half a second later";
 }
 
 TEST_F(EngineSwitch, AVideoCourseShowsTheVideoWindowAtOnceOnTheDefaultEngine) {

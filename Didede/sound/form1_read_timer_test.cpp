@@ -67,6 +67,7 @@ TEST_F(EndWatcher, AnEmptyEndEndsAtTheFirstTickAndAnEndBeyondTheFileEndsWithTheF
         EXPECT_TRUE(f.Timer3.enabled());
 
         // The recording is ten seconds long; the sentence claims to end at twelve.
+        f.Timer3.setInterval(1000);
         play(f, at(engine.backup, 9.5), at(engine.backup, 12));
         log.clear();
         clock_.advance(490);
@@ -74,7 +75,7 @@ TEST_F(EndWatcher, AnEmptyEndEndsAtTheFirstTickAndAnEndBeyondTheFileEndsWithTheF
         clock_.advance(40);
         EXPECT_FALSE(f.ReadTimer.enabled()) << "the end of the file is the end of the sentence";
         EXPECT_EQ(f.CurrentReadCount.toVal(), 1);
-        EXPECT_EQ(log.count(QStringLiteral("Timer3_Timer")), 1) << "the repeats go on";
+        EXPECT_TRUE(f.Timer3.enabled()) << "the repeats go on";
 
         // A later play in the file is not ended by the earlier end of the file.
         play(f, at(engine.backup, 2.5), at(engine.backup, 2.9));
@@ -133,6 +134,7 @@ TEST_F(EndWatcher, CoveredTextAndWordFillReadTheChineseAtTheEndWhenChineseReadin
     Form1& f = openLesson(false);
     f.NoteReadSen = true;
     f.f = 1;
+    f.Timer3.setInterval(1000);  // sentence browse's own read-aloud comes after its pause
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         spoken.clear();

@@ -33,12 +33,4 @@ void VideoSizeZoomPlaceholder(Form1& form) {
     note(form, "VideoSizeZoom");
 }
 
-void vdmPlaceholder(Form1& form) {
-    note(form, "vdm");
-}
-
-void cvlPlaceholder(Form1& form) {
-    note(form, "cvl");
-}
-
 }  // namespace Didede

@@ -1,8 +1,8 @@
-// Calls from the sentence engine, the lesson sound and the page of the opening into parts of the
-// program that are not built yet: the listening time, the course's download
-// pack code, the download itself, the video size and the page markers and panel size. Each does
-// nothing visible; when a test has given the main window a log (Form1::placeholderLog) it notes
-// its name there. A part that is built replaces its placeholder here by its own procedure.
+// Calls from the sentence engine and the lesson sound into parts of the program that are not built
+// yet: the listening time, the course's download pack code, the download itself and the video
+// size. Each does nothing visible; when a test has given the main window a log
+// (Form1::placeholderLog) it notes its name there. A part that is built replaces its placeholder
+// here by its own procedure.
 #pragma once
 
 namespace Didede {
@@ -17,9 +17,5 @@ void DownLoadBookPlaceholder(Form1& form);
 void DownloadLessonSoundPlaceholder(Form1& form);
 // Places the video window and the mode panels for the chosen video size.
 void VideoSizeZoomPlaceholder(Form1& form);
-// The animation markers over the page.
-void vdmPlaceholder(Form1& form);
-// The size of the page panel.
-void cvlPlaceholder(Form1& form);
 
 }  // namespace Didede

@@ -7,6 +7,7 @@
 #include "Didede/lessons/form1_opening_placeholders.h"
 #include "Didede/menus/form2.h"
 #include "Didede/modes/form1_modes_placeholders.h"
+#include "Didede/sentence/form1_sentence_placeholders.h"
 #include "Didede/sound/form1_sound_placeholders.h"
 #include "Didede/sound/speech_window.h"
 #include "Didede/sound/video_form.h"
@@ -139,6 +140,21 @@ void Form1::Timer25_Timer(int index) {
             break;
         case 23:
             FullScreenCheckTimerPlaceholder(*this);
+            break;
+        case 27:
+            // The first sentence plays a moment after it was made current.
+            Timer25(27).setEnabled(false);
+            SenPlayCommand_Click();
+            break;
+        case 46:
+            // The sentence stepped to counts as studied.
+            Timer25(46).setEnabled(false);
+            SenStudyAddPlaceholder(*this);
+            break;
+        case 26:
+        case 52:
+            // The word card's hover-close and sentence recall's answer options.
+            DelaySlotPlaceholder(*this, index);
             break;
         default:
             // A slot whose action is not built yet: it still fires only once.

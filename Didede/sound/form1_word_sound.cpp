@@ -120,7 +120,7 @@ void Form1::MMControl3_Done(int) {
     // 2. Word fill reads the sentence after its word.
     if (equalsOrUnevaluable(ModeIndex, 9) && form2().ReadWordSen.isChecked()) {
         NoteReadSen = true;
-        SenPlayCommandClickPlaceholder(*this);
+        SenPlayCommand_Click();
     }
     // 3. After a component word this counts the current word; after the card word it was
     // counted already.

@@ -213,7 +213,7 @@ TEST_F(WordSound, TheEndOfAWordContinuesWordStudyRecallAndWordFill) {
             if (c.clickWordRead) {
                 EXPECT_EQ(f.Timer25(29).interval(), 800);
             }
-            EXPECT_EQ(log.contains(QStringLiteral("SenPlayCommandClick")), c.sentence);
+            EXPECT_EQ(f.ReadTimer.enabled(), c.sentence) << "the sentence plays";
             EXPECT_EQ(f.NoteReadSen, c.sentence);
             // Only the MCI engine's end counts a study again (of a word not counted last).
             EXPECT_EQ(log.count(QStringLiteral("WordStudyAdd")), engine.backup ? 1 : 0);

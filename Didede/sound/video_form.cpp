@@ -73,7 +73,7 @@ void VideoForm::WindowsMediaPlayer2_PlayStateChange(int newState) {
     }
     if (mode == 9 && form2().ReadWordSen.isChecked()) {
         main.NoteReadSen = true;
-        SenPlayCommandClickPlaceholder(main);
+        main.SenPlayCommand_Click();
     }
 }
 

@@ -134,8 +134,6 @@ void Form1::Form_Load() {
     if (const auto text = readSetFile()) {
         SetRichTextBox.setText(*text);
     }
-    setFileStartText_ = SetRichTextBox.text();
-    setFileStartPos_ = findSetFilePositions(setFileStartText_);
     wtl();
 
     // 24. The sentence order from the ticked item of the order menu; any other text keeps om.
@@ -171,17 +169,17 @@ void Form1::Form_Load() {
     // 29. The tree font, the YaHei use, the self-built book names and the option menus.
     RestoreFontFlagsAndOptionMenus();
     // 30-31. Fonts of the views, read counts and intervals.
-    ViewFontsAtStartPlaceholder(*this);
-    ReadCountsAtStartPlaceholder(*this);
+    RestoreViewFontsAtStart();
+    RestoreReadCountsAtStart();
     // 32. The show switches, cues, notebook and the sentence engine.
     RestoreShowSwitchesAndEngine();
     // 33. The sentence numbers of the full text (settings value 35) and the word order.
     RestoreSentenceNumbersAtStart();
-    SentenceNumbersAndWordOrderAtStartPlaceholder(*this);
+    RestoreWordOrderAtStart();
     // 34. The study counters and the day change.
     RestoreStudyCounters();
     // 35. The background colour and the full-text fonts.
-    BackgroundAndFullTextFontsAtStartPlaceholder(*this);
+    RestoreBackgroundAndFullTextFonts();
     // 36. The study position.
     RestoreStudyPosition();
     // 37. Pass score, click and view modes, key-sentence colour and word list.
@@ -192,15 +190,15 @@ void Form1::Form_Load() {
     RestorePracticeOrTest();
     // 40. Clocks, lesson count, cue order and word settings.
     RestoreStudyClocksAndWordSettings();
-    // 41. Word gap and video layout.
-    WordGapAndVideoLayoutAtStartPlaceholder(*this);
+    // 41. Word gap, video layout and size limits, the voice-engine panel.
+    RestoreWordGapAndVideoLimits();
     // 42. The closing restorations and the study-day bookkeeping.
     GetTime();
     // 43. The start-up is finished.
     TM99 = QStringLiteral("1");
     // 44. The click-to-read edition's layout.
     if (equalsOrUnevaluable(Didede, 1)) {
-        EditionLayoutAtStartPlaceholder(*this);
+        EditionLayout();
     }
 }
 

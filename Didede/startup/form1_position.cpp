@@ -47,7 +47,8 @@ void Form1::RestoreStudyPosition() {
         StartSenIndex = platform::runtime::val(*v);
     }
     SavedSenIndex = StartSenIndex;
-    if (const auto v = SetFileValue(3)) {
+    // An empty value (a mode never set) leaves the mode unset, as the file was written.
+    if (const auto v = SetFileValue(3); v && !v->isEmpty()) {
         ModeIndex = platform::runtime::val(*v);
     }
     TabModeIndex = ModeIndex;
@@ -83,7 +84,7 @@ void Form1::OpenLastLesson() {
         WindowsMode = *v;
     }
     // 9. The text filter, with the key-sentence menus following it.
-    if (const auto v = SetFileValue(41)) {
+    if (const auto v = SetFileValue(41); v && !v->isEmpty()) {
         ShowLessonMode = platform::runtime::val(*v);
         Form2& menus = form2();
         if (equalsOrUnevaluable(ShowLessonMode, 0)) {
@@ -102,7 +103,7 @@ void Form1::OpenLastLesson() {
         }
     }
     // 10. The video size step.
-    if (const auto v = SetFileValue(106)) {
+    if (const auto v = SetFileValue(106); v && !v->isEmpty()) {
         VideoSizeIndex = platform::runtime::val(*v);
         CurrentVideoSize = VideoSizeIndex;
     }

@@ -568,7 +568,7 @@ TEST_F(RestoreTest, TheWordFontOfSentenceBrowseIsTheSavedOne) {
     restart();
     writeSettings({{93, "Arial"}, {94, "big"}});
     Form1& g = started();
-    const float design = platform::forms::Font().size;
+    const float design = 18;  // the design's size of the sentence words
     EXPECT_EQ(g.SenWordLabel(0).fontName(), QStringLiteral("Arial"));
     EXPECT_FLOAT_EQ(g.SenWordLabel(0).fontSize(), design) << "a size that is no number";
 }
@@ -840,9 +840,9 @@ TEST_F(RestoreTest, ClocksLessonCountAndTheWordPanelsSettings) {
          true,
          false,
          4},
-        {"twenty; an empty value reads as 0",
+        {"twenty; an empty count stays unset, as the file was written",
          {{50, "0"}, {67, "x"}, {68, "20"}},
-         "0",
+         "",
          {1},
          {0},
          {6},

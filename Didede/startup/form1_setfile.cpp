@@ -1,8 +1,10 @@
 // The settings file of the main window: SetDat writes it, wtl indexes it at start and fills the
 // general slots, SetFileValue hands the start-up's steps their values.
 #include "Didede/menus/form2.h"
+#include "Didede/menus/form4.h"
 #include "Didede/startup/settings_files.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/form15.h"
 
 namespace Didede {
 
@@ -21,12 +23,6 @@ QString held(const Variant& v) {
 QString number(float value) {
     return QString::number(static_cast<double>(value), 'g', 7);
 }
-
-// Settings values that the start-up's steps not built yet would restore (read counts and
-// intervals, fonts, colours, the word gap, the sentence numbers and word order).
-constexpr int kValuesRestoredByLaterSteps[] = {
-    10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 36, 37,  38,  39,  43,  44,  49,  69,  70,  71,  77,
-    78, 88, 89, 90, 91, 92, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 107, 108, 109, 110};
 
 // "flag": a truth value as "True" or "False".
 QString flag(bool on) {
@@ -51,14 +47,9 @@ std::optional<QString> Form1::SetFileValue(int k) const {
     return setFileValue(SetRichTextBox.text(), SetFilePos, k);
 }
 
-QString Form1::SetFileValueKeptPlaceholder(int k) const {
-    return setFileValue(setFileStartText_, setFileStartPos_, k).value_or(QString());
-}
-
 QStringList Form1::SetFileValues() {
     QStringList v;
     v.reserve(kSetFileValueCount);
-    auto kept = [this](int k) { return SetFileValueKeptPlaceholder(k); };
 
     v << held(NodeIndex) << held(StartSenIndex) << held(ModeIndex);  // 1-3
     // 4-5: scroll position of the sentence text and its thumb.
@@ -91,40 +82,43 @@ QStringList Form1::SetFileValues() {
     // 65-66: ticks of the two "read the word after spelling" items.
     v << flag(m.WriteReadWord.isChecked()) << flag(m.BackSetNum(1).isChecked());
     v << flag(WordAutoMode) << held(WordReadCount);  // 67-68
-    v << kept(69);  // the gap between words of the automatic word mode (word timer array)
+    v << QString::number(Timer25(11).interval());    // 69: the gap between words (ms)
     v << held(RecordReadCount) << held(RecordInterval) << held(ViewIndex);  // 70-72
     v << flag(m.AutoNextLesson.isChecked());                      // 73: "自动跳转下一课"
     v << held(StudyTime) << held(SpokenTime) << held(SpokenNum);  // 74-76
-    v << kept(77) << kept(78);  // ticks of the word-order and read-after-word items
+    // 77-78: ticks of the word-order and read-after-word items.
+    v << flag(m.WordOrderTab(0).isChecked()) << flag(m.ReadWordSen.isChecked());
     v << Label1(172).caption() << held(LastDate) << Label1(201).caption() << Label1(202).caption()
       << Label1(200).caption() << Label1(199).caption();                   // 79-84
     v << held(TodayStudyTime) << held(TodaySpokenTime) << held(FristDay);  // 85-87
-    // 88-104: the full-text background, the fonts of the full text, the sentence views, the
-    // subtitle window and the mini window; the word font of the sentence views (93, 94) is the
-    // one its template label carries.
-    for (int k = 88; k <= 104; ++k) {
-        v << kept(k);
-    }
-    v[93 - 1] = SenWordLabel(0).fontName();
-    v[94 - 1] = number(SenWordLabel(0).fontSize());
+    // 88-104: the full-text background, then each font from the source control that holds it:
+    // the full text, the words and the Chinese of the sentence views, the subtitle window and the
+    // mini window (size before name, except for the words of the sentence views).
+    v << QString::number(AllWordTextPicture.backColor());
+    const auto sizeAndName = [&v](const platform::forms::Control& source) {
+        v << number(source.fontSize()) << source.fontName();
+    };
+    sizeAndName(AllWordTextLabel(0));                                       // 89-90
+    sizeAndName(AllChineseLabel(0));                                        // 91-92
+    v << SenWordLabel(0).fontName() << number(SenWordLabel(0).fontSize());  // 93-94
+    sizeAndName(SenChineseLabel);                                           // 95-96
+    const Form15& subtitles = form15();
+    sizeAndName(subtitles.Label1(0));                // 97-98
+    sizeAndName(subtitles.Label2);                   // 99-100
+    sizeAndName(MiniEnglishTextLabel(0));            // 101-102
+    sizeAndName(MiniChineseTextLabel);               // 103-104
     v << held(ToolColor) << held(CurrentVideoSize);  // 105-106
-    v << kept(107) << kept(108);                     // the two cover colours
-    v << held(DicIndex) << held(GraLesson);          // 109-110
+    // 107-108: the two cover colours.
+    v << QString::number(Label1(220).backColor()) << QString::number(Label1(221).backColor());
+    v << held(DicIndex) << held(GraLesson);  // 109-110
     for (int k = kFirstSlotValue; k <= kSetFileValueCount; ++k) {
         v << held(tmSlot(slotOfValue(k)));
-    }
-    // The values whose restoring steps are not built yet go back as they were read: writing the
-    // variables, which the start-up has not set, would lose the stored settings.
-    for (int k : kValuesRestoredByLaterSteps) {
-        v[k - 1] = kept(k);
     }
     return v;
 }
 
 bool Form1::SetDat() {
-    // 1. The slots that are copies of named variables and captions. The copies of variables that
-    // the start-up does not restore yet (the two fill styles, the mastering threshold, the exam
-    // score) keep the value they were read with, so none is lost.
+    // 1. The slots that are copies of named variables, captions and controls.
     TM1 = PickIndex;
     TM4 = PickBook;
     TM6 = NewBook1;
@@ -134,17 +128,21 @@ bool Form1::SetDat() {
     TM39 = NewBook5;
     TM26 = OrderRightRes;
     TM28 = ShowKeyMode;
-    // TM29 (video shown at the last save) belongs to the video menu, not built yet: it keeps
-    // the value read at start.
+    TM29 = form4().VideoSize(3).caption() == QStringLiteral(u"关闭视频") ? QStringLiteral("0")
+                                                                         : QStringLiteral("1");
     TM30 = LastWordColor;
+    TM32 = FillModeIndex;
+    TM33 = TheFillIndex;
     TM35 = Label1(279).caption();
     TM36 = Label1(283).caption();
+    TM42 = WordPassNum;
     TM43 = TodayWordCount;
     TM44 = TodaySenCount;
     TM45 = WriteWordCount;
     TM46 = WriteSenCount;
     TM47 = OrderPassCount;
-    // TM55 (exam panel open) belongs to the exam panel, not built yet: it keeps its value.
+    TM53 = TestNum;
+    TM55 = Picture7(89).isVisible() ? QStringLiteral("1") : QStringLiteral("0");
     TM56 = Label1(387).caption();
 
     // 2. The first day of use is kept with "-" between its parts and without a time.

@@ -2,6 +2,7 @@
 #include "Didede/startup/form1_startup_placeholders.h"
 
 #include "Didede/state/form1.h"
+#include "platform/runtime/numbers.h"
 
 namespace Didede {
 
@@ -17,42 +18,6 @@ void note(Form1& form, const char* name) {
 
 void BackCaptionPlaceholder(Form1& form) {
     note(form, "BackCaption");
-}
-
-void ViewFontsAtStartPlaceholder(Form1& form) {
-    note(form, "ViewFontsAtStart");
-}
-
-void ReadCountsAtStartPlaceholder(Form1& form) {
-    note(form, "ReadCountsAtStart");
-}
-
-void SentenceNumbersAndWordOrderAtStartPlaceholder(Form1& form) {
-    note(form, "SentenceNumbersAndWordOrderAtStart");
-}
-
-void BackgroundAndFullTextFontsAtStartPlaceholder(Form1& form) {
-    note(form, "BackgroundAndFullTextFontsAtStart");
-}
-
-void WordGapAndVideoLayoutAtStartPlaceholder(Form1& form) {
-    note(form, "WordGapAndVideoLayoutAtStart");
-}
-
-void EditionLayoutAtStartPlaceholder(Form1& form) {
-    note(form, "EditionLayoutAtStart");
-}
-
-void ClosingRestorationsBeforeCountersPlaceholder(Form1& form) {
-    note(form, "ClosingRestorationsBeforeCounters");
-}
-
-void MasteringThresholdAtStartPlaceholder(Form1& form) {
-    note(form, "MasteringThresholdAtStart");
-}
-
-void ClosingRestorationsAfterDayChangePlaceholder(Form1& form) {
-    note(form, "ClosingRestorationsAfterDayChange");
 }
 
 void WheelChangePlaceholder(Form1& form) {
@@ -77,6 +42,26 @@ void SetModeCommandPlaceholder(Form1& form) {
 
 void WriteCueOrderPlaceholder(Form1& form) {
     note(form, "WriteCueOrder");
+}
+
+void TzmPlaceholder(Form1& form) {
+    note(form, "tzm");
+}
+
+void StbPlaceholder(Form1& form) {
+    note(form, "stb");
+}
+
+void DmlPlaceholder(Form1& form) {
+    note(form, "dml");
+}
+
+void TlyPlaceholder(Form1& form) {
+    note(form, "tly");
+}
+
+void WinFontPlaceholder(Form1& form) {
+    note(form, "WinFont");
 }
 
 }  // namespace Didede

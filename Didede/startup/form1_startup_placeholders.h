@@ -10,23 +10,6 @@ class Form1;
 
 // The reverse-dictation prompts for typing the heard word.
 void BackCaptionPlaceholder(Form1& form);
-// The fonts of the views, the cover colours and the web dictionary.
-void ViewFontsAtStartPlaceholder(Form1& form);
-// The read counts and after-read intervals of every mode with their ticks.
-void ReadCountsAtStartPlaceholder(Form1& form);
-// The sentence numbers, the word order of ordering and the sentence after a word in word fill.
-void SentenceNumbersAndWordOrderAtStartPlaceholder(Form1& form);
-// The background colour of the panels and the full-text fonts.
-void BackgroundAndFullTextFontsAtStartPlaceholder(Form1& form);
-// The word gap of the automatic word mode, the video layout and the voice-engine panel.
-void WordGapAndVideoLayoutAtStartPlaceholder(Form1& form);
-// The click-to-read edition's voice menu, exam panel, titles and icon.
-void EditionLayoutAtStartPlaceholder(Form1& form);
-// The closing restorations before the study counters, the word mastering threshold between
-// them, and the restorations after the day change.
-void ClosingRestorationsBeforeCountersPlaceholder(Form1& form);
-void MasteringThresholdAtStartPlaceholder(Form1& form);
-void ClosingRestorationsAfterDayChangePlaceholder(Form1& form);
 // What a wheel turn does in the current view.
 void WheelChangePlaceholder(Form1& form);
 // Opening the lesson at its sentence: the free-spelling mask, the scroll geometry and the word
@@ -39,5 +22,15 @@ void WordCardOnTopPlaceholder(Form1& form);
 void GetWordTokenPlaceholder(Form1& form);
 void SetModeCommandPlaceholder(Form1& form);
 void WriteCueOrderPlaceholder(Form1& form);
+
+// The end of the start-up calls into the typing exercises, the word card, the colours, the video
+// lessons and the window layout: word fill's buttons and word line for its mode (tzm), the word
+// card sized to the full-text font (stb), the study panels coloured like the full text (dml), the
+// video player's rectangle for the course (tly) and the captions in "微软雅黑" (WinFont).
+void TzmPlaceholder(Form1& form);
+void StbPlaceholder(Form1& form);
+void DmlPlaceholder(Form1& form);
+void TlyPlaceholder(Form1& form);
+void WinFontPlaceholder(Form1& form);
 
 }  // namespace Didede

@@ -80,23 +80,14 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_FALSE(f.Command3.isVisible());
     EXPECT_EQ(f.MovieName.toText().count(QStringLiteral(u"[电影]")), 30);
     EXPECT_TRUE(f.MovieName.toText().endsWith(QLatin1Char(' ')));
-    // The study-count strip floats out of sight, owned by the window.
-    EXPECT_TRUE(form32().isVisible());
+    // The study-count strip floats out of sight, owned by the window; with the counts switched
+    // off the opening's mode selection hides it again.
+    EXPECT_FALSE(form32().isVisible());
     EXPECT_EQ(form32().top(), -2999);
+    EXPECT_EQ(form32().widget()->parentWidget(), f.widget());
     // The steps of the subsystems not built yet, in the start-up's order.
     const QStringList order = {
-        "BackCaption",
-        "ViewFontsAtStart",
-        "ReadCountsAtStart",
-        "SentenceNumbersAndWordOrderAtStart",
-        "BackgroundAndFullTextFontsAtStart",
-        "SetModeCommand",
-        "WriteCueOrder",
-        "WordGapAndVideoLayoutAtStart",
-        "ClosingRestorationsBeforeCounters",
-        "MasteringThresholdAtStart",
-        "ClosingRestorationsAfterDayChange",
-        "EditionLayoutAtStart",
+        "BackCaption", "dml", "stb", "SetModeCommand", "WriteCueOrder", "tly", "tzm",
     };
     QStringList seen;
     for (const QString& name : log) {

@@ -1,7 +1,5 @@
 // The study day: the counters of the statistics panel brought back at start, the day-change test
-// against the date stored at the last exit, the first day of use and the number of study days;
-// and the closing restorations of the start-up, as far as they concern the counters.
-#include "Didede/startup/form1_startup_placeholders.h"
+// against the date stored at the last exit, the first day of use and the number of study days.
 #include "Didede/state/form1.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
@@ -23,7 +21,7 @@ bool Form1::IsNewStudyDay() {
 
 void Form1::RestoreStudyCounters() {
     // 1-2. The all-time word studies and the study day stored at the last exit.
-    if (const auto v = SetFileValue(79)) {
+    if (const auto v = SetFileValue(79); v && !v->isEmpty()) {
         Label1(172).setCaption(counterText(*v));
     }
     if (const auto v = SetFileValue(80)) {
@@ -55,7 +53,7 @@ void Form1::RestoreStudyCounters() {
         if (const auto v = SetFileValue(85)) {
             TodayStudyTime = platform::runtime::val(*v);
         }
-        if (const auto v = SetFileValue(86)) {
+        if (const auto v = SetFileValue(86); v && !v->isEmpty()) {
             TodaySpokenTime = platform::runtime::val(*v);
         }
         TodayWordCount = platform::runtime::val(TM43.toText());
@@ -79,24 +77,6 @@ void Form1::RestoreStudyCounters() {
     if (from && to) {
         StudyDate = platform::runtime::dateDiffDays(*from, *to) + 1;
     }
-}
-
-void Form1::GetTime() {
-    ClosingRestorationsBeforeCountersPlaceholder(*this);
-    // The daily sums of the statistics panel.
-    Label1(279).setCaption(counterText(TM35.toText()));
-    Label1(283).setCaption(counterText(TM36.toText()));
-    MasteringThresholdAtStartPlaceholder(*this);
-    // The typing counters.
-    WriteWordCount = platform::runtime::val(TM45.toText());
-    WriteSenCount = platform::runtime::val(TM46.toText());
-    // On a new study day the course's study list loses its marks of the day before and is saved
-    // (to the course it was read for); a failed save keeps the marks on disk.
-    if (IsNewStudyDay()) {
-        StudyListData.remove(QLatin1Char('^'));
-        SaveStudyList();
-    }
-    ClosingRestorationsAfterDayChangePlaceholder(*this);
 }
 
 }  // namespace Didede

@@ -34,10 +34,12 @@ inline std::optional<bool> truthValue(const Form1& form, int k) {
     return std::nullopt;
 }
 
-// Sets `target` to value k as a number when the value is delivered.
+// Sets `target` to value k as a number when the value is delivered. An empty value is what a
+// variable that was never set writes: it leaves the target unset too, so that a start and an exit
+// without a change write the same file again.
 inline void takeNumber(const Form1& form, int k, platform::runtime::Variant& target) {
-    if (const auto n = numberValue(form, k)) {
-        target = *n;
+    if (const auto v = form.SetFileValue(k); v && !v->isEmpty()) {
+        target = platform::runtime::val(*v);
     }
 }
 

@@ -128,9 +128,14 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignSoundControls();
     DesignModeControls();
     DesignSentenceControls();
+    DesignSteppingControls();
+    DesignSentenceWordControls();
     DesignTextViewControls();
     DesignRestoredSettingControls();
     DesignOpeningEndControls();
+    DesignEndOfStartupControls();
+    DesignLessonNavControls();
+    DesignPageControls();
 
     onLoad([this] { Form_Load(); });
     // The exit: any close of the window runs the exit button (Didede/startup/form1_exit.cpp).

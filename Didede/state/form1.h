@@ -346,6 +346,9 @@ class Form1 : public platform::forms::Form {
 
     // Values 20 to 32, 34, 45, 51 to 61 and TM30: the show-Chinese and subtitle switches, the
     // notebook, the cue options, the new-word colours and the sentence engine.
+    // Values 10 to 19, 36 to 39, 43, 44, 70 and 71: the nine read counts (each ticked in its
+    // read-count list) and interval codes; value 49: MiniNextLesson.
+    void RestoreReadCountsAtStart();
     void RestoreShowSwitchesAndEngine();
     // The pass score (reset), the covered-text click mode, the tab marker, values 40, 63, 64, 72
     // and 73, and the one-shot focus timer.
@@ -377,6 +380,59 @@ class Form1 : public platform::forms::Form {
     // current-sentence routine.
     // Lays out the controls of this block (called once by the constructor).
     void DesignRestoredSettingControls();
+
+    // --- The end of the start-up: the fonts of the views, the cover colours and the web
+    // dictionary (form1_view_fonts.cpp); the word order, the background colour and the full-text
+    // fonts (form1_full_text_fonts.cpp); GetTime's closing restorations
+    // (form1_closing_restorations.cpp); the word gap, the video size limits and the edition
+    // layout (form1_edition_layout.cpp) ---
+
+    // Values 95 to 105 and 107 to 110, handed on to every label that shows or measures text in
+    // those fonts; loads the subtitle window and the word card hidden.
+    void RestoreViewFontsAtStart();
+    // Values 77 and 78: the word order of sentence ordering and the sentence after a word.
+    void RestoreWordOrderAtStart();
+    // Value 88 with the colour menu's tick, then values 89 to 92 handed on to the views.
+    void RestoreBackgroundAndFullTextFonts();
+    // Value 69 into Timer25(11) with its tick, the video layout, the video size limits and the
+    // voice-engine panel centred.
+    void RestoreWordGapAndVideoLimits();
+    // The click-to-read edition: the voice-engine menu, the exam panel, the titles and the icons.
+    void EditionLayout();
+    // The Chinese lines of the mode panels take the Chinese sentence font (sizes, then names).
+    void setfonts();
+    // Disables the menu items that must not change while an exam runs.
+    void MenuTest();
+    // Lays out the controls of this block (called once by the constructor).
+    void DesignEndOfStartupControls();
+    void DesignClosingControls();
+
+    // The exam scope ("全文", "重点句") and the exam panel's frames ("考试课程", "考试科目").
+    platform::forms::ControlArray<platform::forms::OptionButton> Option1{this,
+                                                                         QStringLiteral("Option1")};
+    platform::forms::ControlArray<platform::forms::Frame> Frame1{this, QStringLiteral("Frame1")};
+    // The five cue labels of the dictation test.
+    platform::forms::Label CueChineseLabel{this, QStringLiteral("CueChineseLabel")};
+    platform::forms::Label CueFristLabel{this, QStringLiteral("CueFristLabel")};
+    platform::forms::Label WordReadLabel{this, QStringLiteral("WordReadLabel")};
+    platform::forms::Label CuePronLabel{this, QStringLiteral("CuePronLabel")};
+    platform::forms::Label CueWordTextLabel{this, QStringLiteral("CueWordTextLabel")};
+    // The header's "迷你" and "语音" labels.
+    platform::forms::Label MiniLabel{this, QStringLiteral("MiniLabel")};
+    platform::forms::Label RegLabel{this, QStringLiteral("RegLabel")};
+    // The mini window's English template, word fill's text lines (0, 1 Chinese, 3), free
+    // spelling's letter template, and the templates of the word-list rows.
+    platform::forms::ControlArray<platform::forms::Label> MiniEnglishTextLabel{
+        this, QStringLiteral("MiniEnglishTextLabel")};
+    platform::forms::ControlArray<platform::forms::Label> CurrentWordTextLabel{
+        this, QStringLiteral("CurrentWordTextLabel")};
+    platform::forms::ControlArray<platform::forms::Label> Label4{this, QStringLiteral("Label4")};
+    platform::forms::ControlArray<platform::forms::Label> WordEnglishLabel{
+        this, QStringLiteral("WordEnglishLabel")};
+    platform::forms::ControlArray<platform::forms::Label> WordPronLabel{
+        this, QStringLiteral("WordPronLabel")};
+    platform::forms::ControlArray<platform::forms::Label> WordChineseLabel{
+        this, QStringLiteral("WordChineseLabel")};
 
     // =============================================================================================
     // Lesson files
@@ -943,6 +999,60 @@ class Form1 : public platform::forms::Form {
     bool CueKeyDown = false;       // a cue key went down in dictation practice
 
     // =============================================================================================
+    // Stepping, playing and repeating the sentence: the next, back, first-sentence and lesson-end
+    // steps (Didede/sentence/form1_stepping.cpp), the arrival rule, the play button and the two
+    // switches of the sentence-browse panel (form1_sentence_play.cpp), and the after-read timers
+    // with the automatic advance of sentence browse and the full text (form1_after_read.cpp).
+    // =============================================================================================
+
+    // Connects the clicks and timers of this section (called once by the constructor).
+    void DesignSteppingControls();
+
+    // One step forward / back in the order om (lesson order moves f, a sorted order List4Index),
+    // clamped at the ends; each shows the sentence, plays it by the arrival rule and counts it as
+    // studied 10 ms later. Nothing happens in a lesson without sentences.
+    void SenNextCommand_Click();
+    void SenBackCommand_Click();
+    // The first sentence of the order, shown without playing; it plays 500 ms later whatever the
+    // mode (Timer25(27)).
+    void SenFrist();
+    // The lesson-end button: the next lesson while "自动跳转下一课" is ticked, else SenFrist.
+    void SenBegainCommand_Click();
+
+    // The arrival rule: CurrentReadCount := 0, the sentence plays when the mode's row says so,
+    // and every pending after-read timer is cancelled.
+    void SenPlaySound();
+    // Plays S1 to S2: seek, play, the end watcher on (a seek that fails starts nothing).
+    void PlaySentence();
+    // The play button: ends an A-B repeat (caption exactly "A-B复读") and plays the sentence from
+    // its start in every mode.
+    void SenPlayCommand_Click();
+    // The Chinese switch of sentence browse (the check picture and its label do the same).
+    void SenChineseCheckImage_Click();
+    void SenShowChineseLabel_Click();
+    // A click on the sentence-browse panel's background: the word card goes away.
+    void SenModePicture_Click();
+
+    // The after-read timers of modes 1, 2, 4, 7, 8, 10 and 11: replay while the count is not
+    // reached, then advance (modes 1 and 2), hand over to the Chinese read-aloud, or stay.
+    void Timer5_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer7_Timer();
+    void Timer6_Timer();
+    void Timer9_Timer();
+    void Timer10_Timer();
+    // Sentence browse's advance after its readings (PlayMode 1 and the count just reached).
+    void SenAutoRead();
+    // The full text's continuous play: the next sentence, the ReadEnd choice at the lesson's end,
+    // and the follow scroll of the full-text canvas on every call.
+    void AllNextSen();
+
+    // The play button of sentence browse and the label "中文" beside its Chinese switch.
+    platform::forms::CommandButton SenPlayCommand{this, QStringLiteral("SenPlayCommand")};
+    platform::forms::Label SenShowChineseLabel{this, QStringLiteral("SenShowChineseLabel")};
+
+    // =============================================================================================
     // Study modes and the sentence player: the end-of-sentence watcher and the after-read timers
     // (Didede/sound/form1_read_timer.cpp), the engine switch
     // (Didede/sound/form1_engine_switch.cpp), the word sounds (Didede/sound/form1_word_sound.cpp),
@@ -1075,8 +1185,119 @@ class Form1 : public platform::forms::Form {
     // the file is then passed).
     bool SentenceFileEnded = false;
 
+    // =============================================================================================
+    // Lesson navigation (Didede/lessons/form1_lesson_step.cpp), the mode tabs and the small panel
+    // handlers (Didede/modes/form1_tab_click.cpp), the lesson-end captions and word end buttons
+    // (Didede/sentence/form1_command_caption.cpp), and the study-count strip with the settle delay
+    // (Didede/sentence/form1_num_form.cpp).
+    // =============================================================================================
+
+    // The next lesson of the current course (after its last, its first), opened at sentence 1;
+    // refused with a message while an exam runs. Saves nothing and keeps ModeIndex.
+    void IntoNextLesson();
+    // The second half of IntoNextLesson, after LessonIndex was raised by one.
+    void msr();
+    // The previous lesson, opened at sentence 1; at lesson 1 a message and nothing reloaded.
+    void IntoBackLesson();
+
+    // A click on mode tab `index` (or on its caption): the mode switched, the player stopped and
+    // the mode's entry steps run, also for the tab already shown.
+    void TabImage_Click(int index);
+    // Leaves the word-detail view of the word panel for the mode last chosen with a tab.
+    void GoAll();
+    // Scrolls the covered text up by one step.
+    void UpCommand_Click();
+    // The small mouse handlers of the covered-text, video and word panels.
+    void TextModePicture_MouseMove();
+    void TextPicture_Click();
+    void TextPicture_MouseDown(int button);
+    void VideoModePicture_Click();
+    void VideoModePicture_MouseMove();
+    void VoiceChineseTextLabel_Click();
+    // Moves the tab marker and the tab frame to tab `tab`.
+    void MoveTabMarker(int tab);
+
+    // The lesson-end captions and hints by the tick of "自动跳转下一课", read at each call.
+    void CommandCaption();
+    // The word panels' end-of-list buttons by the enabled states of Command1 and Command5.
+    void SetCurrentNext();
+    // Places the study-count strip Form32 beside the current sentence of the visible mode and
+    // shows it without taking the focus, or hides it (counts off, no place, row out of view).
+    void SetNumForm();
+    // Lays out the controls of this block (called once by the constructor).
+    void DesignLessonNavControls();
+
+    Variant ModeBeforeMini;  // the mode in force when the mini window was entered
+    Variant TreeHoverCount;  // mouse moves over the course tree since the last reset
+    QString SenEndAction;    // lesson-end wording of the sentence notices
+    QString WordEndAction;   // lesson-end wording of the word-fill notices
+    // The mini window's strip and the video panel's first-sentence button.
+    platform::forms::PictureBox MiniModePicture{this, QStringLiteral("MiniModePicture")};
+    platform::forms::CommandButton VideoBegainCommand{this, QStringLiteral("VideoBegainCommand")};
+    // Hidden: how many of the lesson's new words lie at or before the current word ("0": none).
+    platform::forms::Label CurrentWordIndex{this, QStringLiteral("CurrentWordIndex")};
+
+    // =============================================================================================
+    // The sentence word layout (Didede/sentence/form1_sentence_words.cpp): sentence f as one label
+    // per token in sentence browse, copied and dressed into every word-level panel, the voice
+    // panel's flow and the subtitle row. The arrays themselves are declared with the lesson views.
+    // =============================================================================================
+
+    // Lays out sentence f (called by ShowSentence for every change of sentence); every statement
+    // runs on its own, so a missing member is skipped.
+    void SetSenWords();
+    // The templates (member 0) of the word-label arrays, the marker and the icon after the
+    // sentence (called once by the constructor).
+    void DesignSentenceWordControls();
+    Variant TestWordCount;      // the words (not tokens) of the current sentence
+    Variant SubtitleLineWidth;  // the subtitle labels' width in one row, first left to last right
+
   private:
     std::unique_ptr<SecondRecorder> secondRecorder_;
+
+  public:
+    // =============================================================================================
+    // Page click-to-read (Didede/page/): the click regions placed from the word tokens at the
+    // lesson opening (form1_page_regions.cpp), the page image sized and centred, its panel and the
+    // courseware icons (form1_page_size.cpp), and the pointer on the page: sentence and word
+    // clicks, the translation popup and the hover that closes it (form1_page_click.cpp).
+    // =============================================================================================
+
+    // Lays out the page panel, its viewport, the popup and the hints (called once by the
+    // constructor).
+    void DesignPageControls();
+    // Places page region k and its underline from the rectangle and underline spec of `token` (a
+    // click-to-read course's token label k); a token that lacks a spec takes the one cut last in
+    // this opening. ResetPageRegionSpecs starts an opening: nothing cut yet.
+    void PlacePageRegion(int k, const QString& token);
+    void ResetPageRegionSpecs();
+    // Sizes the page box, reopens the lesson, loads the page and centres it (click-to-read courses
+    // whose page image of zoom "0.9" loads; otherwise nothing changes).
+    void SetPictureSize();
+    // The page panel and its viewport sized from the covered-text panel (click-to-read only).
+    void cvl();
+    // The courseware icons placed beside the last region of their sentence, hidden.
+    void vdm();
+    // Release and double click on a page region; the hover and press on the page outside them.
+    void PictureClickLabel_MouseUp(int index, int button, int shift, float x, float y);
+    void PictureClickLabel_DblClick(int index);
+    void Picture2_MouseMove(int button, int shift, float x, float y);
+    void Picture2_MouseDown(int button, int shift, float x, float y);
+    // Underlines the sentence of label k on the page and in the full text and makes it f;
+    // AllWordIndex ends on the boundary label before it (0 for sentence 1).
+    void MarkSentenceOfLabel(int k);
+
+    bool MarkWordFlag = false;  // Shift is held: a sentence click goes to the notebook
+    Variant SenClickCount;      // sentence clicks on the page and the full text in this run
+    Variant AllWordIndex;       // the walks' label index; after a click the boundary before it
+    Variant SenEndCount;        // after a click: the clicked sentence's boundary label + 1
+    // The page box, its viewport Picture7(92), the popup Picture7(97) and the probe's image
+    // IconImage(78) are members of the arrays above.
+
+  private:
+    // The rectangle and underline spec last cut by PlacePageRegion in this opening.
+    QString pageRectSpec_;
+    QString pageLineSpec_;
 
   public:
     // =============================================================================================
@@ -1092,15 +1313,9 @@ class Form1 : public platform::forms::Form {
     QStringList* placeholderLog = nullptr;
 
   private:
-    // Value k of the settings file as it was read at start, for values whose controls or menus
-    // belong to subsystems that are not built yet: they are written back as they were read, so
-    // no stored setting is lost. Empty when the file did not hold it.
-    QString SetFileValueKeptPlaceholder(int k) const;
     // The 208 values of the settings line, in order, each in its written form.
     QStringList SetFileValues();
 
-    QString setFileStartText_;  // the settings text as read at start
-    startup::SetFilePositions setFileStartPos_{};
     // The records of the lesson, cut and brought to their normal form before the sentence loop
     // (each turn takes the next one), and the number of "*" of the lesson.
     std::vector<lessons::CutRecord> cutRecords_;

@@ -107,8 +107,9 @@ TEST_F(RowLayouts, EnglishAndChineseRowsKeepTheirRhythmOnBothCanvases) {
         EXPECT_FLOAT_EQ(f.AllWordTextLabel(3).top(), bottom(f.AllChineseLabel(1)) + 75 * r);
         EXPECT_FLOAT_EQ(f.AllWordTextLabel(3).left(), 525 * r);
         EXPECT_FLOAT_EQ(f.AllWordTextLabel(4).top(), f.AllWordTextLabel(3).top());
-        // Covered text: the first block at 150, its Chinese under it, the next block 75 lower.
-        EXPECT_FLOAT_EQ(f.EnglishTextLabel(1).top(), 150 * r);
+        // Covered text: the first block 75 under the Chinese template (150 at its design place),
+        // its Chinese under it, the next block 75 lower.
+        EXPECT_FLOAT_EQ(f.EnglishTextLabel(1).top(), bottom(f.ChineseTextLabel(0)) + 75 * r);
         EXPECT_FLOAT_EQ(f.ChineseTextLabel(1).top(), bottom(f.EnglishTextLabel(1)) + gap);
         EXPECT_FLOAT_EQ(f.EnglishTextLabel(2).top(), bottom(f.ChineseTextLabel(1)) + 75 * r);
         EXPECT_FLOAT_EQ(f.EnglishTextLabel(1).height(), f.AllWordTextLabel(0).height());
@@ -134,7 +135,7 @@ TEST_F(RowLayouts, EnglishOnlyRowsStartEachSentenceAtTheMargin165Lower) {
         EXPECT_FALSE(f.AllChineseLabel(1).isVisible());
         EXPECT_FALSE(f.AllChineseLabel(2).isVisible());
         // Covered blocks 60 apart, whatever the font.
-        EXPECT_FLOAT_EQ(f.EnglishTextLabel(1).top(), 135 * r);
+        EXPECT_FLOAT_EQ(f.EnglishTextLabel(1).top(), bottom(f.ChineseTextLabel(0)) + 60 * r);
         EXPECT_FLOAT_EQ(f.ChineseTextLabel(1).top(), bottom(f.EnglishTextLabel(1)) + 60 * r);
         EXPECT_FLOAT_EQ(f.EnglishTextLabel(2).top(), bottom(f.ChineseTextLabel(1)) + 60 * r);
         platform::forms::Forms::reset();

@@ -74,6 +74,7 @@ void Form1::FullTextWordLabels(int i) {
     // The numbering runs through the lesson: the first sentence starts it again.
     if (i == 1) {
         wordLabelNumber_ = 0;
+        ResetPageRegionSpecs();
     }
     int& k = wordLabelNumber_;
     const QString record = BasicLabel(i).caption();
@@ -102,7 +103,7 @@ void Form1::FullTextWordLabels(int i) {
         Label& label = AllWordTextLabel(k);
         setAutoSizeOn(label);
         if (clickRead) {
-            PageRegionPlaceholder(*this, k, token);
+            PlacePageRegion(k, token);
         }
         // A word shows its surface text; a new word takes the colour and marker the new-word
         // display asks for, any other label keeps what the clearing step gave it.

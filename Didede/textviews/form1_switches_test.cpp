@@ -5,6 +5,7 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/startup/setfile_format.h"
 #include "Didede/textviews/textviews_fixture.h"
+#include "Didede/video/form32.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -110,13 +111,14 @@ TEST_F(ViewSwitches, TheNumberSwitchReloadsOnlyInASortedOrder) {
         f.om = order;
         const float r = f.DpiRatio;
         log.clear();
+        form32().show(&f);
         f.TheSenIndex();
         EXPECT_EQ(form2().ShowIndex.caption(), QStringLiteral("隐藏句子序号"));
         EXPECT_EQ(f.ShowIndexMode.toVal(), 1);
         EXPECT_TRUE(f.SenNumLabel(2).isVisible());
         EXPECT_FALSE(f.AllVoiceImage(2).isVisible());
         EXPECT_FLOAT_EQ(f.AllWordTextLabel(1).left(), 570 * r);
-        EXPECT_TRUE(log.contains(QStringLiteral("SetNumForm")));
+        EXPECT_FALSE(form32().isVisible()) << "the strip placed again: hidden, the counts are off";
         EXPECT_EQ(log.contains(QStringLiteral("LoadLen")), order > 1);
         f.TheSenIndex();
         EXPECT_EQ(form2().ShowIndex.caption(), QStringLiteral("显示句子序号"));

@@ -15,8 +15,6 @@ void note(Form1& form, const char* name) {
 
 }  // namespace
 
-void PageRegionPlaceholder(Form1&, int, const QString&) {}
-
 void LoadWordListPlaceholder(Form1& form) {
     note(form, "LoadWordList");
 }

@@ -1,8 +1,7 @@
-// Calls from the text views into subsystems of the main window that are not built yet: the page
-// click regions of a click-to-read word, the new-word list and its covering, and the sentence
-// order. Each does nothing visible; with a log on the window (Form1::placeholderLog) it notes its
-// name there. A subsystem that is built replaces its placeholder here and removes it from this
-// file.
+// Calls from the text views into subsystems of the main window that are not built yet: the new-word
+// list and its covering, and the sentence order. Each does nothing visible; with a log on the
+// window (Form1::placeholderLog) it notes its name there. A subsystem that is built replaces its
+// placeholder here and removes it from this file.
 #pragma once
 
 #include <QString>
@@ -12,9 +11,6 @@ namespace Didede {
 
 class Form1;
 
-// Places page click region `number` and its underline from the rectangle and underline spec of
-// `token` (click-to-read courses only).
-void PageRegionPlaceholder(Form1& form, int number, const QString& token);
 // Rebuilds the new-word list of the full text.
 void LoadWordListPlaceholder(Form1& form);
 // Applies the word list's covering.

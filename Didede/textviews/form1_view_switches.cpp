@@ -107,7 +107,7 @@ void Form1::TheSenIndex() {
     // 3. Laid out for the new margin; a sorted order is loaded again.
     SetEnglishMode();
     SetVScroll();
-    SetNumFormPlaceholder(*this);
+    SetNumForm();
     if (om.toVal() > 1) {
         LoadData();
     }

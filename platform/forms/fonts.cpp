@@ -107,7 +107,27 @@ QString displayText(const QString& text, const QString& fontName) {
     return isPhoneticFont(fontName) ? phoneticToIpa(text) : text;
 }
 
+namespace {
+
+std::optional<QStringList>& fontListOverride() {
+    static std::optional<QStringList> names;
+    return names;
+}
+
+}  // namespace
+
+FontListOverride::FontListOverride(QStringList names) : previous_(fontListOverride()) {
+    fontListOverride() = std::move(names);
+}
+
+FontListOverride::~FontListOverride() {
+    fontListOverride() = previous_;
+}
+
 QStringList installedFontNames() {
+    if (fontListOverride()) {
+        return *fontListOverride();
+    }
     installFontSubstitutions();
     QStringList names = QFontDatabase::families();
     for (const auto& s : kSubstitutions) {

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "platform/forms/control.h"
 
@@ -30,5 +31,18 @@ QString displayText(const QString& text, const QString& fontName);
 // Installed font family names, plus the program font names that map to an installed font (so a
 // program that looks for "微软雅黑" finds it when Noto CJK is there).
 QStringList installedFontNames();
+
+// While it lives, installedFontNames() gives `names` instead of the screen's list (a test's font
+// list with or without a font); the list before it comes back when it ends.
+class FontListOverride {
+  public:
+    explicit FontListOverride(QStringList names);
+    ~FontListOverride();
+    FontListOverride(const FontListOverride&) = delete;
+    FontListOverride& operator=(const FontListOverride&) = delete;
+
+  private:
+    std::optional<QStringList> previous_;
+};
 
 }  // namespace platform::forms

@@ -228,6 +228,14 @@ void Form::createControlWidget(Control* control) {
 }
 
 void Form::show(Form* owner) {
+    showAs(owner, true);
+}
+
+void Form::showWithoutActivation(Form* owner) {
+    showAs(owner, false);
+}
+
+void Form::showAs(Form* owner, bool activate) {
     load();
     if (!loaded_) {
         return;
@@ -238,6 +246,7 @@ void Form::show(Form* owner) {
     }
     c_.visible = true;
     const bool wasHidden = !widget_->isVisible();
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     widget_->show();
     if (wasHidden) {
         raiseResize();  // a window runs Resize when it first appears
@@ -245,7 +254,9 @@ void Form::show(Form* owner) {
     // The offscreen platform used by tests cannot raise windows (and says so on every call).
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         widget_->raise();
-        widget_->activateWindow();
+        if (activate) {
+            widget_->activateWindow();
+        }
     }
 }
 

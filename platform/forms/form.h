@@ -59,6 +59,9 @@ class Form : public Control {
     // Loads and shows the window, modeless; `owner` keeps it above that window, and unloading the
     // owner unloads it too.
     void show(Form* owner = nullptr);
+    // The same without activating the window: the keyboard focus stays where it is (a floating
+    // strip shown beside the text the user is typing in).
+    void showWithoutActivation(Form* owner = nullptr);
     // Hides the window; it stays loaded.
     void hide();
     // Runs QueryUnload and Unload and destroys the widgets; returns false if a handler cancelled.
@@ -171,6 +174,7 @@ class Form : public Control {
         int opacity = 255, colorKey = -1, windowState = 0;
     };
     void applyStyle();
+    void showAs(Form* owner, bool activate);
     // Unloads the windows shown in front of this one as their owner.
     void unloadOwnedWindows();
     void tearDown(bool deferred);

@@ -237,6 +237,19 @@ TEST_F(FormTest, UnloadingTheOwnerUnloadsTheOwnedWindow) {
     owned.onUnload(nullptr);
 }
 
+TEST_F(FormTest, ShownWithoutActivationIsOwnedAndLeavesTheFocus) {
+    auto& owner = Forms::get<SampleForm>();
+    auto& owned = Forms::get<OwnedForm>();
+    owner.show();
+    owned.showWithoutActivation(&owner);
+    EXPECT_TRUE(owned.isVisible());
+    EXPECT_EQ(owned.widget()->parentWidget(), owner.widget());
+    EXPECT_TRUE(owned.widget()->testAttribute(Qt::WA_ShowWithoutActivating));
+    // An ordinary show afterwards activates it again.
+    owned.show(&owner);
+    EXPECT_FALSE(owned.widget()->testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
 TEST_F(FormTest, ControlsAreListedInDesignOrder) {
     auto& f = Forms::get<SampleForm>();
     f.Label8.load(2);

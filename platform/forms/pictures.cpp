@@ -1,6 +1,10 @@
 #include "platform/forms/pictures.h"
 
+#include "platform/forms/picture_file.h"
+
 #include <QGroupBox>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -167,6 +171,24 @@ void Image::applyAll() {
     }
     fitPicture();
     Control::applyAll();
+}
+
+// ---- Picture files ----
+
+std::optional<QSize> pictureFileSize(const QString& path, QSize limit) {
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > limit.width() || size.height() > limit.height()) {
+        return std::nullopt;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    return image.size();
 }
 
 }  // namespace platform::forms

@@ -1,6 +1,12 @@
 #include "platform/forms/pictures.h"
 
+#include "platform/forms/picture_file.h"
+
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include "platform/forms/test_printers_p.h"
 
@@ -65,6 +71,37 @@ TEST_F(ControlsTest, MouseOnAControlInAFrameDoesNotReachTheFrame) {
     f.log.clear();
     actions::hover(f.Frame1);
     EXPECT_EQ(f.log, QStringList{QStringLiteral("Frame1")}) << "the frame itself still moves";
+}
+
+TEST(PictureFileSize, ReadsTheSizeOfAPictureWithinTheLimitOnly) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = dir.filePath(QStringLiteral("page.jpg"));
+    QImage image(810, 567, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(page, "JPG"));
+    const QString damaged = dir.filePath(QStringLiteral("damaged.jpg"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no picture at all");
+    file.close();
+    const struct {
+        QString path;
+        QSize limit;
+        std::optional<QSize> size;
+    } cases[] = {
+        {page, QSize(8000, 8000), QSize(810, 567)},
+        {page, QSize(810, 567), QSize(810, 567)},
+        {page, QSize(809, 8000), std::nullopt},
+        {page, QSize(8000, 566), std::nullopt},
+        {damaged, QSize(8000, 8000), std::nullopt},
+        {dir.filePath(QStringLiteral("missing.jpg")), QSize(8000, 8000), std::nullopt},
+        {QString(), QSize(8000, 8000), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pictureFileSize(c.path, c.limit), c.size)
+            << c.path.toStdString() << " within " << c.limit.width() << "x" << c.limit.height();
+    }
 }
 
 }  // namespace

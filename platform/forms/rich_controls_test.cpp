@@ -319,6 +319,21 @@ TEST(Fonts, ProgramFontNamesMapToInstalledFonts) {
     EXPECT_EQ(Screen::fonts(), installedFontNames());
 }
 
+TEST(Fonts, AnOverriddenFontListStandsInUntilItEnds) {
+    const QStringList screen = installedFontNames();
+    {
+        FontListOverride withYaHei({QStringLiteral("Arial"), QStringLiteral("微软雅黑")});
+        EXPECT_EQ(installedFontNames(),
+                  QStringList({QStringLiteral("Arial"), QStringLiteral("微软雅黑")}));
+        {
+            FontListOverride empty({});
+            EXPECT_TRUE(Screen::fonts().isEmpty());
+        }
+        EXPECT_TRUE(installedFontNames().contains(QStringLiteral("微软雅黑")));
+    }
+    EXPECT_EQ(installedFontNames(), screen);
+}
+
 TEST(Fonts, PhoneticLettersShowAsIpa) {
     EXPECT_EQ(phoneticToIpa(QStringLiteral("'QpEl")), QStringLiteral("ˈæpəl"));
     EXPECT_EQ(phoneticToIpa(QStringLiteral("Tin")), QStringLiteral("θin"));

@@ -1,0 +1,294 @@
+// The mode tabs and the small panel handlers: a tab click switches the mode, stops the player and
+// runs the new mode's entry steps (the tab already shown included); GoAll leaves the word-detail
+// view of the word panel for the mode last chosen with a tab; the covered text scrolls up by a
+// step; the mouse handlers of the covered-text, video and word panels hand the keyboard back to
+// the mode. The design of the controls this block adds is here too.
+#include <cmath>
+
+#include "Didede/lessons/form1_placeholders.h"
+#include "Didede/menus/form2.h"
+#include "Didede/modes/form1_modes_placeholders.h"
+#include "Didede/startup/form1_startup_placeholders.h"
+#include "Didede/state/form1.h"
+#include "Didede/video/form15.h"
+
+namespace Didede {
+
+using platform::runtime::equalsOrUnevaluable;
+
+namespace {
+
+// The caption label of each tab image; label 15 is the one caption of the three writing tabs.
+struct TabCaption {
+    int label;
+    int tab;
+};
+constexpr TabCaption kTabCaptions[] = {{415, 13}, {17, 1}, {18, 3}, {21, 2}, {54, 10},
+                                       {40, 8},   {22, 6}, {47, 9}, {44, 5}, {15, 0}};
+
+}  // namespace
+
+void Form1::DesignLessonNavControls() {
+    // The cover of the word-fill panel while a lesson loads (the layout sizes it to the panel).
+    platform::forms::PictureBox& cover = Picture7.add(14);
+    cover.setContainer(&CurrentWordModePicture);
+    cover.move(30, 30, CurrentWordModePicture.width() - 60, CurrentWordModePicture.height() - 60);
+    cover.setVisible(false);
+    // The video panel's lesson-end hint with its label, parked out of view until placed.
+    platform::forms::PictureBox& videoHint = Picture7.add(15);
+    videoHint.move(-4160, 0, 4000, 285);
+    videoHint.setVisible(false);
+    platform::forms::Label& videoHintLabel = Label1.add(131);
+    videoHintLabel.setContainer(&videoHint);
+    videoHintLabel.setAutoSize(true);
+    videoHintLabel.move(70, 30);
+    // The hints the tabs and the panel handlers hide.
+    const std::pair<int, const char16_t*> hints[] = {
+        {36, u"本册已听写完成的课程："},
+        {51, nullptr},
+        {59, u"请点击页面空白处或按回车键返回"},
+        {63, u"请点击页面空白处或按回车键返回"},
+    };
+    for (const auto& [index, caption] : hints) {
+        platform::forms::PictureBox& hint = Picture7.add(index);
+        hint.setVisible(false);
+        if (caption) {
+            hint.setToolTipText(QString::fromUtf16(caption));
+        }
+    }
+    platform::forms::Label& wordHint = Label1.add(151);
+    wordHint.setContainer(&VoiceModePicture);
+    wordHint.setCaption(QStringLiteral("左键点击显示单词，右键点击提示，双击显示整句"));
+    wordHint.move(600, 1200, 6000, 240);
+    wordHint.setVisible(false);
+    // The icon the sentence layout places right after the last word (the study-count strip
+    // follows it).
+    IconImage.add(28).setContainer(&SenModePicture);
+    IconImage(28).move(0, 0, 240, 240);
+    IconImage(28).setVisible(false);
+    CurrentWordIndex.setVisible(false);
+    CurrentWordIndex.setCaption(QStringLiteral("0"));
+
+    // The video panel's first-sentence button, the video watcher and the mini window's strip.
+    VideoBegainCommand.setContainer(&Picture4);
+    VideoBegainCommand.setCaption(QStringLiteral("■"));
+    VideoBegainCommand.move(120, 120, 375, 375);
+    VideoTimer.setInterval(10);
+    VideoTimer.setEnabled(false);
+    MiniModePicture.move(0, 0, 9000, 600);
+    MiniModePicture.setVisible(false);
+
+    // --- Events ---
+    TabImage.onClick([this](int index) { TabImage_Click(index); });
+    // A tab's caption passes its clicks to its tab image, so the whole tab answers.
+    Label1.onClick([this](int index) {
+        for (const TabCaption& caption : kTabCaptions) {
+            if (caption.label != index) {
+                continue;
+            }
+            int tab = caption.tab;
+            if (tab == 0) {
+                tab = TabImage(4).isVisible() ? 4 : TabImage(11).isVisible() ? 11 : 7;
+            }
+            TabImage_Click(tab);
+            return;
+        }
+    });
+    UpCommand.onClick([this] { UpCommand_Click(); });
+    TextModePicture.onMouseMove([this](int, int, float, float) { TextModePicture_MouseMove(); });
+    TextPicture.onClick([this] { TextPicture_Click(); });
+    TextPicture.onMouseDown(
+        [this](int button, int, float, float) { TextPicture_MouseDown(button); });
+    VideoModePicture.onClick([this] { VideoModePicture_Click(); });
+    VideoModePicture.onMouseMove([this](int, int, float, float) { VideoModePicture_MouseMove(); });
+    VoiceChineseTextLabel.onClick([this] { VoiceChineseTextLabel_Click(); });
+}
+
+void Form1::MoveTabMarker(int tab) {
+    const float r = DpiRatio;
+    IconImage(16).setLeft(TabImage(tab).left());
+    ModeShape(18).setLeft(TabImage(tab).left() - 30 * r);
+    ModeShape(27).setLeft(ModeShape(18).left() + 15 * r);
+}
+
+void Form1::TabImage_Click(int index) {
+    const float r = DpiRatio;
+    // 1-2.
+    ModeIndex = index;
+    TabModeIndex = ModeIndex;
+    NoteReadSen = index != 9;
+    // 3.
+    MoveTabMarker(index);
+    // 4. The mode selection may put another mode in force; the steps after it test the tab.
+    ModeSelect();
+    SetFoc();
+    // 5-6. The player stops, whatever was running.
+    CurrentReadCount = 0;
+    for (platform::forms::Timer* timer :
+         {&Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer9, &Timer10, &Timer12}) {
+        timer->setEnabled(false);
+    }
+    VideoReadCommand.setVisible(true);
+    VideoPauseCommand.setVisible(false);
+    ReadTimer.setEnabled(false);
+    VideoTimer.setEnabled(false);
+    VoicePause();
+    // 7. The dictation test starts its hints at the word being written.
+    if (equalsOrUnevaluable(ModeIndex, 4)) {
+        SetCueStartPlaceholder(*this);
+        CueWordIndex = WriteWordIndex;
+        SenWordIndex = CueWordIndex;
+        GetWordTokenPlaceholder(*this);
+        CurrentWord = WordLemma;
+    }
+    // 8-9. The word modes.
+    if (index == 9) {
+        ski = false;
+        Picture7(59).setVisible(false);
+        IntoWordModePlaceholder(*this);
+    }
+    if (index == 6) {
+        Picture7(63).setVisible(false);
+        ski = false;
+        IntoRecordPlaceholder(*this);
+    }
+    // 10. The sentence note typed in one view follows into the other.
+    if (index == 1) {
+        AllNoteText.setText(SenNoteText.text());
+    } else if (index == 2) {
+        SenNoteText.setText(AllNoteText.text());
+    }
+    // 11.
+    NoneNotePicture.setVisible(equalsOrUnevaluable(SenChineseCheck, 1) &&
+                               SenNoteText.text().isEmpty());
+    // 12.
+    sckPlaceholder(*this);
+    // 13.
+    if (index == 7) {
+        WriteText.setHeight(WriteModePicture.height() - WriteText.top() - 780 * r);
+    }
+    // 14. Sentence recall fills its answer options a moment later.
+    if (index == 8) {
+        Timer25(52).setEnabled(true);
+    }
+    // 15.
+    SetFoc();
+}
+
+void Form1::GoAll() {
+    const float r = DpiRatio;
+    // 1. Only from the word-detail view, and not while a video is being written.
+    if (Picture7(63).isVisible() && !VideoWrite) {
+        if (equalsOrUnevaluable(TabModeIndex, 12)) {
+            // 2. The user had chosen the mini window: the window becomes its strip.
+            MiniModePicture.move(0, 0);
+            setWidth(MiniModePicture.width());
+            setHeight(MiniModePicture.height());
+            move(90 * r, 90 * r);
+            ModeBeforeMini = ModeIndex;
+            ModeIndex = 12;
+            TabModeIndex = 12;
+            SetMiniModePlaceholder(*this);
+            MiniModePicture.setVisible(true);
+            MiniModePicture.zOrder(0);
+            form15().hide();
+            SenPlayCommand_Click();
+            setTopmost(true);
+        } else {
+            // 3.
+            ModeIndex = TabModeIndex;
+            ModeSelect();
+            const double mode = ModeIndex.toVal();
+            const int tab = static_cast<int>(mode);
+            if (mode == tab && tab >= 1 && tab <= 13 && tab != 12) {
+                MoveTabMarker(tab);
+            }
+            sckPlaceholder(*this);
+            SetFoc();
+        }
+    }
+    // 4.
+    WordEditMode = false;
+    VideoWrite = false;
+}
+
+void Form1::UpCommand_Click() {
+    const float r = DpiRatio;
+    // 1.
+    if (MainPicture.top() <= -500 * r) {
+        MainPicture.setTop(MainPicture.top() + 500 * r);
+    } else {
+        MainPicture.setTop(0);
+    }
+    // 2. A canvas no taller than its viewport cannot scroll: the thumb stays at the top.
+    const float track = DownCommand.top() - UpCommand.top() - MoveImage.height() - 255 * r;
+    const float span = MainPicture.height() - TextPicture.height();
+    int percent = 0;
+    if (span > 0) {
+        percent = static_cast<int>(std::floor(-MainPicture.top() / span * 100));
+    }
+    MoveImage.setTop(percent * track / 100 + 255 * r);
+    // 3.
+    SetFoc();
+    SetNumForm();
+}
+
+void Form1::TextModePicture_MouseMove() {
+    TreeHoverCount = QStringLiteral("0");
+    TextHoverCount = TextHoverCount.toVal() + 1;
+    // Only the first moves after coming from the tree take the keyboard back.
+    if (TextHoverCount.toVal() < 5) {
+        SetFoc();
+    }
+    if (Picture7(8).isVisible()) {
+        Picture7(8).setVisible(false);
+    }
+    if (!WordEditMode) {
+        Timer25(26).setEnabled(true);
+    }
+}
+
+void Form1::TextPicture_Click() {
+    HideWordCardPlaceholder(*this);
+    SetFoc();
+    WordEditMode = false;
+}
+
+void Form1::TextPicture_MouseDown(int button) {
+    if (button == platform::forms::vbLeftButton) {
+        VoicePause();
+    } else if (button == platform::forms::vbRightButton) {
+        Form2& menus = form2();
+        popupMenu(menus.Yl);
+        // The tick follows the recall variant in force once the menu has closed.
+        for (int i = 0; i <= 2; ++i) {
+            menus.RSW(i).setChecked(false);
+        }
+        if (equalsOrUnevaluable(ClickMode, 1)) {
+            menus.RSW(1).setChecked(true);
+        } else if (equalsOrUnevaluable(ClickMode, 2)) {
+            menus.RSW(0).setChecked(true);
+        } else if (equalsOrUnevaluable(ClickMode, 3)) {
+            menus.RSW(2).setChecked(true);
+        }
+    }
+    SetFoc();
+}
+
+void Form1::VideoModePicture_Click() {
+    HideWordCardPlaceholder(*this);
+}
+
+void Form1::VideoModePicture_MouseMove() {
+    Picture7(36).setVisible(false);
+    if (!WordEditMode) {
+        HideWordCardPlaceholder(*this);
+    }
+}
+
+void Form1::VoiceChineseTextLabel_Click() {
+    Label1(151).setVisible(true);
+    VoiceChineseTextLabel.setVisible(false);
+}
+
+}  // namespace Didede

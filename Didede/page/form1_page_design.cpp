@@ -1,0 +1,112 @@
+// The design of the page panel of mode 13: the panel at the text panes' place, its viewport
+// Picture7(92) holding the page box Picture2, the templates of the click regions and underlines,
+// the translation popup Picture7(97) inside the page, the hint "点击句子朗读，双击显示译文" with
+// "更多", the first- and second-click hints of the full text, the probe's image, and the pointer
+// handlers.
+#include "Didede/state/form1.h"
+
+namespace Didede {
+
+using platform::forms::Label;
+using platform::forms::PictureBox;
+using platform::forms::rgb;
+
+namespace {
+
+// A member of a design array that another part of the window may have made already.
+template <class T>
+T& member(platform::forms::ControlArray<T>& array, int index) {
+    return array.isLoaded(index) ? array(index) : array.add(index);
+}
+
+}  // namespace
+
+void Form1::DesignPageControls() {
+    // The panel, the viewport and the page box (cvl and SetPictureSize size them).
+    ImageModePicture.move(3075, 435, 9060, 8530);
+    PictureBox& viewport = member(Picture7, 92);
+    viewport.setContainer(&ImageModePicture);
+    viewport.move(0, 0, 9060, 8530);
+    viewport.setBorderStyle(0);
+    Picture2.setContainer(&viewport);
+    Picture2.setBorderStyle(0);
+
+    // The regions: transparent, with the custom pointer; the underlines hidden and grey.
+    Label& region = PictureClickLabel(0);
+    region.setBackStyle(0);
+    region.setMousePointer(99);
+    region.setAutoSize(false);
+    PictureClickLine(0).setVisible(false);
+    PictureClickLine(0).setBorderColor(rgb(128, 128, 128));
+    FlashImage(0).setContainer(&Picture2);
+
+    // The translation popup inside the page, with its Chinese.
+    PictureBox& popup = member(Picture7, 97);
+    popup.setContainer(&Picture2);
+    popup.move(0, 0, 3000, 600);
+    popup.setBackColor(rgb(255, 255, 225));
+    popup.setVisible(false);
+    Label& chinese = member(Label1, 411);
+    chinese.setContainer(&popup);
+    chinese.move(75, 45, 2850, 300);
+    chinese.setFont({QStringLiteral("微软雅黑"), 10.5f});
+    chinese.setBackStyle(0);
+
+    // The hint near the window's bottom edge and "更多" in the panel beside it.
+    Label& hint = member(Label1, 414);
+    hint.setCaption(QStringLiteral("点击句子朗读，双击显示译文"));
+    hint.move(3195, 8985, 3600, 255);
+    hint.setAutoSize(true);
+    Label& more = member(Label1, 416);
+    more.setContainer(&ImageModePicture);
+    more.setCaption(QStringLiteral("更多"));
+    more.move(8400, 8040, 480, 255);
+
+    // The hints of the first and second sentence clicks, on the full-text canvas.
+    PictureBox& first = member(Picture7, 41);
+    first.setContainer(&AllWordMainPicture);
+    first.move(0, 0, 5400, 360);
+    first.setVisible(false);
+    Label& firstText = member(Label1, 86);
+    firstText.setContainer(&first);
+    firstText.setCaption(QStringLiteral("右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"));
+    firstText.move(90, 60, 5220, 255);
+    PictureBox& second = member(Picture7, 30);
+    second.setContainer(&AllWordMainPicture);
+    second.move(0, 0, 3600, 360);
+    second.setVisible(false);
+    struct Part {
+        int index;
+        const char16_t* caption;
+        float left;
+    };
+    static constexpr Part kSecond[] = {
+        {93, u"如果不能朗读请点击", 90}, {94, u"这里", 1800}, {400, u"更换发音引擎", 2235}};
+    for (const Part& part : kSecond) {
+        Label& label = member(Label1, part.index);
+        label.setContainer(&second);
+        label.setCaption(QString::fromUtf16(part.caption));
+        label.move(part.left, 60, 1700, 255);
+        label.setAutoSize(true);
+    }
+
+    // Panels the page's pointer hides: the word-list popup and the word list's tips; and the
+    // image the page probe loads into, never shown.
+    for (int panel : {49, 61, 67, 71}) {
+        member(Picture7, panel).setVisible(false);
+    }
+    member(IconImage, 78).setVisible(false);
+
+    PictureClickLabel.onMouseUp([this](int index, int button, int shift, float x, float y) {
+        PictureClickLabel_MouseUp(index, button, shift, x, y);
+    });
+    PictureClickLabel.onDblClick([this](int index) { PictureClickLabel_DblClick(index); });
+    Picture2.onMouseMove([this](int button, int shift, float x, float y) {
+        Picture2_MouseMove(button, shift, x, y);
+    });
+    Picture2.onMouseDown([this](int button, int shift, float x, float y) {
+        Picture2_MouseDown(button, shift, x, y);
+    });
+}
+
+}  // namespace Didede

@@ -1,0 +1,112 @@
+// The study-count strip Form32 beside the current sentence, and the settle delay that runs a
+// moment after lesson changes and relayouts. The strip's positions are screen twips: the main
+// window's left and top plus the offsets of the panels and controls it follows.
+#include <optional>
+#include <utility>
+
+#include "Didede/lessons/form1_placeholders.h"
+#include "Didede/menus/form2.h"
+#include "Didede/state/form1.h"
+#include "Didede/video/form32.h"
+
+namespace Didede {
+
+namespace {
+
+bool endsWithBlank(const QString& text) {
+    return text.endsWith(QLatin1Char(' '));
+}
+
+}  // namespace
+
+void Form1::SetNumForm() {
+    const float r = DpiRatio;
+    Form2& menus = form2();
+    Form32& strip = form32();
+
+    // 1. The counts are switched off.
+    if (menus.ShowNumForm.caption() != QStringLiteral("隐藏句子学习次数")) {
+        strip.hide();
+        return;
+    }
+
+    // Shows the strip, or hides it when it would stand outside the viewport from v1 to v2 (a
+    // check only the scrolling views make); the focus goes back to the mode either way.
+    const auto place = [&](float left, float top, std::optional<std::pair<float, float>> view) {
+        strip.setLeft(left);
+        strip.setTop(top);
+        if (view && (view->first > strip.top() || view->second < strip.top() + strip.height())) {
+            strip.hide();
+        } else {
+            strip.showWithoutActivation(this);
+        }
+        SetFoc();
+    };
+
+    const int mode = static_cast<int>(ModeIndex.toVal());
+    const bool modeIsWhole = ModeIndex.toVal() == mode;
+    const int current = static_cast<int>(f.toVal());
+    if (modeIsWhole &&
+        (mode == 2 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11)) {
+        // 2. After the last word of the sentence line (the template when it has no words).
+        const platform::forms::Label& last = SenWordLabel(static_cast<int>(SenWordCount.toVal()));
+        const float base = left() + SenModePicture.left() + last.left() + last.width();
+        const bool blank = endsWithBlank(last.caption());
+        float x = 0;
+        if (IconImage(28).isVisible()) {
+            x = base + IconImage(28).width() + (blank ? 60 : 120) * r;
+        } else {
+            x = blank ? base - 60 * r : base + 90 * r;
+        }
+        const float y = top() + SenModePicture.top() + last.top() + last.height() / 2 -
+                        strip.height() / 2 - 15 * r;
+        place(x, y, std::nullopt);
+        return;
+    }
+    if (modeIsWhole && mode == 1 && menus.ShowNumForm.isEnabled()) {
+        // 3. Beside the note icon of the sentence's row in the full text.
+        const platform::forms::Image& note = NoteImage(current);
+        const float x =
+            left() + AllWordModePicture.left() + note.left() + (note.isVisible() ? 210 : 105) * r;
+        const float y = top() + AllWordModePicture.top() + AllWordTextPicture.top() +
+                        AllWordMainPicture.top() + note.top() + AllWordTextLabel(1).height() / 2 -
+                        strip.height() / 2 - 15 * r;
+        const float v1 = top() + AllWordModePicture.top() + AllWordTextPicture.top();
+        place(x, y, std::make_pair(v1, v1 + AllWordTextPicture.height()));
+        return;
+    }
+    if (modeIsWhole && mode == 3) {
+        // 4. After the typing box of the sentence's row in the covered text.
+        const platform::forms::TextBox& box = Text2(current);
+        const float x = left() + AllWordModePicture.left() + box.left() + box.width() + 60 * r;
+        const float y = top() + AllWordModePicture.top() + TextPicture.top() + MainPicture.top() +
+                        box.top() - 15 * r + EnglishTextLabel(0).height() / 2 - strip.height() / 2;
+        const float v1 = top() + AllWordModePicture.top() + TextPicture.top();
+        place(x, y, std::make_pair(v1, v1 + TextPicture.height()));
+        return;
+    }
+    if (modeIsWhole && mode == 7) {
+        // 5. Just right of the free-spelling sentence box, a little below its top edge.
+        const float x =
+            left() + SenModePicture.left() + RichTextBox2.left() + RichTextBox2.width() - 15 * r;
+        const float y = top() + SenModePicture.top() + RichTextBox2.top() + 60 * r;
+        place(x, y, std::nullopt);
+        return;
+    }
+    // The other modes have no place for it.
+    strip.hide();
+    SetFoc();
+}
+
+void Form1::SetFocusTimer_Timer() {
+    SetFocusTimer.setEnabled(false);
+    SetFoc();
+    SetMovieSizePlaceholder(*this);
+    SetNumForm();
+    // The full-text tip covers the place of the strip.
+    if (Picture7(16).isVisible()) {
+        form32().hide();
+    }
+}
+
+}  // namespace Didede

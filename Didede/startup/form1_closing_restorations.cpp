@@ -1,0 +1,294 @@
+// GetTime, the closing restorations of the start-up: the options kept in the general slots of the
+// settings file that no earlier step applied (the exam scope and a running exam, word fill, recall
+// and dictation options, the video picture, the mastering threshold), the saved sentence made
+// current again in a sorted order, the word-level strip, the backup engine's first play, the
+// study counters and the day change of the study list. Each step stands alone.
+#include "Didede/dictionary/word_picture_form.h"
+#include "Didede/lessons/form1_placeholders.h"
+#include "Didede/menus/form2.h"
+#include "Didede/menus/form4.h"
+#include "Didede/modes/form1_modes_placeholders.h"
+#include "Didede/startup/form1_startup_placeholders.h"
+#include "Didede/state/form1.h"
+#include "Didede/video/form26.h"
+#include "platform/runtime/numbers.h"
+
+namespace Didede {
+
+using platform::runtime::equalsOrUnevaluable;
+
+namespace {
+
+// The slot holds exactly `text` ("0", "1", "2"); an empty or unset slot matches none.
+bool slotIs(const Variant& slot, const char* text) {
+    return !slot.isEmpty() && slot.toText() == QLatin1String(text);
+}
+
+// A slot read as a number (its leading number, 0 without one), as a menu index rounded half to
+// even; nothing when it is no index.
+std::optional<int> slotIndex(const Variant& slot) {
+    const double n = platform::runtime::roundHalfEven(platform::runtime::val(slot.toText()));
+    if (n < 0 || n > 32767) {
+        return std::nullopt;
+    }
+    return static_cast<int>(n);
+}
+
+// A stored counter read as a number, as label text.
+QString counterText(const QString& stored) {
+    return QString::number(platform::runtime::val(stored), 'g', 15);
+}
+
+// The pause of the looped word reading of each CueReadInt item, in milliseconds.
+constexpr int kWordSoundLen[] = {300, 500, 800, 1000, 2000, 3000, 5000};
+
+}  // namespace
+
+void Form1::DesignClosingControls() {
+    // The exam panel: the scope frame with its two options, the subjects frame below it and the
+    // two buttons under both.
+    platform::forms::PictureBox& exam = Picture7.add(84);
+    exam.move(3500, 2000, 4200, 3600);
+    exam.setVisible(false);
+    platform::forms::Frame& scope = Frame1.add(5);
+    scope.setContainer(&exam);
+    scope.setCaption(QStringLiteral(u"考试课程"));
+    scope.move(120, 120, 3960, 1000);
+    const char16_t* const scopes[] = {u"全文", u"重点句"};
+    for (int i : {0, 1}) {
+        platform::forms::OptionButton& option = Option1.add(i);
+        option.setContainer(&scope);
+        option.setCaption(QString::fromUtf16(scopes[i]));
+        option.move(240 + 1800 * i, 360, 1500, 300);
+    }
+    Frame1.add(6).setContainer(&exam);
+    Frame1(6).setCaption(QStringLiteral(u"考试科目"));
+    Frame1(6).move(120, 1240, 3960, 1600);
+    for (int i : {38, 39}) {
+        Command12.add(i).setContainer(&exam);
+        Command12(i).move(i == 38 ? 600 : 2400, 3000, 1200, 400);
+    }
+    Command12(38).setCaption(QStringLiteral(u"开始考试"));
+    Command12(39).setCaption(QStringLiteral(u"取消"));
+    // Word fill's test panel.
+    Picture7.add(72).setVisible(false);
+    // The cue labels of the dictation test.
+    for (platform::forms::Label* cue :
+         {&CueChineseLabel, &CueFristLabel, &WordReadLabel, &CuePronLabel, &CueWordTextLabel}) {
+        cue->setContainer(&WordCuePicture);
+        cue->setAutoSize(true);
+    }
+    // The mastered marks of the current word.
+    for (int i : {158, 161, 168, 209}) {
+        Label1.add(i).setCaption(QStringLiteral(u"√"));
+        Label1(i).setVisible(false);
+    }
+    // The header: its icon and title; the mini window's icon and title; "迷你" and "语音".
+    IconImage.add(7).move(60, 30, 300, 300);
+    Label1(12).move(420, 45);
+    Label1(12).setAutoSize(true);
+    IconImage.add(17).move(60, 30, 240, 240);
+    Label1.add(77).setAutoSize(true);
+    Label1(77).move(330, 45);
+    MiniLabel.setCaption(QStringLiteral(u"迷你"));
+    MiniLabel.move(10200, 60);
+    MiniLabel.setAutoSize(true);
+    RegLabel.setCaption(QStringLiteral(u"语音"));
+    RegLabel.move(10800, 60);
+    RegLabel.setAutoSize(true);
+}
+
+void Form1::MenuTest() {
+    Form2& m = form2();
+    for (platform::forms::Menu* item :
+         {&m.WordLate(0), &m.WordLate(1), &m.PenStudySet(0), &m.BackTestSet(0), &m.SetTheMode(0),
+          &m.BackWriteModeSet(2), &m.LookWriteModeSet(2), &m.ClickModeNum(0), &m.ClickModeNum(1)}) {
+        item->setEnabled(false);
+    }
+}
+
+void Form1::GetTime() {
+    Form2& m = form2();
+    const float r = DpiRatio;
+    const bool sorted = om.toNumber().value_or(0) > 1;
+
+    // 1. The exam scope.
+    if (slotIs(TM59, "0")) {
+        Option1(0).setValue(true);
+        Option1(1).setValue(false);
+    } else if (slotIs(TM59, "1")) {
+        Option1(1).setValue(true);
+        Option1(0).setValue(false);
+    }
+
+    // 2. In a sorted order the sentence saved at the last exit becomes current again (the
+    // current-sentence routine brings a number outside the lesson back to 1, as the opening does).
+    if (sorted) {
+        f = SavedSenIndex;
+        ShowSentence();
+        SenPlaySound();
+        SetPictureScroll();
+        AllSen();
+    }
+
+    // 3. The word-level strip is owned by the window from now on; the typing tests show it.
+    Form26& strip = form26();
+    strip.show(this);
+    strip.hide();
+
+    // 4. The place of the sentence in the sorted order; without a match the last item stays.
+    if (sorted) {
+        const int count = List4.listCount();
+        for (int i = 0; i < count; ++i) {
+            List4.setListIndex(i);
+            const QString item = List4.list(i);
+            const qsizetype star = item.indexOf(QLatin1Char('*'));
+            const QString number = star >= 0 ? item.mid(star + 1) : QString();
+            if (platform::runtime::val(number) == f.toVal()) {
+                break;
+            }
+        }
+        List4Index = List4.listIndex();
+    }
+
+    // 5. The backup engine opens the sentence's sound and plays the sentence.
+    if (Option3.value()) {
+        if (VoiceOpen()) {
+            SenPlayCommand_Click();
+        }
+    }
+
+    // 6-7.
+    SeeMode = 1;
+    const bool chineseToo = equalsOrUnevaluable(AllChineseCheck, 1);
+    m.TextStyle(0).setChecked(chineseToo);
+    m.TextStyle(1).setChecked(!chineseToo);
+
+    // 8. The cue labels of the dictation test.
+    const float cueLeft = equalsOrUnevaluable(WinOrder, 0)   ? 645 * r
+                          : equalsOrUnevaluable(WinOrder, 1) ? 690 * r
+                                                             : -1;
+    if (cueLeft >= 0) {
+        for (platform::forms::Label* cue :
+             {&CueChineseLabel, &CueFristLabel, &WordReadLabel, &CuePronLabel, &CueWordTextLabel}) {
+            cue->setLeft(cueLeft);
+        }
+    }
+
+    // 9. The video picture: shown ("关闭视频" offered) only when TM29 is "0".
+    form4().VideoSize(3).setCaption(slotIs(TM29, "0") ? QStringLiteral(u"关闭视频")
+                                                      : QStringLiteral(u"打开视频"));
+    CloseVideoPlaceholder(*this);
+
+    // 10-12. The fill styles of the dictation test and of word fill; reading after spelling.
+    FillModeIndex = platform::runtime::val(TM32.toText());
+    if (const auto i = slotIndex(FillModeIndex)) {
+        m.FillWordMode(*i).setChecked(true);
+    }
+    TheFillIndex = platform::runtime::val(TM33.toText());
+    if (const auto i = slotIndex(TheFillIndex)) {
+        m.SetTheFill(*i).setChecked(true);
+    }
+    if (!slotIs(TM34, "0")) {
+        m.ReadAfterWrite.setChecked(true);
+    }
+
+    // 13. The daily sums of the statistics panel.
+    Label1(279).setCaption(counterText(TM35.toText()));
+    Label1(283).setCaption(counterText(TM36.toText()));
+
+    // 14. The pause of the looped word reading follows the ticked item (an empty slot ticks the
+    // first); a number naming no item changes neither.
+    if (const auto i = slotIndex(TM37); i && *i <= 6) {
+        m.CueReadInt(*i).setChecked(true);
+        WordSoundLen = kWordSoundLen[*i];
+    }
+
+    // 15. The mastering threshold; "0", and an unset or empty slot, stand for 10 (a threshold of 0
+    // would mark every word mastered).
+    if (TM42.isEmpty() || TM42.toText().isEmpty() || slotIs(TM42, "0")) {
+        TM42 = QStringLiteral("10");
+    }
+    WordPassNum = platform::runtime::val(TM42.toText());
+
+    // 16. The typing counters.
+    WriteWordCount = platform::runtime::val(TM45.toText());
+    WriteSenCount = platform::runtime::val(TM46.toText());
+
+    // 17. On a new study day the course's study list loses its marks of the day before and is
+    // saved (to the course it was read for); a failed save keeps the marks on disk.
+    if (IsNewStudyDay()) {
+        StudyListData.remove(QLatin1Char('^'));
+        SaveStudyList();
+    }
+
+    // 18-19. Word fill in practice or in test.
+    const bool practice = slotIs(TM48, "0");
+    m.SetTheWord(2).setVisible(practice);
+    m.SetTheMode(practice ? 0 : 1).setChecked(true);
+    Picture7(72).setVisible(!practice);
+    TzmPlaceholder(*this);
+
+    // 20. The mastered marks of the current word.
+    WordPictureForm& card = wordPictureForm();
+    const bool mastered =
+        platform::runtime::val(card.Label6.caption()) >= WordPassNum.toNumber().value_or(0);
+    card.Image1.setVisible(mastered);
+    for (int i : {158, 161, 168, 209}) {
+        Label1(i).setVisible(mastered);
+    }
+    form26().Label1(168).setVisible(mastered);
+
+    // 21-24. The word-level cues and the study count of each sentence.
+    if (!slotIs(TM49, "0")) {
+        m.CueWordLevel.setChecked(true);
+    }
+    m.WriteSetNum(0).setChecked(!slotIs(TM50, "0"));
+    m.BackSetNum(2).setChecked(!slotIs(TM51, "0"));
+    m.ShowNumForm.setCaption(slotIs(TM52, "0") ? QStringLiteral(u"显示句子学习次数")
+                                               : QStringLiteral(u"隐藏句子学习次数"));
+
+    // 25. The exam score.
+    TestNum = TM53;
+
+    // 26. A running exam comes back only when the last save recorded one ("1", the only other
+    // text the save writes); without a settings file there is none.
+    const bool examRunning = slotIs(TM55, "1");
+    Picture7(89).setVisible(examRunning);
+    Image1.setVisible(examRunning);
+    if (examRunning) {
+        MenuTest();
+    }
+
+    // 27. The menus of sentence recall by its sub-mode.
+    static const struct {
+        const char* mode;
+        bool loop, choice, level, chinese, scores, restart;
+    } kRecallModes[] = {{"0", true, false, true, true, false, true},
+                        {"1", false, false, true, true, false, true},
+                        {"2", false, true, false, false, true, false}};
+    for (const auto& row : kRecallModes) {
+        if (slotIs(TM27, row.mode)) {
+            m.CueWordPlay.setVisible(row.loop);
+            m.SetReadInt.setVisible(row.loop);
+            SoundChineseModePicture.setVisible(row.choice);
+            m.CueWordLevel.setVisible(row.level);
+            m.ClickSetChinese.setVisible(row.chinese);
+            m.CurrentClickMode(2).setVisible(row.scores);
+            ClickWordModeCommand(4).setVisible(row.restart);
+        }
+    }
+
+    // 28-29. The captions in "微软雅黑", or the header labels moved for the Song faces.
+    if (equalsOrUnevaluable(WinOrder, 1)) {
+        WinFontPlaceholder(*this);
+    }
+    if (equalsOrUnevaluable(WinOrder, 0)) {
+        for (platform::forms::Label* l : {&MiniLabel, &RegLabel, &Label1(12)}) {
+            l->setTop(l->top() + 30 * r);
+        }
+        Label1(77).setTop(Label1(77).top() + 15 * r);
+    }
+}
+
+}  // namespace Didede

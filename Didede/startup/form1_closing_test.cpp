@@ -1,0 +1,270 @@
+// The end of the start-up as the learner finds it: the options kept in the general slots come
+// back, the saved sentence of a sorted order is current again, the backup engine plays, the word
+// gap and the video size limits are set, and the window shows the click-to-read edition's header.
+#include <cmath>
+#include <tuple>
+
+#include "Didede/dictionary/word_picture_form.h"
+#include "Didede/startup/startup_end_fixture.h"
+#include "Didede/video/form26.h"
+
+namespace Didede {
+namespace {
+
+class ClosingTest : public StartupEndTest {};
+
+TEST_F(ClosingTest, ASortedOrderMakesTheSavedSentenceCurrentAgain) {
+    writeAllCourses(2, 9);
+    writeSound(course(1), 1);
+    struct Case {
+        const char* what;
+        QString order;  // TM57
+        int current;
+        bool listSelected;
+    };
+    const Case cases[] = {
+        {"length order", "3", 7, true},
+        {"lesson order", "0", 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Sentence browse reads each sentence once.
+        writeSettings({{1, "2"}, {2, "7"}, {3, "2"}, {10, "1"}, {80, kToday}, {166, c.order}});
+        Form1& f = started();
+        EXPECT_EQ(f.f.toVal(), c.current);
+        EXPECT_EQ(f.SeeMode.toVal(), 1);
+        if (c.listSelected) {
+            EXPECT_TRUE(f.ReadTimer.enabled()) << "the saved sentence plays again";
+            // The sorted list walked to the item of sentence 7; without one the last item stays.
+            for (const auto& [items, expected] : {std::pair{QStringList{"a*2", "b*7", "c*5"}, 1},
+                                                  std::pair{QStringList{"a*2", "b*3"}, 1}}) {
+                f.List4.clear();
+                for (const QString& item : items) {
+                    f.List4.addItem(item);
+                }
+                f.GetTime();
+                EXPECT_EQ(f.f.toVal(), 7);
+                EXPECT_EQ(f.List4.listIndex(), expected);
+                EXPECT_EQ(f.List4Index.toVal(), expected);
+            }
+        }
+        restart();
+    }
+}
+
+TEST_F(ClosingTest, TheGeneralSlotsBringTheirOptionsBack) {
+    writeAllCourses(2, 3);
+    struct Case {
+        const char* what;
+        Values stored;
+        int passNum;
+        QString tm42;
+        int cueItem;       // ticked CueReadInt item, -1 none
+        int wordSoundLen;  // 0: unset
+        bool exam;
+        QString videoCaption;
+    };
+    const Case cases[] = {
+        {"threshold 0 stands for 10, 1 s pause, exam running",
+         {{152, "0"}, {147, "3"}, {164, "1"}, {139, "0"}},
+         10,
+         "10",
+         3,
+         1000,
+         true,
+         QStringLiteral(u"关闭视频")},
+        {"threshold 5, no item 7, no exam",
+         {{152, "5"}, {147, "7"}, {164, "0"}, {139, "1"}},
+         5,
+         "5",
+         -1,
+         0,
+         false,
+         QStringLiteral(u"打开视频")},
+        {"empty slots: 10, the first pause, no phantom exam",
+         {},
+         10,
+         "10",
+         0,
+         300,
+         false,
+         QStringLiteral(u"打开视频")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Values values = c.stored;
+        values.push_back({80, kToday});
+        writeSettings(values);
+        Form1& f = started();
+        Form2& m = form2();
+        EXPECT_EQ(f.WordPassNum.toVal(), c.passNum);
+        EXPECT_EQ(f.TM42.toText(), c.tm42);
+        EXPECT_EQ(ticked(m.CueReadInt), c.cueItem < 0 ? QList<int>() : QList<int>{c.cueItem});
+        if (c.wordSoundLen == 0) {
+            EXPECT_TRUE(f.WordSoundLen.isEmpty());
+        } else {
+            EXPECT_EQ(f.WordSoundLen.toVal(), c.wordSoundLen);
+        }
+        EXPECT_EQ(f.Picture7(89).isVisible(), c.exam);
+        EXPECT_EQ(f.Image1.isVisible(), c.exam);
+        EXPECT_EQ(m.ClickModeNum(0).isEnabled(), !c.exam) << "the exam locks the practice modes";
+        EXPECT_EQ(m.SetTheMode(0).isEnabled(), !c.exam);
+        EXPECT_EQ(m.LookWriteModeSet(2).isEnabled(), !c.exam);
+        EXPECT_EQ(form4().VideoSize(3).caption(), c.videoCaption);
+        EXPECT_TRUE(log.contains(QStringLiteral("CloseVideo")));
+        restart();
+    }
+}
+
+TEST_F(ClosingTest, WordFillRecallAndDictationMenusFollowTheirSlots) {
+    writeAllCourses(2, 3);
+    writeSettings({{80, kToday},
+                   {137, "2"},  // TM27: recall by listening and choosing
+                   {142, "2"},  // TM32
+                   {143, "1"},  // TM33
+                   {144, "0"},  // TM34
+                   {158, "0"},  // TM48: practice
+                   {159, "0"},
+                   {160, "0"},
+                   {161, "1"},
+                   {162, "0"},
+                   {163, "87"},   // TM53
+                   {168, "1"}});  // TM59: key sentences
+    Form1& f = started();
+    Form2& m = form2();
+    EXPECT_TRUE(f.SoundChineseModePicture.isVisible());
+    EXPECT_TRUE(m.CurrentClickMode(2).isVisible());
+    EXPECT_FALSE(f.ClickWordModeCommand(4).isVisible());
+    EXPECT_FALSE(m.CueWordPlay.isVisible());
+    EXPECT_FALSE(m.SetReadInt.isVisible());
+    EXPECT_FALSE(m.CueWordLevel.isVisible());
+    EXPECT_EQ(f.FillModeIndex.toVal(), 2);
+    EXPECT_TRUE(m.FillWordMode(2).isChecked());
+    EXPECT_EQ(f.TheFillIndex.toVal(), 1);
+    EXPECT_TRUE(m.SetTheFill(1).isChecked());
+    EXPECT_FALSE(m.ReadAfterWrite.isChecked());
+    EXPECT_TRUE(m.SetTheWord(2).isVisible()) << "practice offers the fill settings";
+    EXPECT_TRUE(m.SetTheMode(0).isChecked());
+    EXPECT_FALSE(f.Picture7(72).isVisible());
+    EXPECT_TRUE(log.contains(QStringLiteral("tzm")));
+    EXPECT_FALSE(m.WriteSetNum(0).isChecked());
+    EXPECT_TRUE(m.BackSetNum(2).isChecked());
+    EXPECT_EQ(m.ShowNumForm.caption(), QStringLiteral(u"显示句子学习次数"));
+    EXPECT_EQ(f.TestNum.toText(), QStringLiteral("87"));
+    EXPECT_TRUE(f.Option1(1).value());
+    EXPECT_FALSE(f.Option1(0).value());
+    EXPECT_TRUE(m.TextStyle(0).isChecked()) << "the full text shows its Chinese";
+    EXPECT_FALSE(m.TextStyle(1).isChecked());
+    EXPECT_FLOAT_EQ(f.CueChineseLabel.left(), 645) << "the Song faces";
+    EXPECT_TRUE(form26().isLoaded());
+    EXPECT_FALSE(form26().isVisible()) << "shown once, owned by the window, hidden again";
+    // The word card's count 0 is below the threshold: no mastered mark.
+    EXPECT_FALSE(wordPictureForm().Image1.isVisible());
+    EXPECT_FALSE(f.Label1(209).isVisible());
+    EXPECT_FALSE(form26().Label1(168).isVisible());
+}
+
+TEST_F(ClosingTest, TheBackupEngineOpensAndPlaysTheSentenceAtStart) {
+    writeAllCourses(2, 3);
+    writeSound(course(1), 1);
+    for (const auto& [engine, backup] : {std::pair{"1", true}, std::pair{"2", false}}) {
+        SCOPED_TRACE(engine);
+        writeSettings({{1, "2"}, {3, "2"}, {34, QString::fromLatin1(engine)}, {80, kToday}});
+        Form1& f = started();
+        EXPECT_EQ(f.Option3.value(), backup);
+        EXPECT_EQ(f.ReadTimer.enabled(), backup) << "the play button's action plays the sentence";
+        if (backup) {
+            EXPECT_TRUE(f.MMControl2.fileName().endsWith(QStringLiteral("1.mp3")))
+                << "the sentence's sound is open in the backup engine";
+        }
+        restart();
+    }
+}
+
+TEST_F(ClosingTest, TheWordGapComesBackIntoItsTimerWithItsTick) {
+    writeAllCourses(2, 3);
+    struct Case {
+        const char* what;
+        std::optional<QString> value69;
+        int interval;
+        int item;  // -1 none
+    };
+    const Case cases[] = {
+        {"3 s", QStringLiteral("3000"), 3000, 3},
+        {"1.5 s has no item", QStringLiteral("1500"), 1500, -1},
+        {"a decimal is rounded", QStringLiteral("1000.6"), 1001, -1},
+        {"no gap", QStringLiteral("10"), 10, 0},
+        {"empty gives 0", QString(), 0, -1},
+        {"beyond a timer keeps the design", QStringLiteral("70000"), 2000, 2},
+        {"no settings file", std::nullopt, 2000, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(platform::files::resolve(kSetFile));
+        if (c.value69) {
+            writeSettings({{69, *c.value69}, {80, kToday}});
+        }
+        Form1& f = started();
+        EXPECT_EQ(f.Timer25(11).interval(), c.interval);
+        EXPECT_EQ(ticked(form2().WordIntTimeSet), c.item < 0 ? QList<int>() : QList<int>{c.item});
+        EXPECT_TRUE(log.contains(QStringLiteral("tly")));
+        f.SetDat();
+        EXPECT_EQ(valuesOnDisk()[69 - 1], QString::number(c.interval));
+        restart();
+    }
+}
+
+TEST_F(ClosingTest, TheVideoSizeMenuStopsAtItsEndsAndTheVoicePanelIsCentred) {
+    writeAllCourses(2, 3);
+    Form1& f = started();
+    Form4& video = form4();
+    for (const auto& [size, larger, smaller] :
+         {std::tuple{1, true, false}, std::tuple{2, true, true}, std::tuple{3, true, true},
+          std::tuple{4, false, true}, std::tuple{0, true, true}}) {
+        SCOPED_TRACE(size);
+        video.VideoSize(0).setEnabled(true);
+        video.VideoSize(1).setEnabled(true);
+        f.VideoSizeIndex = size;
+        f.Picture7(12).setWidth(4000);
+        f.Picture7(12).setHeight(2400);
+        f.RestoreWordGapAndVideoLimits();
+        EXPECT_EQ(video.VideoSize(0).isEnabled(), larger);
+        EXPECT_EQ(video.VideoSize(1).isEnabled(), smaller);
+        EXPECT_FLOAT_EQ(f.width(), 12255);
+        EXPECT_FLOAT_EQ(f.Picture7(12).left(), 4887) << "6127 - 2000 + 760";
+        EXPECT_FLOAT_EQ(f.Picture7(12).top(), std::floor(std::round(f.height()) / 2) - 1200);
+    }
+}
+
+TEST_F(ClosingTest, TheWindowShowsTheClickToReadEditionsHeader) {
+    writeAllCourses(2, 3);
+    writePicture(QStringLiteral("\\Bitmap\\op.ico"), "ICO");
+    writePicture(QStringLiteral("\\Bitmap\\ddj.ico"), "ICO");
+    // The designed exam panel: scope frame 1000 high, subjects frame at 1240, panel 3600 high,
+    // buttons at 3000.
+    const float frame = 1000, subjects = 1240, panel = 3600, start = 3000;
+    Form1& f = started();
+    Form2& m = form2();
+    EXPECT_EQ(m.bjk(9).caption(), QStringLiteral(u"语音引擎"));
+    EXPECT_FALSE(m.bjk(10).isVisible()) << "电子语音引擎 is not offered";
+    EXPECT_FLOAT_EQ(f.Frame1(5).height(), frame - 350);
+    EXPECT_FLOAT_EQ(f.Frame1(6).top(), subjects - 350);
+    EXPECT_FLOAT_EQ(f.Picture7(84).height(), panel - 350);
+    EXPECT_FLOAT_EQ(f.Command12(38).top(), start - 350);
+    EXPECT_FALSE(f.Option1(0).isVisible());
+    EXPECT_FALSE(f.Option1(1).isVisible());
+    EXPECT_TRUE(f.IconImage(7).picture().endsWith(QStringLiteral("op.ico")));
+    EXPECT_TRUE(f.IconImage(17).picture().endsWith(QStringLiteral("op.ico")));
+    EXPECT_FLOAT_EQ(f.IconImage(7).left(), 75);
+    EXPECT_FLOAT_EQ(f.IconImage(7).top(), 60);
+    EXPECT_FLOAT_EQ(f.Label1(12).left(), 390);
+    EXPECT_FLOAT_EQ(f.Label1(12).top(), 75);
+    EXPECT_FLOAT_EQ(f.Label1(77).left(), 360);
+    EXPECT_FLOAT_EQ(f.Label1(77).top(), 60);
+    EXPECT_EQ(f.Label1(77).caption(), f.caption());
+    EXPECT_TRUE(f.icon().endsWith(QStringLiteral("ddj.ico")));
+    EXPECT_EQ(f.TM99.toText(), QStringLiteral("1"));
+}
+
+}  // namespace
+}  // namespace Didede

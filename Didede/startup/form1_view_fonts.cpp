@@ -1,0 +1,277 @@
+// The fonts of the views, the cover colours and the web dictionary at start: the Chinese sentence,
+// subtitle and mini-window fonts come back from the settings file and reach every label, text box
+// and hidden measuring label that shows or measures text in them; the English word font (restored
+// earlier) is handed on the same way. Each font has one source control that holds it for the life
+// of the program; the other controls copy from it.
+#include "Didede/dictionary/word_picture_form.h"
+#include "Didede/menus/form2.h"
+#include "Didede/modes/form1_modes_placeholders.h"
+#include "Didede/startup/restored_values_p.h"
+#include "Didede/video/form15.h"
+
+namespace Didede {
+
+using namespace Didede::startup;
+using platform::forms::Control;
+using platform::forms::Label;
+using platform::runtime::equalsOrUnevaluable;
+
+namespace {
+
+const QString kYaHei = QStringLiteral(u"微软雅黑");
+
+// Value k as a font size: a single-precision number above 0; nothing otherwise (the size stays).
+std::optional<float> fontSizeValue(const Form1& form, int k) {
+    if (const auto v = form.SetFileValue(k)) {
+        if (const auto points = platform::runtime::cSng(*v); points && *points > 0) {
+            return points;
+        }
+    }
+    return std::nullopt;
+}
+
+void takeFontSize(const Form1& form, int k, Control& target) {
+    if (const auto points = fontSizeValue(form, k)) {
+        target.setFontSize(*points);
+    }
+}
+
+// Value k as a font name; an empty name cannot be set and leaves the name.
+void takeFontName(const Form1& form, int k, Control& target) {
+    if (const auto name = form.SetFileValue(k); name && !name->isEmpty()) {
+        target.setFontName(*name);
+    }
+}
+
+// Value k as a colour number (a whole number); anything else leaves the colour.
+void takeBackColor(const Form1& form, int k, Control& target) {
+    if (const auto v = form.SetFileValue(k)) {
+        if (const auto colour = platform::runtime::cLng(*v)) {
+            target.setBackColor(*colour);
+        }
+    }
+}
+
+void copyName(Control& target, const Control& source) {
+    target.setFontName(source.fontName());
+}
+
+void copySize(Control& target, const Control& source, float factor = 1.0f) {
+    target.setFontSize(source.fontSize() * factor);
+}
+
+// "size, name": the size first, then the name.
+void copySizeAndName(Control& target, const Control& source) {
+    copySize(target, source);
+    copyName(target, source);
+}
+
+// "name, size".
+void copyNameAndSize(Control& target, const Control& source) {
+    copyName(target, source);
+    copySize(target, source);
+}
+
+}  // namespace
+
+void Form1::DesignEndOfStartupControls() {
+    const auto hiddenGauge = [](Label& label) -> Label& {
+        label.setCaption(QStringLiteral("点击"));
+        label.setAutoSize(true);
+        label.setVisible(false);
+        return label;
+    };
+    // Measuring labels of the subtitle, mini-window, typing and word-list fonts.
+    for (int i : {55, 59, 60, 67, 76, 152}) {
+        hiddenGauge(Label1.add(i));
+    }
+    // The Chinese sentence font and the mini window's fonts as designed; the two cover colours.
+    SenChineseLabel.setFont({QStringLiteral("新宋体"), 10.5f});
+    MiniEnglishTextLabel.add(0).setFont({QStringLiteral("宋体"), 14.25f});
+    MiniEnglishTextLabel(0).setVisible(false);
+    MiniChineseTextLabel.setFont({QStringLiteral("新宋体"), 10.5f});
+    Label1(220).setBackColor(platform::forms::rgb(0, 0, 255));
+    Label1.add(221).setBackColor(platform::forms::rgb(255, 0, 0));
+    Label1(221).setVisible(false);
+    // The word-study heading: the word (142), its phonetic (143, "pron" bold) and its meaning
+    // (144), the other Chinese line of the word panel (151) and the video panel's hover tip (56).
+    Label1.add(143).setFont({QStringLiteral("pron"), 9.0f, true});
+    Label1(143).setAutoSize(true);
+    Label1.add(144).setAutoSize(true);
+    for (int i : {143, 144}) {
+        Label1(i).setContainer(&VoiceModePicture);
+    }
+    Label1.add(151);
+    Label1.add(56).setVisible(false);
+    // Templates of word fill's text lines, free spelling's letters and the word-list rows.
+    for (int i : {0, 1, 3}) {
+        CurrentWordTextLabel.add(i).setContainer(&CurrentWordModePicture);
+    }
+    for (auto* templates : {&Label4, &WordEnglishLabel, &WordPronLabel, &WordChineseLabel}) {
+        templates->add(0).setVisible(false);
+    }
+    Text1.add(3);
+    // The word-row background and the word list's reset panel; the status notes of the panels.
+    Label1.add(134).setBackColor(platform::forms::rgb(240, 240, 240));
+    Picture7.add(45).setBackColor(platform::forms::rgb(240, 240, 240));
+    for (int i : {37, 61}) {
+        Picture7.add(i).setVisible(false);
+    }
+    DesignClosingControls();
+}
+
+void Form1::setfonts() {
+    const float size = SenChineseLabel.fontSize();
+    const QString name = SenChineseLabel.fontName();
+    QList<Label*> lines;
+    for (int i = 114; i <= 122; ++i) {
+        lines << &Label1(i);
+    }
+    lines << &Label1(151) << &Label1(144);
+    for (Label* line : lines) {
+        line->setFontSize(size);
+    }
+    for (Label* line : lines) {
+        line->setFontName(name);
+    }
+}
+
+void Form1::RestoreViewFontsAtStart() {
+    const float r = DpiRatio;
+    const bool firstYaHeiStart =
+        !equalsOrUnevaluable(WinOrder, 0) && equalsOrUnevaluable(StartCount, 1);
+    Label& chinese = SenChineseLabel;
+    Label& english = SenWordLabel(0);
+
+    // 1. The Chinese sentence font; a first start with "微软雅黑" takes that font at 12 points.
+    if (firstYaHeiStart) {
+        chinese.setFontName(kYaHei);
+        chinese.setFontSize(12 * r);
+    } else {
+        takeFontName(*this, 96, chinese);
+        takeFontSize(*this, 95, chinese);
+    }
+
+    // 2. The subtitle fonts; the first touch loads the subtitle window, hidden.
+    Form15& subtitles = form15();
+    takeFontSize(*this, 97, subtitles.Label1(0));
+    takeFontName(*this, 98, subtitles.Label1(0));
+    takeFontSize(*this, 99, subtitles.Label2);
+    takeFontName(*this, 100, subtitles.Label2);
+
+    // 3. The word-row templates end on the rows' left margin.
+    const float left = static_cast<float>(fwl.toVal()) * r - english.width();
+    english.setLeft(left);
+    for (Label* t : {&BackLabel(0), &ShowClickLabel(0), &WriteWordLabel(0), &OrderLabel(0),
+                     &ClickWordLabel(0), &CurrentWordSenLabel(0)}) {
+        t->setLeft(left);
+    }
+    copyName(CurrentWordTextLabel(1), chinese);  // row 1
+
+    // 4. The mini window's fonts; its Chinese name follows the rule of sub-step 1.
+    takeFontSize(*this, 101, MiniEnglishTextLabel(0));
+    takeFontName(*this, 102, MiniEnglishTextLabel(0));
+    takeFontSize(*this, 103, MiniChineseTextLabel);
+    if (firstYaHeiStart) {
+        MiniChineseTextLabel.setFontName(kYaHei);
+    } else {
+        takeFontName(*this, 104, MiniChineseTextLabel);
+    }
+
+    // 5. The word marking colour, as text.
+    takeText(*this, 105, ToolColor);
+
+    // 6. Rows 2 to 11.
+    Label& subtitleChinese = subtitles.Label2;
+    copySizeAndName(Label1(55), subtitleChinese);
+    copySizeAndName(Label1(53), chinese);
+    copySizeAndName(Label1(57), english);
+    copySizeAndName(Label4(0), english);
+    copySizeAndName(Label1(76), MiniChineseTextLabel);
+    for (Label* line : {&WriteSenChineseLabel, &ClickWordChineseLabel, &WriteWordChineseLabel}) {
+        copySizeAndName(*line, chinese);
+    }
+    setfonts();
+    copySizeAndName(VoiceChineseTextLabel, chinese);
+
+    // 7. The cover colours and their copies, the web dictionary and the kept value 110.
+    takeBackColor(*this, 107, Label1(220));
+    EnglishTextLabel(0).setBackColor(Label1(220).backColor());
+    takeBackColor(*this, 108, Label1(221));
+    takeText(*this, 109, DicIndex);
+    const auto item = DicIndex.toText().isEmpty() ? std::nullopt : indexOf(DicIndex);
+    if (item && *item >= 0 && *item <= 3) {
+        form2().WordDic(*item).setChecked(true);
+    }
+    takeText(*this, 110, GraLesson);
+    const int chineseCover = Label1(221).backColor();
+    ChinesePointLabel(0).setBackColor(chineseCover);
+    ChineseTextLabel(0).setBackColor(chineseCover);
+    for (int i : {114, 151, 115, 117, 119, 121, 122}) {
+        Label1(i).setForeColor(chineseCover);
+    }
+
+    // 8. The word card: its phonetic line in "pron" (the first touch loads the card, hidden),
+    // row 12, and its three English word lines in "Arial".
+    WordPictureForm& card = wordPictureForm();
+    card.WordPronTextLabel.setFontName(QStringLiteral("pron"));
+    copyName(Label1(152), english);
+    for (int i : {153, 158, 161}) {
+        card.Label1(i).setFontName(QStringLiteral("Arial"));
+    }
+
+    // 9. Rows 13 to 16, with the video panel's hover tip in "Times New Roman".
+    copyName(RecordWordLabel(0), english);
+    Label1(56).setFontName(QStringLiteral("Times New Roman"));
+    copyName(Label1(142), english);
+    copySize(Label1(142), english, 1.458f);
+    copySize(Label1(143), english, 0.55f);
+    copyName(CueWordTextLabel, english);
+
+    // 10. The sentence numbers of the full text.
+    if (equalsOrUnevaluable(WinOrder, 1)) {
+        SenNumLabel(0).setFontName(QStringLiteral("Arial"));
+        SenNumLabel(0).setFontSize(11 * r);
+    } else {
+        SenNumLabel(0).setFontName(QStringLiteral(u"新宋体"));
+        SenNumLabel(0).setFontSize(10.5f * r);
+        SenNumLabel(0).setLeft(SenNumLabel(0).left() + 30 * r);
+    }
+
+    // 11. Rows 17 to 22, then the word-study heading and the panel below it.
+    for (Label* t : {&CurrentWordTextLabel(0), &CurrentWordTextLabel(3), &ClickWordLabel(0),
+                     &WriteWordLabel(0)}) {
+        copyName(*t, english);
+    }
+    copyNameAndSize(WriteWordText, english);
+    copyName(Text1(2), WriteWordText);
+    copyName(Text1(3), WriteWordText);
+    Label1(143).setTop(Label1(142).top() + Label1(142).height() + 90 * r);
+    Label1(144).setTop(Label1(143).top() + Label1(143).height() + 150 * r);
+    SelectModePicture.setTop(Label1(144).top());
+    SetCnTopPlaceholder(*this);
+
+    // 12. The word labels of the word-study sentence, ending on the rows' left margin.
+    copySize(RecordWordLabel(0), english, 0.79f);
+    RecordWordLabel(0).setLeft(static_cast<float>(fwl.toVal()) * r - RecordWordLabel(0).width());
+
+    // 13. Rows 23 to 33.
+    copyName(CurrentWordSenLabel(0), english);
+    copyNameAndSize(CurrentWordWriteText, english);
+    for (Label* t : {&OrderLabel(0), &ShowClickLabel(0), &BackLabel(0)}) {
+        copyName(*t, english);
+    }
+    copyName(BackText, english);
+    copyName(WriteSenEnglishLabel, english);
+    copyName(RichTextBox2, english);
+    copyNameAndSize(WriteText, english);
+    copyName(Label1(67), english);
+    copySizeAndName(Label1(59), WriteWordText);
+    copySizeAndName(Label1(60), WriteWordText);
+
+    // 14. The subtitle window stays loaded, out of sight.
+    subtitles.load();
+    subtitles.setVisible(false);
+}
+
+}  // namespace Didede
