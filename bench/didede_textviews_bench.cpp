@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -79,6 +80,12 @@ Didede::Form1& openedForm() {
     return *form;
 }
 
+// What the event loop does after the timed step: the work Qt and the window runtime left for it
+// (the stacking the step asked for, repaint requests …) is counted on both sides.
+void runPostedEvents() {
+    QCoreApplication::sendPostedEvents();
+}
+
 // The sentence loop's text-view blocks over the record store holding `records`.
 void fillRows(Didede::Form1& f, const QStringList& records) {
     for (int i = 1; i <= kSentences; ++i) {
@@ -89,6 +96,13 @@ void fillRows(Didede::Form1& f, const QStringList& records) {
         f.FullTextWordLabels(i);
         f.SentenceRowsSecondHalf(i);
     }
+    runPostedEvents();
+}
+
+void setEnglishMode(Didede::Form1& f, int style) {
+    f.AllChineseCheck = style;
+    f.SetEnglishMode();
+    runPostedEvents();
 }
 
 // Plain Qt labels standing in for the opening's labels: one per full-text label and the six
@@ -118,6 +132,7 @@ void setPlainCaptions(PlainLabels& plain, int variant) {
         label->setPalette(palette);
         label->adjustSize();
     }
+    runPostedEvents();
 }
 
 // As many labels as the layout places, moved and shown.
@@ -128,6 +143,7 @@ void placePlainLabels(PlainLabels& plain, int shift) {
         label->show();
         ++i;
     }
+    runPostedEvents();
 }
 
 template <class Step>
@@ -157,8 +173,7 @@ void BM_SetEnglishMode(benchmark::State& state) {
     Didede::Form1& f = openedForm();
     int turn = 0;
     for (auto _ : state) {
-        f.AllChineseCheck = turn++ % 2;
-        f.SetEnglishMode();
+        setEnglishMode(f, turn++ % 2);
     }
 }
 BENCHMARK(BM_SetEnglishMode)->Unit(benchmark::kMillisecond);
@@ -184,10 +199,7 @@ int main(int argc, char** argv) {
         kSentences, rowLabelCount(f), loop, captions, loop / captions);
     const double place = medianMs(7, [&](int run) { placePlainLabels(plain, run); });
     for (int style : {1, 0}) {
-        const double relay = medianMs(7, [&](int) {
-            f.AllChineseCheck = style;
-            f.SetEnglishMode();
-        });
+        const double relay = medianMs(7, [&](int) { setEnglishMode(f, style); });
         std::printf(
             "SetEnglishMode, %s: %.2f ms; placing and showing as many plain Qt labels: %.2f ms; "
             "ratio %.2f (goal <= 2)\n",

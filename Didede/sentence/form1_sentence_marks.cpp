@@ -24,6 +24,24 @@ bool isBoundary(const platform::forms::Label& label) {
 
 }  // namespace
 
+int Form1::SentenceEndLabel(int sentence, int labels) {
+    const quint64 revision = AllWordTextLabel.captionRevision();
+    if (sentenceEnds_.revision != revision || sentenceEnds_.labels != labels) {
+        sentenceEnds_.ends.clear();
+        for (int k = 1; k <= labels; ++k) {
+            if (isBoundary(AllWordTextLabel(k))) {
+                sentenceEnds_.ends.push_back(k);
+            }
+        }
+        sentenceEnds_.revision = revision;
+        sentenceEnds_.labels = labels;
+    }
+    const std::vector<int>& ends = sentenceEnds_.ends;
+    return sentence >= 1 && static_cast<size_t>(sentence) <= ends.size()
+               ? ends[static_cast<size_t>(sentence - 1)]
+               : 0;
+}
+
 void Form1::ShowSentenceMarks() {
     const float r = DpiRatio;
     const int current = static_cast<int>(f.toVal());
@@ -58,23 +76,18 @@ void Form1::ShowSentenceMarks() {
     ClickWordChineseLabel.setHeight(SenChineseLabel.height());
     ClickWordChineseLabel.setTop(SenChineseLabel.top());
 
-    // 5. No underline of an earlier sentence stays. The hiding pass runs its counter through
-    // SenWordOffset, so a sentence without a boundary label leaves it past the last label.
+    // 5. No underline of an earlier sentence stays (the arrays look only at the lines shown
+    // since their last hiding). The hiding pass runs its counter through SenWordOffset, so a
+    // sentence without a boundary label leaves it past the last label.
     const int labels = static_cast<int>(AllWordCount.toVal());
-    for (int i = 1; i <= labels; ++i) {
-        AllWordLine(i).setVisible(false);
-        PictureClickLine(i).setVisible(false);
-    }
+    AllWordLine.hideRange(1, labels);
+    PictureClickLine.hideRange(1, labels);
     SenWordOffset = labels + 1;
     // The words of sentence f lie between the boundary labels f - 1 and f: underlined from the
     // end back to the boundary before them, whose short line shows in the full text too. On the
     // page only the visible regions of a click-to-read course are underlined.
     const bool clickRead = CurrentBook.contains(QStringLiteral("点读版"));
-    int ends = 0;
-    for (int k = 1; k <= labels; ++k) {
-        if (!isBoundary(AllWordTextLabel(k)) || ++ends != current) {
-            continue;
-        }
+    if (const int k = SentenceEndLabel(current, labels); k > 0) {
         int j = k - 1;
         for (; j >= 1; --j) {
             AllWordLine(j).setVisible(true);
@@ -86,7 +99,6 @@ void Form1::ShowSentenceMarks() {
             }
         }
         SenWordOffset = std::max(j, 0);
-        break;
     }
 
     // 6. The dictation input back on the sentence's first word, the word-level hint beside it.

@@ -1,6 +1,8 @@
 // The counters of every panel, the underline of the current sentence in the full text and on the
 // page with SenWordOffset, the word-level hint beside the dictation input, the hooks and the video
 // area.
+#include <functional>
+
 #include "Didede/sentence/sentence_fixture.h"
 #include "Didede/video/form26.h"
 
@@ -102,6 +104,96 @@ TEST_F(SentenceMarks, WithoutItsBoundaryLabelNothingIsUnderlined) {
     show(f, 3);
     EXPECT_TRUE(shownLines(f, false).isEmpty());
     EXPECT_EQ(f.SenWordOffset.toVal(), 10);
+}
+
+TEST_F(SentenceMarks, EachChangeOfSentenceUnderlinesWhatTheLabelsHoldThen) {
+    // Labels of threeSentences(): 1-3, 4 end; 5-8, 9 end; 10-13, 14 end.
+    const struct {
+        const char* name;
+        std::function<void(SentenceTest&, Form1&)> between;  // runs between two sentence changes
+        int sentence;
+        QList<int> lines, pageLines;
+        int offset;
+    } cases[] = {
+        {"lines shown by other code",
+         [](SentenceTest&, Form1& f) {
+             f.AllWordLine(2).setVisible(true);
+             f.PictureClickLine(2).setVisible(true);
+         },
+         2,
+         {4, 5, 6, 7, 8},
+         {5, 6, 7},
+         4},
+        {"a line past the last label stays as it is",
+         [](SentenceTest&, Form1& f) { f.AllWordLine.load(15).setVisible(true); },
+         3,
+         {9, 10, 11, 12, 13, 15},
+         {10, 11, 12},
+         9},
+        {"another lesson, shorter sentences first",
+         [](SentenceTest& t, Form1& f) {
+             t.reload(f, {SentenceTest::sentence({QStringLiteral("Hi")}, QStringLiteral("嗨"),
+                                                 QStringLiteral("1"), QStringLiteral("2")),
+                          SentenceTest::plain(2), SentenceTest::plain(3)});
+         },
+         2,
+         {2, 3, 4},
+         {3},
+         2},
+        {"a caption changed into a boundary",
+         [](SentenceTest&, Form1& f) { f.AllWordTextLabel(6).setCaption(QStringLiteral("#x#")); },
+         3,
+         {6, 7, 8},
+         {6, 7},
+         6},
+        {"fewer labels counted",
+         [](SentenceTest&, Form1& f) { f.AllWordCount = 9; },
+         2,
+         {4, 5, 6, 7, 8},
+         {5, 6, 7},
+         4},
+        {"labels counted again",
+         [](SentenceTest&, Form1& f) {
+             f.AllWordCount = 9;
+             show(f, 3);
+             f.AllWordCount = 14;
+         },
+         3,
+         {9, 10, 11, 12, 13},
+         {10, 11, 12},
+         9},
+        {"labels unloaded and made again",
+         [](SentenceTest& t, Form1& f) {
+             for (int k = 1; k <= 14; ++k) {
+                 f.AllWordTextLabel.unload(k);
+                 f.AllWordLine.unload(k);
+                 f.PictureClickLine.unload(k);
+             }
+             t.reload(f, threeSentences());
+         },
+         1,
+         {1, 2, 3},
+         {1, 3},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = withLesson(threeSentences());
+        loadWordLabels(f);
+        f.CurrentBook = QStringLiteral("三年级上册点读版");
+        show(f, 1);
+        show(f, 3);
+        c.between(*this, f);
+        show(f, c.sentence);
+        QList<int> lines = shownLines(f, false);
+        if (f.AllWordLine(15).isVisible()) {
+            lines << 15;
+        }
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(shownLines(f, true), c.pageLines);
+        EXPECT_EQ(f.SenWordOffset.toVal(), c.offset);
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(SentenceMarks, TheWordLevelHintStandsBesideTheDictationInputInMode4) {

@@ -141,10 +141,7 @@ void Form1::ReadSentenceRecord() {
     const float r = DpiRatio;
 
     // 1. Only the marker line of this sentence in the covered text.
-    const int count = static_cast<int>(AllSenCount.toVal());
-    for (int i = 1; i <= count; ++i) {
-        SenLine(i).setVisible(false);
-    }
+    SenLine.hideRange(1, static_cast<int>(AllSenCount.toVal()));
     SenLine(current).setVisible(true);
 
     // 2. The record; a field it lacks reads as empty.

@@ -29,6 +29,14 @@ class SentenceTest : public CatalogueTest {
     static QString withField(const QString& record, int k, const QString& value) {
         return lessons::replaceRecordField(record, k, value);
     }
+    // Another lesson of the same course into the same window, its word labels over the ones
+    // already made.
+    void reload(Form1& f, const QStringList& records) {
+        const auto course = f.CurrentBook;
+        withLesson(records);
+        loadWordLabels(f);
+        f.CurrentBook = course;
+    }
 
   protected:
     // The main window loaded with these records as its lesson, in lesson order, sentence browse.

@@ -914,6 +914,15 @@ class Form1 : public platform::forms::Form {
     // 8. The position counters, the underline of the sentence in the full text and on the page
     // (SenWordOffset), the dictation input with Form26, the hooks and the video area.
     void ShowSentenceMarks();
+    // The full-text label that ends sentence `sentence` among labels 1 to `labels` (0: none).
+    // The ends found are kept while no word label's caption changes, so a sentence change does
+    // not read every label of the lesson.
+    int SentenceEndLabel(int sentence, int labels);
+    struct SentenceEnds {
+        quint64 revision = 0;
+        int labels = -1;
+        std::vector<int> ends;  // the sentence-end labels in order
+    } sentenceEnds_;
     // 9, navigation pieces. N1: the back and next groups enabled by the position.
     void SetNavigationEnabled();
     // N2: the buttons and the mini menu item that mirror the two groups.

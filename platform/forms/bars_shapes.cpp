@@ -278,7 +278,8 @@ void Line::borderWidthChanged() {
 }
 
 void Line::setAndPlace(float& field, float twips) {
-    if (writable()) {
+    // An unchanged end leaves the line where it is.
+    if (writable() && field != twips) {
         field = twips;
         placeWidget();
     }

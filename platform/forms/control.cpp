@@ -1,9 +1,12 @@
 #include "platform/forms/control.h"
 
+#include "platform/forms/control_array.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -157,6 +160,12 @@ void Control::makeInert() {
     h_ = std::make_shared<Handlers>();
 }
 
+void Control::captionRevised() {
+    if (array_) {
+        array_->noteCaptionChanged();
+    }
+}
+
 void Control::setArrayPlace(int index, std::shared_ptr<Handlers> handlers) {
     index_ = index;
     h_ = std::move(handlers);
@@ -207,14 +216,15 @@ float Control::height() const {
 }
 
 void Control::setLeft(float twips) {
-    if (writable()) {
+    // A control's widget sits where the control says (a window's may have been moved by the user).
+    if (writable() && (c_.left != twips || static_cast<Control*>(owner_) == this)) {
         c_.left = twips;
         applyGeometry();
     }
 }
 
 void Control::setTop(float twips) {
-    if (writable()) {
+    if (writable() && (c_.top != twips || static_cast<Control*>(owner_) == this)) {
         c_.top = twips;
         applyGeometry();
     }
@@ -256,6 +266,7 @@ void Control::move(float left, float top, float width, float height) {
 }
 
 QWidget* Control::widget() const {
+    applyPendingZOrder();
     if (widget_) {
         syncToWidget();
     }
@@ -265,6 +276,9 @@ QWidget* Control::widget() const {
 void Control::setVisible(bool visible) {
     if (writable()) {
         c_.visible = visible;
+        if (visible && array_) {
+            array_->noteShown(index_);
+        }
         if (widget_) {
             if (visible) {
                 syncToWidget();
@@ -320,7 +334,8 @@ void Control::setForeColor(int color) {
 }
 
 void Control::setBackColor(int color) {
-    if (writable()) {
+    // The widget already shows an unchanged colour; a palette set again would cost a style pass.
+    if (writable() && c_.backColor != color) {
         c_.backColor = color;
         applyColors();
     }
@@ -401,14 +416,102 @@ void Control::setFontStrikethrough(bool on) {
     }
 }
 
+namespace {
+
+// The controls brought to the front and not yet raised, in the order asked. A loop that brings
+// thousands of labels to the front one by one would otherwise search and reorder the whole list
+// of siblings at each of them, and most such loops leave the order as it was.
+struct PendingRaises {
+    std::vector<QPointer<QWidget>> widgets;
+    bool posted = false;
+};
+
+PendingRaises& pendingRaises() {
+    static PendingRaises pending;
+    return pending;
+}
+
+// Raises `widgets` (each once, children of `parent`, in the order they were last asked to come
+// to the front) unless the siblings already end with them in that order, where the raises would
+// change nothing.
+void raiseInOrder(QWidget* parent, const std::vector<QWidget*>& widgets) {
+    const QObjectList& siblings = parent->children();
+    bool inPlace = static_cast<size_t>(siblings.size()) >= widgets.size();
+    const qsizetype first = siblings.size() - static_cast<qsizetype>(widgets.size());
+    for (size_t i = 0; inPlace && i < widgets.size(); ++i) {
+        QWidget* w = widgets[i];
+        // A raise also makes a widget whose parent exists.
+        inPlace = siblings[first + static_cast<qsizetype>(i)] == w &&
+                  (w->testAttribute(Qt::WA_WState_Created) ||
+                   !parent->testAttribute(Qt::WA_WState_Created));
+    }
+    if (inPlace) {
+        return;
+    }
+    for (QWidget* w : widgets) {
+        w->raise();
+    }
+}
+
+}  // namespace
+
+void applyPendingZOrder() {
+    PendingRaises& pending = pendingRaises();
+    pending.posted = false;
+    if (pending.widgets.empty()) {
+        return;
+    }
+    std::vector<QPointer<QWidget>> asked;
+    asked.swap(pending.widgets);
+    // Raising one after the other leaves the raised widgets last, in the order of their last
+    // raise: only that last place counts.
+    QHash<QWidget*, size_t> last;
+    last.reserve(static_cast<qsizetype>(asked.size()));
+    for (size_t i = 0; i < asked.size(); ++i) {
+        if (QWidget* w = asked[i].data()) {
+            last.insert(w, i);
+        }
+    }
+    std::vector<QWidget*> parents;
+    QHash<QWidget*, std::vector<QWidget*>> byParent;
+    for (size_t i = 0; i < asked.size(); ++i) {
+        QWidget* w = asked[i].data();
+        if (!w || last.value(w) != i || !w->parentWidget()) {
+            continue;
+        }
+        auto it = byParent.find(w->parentWidget());
+        if (it == byParent.end()) {
+            parents.push_back(w->parentWidget());
+            it = byParent.insert(w->parentWidget(), {});
+        }
+        it->push_back(w);
+    }
+    for (QWidget* parent : parents) {
+        raiseInOrder(parent, byParent.value(parent));
+    }
+}
+
 void Control::zOrder(int position) {
     if (!writable() || !widget_) {
         return;
     }
-    if (position == 0) {
-        widget_->raise();
-    } else {
-        widget_->lower();
+    if (position != 0 || widget_->isWindow() || !widget_->parentWidget()) {
+        applyPendingZOrder();
+        if (position == 0) {
+            widget_->raise();
+        } else {
+            widget_->lower();
+        }
+        return;
+    }
+    // Gathered and applied at once: before anything reads or changes the order of siblings here,
+    // and by the event loop before it paints or delivers input.
+    PendingRaises& pending = pendingRaises();
+    pending.widgets.emplace_back(widget_);
+    if (!pending.posted && qApp) {
+        pending.posted = true;
+        QMetaObject::invokeMethod(
+            qApp, [] { applyPendingZOrder(); }, Qt::QueuedConnection);
     }
 }
 
@@ -473,6 +576,7 @@ void Control::setContainer(Control* container) {
     }
     container_ = container;
     if (widget_ && owner_) {
+        applyPendingZOrder();
         QWidget* parent = container && container->widget() ? container->widget() : owner_->widget();
         if (parent) {
             widget_->setParent(parent);
@@ -642,6 +746,8 @@ void Control::createWidgetIn(QWidget* parent) {
     if (widget_) {
         return;
     }
+    // A new widget goes after every sibling raised before it.
+    applyPendingZOrder();
     widget_ = createWidget(parent);
     if (widget_) {
         applyAll();

@@ -23,6 +23,7 @@
 namespace platform::forms {
 
 class Form;
+class ControlArrayBase;
 
 // Mouse buttons and shift-state bits as events carry them.
 enum : int {
@@ -251,6 +252,8 @@ class Control {
     void applyFont();
     void applyColors();
     void applyPointer();
+    // A member's caption changed: its array's caption revision moves on.
+    void captionRevised();
     // Size changes from code run this (forms run Resize; auto-size labels re-measure).
     virtual void geometryChanged() {}
     // Font changes from code run this (auto-size labels re-measure; phonetic text re-maps).
@@ -269,6 +272,7 @@ class Control {
     Form* owner_ = nullptr;
     QString name_;
     int index_ = -1;
+    ControlArrayBase* array_ = nullptr;  // the array this control is a member of
     bool inert_ = false;
     Control* container_ = nullptr;
     Control* designContainer_ = nullptr;
@@ -278,6 +282,12 @@ class Control {
     friend class Form;
     friend class ControlArrayBase;
 };
+
+// Brings the controls that zOrder(0) brought to the front there now. The platform gathers those
+// calls and applies them before anything reads or changes the order of siblings (a widget asked
+// for, a control made, moved to another container or sent to the back) and from the event loop;
+// a run of calls that leaves the order as it was costs no reordering.
+void applyPendingZOrder();
 
 // Conversions between twips and pixels of the primary screen (15 twips per pixel at 96 dpi).
 float twipsPerPixel();

@@ -1,6 +1,7 @@
 #include "platform/forms/control_array.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace platform::forms {
 
@@ -78,12 +79,18 @@ Control* ControlArrayBase::insert(int index, std::unique_ptr<Control> member, bo
     Control* c = member.get();
     c->owner_ = owner_;
     c->setArrayPlace(index, handlers_);
+    c->array_ = this;
     if (copyFromFirst) {
         c->copyFrom(*slots_[0].member);
         c->c_.visible = false;
     }
-    slots_[at] = Slot{std::move(member), !copyFromFirst};
+    const bool listed = slots_[at].listed;
+    slots_[at] = Slot{std::move(member), !copyFromFirst, listed};
     ++count_;
+    ++captionRevision_;
+    if (c->c_.visible) {
+        noteShown(index);
+    }
     if (copyFromFirst && owner_ && owner_->isLoaded()) {
         owner_->createControlWidget(c);
         // A member made at run time goes on top of its siblings. A new widget usually is the last
@@ -108,6 +115,7 @@ void ControlArrayBase::unload(int index) {
     }
     std::unique_ptr<Control> gone = std::move(slot.member);
     --count_;
+    ++captionRevision_;
     trim();
     gone->destroyWidget(true);
     gone->owner_ = nullptr;
@@ -141,6 +149,75 @@ void ControlArrayBase::restoreDesign() {
         }
     }
     trim();
+    ++captionRevision_;
+    // The design values may show members again: the next hideRange looks at every member.
+    tracking_ = false;
+    shown_.clear();
+    for (Slot& slot : slots_) {
+        slot.listed = false;
+    }
+}
+
+void ControlArrayBase::noteShown(int index) {
+    if (!tracking_ || index < 0 || static_cast<size_t>(index) >= slots_.size()) {
+        return;
+    }
+    Slot& slot = slots_[static_cast<size_t>(index)];
+    if (slot.listed) {
+        return;
+    }
+    slot.listed = true;
+    shown_.push_back(index);
+    // Members unloaded and loaded again can leave an index listed twice: the list is made again
+    // from the members before it outgrows the array.
+    if (shown_.size() > 2 * slots_.size() + 64) {
+        listVisibleMembers();
+    }
+}
+
+void ControlArrayBase::listVisibleMembers() {
+    shown_.clear();
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        slot.listed = slot.member && slot.member->c_.visible;
+        if (slot.listed) {
+            shown_.push_back(static_cast<int>(i));
+        }
+    }
+}
+
+void ControlArrayBase::hideRange(int first, int last) {
+    touch();
+    if (!tracking_) {
+        // The first call: every member of the range, then the list of those still visible.
+        for (int i = std::max(first, 0); i <= last && static_cast<size_t>(i) < slots_.size(); ++i) {
+            if (Control* c = slots_[static_cast<size_t>(i)].member.get()) {
+                c->setVisible(false);
+            }
+        }
+        listVisibleMembers();
+        tracking_ = true;
+        return;
+    }
+    // Taken out of the list first: a member shown again while this runs is listed anew.
+    std::vector<int> listed;
+    listed.swap(shown_);
+    std::vector<int> kept;
+    for (const int index : listed) {
+        if (static_cast<size_t>(index) >= slots_.size()) {
+            continue;
+        }
+        Slot& slot = slots_[static_cast<size_t>(index)];
+        if (!slot.member || (index >= first && index <= last)) {
+            slot.listed = false;
+            if (slot.member) {
+                slot.member->setVisible(false);
+            }
+            continue;
+        }
+        kept.push_back(index);
+    }
+    shown_.insert(shown_.end(), kept.begin(), kept.end());
 }
 
 void ControlArrayBase::onClick(std::function<void(int)> handler) {

@@ -41,6 +41,17 @@ class ControlArrayBase {
     // Removes member `index` (made by load); unknown indexes and member 0 are ignored.
     void unload(int index);
 
+    // Hides every member from `first` to `last`, as setVisible(false) on each would. After the
+    // first call the array keeps a list of the members shown since, so a later call costs what was
+    // shown, not the size of the range.
+    void hideRange(int first, int last);
+    // Moves on whenever a member's caption changes, a member is loaded or unloaded, or the window
+    // unloads: a value computed from the captions stays right while this stays the same.
+    quint64 captionRevision() const {
+        touch();
+        return captionRevision_;
+    }
+
     // Array handlers; each receives the member's index.
     void onClick(std::function<void(int index)> handler);
     void onDblClick(std::function<void(int index)> handler);
@@ -55,9 +66,11 @@ class ControlArrayBase {
     void onChange(std::function<void(int index)> handler);
     void onTimer(std::function<void(int index)> handler);
 
-    // Platform internals: design snapshot and window unload.
+    // Platform internals: design snapshot and window unload; a member's changes.
     void saveDesign();
     void restoreDesign();
+    void noteShown(int index);
+    void noteCaptionChanged() { ++captionRevision_; }
 
     // The highest index a member can have.
     static constexpr int kMaxIndex = 32767;
@@ -82,6 +95,7 @@ class ControlArrayBase {
     struct Slot {
         std::unique_ptr<Control> member;
         bool design = false;  // made in the window's constructor (kept when the window unloads)
+        bool listed = false;  // in shown_
     };
     // Loads the window when it is not, as touching any of its controls does.
     void touch() const {
@@ -91,9 +105,16 @@ class ControlArrayBase {
     }
     // Drops the empty slots at the end, so that the last slot holds the highest member.
     void trim();
+    // Makes shown_ the list of the members visible now.
+    void listVisibleMembers();
 
     std::vector<Slot> slots_;  // by index; an empty slot is an index without a member
     int count_ = 0;
+    // Once hideRange has run: the indexes of every member that may be visible (each listed
+    // once; an index may outlive its member).
+    bool tracking_ = false;
+    std::vector<int> shown_;
+    quint64 captionRevision_ = 0;
     std::shared_ptr<Control::Handlers> handlers_;
 };
 

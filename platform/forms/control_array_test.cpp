@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QHash>
 #include <limits>
 
 #include "platform/forms/test_printers_p.h"
@@ -12,6 +14,7 @@
 namespace {
 
 using namespace platform::forms;
+using platform::forms::fixtures::ControlsForm;
 using platform::forms::fixtures::ControlsTest;
 namespace actions = platform::testing;
 
@@ -108,6 +111,136 @@ TEST_F(ControlsTest, RunTimeMembersGoAwayWithTheWindow) {
     EXPECT_EQ(f.Label8.count(), 1);
     EXPECT_EQ(f.Label8.ubound(), 0);
     EXPECT_EQ(f.Label8(0).caption(), QStringLiteral("模板"));
+}
+
+QList<int> visibleMembers(ControlsForm& f) {
+    QList<int> shown;
+    for (int i : f.Label8.indexes()) {
+        if (f.Label8(i).isVisible()) {
+            EXPECT_TRUE(f.Label8(i).widget()->isVisibleTo(f.widget())) << i;
+            shown << i;
+        } else {
+            EXPECT_FALSE(f.Label8(i).widget()->isVisibleTo(f.widget())) << i;
+        }
+    }
+    return shown;
+}
+
+TEST_F(ControlsTest, HideRangeHidesWhatTheRangeShowsWhoeverShowedIt) {
+    auto& f = form();
+    for (int i = 1; i <= 6; ++i) {
+        f.Label8.load(i).setVisible(true);
+    }
+    f.Label8.hideRange(2, 4);
+    EXPECT_EQ(visibleMembers(f), (QList<int>{0, 1, 5, 6}));
+
+    // Shown again, loaded and shown, loaded and left hidden.
+    f.Label8(3).setVisible(true);
+    f.Label8.load(7).setVisible(true);
+    f.Label8.load(8);
+    f.Label8.hideRange(1, 5);
+    EXPECT_EQ(visibleMembers(f), (QList<int>{0, 6, 7}));
+
+    // Unloaded and loaded again at the same index, shown twice; a missing index in the range.
+    f.Label8.unload(6);
+    f.Label8.load(6).setVisible(true);
+    f.Label8(6).setVisible(true);
+    f.Label8.hideRange(6, 20);
+    EXPECT_EQ(visibleMembers(f), (QList<int>{0}));
+    f.Label8.hideRange(0, 0);
+    EXPECT_EQ(visibleMembers(f), QList<int>{});
+
+    // The window unloads: the design member shows again and is hidden by the next call.
+    f.unload();
+    f.Label8.load(2).setVisible(true);
+    EXPECT_EQ(visibleMembers(f), (QList<int>{0, 2}));
+    f.Label8.hideRange(0, 1);
+    EXPECT_EQ(visibleMembers(f), QList<int>{2});
+}
+
+TEST_F(ControlsTest, ManyShowsBetweenHidingsKeepHidingRight) {
+    auto& f = form();
+    f.Label8.load(1);
+    f.Label8.hideRange(1, 1);
+    for (int turn = 0; turn < 200; ++turn) {
+        f.Label8.unload(1);
+        f.Label8.load(1).setVisible(true);
+    }
+    f.Label8.load(2).setVisible(true);
+    f.Label8.hideRange(1, 1);
+    EXPECT_EQ(visibleMembers(f), (QList<int>{0, 2}));
+}
+
+TEST_F(ControlsTest, CaptionRevisionMovesWithTheMembersCaptions) {
+    auto& f = form();
+    f.Label8.load(1);
+    quint64 before = f.Label8.captionRevision();
+    const auto moved = [&] {
+        const quint64 now = f.Label8.captionRevision();
+        const bool changed = now != before;
+        before = now;
+        return changed;
+    };
+    f.Label8(1).setCaption(QStringLiteral("a"));
+    EXPECT_TRUE(moved()) << "a caption";
+    f.Label8(1).setLeft(300);
+    f.Label8(1).setVisible(true);
+    f.Check1.setCaption(QStringLiteral("b"));
+    f.Label8(9).setCaption(QStringLiteral("not loaded"));
+    EXPECT_FALSE(moved()) << "other properties, other controls, a missing member";
+    f.Label8.load(2);
+    EXPECT_TRUE(moved()) << "a member loaded";
+    f.Label8.unload(2);
+    EXPECT_TRUE(moved()) << "a member unloaded";
+    f.unload();
+    EXPECT_TRUE(moved()) << "the window unloaded";
+}
+
+// The order of Label8's members among their siblings.
+QList<int> stacking(ControlsForm& f) {
+    QHash<QObject*, int> members;
+    for (int i : f.Label8.indexes()) {
+        members.insert(f.Label8(i).widget(), i);
+    }
+    QList<int> order;
+    const QObjectList children = f.widget()->children();
+    for (QObject* child : children) {
+        if (members.contains(child)) {
+            order << members.value(child);
+        }
+    }
+    return order;
+}
+
+TEST_F(ControlsTest, BroughtToTheFrontInTheOrderOfTheCalls) {
+    auto& f = form();
+    for (int i = 1; i <= 4; ++i) {
+        f.Label8.load(i);
+    }
+    EXPECT_EQ(stacking(f), (QList<int>{0, 1, 2, 3, 4}));
+    for (int i : {1, 3, 1, 2}) {
+        f.Label8(i).zOrder(0);
+    }
+    EXPECT_EQ(stacking(f), (QList<int>{0, 4, 3, 1, 2}));
+    // The same calls again on the order they made change nothing.
+    for (int i : {3, 1, 2}) {
+        f.Label8(i).zOrder(0);
+    }
+    EXPECT_EQ(stacking(f), (QList<int>{0, 4, 3, 1, 2}));
+
+    // A member made after a raise goes on top of it; one sent to the back after a raise.
+    f.Label8(4).zOrder(0);
+    f.Label8.load(5);
+    f.Label8(1).zOrder(0);
+    f.Label8(1).zOrder(1);
+    EXPECT_EQ(stacking(f), (QList<int>{1, 0, 3, 2, 4, 5}));
+
+    // The event loop applies what was asked, without anyone asking for a widget.
+    QWidget* parent = f.widget();
+    QWidget* first = f.Label8(0).widget();
+    f.Label8(0).zOrder(0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(parent->children().constLast(), first);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ class Caption : public Base {
     void setCaption(const QString& caption) {
         if (this->writable()) {
             this->s_.caption = caption;
+            this->captionRevised();
             captionChanged();
         }
     }

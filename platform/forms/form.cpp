@@ -193,6 +193,7 @@ void Form::load() {
         createControlWidget(c);
     }
     // Controls without a window of their own are drawn beneath the others.
+    applyPendingZOrder();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         if ((*it)->isGraphical() && (*it)->widget_) {
             (*it)->widget_->lower();

@@ -1,6 +1,7 @@
 #include "platform/forms/label.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,49 @@
 #include "platform/forms/widgets_p.h"
 
 namespace platform::forms {
+
+namespace {
+
+// The widest line of a caption and the height of its lines, in pixels.
+struct LineSize {
+    double widest = 0;
+    double height = 0;
+};
+
+LineSize measureLinesNow(const Font& font, const QString& caption) {
+    const QFontMetricsF fm(toQFont(font));
+    LineSize size;
+    const QStringList lines = displayText(caption, font.name).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        size.widest = std::max(size.widest, fm.horizontalAdvance(line));
+    }
+    // A line is never lower than the font's height: with a negative leading the line spacing
+    // alone would cut the bottom of the characters.
+    size.height = std::max(fm.lineSpacing(), fm.height()) * static_cast<double>(lines.size());
+    return size;
+}
+
+// Remembered for the captions measured lately: the labels of a text repeat the same words in the
+// same fonts, and a layout measures them again each time it runs.
+LineSize measureLines(const Font& font, const QString& caption) {
+    static QHash<QString, LineSize> known;
+    QString key = font.name;
+    key += QLatin1Char('\x1f') + QString::number(static_cast<double>(font.size), 'g', 9) +
+           QLatin1Char('\x1f') + QString::number(font.bold) + QString::number(font.italic) +
+           QString::number(font.underline) + QString::number(font.strikethrough) +
+           QLatin1Char('\x1f') + QString::number(font.charset) + QLatin1Char('\x1f') + caption;
+    if (const auto it = known.constFind(key); it != known.constEnd()) {
+        return *it;
+    }
+    if (known.size() >= 50000) {
+        known.clear();
+    }
+    const LineSize size = measureLinesNow(font, caption);
+    known.insert(key, size);
+    return size;
+}
+
+}  // namespace
 
 void Label::captionChanged() {
     measure();
@@ -60,23 +104,16 @@ void Label::measure() {
     if (!s_.autoSize || inert_) {
         return;
     }
-    const QFontMetricsF fm(toQFont(c_.font));
-    const QString text = displayText(s_.caption, c_.font.name);
     if (s_.wordWrap) {
+        const QFontMetricsF fm(toQFont(c_.font));
+        const QString text = displayText(s_.caption, c_.font.name);
         const int widthPx = std::max(1, twipsToPixels(c_.width));
         const QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e6), Qt::TextWordWrap, text);
         c_.height = pixelsToTwips(std::ceil(std::max(r.height(), fm.height())));
     } else {
-        double widest = 0;
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        for (const QString& line : lines) {
-            widest = std::max(widest, fm.horizontalAdvance(line));
-        }
-        c_.width = pixelsToTwips(std::ceil(widest));
-        // A line is never lower than the font's height: with a negative leading the line
-        // spacing alone would cut the bottom of the characters.
-        const double line = std::max(fm.lineSpacing(), fm.height());
-        c_.height = pixelsToTwips(std::ceil(line * static_cast<double>(lines.size())));
+        const LineSize size = measureLines(c_.font, s_.caption);
+        c_.width = pixelsToTwips(std::ceil(size.widest));
+        c_.height = pixelsToTwips(std::ceil(size.height));
     }
     applyGeometry();
 }
