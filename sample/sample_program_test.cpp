@@ -341,4 +341,49 @@ TEST_F(SampleDidede, OnThePageAClickOnAWordPlaysItsSentenceOnce) {
     }
 }
 
+// Stepping through a sample lesson of three sentences with "下一句" marks each one studied in
+// the lesson file, and the completed pass goes into the course's study list once.
+TEST_F(SampleDidede, SteppingThroughALessonMarksEverySentenceAndRecordsThePass) {
+    namespace lessons = Didede::lessons;
+    Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+    f.load();
+    const QString course = QStringLiteral("三年级上册点读版");
+    const QString title = QStringLiteral("Unit 2 Colours");
+    f.CurrentBook = course;
+    f.LessonIndex = 2;
+    f.Label1(13).setCaption(title);
+    f.StartSenIndex = 1;
+    f.ModeIndex = 2;
+    f.LoadData();
+    ASSERT_EQ(f.AllSenCount.toVal(), 3);
+    ASSERT_EQ(f.f.toVal(), 1);
+    const auto entry = [&] {
+        const QString list = lessons::readStudyListFile(course).value_or(QString());
+        const auto pos = lessons::findStudyListEntry(list, title);
+        return pos ? lessons::studyListEntryText(list, *pos) : QString();
+    };
+    ASSERT_FALSE(entry().isEmpty());
+    EXPECT_EQ(lessons::studyListField(entry(), 9), QString()) << "the pass is still open";
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_EQ(f.SenNextCommand.caption(), QStringLiteral("下一句"));
+        platform::testing::click(f.SenNextCommand);
+        clock.advance(20);
+    }
+    EXPECT_EQ(f.f.toVal(), 3);
+    const QStringList records =
+        lessons::splitRecords(lessons::readLessonFile(course, 2).value_or(QString()));
+    ASSERT_EQ(records.size(), 3);
+    for (const QString& record : records) {
+        EXPECT_EQ(lessons::recordField(record, 14), QStringLiteral("■")) << record.toStdString();
+    }
+    EXPECT_EQ(lessons::studyListField(entry(), 8), QStringLiteral("□"));
+    EXPECT_EQ(lessons::studyListField(entry(), 9), QStringLiteral("▲"));
+    // Back to the first sentence: no second pass.
+    f.SenFrist();
+    EXPECT_EQ(lessons::studyListField(entry(), 8), QStringLiteral("□"));
+    for (const auto& message : dialogs.messages()) {
+        ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
+    }
+}
+
 }  // namespace

@@ -9,6 +9,12 @@ Form27::Form27() : Form(QStringLiteral("Form27")) {
     Image1.move(1500, 90, 300, 300);
     Image1.setVisible(false);
     ProgressBar1.move(120, 480, 2700, 240);
+    int left = 1900;
+    for (platform::forms::Label* figure : {&Label2, &Label3, &Label4, &Label5}) {
+        figure->move(static_cast<float>(left), 120);
+        figure->setAutoSize(true);
+        left += 270;
+    }
 }
 
 Form27& form27() {

@@ -31,7 +31,7 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     f.msx();
     // The current-sentence routine's own steps, as one.
     const qsizetype first = log.indexOf(QStringLiteral("NotebookSoundSource"));
-    const qsizetype last = log.indexOf(QStringLiteral("SentenceClosingSteps"));
+    const qsizetype last = log.indexOf(QStringLiteral("ChineseSelect"), first);
     ASSERT_GE(first, 0);
     ASSERT_GT(last, first);
     log.remove(first, last - first + 1);

@@ -8,7 +8,6 @@
 namespace Didede {
 
 using platform::runtime::differsOrUnevaluable;
-using platform::runtime::equalsOrUnevaluable;
 
 void Form1::SaveData() {
     // 1. The authoring tools keep lessons as they are.
@@ -39,9 +38,10 @@ void Form1::SaveData() {
     SaveStudyList();
 
     // 7. The lesson text from the record store, or from the full copies while a filtered view
-    // shows only some of the records.
+    // shows only some of the records. A filtered mode without its view (no copies made) holds
+    // the whole lesson in the store, which is then written: a lesson file is never emptied.
     QStringList records;
-    if (equalsOrUnevaluable(ShowLessonMode, 0)) {
+    if (!WholeLessonCopiesHeld()) {
         const int count = static_cast<int>(AllSenCount.toVal());
         for (int i = 1; i <= count; ++i) {
             records.append(BasicLabel(i).caption());

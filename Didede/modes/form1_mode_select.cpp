@@ -150,9 +150,9 @@ void Form1::ModeSelect() {
         SetCurrentNext();
     }
     if (mode == 7) {
-        WriteCharPos = 1;
-        WriteLetterPos = 0;
-        WriteCheckShown = false;
+        WrongLetterPos = 1;
+        PenLetterIndex = 0;
+        SpellChecked = false;
         RichTextBox2.setSelLength(static_cast<int>(SenEnglishTextLabel.caption().size()));
         RichTextBox2.setSelFontName(equalsOrUnevaluable(WriteEnglishCheck, 1)
                                         ? QStringLiteral("Arial")

@@ -61,6 +61,15 @@ void Form1::RecordStopCommand_Click() {
     UserVoiceCommand.setEnabled(true);
 }
 
+void Form1::StopRecorder() {
+    if (recordingEngine1(RecordMode)) {
+        MMControl1.setCommand(QStringLiteral("stop"));
+    } else {
+        secondRecorder().cmdStop_Click();
+    }
+    UserVoiceCommand.setEnabled(true);
+}
+
 void Form1::UserVoiceCommand_Click() {
     if (recordingEngine1(RecordMode)) {
         MMControl1.setFrom(0);

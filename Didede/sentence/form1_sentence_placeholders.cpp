@@ -28,28 +28,36 @@ void WriteSenEndPlaceholder(Form1& form) {
     note(form, "WriteSenEnd");
 }
 
-void PanelSetUpBeforeWordButtonsPlaceholder(Form1& form) {
-    note(form, "PanelSetUpBeforeWordButtons");
+void SentenceOrderDonePlaceholder(Form1& form) {
+    note(form, "SentenceOrderDone");
 }
 
-void RecordingButtonsIdlePlaceholder(Form1& form) {
-    note(form, "RecordingButtonsIdle");
+void FindNextBackPlaceholder(Form1& form) {
+    note(form, "FindNextBack");
 }
 
-void PanelSetUpAfterLookAlikesPlaceholder(Form1& form) {
-    note(form, "PanelSetUpAfterLookAlikes");
+void SetWritePicturePlaceholder(Form1& form) {
+    note(form, "SetWritePicture");
 }
 
-void TimingAndChineseMasksPlaceholder(Form1& form) {
-    note(form, "TimingAndChineseMasks");
-    // The lesson-end captions of this step are built.
-    form.CommandCaption();
+void SetChineseLabelPlaceholder(Form1& form) {
+    note(form, "SetChineseLabel");
 }
 
-void SentenceClosingStepsPlaceholder(Form1& form) {
-    note(form, "SentenceClosingSteps");
-    // The study-count strip of these steps is built.
-    form.SetNumForm();
+void OrderResPlaceholder(Form1& form) {
+    note(form, "OrderRes");
+}
+
+void ClickModeRestPlaceholder(Form1& form) {
+    note(form, "ClickModeRest");
+}
+
+void SetUseNumPlaceholder(Form1& form) {
+    note(form, "SetUseNum");
+}
+
+void ChineseSelectPlaceholder(Form1& form) {
+    note(form, "ChineseSelect");
 }
 
 void SetFristCuePlaceholder(Form1& form) {

@@ -23,6 +23,12 @@ const int kPlayedSegment = platform::forms::rgb(1, 76, 182);
 }  // namespace
 
 void Form1::ShowSentence() {
+    ShowSentenceViews();
+    // 12, last: the sentence counted and marked studied, the lesson saved.
+    StudyBookkeeping();
+}
+
+void Form1::ShowSentenceViews() {
     // 1, 2.
     SyncSentenceOrder();
     ResetSentenceState();
@@ -39,15 +45,15 @@ void Form1::ShowSentence() {
     SetNavigationEnabled();
     MirrorNavigationButtons();
     SetLastSentenceButtons();
-    PanelSetUpBeforeWordButtonsPlaceholder(*this);
+    ResetPanelsBeforeWordButtons();
     SetLessonEndButtons();
-    RecordingButtonsIdlePlaceholder(*this);
+    ResetRecordingButtons();
     SetFirstSentenceLookAlikes();
-    PanelSetUpAfterLookAlikesPlaceholder(*this);
+    ResetPanelsAfterLookAlikes();
     // 10-12.
-    TimingAndChineseMasksPlaceholder(*this);
+    ShowTimingAndChinese();
     SetReadIntervals();
-    SentenceClosingStepsPlaceholder(*this);
+    CloseSentenceSteps();
 }
 
 void Form1::SyncSentenceOrder() {

@@ -13,15 +13,15 @@ using ShowSentenceTest = SentenceTest;
 TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
     Form1& f = withPlainLesson(3);
     show(f, 2);
-    EXPECT_EQ(
-        log,
-        QStringList(
-            {QStringLiteral("NotebookSoundSource"), QStringLiteral("ShowClickSet"),
-             QStringLiteral("SetWriteSenEnglishLabel"), QStringLiteral("SetCueStart"),
-             QStringLiteral("SetWriteSenWords"), QStringLiteral("SetCnTop"),
-             QStringLiteral("WriteSenEnd"), QStringLiteral("PanelSetUpBeforeWordButtons"),
-             QStringLiteral("RecordingButtonsIdle"), QStringLiteral("PanelSetUpAfterLookAlikes"),
-             QStringLiteral("TimingAndChineseMasks"), QStringLiteral("SentenceClosingSteps")}));
+    EXPECT_EQ(log,
+              QStringList({QStringLiteral("NotebookSoundSource"), QStringLiteral("ShowClickSet"),
+                           QStringLiteral("SetWriteSenEnglishLabel"), QStringLiteral("SetCueStart"),
+                           QStringLiteral("SetWriteSenWords"), QStringLiteral("SetCnTop"),
+                           QStringLiteral("WriteSenEnd"), QStringLiteral("SentenceOrderDone"),
+                           QStringLiteral("FindNextBack"), QStringLiteral("SetWritePicture"),
+                           QStringLiteral("SetMiniMode"), QStringLiteral("SetChineseLabel"),
+                           QStringLiteral("OrderRes"), QStringLiteral("SetUseNum"),
+                           QStringLiteral("ChineseSelect")}));
 }
 
 // Sorted orders keep the item of the sentence selected: a list of seven sentences sorted so that

@@ -126,6 +126,7 @@ void Form1::Timer25_Timer(int index) {
             Timer25(6).setEnabled(false);
             WordSoundOpen();
             break;
+        case 9:
         case 11:
         case 12:
         case 29:
@@ -145,6 +146,10 @@ void Form1::Timer25_Timer(int index) {
             // The first sentence plays a moment after it was made current.
             Timer25(27).setEnabled(false);
             SenPlayCommand_Click();
+            break;
+        case 7:
+            // The last-sentence hints go after their moment.
+            HideLastSentenceHints();
             break;
         case 46:
             // The sentence stepped to counts as studied.

@@ -890,6 +890,9 @@ class Form1 : public platform::forms::Form {
     // List4Index its place in a sorted order, and the back and next buttons tell whether a
     // previous and a next sentence exist.
     void ShowSentence();
+    // ShowSentence without its study bookkeeping at the end: every view brought to sentence f,
+    // nothing counted, marked or saved.
+    void ShowSentenceViews();
     // Gives the keyboard to the input or panel of ModeIndex (only while the window is in its
     // normal state) and colours the word-level hint window Form26 for the mode. Safe at any time.
     void SetFoc();
@@ -1102,6 +1105,9 @@ class Form1 : public platform::forms::Form {
     void RecordCommand_Click();
     void RecordStopCommand_Click();
     void UserVoiceCommand_Click();
+    // Stops a recording that runs (the recorder only, not the sentence player); the recording can
+    // then be played back.
+    void StopRecorder();
 
     // Helpers of this section: the MCI engine's video drawn into a display window; the end
     // second of the lesson's last record; the subtitle overlay rebuilt from the current sentence's
@@ -1176,9 +1182,9 @@ class Form1 : public platform::forms::Form {
     Variant ABReadStep;       // presses of the A-B button since the last reset
     Variant BackLayoutIndex;  // the reverse-dictation blank the word-level strip was placed for
     Variant WordLemma;        // the dictionary form of the current word
-    Variant WriteCharPos, WriteLetterPos;  // the free-spelling comparison's place
-    bool WriteCheckShown = false;          // the free-spelling check is shown
-    bool CueKeyHeld = false;               // a cue key is held down
+    Variant WrongLetterPos, PenLetterIndex;  // the free-spelling comparison's place
+    bool SpellChecked = false;               // the free-spelling check is shown
+    bool CueKeyHeld = false;                 // a cue key is held down
     // The lesson span of the video mode's lesson end (engine units), set at each lesson load.
     Variant LessonSpanStart, LessonSpanLength;
     // The sentence player reached the end of its file since its last play (an end second beyond
@@ -1251,6 +1257,68 @@ class Form1 : public platform::forms::Form {
     void DesignSentenceWordControls();
     Variant TestWordCount;      // the words (not tokens) of the current sentence
     Variant SubtitleLineWidth;  // the subtitle labels' width in one row, first left to last right
+
+    // =============================================================================================
+    // The rest of the current-sentence routine (Didede/sentence/): the per-mode panel resets
+    // around the navigation pieces (form1_panel_resets.cpp), the timing display with the Chinese
+    // masks (form1_timing_masks.cpp) and the closing steps with the merge previews and the study
+    // bookkeeping (form1_sentence_closing.cpp, form1_merged_records.cpp); the studied mark and the
+    // lesson's study pass (Didede/lessons/form1_study_progress.cpp). Their controls are made in
+    // form1_closing_design.cpp.
+    // =============================================================================================
+
+    // Step 9 of ShowSentence, before the word buttons: fill buttons, counters, video window,
+    // ordering and reverse dictation from their first slot, notices, A-B idle, the delayed word
+    // actions and the dictation skip button.
+    void ResetPanelsBeforeWordButtons();
+    // The recording buttons idle; a recording still running is stopped (the recorder only).
+    void ResetRecordingButtons();
+    // After the first-sentence look-alikes: the previous sentence's notices hidden, the
+    // free-spelling box, the cue label forgotten and the key-sentence mark.
+    void ResetPanelsAfterLookAlikes();
+    // Step 10: the times in the timing editor, the Chinese mask in every panel, the show state of
+    // the Chinese of seven modes, the last-sentence hint, the lesson-end captions and the
+    // free-spelling check state.
+    void ShowTimingAndChinese();
+    // Step 12 up to the bookkeeping: notice places, merge previews and the last mode hooks.
+    void CloseSentenceSteps();
+    // The end of every ShowSentence: the study id, the delayed study count, the studied mark with
+    // the lesson saved (StudySave), the lesson's pass (StudyWin), the study-count strip and the
+    // listen-and-choose options.
+    void StudyBookkeeping();
+    // The merged records of the current sentence with its neighbours and the two merge items:
+    // a direction is enabled only when both records are whole (five "#" at least) and the lesson
+    // is shown whole; a disabled direction's text is empty.
+    void BuildMergedRecords();
+    // The Chinese with every character but "。", "，", "！" and "？" as "■".
+    static QString ChineseMask(const QString& chinese);
+    // The studied mark "■" into field 14 of record f (and its whole-lesson copy in a filtered
+    // view), then SaveData. A filtered view whose copy of f is unknown saves nothing.
+    void StudySave();
+    // The studied records of the view counted into Form27; when every one is studied, the
+    // lesson's study-list entry gains one pass mark "□" (once) and the block mark "▲".
+    void StudyWin();
+    // True while Label2 holds the whole lesson for a filtered view, which is then saved from it.
+    bool WholeLessonCopiesHeld() const;
+    // The after-read hints of the last sentence hidden (Timer25(7)).
+    void HideLastSentenceHints();
+    // Lays out the controls of this block (called once by the constructor, after the others).
+    void DesignSentenceClosingControls();
+
+    Variant OrderSlotIndex;      // ordering: the slot the next right tile fills
+    Variant OrderWrongCount;     // ordering: wrong tile clicks on the current sentence
+    Variant HoverTileIndex;      // ordering: the tile under the pointer, 0 none
+    Variant BackIndex;           // reverse dictation: the blank being typed
+    Variant BackRevealCount;     // reverse dictation: letters of the blank's word the hint revealed
+    Variant LastClickWordIndex;  // word label last clicked for a cue (empty: none)
+    Variant SenStartSecond, SenEndSecond;  // the current sentence's times in seconds
+    Variant OrderAccuracy;                 // ordering accuracy of the current sentence in percent
+    Variant CurrentStudyId;  // the current sentence's study id: NodeIndex then StartSenIndex
+    // The current sentence merged with the next and with the previous one (empty: not possible).
+    Variant NextMergedRecord, LastMergedRecord;
+    // In a filtered view, the whole-lesson index of each record shown: element i for
+    // BasicLabel(i) (element 0 unused). The view's builder fills it; empty while none is built.
+    std::vector<int> ViewLessonIndex;
 
   private:
     std::unique_ptr<SecondRecorder> secondRecorder_;

@@ -175,15 +175,15 @@ void HScrollBar::applyAll() {
 
 // ---- ProgressBar ----
 
-int ProgressBar::value() const {
+float ProgressBar::value() const {
     return read(s_.value);
 }
 
-void ProgressBar::setValue(int value) {
+void ProgressBar::setValue(float value) {
     if (writable()) {
-        s_.value = std::clamp(value, 0, 100);
+        s_.value = std::clamp(value, 0.0f, 100.0f);
         if (auto* w = qobject_cast<QProgressBar*>(widget_)) {
-            w->setValue(s_.value);
+            w->setValue(static_cast<int>(s_.value));
         }
     }
 }
@@ -196,7 +196,7 @@ QWidget* ProgressBar::createWidget(QWidget* parent) {
 }
 
 void ProgressBar::applyAll() {
-    static_cast<QProgressBar*>(widget_.data())->setValue(s_.value);
+    static_cast<QProgressBar*>(widget_.data())->setValue(static_cast<int>(s_.value));
     Control::applyAll();
 }
 

@@ -40,17 +40,18 @@ class HScrollBar : public ControlWith<HScrollBar, HScrollBarState> {
 };
 
 struct ProgressBarState {
-    int value = 0;
+    float value = 0;
 };
 
-// A progress bar, Value 0–100 (clamped).
+// A progress bar, Value 0–100 (clamped), a single-precision number read back as set (the bar
+// draws it in whole steps).
 class ProgressBar : public ControlWith<ProgressBar, ProgressBarState> {
   public:
     using ControlWith::ControlWith;
     QString typeName() const override { return QStringLiteral("ProgressBar"); }
 
-    int value() const;
-    void setValue(int value);
+    float value() const;
+    void setValue(float value);
 
   protected:
     QWidget* createWidget(QWidget* parent) override;

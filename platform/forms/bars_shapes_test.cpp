@@ -33,6 +33,17 @@ TEST_F(ControlsTest, ScrollBarRefusesValuesOutOfRange) {
     EXPECT_EQ(f.log.filter(QStringLiteral("HScroll1_Change")).size(), 2);
 }
 
+TEST(ProgressBarValue, KeepsASingleBetweenTheBounds) {
+    ProgressBar bar(nullptr, QStringLiteral("ProgressBar1"));
+    const struct {
+        float set, read;
+    } cases[] = {{100.0f / 3, 100.0f / 3}, {0.5f, 0.5f}, {150, 100}, {-5, 0}};
+    for (const auto& c : cases) {
+        bar.setValue(c.set);
+        EXPECT_EQ(bar.value(), c.read) << c.set;
+    }
+}
+
 TEST_F(ControlsTest, LineTakesNoMouseEvents) {
     auto& f = form();
     f.Line1.setX1(0);
