@@ -26,7 +26,12 @@ TEST_F(OpeningLesson, TheFirstOpeningOfACourseCreatesItsStudyListAndDatesOnlyTha
     for (int n = 1; n <= 3; ++n) {
         titles << course(2) + QStringLiteral(" 第%1课").arg(n);
     }
-    EXPECT_EQ(*list, setStudyListField(buildStudyList(titles), titles[1], kStudyFirstDate, today));
+    // The lesson's own entry gets its first date, and the study figures of the save that marks
+    // its first sentence studied; the other entries stay as built.
+    QString expected = setStudyListField(buildStudyList(titles), titles[1], kStudyFirstDate, today);
+    expected = setStudyListField(expected, titles[1], 1, QStringLiteral("0"));
+    expected = setStudyListField(expected, titles[1], 2, QStringLiteral("0"));
+    EXPECT_EQ(*list, expected);
     EXPECT_EQ(f.StudyListData, *list);
     const QByteArray written = bytes(studyListFilePath(course(2)));
 
@@ -95,11 +100,21 @@ TEST_F(OpeningLesson, PassCaptionsCountTheMarksOfTheLessonsEntry) {
             entry = replaceRecordField(entry, field, c.passes);
         }
         entry = replaceRecordField(entry, kStudyPasses, c.studyPasses);
+        if (c.bar >= 100) {
+            // Every sentence studied, and the pass already recorded: the opening's display
+            // records no further pass.
+            QStringList records;
+            for (int i = 1; i <= 3; ++i) {
+                records << replaceRecordField(normaliseRecord(record(i)), 14, QStringLiteral("■"));
+            }
+            writeLesson(course(2), 1, joinRecords(records));
+            entry = replaceRecordField(entry, kStudyPassCounted, QStringLiteral("▲"));
+        }
         writeRtf(studyListFilePath(course(2)), QStringLiteral("*") + entry + QStringLiteral("*"));
         Form1& f = opened();
         // The icon of the ordering test, whose pass the opening itself does not judge.
         f.IconImage(59).setVisible(c.iconsShown);
-        form27().ProgressBar1.setValue(c.bar);
+        // The opening's display of the first sentence recounts the bar from the lesson's marks.
         clickNode(f, courseNode(2) + 1);
         EXPECT_EQ(f.Label1(294).caption(), c.testCaption);
         // No sentence of the lesson is dictated, so its dictation pass is under way.

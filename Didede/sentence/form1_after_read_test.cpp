@@ -32,7 +32,8 @@ TEST_F(AfterRead, ThreeReadingsTwoSecondsApartThenTheNextSentence) {
                   QStringList({QStringLiteral("0 1.5"), QStringLiteral("2410 1.5"),
                                QStringLiteral("4820 1.5"), QStringLiteral("7230 2.5")}));
         EXPECT_EQ(f.f.toVal(), 2);
-        EXPECT_EQ(log.count(QStringLiteral("SenStudyAdd")), 1);
+        // Counted for the sentence shown first and for the one stepped to.
+        EXPECT_EQ(log.count(QStringLiteral("SenStudyAdd")), 2);
         platform::forms::Forms::reset();
     }
 }

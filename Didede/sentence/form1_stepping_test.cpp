@@ -112,6 +112,7 @@ TEST_F(Stepping, WithoutSentencesNothingChanges) {
         f.SenReadCount = 1;
         f.f = 2;
         f.ShowSentence();
+        clock_.advance(10);  // the routine's own study count
         f.om = order;
         f.List4.clear();
         f.SenCountLabel.setCaption(QStringLiteral("0"));

@@ -72,6 +72,7 @@ TEST_F(WordSound, TheCardWordIsCountedThenPlayedOnTheWordPlayerOfTheEngine) {
         const QString first = writeWord(QStringLiteral("look after"));
         const QString second = writeWord(QStringLiteral("China"));
         putOnCard(QStringLiteral("look after"));
+        clock_.advance(10);  // the study count of the opening's sentence
         log.clear();
         // A word click starts the 10 ms timer; its tick plays the word.
         f.Timer25(6).setEnabled(true);
