@@ -33,6 +33,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
+#include "platform/media/mpv_library.h"
 
 namespace {
 
@@ -89,6 +90,14 @@ Didede::Form1& openedForm() {
         f.TreeToNum();
         f.StartSenIndex = 1;
         f.LoadData();
+        // The z-order the opening asked for (the sentence rows and the closing's markers) is
+        // applied here, as the event loop applies it after the opening, so that the timed runs
+        // measure the closing steps alone.
+        QElapsedTimer timer;
+        timer.start();
+        platform::forms::applyPendingZOrder();
+        std::printf("z-order of the opening applied once: %.2f ms\n",
+                    static_cast<double>(timer.nsecsElapsed()) / 1e6);
         return &f;
     }();
     return *form;
@@ -103,6 +112,13 @@ qsizetype readSixLessons() {
     return size;
 }
 
+// The closing steps with the z-order changes they ask for, which the event loop applies right
+// after them.
+void closingSteps(Didede::Form1& f) {
+    f.ClosingSteps();
+    platform::forms::applyPendingZOrder();
+}
+
 void BM_ReadSixLessonsAlone(benchmark::State& state) {
     openedForm();
     for (auto _ : state) {
@@ -114,7 +130,7 @@ BENCHMARK(BM_ReadSixLessonsAlone)->Unit(benchmark::kMillisecond);
 void BM_ClosingSteps(benchmark::State& state) {
     Didede::Form1& f = openedForm();
     for (auto _ : state) {
-        f.ClosingSteps();
+        closingSteps(f);
     }
     state.counters["choices"] = f.List5.listCount();
 }
@@ -152,12 +168,15 @@ int main(int argc, char** argv) {
         }
     }
     if (side) {
+        // No sound library: valgrind stops at an instruction one of libmpv's dependencies runs
+        // when it is loaded, and the counted steps play nothing.
+        platform::media::setMpvLibraryName(QStringLiteral("no-sound-while-counting"));
         Didede::Form1& f = openedForm();
         const bool closing = std::strcmp(side, "closing") == 0;
         DIDEDE_COUNT_ON();
         for (int i = 0; i < runs; ++i) {
             if (closing) {
-                f.ClosingSteps();
+                closingSteps(f);
             } else {
                 benchmark::DoNotOptimize(readSixLessons());
             }
@@ -174,7 +193,7 @@ int main(int argc, char** argv) {
     // The two figures side by side, from the same run.
     Didede::Form1& f = openedForm();
     const double reading = medianMs(9, [] { readSixLessons(); });
-    const double closing = medianMs(9, [&] { f.ClosingSteps(); });
+    const double closing = medianMs(9, [&] { closingSteps(f); });
     std::printf(
         "closing steps on a course of %d lessons of %d sentences: %.2f ms; reading the six "
         "lessons alone: %.2f ms; ratio %.2f (goal <= 2)\n",

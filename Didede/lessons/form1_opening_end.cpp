@@ -13,6 +13,21 @@ namespace Didede {
 
 using platform::runtime::equalsOrUnevaluable;
 
+namespace {
+
+// The number of "*" in `text`, by the vectorised search rather than a character-by-character
+// count: a lesson holds few records but many characters.
+qsizetype countStars(QStringView text) {
+    qsizetype count = 0;
+    for (qsizetype at = text.indexOf(QLatin1Char('*')); at >= 0;
+         at = text.indexOf(QLatin1Char('*'), at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
 void Form1::ClosingSteps() {
     // 1. The average dictation score; no scored sentence keeps the "0" set before.
     if (const auto average = platform::runtime::intDiv(
@@ -113,10 +128,10 @@ bool Form1::AddChoiceOptions(int lesson) {
         return false;
     }
     RichTextBox3(6).setText(*stored);
-    const QString& text = *stored;
+    const QStringView text(*stored);
     // The records between one "*" and the next, from the first character on, up to the number
     // of "*" less one.
-    const qsizetype count = text.count(QLatin1Char('*')) - 1;
+    const qsizetype count = countStars(text) - 1;
     qsizetype from = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const qsizetype next = text.indexOf(QLatin1Char('*'), from + 1);
@@ -128,11 +143,17 @@ bool Form1::AddChoiceOptions(int lesson) {
         const qsizetype second =
             first < 0 || first > next ? -1 : text.indexOf(QLatin1Char('#'), first + 1);
         if (second >= 0 && second < next) {
-            const QString translation = text.mid(first + 1, second - first - 1);
+            const QStringView translation = text.sliced(first + 1, second - first - 1);
             lastChoiceKey_ =
                 QString::number(translation.size()).rightJustified(3, QLatin1Char('0'));
-            List5.addItem(QStringLiteral("[") + lastChoiceKey_ + QStringLiteral("]") + translation +
-                          QStringLiteral("*"));
+            QString entry;
+            entry.reserve(translation.size() + lastChoiceKey_.size() + 3);
+            entry.append(QLatin1Char('['))
+                .append(lastChoiceKey_)
+                .append(QLatin1Char(']'))
+                .append(translation)
+                .append(QLatin1Char('*'));
+            List5.addItem(entry);
         }
         from = next;
     }

@@ -4,6 +4,8 @@
 #include <QCompleter>
 #include <QListWidget>
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "platform/forms/widgets_p.h"
 
@@ -33,11 +35,72 @@ bool ListControl::sortKeyLess(const QString& a, const QString& b) {
     return a < b;
 }
 
+bool ListControl::widgetFollows() {
+    if (!widget_) {
+        return false;
+    }
+    if (!c_.visible) {
+        rowsHeld_ = true;
+        return false;
+    }
+    if (rowsHeld_) {
+        // Shown without the rows catching up: the rebuild takes this change too.
+        rebuildWidget();
+        return false;
+    }
+    return true;
+}
+
+void ListControl::syncToWidget() const {
+    if (rowsHeld_ && widget_) {
+        // The control shows or its widget is asked for: the rows catch up at once.
+        const_cast<ListControl*>(this)->rebuildWidget();
+    }
+}
+
+void ListControl::settle() const {
+    if (s_.unsortedFrom < 0) {
+        return;
+    }
+    // Controls are never const objects: a read may put the items in order.
+    ListState& st = const_cast<ListState&>(s_);
+    const QStringList& items = st.items;
+    const auto head = static_cast<std::ptrdiff_t>(st.unsortedFrom);
+    st.unsortedFrom = -1;
+    std::vector<int> order(static_cast<size_t>(items.size()));
+    std::iota(order.begin(), order.end(), 0);
+    auto less = [&items](int a, int b) { return sortKeyLess(items.at(a), items.at(b)); };
+    // Stable, and the items already in place first among equals: the order one binary-search
+    // insert after the other (each after its equals) gives.
+    std::stable_sort(order.begin() + head, order.end(), less);
+    std::inplace_merge(order.begin(), order.begin() + head, order.end(), less);
+    QStringList sortedItems;
+    QList<int> sortedData;
+    sortedItems.reserve(items.size());
+    sortedData.reserve(items.size());
+    for (int i : order) {
+        sortedItems.append(items.at(i));
+        sortedData.append(st.data.at(i));
+    }
+    st.items = std::move(sortedItems);
+    st.data = std::move(sortedData);
+}
+
 void ListControl::addItem(const QString& item, int index) {
     if (!writable()) {
         return;
     }
     int at = static_cast<int>(s_.items.size());
+    if (s_.sorted && s_.listIndex < 0 && !widgetFollows()) {
+        // Sorted when next read: thousands of sorted inserts would each move the items after.
+        if (s_.unsortedFrom < 0) {
+            s_.unsortedFrom = at;
+        }
+        s_.items.append(item);
+        s_.data.append(0);
+        return;
+    }
+    settle();
     if (s_.sorted) {
         at = static_cast<int>(
             std::upper_bound(s_.items.begin(), s_.items.end(), item, &ListControl::sortKeyLess) -
@@ -50,13 +113,16 @@ void ListControl::addItem(const QString& item, int index) {
     if (s_.listIndex >= at) {
         ++s_.listIndex;
     }
-    rowInserted(at);
+    if (widgetFollows()) {
+        rowInserted(at);
+    }
 }
 
 void ListControl::removeItem(int index) {
     if (!writable() || index < 0 || index >= s_.items.size()) {
         return;
     }
+    settle();
     s_.items.removeAt(index);
     s_.data.removeAt(index);
     if (s_.listIndex == index) {
@@ -64,7 +130,9 @@ void ListControl::removeItem(int index) {
     } else if (s_.listIndex > index) {
         --s_.listIndex;
     }
-    rowRemoved(index);
+    if (widgetFollows()) {
+        rowRemoved(index);
+    }
 }
 
 void ListControl::clear() {
@@ -74,7 +142,10 @@ void ListControl::clear() {
     s_.items.clear();
     s_.data.clear();
     s_.listIndex = -1;
-    rowsCleared();
+    s_.unsortedFrom = -1;
+    if (widgetFollows()) {
+        rowsCleared();
+    }
 }
 
 int ListControl::listCount() const {
@@ -84,13 +155,17 @@ int ListControl::listCount() const {
 
 QString ListControl::list(int index) const {
     touch();
+    settle();
     return s_.items.value(index);
 }
 
 void ListControl::setList(int index, const QString& item) {
     if (writable() && index >= 0 && index < s_.items.size()) {
+        settle();
         s_.items[index] = item;
-        rowChanged(index);
+        if (widgetFollows()) {
+            rowChanged(index);
+        }
     }
 }
 
@@ -102,6 +177,7 @@ void ListControl::setListIndex(int index) {
     if (!writable() || index < -1 || index >= s_.items.size()) {
         return;
     }
+    settle();
     s_.listIndex = index;
     applySelection();
     raiseClick();
@@ -117,11 +193,13 @@ void ListControl::userSelected(int index) {
 
 int ListControl::itemData(int index) const {
     touch();
+    settle();
     return s_.data.value(index);
 }
 
 void ListControl::setItemData(int index, int data) {
     if (writable() && index >= 0 && index < s_.data.size()) {
+        settle();
         s_.data[index] = data;
     }
 }
@@ -132,6 +210,7 @@ bool ListControl::sorted() const {
 
 void ListControl::setSorted(bool on) {
     if (writable()) {
+        settle();
         s_.sorted = on;
     }
 }
@@ -213,6 +292,7 @@ void ComboBox::rebuildWidget() {
     if (!w) {
         return;
     }
+    rowsRebuilt();
     QSignalBlocker block(w);
     w->clear();
     w->addItems(listState().items);
@@ -269,7 +349,7 @@ void ComboBox::applySelection() {
         s_.text = listState().items.value(listState().listIndex);
     }
     auto* w = qobject_cast<QComboBox*>(widget_);
-    if (!w) {
+    if (!w || !widgetFollows()) {
         return;
     }
     QSignalBlocker block(w);
@@ -302,7 +382,7 @@ void ComboBox::applyAll() {
 
 QString ListBox::text() const {
     touch();
-    return s_.items.value(s_.listIndex);
+    return listState().items.value(s_.listIndex);
 }
 
 void ListBox::rebuildWidget() {
@@ -310,9 +390,10 @@ void ListBox::rebuildWidget() {
     if (!w) {
         return;
     }
+    rowsRebuilt();
     QSignalBlocker block(w);
     w->clear();
-    w->addItems(s_.items);
+    w->addItems(listState().items);
     w->setCurrentRow(s_.listIndex);
 }
 
@@ -360,7 +441,7 @@ void ListBox::rowChanged(int at) {
 
 void ListBox::applySelection() {
     auto* w = qobject_cast<QListWidget*>(widget_);
-    if (!w) {
+    if (!w || !widgetFollows()) {
         return;
     }
     QSignalBlocker block(w);

@@ -17,6 +17,9 @@ struct ListState {
     QList<int> data;
     int listIndex = -1;
     bool sorted = false;
+    // Items from here on were added to a sorted list while its rows waited hidden and nothing
+    // was selected; they are sorted into place before anything reads an item (-1: none).
+    int unsortedFrom = -1;
 };
 
 // Shared list behaviour of ComboBox and ListBox.
@@ -25,7 +28,10 @@ class ListControl : public ControlWith<ListControl, ListState> {
     using ControlWith::ControlWith;
 
     // Adds an item at the end (or at `index`); in a sorted list, at its sorted place (found by
-    // binary search). The widget takes the one new row: filling a list is linear.
+    // binary search). The widget takes the one new row: filling a list is linear. A hidden list
+    // changes no widget row (its widget is rebuilt once when it shows or is asked for), and a
+    // hidden sorted list without a selection sorts what was added at the next read, as if each
+    // item had gone to its place at once.
     void addItem(const QString& item, int index = -1);
     // Removes item `index`; an index out of range is ignored.
     void removeItem(int index);
@@ -60,7 +66,24 @@ class ListControl : public ControlWith<ListControl, ListState> {
     virtual void rowsCleared() = 0;
     virtual void rowChanged(int at) = 0;
     virtual void applySelection() = 0;
-    const ListState& listState() const { return s_; }
+    // The items, with any added to a hidden sorted list sorted into place.
+    const ListState& listState() const {
+        settle();
+        return s_;
+    }
+    // True when the widget follows a change of the items now; false while the control is hidden
+    // (the widget's rows wait, and are rebuilt when it shows) or has no widget.
+    bool widgetFollows();
+    // Marks the widget's rows as rebuilt from the items.
+    void rowsRebuilt() { rowsHeld_ = false; }
+    void syncToWidget() const override;
+
+  private:
+    // Sorts the items added to a hidden sorted list into place, each after its equals.
+    void settle() const;
+
+    // The widget's rows lag behind the items (changed while the control was hidden).
+    mutable bool rowsHeld_ = false;
 };
 
 struct ComboBoxState {

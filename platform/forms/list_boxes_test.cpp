@@ -46,12 +46,22 @@ class ListsForm : public Form {
         Name1.move(4000, 600, 2000, 300);
         Name2.move(4000, 1200, 2000, 300);
         Name2.setAutoComplete(false);
+        HiddenSorted.move(6000, 0, 2000, 2000);
+        HiddenSorted.setSorted(true);
+        HiddenSorted.setVisible(false);
+        HiddenPlain.move(6000, 2000, 2000, 2000);
+        HiddenPlain.setVisible(false);
+        HiddenCombo.move(6000, 4000, 2000, 300);
+        HiddenCombo.setVisible(false);
     }
     ListBox Plain1{this, QStringLiteral("Plain1")};
     ListBox Sorted1{this, QStringLiteral("Sorted1")};
     ComboBox Combo1{this, QStringLiteral("Combo1")};
     ComboBox Name1{this, QStringLiteral("Name1")};
     ComboBox Name2{this, QStringLiteral("Name2")};
+    ListBox HiddenSorted{this, QStringLiteral("HiddenSorted")};
+    ListBox HiddenPlain{this, QStringLiteral("HiddenPlain")};
+    ComboBox HiddenCombo{this, QStringLiteral("HiddenCombo")};
 };
 
 class ListsTest : public ::testing::Test {
@@ -145,6 +155,121 @@ TEST_F(ListsTest, SortedListsInsertEachItemAtItsPlace) {
     EXPECT_EQ(rowsOf(qobject_cast<QListWidget*>(list.widget())), expected);
     list.addItem(QStringLiteral("apple"));
     EXPECT_EQ(list.list(2), QStringLiteral("apple")) << "an equal item goes after its equals";
+}
+
+// A hidden sorted list reads exactly as if each item had gone to its place when added: items,
+// count, selection and item data, equals after the ones already there; its widget catches up when
+// asked for and when the list shows.
+TEST_F(ListsTest, HiddenSortedListReadsAsIfEachItemWentToItsPlace) {
+    ListBox& hidden = form().HiddenSorted;
+    ListBox& shown = form().Sorted1;
+    struct Step {
+        const char* name;
+        std::function<void(ListControl&)> run;
+    } steps[] = {
+        {"add unsorted",
+         [](ListControl& l) {
+             for (const char* item : {"pear", "Apple", "apple", "中文", "b10", "b9", "apple"}) {
+                 l.addItem(QString::fromUtf8(item));
+             }
+         }},
+        {"mark the first apple", [](ListControl& l) { l.setItemData(1, 7); }},
+        {"add equals after it",
+         [](ListControl& l) {
+             l.addItem(QStringLiteral("apple"));
+             l.addItem(QStringLiteral("Apple"));
+             l.addItem(QStringLiteral("a"));
+         }},
+        {"replace one", [](ListControl& l) { l.setList(0, QStringLiteral("zz")); }},
+        {"remove one", [](ListControl& l) { l.removeItem(3); }},
+        {"more adds",
+         [](ListControl& l) {
+             l.addItem(QStringLiteral("b"));
+             l.addItem(QStringLiteral("[012]第一句*"));
+             l.addItem(QStringLiteral("[007]第二*"));
+         }},
+        {"select", [](ListControl& l) { l.setListIndex(2); }},
+        {"add while selected", [](ListControl& l) { l.addItem(QStringLiteral("0")); }},
+        {"unselect and add",
+         [](ListControl& l) {
+             l.setListIndex(-1);
+             l.addItem(QStringLiteral("apple"));
+         }},
+        {"clear and add",
+         [](ListControl& l) {
+             l.clear();
+             l.addItem(QStringLiteral("y"));
+             l.addItem(QStringLiteral("x"));
+         }},
+    };
+    for (const Step& s : steps) {
+        s.run(hidden);
+        s.run(shown);
+        EXPECT_EQ(hidden.listCount(), shown.listCount()) << s.name;
+        EXPECT_EQ(itemsOf(hidden), itemsOf(shown)) << s.name;
+        EXPECT_EQ(hidden.listIndex(), shown.listIndex()) << s.name;
+        EXPECT_EQ(hidden.text(), shown.text()) << s.name;
+        for (int i = 0; i < shown.listCount(); ++i) {
+            EXPECT_EQ(hidden.itemData(i), shown.itemData(i)) << s.name << " item " << i;
+        }
+    }
+    EXPECT_EQ(itemsOf(hidden), (QStringList{"x", "y"}));
+
+    // Added while hidden, then shown: the rows are the items, the selection the list's.
+    hidden.addItem(QStringLiteral("b"));
+    hidden.addItem(QStringLiteral("A"));
+    hidden.addItem(QStringLiteral("a"));
+    hidden.setVisible(true);
+    auto* w = qobject_cast<QListWidget*>(hidden.widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isHidden());
+    EXPECT_EQ(rowsOf(w), (QStringList{"A", "a", "b", "x", "y"}));
+    EXPECT_EQ(w->currentRow(), -1);
+    // Shown, it follows each change again.
+    hidden.addItem(QStringLiteral("c"));
+    EXPECT_EQ(rowsOf(qobject_cast<QListWidget*>(hidden.widget())),
+              (QStringList{"A", "a", "b", "c", "x", "y"}));
+}
+
+// Hidden lists change no widget row, and a widget asked for or shown has every change.
+TEST_F(ListsTest, HiddenListsCatchUpWhenShown) {
+    ListBox& plain = form().HiddenPlain;
+    ComboBox& combo = form().HiddenCombo;
+    for (ListControl* l : std::initializer_list<ListControl*>{&plain, &combo}) {
+        l->addItem(QStringLiteral("one"));
+        l->addItem(QStringLiteral("three"));
+        l->addItem(QStringLiteral("two"), 1);
+        l->setListIndex(2);
+        l->addItem(QStringLiteral("zero"), 0);
+        l->removeItem(1);
+        l->setList(0, QStringLiteral("nought"));
+    }
+    const QStringList expected{"nought", "two", "three"};
+    EXPECT_EQ(itemsOf(plain), expected);
+    EXPECT_EQ(plain.listIndex(), 2);
+    EXPECT_EQ(plain.text(), QStringLiteral("three"));
+    EXPECT_EQ(combo.text(), QStringLiteral("three"));
+    // Asked for while hidden.
+    EXPECT_EQ(rowsOf(qobject_cast<QListWidget*>(plain.widget())), expected);
+    EXPECT_EQ(qobject_cast<QListWidget*>(plain.widget())->currentRow(), 2);
+    // Changed again while hidden, then shown.
+    for (ListControl* l : std::initializer_list<ListControl*>{&plain, &combo}) {
+        l->addItem(QStringLiteral("four"));
+        l->setListIndex(3);
+        l->setVisible(true);
+    }
+    const QStringList after{"nought", "two", "three", "four"};
+    auto* plainWidget = qobject_cast<QListWidget*>(plain.widget());
+    auto* comboWidget = qobject_cast<QComboBox*>(combo.widget());
+    EXPECT_EQ(rowsOf(plainWidget), after);
+    EXPECT_EQ(rowsOf(comboWidget), after);
+    EXPECT_EQ(plainWidget->currentRow(), 3);
+    EXPECT_EQ(comboWidget->currentIndex(), 3);
+    EXPECT_EQ(comboWidget->currentText(), QStringLiteral("four"));
+    // Shown, a user's pick reaches the list.
+    plainWidget->setCurrentRow(1);
+    EXPECT_EQ(plain.listIndex(), 1);
+    EXPECT_EQ(plain.text(), QStringLiteral("two"));
 }
 
 // The edit text of a combo box completes to a listed item unless completion is off.

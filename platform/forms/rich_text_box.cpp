@@ -119,6 +119,12 @@ QChar storedPhonetic(QChar shown) {
 // Plain text as a document holds it: the characters a document breaks paragraphs at become line
 // ends, so held text reads back exactly as the document would give it.
 QString asDocumentHolds(QString plain) {
+    // Most texts have none of these: three quick searches leave such a text untouched.
+    const QStringView view(plain);
+    if (!view.contains(QChar::ParagraphSeparator) && !view.contains(QChar(0xFDD0)) &&
+        !view.contains(QChar(0xFDD1))) {
+        return plain;
+    }
     for (qsizetype i = 0; i < plain.size(); ++i) {
         const char16_t u = plain.at(i).unicode();
         if (u == QChar::ParagraphSeparator || u == 0xFDD0 || u == 0xFDD1) {
