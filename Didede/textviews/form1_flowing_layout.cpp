@@ -28,10 +28,7 @@ bool isEvenLesson(double lesson) {
 // The underline of a flowing label runs along its bottom edge.
 void underline(platform::forms::Line& line, const Label& label) {
     const float y = label.top() + label.height();
-    line.setX1(label.left());
-    line.setY1(y);
-    line.setX2(label.left() + label.width());
-    line.setY2(y);
+    line.setPoints(label.left(), y, label.left() + label.width(), y);
 }
 
 }  // namespace

@@ -36,6 +36,16 @@ bool wrapsOnLastCharacter(const QString& caption) {
     return !caption.isEmpty() && isLatinLetter(caption.back());
 }
 
+void placeOnRow(Label& label, const Label& before, float limit, float margin, float rowGap) {
+    float left = before.left() + before.width();
+    float top = before.top();
+    if (wrapsOnFirstCharacter(label.caption()) && left + label.width() > limit) {
+        left = margin;
+        top = before.top() + before.height() + rowGap;
+    }
+    label.move(left, top);
+}
+
 bool fitChineseLabel(Label& label, double wrapWidth, float templateHeight, float ratio) {
     if (label.wordWrap()) {
         label.setWordWrap(false);
@@ -95,14 +105,25 @@ float noteMarkerLeft(const Label& last, float r) {
     return right + 30 * r;
 }
 
+// A label without auto-size shows a caption it already has as it is.
+void setFixedCaption(Label& label, const QString& caption) {
+    if (label.caption() != caption) {
+        label.setCaption(caption);
+    }
+}
+
+// The covered-text canvas ends 180 under the last block's Chinese. Set once after the pass: each
+// block would grow the canvas, and every growth costs a resize.
+void fitCoveredCanvas(platform::forms::PictureBox& canvas, const Label& lastChinese, float r) {
+    canvas.setHeight(lastChinese.top() + lastChinese.height() + 180 * r);
+}
+
 }  // namespace
 
 void Form1::ShapeSet(int i) {
     const Label& label = AllWordTextLabel(i);
     platform::forms::Shape& shape = WordShape(i);
-    shape.setLeft(label.left());
-    shape.setTop(label.top() + label.height());
-    shape.setWidth(label.width());
+    shape.move(label.left(), label.top() + label.height(), label.width(), shape.height());
 }
 
 void Form1::NoTip() {
@@ -122,11 +143,7 @@ void Form1::NoTip() {
         label.setFontBold(false);
         label.setLeft(before.left() + before.width());
         const float y = label.top() + label.height();
-        platform::forms::Line& line = AllWordLine(i);
-        line.setX1(label.left());
-        line.setY1(y);
-        line.setX2(label.left() + label.width());
-        line.setY2(y);
+        AllWordLine(i).setPoints(label.left(), y, label.left() + label.width(), y);
         ShapeSet(i);
     }
 }
@@ -173,12 +190,11 @@ void Form1::ShowEnglishChinese() {
     // 6.
     TextWrapWidth = MainPicture.width() - EnglishTextLabel(0).left() - 60 * r;
     const double wrapWidth = TextWrapWidth.toVal();
-    // 7.
+    // 7. Every Chinese line hidden but those the pass shows again (9.4), which stay as they are:
+    // hiding a shown label and showing it again would cost a repaint each.
     const int sentences = static_cast<int>(AllSenCount.toVal());
     const int labels = static_cast<int>(AllWordCount.toVal());
-    for (int k = 1; k <= sentences; ++k) {
-        AllChineseLabel(k).setVisible(false);
-    }
+    int chineseCount = 0, block = 0;
     // A lesson without sentences lays nothing out.
     if (sentences >= 1 && labels >= 1) {
         // 8. Sentence 1's play icon and number, from label 1 as it stands.
@@ -187,7 +203,7 @@ void Form1::ShowEnglishChinese() {
         icon.setTop(first.top() + first.height() / 2 - icon.height() / 2 - 15 * r);
         SenNumLabel(1).setTop(icon.top() - 15 * r);
 
-        int number = 1, chineseCount = 0, block = 0, firstRow = 1;
+        int number = 1, firstRow = 1;
         float widest = 0;
         const float limit = AllWordMainPicture.width() - 300 * r;
         const float chineseGap = (yaHei ? 30 : 75) * r;
@@ -195,34 +211,32 @@ void Form1::ShowEnglishChinese() {
         const float chineseTemplateHeight = AllChineseLabel(0).height();
         const float blockTemplateHeight = ChineseTextLabel(0).height();
         const int panel = AllWordTextPicture.backColor();
-        // 9.
+        // 9. Whether the label before ends a sentence is carried from one label to the next.
+        bool afterEnd = isSentenceEnd(AllWordTextLabel(0));
         for (int i = 1; i <= labels; ++i) {
             Label& label = AllWordTextLabel(i);
             Label& before = AllWordTextLabel(i - 1);
             // 9.1 A new sentence: the end label of the one before anchors its first row.
-            if (isSentenceEnd(before)) {
+            if (afterEnd) {
                 widest = 0;
                 ++number;
                 const Label& lastChinese = AllChineseLabel(chineseCount);
                 before.setLeft(margin + 15 * r);
                 before.setTop(lastChinese.top() + lastChinese.height() + 75 * r);
                 Label& numberLabel = SenNumLabel(number);
-                numberLabel.setCaption(textviews::sentenceNumberCaption(number));
+                setFixedCaption(numberLabel, textviews::sentenceNumberCaption(number));
                 numberLabel.setLeft(SenNumLabel(0).left() - (number < 100 ? 75 : 165) * r);
                 platform::forms::Image& play = AllVoiceImage(number);
                 play.setTop(before.top() + label.height() / 2 - play.height() / 2 - 15 * r);
                 numberLabel.setTop(play.top() - 15 * r);
             }
             // 9.2-9.3 After the label before on its row; a word past the limit starts a row.
-            label.setTop(before.top());
-            label.setLeft(before.left() + before.width());
-            label.setVisible(true);
-            if (textviews::wrapsOnFirstCharacter(label.caption()) &&
-                label.left() + label.width() > limit) {
-                label.setTop(before.top() + before.height() + 30 * r);
-                label.setLeft(margin);
-            }
+            // Placed once where it ends up; a sentence-end label stays hidden (9.8).
             const bool end = isSentenceEnd(label);
+            textviews::placeOnRow(label, before, limit, margin, 30 * r);
+            if (!end) {
+                label.setVisible(true);
+            }
             // 9.4 The Chinese and the note marker of a finished sentence.
             if (end) {
                 ++chineseCount;
@@ -237,17 +251,14 @@ void Form1::ShowEnglishChinese() {
             }
             // 9.5-9.6
             const float y = label.top() + label.height() + 15 * r;
-            platform::forms::Line& line = AllWordLine(i);
-            line.setX1(label.left());
-            line.setY1(y);
-            line.setX2(label.left() + label.width());
-            line.setY2(y);
+            AllWordLine(i).setPoints(label.left(), y, label.left() + label.width(), y);
             ShapeSet(i);
             // 9.7
             const float rowWidth = label.left() + label.width() - margin;
             if (!end && rowWidth > widest) {
                 widest = rowWidth;
             }
+            afterEnd = end;
             // 9.8 The sentence's blocks on the covered-text canvas.
             if (end) {
                 label.setVisible(false);
@@ -258,6 +269,12 @@ void Form1::ShowEnglishChinese() {
                 firstRow = i;
             }
         }
+    }
+    if (block >= 1) {
+        fitCoveredCanvas(MainPicture, ChineseTextLabel(block), r);
+    }
+    for (int k = chineseCount + 1; k <= sentences; ++k) {
+        AllChineseLabel(k).setVisible(false);
     }
     // 10-12.
     SetWordTop();
@@ -290,6 +307,7 @@ void Form1::OnlyShowEnglish() {
     for (int k = 1; k <= sentences; ++k) {
         AllChineseLabel(k).setVisible(false);
     }
+    int block = 0;
     if (sentences >= 1 && labels >= 1) {
         // 8.
         const Label& first = AllWordTextLabel(1);
@@ -297,37 +315,38 @@ void Form1::OnlyShowEnglish() {
         icon.setTop(first.top() + first.height() / 2 - icon.height() / 2 - 15 * r);
         SenNumLabel(1).setTop(icon.top() - 15 * r);
 
-        int number = 1, block = 0, firstRow = 1;
+        int number = 1, firstRow = 1;
         float widest = 0;
         const float limit = AllWordMainPicture.width() - 300 * r;
         const float rowHeight = AllWordTextLabel(0).height();
         const float blockTemplateHeight = ChineseTextLabel(0).height();
         const int panel = AllWordTextPicture.backColor();
-        // 9.
+        // 9. Whether the label before ends a sentence is carried from one label to the next.
+        bool afterEnd = isSentenceEnd(AllWordTextLabel(0));
         for (int i = 1; i <= labels; ++i) {
             Label& label = AllWordTextLabel(i);
             const Label& before = AllWordTextLabel(i - 1);
-            // 9.1-9.2
-            label.setTop(before.top());
-            label.setLeft(before.left() + before.width());
-            label.setVisible(true);
-            if (textviews::wrapsOnFirstCharacter(label.caption()) &&
-                label.left() + label.width() > limit) {
-                label.setTop(before.top() + before.height() + 30 * r);
-                label.setLeft(margin);
+            // 9.1-9.2 (a sentence-end label stays hidden, 9.6)
+            const bool end = isSentenceEnd(label);
+            const bool opensSentence = afterEnd;
+            afterEnd = end;
+            if (!opensSentence) {
+                textviews::placeOnRow(label, before, limit, margin, 30 * r);
+            }
+            if (!end) {
+                label.setVisible(true);
             }
             // 9.3 A new sentence starts a row of its own, 165 lower; the sentence before gets its
             // note marker after its last token.
-            if (isSentenceEnd(before)) {
+            if (opensSentence) {
                 widest = 0;
                 ++number;
-                label.setLeft(margin);
-                label.setTop(before.top() + label.height() + 165 * r);
+                label.move(margin, before.top() + label.height() + 165 * r);
                 platform::forms::Image& note = NoteImage(number - 1);
                 note.setLeft(noteMarkerLeft(AllWordTextLabel(i - 2), r));
                 note.setTop(before.top());
                 Label& numberLabel = SenNumLabel(number);
-                numberLabel.setCaption(textviews::sentenceNumberCaption(number));
+                setFixedCaption(numberLabel, textviews::sentenceNumberCaption(number));
                 numberLabel.setLeft(SenNumLabel(0).left() - (number < 100 ? 75 : 165) * r);
                 platform::forms::Image& play = AllVoiceImage(number);
                 play.setTop(label.top() + label.height() / 2 - play.height() / 2 - 15 * r);
@@ -335,14 +354,9 @@ void Form1::OnlyShowEnglish() {
             }
             // 9.4
             const float y = label.top() + label.height() + 15 * r;
-            platform::forms::Line& line = AllWordLine(i);
-            line.setX1(label.left());
-            line.setY1(y);
-            line.setX2(label.left() + label.width());
-            line.setY2(y);
+            AllWordLine(i).setPoints(label.left(), y, label.left() + label.width(), y);
             ShapeSet(i);
             // 9.5
-            const bool end = isSentenceEnd(label);
             const float rowWidth = label.left() + label.width() - margin;
             if (!end && rowWidth > widest) {
                 widest = rowWidth;
@@ -357,6 +371,9 @@ void Form1::OnlyShowEnglish() {
                 firstRow = i + 1;
             }
         }
+    }
+    if (block >= 1) {
+        fitCoveredCanvas(MainPicture, ChineseTextLabel(block), r);
     }
     // 10.
     SetWordTop();
@@ -391,11 +408,7 @@ void Form1::placeCoveredBlock(int k, float gapAbove, float chineseGap, float wid
     box.zOrder(0);
     box.setWidth(english.width() + 30 * r);
 
-    platform::forms::Line& line = SenLine(k);
-    line.setX1(english.left());
-    line.setY1(bottom);
-    line.setX2(english.left() + english.width());
-    line.setY2(bottom);
+    SenLine(k).setPoints(english.left(), bottom, english.left() + english.width(), bottom);
 
     Label& chinese = ChineseTextLabel(k);
     chinese.setTop(bottom + chineseGap);
@@ -407,7 +420,6 @@ void Form1::placeCoveredBlock(int k, float gapAbove, float chineseGap, float wid
     cover.setHeight(chinese.height() + 90 * r);
     cover.setWidth(chinese.width());
     cover.setVisible(true);
-    MainPicture.setHeight(chinese.top() + chinese.height() + 180 * r);
 
     // The speaker icon centred on the block's first line, in whole twips.
     platform::forms::Image& horn = HornImage(k);

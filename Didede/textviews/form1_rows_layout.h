@@ -19,6 +19,12 @@ bool wrapsOnFirstCharacter(const QString& caption);
 // The flowing layout wraps a label whose caption ends in a letter a to z of either case.
 bool wrapsOnLastCharacter(const QString& caption);
 
+// Places `label` on a row after `before` (right of it, same top), or at the start of the next
+// row (`rowGap` under `before`, at `margin`) when its caption wraps (wrapsOnFirstCharacter) and it
+// would reach past `limit`. One placement, where the label ends up.
+void placeOnRow(platform::forms::Label& label, const platform::forms::Label& before, float limit,
+                float margin, float rowGap);
+
 // Auto-sizes a Chinese label on one line and, when it is wider than `wrapWidth`, wraps it:
 // `templateHeight` × (1 + (width + 45 × ratio) \ wrapWidth) high (both rounded to whole twips
 // before the division), exactly `wrapWidth` wide. A wrap width of 0 or less wraps nothing.

@@ -267,6 +267,17 @@ float Line::y2() const {
 void Line::setY2(float twips) {
     setAndPlace(s_.y2, twips);
 }
+void Line::setPoints(float x1, float y1, float x2, float y2) {
+    // One placement for the four ends; an unchanged line stays where it is.
+    if (writable() && (s_.x1 != x1 || s_.y1 != y1 || s_.x2 != x2 || s_.y2 != y2)) {
+        s_.x1 = x1;
+        s_.y1 = y1;
+        s_.x2 = x2;
+        s_.y2 = y2;
+        placeWidget();
+    }
+}
+
 void Line::borderColorChanged() {
     if (widget_) {
         widget_->update();

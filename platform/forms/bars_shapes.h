@@ -117,6 +117,8 @@ class Line : public LineBase {
     void setX2(float twips);
     float y2() const;
     void setY2(float twips);
+    // All four ends at once, the line placed once (as the four setters one after the other).
+    void setPoints(float x1, float y1, float x2, float y2);
 
     const State& state() const { return s_; }
 

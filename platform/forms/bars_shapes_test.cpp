@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
+
 #include "platform/forms/test_printers_p.h"
 
 #include "platform/forms/controls_test_form_p.h"
@@ -53,6 +55,64 @@ TEST_F(ControlsTest, LineTakesNoMouseEvents) {
     ASSERT_NE(f.Line1.widget(), nullptr);
     EXPECT_TRUE(f.Line1.widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(f.Line1.x2(), 1500.0f);
+}
+
+// Counts the moves and resizes a widget receives.
+class GeometryEvents : public QObject {
+  public:
+    explicit GeometryEvents(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+TEST_F(ControlsTest, LinePointsPlaceTheLineAsItsFourEndsAndOnlyWhenTheyChange) {
+    auto& f = form();
+    f.show();  // a hidden window's widgets get their moves and resizes when it shows
+    Line& line = f.Line1;
+    line.setVisible(true);
+    ASSERT_NE(line.widget(), nullptr);
+    struct Case {
+        const char* name;
+        float x1, y1, x2, y2;
+    } cases[] = {
+        {"level", 300, 450, 1800, 450},
+        {"ends swapped", 1800, 450, 300, 450},
+        {"upright", 600, 1200, 600, 150},
+        {"slanted", 90, 2000, 2400, 75},
+    };
+    for (const auto& c : cases) {
+        line.setX1(c.x1);
+        line.setY1(c.y1);
+        line.setX2(c.x2);
+        line.setY2(c.y2);
+        const QRect fourSetters = line.widget()->geometry();
+        const float left = line.left(), top = line.top();
+        const float width = line.width(), height = line.height();
+        line.setPoints(0, 0, 15, 15);
+        line.setPoints(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(line.x1(), c.x1) << c.name;
+        EXPECT_EQ(line.y1(), c.y1) << c.name;
+        EXPECT_EQ(line.x2(), c.x2) << c.name;
+        EXPECT_EQ(line.y2(), c.y2) << c.name;
+        EXPECT_EQ(line.left(), left) << c.name;
+        EXPECT_EQ(line.top(), top) << c.name;
+        EXPECT_EQ(line.width(), width) << c.name;
+        EXPECT_EQ(line.height(), height) << c.name;
+        EXPECT_EQ(line.widget()->geometry(), fourSetters) << c.name;
+
+        GeometryEvents events(line.widget());
+        line.setPoints(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(events.count, 0) << c.name << ": an unchanged line stays where it is";
+        line.setPoints(c.x1 + 150, c.y1, c.x2 + 150, c.y2);
+        EXPECT_GT(events.count, 0) << c.name;
+    }
 }
 
 }  // namespace

@@ -230,8 +230,10 @@ void Control::setTop(float twips) {
     }
 }
 
+// An unchanged size leaves the control as it is: its content was measured for that size when it
+// last changed.
 void Control::setWidth(float twips) {
-    if (writable()) {
+    if (writable() && (c_.width != twips || static_cast<Control*>(owner_) == this)) {
         c_.width = twips;
         applyGeometry();
         geometryChanged();
@@ -239,7 +241,7 @@ void Control::setWidth(float twips) {
 }
 
 void Control::setHeight(float twips) {
-    if (writable()) {
+    if (writable() && (c_.height != twips || static_cast<Control*>(owner_) == this)) {
         c_.height = twips;
         applyGeometry();
         geometryChanged();
@@ -247,7 +249,8 @@ void Control::setHeight(float twips) {
 }
 
 void Control::move(float left, float top) {
-    if (writable()) {
+    if (writable() &&
+        (c_.left != left || c_.top != top || static_cast<Control*>(owner_) == this)) {
         c_.left = left;
         c_.top = top;
         applyGeometry();
@@ -255,7 +258,8 @@ void Control::move(float left, float top) {
 }
 
 void Control::move(float left, float top, float width, float height) {
-    if (writable()) {
+    if (writable() && (c_.left != left || c_.top != top || c_.width != width ||
+                       c_.height != height || static_cast<Control*>(owner_) == this)) {
         c_.left = left;
         c_.top = top;
         c_.width = width;
@@ -275,9 +279,15 @@ QWidget* Control::widget() const {
 
 void Control::setVisible(bool visible) {
     if (writable()) {
+        // A control's widget already shows or hides as its flag says; a window's own flag always
+        // goes to its widget (the user may have closed the window).
+        const bool unchanged = c_.visible == visible && static_cast<Control*>(owner_) != this;
         c_.visible = visible;
         if (visible && array_) {
             array_->noteShown(index_);
+        }
+        if (unchanged) {
+            return;
         }
         if (widget_) {
             if (visible) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <functional>
+
 #include "platform/forms/test_printers_p.h"
 
 #include "platform/forms/controls_test_form_p.h"
@@ -41,6 +44,77 @@ TEST_F(ControlsTest, ClickOnAControlDoesNotReachTheWindow) {
     EXPECT_FALSE(f.log.contains(QStringLiteral("Form_Click")));
     actions::click(f);
     EXPECT_TRUE(f.log.contains(QStringLiteral("Form_Click")));
+}
+
+// Counts the moves and resizes a widget receives.
+class GeometryEventCount : public QObject {
+  public:
+    explicit GeometryEventCount(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+TEST_F(ControlsTest, PlaceAndSizeAControlAlreadyHasLeaveItsWidgetAlone) {
+    auto& f = form();
+    f.show();  // a hidden window's widgets get their moves and resizes when it shows
+    Label& label = f.Label8.load(4);
+    label.setAutoSize(false);
+    label.move(300, 450, 1200, 600);
+    label.setVisible(true);
+    ASSERT_NE(label.widget(), nullptr);
+    const QRect placed = label.widget()->geometry();
+    GeometryEventCount events(label.widget());
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    } unchanged[] = {
+        {"width", [&] { label.setWidth(1200); }},
+        {"height", [&] { label.setHeight(600); }},
+        {"left", [&] { label.setLeft(300); }},
+        {"top", [&] { label.setTop(450); }},
+        {"move", [&] { label.move(300, 450); }},
+        {"move and size", [&] { label.move(300, 450, 1200, 600); }},
+    };
+    for (const auto& step : unchanged) {
+        step.run();
+        EXPECT_EQ(events.count, 0) << step.name;
+        EXPECT_EQ(label.widget()->geometry(), placed) << step.name;
+    }
+    label.setWidth(1500);
+    label.move(315, 450);
+    label.move(315, 465, 1500, 615);
+    EXPECT_EQ(label.widget()->geometry(),
+              QRect(twipsToPixels(315), twipsToPixels(465), twipsToPixels(1500), twipsToPixels(615)));
+    EXPECT_GT(events.count, 0);
+}
+
+TEST_F(ControlsTest, WrappingLabelKeepsItsMeasuredHeightAtAnUnchangedWidth) {
+    auto& f = form();
+    Label& label = f.Label8.load(5);
+    label.setWordWrap(true);
+    label.setWidth(pixelsToTwips(20));
+    label.setCaption(QStringLiteral("中文中文中文中文"));
+    const float measured = label.height();
+    label.setWidth(label.width());
+    EXPECT_EQ(label.height(), measured);
+    label.setHeight(measured + 600);
+    EXPECT_EQ(label.height(), measured) << "an auto-sized wrapping label measures its own height";
+}
+
+TEST_F(ControlsTest, WindowSizeSetAgainStillRunsResize) {
+    auto& f = form();
+    int resizes = 0;
+    f.onResize([&] { ++resizes; });
+    f.setWidth(f.width());
+    f.setHeight(f.height());
+    EXPECT_EQ(resizes, 2) << "a window's size is always applied: the user may have changed it";
 }
 
 }  // namespace

@@ -138,8 +138,11 @@ void Label::applyText() {
 }
 
 void Label::syncToWidget() const {
+    if (!textPending_) {
+        return;
+    }
     auto* w = qobject_cast<QLabel*>(widget_.data());
-    if (!w || !textPending_) {
+    if (!w) {
         return;
     }
     textPending_ = false;
