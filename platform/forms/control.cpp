@@ -249,8 +249,7 @@ void Control::setHeight(float twips) {
 }
 
 void Control::move(float left, float top) {
-    if (writable() &&
-        (c_.left != left || c_.top != top || static_cast<Control*>(owner_) == this)) {
+    if (writable() && (c_.left != left || c_.top != top || static_cast<Control*>(owner_) == this)) {
         c_.left = left;
         c_.top = top;
         applyGeometry();

@@ -90,8 +90,8 @@ TEST_F(ControlsTest, PlaceAndSizeAControlAlreadyHasLeaveItsWidgetAlone) {
     label.setWidth(1500);
     label.move(315, 450);
     label.move(315, 465, 1500, 615);
-    EXPECT_EQ(label.widget()->geometry(),
-              QRect(twipsToPixels(315), twipsToPixels(465), twipsToPixels(1500), twipsToPixels(615)));
+    EXPECT_EQ(label.widget()->geometry(), QRect(twipsToPixels(315), twipsToPixels(465),
+                                                twipsToPixels(1500), twipsToPixels(615)));
     EXPECT_GT(events.count, 0);
 }
 
