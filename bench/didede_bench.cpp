@@ -228,10 +228,10 @@ void BM_FixUpAndCutGrowth(benchmark::State& state) {
     for (auto _ : state) {
         QString text = lesson;
         Didede::lessons::applyLessonFixUps(text);
-        const Didede::lessons::LessonCut cut = Didede::lessons::cutLesson(text);
+        const Didede::lessons::CutLesson cut = Didede::lessons::cutLessonRecords(text);
         qsizetype total = 0;
-        for (const Didede::lessons::RecordPlaces& places : cut.records) {
-            total += Didede::lessons::cutRecord(cut, places).record.size();
+        for (const Didede::lessons::CutRecord& record : cut.records) {
+            total += record.record.size();
         }
         benchmark::DoNotOptimize(total);
     }

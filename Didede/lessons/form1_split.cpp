@@ -28,6 +28,15 @@ std::optional<qint64> wholeNumber(QStringView text) {
     return value;
 }
 
+// Asks the processor to bring `object` into the cache ahead of its use, for writing.
+template <class T>
+void prefetchForWriting(const T& object) {
+    const char* const p = reinterpret_cast<const char*>(&object);
+    for (size_t offset = 0; offset < sizeof(T); offset += 64) {
+        __builtin_prefetch(p + offset, 1);
+    }
+}
+
 // Val of `text`.
 double numberOf(QStringView text) {
     const std::optional<qint64> whole = wholeNumber(text);
@@ -38,14 +47,10 @@ double numberOf(QStringView text) {
 
 void Form1::ResetRecordScan() {
     // The whole lesson is cut in one go, so that each turn of the loop only hands its record
-    // over: the text is walked once, in order, while it is still in the cache.
-    const lessons::LessonCut cut = lessons::cutLesson(LessonData.toText());
+    // over: the text is walked once, in order, each record made while it is still in the cache.
+    lessons::CutLesson cut = lessons::cutLessonRecords(LessonData.toText());
     recordStars_ = cut.stars;
-    cutRecords_.clear();
-    cutRecords_.reserve(cut.records.size());
-    for (const lessons::RecordPlaces& places : cut.records) {
-        cutRecords_.push_back(lessons::cutRecord(cut, places));
-    }
+    cutRecords_ = std::move(cut.records);
     cutRecordNext_ = 0;
 }
 
@@ -109,7 +114,14 @@ void Form1::OpenLessonRecords() {
     SenCountLabel.setCaption(QString::number(stars - 1));
     WriteCountLabel.setCaption(QStringLiteral("0"));
     WriteTotal = 0;
+    // The record store's labels lie apart in memory, each one a miss of the cache when its caption
+    // is set: the turns ahead are fetched while this one works.
+    constexpr int kAhead = 8;
+    const int loaded = static_cast<int>(LastSenCount.toVal());
     for (int i = 1; i <= records; ++i) {
+        if (i + kAhead <= loaded) {
+            prefetchForWriting(BasicLabel(i + kAhead));
+        }
         SplitRecord(i);
         AllSenCount = i;
     }

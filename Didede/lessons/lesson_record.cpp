@@ -180,15 +180,15 @@ void forEachMark(const QChar* d, qsizetype from, qsizetype n, OnHash onHash, OnO
     }
 }
 
-}  // namespace
-
-LessonCut cutLesson(const QString& lesson) {
-    LessonCut cut;
-    cut.lesson = lesson;
+// Calls `onRecord` with the places of each record of `lesson` as the one pass closes it, in order,
+// and returns the number of "*" in the whole text.
+template <class OnRecord>
+int scanLesson(const QString& lesson, OnRecord onRecord) {
+    int stars = 0;
     const QChar* d = lesson.constData();
     const qsizetype n = lesson.size();
     if (n > 0 && d[0] == u'*') {
-        ++cut.stars;
+        ++stars;
     }
     RecordPlaces places;
     places.begin = 1;
@@ -209,9 +209,9 @@ LessonCut cutLesson(const QString& lesson) {
             places.hasKeyMark = true;
             return;
         }
-        ++cut.stars;
+        ++stars;
         places.end = q;
-        cut.records.push_back(places);
+        onRecord(places);
         places = RecordPlaces{};
         places.begin = q + 1;
         places.hashes.fill(-1);
@@ -220,11 +220,12 @@ LessonCut cutLesson(const QString& lesson) {
         lastHash = -2;
     };
     forEachMark(d, 1, n, onHash, onOther);
-    return cut;
+    return stars;
 }
 
-CutRecord cutRecord(const LessonCut& cut, const RecordPlaces& places) {
-    const QStringView raw = QStringView(cut.lesson).mid(places.begin, places.end - places.begin);
+// Record `places` of `lesson` in its normal form.
+CutRecord cutRecordOf(QStringView lesson, const RecordPlaces& places) {
+    const QStringView raw = lesson.mid(places.begin, places.end - places.begin);
     CutRecord out;
     if (places.hasRunOf14) {
         out.record = raw.toString();
@@ -282,6 +283,32 @@ CutRecord cutRecord(const LessonCut& cut, const RecordPlaces& places) {
         out.hashPos[placed++] = static_cast<int>(raw.size()) + i + 1;
     }
     return out;
+}
+
+}  // namespace
+
+LessonCut cutLesson(const QString& lesson) {
+    LessonCut cut;
+    cut.lesson = lesson;
+    cut.stars =
+        scanLesson(lesson, [&cut](const RecordPlaces& places) { cut.records.push_back(places); });
+    return cut;
+}
+
+CutRecord cutRecord(const LessonCut& cut, const RecordPlaces& places) {
+    return cutRecordOf(cut.lesson, places);
+}
+
+CutLesson cutLessonRecords(const QString& lesson) {
+    CutLesson cut;
+    // About one record in every 64 characters, as the shortest records of a course run; the
+    // vector grows past that only for lessons of very short records.
+    cut.records.reserve(static_cast<size_t>(lesson.size() / 64 + 1));
+    cut.stars = scanLesson(lesson, [&](const RecordPlaces& places) {
+        // Made while the record's text is still in the cache from the scan.
+        cut.records.push_back(cutRecordOf(lesson, places));
+    });
+    return cut;
 }
 
 QStringList wordTokens(const QString& englishField) {

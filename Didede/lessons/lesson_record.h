@@ -121,6 +121,15 @@ struct CutRecord {
 // Record `places` of `cut` in its normal form.
 CutRecord cutRecord(const LessonCut& cut, const RecordPlaces& places);
 
+// Every record of a lesson text in its normal form, as the sentence loop takes them, and the
+// number of "*" in the text: what cutLesson and cutRecord give for each record, made in the same
+// one pass, each record as soon as the pass has closed it.
+struct CutLesson {
+    std::vector<CutRecord> records;  // in order
+    int stars = 0;                   // the number of "*" in the whole text
+};
+CutLesson cutLessonRecords(const QString& lesson);
+
 // The word tokens of an English field ("^" token "^" ... "^"): token n is the text between the
 // n-th and the (n+1)-th "^".
 QStringList wordTokens(const QString& englishField);

@@ -190,6 +190,23 @@ TEST(LessonText, OnePassSplitEqualsOneSearchAtATime) {
     }
 }
 
+TEST(LessonText, RecordsCutAsThePassClosesThemEqualOneSearchAtATime) {
+    for (const QString& lesson : generatedLessons()) {
+        const auto expected = reference::splitOneSearchAtATime(lesson);
+        const CutLesson cut = cutLessonRecords(lesson);
+        EXPECT_EQ(cut.stars, int(lesson.count(QLatin1Char('*'))));
+        const size_t turns = static_cast<size_t>(std::max(0, cut.stars - 1));
+        ASSERT_EQ(std::min(turns, cut.records.size()), expected.size()) << lesson.toStdString();
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const CutRecord& got = cut.records[i];
+            EXPECT_EQ(got.record, expected[i].record) << lesson.toStdString() << " #" << i;
+            EXPECT_EQ(got.hashPos, expected[i].hashPos) << lesson.toStdString() << " #" << i;
+            EXPECT_EQ(got.field(kDictationScoreField), expected[i].score)
+                << lesson.toStdString() << " #" << i;
+        }
+    }
+}
+
 TEST(LessonText, CutRecordReadsEachFieldLikeRecordField) {
     const QString lesson =
         QStringLiteral("*") +

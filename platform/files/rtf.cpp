@@ -245,15 +245,25 @@ int documentCodepageOf(int codepage) {
 // also tracks fonts, colours and the look of each run.
 class Reader {
   public:
-    Reader(QByteArrayView rtf, bool rich)
+    // `direct`: plain text decoded as it is read (see scanDirect); the reader gives up (failed())
+    // on anything that pass cannot decode exactly as the general one does.
+    Reader(QByteArrayView rtf, bool rich, bool direct = false)
         : p_(rtf.data()),
           end_(rtf.data() + rtf.size()),
           rich_(rich),
+          direct_(direct && !rich),
           // Body bytes never outnumber the document's bytes, so this buffer never overflows;
           // putByte() still flushes when it is full.
-          pending_(std::max<qsizetype>(rtf.size(), 16), Qt::Uninitialized) {}
+          pending_(std::max<qsizetype>(rtf.size(), 16), Qt::Uninitialized) {
+        if (direct_) {
+            // Never more characters than bytes: the text is written in place, never moved.
+            text_.reserve(rtf.size());
+        }
+    }
 
     void run();
+    // True when a direct reader met text it leaves to the general one.
+    bool failed() const { return failed_; }
 
     QString takeText() {
         flushBytes();
@@ -309,6 +319,12 @@ class Reader {
                stack_.back().destination == Destination::Body;
     }
     void scanPlainBody();
+    void scanDirect();
+    bool decodeDirect(const char* bytes, qsizetype length, char16_t** w);
+    void giveUp() {
+        failed_ = true;
+        p_ = end_;
+    }
     void closeRun();
     void dropFinalParagraphEnd();
     void lookChanging() {
@@ -322,6 +338,8 @@ class Reader {
     const char* p_;
     const char* end_;
     bool rich_;
+    bool direct_;
+    bool failed_ = false;
     std::vector<Group> stack_;
     int overflowDepth_ = 0;
     bool started_ = false;
@@ -384,6 +402,10 @@ qsizetype plainRunLength(const char* p, const char* end) {
 // the byte buffer, line ends skipped, until anything else comes.
 void Reader::scanPlainBody() {
     useCodepage(currentCodepage());
+    if (direct_ && pendingCodepage_ == 936) {
+        scanDirect();
+        return;
+    }
     const char* p = p_;
     char* out = pending_.data() + pendingLength_;
     char* const outEnd = pending_.data() + pending_.size();
@@ -424,6 +446,103 @@ void Reader::scanPlainBody() {
         finalParIsLast_ = false;
     }
     pendingLength_ = out - pending_.data();
+    p_ = p;
+}
+
+// Writes the characters of `length` bytes at `bytes` at `*w` and moves it past them; false when
+// they are not complete characters that decode exactly (the reader then gives up).
+bool Reader::decodeDirect(const char* bytes, qsizetype length, char16_t** w) {
+    const qsizetype written = decodeGb18030Covered(QByteArrayView(bytes, length), *w);
+    if (written < 0) {
+        giveUp();
+        return false;
+    }
+    *w += written;
+    return true;
+}
+
+// Writes `n` ASCII bytes at `p` as characters at `w`; false (with some written) at a byte that is
+// not ASCII.
+bool widenAscii(const char* p, qsizetype n, char16_t* w) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; n - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (_mm_movemask_epi8(v) != 0) {
+            return false;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w + i + 8), _mm_unpackhi_epi8(v, zero));
+    }
+#endif
+    for (; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(p[i]);
+        if (b >= 0x80) {
+            return false;
+        }
+        w[i] = b;
+    }
+    return true;
+}
+
+// The plain reader's hot loop for GB18030 text, with no byte buffer between the document and the
+// text: runs of ASCII are widened into the text as they stand, and each run of "\'hh" escapes is
+// decoded as soon as it ends. Every piece it decodes must be whole characters: a character whose
+// bytes are split between a run and an escape, or a damaged one, makes the reader give up, and
+// the document is read again by the general loop, which decodes such bytes together.
+void Reader::scanDirect() {
+    flushBytes();  // whatever came before, as whole characters
+    if (failed_) {
+        return;
+    }
+    const char* p = p_;
+    const qsizetype start = text_.size();
+    text_.resize(start + (end_ - p));  // within the capacity reserved: at most a character a byte
+    char16_t* const begin = reinterpret_cast<char16_t*>(text_.data()) + start;
+    char16_t* w = begin;
+    char* const escaped = pending_.data();  // empty now: the bytes of a run of escapes
+    while (p < end_) {
+        const qsizetype run = plainRunLength(p, end_);
+        if (widenAscii(p, run, w)) {
+            w += run;
+        } else if (!decodeDirect(p, run, &w)) {
+            return;
+        }
+        p += run;
+        if (p >= end_) {
+            break;
+        }
+        const char c = *p;
+        if (c == '\r' || c == '\n') {
+            ++p;
+            continue;
+        }
+        if (c != '\\') {
+            break;  // a group opens or closes
+        }
+        char* e = escaped;
+        while (end_ - p >= 4 && p[1] == '\'' && p[0] == '\\') {
+            const int hi = hexValue(p[2]);
+            const int lo = hexValue(p[3]);
+            if ((hi | lo) < 0) {
+                break;
+            }
+            *e++ = static_cast<char>(hi * 16 + lo);
+            p += 4;
+        }
+        if (e != escaped && !decodeDirect(escaped, e - escaped, &w)) {
+            return;
+        }
+        if (p < end_ && *p == '\\' &&
+            !(end_ - p >= 4 && p[1] == '\'' && hexValue(p[2]) >= 0 && hexValue(p[3]) >= 0)) {
+            break;  // a control word or symbol
+        }
+    }
+    text_.resize(start + (w - begin));
+    if (w != begin) {
+        finalParIsLast_ = false;
+    }
     p_ = p;
 }
 
@@ -632,6 +751,19 @@ void Reader::flushBytes() {
     }
     const QByteArrayView bytes(pending_.constData(), pendingLength_);
     pendingLength_ = 0;
+    if (pendingCodepage_ == 936 && direct_) {
+        // Only whole characters, so that the pieces decoded apart read as they would together.
+        const qsizetype start = text_.size();
+        text_.resize(start + bytes.size());
+        char16_t* w = reinterpret_cast<char16_t*>(text_.data()) + start;
+        const char16_t* const begin = w;
+        if (!decodeDirect(bytes.data(), bytes.size(), &w)) {
+            text_.resize(start);
+            return;
+        }
+        text_.resize(start + (w - begin));
+        return;
+    }
     if (pendingCodepage_ == 936) {
         decoder_.decodeInto(bytes, &text_);
         return;
@@ -1143,6 +1275,15 @@ bool looksLikeRtf(QByteArrayView bytes) {
 }
 
 QString rtfToPlainText(QByteArrayView rtf) {
+    {
+        // Our own documents, and nearly every other, decode as they are read.
+        Reader direct(rtf, false, true);
+        direct.run();
+        QString text = direct.takeText();
+        if (!direct.failed()) {
+            return text;
+        }
+    }
     Reader reader(rtf, false);
     reader.run();
     return reader.takeText();

@@ -108,14 +108,10 @@ bool isDigitByte(unsigned char b) {
     return b >= 0x30 && b <= 0x39;
 }
 
-// Appends the text of `bytes`; `slow` (made on first use) decodes pieces the tables do not cover.
-void decodeFast(QByteArrayView bytes, QString* out, std::optional<QStringDecoder>* slow) {
+// Writes the characters of `bytes` from `w` while every byte belongs to a complete character the
+// tables cover; the end of what was written, or nullptr at the first byte that is not.
+inline char16_t* decodeCovered(const unsigned char* p, const unsigned char* end, char16_t* w) {
     const Tables& table = tables();
-    const qsizetype start = out->size();
-    out->resize(start + bytes.size());  // never more characters than bytes
-    char16_t* w = reinterpret_cast<char16_t*>(out->data()) + start;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = p + bytes.size();
     while (p < end) {
         const unsigned char b = *p;
         if (b < 0x80) {
@@ -148,19 +144,37 @@ void decodeFast(QByteArrayView bytes, QString* out, std::optional<QStringDecoder
                 }
             }
         }
-        // Anything else (a damaged sequence, or no tables): the converter decodes the whole piece,
-        // so that damaged bytes come out exactly as it treats them.
-        out->resize(start);
-        if (!slow->has_value()) {
-            slow->emplace("GB18030", QStringConverter::Flag::Stateless);
-        }
-        out->append((**slow).decode(bytes));
+        return nullptr;
+    }
+    return w;
+}
+
+// Appends the text of `bytes`; `slow` (made on first use) decodes pieces the tables do not cover.
+void decodeFast(QByteArrayView bytes, QString* out, std::optional<QStringDecoder>* slow) {
+    const qsizetype start = out->size();
+    out->resize(start + bytes.size());  // never more characters than bytes
+    char16_t* const w = reinterpret_cast<char16_t*>(out->data()) + start;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (const char16_t* const written = decodeCovered(p, p + bytes.size(), w)) {
+        out->resize(start + (written - w));
         return;
     }
-    out->resize(w - reinterpret_cast<const char16_t*>(out->constData()));
+    // Anything else (a damaged sequence, or no tables): the converter decodes the whole piece, so
+    // that damaged bytes come out exactly as it treats them.
+    out->resize(start);
+    if (!slow->has_value()) {
+        slow->emplace("GB18030", QStringConverter::Flag::Stateless);
+    }
+    out->append((**slow).decode(bytes));
 }
 
 }  // namespace
+
+qsizetype decodeGb18030Covered(QByteArrayView bytes, char16_t* out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const char16_t* const written = decodeCovered(p, p + bytes.size(), out);
+    return written == nullptr ? -1 : written - out;
+}
 
 QString decodeGb18030(QByteArrayView bytes) {
     QString out;

@@ -14,6 +14,11 @@ namespace platform::files {
 
 // The text of GB18030 bytes.
 QString decodeGb18030(QByteArrayView bytes);
+// Writes the text of `bytes` to `out` (room for bytes.size() characters) and returns the number
+// of characters written, when every byte belongs to a complete character that decodes without
+// the general converter: the same characters decodeGb18030 gives. -1 for anything else (a
+// damaged or cut sequence), with `out` left in no particular state.
+qsizetype decodeGb18030Covered(QByteArrayView bytes, char16_t* out);
 // The GB18030 bytes of a text.
 QByteArray encodeGb18030(QStringView text);
 // The GB18030 code of one basic-plane character that is neither ASCII nor a surrogate, from the

@@ -267,6 +267,60 @@ TEST(Rtf, PlainReaderGivesTheTextOfTheRunReaderOnGeneratedDocuments) {
     }
 }
 
+TEST(Rtf, BodyBytesReadAsOneDecodedPieceWhereverTheirCharactersAreSplit) {
+    // Body text of one code page is decoded as one piece, whether its bytes stand as they are or
+    // as escapes, across line breaks in the source and plain groups: a character split between an
+    // escape and a literal byte, damaged or cut sequences and bytes outside ASCII standing as they
+    // are read as the decoder reads all the body bytes together.
+    struct Piece {
+        const char* rtf;
+        const char* body;
+    };
+    const Piece pieces[] = {
+        {"a", "a"},
+        {"abcdefghijklmnopqrstuvwxyz0123456789", "abcdefghijklmnopqrstuvwxyz0123456789"},
+        {"\\'d6\\'d0", "\xd6\xd0"},
+        {"\\'c4\\'e3\\'ba\\'c3", "\xc4\xe3\xba\xc3"},
+        {"\\'b0", "\xb0"},
+        {"A", "A"},
+        {"@", "@"},
+        {"\\'81\\'30", "\x81\x30"},
+        {"\\'81", "\x81"},
+        {"0", "0"},
+        {"\\'ff", "\xff"},
+        {"\\'80", "\x80"},
+        {"\\'84\\'31\\'95\\'33", "\x84\x31\x95\x33"},
+        {"\\'0d", "\x0d"},
+        {"\xb0\xa1", "\xb0\xa1"},
+        {"\xd6", "\xd6"},
+        {"\\{", "{"},
+        {"\r\n", ""},
+        {"{", ""},
+        {"}", ""}};
+    quint32 seed = 7;
+    auto next = [&seed](quint32 bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (int t = 0; t < 600; ++t) {
+        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936\\deff0\\pard ";
+        QByteArray body;
+        int depth = 0;
+        const int count = int(next(30));
+        for (int i = 0; i < count; ++i) {
+            const Piece& piece = pieces[next(std::size(pieces))];
+            if (piece.rtf[0] == '}' && depth == 0) {
+                continue;  // the document's own group stays open
+            }
+            depth += piece.rtf[0] == '{' ? 1 : piece.rtf[0] == '}' ? -1 : 0;
+            rtf += piece.rtf;
+            body += piece.body;
+        }
+        rtf += "}";
+        ASSERT_EQ(rtfToPlainText(rtf), decodeGb18030(body)) << rtf.constData();
+    }
+}
+
 TEST(Rtf, RunsRoundTrip) {
     QList<RichRun> runs;
     RichRun a;
