@@ -1301,6 +1301,77 @@ class Form1 : public platform::forms::Form {
 
   public:
     // =============================================================================================
+    // Window layout (Didede/layout/): the layout pass WinMax with the frame and the text panes,
+    // and the small placement routines.
+    // =============================================================================================
+
+    // Places every control of the window for its current size, mode and course (the window's size
+    // is final when it starts; the pass never changes it).
+    void WinMax();
+    // The caption strip panel by the mini-mode button (form1_placements.cpp).
+    void SetOptionPicture();
+    // The word tiles of sentence ordering in rows under the slots (form1_placements.cpp).
+    void SetPos();
+    // The frame (form1_frame.cpp): caption strip panel, tiles, corners and caption buttons; the
+    // left column's frame height; the edge pieces to the front; the separator's height.
+    void LayoutFrame();
+    void LayoutLeftColumnFrame();
+    void RaiseFrameEdges();
+    void LayoutSeparator();
+    // The text panes (form1_text_panes.cpp): viewports and canvases; the covered text's wrap
+    // width, scroll bars and bottom rows; viewport frames; the option button; the first sentence
+    // row of the full text; the new-word list's widths.
+    void LayoutTextPaneViewports();
+    void LayoutTextPaneWrapAndScrollBars();
+    void LayoutTextPaneFrames();
+    void LayoutOptionButton();
+    void LayoutFirstFullTextRow();
+    void LayoutWordListWidths();
+
+    Variant SenWrapWidth;    // wrap width of the sentence labels, in twips
+    Variant WriteWrapWidth;  // text width of the free-spelling area, in twips
+
+    // --- The layout pass's rules for the mode panels, the sentence block and the floating
+    // panels, in the order the pass runs them by area (empty until each is built) ---
+    // Mode panels and their hint rows.
+    void LayoutModePanelSizes();
+    void LayoutSentenceChineseSwitch();
+    void LayoutDictationPanel();
+    void LayoutDictationSettingsLink();
+    void LayoutCornerIconsAndWordFillPanel();
+    void LayoutOrderAndBackPanels();
+    void LayoutBackDictationLink();
+    void LayoutWordStudyCounter();
+    void LayoutLastHintRows();
+    // Sentence block and per-mode rows.
+    void LayoutNoteFirstSize();
+    void LayoutEnglishLine();
+    void LayoutChineseLinePlace();
+    void LayoutChineseLineSizeAndNote();
+    void LayoutSentenceCopiesAndWriteRows();
+    void LayoutDictationResultPanel();
+    void LayoutWordFillCueRow();
+    void LayoutWriteEnglishRow();
+    void LayoutWriteTypingBox();
+    void LayoutBackDictationMarkers();
+    void LayoutOrderSlotMarker();
+    void LayoutOrderingHints();
+    void LayoutBackInputArea();
+    void LayoutDoneMessages();
+    void LayoutOrderResultPanel();
+    // Video panel, floating panels and bottom strip.
+    void LayoutStatusRow();
+    void LayoutVideoPanelWidth();
+    void LayoutVideoPanelHeight();
+    void LayoutBackupVideoDisplay();
+    void LayoutLessonEndNotice();
+    void LayoutSubtitleNotice();
+    void LayoutFirstSentenceNotices();
+    void LayoutPlayBar();
+    void LayoutExamBanner();
+
+  public:
+    // =============================================================================================
     // Not built yet: the rest of the study modes and the sentence player; page click-to-read and
     // the current sentence; current word and the word timers; new words and word levels; dictionary
     // and word card; typing exercises; reverse dictation, ordering and choice tests; exam and
