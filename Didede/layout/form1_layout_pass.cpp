@@ -139,7 +139,7 @@ void Form1::WinMax() {
     SetMovieSizePlaceholder(*this);
     // 53. The video mode keeps its layout mark and shows its subtitle window.
     if (ModeIndex.toVal() == 5) {
-        VideoLayoutMode = 5;
+        LastLayoutMode = 5;
         form15().show();
     }
     // 54. The notebook course's tree again.

@@ -30,4 +30,9 @@ void SetUseNumPlaceholder(Form1& form) {
     note(form, "SetUseNum");
 }
 
+void VideoFollowUpTimerPlaceholder(Form1& form) {
+    form.Timer8.setEnabled(false);
+    note(form, "Timer8");
+}
+
 }  // namespace Didede

@@ -15,4 +15,7 @@ void SetChineseLabelPlaceholder(Form1& form);
 // The use counts of the current sentence shown.
 void SetUseNumPlaceholder(Form1& form);
 
+// The video window laid out again after a resize (Timer8's tick); switches the timer off.
+void VideoFollowUpTimerPlaceholder(Form1& form);
+
 }  // namespace Didede

@@ -306,7 +306,7 @@ class Form1 : public platform::forms::Form {
 
     Variant SavedSenIndex;    // the stored sentence, made current again in another order
     Variant TabModeIndex;     // the mode last chosen by the mode tabs
-    Variant VideoLayoutMode;  // 5 while the window is laid out for the video mode
+    Variant LastLayoutMode;  // 5 while the window is laid out for the video mode
     bool exiting_ = false;    // the saves of the exit have run
 
     platform::forms::CommandButton ExitCommand{this, QStringLiteral("ExitCommand")};
@@ -1330,6 +1330,49 @@ class Form1 : public platform::forms::Form {
 
     Variant SenWrapWidth;    // wrap width of the sentence labels, in twips
     Variant WriteWrapWidth;  // text width of the free-spelling area, in twips
+    Variant WordListCount;   // rows of the new-word list (set where the list is filled)
+
+    // --- Window modes, resize handling and grips (form1_window_modes.cpp, form1_resize.cpp,
+    // form1_grips.cpp) ---
+    // The re-layout chain every size change ends in: the pass, then the sentence order and the
+    // current sentence again when the order is not the lesson's.
+    void tnk();
+    // The maximised window (screen-wide, the screen's height less the taskbar) and the normal
+    // window at its remembered rectangle; both end in tnk.
+    void MaxCommand_Click();
+    void NormalCommand_Click();
+    // The normal rectangle for a freshly loaded lesson (9390 high), then the pass.
+    void WinSize();
+    void MaxCommand_MouseMove();
+    void NormalCommand_MouseMove();
+    // The window's Resize event: the size limits, the video windows, the edge controls and the
+    // visible one of the maximise and restore buttons.
+    void Form_Resize();
+    // The grips: the corner Image9(1), the right edge Label1(237), the bottom edge Label1(238).
+    void Image9_MouseMove(int index, int button, int shift, float x, float y);
+    void Image9_MouseUp(int index, int button, int shift, float x, float y);
+    void Label1_MouseMove(int index, int button, int shift, float x, float y);
+    void Label1_MouseUp(int index, int button, int shift, float x, float y);
+    // The controls of the frame, the caption buttons and the grips (called once by the
+    // constructor).
+    void DesignLayoutControls();
+
+    // Frame tiles (member 0 designed, the rest made by the pass): caption strip, bottom edge,
+    // left edge, right edge; the corner pieces and the size grip.
+    platform::forms::ControlArray<platform::forms::Image> FaceImage{this,
+                                                                    QStringLiteral("FaceImage")};
+    platform::forms::ControlArray<platform::forms::Image> Image5{this, QStringLiteral("Image5")};
+    platform::forms::ControlArray<platform::forms::Image> Image8{this, QStringLiteral("Image8")};
+    platform::forms::ControlArray<platform::forms::Image> Image14{this, QStringLiteral("Image14")};
+    platform::forms::ControlArray<platform::forms::Image> Image9{this, QStringLiteral("Image9")};
+    // The minimise button beside the maximise and restore buttons; the covered text's option
+    // button; the one-shot follow-up of the video window after a resize (100 ms).
+    platform::forms::CommandButton MiniCommand{this, QStringLiteral("MiniCommand")};
+    platform::forms::CommandButton OptionCommand{this, QStringLiteral("OptionCommand")};
+    platform::forms::Timer Timer8{this, QStringLiteral("Timer8")};
+    // The rule labels under the rows of the new-word list (member 0 is the template).
+    platform::forms::ControlArray<platform::forms::Label> WordLineLabel{
+        this, QStringLiteral("WordLineLabel")};
 
     // --- The layout pass's rules for the mode panels, the sentence block and the floating
     // panels, in the order the pass runs them by area (empty until each is built) ---
