@@ -784,8 +784,17 @@ void Control::applyAll() {
     widget_->setVisible(c_.visible);
 }
 
+namespace {
+quint64 geometryWriteCount = 0;
+}  // namespace
+
+quint64 Control::geometryWrites() {
+    return geometryWriteCount;
+}
+
 void Control::applyGeometry() {
     if (widget_) {
+        ++geometryWriteCount;
         widget_->setGeometry(twipsToPixels(c_.left), twipsToPixels(c_.top),
                              std::max(0, twipsToPixels(c_.width)),
                              std::max(0, twipsToPixels(c_.height)));

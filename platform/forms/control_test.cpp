@@ -43,4 +43,16 @@ TEST_F(ControlsTest, ClickOnAControlDoesNotReachTheWindow) {
     EXPECT_TRUE(f.log.contains(QStringLiteral("Form_Click")));
 }
 
+TEST_F(ControlsTest, GeometryWritesCountTheChangesThatReachAWidget) {
+    auto& f = form();
+    f.load();
+    Label& label = f.Label8(0);
+    const quint64 start = Control::geometryWrites();
+    label.setLeft(label.left() + 15);
+    label.move(30, 45, 600, 300);
+    EXPECT_EQ(Control::geometryWrites() - start, 2U);
+    label.setLeft(30);  // unchanged: nothing reaches the widget
+    EXPECT_EQ(Control::geometryWrites() - start, 2U);
+}
+
 }  // namespace
