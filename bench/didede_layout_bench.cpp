@@ -20,6 +20,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
+#include "platform/forms/geometry_writes.h"
 
 namespace {
 
@@ -107,9 +108,9 @@ int main(int argc, char** argv) {
     // The geometry writes of one pass, then both figures side by side from the same run.
     Didede::Form1& f = openedForm();
     passAtNextWidth(f);
-    const quint64 before = platform::forms::Control::geometryWrites();
+    const quint64 before = platform::forms::platform::forms::geometryWrites();
     passAtNextWidth(f);
-    const quint64 writes = platform::forms::Control::geometryWrites() - before;
+    const quint64 writes = platform::forms::platform::forms::geometryWrites() - before;
     const double pass = medianMs(20, [&] { passAtNextWidth(f); });
 
     QWidget host;

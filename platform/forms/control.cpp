@@ -1,6 +1,7 @@
 #include "platform/forms/control.h"
 
 #include "platform/forms/control_array.h"
+#include "platform/forms/geometry_writes.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -788,7 +789,7 @@ namespace {
 quint64 geometryWriteCount = 0;
 }  // namespace
 
-quint64 Control::geometryWrites() {
+quint64 geometryWrites() {
     return geometryWriteCount;
 }
 

@@ -162,9 +162,6 @@ class Control {
     bool fontStrikethrough() const;
     void setFontStrikethrough(bool on);
 
-    // How many position and size changes have reached a widget in this process (for measuring a
-    // layout's cost against the toolkit's own).
-    static quint64 geometryWrites();
     // 0 brings the control to the front of its siblings, 1 sends it to the back.
     void zOrder(int position = 0);
     // Gives the control the keyboard focus (when its window is shown).

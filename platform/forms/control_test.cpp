@@ -1,4 +1,5 @@
 #include "platform/forms/control.h"
+#include "platform/forms/geometry_writes.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +48,12 @@ TEST_F(ControlsTest, GeometryWritesCountTheChangesThatReachAWidget) {
     auto& f = form();
     f.load();
     Label& label = f.Label8(0);
-    const quint64 start = Control::geometryWrites();
+    const quint64 start = geometryWrites();
     label.setLeft(label.left() + 15);
     label.move(30, 45, 600, 300);
-    EXPECT_EQ(Control::geometryWrites() - start, 2U);
+    EXPECT_EQ(geometryWrites() - start, 2U);
     label.setLeft(30);  // unchanged: nothing reaches the widget
-    EXPECT_EQ(Control::geometryWrites() - start, 2U);
+    EXPECT_EQ(geometryWrites() - start, 2U);
 }
 
 }  // namespace
