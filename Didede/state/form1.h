@@ -304,10 +304,10 @@ class Form1 : public platform::forms::Form {
     // The design of the start-up's and the exit's controls and the window's close and unload.
     void DesignStartupControls();
 
-    Variant SavedSenIndex;    // the stored sentence, made current again in another order
-    Variant TabModeIndex;     // the mode last chosen by the mode tabs
+    Variant SavedSenIndex;   // the stored sentence, made current again in another order
+    Variant TabModeIndex;    // the mode last chosen by the mode tabs
     Variant LastLayoutMode;  // 5 while the window is laid out for the video mode
-    bool exiting_ = false;    // the saves of the exit have run
+    bool exiting_ = false;   // the saves of the exit have run
 
     platform::forms::CommandButton ExitCommand{this, QStringLiteral("ExitCommand")};
     platform::forms::Label mailLabel{this, QStringLiteral("mailLabel")};
