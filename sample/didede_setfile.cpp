@@ -6,9 +6,10 @@
 // Didede starts on a copy of the sample folder (its first start; the null audio output), the
 // mode becomes sentence browse (value 3 = 2) with read count 3 (value 10) and the pause code 2000
 // (value 11) that plays on (value 25 = 1) into the next lesson (value 73 ticked), the full text's
-// read count (value 14) at least 1 so that a click on the page plays its sentence, and SetDat saves
-// the settings; only that file is copied back into the sample folder, which otherwise stays as it
-// was written.
+// read count (value 14) at least 1 so that a click on the page plays its sentence, the normal
+// window (value 6 "0") with its rectangle unset (values 129 to 132 "0"), and SetDat saves the
+// settings; only that file is copied back into the sample folder, which otherwise stays as it was
+// written.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
         // The full text and the page play a clicked sentence once.
         if (!(f.AllReadCount.toVal() >= 1)) {
             f.AllReadCount = 1;
+        }
+        // The normal window (value 6), its rectangle not yet set (values 129 to 132): the first
+        // start centres it on any screen.
+        f.WindowsMode = QStringLiteral("0");
+        for (platform::runtime::Variant* tm : {&f.TM19, &f.TM20, &f.TM21, &f.TM22}) {
+            *tm = QStringLiteral("0");
         }
         saved = f.SetDat();
         platform::forms::Forms::reset();

@@ -223,7 +223,8 @@ TEST_F(ClosingSteps, AMissingLessonRunsTheLastPhasesOnThePreviousLesson) {
     EXPECT_EQ(f.om.toVal(), 3);
     EXPECT_TRUE(f.Timer25(23).enabled());
     EXPECT_EQ(f.Label1(365).caption(), QStringLiteral("x")) << "no summaries on this road";
-    for (const char* name : {"SetPos", "WinMax", "LessonShowOrder", "C18", "c20"}) {
+    // The layout pass marks itself by its SetUseNum.
+    for (const char* name : {"SetUseNum", "LessonShowOrder", "C18", "c20"}) {
         EXPECT_TRUE(log.contains(QString::fromLatin1(name))) << name;
     }
 }

@@ -2,6 +2,7 @@
 // variant and the per-mode set-up, the notebook and self-built menus, the high-water marks, the
 // video size by the course, the window laid out for its state and the full-screen layout.
 #include "Didede/catalogue/video_courses.h"
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/lessons/opening_end_fixture.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
@@ -274,42 +275,50 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
         const char* windowsMode;
         int mode;
         QString course;
-        QStringList layout;  // the layout calls in order
+        int passes;  // runs of the layout pass
         bool maximised;
     } cases[] = {
-        {"maximised", "1", 1, course(1), {"WinMax"}, true},
-        {"normal", "0", 1, course(1), {"WinSize", "WinMax"}, false},
-        {"maximised, mini window", "1", 12, course(1), {}, false},
-        {"maximised, mini window, notebook", "1", 12, notebook, {"WinMax"}, true},
-        {"maximised, notebook", "1", 2, notebook, {"WinMax", "WinMax"}, true},
-        {"normal, notebook", "0", 3, notebook, {"WinSize", "WinMax", "WinSize", "WinMax"}, false},
+        {"maximised", "1", 1, course(1), 1, true},
+        {"normal", "0", 1, course(1), 1, false},
+        {"maximised, mini window", "1", 12, course(1), 0, false},
+        {"maximised, mini window, notebook", "1", 12, notebook, 1, true},
+        {"maximised, notebook", "1", 2, notebook, 2, true},
+        {"normal, notebook", "0", 3, notebook, 2, false},
     };
     writeAllCourses();
     Form1& f = opened();
     const float r = f.DpiRatio;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        f.ModeIndex = c.mode;
+        f.WindowsMode = QStringLiteral("0");
         f.move(300, 200, 9000, 7000);
         f.MaxCommand.setVisible(true);
         f.NormalCommand.setVisible(false);
         f.WindowsMode = QString::fromLatin1(c.windowsMode);
-        f.ModeIndex = c.mode;
         f.CurrentBook = c.course;
         log.clear();
         f.VideoSizeAndWindowState();
-        QStringList layout = log;
-        layout.removeIf([](const QString& name) { return name != "WinMax" && name != "WinSize"; });
-        EXPECT_EQ(layout, c.layout);
+        // The layout pass calls SetUseNum once per run.
+        EXPECT_EQ(log.count(QStringLiteral("SetUseNum")), c.passes);
         if (c.maximised) {
             EXPECT_EQ(f.left(), 0);
             EXPECT_EQ(f.top(), 0);
-            EXPECT_FLOAT_EQ(f.width(), platform::forms::Screen::width());
+            // Never narrower than the window's minimum width.
+            const float screen = platform::forms::Screen::width();
+            EXPECT_FLOAT_EQ(f.width(), c.mode == 12 ? screen : std::max(screen, 15090 * r));
             EXPECT_FLOAT_EQ(f.height(), 9390 * r);
             EXPECT_FALSE(f.MaxCommand.isVisible());
             EXPECT_TRUE(f.NormalCommand.isVisible());
-        } else {
+        } else if (c.mode == 12) {
             EXPECT_EQ(f.left(), 300);
             EXPECT_EQ(f.width(), 9000);
+            EXPECT_TRUE(f.MaxCommand.isVisible());
+        } else {
+            // The normal rectangle of a lesson load: the remembered width, 9390 high.
+            EXPECT_FLOAT_EQ(f.width(),
+                            std::max(layout::storedTwips(f.TM21), static_cast<float>(15090 * r)));
+            EXPECT_FLOAT_EQ(f.height(), 9390 * r);
             EXPECT_TRUE(f.MaxCommand.isVisible());
         }
         // The notebook places its tree; any other course its video window.

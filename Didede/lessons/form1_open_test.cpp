@@ -15,16 +15,15 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
     Form1& f = opened();
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
-    // first finishing phase, the window state and the closing steps.
-    const QStringList marks = {"DownLoadBook",     "SenPlaySound", "SetPos",
-                               "SetWordButtons",   "SetNoteVideo", "LoadWordList",
-                               "ListMode",         "WinSize",      "WinMax",
-                               "SetOptionPicture", "ClickText",    "LoadLen",
-                               "LessonShowOrder",  "C18",          "c20"};
-    const QStringList finishing = {
-        "SetPos", "SetWordButtons",   "SetNoteVideo", "LoadWordList", "ListMode",        "WinSize",
-        "WinMax", "SetOptionPicture", "ClickText",    "LoadLen",      "LessonShowOrder", "C18",
-        "c20"};
+    // first finishing phase, the window state (the layout pass calls SetNoteVideo and SetUseNum)
+    // and the closing steps.
+    const QStringList marks = {"DownLoadBook",    "SenPlaySound", "SetWordButtons",
+                               "SetNoteVideo",    "LoadWordList", "ListMode",
+                               "SetUseNum",       "ClickText",    "LoadLen",
+                               "LessonShowOrder", "C18",          "c20"};
+    const QStringList finishing = {"SetWordButtons",  "SetNoteVideo", "LoadWordList", "ListMode",
+                                   "SetNoteVideo",    "SetUseNum",    "ClickText",    "LoadLen",
+                                   "LessonShowOrder", "C18",          "c20"};
     f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();

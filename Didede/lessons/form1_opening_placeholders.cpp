@@ -33,25 +33,12 @@ void VideoReadCommandClickPlaceholder(Form1& form) {
     note(form, "VideoReadCommandClick");
 }
 
-void SetPosPlaceholder(Form1& form) {
-    note(form, "SetPos");
-}
-
 void SetWordButtonsPlaceholder(Form1& form) {
     note(form, "SetWordButtons");
 }
 
 void SetNoteVideoPlaceholder(Form1& form) {
     note(form, "SetNoteVideo");
-}
-
-void WinSizePlaceholder(Form1& form) {
-    note(form, "WinSize");
-    WinMaxPlaceholder(form);
-}
-
-void SetOptionPicturePlaceholder(Form1& form) {
-    note(form, "SetOptionPicture");
 }
 
 void AllScrPlaceholder(Form1& form) {

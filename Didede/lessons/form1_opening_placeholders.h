@@ -15,16 +15,10 @@ void PointEnglishPlaceholder(Form1& form);
 void PointEnglishChinesePlaceholder(Form1& form);
 // Starts the video from the current sentence (the video mode's read button).
 void VideoReadCommandClickPlaceholder(Form1& form);
-// Places the sentence-count labels under the subtitle strip.
-void SetPosPlaceholder(Form1& form);
 // Enables the word buttons by whether the lesson has new words.
 void SetWordButtonsPlaceholder(Form1& form);
 // The notebook's video window for the source course of its sentence.
 void SetNoteVideoPlaceholder(Form1& form);
-// The saved normal window rectangle applied, then the layout pass (WinMaxPlaceholder).
-void WinSizePlaceholder(Form1& form);
-// Places the options panel at the right edge of the window.
-void SetOptionPicturePlaceholder(Form1& form);
 // The video mode's full-screen layout, and the subtitle words of the current sentence.
 void AllScrPlaceholder(Form1& form);
 void xdpPlaceholder(Form1& form);

@@ -10,13 +10,6 @@ namespace Didede {
 
 class Form1;
 
-// --- Phases of the lesson opening ---
-// The window's layout pass, only its steps that lay out the text views, in their order: the
-// full-text canvas height, the re-lay in the stored style, the scroll controls, both views brought
-// to the current sentence, the first sentence row of the full text (lesson order) and the canvas
-// height again.
-void WinMaxPlaceholder(Form1& form);
-
 // --- Procedures of other subsystems the opening and the tree call ---
 // Rebuilds the key-sentence-only view.
 void ShowKeySenPlaceholder(Form1& form);

@@ -77,7 +77,7 @@ void Form1::PlaySpanAndModeHooks() {
     }
 
     // 5-6.
-    SetPosPlaceholder(*this);
+    SetPos();
     GetWordPlaceholder(*this);
     SetWordButtonsPlaceholder(*this);
     PlaceModeShapeIcon();

@@ -47,7 +47,7 @@ void Form1::VideoSizeAndWindowState() {
     }
 
     // 5-8.
-    SetOptionPicturePlaceholder(*this);
+    SetOptionPicture();
     SetMovieSizePlaceholder(*this);
     if (form2().AllScreen.caption() == QStringLiteral("退出全屏") &&
         equalsOrUnevaluable(ModeIndex, 5)) {
@@ -76,9 +76,9 @@ void Form1::ApplyWindowState() {
         move(0, 0);
         setWidth(platform::forms::Screen::width());
         setHeight(9390 * DpiRatio);
-        WinMaxPlaceholder(*this);
+        WinMax();
     } else {
-        WinSizePlaceholder(*this);
+        WinSize();
     }
 }
 

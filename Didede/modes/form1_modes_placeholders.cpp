@@ -43,10 +43,6 @@ void SetVideoWindowPlaceholder(Form1& form) {
     note(form, QStringLiteral("SetVideoWindow"));
 }
 
-void tnkPlaceholder(Form1& form) {
-    note(form, QStringLiteral("tnk"));
-}
-
 void GetWordPlaceholder(Form1& form) {
     note(form, QStringLiteral("GetWord"));
 }

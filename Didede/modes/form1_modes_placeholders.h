@@ -28,8 +28,6 @@ void VideoCourseLayoutPlaceholder(Form1& form);
 void SetNoteTreeViewPlaceholder(Form1& form);
 // The video player window for the course and the screen mode.
 void SetVideoWindowPlaceholder(Form1& form);
-// The window layout after a change of the video window.
-void tnkPlaceholder(Form1& form);
 // The current word of the word panels.
 void GetWordPlaceholder(Form1& form);
 // The cue panel's rows and its five cue labels.

@@ -151,7 +151,7 @@ void Form1::Option4_MouseUp() {
     SetVideoWindowPlaceholder(*this);
     VideoSizeZoomPlaceholder(*this);
     SetMovieSizePlaceholder(*this);
-    tnkPlaceholder(*this);
+    tnk();
     RebuildSubtitleOverlay();
 }
 

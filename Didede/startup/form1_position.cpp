@@ -52,7 +52,7 @@ void Form1::RestoreStudyPosition() {
         ModeIndex = platform::runtime::val(*v);
     }
     TabModeIndex = ModeIndex;
-    VideoLayoutMode = ModeIndex;
+    LastLayoutMode = ModeIndex;
     if (const auto v = SetFileValue(8)) {
         ClickMode = *v;
     }

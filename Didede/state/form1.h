@@ -304,10 +304,10 @@ class Form1 : public platform::forms::Form {
     // The design of the start-up's and the exit's controls and the window's close and unload.
     void DesignStartupControls();
 
-    Variant SavedSenIndex;    // the stored sentence, made current again in another order
-    Variant TabModeIndex;     // the mode last chosen by the mode tabs
-    Variant VideoLayoutMode;  // 5 while the window is laid out for the video mode
-    bool exiting_ = false;    // the saves of the exit have run
+    Variant SavedSenIndex;   // the stored sentence, made current again in another order
+    Variant TabModeIndex;    // the mode last chosen by the mode tabs
+    Variant LastLayoutMode;  // 5 while the window is laid out for the video mode
+    bool exiting_ = false;   // the saves of the exit have run
 
     platform::forms::CommandButton ExitCommand{this, QStringLiteral("ExitCommand")};
     platform::forms::Label mailLabel{this, QStringLiteral("mailLabel")};
@@ -1366,6 +1366,120 @@ class Form1 : public platform::forms::Form {
     // The rectangle and underline field last cut by PlacePageRegion in this opening.
     QString pageRectField_;
     QString pageLineField_;
+
+  public:
+    // =============================================================================================
+    // Window layout (Didede/layout/): the layout pass WinMax with the frame and the text panes,
+    // and the small placement routines.
+    // =============================================================================================
+
+    // Places every control of the window for its current size, mode and course (the window's size
+    // is final when it starts; the pass never changes it).
+    void WinMax();
+    // The caption strip panel by the mini-mode button (form1_placements.cpp).
+    void SetOptionPicture();
+    // The word tiles of sentence ordering in rows under the slots (form1_placements.cpp).
+    void SetPos();
+    // The frame (form1_frame.cpp): caption strip panel, tiles, corners and caption buttons; the
+    // left column's frame height; the edge pieces to the front; the separator's height.
+    void LayoutFrame();
+    void LayoutLeftColumnFrame();
+    void RaiseFrameEdges();
+    void LayoutSeparator();
+    // The text panes (form1_text_panes.cpp): viewports and canvases; the covered text's wrap
+    // width, scroll bars and bottom rows; viewport frames; the option button; the first sentence
+    // row of the full text; the new-word list's widths.
+    void LayoutTextPaneViewports();
+    void LayoutTextPaneWrapAndScrollBars();
+    void LayoutTextPaneFrames();
+    void LayoutOptionButton();
+    void LayoutFirstFullTextRow();
+    void LayoutWordListWidths();
+
+    Variant SenWrapWidth;    // wrap width of the sentence labels, in twips
+    Variant WriteWrapWidth;  // text width of the free-spelling area, in twips
+    Variant WordListCount;   // rows of the new-word list (set where the list is filled)
+
+    // --- Window modes, resize handling and grips (form1_window_modes.cpp, form1_resize.cpp,
+    // form1_grips.cpp) ---
+    // The re-layout chain every size change ends in: the pass, then the sentence order and the
+    // current sentence again when the order is not the lesson's.
+    void tnk();
+    // The maximised window (screen-wide, the screen's height less the taskbar) and the normal
+    // window at its remembered rectangle; both end in tnk.
+    void MaxCommand_Click();
+    void NormalCommand_Click();
+    // The normal rectangle for a freshly loaded lesson (9390 high), then the pass.
+    void WinSize();
+    void MaxCommand_MouseMove();
+    void NormalCommand_MouseMove();
+    // The window's Resize event: the size limits, the video windows, the edge controls and the
+    // visible one of the maximise and restore buttons.
+    void Form_Resize();
+    // The grips: the corner Image9(1), the right edge Label1(237), the bottom edge Label1(238).
+    void Image9_MouseMove(int index, int button, int shift, float x, float y);
+    void Image9_MouseUp(int index, int button, int shift, float x, float y);
+    void Label1_MouseMove(int index, int button, int shift, float x, float y);
+    void Label1_MouseUp(int index, int button, int shift, float x, float y);
+    // The controls of the frame, the caption buttons and the grips (called once by the
+    // constructor).
+    void DesignLayoutControls();
+
+    // Frame tiles (member 0 designed, the rest made by the pass): caption strip, bottom edge,
+    // left edge, right edge; the corner pieces and the size grip.
+    platform::forms::ControlArray<platform::forms::Image> FaceImage{this,
+                                                                    QStringLiteral("FaceImage")};
+    platform::forms::ControlArray<platform::forms::Image> Image5{this, QStringLiteral("Image5")};
+    platform::forms::ControlArray<platform::forms::Image> Image8{this, QStringLiteral("Image8")};
+    platform::forms::ControlArray<platform::forms::Image> Image14{this, QStringLiteral("Image14")};
+    platform::forms::ControlArray<platform::forms::Image> Image9{this, QStringLiteral("Image9")};
+    // The minimise button beside the maximise and restore buttons; the covered text's option
+    // button; the one-shot follow-up of the video window after a resize (100 ms).
+    platform::forms::CommandButton MiniCommand{this, QStringLiteral("MiniCommand")};
+    platform::forms::CommandButton OptionCommand{this, QStringLiteral("OptionCommand")};
+    platform::forms::Timer Timer8{this, QStringLiteral("Timer8")};
+    // The rule labels under the rows of the new-word list (member 0 is the template).
+    platform::forms::ControlArray<platform::forms::Label> WordLineLabel{
+        this, QStringLiteral("WordLineLabel")};
+
+    // --- The layout pass's rules for the mode panels, the sentence block and the floating
+    // panels, in the order the pass runs them by area (empty until each is built) ---
+    // Mode panels and their hint rows.
+    void LayoutModePanelSizes();
+    void LayoutSentenceChineseSwitch();
+    void LayoutDictationPanel();
+    void LayoutDictationSettingsLink();
+    void LayoutCornerIconsAndWordFillPanel();
+    void LayoutOrderAndBackPanels();
+    void LayoutBackDictationLink();
+    void LayoutWordStudyCounter();
+    void LayoutLastHintRows();
+    // Sentence block and per-mode rows.
+    void LayoutNoteFirstSize();
+    void LayoutEnglishLine();
+    void LayoutChineseLinePlace();
+    void LayoutChineseLineSizeAndNote();
+    void LayoutSentenceCopiesAndWriteRows();
+    void LayoutDictationResultPanel();
+    void LayoutWordFillCueRow();
+    void LayoutWriteEnglishRow();
+    void LayoutWriteTypingBox();
+    void LayoutBackDictationMarkers();
+    void LayoutOrderSlotMarker();
+    void LayoutOrderingHints();
+    void LayoutBackInputArea();
+    void LayoutDoneMessages();
+    void LayoutOrderResultPanel();
+    // Video panel, floating panels and bottom strip.
+    void LayoutStatusRow();
+    void LayoutVideoPanelWidth();
+    void LayoutVideoPanelHeight();
+    void LayoutBackupVideoDisplay();
+    void LayoutLessonEndNotice();
+    void LayoutSubtitleNotice();
+    void LayoutFirstSentenceNotices();
+    void LayoutPlayBar();
+    void LayoutExamBanner();
 
   public:
     // =============================================================================================

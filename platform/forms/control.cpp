@@ -1,6 +1,7 @@
 #include "platform/forms/control.h"
 
 #include "platform/forms/control_array.h"
+#include "platform/forms/geometry_writes.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -793,8 +794,17 @@ void Control::applyAll() {
     widget_->setVisible(c_.visible);
 }
 
+namespace {
+quint64 geometryWriteCount = 0;
+}  // namespace
+
+quint64 geometryWrites() {
+    return geometryWriteCount;
+}
+
 void Control::applyGeometry() {
     if (widget_) {
+        ++geometryWriteCount;
         widget_->setGeometry(twipsToPixels(c_.left), twipsToPixels(c_.top),
                              std::max(0, twipsToPixels(c_.width)),
                              std::max(0, twipsToPixels(c_.height)));

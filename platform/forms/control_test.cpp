@@ -1,4 +1,5 @@
 #include "platform/forms/control.h"
+#include "platform/forms/geometry_writes.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,16 @@ TEST_F(ControlsTest, WindowSizeSetAgainStillRunsResize) {
     f.setWidth(f.width());
     f.setHeight(f.height());
     EXPECT_EQ(resizes, 2) << "a window's size is always applied: the user may have changed it";
+TEST_F(ControlsTest, GeometryWritesCountTheChangesThatReachAWidget) {
+    auto& f = form();
+    f.load();
+    Label& label = f.Label8(0);
+    const quint64 start = geometryWrites();
+    label.setLeft(label.left() + 15);
+    label.move(30, 45, 600, 300);
+    EXPECT_EQ(geometryWrites() - start, 2U);
+    label.setLeft(30);  // unchanged: nothing reaches the widget
+    EXPECT_EQ(geometryWrites() - start, 2U);
 }
 
 }  // namespace

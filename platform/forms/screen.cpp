@@ -8,6 +8,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/fonts.h"
+#include "platform/runtime/numbers.h"
 
 namespace platform::forms {
 
@@ -66,6 +67,14 @@ float Screen::taskbarHeight() {
     const QRect full = screenGeometry();
     const QRect a = availableGeometry();
     return pixelsToTwips(std::max(0, full.bottom() - a.bottom()));
+}
+
+qint16 GetTaskbarHeight() {
+    const double screenPixels = Screen::height() / Screen::twipsPerPixelX();
+    const QRectF area = Screen::workArea();
+    const double areaBottom = (area.y() + area.height()) / Screen::twipsPerPixelY();
+    // A result that does not fit 16 bits cannot come from a real screen; no task bar is assumed.
+    return runtime::cInt(screenPixels - areaBottom).value_or(0);
 }
 
 QStringList Screen::fonts() {

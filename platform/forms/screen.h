@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace platform::forms {
 
@@ -36,6 +37,11 @@ class Screen {
     // own, so headless tests can place windows on a known screen; an empty `screen` ends it.
     static void setSimulatedGeometry(const QRect& screen, const QRect& workArea);
 };
+
+// The screen's height in pixels minus the bottom edge of the work area, rounded half to even as a
+// 16-bit integer: a bottom task bar's height, 0 when the task bar sits elsewhere or hides itself.
+// Callers turn it into twips as the result × 15 × their DPI factor.
+qint16 GetTaskbarHeight();
 
 class Clipboard {
   public:

@@ -1,0 +1,95 @@
+// The design of the frame, the caption buttons and the grips: the window has no border of its own
+// and draws its edges with tiles the layout pass repeats along them. Every value is in twips at
+// 96 dpi; the display scaling multiplies them at start like every design value.
+#include "Didede/layout/form1_layout_placeholders.h"
+#include "Didede/state/form1.h"
+
+namespace Didede {
+
+namespace {
+
+// Member `index` of `array`, made when the design has not made it yet.
+template <class T>
+T& designMember(platform::forms::ControlArray<T>& array, int index) {
+    return array.isLoaded(index) ? array(index) : array.add(index);
+}
+
+}  // namespace
+
+void Form1::DesignLayoutControls() {
+    const float w = width();
+    const float h = height();
+    setBorderStyle(0);
+
+    // Tile 0 of each edge; each is longer along its edge than the 60 twips neighbours overlap.
+    FaceImage.add(0).move(0, 0, 1500, 435);
+    Image8.add(0).move(0, 435, 60, 1500);
+    Image14.add(0).move(w - 60, 435, 60, 1500);
+    Image5.add(0).move(0, h - 60, 1500, 60);
+    for (platform::forms::ControlArray<platform::forms::Image>* tiles :
+         {&FaceImage, &Image8, &Image14, &Image5}) {
+        (*tiles)(0).setStretch(true);
+    }
+    // The corner pieces: bottom left, the size grip at the bottom right, top right.
+    Image9.add(0).move(0, h - 300, 300, 300);
+    Image9.add(1).move(w - 240, h - 240, 240, 240);
+    Image9.add(2).move(w - 300, 0, 300, 435);
+    Image9.onMouseMove([this](int index, int button, int shift, float x, float y) {
+        Image9_MouseMove(index, button, shift, x, y);
+    });
+    Image9.onMouseUp([this](int index, int button, int shift, float x, float y) {
+        Image9_MouseUp(index, button, shift, x, y);
+    });
+    // The border lines that are also the right and the bottom grips.
+    designMember(Label1, 237).move(w - 30, 0, 30, h);
+    designMember(Label1, 238).move(0, h - 30, w, 30);
+    Label1.onMouseMove([this](int index, int button, int shift, float x, float y) {
+        Label1_MouseMove(index, button, shift, x, y);
+    });
+    Label1.onMouseUp([this](int index, int button, int shift, float x, float y) {
+        Label1_MouseUp(index, button, shift, x, y);
+    });
+    // The bottom line's label, the separator between the left column and the panels.
+    designMember(Label1, 52).move(3090, h - 290, 2400, 240);
+    designMember(Label1, 112).move(3030, 435, 15, h - 840);
+    Label1(112).setBackColor(platform::forms::rgb(200, 200, 200));
+
+    // The caption strip panel of text links and the panel after it.
+    designMember(Picture7, 7).move(w - 1830 - 1200, 60, 1200, 300);
+    designMember(Picture7, 52).move(w - 1830, 60, 1200, 300);
+    designMember(Picture7, 36).setVisible(false);
+
+    // The caption buttons from the right: exit, maximise or restore, minimise.
+    ExitCommand.move(w - 435 - 60, 30, 435, 315);
+    MaxCommand.move(ExitCommand.left() - 375, 30, 375, 315);
+    NormalCommand.move(MaxCommand.left(), 30, 375, 315);
+    MiniCommand.move(MaxCommand.left() - 375, 30, 375, 315);
+    MaxCommand.onClick([this] { MaxCommand_Click(); });
+    NormalCommand.onClick([this] { NormalCommand_Click(); });
+    MaxCommand.onMouseMove([this](int, int, float, float) { MaxCommand_MouseMove(); });
+    NormalCommand.onMouseMove([this](int, int, float, float) { NormalCommand_MouseMove(); });
+    // A double click on the caption strip switches between the two window modes.
+    FaceImage.onDblClick([this](int) {
+        if (MaxCommand.isVisible()) {
+            MaxCommand_Click();
+        } else {
+            NormalCommand_Click();
+        }
+    });
+
+    // The covered text's option button and the new-word list's rules.
+    OptionCommand.setContainer(&TextModePicture);
+    OptionCommand.move(6000, 6600, 1200, 300);
+    WordLineLabel.add(0).move(0, 300, 6000, 15);
+    for (int i : {134, 135, 140}) {
+        designMember(Label1, i);
+    }
+
+    // The follow-up of the video window after a resize.
+    Timer8.setInterval(100);
+    Timer8.setEnabled(false);
+    Timer8.onTimer([this] { VideoFollowUpTimerPlaceholder(*this); });
+    onResize([this] { Form_Resize(); });
+}
+
+}  // namespace Didede

@@ -1,0 +1,28 @@
+// Helpers shared by the window layout files.
+#pragma once
+
+#include <optional>
+
+#include "platform/runtime/variant.h"
+
+namespace Didede {
+class Form1;
+}
+
+namespace Didede::layout {
+
+// The caption buttons from the right end: exit (a margin from the right edge), then maximise or
+// restore at one place, then minimise.
+void placeCaptionButtons(Form1& form);
+
+// The taskbar's height in twips at DPI factor `r`; nothing when its height in twips at 96 dpi
+// does not fit 16 bits (no real screen gives that).
+std::optional<float> taskbarTwips(float r);
+// A stored place that counts as not set: empty, not a number, or 0.
+bool positionUnset(const platform::runtime::Variant& stored);
+// A stored size that counts as not set: as above, or 500 twips or less.
+bool sizeUnset(const platform::runtime::Variant& stored);
+// The numeric value of a stored place or size.
+float storedTwips(const platform::runtime::Variant& stored);
+
+}  // namespace Didede::layout

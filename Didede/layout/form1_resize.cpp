@@ -1,0 +1,110 @@
+// The window's Resize event. It runs at every size change, whether the window is shown or not
+// (the first lesson is laid out before the window shows), and inside the assignment that changed
+// the size; its own size changes (the minimum width, the height cap) run it again, at most two
+// levels deep. The video and subtitle windows follow only while the window is shown.
+#include <optional>
+
+#include "Didede/layout/form1_layout_p.h"
+#include "Didede/sound/video_form.h"
+#include "Didede/state/form1.h"
+#include "Didede/video/form15.h"
+#include "platform/forms/screen.h"
+
+namespace Didede {
+
+namespace {
+
+constexpr int kMinimised = 1;
+
+}  // namespace
+
+namespace layout {
+
+void placeCaptionButtons(Form1& form) {
+    const float r = form.DpiRatio;
+    form.ExitCommand.setLeft(form.width() - form.ExitCommand.width() - 60 * r);
+    form.MaxCommand.setLeft(form.ExitCommand.left() - form.MaxCommand.width());
+    form.NormalCommand.setLeft(form.MaxCommand.left());
+    form.MiniCommand.setLeft(form.MaxCommand.left() - form.MiniCommand.width());
+}
+
+}  // namespace layout
+
+void Form1::Form_Resize() {
+    const float r = DpiRatio;
+    const bool mini = ModeIndex.toVal() == 12;
+    const bool video = ModeIndex.toVal() == 5;
+    const bool minimised = windowState() == kMinimised;
+
+    // 1. The minimum width outside the mini window.
+    if (!mini && width() < 15090 * r) {
+        setWidth(15090 * r);
+    }
+
+    if (isVisible()) {
+        Form15& subtitles = form15();
+        // 2. The video window of the default engine: shown only in the video mode of a video
+        // course.
+        if (!Option3.value()) {
+            VideoForm& host = videoForm();
+            if (!mini && IsVideoCourse() && video) {
+                host.show(this);
+            } else {
+                host.hide();
+            }
+        }
+        // 3. The follow-up of the video window, and the subtitle window with the main window.
+        if (!minimised) {
+            Timer8.setEnabled(true);
+            if (video) {
+                subtitles.show();
+            }
+        } else if (video) {
+            subtitles.hide();
+        }
+        // 4. The subtitle window's bottom edge on the video's.
+        if (!Option3.value()) {
+            const VideoForm& host = videoForm();
+            subtitles.setTop(host.top() + host.height() - subtitles.height());
+        } else {
+            subtitles.setTop(top() + VideoModePicture.top() + Picture8.top() + Picture8.height() -
+                             subtitles.height());
+        }
+    }
+
+    // 5. The controls anchored to the right and the bottom.
+    if (!minimised) {
+        SetOptionPicture();
+        Label1(52).setTop(height() - (WinOrder.toVal() == 0 ? 290 : 335) * r);
+        layout::placeCaptionButtons(*this);
+        Image14(0).setLeft(width() - Image14(0).width());
+        Image9(2).setLeft(width() - Image9(2).width());
+    }
+
+    // 6. The visible one of the two buttons. The maximised mode always offers the restore button,
+    // also where the height cap keeps the window below the screen's height.
+    bool maximised = true;
+    if (WindowsMode.toText() != QStringLiteral("1")) {
+        if (const std::optional<float> taskbar = layout::taskbarTwips(r)) {
+            const float fullHeight = platform::forms::Screen::height() - *taskbar;
+            maximised = width() == platform::forms::Screen::width() && height() == fullHeight;
+        }
+    }
+    MaxCommand.setVisible(!maximised);
+    NormalCommand.setVisible(maximised);
+
+    // 7. The grip and the border lines on the edges.
+    Image9(1).move(width() - Image9(1).width(), height() - Image9(1).height());
+    Image9(1).zOrder(0);
+    Label1(237).setLeft(width() - Label1(237).width());
+    Label1(237).setHeight(height());
+    Label1(238).move(0, height() - Label1(238).height());
+    Label1(238).setWidth(width());
+
+    // 8. The height cap.
+    if (height() > 9420 * r) {
+        setHeight(9390 * r);
+    }
+}
+
+}  // namespace Didede

@@ -1,0 +1,194 @@
+// The window modes and the resize handling as the user meets them: the first lesson's normal
+// rectangle, maximise and restore on screens of several sizes and taskbars, the minimum width,
+// the height cap, damaged stored rectangles, and the re-layout chain in a sentence order.
+#include "Didede/layout/form1_layout_p.h"
+#include "Didede/layout/layout_fixture.h"
+#include "Didede/video/form15.h"
+#include "platform/testing/user_actions.h"
+
+namespace Didede {
+namespace {
+
+using platform::forms::Screen;
+using WindowModes = LayoutTest;
+
+TEST_F(WindowModes, FirstLessonWithoutAStoredRectangleIsCentredAtTheMinimumWidth) {
+    for (const char* unset : {"", "0"}) {
+        SCOPED_TRACE(unset);
+        Form1& f = shown();
+        const float r = f.DpiRatio;
+        f.WindowsMode = QStringLiteral("0");
+        for (Variant* tm : {&f.TM19, &f.TM20, &f.TM21, &f.TM22}) {
+            *tm = QString::fromLatin1(unset);
+        }
+        EXPECT_FLOAT_EQ(r, 96.0F / static_cast<float>(Screen::logicalDpi()));
+        f.WinSize();
+        // At 96 dpi on 1280 × 1024: 15090 × 9390 at 2055, 3100.
+        EXPECT_FLOAT_EQ(f.width(), 15090 * r);
+        EXPECT_FLOAT_EQ(f.height(), 9390 * r);
+        EXPECT_FLOAT_EQ(f.left(), Screen::width() / 2 - 15090 * r / 2);
+        EXPECT_FLOAT_EQ(f.top(), Screen::height() / 2 - 9390 * r / 2 + 115 * r);
+        // The defaults are stored back as numbers; the width as asked, not as widened.
+        EXPECT_TRUE(f.TM21.isNumber());
+        EXPECT_FLOAT_EQ(static_cast<float>(f.TM21.toVal()), 13890 * r);
+        EXPECT_FLOAT_EQ(static_cast<float>(f.TM22.toVal()), 8880 * r);
+        EXPECT_TRUE(f.MaxCommand.isVisible());
+        EXPECT_FALSE(f.NormalCommand.isVisible());
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(WindowModes, MaximiseFillsTheScreenLessTheTaskbarWithinTheLimits) {
+    const struct {
+        const char* name;
+        int width, height, taskbar;
+    } cases[] = {
+        {"1280 x 1024, 40-px taskbar: the height cap", 1280, 1024, 40},
+        {"1280 x 600, 30-px taskbar: the whole height", 1280, 600, 30},
+        {"800 wide: the minimum width", 800, 600, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = shown();
+        const float r = f.DpiRatio;
+        setScreen(c.width, c.height, c.taskbar);
+        platform::testing::click(f.MaxCommand);
+        EXPECT_EQ(f.WindowsMode.toText(), QStringLiteral("1"));
+        EXPECT_FLOAT_EQ(f.left(), 0);
+        EXPECT_FLOAT_EQ(f.top(), 0);
+        EXPECT_FLOAT_EQ(f.width(), std::max(Screen::width(), 15090 * r));
+        EXPECT_FLOAT_EQ(f.height(), std::min(Screen::height() - taskbar(f, c.taskbar), 9390 * r));
+        // The maximised window offers the restore button, also below the screen's height.
+        EXPECT_FALSE(f.MaxCommand.isVisible());
+        EXPECT_TRUE(f.NormalCommand.isVisible());
+        // Maximising again gives the same window.
+        const QRectF once(f.left(), f.top(), f.width(), f.height());
+        f.MaxCommand_Click();
+        EXPECT_EQ(QRectF(f.left(), f.top(), f.width(), f.height()), once);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(WindowModes, RestoringTwiceGivesTheSameRectangle) {
+    Form1& f = shown();
+    const float r = f.DpiRatio;
+    setScreen(1280, 1024, 40);
+    f.MaxCommand_Click();
+    for (Variant* tm : {&f.TM19, &f.TM20, &f.TM21, &f.TM22}) {
+        *tm = QStringLiteral("0");
+    }
+    platform::testing::click(f.NormalCommand);
+    EXPECT_EQ(f.WindowsMode.toText(), QStringLiteral("0"));
+    EXPECT_FLOAT_EQ(f.width(), 15090 * r);
+    EXPECT_FLOAT_EQ(f.height(), 8880 * r);
+    EXPECT_FLOAT_EQ(f.left(), Screen::width() / 2 - 15090 * r / 2);
+    EXPECT_FLOAT_EQ(f.top(), (Screen::height() - taskbar(f, 40)) / 2 - 8880 * r / 2);
+    EXPECT_FLOAT_EQ(static_cast<float>(f.TM21.toVal()), 13890 * r);
+    EXPECT_TRUE(f.MaxCommand.isVisible());
+    EXPECT_FALSE(f.NormalCommand.isVisible());
+    const QRectF once(f.left(), f.top(), f.width(), f.height());
+    f.NormalCommand_Click();
+    EXPECT_EQ(QRectF(f.left(), f.top(), f.width(), f.height()), once);
+    // The caption strip's double click maximises again, and restores.
+    platform::testing::doubleClick(f.FaceImage(0));
+    EXPECT_EQ(f.WindowsMode.toText(), QStringLiteral("1"));
+    platform::testing::doubleClick(f.FaceImage(0));
+    EXPECT_EQ(QRectF(f.left(), f.top(), f.width(), f.height()), once);
+}
+
+TEST_F(WindowModes, DamagedStoredRectanglesCountAsUnsetAndPlacesStayOnTheScreen) {
+    const struct {
+        const char* name;
+        const char *left, *top, *width, *height;
+        bool centred;
+    } cases[] = {
+        {"not numbers", "abc", "x1", "wide", "?", true},
+        {"sizes of 500 or less", "0", "0", "500", "-20", true},
+        {"far off the screen", "99999", "-99999", "16000", "7000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = shown();
+        const float r = f.DpiRatio;
+        f.TM19 = QString::fromLatin1(c.left);
+        f.TM20 = QString::fromLatin1(c.top);
+        f.TM21 = QString::fromLatin1(c.width);
+        f.TM22 = QString::fromLatin1(c.height);
+        f.NormalCommand_Click();
+        if (c.centred) {
+            EXPECT_FLOAT_EQ(f.width(), 15090 * r);
+            EXPECT_FLOAT_EQ(f.height(), 8880 * r);
+            EXPECT_FLOAT_EQ(f.left(), Screen::width() / 2 - 15090 * r / 2);
+            EXPECT_FLOAT_EQ(static_cast<float>(f.TM21.toVal()), 13890 * r);
+        } else {
+            EXPECT_FLOAT_EQ(f.width(), 16000);
+            // 1500 of the caption strip stays on the screen; the stored place stays as read.
+            EXPECT_FLOAT_EQ(f.left(), Screen::width() - 1500 * r);
+            EXPECT_FLOAT_EQ(f.top(), 0);
+            EXPECT_EQ(f.TM19.toText(), QStringLiteral("99999"));
+            EXPECT_EQ(f.TM20.toText(), QStringLiteral("-99999"));
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(WindowModes, ResizeKeepsTheLimitsAndTheEdgesOnTheWindow) {
+    Form1& f = shown();
+    const float r = f.DpiRatio;
+    f.WindowsMode = QStringLiteral("0");
+    f.setWidth(9000);
+    EXPECT_FLOAT_EQ(f.width(), 15090 * r);
+    f.setHeight(9420 * r);
+    EXPECT_FLOAT_EQ(f.height(), 9420 * r);
+    f.setHeight(9421 * r);
+    EXPECT_FLOAT_EQ(f.height(), 9390 * r);
+    f.setWidth(20000);
+    EXPECT_FLOAT_EQ(f.Label1(237).left(), 20000 - f.Label1(237).width());
+    EXPECT_FLOAT_EQ(f.Label1(237).height(), f.height());
+    EXPECT_FLOAT_EQ(f.Label1(238).width(), 20000);
+    EXPECT_FLOAT_EQ(f.Label1(238).top(), f.height() - f.Label1(238).height());
+    EXPECT_FLOAT_EQ(f.Image9(1).left(), 20000 - f.Image9(1).width());
+    EXPECT_FLOAT_EQ(f.ExitCommand.left() + f.ExitCommand.width(), 20000 - 60 * r);
+    EXPECT_FLOAT_EQ(f.MaxCommand.left(), f.ExitCommand.left() - f.MaxCommand.width());
+    EXPECT_FLOAT_EQ(f.NormalCommand.left(), f.MaxCommand.left());
+    EXPECT_FLOAT_EQ(f.MiniCommand.left(), f.MaxCommand.left() - f.MiniCommand.width());
+    EXPECT_FLOAT_EQ(f.Label1(52).top(), f.height() - (f.WinOrder.toVal() == 0 ? 290 : 335) * r);
+    EXPECT_TRUE(f.Timer8.enabled());
+    // The mini window keeps any width.
+    f.ModeIndex = 12;
+    f.setWidth(4000);
+    EXPECT_FLOAT_EQ(f.width(), 4000);
+}
+
+TEST_F(WindowModes, ALaterSentenceOrderIsRestoredAndPlayedAgainAfterMaximising) {
+    Form1& f = shown();
+    f.om = 2;
+    f.f = 2;
+    f.ModeIndex = 3;  // the covered text plays every sentence it comes to
+    const qsizetype before = playerCommands().size();
+    f.MaxCommand_Click();
+    EXPECT_EQ(f.f.toVal(), 2);
+    EXPECT_GT(playerCommands().size(), before) << "the current sentence plays again";
+    // In lesson order the re-layout leaves playback alone.
+    f.om = 1;
+    const qsizetype again = playerCommands().size();
+    f.NormalCommand_Click();
+    EXPECT_EQ(playerCommands().size(), again);
+}
+
+TEST_F(WindowModes, TheVideoModeKeepsItsLayoutMarkAndShowsTheSubtitleWindow) {
+    Form1& f = shown();
+    f.LastLayoutMode = 0;
+    form15().hide();
+    f.ModeIndex = 2;
+    f.WinMax();
+    EXPECT_EQ(f.LastLayoutMode.toVal(), 0);
+    EXPECT_FALSE(form15().isVisible());
+    f.ModeIndex = 5;
+    f.WinMax();
+    EXPECT_EQ(f.LastLayoutMode.toVal(), 5);
+    EXPECT_TRUE(form15().isVisible());
+}
+
+}  // namespace
+}  // namespace Didede

@@ -1,0 +1,139 @@
+// Didede's layout pass: WinMax on a 1,000-sentence lesson with the window alternately 15090 and
+// 19200 twips (× DpiRatio) wide, beside as many setGeometry calls on shown plain QLabels (two
+// rectangles alternating) as the pass made geometry writes through the forms layer, measured in
+// the same run. Goal: the pass at most twice the plain geometry calls.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/book_list_file.h"
+#include "Didede/catalogue/course_catalogue.h"
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/state/form1.h"
+#include "platform/files/paths.h"
+#include "platform/forms/geometry_writes.h"
+
+namespace {
+
+constexpr int kSentences = 1000;
+
+QString course() {
+    return Didede::catalogue::gradeBookCourses().first();
+}
+
+// A lesson of kSentences records of ten word tokens each, with Chinese and timings.
+QString makeLesson() {
+    QStringList records;
+    for (int i = 1; i <= kSentences; ++i) {
+        QString english = QStringLiteral("^");
+        for (int w = 1; w <= 10; ++w) {
+            english += QStringLiteral("word%1$word%1$$$$$^").arg(w);
+        }
+        english += QStringLiteral(".^");
+        records << english + QStringLiteral(u"#孩子们每天放学后都在花园里玩耍。#") +
+                       QString::number(i * 3.5) + QLatin1Char('#') +
+                       QString::number(i * 3.5 + 3.2) + QLatin1Char('#');
+    }
+    return Didede::lessons::joinRecords(records);
+}
+
+// The main window shown with the lesson open (its start-up opens it).
+Didede::Form1& openedForm() {
+    static QTemporaryDir dir;
+    static Didede::Form1* form = [] {
+        platform::files::setProgramFolder(dir.path());
+        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
+        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
+        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
+        Didede::catalogue::saveBookListFile(
+            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
+        Didede::lessons::saveLessonFile(course(), 1, makeLesson());
+        Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+        f.load();
+        f.show();
+        return &f;
+    }();
+    return *form;
+}
+
+// One pass at the next of the two widths.
+void passAtNextWidth(Didede::Form1& f) {
+    static bool wide = false;
+    wide = !wide;
+    f.setWidth((wide ? 19200 : 15090) * f.DpiRatio);
+    f.WinMax();
+}
+
+void BM_LayoutPass(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    for (auto _ : state) {
+        passAtNextWidth(f);
+    }
+    state.counters["sentences"] = f.AllSenCount.toVal();
+}
+BENCHMARK(BM_LayoutPass)->Unit(benchmark::kMillisecond);
+
+// The median of `runs` timings of `step`, in ms.
+template <class Step>
+double medianMs(int runs, Step step) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    // The geometry writes of one pass, then both figures side by side from the same run.
+    Didede::Form1& f = openedForm();
+    passAtNextWidth(f);
+    const quint64 before = platform::forms::platform::forms::geometryWrites();
+    passAtNextWidth(f);
+    const quint64 writes = platform::forms::platform::forms::geometryWrites() - before;
+    const double pass = medianMs(20, [&] { passAtNextWidth(f); });
+
+    QWidget host;
+    host.resize(1280, 1024);
+    std::vector<std::unique_ptr<QLabel>> labels;
+    for (int i = 0; i < 200; ++i) {
+        labels.push_back(std::make_unique<QLabel>(QStringLiteral("label"), &host));
+    }
+    host.show();
+    bool second = false;
+    const double plain = medianMs(20, [&] {
+        second = !second;
+        for (quint64 i = 0; i < writes; ++i) {
+            labels[i % labels.size()]->setGeometry(second ? QRect(10, 10, 100, 20)
+                                                          : QRect(20, 30, 140, 24));
+        }
+    });
+    std::printf(
+        "layout pass on a %d-sentence lesson: %.3f ms (%llu geometry writes); as many plain "
+        "setGeometry calls: %.3f ms; ratio %.2f (goal <= 2)\n",
+        kSentences, pass, static_cast<unsigned long long>(writes), plain, pass / plain);
+
+    benchmark::Shutdown();
+    platform::forms::Forms::reset();
+    return 0;
+}
