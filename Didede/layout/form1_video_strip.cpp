@@ -65,6 +65,11 @@ void Form1::LayoutFirstSentenceNotices() {
 }
 
 void Form1::LayoutPlayBar() {
+    // The video-edition link at the lower right, once the caption strip is in its final place;
+    // its Top stays the design's.
+    if (loaded({&Label1(230)})) {
+        Label1(230).setLeft(width() - Label1(230).width() - 250 * DpiRatio);
+    }
     // 8. The play bar centred under the video area.
     Picture4.setLeft(wholeHalf(VideoModePicture.width()) - wholeHalf(Picture4.width()));
 }
