@@ -155,8 +155,8 @@ TEST_F(LayoutGroups, TheHintRowsCarryTheirCaptions) {
 TEST_F(LayoutGroups, TheBackupVideoDisplayIsCentredByWholeTwipHalves) {
     Form1& f = withPlainLesson(1);
     f.DpiRatio = 1;
-    // A video area 8955 wide: the window 8955 + 120 + 90 wider than the panel's Left.
-    f.setWidth(f.VideoModePicture.left() + 8955 + 120 + 90);
+    // A video area 8955 wide: the panel's Left 8955 + 120 + 90 short of the window's width.
+    f.VideoModePicture.setLeft(f.width() - 8955 - 120 - 90);
     f.Picture9.setWidth(4001);
     f.LayoutVideoPanelWidth();
     EXPECT_FLOAT_EQ(f.Picture8.width(), 8955);
