@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
         for (platform::runtime::Variant* tm : {&f.TM19, &f.TM20, &f.TM21, &f.TM22}) {
             *tm = QStringLiteral("0");
         }
+        // Saved as never started (value 47 "0"), so a new user's first start shows the usage
+        // note.
+        f.StartCount = 0;
         saved = f.SetDat();
         platform::forms::Forms::reset();
     }

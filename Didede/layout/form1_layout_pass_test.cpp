@@ -137,7 +137,8 @@ TEST_F(LayoutPass, AMissingCellEndsTheStripAndThePassStillCompletes) {
     f.AllSenCount = 5;
     f.SetFocusTimer.setEnabled(false);
     f.WinMax();
-    EXPECT_FLOAT_EQ(f.Label3(2).width(), 9000.0F / 5 + 15 * f.DpiRatio);
+    // The pass gives the video area its width from the window before the strip is cut.
+    EXPECT_FLOAT_EQ(f.Label3(2).width(), f.Picture8.width() / 5 + 15 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.Label3(4).width(), 100) << "after the gap nothing moves";
     EXPECT_FLOAT_EQ(f.Picture7(36).top(), 77);
     EXPECT_TRUE(f.SetFocusTimer.enabled()) << "the pass went on";

@@ -138,6 +138,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignPageControls();
     DesignSentenceClosingControls();
     DesignLayoutControls();
+    // Last: it makes only the layout's members that the designs above have not made.
+    DesignLayoutGroupControls();
 
     onLoad([this] { Form_Load(); });
     // The exit: any close of the window runs the exit button (Didede/startup/form1_exit.cpp).

@@ -1510,6 +1510,23 @@ class Form1 : public platform::forms::Form {
     // The course whose study list RichTextBox4 holds: saves of the list go there and nowhere else.
     QString studyListCourse_;
     Variant scratchSlot_;
+
+  public:
+    // --- The layout rules of the mode panels, the sentence block and the floating panels
+    // (Didede/layout/form1_mode_panels.cpp, form1_sentence_block.cpp, form1_video_strip.cpp), and
+    // the deferred start pass (form1_win_timer.cpp) ---
+    // The controls those rules place that no other design makes, and WinTimer's handler.
+    void DesignLayoutGroupControls();
+    // The first tick of WinTimer after the start: the start pass, once.
+    void WinTimer_Timer();
+    // Wraps a label of the sentence block wider than SenLineWidth into lines of `lineHeight` at
+    // that width; a width of 0 or less leaves it on one line.
+    void WrapBlockLabel(platform::forms::Label& label, float lineHeight);
+    // The dictation settings link on the dictation panel's bottom row.
+    platform::forms::Label WriteSetLabel{this, QStringLiteral("WriteSetLabel")};
+    Variant WordHintCount;   // hint letters of the current word given in word study
+    Variant BackIndex;       // the current blank of reverse dictation
+    Variant OrderSlotIndex;  // the next slot of sentence ordering
 };
 
 }  // namespace Didede
