@@ -108,9 +108,9 @@ int main(int argc, char** argv) {
     // The geometry writes of one pass, then both figures side by side from the same run.
     Didede::Form1& f = openedForm();
     passAtNextWidth(f);
-    const quint64 before = platform::forms::platform::forms::geometryWrites();
+    const quint64 before = platform::forms::geometryWrites();
     passAtNextWidth(f);
-    const quint64 writes = platform::forms::platform::forms::geometryWrites() - before;
+    const quint64 writes = platform::forms::geometryWrites() - before;
     const double pass = medianMs(20, [&] { passAtNextWidth(f); });
 
     QWidget host;

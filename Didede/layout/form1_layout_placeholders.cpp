@@ -22,14 +22,6 @@ void SetCuePlaceholder(Form1& form) {
     note(form, "SetCue");
 }
 
-void SetChineseLabelPlaceholder(Form1& form) {
-    note(form, "SetChineseLabel");
-}
-
-void SetUseNumPlaceholder(Form1& form) {
-    note(form, "SetUseNum");
-}
-
 void VideoFollowUpTimerPlaceholder(Form1& form) {
     form.Timer8.setEnabled(false);
     note(form, "Timer8");

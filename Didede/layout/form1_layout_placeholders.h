@@ -2,6 +2,9 @@
 // has given the window a log (Form1::placeholderLog) it records its own name there.
 #pragma once
 
+// SetChineseLabel and SetUseNum, which the sentence change calls too.
+#include "Didede/sentence/form1_sentence_placeholders.h"
+
 namespace Didede {
 
 class Form1;
@@ -10,10 +13,6 @@ class Form1;
 void SenWordWrapPlaceholder(Form1& form);
 // The word-fill cue row filled for the current word.
 void SetCuePlaceholder(Form1& form);
-// The Chinese labels of the ordering and reverse-dictation panels placed.
-void SetChineseLabelPlaceholder(Form1& form);
-// The use counts of the current sentence shown.
-void SetUseNumPlaceholder(Form1& form);
 
 // The video window laid out again after a resize (Timer8's tick); switches the timer off.
 void VideoFollowUpTimerPlaceholder(Form1& form);

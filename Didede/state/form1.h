@@ -1524,9 +1524,7 @@ class Form1 : public platform::forms::Form {
     void WrapBlockLabel(platform::forms::Label& label, float lineHeight);
     // The dictation settings link on the dictation panel's bottom row.
     platform::forms::Label WriteSetLabel{this, QStringLiteral("WriteSetLabel")};
-    Variant WordHintCount;   // hint letters of the current word given in word study
-    Variant BackIndex;       // the current blank of reverse dictation
-    Variant OrderSlotIndex;  // the next slot of sentence ordering
+    Variant WordHintCount;  // hint letters of the current word given in word study
 };
 
 }  // namespace Didede

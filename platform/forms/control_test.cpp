@@ -116,6 +116,8 @@ TEST_F(ControlsTest, WindowSizeSetAgainStillRunsResize) {
     f.setWidth(f.width());
     f.setHeight(f.height());
     EXPECT_EQ(resizes, 2) << "a window's size is always applied: the user may have changed it";
+}
+
 TEST_F(ControlsTest, GeometryWritesCountTheChangesThatReachAWidget) {
     auto& f = form();
     f.load();
