@@ -351,7 +351,13 @@ TEST_F(SampleDidede, SteppingThroughALessonMarksEverySentenceAndRecordsThePass) 
     const QString title = QStringLiteral("Unit 2 Colours");
     f.CurrentBook = course;
     f.LessonIndex = 2;
-    f.Label1(13).setCaption(title);
+    // The lesson's title comes from its node in the course tree.
+    for (int node = 1; node <= f.TreeView1.nodeCount(); ++node) {
+        if (f.TreeView1.nodeText(node) == title) {
+            f.NodeIndex = node;
+        }
+    }
+    ASSERT_EQ(f.TreeView1.nodeText(static_cast<int>(f.NodeIndex.toVal())), title);
     f.StartSenIndex = 1;
     f.ModeIndex = 2;
     f.om = 1;  // lesson order, as a settings file without a stored order gives at start
@@ -377,7 +383,6 @@ TEST_F(SampleDidede, SteppingThroughALessonMarksEverySentenceAndRecordsThePass) 
     for (const QString& record : records) {
         EXPECT_EQ(lessons::recordField(record, 14), QStringLiteral("■")) << record.toStdString();
     }
-    GTEST_SKIP() << "the sample lesson's completed pass does not reach its study-list entry yet";
     EXPECT_EQ(lessons::studyListField(entry(), 8), QStringLiteral("□"));
     EXPECT_EQ(lessons::studyListField(entry(), 9), QStringLiteral("▲"));
     // Back to the first sentence: no second pass.
