@@ -411,11 +411,14 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
             EXPECT_FALSE(Didede::lessons::readStudyListFile(name)) << course.name;
         } else {
             // A run of the program on this folder stamps the first-study date of the lesson it
-            // opens; the list is otherwise as made.
+            // opens and saves its study figures; the list is otherwise as made.
             QString list = Didede::lessons::readStudyListFile(name).value_or(QString());
             for (const QString& title : titles) {
-                list = Didede::lessons::setStudyListField(list, title,
-                                                          Didede::lessons::kStudyFirstDate, {});
+                for (const auto field :
+                     {Didede::lessons::kStudyFirstDate, Didede::lessons::kStudyShare,
+                      Didede::lessons::kStudyAverage}) {
+                    list = Didede::lessons::setStudyListField(list, title, field, {});
+                }
             }
             EXPECT_EQ(list, Didede::lessons::buildStudyList(titles)) << course.name;
         }

@@ -351,9 +351,16 @@ TEST_F(SampleDidede, SteppingThroughALessonMarksEverySentenceAndRecordsThePass) 
     const QString title = QStringLiteral("Unit 2 Colours");
     f.CurrentBook = course;
     f.LessonIndex = 2;
-    f.Label1(13).setCaption(title);
+    // The lesson's title comes from its node in the course tree.
+    for (int node = 1; node <= f.TreeView1.nodeCount(); ++node) {
+        if (f.TreeView1.nodeText(node) == title) {
+            f.NodeIndex = node;
+        }
+    }
+    ASSERT_EQ(f.TreeView1.nodeText(static_cast<int>(f.NodeIndex.toVal())), title);
     f.StartSenIndex = 1;
     f.ModeIndex = 2;
+    f.om = 1;  // lesson order, as a settings file without a stored order gives at start
     f.LoadData();
     ASSERT_EQ(f.AllSenCount.toVal(), 3);
     ASSERT_EQ(f.f.toVal(), 1);

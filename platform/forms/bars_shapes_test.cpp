@@ -13,6 +13,7 @@ namespace {
 
 using namespace platform::forms;
 using platform::forms::fixtures::ControlsTest;
+using platform::forms::fixtures::GeometryEventCount;
 namespace actions = platform::testing;
 
 TEST_F(ControlsTest, ScrollBarRefusesValuesOutOfRange) {
@@ -57,21 +58,6 @@ TEST_F(ControlsTest, LineTakesNoMouseEvents) {
     EXPECT_EQ(f.Line1.x2(), 1500.0f);
 }
 
-// Counts the moves and resizes a widget receives.
-class GeometryEvents : public QObject {
-  public:
-    explicit GeometryEvents(QWidget* w) { w->installEventFilter(this); }
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
-            ++count;
-        }
-        return false;
-    }
-};
-
 TEST_F(ControlsTest, LinePointsPlaceTheLineAsItsFourEndsAndOnlyWhenTheyChange) {
     auto& f = form();
     f.show();  // a hidden window's widgets get their moves and resizes when it shows
@@ -107,7 +93,7 @@ TEST_F(ControlsTest, LinePointsPlaceTheLineAsItsFourEndsAndOnlyWhenTheyChange) {
         EXPECT_EQ(line.height(), height) << c.name;
         EXPECT_EQ(line.widget()->geometry(), fourSetters) << c.name;
 
-        GeometryEvents events(line.widget());
+        GeometryEventCount events(line.widget());
         line.setPoints(c.x1, c.y1, c.x2, c.y2);
         EXPECT_EQ(events.count, 0) << c.name << ": an unchanged line stays where it is";
         line.setPoints(c.x1 + 150, c.y1, c.x2 + 150, c.y2);

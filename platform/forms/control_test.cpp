@@ -15,6 +15,7 @@ namespace {
 
 using namespace platform::forms;
 using platform::forms::fixtures::ControlsTest;
+using platform::forms::fixtures::GeometryEventCount;
 namespace actions = platform::testing;
 
 TEST_F(ControlsTest, FormWithKeyPreviewSeesTheKeyFirst) {
@@ -46,21 +47,6 @@ TEST_F(ControlsTest, ClickOnAControlDoesNotReachTheWindow) {
     actions::click(f);
     EXPECT_TRUE(f.log.contains(QStringLiteral("Form_Click")));
 }
-
-// Counts the moves and resizes a widget receives.
-class GeometryEventCount : public QObject {
-  public:
-    explicit GeometryEventCount(QWidget* w) { w->installEventFilter(this); }
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
-            ++count;
-        }
-        return false;
-    }
-};
 
 TEST_F(ControlsTest, PlaceAndSizeAControlAlreadyHasLeaveItsWidgetAlone) {
     auto& f = form();

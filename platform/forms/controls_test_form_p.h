@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QObject>
 #include <QStringList>
+#include <QWidget>
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
@@ -14,6 +17,21 @@
 #include "platform/testing/virtual_clock.h"
 
 namespace platform::forms::fixtures {
+
+// Counts the moves and resizes a widget receives.
+class GeometryEventCount : public QObject {
+  public:
+    explicit GeometryEventCount(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
+            ++count;
+        }
+        return false;
+    }
+};
 
 // A window with one of each control the tests drive, and a log of the events they raised.
 class ControlsForm : public Form {
