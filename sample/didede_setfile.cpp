@@ -5,11 +5,11 @@
 //
 // Didede starts on a copy of the sample folder (its first start; the null audio output), the
 // mode becomes sentence browse (value 3 = 2) with read count 3 (value 10) and the pause code 2000
-// (value 11) that plays on (value 25 = 1) into the next lesson (value 73 ticked), the full text's
-// read count (value 14) at least 1 so that a click on the page plays its sentence, the normal
-// window (value 6 "0") with its rectangle unset (values 129 to 132 "0"), and SetDat saves the
-// settings; only that file is copied back into the sample folder, which otherwise stays as it was
-// written.
+// (value 11) that plays on (value 25 = 1) into the next lesson (value 73 ticked), in lesson order
+// (value 57 = 0), the full text's read count (value 14) at least 1 so that a click on the page
+// plays its sentence, the normal window (value 6 "0") with its rectangle unset (values 129 to
+// 132 "0"), and SetDat saves the settings; only that file is copied back into the sample folder,
+// which otherwise stays as it was written.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
         // Sentence browse goes on by itself, and at the lesson's end into the next lesson.
         f.PlayMode = 1;
         Didede::form2().AutoNextLesson.setChecked(true);
+        // Sentences in lesson order: without a stored order the sentence buttons step nowhere.
+        f.TM57 = QStringLiteral("0");
         // The full text and the page play a clicked sentence once.
         if (!(f.AllReadCount.toVal() >= 1)) {
             f.AllReadCount = 1;

@@ -297,6 +297,20 @@ TEST_F(SampleDidede, StartInSentenceBrowseThenEveryLessonReadsIntoRecordsAndSave
     }
 }
 
+// The shipped settings file counts no start yet, so the sample's start is a first start: its
+// usage note shows once, and no other message.
+void expectOnlyTheUsageNote(const platform::testing::ScriptedDialogs& dialogs) {
+    int notes = 0;
+    for (const auto& message : dialogs.messages()) {
+        if (message.text.startsWith(QStringLiteral("使用说明"))) {
+            ++notes;
+        } else {
+            ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
+        }
+    }
+    EXPECT_EQ(notes, 1);
+}
+
 TEST_F(SampleDidede, OnThePageAClickOnAWordPlaysItsSentenceOnce) {
     namespace lessons = Didede::lessons;
     Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
@@ -336,9 +350,7 @@ TEST_F(SampleDidede, OnThePageAClickOnAWordPlaysItsSentenceOnce) {
     clock.advance(static_cast<qint64>((end + 1) * 1000));
     EXPECT_FALSE(f.ReadTimer.enabled());
     EXPECT_EQ(f.CurrentReadCount.toVal(), 1);
-    for (const auto& message : dialogs.messages()) {
-        ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
-    }
+    expectOnlyTheUsageNote(dialogs);
 }
 
 // Stepping through a sample lesson of three sentences with "下一句" marks each one studied in
@@ -360,7 +372,7 @@ TEST_F(SampleDidede, SteppingThroughALessonMarksEverySentenceAndRecordsThePass) 
     ASSERT_EQ(f.TreeView1.nodeText(static_cast<int>(f.NodeIndex.toVal())), title);
     f.StartSenIndex = 1;
     f.ModeIndex = 2;
-    f.om = 1;  // lesson order, as a settings file without a stored order gives at start
+    ASSERT_EQ(f.om.toVal(), 1) << "lesson order, as the shipped settings store it";
     f.LoadData();
     ASSERT_EQ(f.AllSenCount.toVal(), 3);
     ASSERT_EQ(f.f.toVal(), 1);
@@ -388,9 +400,7 @@ TEST_F(SampleDidede, SteppingThroughALessonMarksEverySentenceAndRecordsThePass) 
     // Back to the first sentence: no second pass.
     f.SenFrist();
     EXPECT_EQ(lessons::studyListField(entry(), 8), QStringLiteral("□"));
-    for (const auto& message : dialogs.messages()) {
-        ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
-    }
+    expectOnlyTheUsageNote(dialogs);
 }
 
 }  // namespace

@@ -95,6 +95,18 @@ class CatalogueTest : public Form1Test {
         f.TreeView1.raiseNodeClick(node);
     }
 
+    // The messages shown, without the usage note that a first start shows once the clock lets
+    // the deferred start pass run.
+    QList<platform::testing::ScriptedDialogs::Message> shownMessages() const {
+        QList<platform::testing::ScriptedDialogs::Message> shown;
+        for (const auto& message : dialogs.messages()) {
+            if (!message.text.startsWith(QStringLiteral("使用说明"))) {
+                shown << message;
+            }
+        }
+        return shown;
+    }
+
     platform::testing::ScriptedDialogs dialogs;
     QStringList log;
 };

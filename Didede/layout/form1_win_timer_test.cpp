@@ -99,13 +99,14 @@ TEST_F(StartPass, AWindowSavedMaximisedSizesTheLeftColumnBeforeTheTimerStops) {
         Form1& f = started();
         ASSERT_EQ(f.SetFileValue(6), QString::fromLatin1(mode));
         tick();
-        const QStringList first = log.mid(0, 2);
+        // Other timers due at the same tick may write to the log first.
+        const qsizetype cue = log.indexOf(QStringLiteral("SetCue"));
+        ASSERT_GE(cue, 0);
+        EXPECT_EQ(log.indexOf(QStringLiteral("SetCue"), cue + 1), -1) << "the pass runs once";
         if (QByteArray(mode) == "1") {
-            EXPECT_EQ(first,
-                      QStringList({QStringLiteral("SetCue"), QStringLiteral("VideoSizeZoom")}));
+            EXPECT_EQ(log.value(cue + 1), QStringLiteral("VideoSizeZoom"));
         } else {
-            EXPECT_EQ(log.value(0), QStringLiteral("SetCue"));
-            EXPECT_NE(log.value(1), QStringLiteral("VideoSizeZoom"));
+            EXPECT_NE(log.value(cue + 1), QStringLiteral("VideoSizeZoom"));
         }
         restart();
     }

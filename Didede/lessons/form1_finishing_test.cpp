@@ -321,9 +321,12 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
             EXPECT_FLOAT_EQ(f.height(), 9390 * r);
             EXPECT_TRUE(f.MaxCommand.isVisible());
         }
-        // The notebook places its tree; any other course its video window.
-        EXPECT_EQ(log.contains(QStringLiteral("SetNoteTreeView")), c.course == notebook);
-        EXPECT_EQ(log.contains(QStringLiteral("VideoCourseLayout")), c.course != notebook);
+        // The notebook places its tree; any other course its video window. Each layout pass
+        // places both, and the notebook's tree once more.
+        const bool isNotebook = c.course == notebook;
+        EXPECT_EQ(log.count(QStringLiteral("SetNoteTreeView")) > c.passes * (isNotebook ? 2 : 1),
+                  isNotebook);
+        EXPECT_EQ(log.count(QStringLiteral("VideoCourseLayout")) > c.passes, !isNotebook);
     }
 }
 
@@ -340,7 +343,9 @@ TEST_F(FinishingPhases, FullScreenIsRebuiltOnlyInTheVideoMode) {
         f.VideoSizeAndWindowState();
         EXPECT_EQ(log.contains(QStringLiteral("AllScr")), rebuilt) << caption << mode;
         EXPECT_EQ(log.contains(QStringLiteral("xdp")), rebuilt) << caption << mode;
-        EXPECT_EQ(log.count(QStringLiteral("SetMovieSize")), 2);
+        // Twice here, once more in each layout pass.
+        EXPECT_EQ(log.count(QStringLiteral("SetMovieSize")),
+                  2 + log.count(QStringLiteral("SetUseNum")));
         EXPECT_TRUE(log.endsWith(QStringLiteral("LoadLen")));
     }
     EXPECT_TRUE(f.Timer25(23).enabled());

@@ -71,7 +71,7 @@ TEST_F(Recording, RecordTwiceStopAndPlayBackTheLastRecordingFromItsStart) {
             clock_.advance(700);
         }
         EXPECT_EQ(bytes(QStringLiteral("\\Recorder.wav")), recorderBytes) << "never written";
-        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_TRUE(shownMessages().isEmpty());
         platform::forms::Forms::reset();
     }
 }
@@ -139,7 +139,7 @@ TEST_F(Recording, WithoutAMicrophoneOrTheCarrierFileTheButtonsChangeAndNothingRe
             platform::media::Engine* engine = playBackEngine(f, r.engine1);
             EXPECT_TRUE(engine == nullptr ||
                         engine->state() != platform::media::PlayState::Playing);
-            EXPECT_TRUE(dialogs.messages().isEmpty());
+            EXPECT_TRUE(shownMessages().isEmpty());
             EXPECT_EQ(exists(QStringLiteral("\\Recorder.wav")), c.file);
             platform::media::Recorder::setInputDisabled(false);
             platform::forms::Forms::reset();

@@ -188,6 +188,9 @@ void Form1::GoAll() {
             ModeBeforeMini = ModeIndex;
             ModeIndex = 12;
             TabModeIndex = 12;
+            // The size was set while the window was still in the old mode, whose least width
+            // kept it wide; the strip's width holds once the mode is the mini window.
+            setWidth(MiniModePicture.width());
             SetMiniModePlaceholder(*this);
             MiniModePicture.setVisible(true);
             MiniModePicture.zOrder(0);

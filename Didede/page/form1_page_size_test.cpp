@@ -35,8 +35,9 @@ TEST_F(PageSize, ThePageTakesTheBoxOfTheZoomAndStandsCentredInItsPanel) {
         const QString page = platform::files::resolve(QStringLiteral("\\Image\\") + course(1) +
                                                       QStringLiteral("\\0.9\\无标题-1.jpg"));
         EXPECT_EQ(f.Picture2.picture(), page);
-        // cvl: the panel and the viewport.
-        EXPECT_FLOAT_EQ(f.ImageModePicture.width(), c.textPanel + 15 * c.dpi);
+        // cvl: the panel and the viewport. The reopened lesson lays the window out again, which
+        // gives the text panel the window's width.
+        EXPECT_FLOAT_EQ(f.ImageModePicture.width(), f.TextModePicture.width() + 15 * c.dpi);
         EXPECT_FLOAT_EQ(f.ImageModePicture.height(), 8530 * c.dpi);
         EXPECT_FLOAT_EQ(f.Picture7(92).width(), f.ImageModePicture.width());
         EXPECT_FLOAT_EQ(f.Picture7(92).height(), f.ImageModePicture.height());

@@ -190,8 +190,10 @@ TEST_F(NumForm, TheSettleDelayPlacesItAndTheFullTextTipHidesIt) {
         lastWord(f, QStringLiteral("word"));
         f.ModeIndex = 2;
         f.Picture7(16).setVisible(tip);
+        clock_.advance(10);  // the deferred start pass places the strip first
         form32().hide();
         log.clear();
+        f.SetFocusTimer.setEnabled(false);  // the start's own settle delay starts again
         f.SetFocusTimer.setEnabled(true);
         clock_.advance(499);
         EXPECT_FALSE(form32().isVisible());

@@ -129,9 +129,9 @@ TEST_F(LessonSound, AMissingRecordingShowsTheNoticeOnceAndStartsADownloadForEach
         EXPECT_FALSE(downLoadForm().Timer1.enabled());
     }
     EXPECT_EQ(log.count(QStringLiteral("DownloadLessonSound")), 2);
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.lastMessage().text, kNotice);
-    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
+    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_EQ(shownMessages().first().text, kNotice);
+    EXPECT_EQ(shownMessages().first().title, QStringLiteral("提示"));
     EXPECT_EQ(f.TM18.toText(), QStringLiteral("1"));
 }
 

@@ -166,7 +166,7 @@ TEST_F(WordSound, ABrokenRecordingPlaysNothingAndShowsNothing) {
         f.WordSoundOpen();
         clock_.advance(3000);
         EXPECT_FALSE(wordPlaying(f, engine.backup));
-        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_TRUE(shownMessages().isEmpty());
         EXPECT_TRUE(spoken.isEmpty());
         platform::forms::Forms::reset();
     }

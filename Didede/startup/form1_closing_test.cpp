@@ -230,8 +230,8 @@ TEST_F(ClosingTest, TheVideoSizeMenuStopsAtItsEndsAndTheVoicePanelIsCentred) {
         f.RestoreWordGapAndVideoLimits();
         EXPECT_EQ(video.VideoSize(0).isEnabled(), larger);
         EXPECT_EQ(video.VideoSize(1).isEnabled(), smaller);
-        EXPECT_FLOAT_EQ(f.width(), 12255);
-        EXPECT_FLOAT_EQ(f.Picture7(12).left(), 4887) << "6127 - 2000 + 760";
+        EXPECT_FLOAT_EQ(f.width(), 15090) << "the window's least width";
+        EXPECT_FLOAT_EQ(f.Picture7(12).left(), 6305) << "7545 - 2000 + 760";
         EXPECT_FLOAT_EQ(f.Picture7(12).top(), std::floor(std::round(f.height()) / 2) - 1200);
     }
 }

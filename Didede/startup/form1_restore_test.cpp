@@ -880,7 +880,8 @@ TEST_F(RestoreTest, TheDictationTestMakesTheWordBeingWrittenCurrent) {
     writeAllCourses(2, 3);
     writeSettings({{1, "2"}, {3, "4"}, {62, "2"}});
     Form1& f = started();
-    const QStringList calls = {"GetWordToken", "SetModeCommand", "WriteCueOrder"};
+    // The layout pass of the window's first size sets the mode buttons before the restore does.
+    const QStringList calls = {"SetModeCommand", "GetWordToken", "SetModeCommand", "WriteCueOrder"};
     QStringList seen;
     for (const QString& name : log) {
         if (calls.contains(name)) {

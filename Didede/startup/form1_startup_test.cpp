@@ -85,9 +85,11 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_FALSE(form32().isVisible());
     EXPECT_EQ(form32().top(), -2999);
     EXPECT_EQ(form32().widget()->parentWidget(), f.widget());
-    // The steps of the subsystems not built yet, in the start-up's order.
+    // The steps of the subsystems not built yet, in the start-up's order; the layout pass after
+    // the window takes its size sets the mode buttons again.
     const QStringList order = {
-        "BackCaption", "dml", "stb", "SetModeCommand", "WriteCueOrder", "tly", "tzm",
+        "BackCaption",    "dml",           "stb", "SetModeCommand",
+        "SetModeCommand", "WriteCueOrder", "tly", "tzm",
     };
     QStringList seen;
     for (const QString& name : log) {

@@ -123,6 +123,7 @@ TEST_F(TextScroll, TheDeferredFocusMovesOnceAfter100Milliseconds) {
     Form1& f = window();
     EXPECT_FALSE(f.Timer18.enabled());
     EXPECT_EQ(f.Timer18.interval(), 100);
+    clock_.advance(10);  // the deferred start pass runs first
     f.Timer18.setEnabled(true);
     log.clear();
     clock_.advance(99);
