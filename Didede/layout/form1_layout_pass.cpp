@@ -45,7 +45,7 @@ void Form1::WinMax() {
     LayoutVideoPanelWidth();
     // 13. The word labels of the current sentence wrapped again.
     SenWordWrapPlaceholder(*this);
-    // 14. The English line, SenWrapWidth and WriteWrapWidth.
+    // 14. The English line and the two line widths (SenLineWidth, WriteLineWidth).
     LayoutEnglishLine();
     // 15.
     SetWriteSenWordsPlaceholder(*this);

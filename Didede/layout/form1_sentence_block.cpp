@@ -30,26 +30,6 @@ bool shownOrUnknown(const platform::forms::Control& panel) {
 
 }  // namespace
 
-void Form1::WrapBlockLabel(platform::forms::Label& label, float lineHeight) {
-    // One line first; a label wider than the wrap width gets as many lines as its width needs,
-    // with a 45-twip allowance counted before the quotient. A wrap width of 0 or less (the small
-    // mini-mode sizes) leaves the label on its one line.
-    label.setWordWrap(false);
-    label.setAutoSize(true);
-    const float limit = static_cast<float>(SenLineWidth.toVal());
-    if (limit <= 0 || label.width() <= limit) {
-        return;
-    }
-    const auto quotient = platform::runtime::intDiv(label.width() + 45 * DpiRatio, limit);
-    if (!quotient) {
-        return;
-    }
-    label.setAutoSize(false);
-    label.setWordWrap(true);
-    label.setHeight(static_cast<float>(*quotient + 1) * lineHeight);
-    label.setWidth(limit);
-}
-
 void Form1::LayoutNoteFirstSize() {
     // 1. The note box's first size (its height is set again under the Chinese line).
     const float r = DpiRatio;
@@ -65,7 +45,7 @@ void Form1::LayoutEnglishLine() {
                            : Picture8.width();
     SenLineWidth = static_cast<double>(base - 800 * r);
     if (loaded({&Label1(57)})) {
-        WrapBlockLabel(SenEnglishTextLabel, Label1(57).height());
+        WrapSentenceLabel(SenEnglishTextLabel, Label1(57).height());
     }
     VoiceEnglishTextLabel.setWidth(SenEnglishTextLabel.width());
     VoiceEnglishTextLabel.setHeight(SenEnglishTextLabel.height());
@@ -91,7 +71,7 @@ void Form1::LayoutChineseLineSizeAndNote() {
     // 4. The Chinese line wrapped, the note row under it.
     const float r = DpiRatio;
     if (loaded({&Label1(53)})) {
-        WrapBlockLabel(SenChineseLabel, Label1(53).height());
+        WrapSentenceLabel(SenChineseLabel, Label1(53).height());
     }
     VoiceChineseTextLabel.setWidth(SenChineseLabel.width());
     VoiceChineseTextLabel.setHeight(SenChineseLabel.height());

@@ -170,11 +170,11 @@ void Form1::DesignModeControls() {
     // --- Video frames: the video panel's area with the MCI display, its bottom bar, the small
     // frame beside the tree with its label, and the floating frame of the MCI engine ---
     Picture8.setContainer(&VideoModePicture);
-    Picture8.move(60, 60, 8940, 7100);
+    Picture8.move(75, 360, 8940, 7100);
     Picture9.setContainer(&Picture8);
     Picture9.move(0, 0, 8940, 7100);
     Picture4.setContainer(&VideoModePicture);
-    Picture4.move(0, 7680, kPanelWidth, 600);
+    Picture4.move(0, 7680, kPanelWidth, 730);
     Picture6.move(60, 435, 2955, 2200);
     Picture6.setVisible(false);
     Label1.add(51).move(60, 435, 2955, 2230);

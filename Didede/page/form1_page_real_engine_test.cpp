@@ -18,6 +18,7 @@
 #include "platform/media/engine.h"
 #include "platform/media/sound_file.h"
 #include "platform/testing/event_loop.h"
+#include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -62,6 +63,8 @@ class PageRealEngine : public ::testing::Test {
     }
 
   private:
+    // A first start's usage note is answered here instead of waiting for a click.
+    platform::testing::ScriptedDialogs dialogs_;
     QTemporaryDir dir_;
     QString oldFolder_;
 };

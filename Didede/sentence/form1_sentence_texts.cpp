@@ -25,19 +25,23 @@ float bottom(const platform::forms::Control& control) {
 }  // namespace
 
 void Form1::WrapSentenceLabel(platform::forms::Label& label, float lineHeight) {
-    // The one-line width first; a label strictly wider than the line width gets as many lines as
-    // its width needs, with a 45-twip allowance counted before the quotient.
+    // One line first; a label strictly wider than the line width gets as many lines as its width
+    // needs, with a 45-twip allowance counted before the quotient. A line width of 0 or less (the
+    // small mini-mode sizes) leaves the label on its one line.
     label.setWordWrap(false);
     label.setAutoSize(true);
     const float limit = static_cast<float>(SenLineWidth.toVal());
-    if (label.width() > limit) {
-        const qint64 lines =
-            platform::runtime::intDiv(label.width() + 45 * DpiRatio, limit).value_or(0) + 1;
-        label.setAutoSize(false);
-        label.setWordWrap(true);
-        label.setHeight(static_cast<float>(lines) * lineHeight);
-        label.setWidth(limit);
+    if (limit <= 0 || label.width() <= limit) {
+        return;
     }
+    const auto quotient = platform::runtime::intDiv(label.width() + 45 * DpiRatio, limit);
+    if (!quotient) {
+        return;
+    }
+    label.setAutoSize(false);
+    label.setWordWrap(true);
+    label.setHeight(static_cast<float>(*quotient + 1) * lineHeight);
+    label.setWidth(limit);
 }
 
 void Form1::ShowSentenceTexts() {

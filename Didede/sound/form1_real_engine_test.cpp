@@ -20,6 +20,7 @@
 #include "platform/media/engine.h"
 #include "platform/media/sound_file.h"
 #include "platform/testing/event_loop.h"
+#include "platform/testing/scripted_dialogs.h"
 
 namespace Didede {
 namespace {
@@ -56,6 +57,8 @@ class RealEngine : public ::testing::Test {
     }
 
   private:
+    // A first start's usage note is answered here instead of waiting for a click.
+    platform::testing::ScriptedDialogs dialogs_;
     QTemporaryDir dir_;
     QString oldFolder_;
 };

@@ -940,7 +940,7 @@ class Form1 : public platform::forms::Form {
     // codes, with the tick of each matching interval menu item.
     void SetReadIntervals();
     // Wraps a sentence label wider than SenLineWidth into lines of `lineHeight` at that width;
-    // a narrower one keeps its one-line size.
+    // a narrower one keeps its one-line size, and so does any label while the width is 0 or less.
     void WrapSentenceLabel(platform::forms::Label& label, float lineHeight);
     // A click on a look-alike back button (shown at the first sentence): the first-sentence notice.
     void LookAlikeBack_Click();
@@ -1396,9 +1396,7 @@ class Form1 : public platform::forms::Form {
     void LayoutFirstFullTextRow();
     void LayoutWordListWidths();
 
-    Variant SenWrapWidth;    // wrap width of the sentence labels, in twips
-    Variant WriteWrapWidth;  // text width of the free-spelling area, in twips
-    Variant WordListCount;   // rows of the new-word list (set where the list is filled)
+    Variant WordListCount;  // rows of the new-word list (set where the list is filled)
 
     // --- Window modes, resize handling and grips (form1_window_modes.cpp, form1_resize.cpp,
     // form1_grips.cpp) ---
@@ -1519,9 +1517,6 @@ class Form1 : public platform::forms::Form {
     void DesignLayoutGroupControls();
     // The first tick of WinTimer after the start: the start pass, once.
     void WinTimer_Timer();
-    // Wraps a label of the sentence block wider than SenLineWidth into lines of `lineHeight` at
-    // that width; a width of 0 or less leaves it on one line.
-    void WrapBlockLabel(platform::forms::Label& label, float lineHeight);
     // The dictation settings link on the dictation panel's bottom row.
     platform::forms::Label WriteSetLabel{this, QStringLiteral("WriteSetLabel")};
     Variant WordHintCount;  // hint letters of the current word given in word study
