@@ -110,15 +110,24 @@ bool isDigitByte(unsigned char b) {
 
 // Writes the characters of `bytes` from `w` while every byte belongs to a complete character the
 // tables cover; the end of what was written, or nullptr at the first byte that is not.
-inline char16_t* decodeCovered(const unsigned char* p, const unsigned char* end, char16_t* w) {
+//
+// Nearly every byte of our files is ASCII, and a byte costs about a cycle, so the speed of the
+// whole decode is the speed of the ASCII loop, and that loop is sensitive to where its few
+// instructions fall in the instruction cache lines: the same machine code ran 1.7 times slower
+// after code elsewhere in the program moved it by 16 bytes. Hence ASCII has a loop of its own,
+// with one taken branch a byte, and the function is one copy on a cache-line boundary, so that
+// its speed no longer depends on what is linked before it.
+[[gnu::noinline, gnu::aligned(64)]] char16_t* decodeCovered(const unsigned char* p,
+                                                            const unsigned char* end, char16_t* w) {
     const Tables& table = tables();
     while (p < end) {
-        const unsigned char b = *p;
-        if (b < 0x80) {
-            *w++ = b;
-            ++p;
-            continue;
+        while (*p < 0x80) {
+            *w++ = *p++;
+            if (p == end) {
+                return w;
+            }
         }
+        const unsigned char b = *p;
         if (isLead(b) && end - p >= 2 && isTrail(p[1]) && table.valid()) {
             *w++ = table.at(b, p[1]);
             p += 2;

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "platform/files/paths.h"
 #include "platform/files/rtf.h"
@@ -83,6 +84,41 @@ TEST(TextCodec, DecodesExactlyAsTheConverter) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+TEST(TextCodec, AsciiRunsAtEveryPlaceDecodeAsTheConverter) {
+    // ASCII has a loop of its own: runs that fill the piece, start or end it, or sit between
+    // characters, and pieces with none, read as the converter reads them, by both entry points.
+    const QList<QByteArray> pieces = {
+        QByteArray(),
+        QByteArray("a"),
+        QByteArray("plain ASCII only"),
+        QByteArray("\xd6\xd0"),
+        QByteArray("\xd6\xd0\xce\xc4"),
+        QByteArray("ab\xd6\xd0"),
+        QByteArray("\xd6\xd0xy"),
+        QByteArray("a\xd6\xd0"
+                   "b\xce\xc4"
+                   "c"),
+        QByteArray("\x81\x30\x81\x30z"),
+        QByteArray("z\x90\x30\x81\x30"),
+        QByteArray("\x7f\x01\xd6\xd0\x7f"),
+        QByteArray("tail cut \xd6"),
+        QByteArray("\xd6 ab"),
+    };
+    for (const QByteArray& piece : pieces) {
+        QStringDecoder converter("GB18030", QStringConverter::Flag::Stateless);
+        const QString expected = converter.decode(piece);
+        EXPECT_EQ(decodeGb18030(piece), expected) << piece.toHex(' ').constData();
+        std::vector<char16_t> out(static_cast<std::size_t>(piece.size()) + 1);
+        const qsizetype written = decodeGb18030Covered(piece, out.data());
+        if (converter.hasError()) {
+            EXPECT_EQ(written, -1) << piece.toHex(' ').constData();
+        } else {
+            ASSERT_GE(written, 0) << piece.toHex(' ').constData();
+            EXPECT_EQ(QStringView(out.data(), written), expected) << piece.toHex(' ').constData();
+        }
+    }
 }
 
 TEST(Rtf, OurDocumentsReadBackIdentically) {
