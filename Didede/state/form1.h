@@ -921,6 +921,8 @@ class Form1 : public platform::forms::Form {
     // The ends found are kept while no word label's caption changes, so a sentence change does
     // not read every label of the lesson.
     int SentenceEndLabel(int sentence, int labels);
+    // The sentence-end labels among labels 1 to `labels`, in order (kept as above).
+    const std::vector<int>& sentenceEndLabels(int labels);
     struct SentenceEnds {
         quint64 revision = 0;
         int labels = -1;

@@ -39,7 +39,8 @@ bool wrapsOnLastCharacter(const QString& caption) {
 void placeOnRow(Label& label, const Label& before, float limit, float margin, float rowGap) {
     float left = before.left() + before.width();
     float top = before.top();
-    if (wrapsOnFirstCharacter(label.caption()) && left + label.width() > limit) {
+    // The caption is read only for a label that would reach past the limit.
+    if (left + label.width() > limit && wrapsOnFirstCharacter(label.caption())) {
         left = margin;
         top = before.top() + before.height() + rowGap;
     }
@@ -213,6 +214,7 @@ void Form1::ShowEnglishChinese() {
         const int panel = AllWordTextPicture.backColor();
         // 9. Whether the label before ends a sentence is carried from one label to the next.
         bool afterEnd = isSentenceEnd(AllWordTextLabel(0));
+        textviews::SentenceEndWalk ends(sentenceEndLabels(labels));
         for (int i = 1; i <= labels; ++i) {
             Label& label = AllWordTextLabel(i);
             Label& before = AllWordTextLabel(i - 1);
@@ -232,7 +234,7 @@ void Form1::ShowEnglishChinese() {
             }
             // 9.2-9.3 After the label before on its row; a word past the limit starts a row.
             // Placed once where it ends up; a sentence-end label stays hidden (9.8).
-            const bool end = isSentenceEnd(label);
+            const bool end = ends.isEnd(i);
             textviews::placeOnRow(label, before, limit, margin, 30 * r);
             if (!end) {
                 label.setVisible(true);
@@ -323,11 +325,12 @@ void Form1::OnlyShowEnglish() {
         const int panel = AllWordTextPicture.backColor();
         // 9. Whether the label before ends a sentence is carried from one label to the next.
         bool afterEnd = isSentenceEnd(AllWordTextLabel(0));
+        textviews::SentenceEndWalk ends(sentenceEndLabels(labels));
         for (int i = 1; i <= labels; ++i) {
             Label& label = AllWordTextLabel(i);
             const Label& before = AllWordTextLabel(i - 1);
             // 9.1-9.2 (a sentence-end label stays hidden, 9.6)
-            const bool end = isSentenceEnd(label);
+            const bool end = ends.isEnd(i);
             const bool opensSentence = afterEnd;
             afterEnd = end;
             if (!opensSentence) {
