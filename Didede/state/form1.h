@@ -764,6 +764,8 @@ class Form1 : public platform::forms::Form {
     void placeCoveredBlock(int k, float gapAbove, float chineseGap, float width, float height,
                            double wrapWidth, float chineseTemplateHeight, int panel);
     void showNumbersOrIcons();
+    // Brings word label `i`, its underline and its marker into the cache ahead of a layout.
+    void prefetchWordControls(int i) const;
     void showCoursePicture(platform::forms::Image& slot);
     void setChineseCheckPicture(bool ticked);
 

@@ -5,6 +5,7 @@
 #include "Didede/textviews/form1_rows_layout.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
@@ -77,6 +78,9 @@ bool isTrue(const platform::runtime::Variant& value) {
 
 namespace {
 
+// How many labels ahead a layout pass asks for the controls it will place.
+constexpr int kPrefetchAhead = 8;
+
 // The row layouts' left margin: wider while the sentence numbers are shown.
 float textMargin(const Variant& showIndexMode, float r) {
     return (equalsOrUnevaluable(showIndexMode, 0) ? 510 : 570) * r;
@@ -120,6 +124,12 @@ void fitCoveredCanvas(platform::forms::PictureBox& canvas, const Label& lastChin
 }
 
 }  // namespace
+
+void Form1::prefetchWordControls(int i) const {
+    AllWordTextLabel.prefetch(i);
+    AllWordLine.prefetch(i);
+    WordShape.prefetch(i);
+}
 
 void Form1::ShapeSet(int i) {
     const Label& label = AllWordTextLabel(i);
@@ -216,6 +226,7 @@ void Form1::ShowEnglishChinese() {
         bool afterEnd = isSentenceEnd(AllWordTextLabel(0));
         textviews::SentenceEndWalk ends(sentenceEndLabels(labels));
         for (int i = 1; i <= labels; ++i) {
+            prefetchWordControls(i + kPrefetchAhead);
             Label& label = AllWordTextLabel(i);
             Label& before = AllWordTextLabel(i - 1);
             // 9.1 A new sentence: the end label of the one before anchors its first row.
@@ -327,6 +338,7 @@ void Form1::OnlyShowEnglish() {
         bool afterEnd = isSentenceEnd(AllWordTextLabel(0));
         textviews::SentenceEndWalk ends(sentenceEndLabels(labels));
         for (int i = 1; i <= labels; ++i) {
+            prefetchWordControls(i + kPrefetchAhead);
             Label& label = AllWordTextLabel(i);
             const Label& before = AllWordTextLabel(i - 1);
             // 9.1-9.2 (a sentence-end label stays hidden, 9.6)
@@ -394,6 +406,15 @@ void Form1::OnlyShowEnglish() {
 void Form1::placeCoveredBlock(int k, float gapAbove, float chineseGap, float width, float height,
                               double wrapWidth, float chineseTemplateHeight, int panel) {
     const float r = DpiRatio;
+    // The next sentence's blocks and marks come some twenty labels later: asked for now.
+    for (const platform::forms::ControlArrayBase* next :
+         std::initializer_list<const platform::forms::ControlArrayBase*>{
+             &EnglishTextLabel, &Text2, &SenLine, &ChineseTextLabel, &ChinesePointLabel,
+             &HornImage, &AllChineseLabel, &NoteImage, &KeyImage}) {
+        next->prefetch(k + 1);
+    }
+    SenNumLabel.prefetch(k + 2);
+    AllVoiceImage.prefetch(k + 2);
     Label& english = EnglishTextLabel(k);
     english.setAutoSize(false);
     english.setWordWrap(true);
