@@ -409,8 +409,8 @@ void Form1::placeCoveredBlock(int k, float gapAbove, float chineseGap, float wid
     // The next sentence's blocks and marks come some twenty labels later: asked for now.
     for (const platform::forms::ControlArrayBase* next :
          std::initializer_list<const platform::forms::ControlArrayBase*>{
-             &EnglishTextLabel, &Text2, &SenLine, &ChineseTextLabel, &ChinesePointLabel,
-             &HornImage, &AllChineseLabel, &NoteImage, &KeyImage}) {
+             &EnglishTextLabel, &Text2, &SenLine, &ChineseTextLabel, &ChinesePointLabel, &HornImage,
+             &AllChineseLabel, &NoteImage, &KeyImage}) {
         next->prefetch(k + 1);
     }
     SenNumLabel.prefetch(k + 2);

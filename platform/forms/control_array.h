@@ -56,20 +56,7 @@ class ControlArrayBase {
     // properties and the start of its family's own): a loop over thousands of members, each apart
     // from the others in memory, asks a few members ahead and no longer waits on each in turn.
     // Changes nothing and never loads the window; an index without a member is ignored.
-    void prefetch(int index) const {
-#if defined(__GNUC__) || defined(__clang__)
-        if (const Control* c = peek(index)) {
-            const char* bytes = reinterpret_cast<const char*>(c);
-            __builtin_prefetch(bytes);
-            __builtin_prefetch(bytes + 64);
-            __builtin_prefetch(bytes + sizeof(Control));
-            // Without an effect the compiler sees, it would drop the hints with the call.
-            asm volatile("" : : "r"(bytes));
-        }
-#else
-        static_cast<void>(index);
-#endif
-    }
+    void prefetch(int index) const;
 
     // Array handlers; each receives the member's index.
     void onClick(std::function<void(int index)> handler);
