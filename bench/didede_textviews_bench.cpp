@@ -178,6 +178,18 @@ void BM_SetEnglishMode(benchmark::State& state) {
 }
 BENCHMARK(BM_SetEnglishMode)->Unit(benchmark::kMillisecond);
 
+// The text laid out again in the style it already has (argument 1: English and Chinese rows,
+// 0: English-only rows), as the printed figures below time it.
+void BM_SetEnglishModeAgain(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    const int style = static_cast<int>(state.range(0));
+    setEnglishMode(f, style);
+    for (auto _ : state) {
+        setEnglishMode(f, style);
+    }
+}
+BENCHMARK(BM_SetEnglishModeAgain)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -24,7 +24,7 @@ bool isBoundary(const platform::forms::Label& label) {
 
 }  // namespace
 
-int Form1::SentenceEndLabel(int sentence, int labels) {
+const std::vector<int>& Form1::sentenceEndLabels(int labels) {
     const quint64 revision = AllWordTextLabel.captionRevision();
     if (sentenceEnds_.revision != revision || sentenceEnds_.labels != labels) {
         sentenceEnds_.ends.clear();
@@ -36,7 +36,11 @@ int Form1::SentenceEndLabel(int sentence, int labels) {
         sentenceEnds_.revision = revision;
         sentenceEnds_.labels = labels;
     }
-    const std::vector<int>& ends = sentenceEnds_.ends;
+    return sentenceEnds_.ends;
+}
+
+int Form1::SentenceEndLabel(int sentence, int labels) {
+    const std::vector<int>& ends = sentenceEndLabels(labels);
     return sentence >= 1 && static_cast<size_t>(sentence) <= ends.size()
                ? ends[static_cast<size_t>(sentence - 1)]
                : 0;

@@ -764,6 +764,8 @@ class Form1 : public platform::forms::Form {
     void placeCoveredBlock(int k, float gapAbove, float chineseGap, float width, float height,
                            double wrapWidth, float chineseTemplateHeight, int panel);
     void showNumbersOrIcons();
+    // Brings word label `i`, its underline and its marker into the cache ahead of a layout.
+    void prefetchWordControls(int i) const;
     void showCoursePicture(platform::forms::Image& slot);
     void setChineseCheckPicture(bool ticked);
 
@@ -921,6 +923,8 @@ class Form1 : public platform::forms::Form {
     // The ends found are kept while no word label's caption changes, so a sentence change does
     // not read every label of the lesson.
     int SentenceEndLabel(int sentence, int labels);
+    // The sentence-end labels among labels 1 to `labels`, in order (kept as above).
+    const std::vector<int>& sentenceEndLabels(int labels);
     struct SentenceEnds {
         quint64 revision = 0;
         int labels = -1;

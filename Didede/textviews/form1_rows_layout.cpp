@@ -5,6 +5,7 @@
 #include "Didede/textviews/form1_rows_layout.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
@@ -39,7 +40,8 @@ bool wrapsOnLastCharacter(const QString& caption) {
 void placeOnRow(Label& label, const Label& before, float limit, float margin, float rowGap) {
     float left = before.left() + before.width();
     float top = before.top();
-    if (wrapsOnFirstCharacter(label.caption()) && left + label.width() > limit) {
+    // The caption is read only for a label that would reach past the limit.
+    if (left + label.width() > limit && wrapsOnFirstCharacter(label.caption())) {
         left = margin;
         top = before.top() + before.height() + rowGap;
     }
@@ -75,6 +77,9 @@ bool isTrue(const platform::runtime::Variant& value) {
 }  // namespace textviews
 
 namespace {
+
+// How many labels ahead a layout pass asks for the controls it will place.
+constexpr int kPrefetchAhead = 8;
 
 // The row layouts' left margin: wider while the sentence numbers are shown.
 float textMargin(const Variant& showIndexMode, float r) {
@@ -119,6 +124,12 @@ void fitCoveredCanvas(platform::forms::PictureBox& canvas, const Label& lastChin
 }
 
 }  // namespace
+
+void Form1::prefetchWordControls(int i) const {
+    AllWordTextLabel.prefetch(i);
+    AllWordLine.prefetch(i);
+    WordShape.prefetch(i);
+}
 
 void Form1::ShapeSet(int i) {
     const Label& label = AllWordTextLabel(i);
@@ -213,7 +224,9 @@ void Form1::ShowEnglishChinese() {
         const int panel = AllWordTextPicture.backColor();
         // 9. Whether the label before ends a sentence is carried from one label to the next.
         bool afterEnd = isSentenceEnd(AllWordTextLabel(0));
+        textviews::SentenceEndWalk ends(sentenceEndLabels(labels));
         for (int i = 1; i <= labels; ++i) {
+            prefetchWordControls(i + kPrefetchAhead);
             Label& label = AllWordTextLabel(i);
             Label& before = AllWordTextLabel(i - 1);
             // 9.1 A new sentence: the end label of the one before anchors its first row.
@@ -232,7 +245,7 @@ void Form1::ShowEnglishChinese() {
             }
             // 9.2-9.3 After the label before on its row; a word past the limit starts a row.
             // Placed once where it ends up; a sentence-end label stays hidden (9.8).
-            const bool end = isSentenceEnd(label);
+            const bool end = ends.isEnd(i);
             textviews::placeOnRow(label, before, limit, margin, 30 * r);
             if (!end) {
                 label.setVisible(true);
@@ -323,11 +336,13 @@ void Form1::OnlyShowEnglish() {
         const int panel = AllWordTextPicture.backColor();
         // 9. Whether the label before ends a sentence is carried from one label to the next.
         bool afterEnd = isSentenceEnd(AllWordTextLabel(0));
+        textviews::SentenceEndWalk ends(sentenceEndLabels(labels));
         for (int i = 1; i <= labels; ++i) {
+            prefetchWordControls(i + kPrefetchAhead);
             Label& label = AllWordTextLabel(i);
             const Label& before = AllWordTextLabel(i - 1);
             // 9.1-9.2 (a sentence-end label stays hidden, 9.6)
-            const bool end = isSentenceEnd(label);
+            const bool end = ends.isEnd(i);
             const bool opensSentence = afterEnd;
             afterEnd = end;
             if (!opensSentence) {
@@ -391,6 +406,15 @@ void Form1::OnlyShowEnglish() {
 void Form1::placeCoveredBlock(int k, float gapAbove, float chineseGap, float width, float height,
                               double wrapWidth, float chineseTemplateHeight, int panel) {
     const float r = DpiRatio;
+    // The next sentence's blocks and marks come some twenty labels later: asked for now.
+    for (const platform::forms::ControlArrayBase* next :
+         std::initializer_list<const platform::forms::ControlArrayBase*>{
+             &EnglishTextLabel, &Text2, &SenLine, &ChineseTextLabel, &ChinesePointLabel, &HornImage,
+             &AllChineseLabel, &NoteImage, &KeyImage}) {
+        next->prefetch(k + 1);
+    }
+    SenNumLabel.prefetch(k + 2);
+    AllVoiceImage.prefetch(k + 2);
     Label& english = EnglishTextLabel(k);
     english.setAutoSize(false);
     english.setWordWrap(true);

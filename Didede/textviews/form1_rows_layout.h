@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/label.h"
 #include "platform/runtime/variant.h"
@@ -12,6 +14,24 @@ namespace Didede::textviews {
 inline bool isSentenceEnd(const platform::forms::Label& label) {
     return label.caption().startsWith(QLatin1Char('#'));
 }
+
+// Tells, label after label in ascending order, which labels end a sentence, from the list of the
+// sentence-end labels in order: a layout pass then reads no caption to find the ends.
+class SentenceEndWalk {
+  public:
+    explicit SentenceEndWalk(std::vector<int> ends) : ends_(std::move(ends)) {}
+    // True when label `i` ends a sentence; `i` never goes down from one call to the next.
+    bool isEnd(int i) {
+        while (next_ < ends_.size() && ends_[next_] < i) {
+            ++next_;
+        }
+        return next_ < ends_.size() && ends_[next_] == i;
+    }
+
+  private:
+    std::vector<int> ends_;
+    size_t next_ = 0;
+};
 
 // The row layouts wrap a label whose caption begins with a letter a to z of either case, or is
 // empty; punctuation, digits, blanks, other scripts and the "#" of an end label never wrap.

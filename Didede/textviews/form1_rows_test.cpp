@@ -3,6 +3,10 @@
 // both canvases, and lessons of one sentence or none.
 #include "Didede/textviews/textviews_fixture.h"
 
+#include <vector>
+
+#include "Didede/textviews/form1_rows_layout.h"
+
 namespace Didede {
 namespace {
 
@@ -268,6 +272,58 @@ TEST_F(RowLayouts, ARowLayoutTakesTheBoldTitleBackAndHidesTheFlowingExtras) {
     EXPECT_FALSE(f.LessonImage(1).isVisible());
     EXPECT_TRUE(form2().ShowIndex.isEnabled());
     EXPECT_TRUE(form2().ShowNumForm.isEnabled());
+}
+
+TEST(SentenceEndWalk, TellsTheEndsOfLabelsAskedInOrder) {
+    const struct {
+        const char* name;
+        std::vector<int> ends;
+        std::vector<int> asked;
+        std::vector<bool> expected;
+    } cases[] = {
+        {"every label", {3, 7}, {1, 2, 3, 4, 5, 6, 7, 8}, {0, 0, 1, 0, 0, 0, 1, 0}},
+        {"labels skipped", {3, 7}, {2, 5, 7, 9}, {0, 0, 1, 0}},
+        {"one asked twice", {3}, {3, 3, 4}, {1, 1, 0}},
+        {"no ends", {}, {1, 2}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        textviews::SentenceEndWalk walk(c.ends);
+        for (size_t i = 0; i < c.asked.size(); ++i) {
+            EXPECT_EQ(walk.isEnd(c.asked[i]), c.expected[i]) << "label " << c.asked[i];
+        }
+    }
+}
+
+TEST_F(RowLayouts, ALessonOpenedIntoTheSameLabelsEndsItsSentencesWhereItsOwnRecordsSay) {
+    // One-word sentences, then two-word sentences in the same labels, then one-word ones again:
+    // each layout finds the ends the captions hold now.
+    for (int pass = 0; pass < 3; ++pass) {
+        const int n = pass == 1 ? 2 : 1;
+        SCOPED_TRACE(n);
+        Form1& f = openLesson({words(n), words(n)});
+        const float r = f.DpiRatio;
+        // Sentence 1: n words, n - 1 blanks, a full stop and its end label.
+        const int end = 2 * n + 1;
+        for (bool englishOnly : {true, false}) {
+            englishOnly ? f.OnlyShowEnglish() : f.ShowEnglishChinese();
+            EXPECT_FALSE(f.AllWordTextLabel(end).isVisible());
+            EXPECT_TRUE(f.AllWordTextLabel(end - 1).isVisible());
+            const auto& next = f.AllWordTextLabel(end + 1);
+            EXPECT_TRUE(next.isVisible());
+            if (englishOnly) {
+                EXPECT_FLOAT_EQ(next.left(), 510 * r);
+                EXPECT_FLOAT_EQ(next.top(), f.AllWordTextLabel(1).top() + next.height() + 165 * r);
+            } else {
+                // The end label anchors the next sentence's first row.
+                const auto& anchor = f.AllWordTextLabel(end);
+                EXPECT_FLOAT_EQ(anchor.left(), 525 * r);
+                EXPECT_FLOAT_EQ(next.left(), anchor.left() + anchor.width());
+                EXPECT_FLOAT_EQ(next.top(), bottom(f.AllChineseLabel(1)) + 75 * r);
+            }
+            EXPECT_FALSE(f.AllWordTextLabel(2 * end).isVisible()) << "the second end label";
+        }
+    }
 }
 
 }  // namespace

@@ -267,17 +267,20 @@ class Control {
         int foreColor = vbButtonText, backColor = vbButtonFace;
         Font font;
     };
-    Common c_;
-    Common designC_;
+    // What every property access reads comes first, together with the position, size and
+    // visibility: a layout pass over thousands of controls then meets each one in one place of
+    // memory, not three.
     Form* owner_ = nullptr;
-    QString name_;
-    int index_ = -1;
+    QPointer<QWidget> widget_;
     ControlArrayBase* array_ = nullptr;  // the array this control is a member of
     bool inert_ = false;
+    int index_ = -1;
+    Common c_;
+    QString name_;
     Control* container_ = nullptr;
     Control* designContainer_ = nullptr;
     std::shared_ptr<Handlers> h_;
-    QPointer<QWidget> widget_;
+    Common designC_;
 
     friend class Form;
     friend class ControlArrayBase;

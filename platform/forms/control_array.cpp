@@ -220,6 +220,19 @@ void ControlArrayBase::hideRange(int first, int last) {
     shown_.insert(shown_.end(), kept.begin(), kept.end());
 }
 
+void ControlArrayBase::prefetch(int index) const {
+#if defined(__GNUC__) || defined(__clang__)
+    if (const Control* c = peek(index)) {
+        const char* bytes = reinterpret_cast<const char*>(c);
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + 64);
+        __builtin_prefetch(bytes + sizeof(Control));
+    }
+#else
+    static_cast<void>(index);
+#endif
+}
+
 void ControlArrayBase::onClick(std::function<void(int)> handler) {
     handlers_->click = std::move(handler);
 }

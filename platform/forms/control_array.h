@@ -52,6 +52,12 @@ class ControlArrayBase {
         return captionRevision_;
     }
 
+    // Asks the processor to bring member `index` into its cache ahead of use (its common
+    // properties and the start of its family's own): a loop over thousands of members, each apart
+    // from the others in memory, asks a few members ahead and no longer waits on each in turn.
+    // Changes nothing and never loads the window; an index without a member is ignored.
+    void prefetch(int index) const;
+
     // Array handlers; each receives the member's index.
     void onClick(std::function<void(int index)> handler);
     void onDblClick(std::function<void(int index)> handler);
@@ -80,6 +86,12 @@ class ControlArrayBase {
     // over every sentence of a lesson.
     Control* find(int index) const {
         touch();
+        return index >= 0 && static_cast<size_t>(index) < slots_.size()
+                   ? slots_[static_cast<size_t>(index)].member.get()
+                   : nullptr;
+    }
+    // Member `index` or nullptr, without loading the window.
+    const Control* peek(int index) const {
         return index >= 0 && static_cast<size_t>(index) < slots_.size()
                    ? slots_[static_cast<size_t>(index)].member.get()
                    : nullptr;

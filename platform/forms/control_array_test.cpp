@@ -243,4 +243,24 @@ TEST_F(ControlsTest, BroughtToTheFrontInTheOrderOfTheCalls) {
     EXPECT_EQ(parent->children().constLast(), first);
 }
 
+TEST_F(ControlsTest, PrefetchingMembersChangesNothingAndLoadsNothing) {
+    auto& f = form();
+    f.Label8.load(2).setLeft(120);
+    f.unload();
+    // Any index, with or without a member, while the window is unloaded.
+    for (int index : {-1, 0, 2, 5, ControlArrayBase::kMaxIndex, ControlArrayBase::kMaxIndex + 1}) {
+        f.Label8.prefetch(index);
+    }
+    EXPECT_FALSE(f.isLoaded()) << "asking ahead is no touch";
+    f.load();
+    f.Label8.load(2).setLeft(120);
+    for (int index : {-1, 0, 1, 2, 3}) {
+        f.Label8.prefetch(index);
+    }
+    EXPECT_EQ(f.Label8(0).caption(), QStringLiteral("模板"));
+    EXPECT_EQ(f.Label8(2).left(), 120.0f);
+    EXPECT_EQ(f.Label8.count(), 2);
+    EXPECT_FALSE(f.Label8.isLoaded(1));
+}
+
 }  // namespace

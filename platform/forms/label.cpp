@@ -55,6 +55,7 @@ LineSize measureLines(const Font& font, const QString& caption) {
 }  // namespace
 
 void Label::captionChanged() {
+    lineSizeKnown_ = false;
     measure();
     applyText();
 }
@@ -111,9 +112,14 @@ void Label::measure() {
         const QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e6), Qt::TextWordWrap, text);
         c_.height = pixelsToTwips(std::ceil(std::max(r.height(), fm.height())));
     } else {
-        const LineSize size = measureLines(c_.font, s_.caption);
-        c_.width = pixelsToTwips(std::ceil(size.widest));
-        c_.height = pixelsToTwips(std::ceil(size.height));
+        if (!lineSizeKnown_) {
+            const LineSize size = measureLines(c_.font, s_.caption);
+            lineWidth_ = pixelsToTwips(std::ceil(size.widest));
+            lineHeight_ = pixelsToTwips(std::ceil(size.height));
+            lineSizeKnown_ = true;
+        }
+        c_.width = lineWidth_;
+        c_.height = lineHeight_;
     }
     applyGeometry();
 }
@@ -125,8 +131,19 @@ void Label::geometryChanged() {
 }
 
 void Label::fontChanged() {
+    lineSizeKnown_ = false;
     measure();
     applyText();
+}
+
+void Label::copyFrom(const Control& other) {
+    LabelBase::copyFrom(other);
+    lineSizeKnown_ = false;
+}
+
+void Label::restoreDesign() {
+    LabelBase::restoreDesign();
+    lineSizeKnown_ = false;
 }
 
 void Label::applyText() {

@@ -38,6 +38,8 @@ class Label : public LabelBase {
     void geometryChanged() override;
     void fontChanged() override;
     void syncToWidget() const override;
+    void copyFrom(const Control& other) override;
+    void restoreDesign() override;
     void captionChanged() override;
     void autoSizeChanged() override;
     void alignmentChanged() override;
@@ -50,6 +52,10 @@ class Label : public LabelBase {
     // The widget's text is behind the caption (pushed when the label shows or is asked for):
     // hidden labels that only hold data never lay out their text.
     mutable bool textPending_ = false;
+    // The one-line size in twips last measured, kept until the caption or the font changes: a
+    // layout that turns auto-size on again over an unchanged label measures nothing.
+    bool lineSizeKnown_ = false;
+    float lineWidth_ = 0, lineHeight_ = 0;
 };
 
 }  // namespace platform::forms

@@ -5,6 +5,7 @@
 #include "platform/forms/test_printers_p.h"
 
 #include <QLabel>
+#include <functional>
 
 #include "platform/forms/controls_test_form_p.h"
 #include "platform/testing/user_actions.h"
@@ -77,6 +78,73 @@ TEST_F(ControlsTest, HiddenLabelHoldsItsCaptionAndShowsItWhenMadeVisible) {
     EXPECT_EQ(f.Label8(0).caption(), QStringLiteral("模板"));
     EXPECT_EQ(qobject_cast<QLabel*>(f.Label8(0).widget())->text(), QStringLiteral("模板"))
         << "the reloaded window shows the design caption";
+}
+
+TEST_F(ControlsTest, AutoSizeLabelKeepsItsSizeUntilItsCaptionOrFontChanges) {
+    auto& f = form();
+    Label& label = f.Label8(0);
+    label.setCaption(QStringLiteral("abc"));
+    const float width = label.width();
+    const float height = label.height();
+    // A size set by hand gives way to the measured one when auto-size is asked for again.
+    label.setWidth(width * 3);
+    label.setHeight(height * 2);
+    label.setAutoSize(true);
+    EXPECT_EQ(label.width(), width);
+    EXPECT_EQ(label.height(), height);
+    // Wrapped and back on one line: the one-line size again.
+    label.setWordWrap(true);
+    label.setWidth(pixelsToTwips(5));
+    label.setWordWrap(false);
+    EXPECT_EQ(label.width(), width);
+    EXPECT_EQ(label.height(), height);
+    const struct {
+        const char* name;
+        std::function<void(Label&)> change, back;
+    } cases[] = {
+        {"caption", [](Label& l) { l.setCaption(QStringLiteral("abcdefgh")); },
+         [](Label& l) { l.setCaption(QStringLiteral("abc")); }},
+        {"font size", [](Label& l) { l.setFontSize(30); }, [](Label& l) { l.setFontSize(12); }},
+        {"whole font",
+         [](Label& l) {
+             Font font = l.font();
+             font.size = 30;
+             l.setFont(font);
+         },
+         [](Label& l) {
+             Font font = l.font();
+             font.size = 12;
+             l.setFont(font);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(label);
+        EXPECT_GT(label.width(), width) << "measured anew";
+        c.back(label);
+        EXPECT_EQ(label.width(), width);
+    }
+}
+
+TEST_F(ControlsTest, LabelMeasuresTheCaptionItCopiedOrGotBack) {
+    auto& f = form();
+    const float design = f.Label8(0).width();
+    f.Label8(0).setCaption(QStringLiteral("a much longer caption"));
+    const float longer = f.Label8(0).width();
+    ASSERT_GT(longer, design);
+    // A member loaded at run time measures member 0's caption, then its own.
+    Label& copy = f.Label8.load(4);
+    EXPECT_EQ(copy.width(), longer);
+    copy.setCaption(QStringLiteral("x"));
+    EXPECT_LT(copy.width(), longer);
+    copy.setAutoSize(true);
+    EXPECT_LT(copy.width(), longer);
+    // The window unloaded and loaded again: the design caption and its size.
+    f.unload();
+    EXPECT_EQ(f.Label8(0).caption(), QStringLiteral("模板"));
+    EXPECT_EQ(f.Label8(0).width(), design);
+    f.Label8(0).setAutoSize(true);
+    EXPECT_EQ(f.Label8(0).width(), design);
 }
 
 }  // namespace
