@@ -15,15 +15,16 @@ using platform::runtime::equalsOrUnevaluable;
 
 namespace {
 
-// The number of "*" in `text`, by the vectorised search rather than a character-by-character
-// count: a lesson holds few records but many characters.
-qsizetype countStars(QStringView text) {
-    qsizetype count = 0;
-    for (qsizetype at = text.indexOf(QLatin1Char('*')); at >= 0;
-         at = text.indexOf(QLatin1Char('*'), at + 1)) {
-        ++count;
+// Appends a choice entry's key: the length of the translation, at least three digits ("007").
+void appendChoiceKey(QString& to, qsizetype length) {
+    if (length < 1000) {
+        const auto n = static_cast<int>(length);
+        to.append(QChar(u'0' + n / 100))
+            .append(QChar(u'0' + n / 10 % 10))
+            .append(QChar(u'0' + n % 10));
+    } else {
+        to.append(QString::number(length));
     }
-    return count;
 }
 
 }  // namespace
@@ -65,9 +66,9 @@ void Form1::ClosingSteps() {
     // 6-8.
     SetCurrentNext();
     Text1(5).setText(QString());
-    for (int i = 1; i <= AllWordTextLabel.count() - 1; ++i) {
-        WordShape(i).zOrder(0);
-    }
+    // Markers already at the front in this order (every opening after the first that made them)
+    // cost one look each.
+    WordShape.zOrderRange(1, AllWordTextLabel.count() - 1);
 
     // 9. The courses shown as flowing text have no marker images while the Chinese is hidden
     // (an empty course name occurs in every text).
@@ -130,32 +131,38 @@ bool Form1::AddChoiceOptions(int lesson) {
     RichTextBox3(6).setText(*stored);
     const QStringView text(*stored);
     // The records between one "*" and the next, from the first character on, up to the number
-    // of "*" less one.
-    const qsizetype count = countStars(text) - 1;
+    // of "*" less one: a text that starts with "*" gives every record up to its last "*", any
+    // other text all but the last one. The "*" after each end is looked for once, which tells
+    // whether the record before it counts.
+    const bool leadingStar = text.startsWith(QLatin1Char('*'));
     qsizetype from = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype next = text.indexOf(QLatin1Char('*'), from + 1);
-        if (next < 0) {
+    qsizetype next = text.indexOf(QLatin1Char('*'), 1);
+    qsizetype lastLength = -1;
+    while (next >= 0) {
+        const qsizetype after = text.indexOf(QLatin1Char('*'), next + 1);
+        if (after < 0 && !leadingStar) {
             break;
         }
         // Field 1, the translation; a record without two "#" gives no entry.
-        const qsizetype first = text.indexOf(QLatin1Char('#'), from + 1);
-        const qsizetype second =
-            first < 0 || first > next ? -1 : text.indexOf(QLatin1Char('#'), first + 1);
-        if (second >= 0 && second < next) {
-            const QStringView translation = text.sliced(first + 1, second - first - 1);
-            lastChoiceKey_ =
-                QString::number(translation.size()).rightJustified(3, QLatin1Char('0'));
+        const QStringView record = text.sliced(from + 1, next - from - 1);
+        const qsizetype first = record.indexOf(QLatin1Char('#'));
+        const qsizetype second = first < 0 ? -1 : record.indexOf(QLatin1Char('#'), first + 1);
+        if (second >= 0) {
+            const QStringView translation = record.sliced(first + 1, second - first - 1);
+            lastLength = translation.size();
             QString entry;
-            entry.reserve(translation.size() + lastChoiceKey_.size() + 3);
-            entry.append(QLatin1Char('['))
-                .append(lastChoiceKey_)
-                .append(QLatin1Char(']'))
-                .append(translation)
-                .append(QLatin1Char('*'));
+            entry.reserve(translation.size() + 6);
+            entry.append(QLatin1Char('['));
+            appendChoiceKey(entry, lastLength);
+            entry.append(QLatin1Char(']')).append(translation).append(QLatin1Char('*'));
             List5.addItem(entry);
         }
         from = next;
+        next = after;
+    }
+    if (lastLength >= 0) {
+        lastChoiceKey_.clear();
+        appendChoiceKey(lastChoiceKey_, lastLength);
     }
     return true;
 }
