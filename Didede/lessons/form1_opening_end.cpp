@@ -9,22 +9,88 @@
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
 
+#include <algorithm>
+#include <bit>
+#include <optional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Didede {
 
 using platform::runtime::equalsOrUnevaluable;
 
 namespace {
 
-// Appends a choice entry's key: the length of the translation, at least three digits ("007").
-void appendChoiceKey(QString& to, qsizetype length) {
-    if (length < 1000) {
-        const auto n = static_cast<int>(length);
-        to.append(QChar(u'0' + n / 100))
-            .append(QChar(u'0' + n / 10 % 10))
-            .append(QChar(u'0' + n % 10));
-    } else {
-        to.append(QString::number(length));
+// The first "#" or "*" of `text` from `from` on, or -1: a record's fields and its end found in
+// one walk over it.
+qsizetype findHashOrStar(QStringView text, qsizetype from) {
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = std::max<qsizetype>(from, 0);
+#if defined(__SSE2__)
+    const __m128i hash = _mm_set1_epi16(u'#');
+    const __m128i star = _mm_set1_epi16(u'*');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const int hits =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, hash), _mm_cmpeq_epi16(v, star)));
+        if (hits != 0) {
+            return i + std::countr_zero(static_cast<unsigned>(hits)) / 2;
+        }
     }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == u'#' || p[i] == u'*') {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// A choice entry: "[" + key + "]" + translation + "*", the key the translation's length in at
+// least three digits ("007").
+QString choiceEntry(QStringView translation) {
+    const qsizetype length = translation.size();
+    if (length >= 1000) {
+        QString entry = QStringLiteral("[") + QString::number(length) + QStringLiteral("]");
+        return entry.append(translation).append(QLatin1Char('*'));
+    }
+    QString entry(length + 6, Qt::Uninitialized);
+    QChar* out = entry.data();
+    const auto n = static_cast<int>(length);
+    out[0] = QLatin1Char('[');
+    out[1] = QChar(u'0' + n / 100);
+    out[2] = QChar(u'0' + n / 10 % 10);
+    out[3] = QChar(u'0' + n % 10);
+    out[4] = QLatin1Char(']');
+    std::copy(translation.begin(), translation.end(), out + 5);
+    out[5 + length] = QLatin1Char('*');
+    return entry;
+}
+
+// One record of a lesson text, from the character after `from` to the next "*": where that "*"
+// stands (-1: none), and its translation (field 1) when it has two "#" before it.
+struct ChoiceRecord {
+    qsizetype end = -1;
+    std::optional<QStringView> translation;
+};
+
+ChoiceRecord readChoiceRecord(QStringView text, qsizetype from) {
+    ChoiceRecord record;
+    const qsizetype first = findHashOrStar(text, from + 1);
+    if (first < 0 || text[first] == QLatin1Char('*')) {
+        record.end = first;
+        return record;
+    }
+    const qsizetype second = findHashOrStar(text, first + 1);
+    if (second < 0 || text[second] == QLatin1Char('*')) {
+        record.end = second;
+        return record;
+    }
+    record.translation = text.sliced(first + 1, second - first - 1);
+    record.end = text.indexOf(QLatin1Char('*'), second + 1);
+    return record;
 }
 
 }  // namespace
@@ -132,37 +198,31 @@ bool Form1::AddChoiceOptions(int lesson) {
     const QStringView text(*stored);
     // The records between one "*" and the next, from the first character on, up to the number
     // of "*" less one: a text that starts with "*" gives every record up to its last "*", any
-    // other text all but the last one. The "*" after each end is looked for once, which tells
-    // whether the record before it counts.
+    // other text all but the last one, so there each record waits until another "*" follows.
     const bool leadingStar = text.startsWith(QLatin1Char('*'));
-    qsizetype from = 0;
-    qsizetype next = text.indexOf(QLatin1Char('*'), 1);
-    qsizetype lastLength = -1;
-    while (next >= 0) {
-        const qsizetype after = text.indexOf(QLatin1Char('*'), next + 1);
-        if (after < 0 && !leadingStar) {
+    std::optional<QStringView> waiting;
+    std::optional<QStringView> last;
+    auto add = [this, &last](const std::optional<QStringView>& translation) {
+        if (translation) {
+            List5.addItem(choiceEntry(*translation));
+            last = translation;
+        }
+    };
+    for (qsizetype from = 0;;) {
+        const ChoiceRecord record = readChoiceRecord(text, from);
+        if (record.end < 0) {
             break;
         }
-        // Field 1, the translation; a record without two "#" gives no entry.
-        const QStringView record = text.sliced(from + 1, next - from - 1);
-        const qsizetype first = record.indexOf(QLatin1Char('#'));
-        const qsizetype second = first < 0 ? -1 : record.indexOf(QLatin1Char('#'), first + 1);
-        if (second >= 0) {
-            const QStringView translation = record.sliced(first + 1, second - first - 1);
-            lastLength = translation.size();
-            QString entry;
-            entry.reserve(translation.size() + 6);
-            entry.append(QLatin1Char('['));
-            appendChoiceKey(entry, lastLength);
-            entry.append(QLatin1Char(']')).append(translation).append(QLatin1Char('*'));
-            List5.addItem(entry);
+        if (leadingStar) {
+            add(record.translation);
+        } else {
+            add(waiting);
+            waiting = record.translation;
         }
-        from = next;
-        next = after;
+        from = record.end;
     }
-    if (lastLength >= 0) {
-        lastChoiceKey_.clear();
-        appendChoiceKey(lastChoiceKey_, lastLength);
+    if (last) {
+        lastChoiceKey_ = QString::number(last->size()).rightJustified(3, QLatin1Char('0'));
     }
     return true;
 }
