@@ -199,6 +199,46 @@ TEST_F(ClosingSteps, ChoiceKeysAreTheTranslationLengthInThreeDigits) {
                              QStringLiteral("[000]*"), QStringLiteral("[001]x*")}));
 }
 
+TEST_F(ClosingSteps, ChoiceOptionsTakeTheRecordsBetweenStars) {
+    writeAllCourses();
+    writeBookList(course(2), catalogue::buildBookList({QStringLiteral("一")}));
+    const QString thousand(1000, QChar(u'长'));
+    const struct {
+        const char* name;
+        QString text;
+        QStringList entries;  // from one reading; the last lesson is read twice
+    } cases[] = {
+        {"records between stars",
+         QStringLiteral("*a#甲#1#*b#乙乙#2#*"),
+         {QStringLiteral("[001]甲*"), QStringLiteral("[002]乙乙*")}},
+        {"no star first: the last record is left out",
+         QStringLiteral("a#甲#1#*b#乙乙#2#*c#丙#3#*"),
+         {QStringLiteral("[001]甲*"), QStringLiteral("[002]乙乙*")}},
+        {"a hash first is not looked at",
+         QStringLiteral("#甲#乙#*b#丙#2#*c#丁#3#*"),
+         {QStringLiteral("[001]乙*"), QStringLiteral("[001]丙*")}},
+        {"a text not ending with a star",
+         QStringLiteral("*a#甲#1#*b#乙乙#2#*c#丙#"),
+         {QStringLiteral("[001]甲*"), QStringLiteral("[002]乙乙*")}},
+        {"a record without two hashes",
+         QStringLiteral("*a#甲*b#乙#2#*c#丙#3#*"),
+         {QStringLiteral("[001]乙*"), QStringLiteral("[001]丙*")}},
+        {"a key of four digits",
+         QStringLiteral("*a#") + thousand + QStringLiteral("#1#*b#x#2#*"),
+         {QStringLiteral("[1000]") + thousand + QStringLiteral("*"), QStringLiteral("[001]x*")}},
+    };
+    Form1& f = opened();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeLesson(course(2), 1, c.text);
+        f.CurrentBook = course(2);
+        f.LessonIndex = 1;
+        f.BookLessonCountLabel.setCaption(QStringLiteral("1"));
+        f.FillChoiceOptions();
+        EXPECT_EQ(items(f.List5), sortedEntries(c.entries + c.entries));
+    }
+}
+
 TEST_F(ClosingSteps, AMissingLessonRunsTheLastPhasesOnThePreviousLesson) {
     writeAllCourses();
     writeLesson(course(1), 2,

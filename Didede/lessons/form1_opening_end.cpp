@@ -9,21 +9,88 @@
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
 
+#include <algorithm>
+#include <bit>
+#include <optional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Didede {
 
 using platform::runtime::equalsOrUnevaluable;
 
 namespace {
 
-// The number of "*" in `text`, by the vectorised search rather than a character-by-character
-// count: a lesson holds few records but many characters.
-qsizetype countStars(QStringView text) {
-    qsizetype count = 0;
-    for (qsizetype at = text.indexOf(QLatin1Char('*')); at >= 0;
-         at = text.indexOf(QLatin1Char('*'), at + 1)) {
-        ++count;
+// The first "#" or "*" of `text` from `from` on, or -1: a record's fields and its end found in
+// one walk over it.
+qsizetype findHashOrStar(QStringView text, qsizetype from) {
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = std::max<qsizetype>(from, 0);
+#if defined(__SSE2__)
+    const __m128i hash = _mm_set1_epi16(u'#');
+    const __m128i star = _mm_set1_epi16(u'*');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const int hits =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, hash), _mm_cmpeq_epi16(v, star)));
+        if (hits != 0) {
+            return i + std::countr_zero(static_cast<unsigned>(hits)) / 2;
+        }
     }
-    return count;
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == u'#' || p[i] == u'*') {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// A choice entry: "[" + key + "]" + translation + "*", the key the translation's length in at
+// least three digits ("007").
+QString choiceEntry(QStringView translation) {
+    const qsizetype length = translation.size();
+    if (length >= 1000) {
+        QString entry = QStringLiteral("[") + QString::number(length) + QStringLiteral("]");
+        return entry.append(translation).append(QLatin1Char('*'));
+    }
+    QString entry(length + 6, Qt::Uninitialized);
+    QChar* out = entry.data();
+    const auto n = static_cast<int>(length);
+    out[0] = QLatin1Char('[');
+    out[1] = QChar(u'0' + n / 100);
+    out[2] = QChar(u'0' + n / 10 % 10);
+    out[3] = QChar(u'0' + n % 10);
+    out[4] = QLatin1Char(']');
+    std::copy(translation.begin(), translation.end(), out + 5);
+    out[5 + length] = QLatin1Char('*');
+    return entry;
+}
+
+// One record of a lesson text, from the character after `from` to the next "*": where that "*"
+// stands (-1: none), and its translation (field 1) when it has two "#" before it.
+struct ChoiceRecord {
+    qsizetype end = -1;
+    std::optional<QStringView> translation;
+};
+
+ChoiceRecord readChoiceRecord(QStringView text, qsizetype from) {
+    ChoiceRecord record;
+    const qsizetype first = findHashOrStar(text, from + 1);
+    if (first < 0 || text[first] == QLatin1Char('*')) {
+        record.end = first;
+        return record;
+    }
+    const qsizetype second = findHashOrStar(text, first + 1);
+    if (second < 0 || text[second] == QLatin1Char('*')) {
+        record.end = second;
+        return record;
+    }
+    record.translation = text.sliced(first + 1, second - first - 1);
+    record.end = text.indexOf(QLatin1Char('*'), second + 1);
+    return record;
 }
 
 }  // namespace
@@ -65,9 +132,9 @@ void Form1::ClosingSteps() {
     // 6-8.
     SetCurrentNext();
     Text1(5).setText(QString());
-    for (int i = 1; i <= AllWordTextLabel.count() - 1; ++i) {
-        WordShape(i).zOrder(0);
-    }
+    // Markers already at the front in this order (every opening after the first that made them)
+    // cost one look each.
+    WordShape.zOrderRange(1, AllWordTextLabel.count() - 1);
 
     // 9. The courses shown as flowing text have no marker images while the Chinese is hidden
     // (an empty course name occurs in every text).
@@ -130,32 +197,32 @@ bool Form1::AddChoiceOptions(int lesson) {
     RichTextBox3(6).setText(*stored);
     const QStringView text(*stored);
     // The records between one "*" and the next, from the first character on, up to the number
-    // of "*" less one.
-    const qsizetype count = countStars(text) - 1;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype next = text.indexOf(QLatin1Char('*'), from + 1);
-        if (next < 0) {
+    // of "*" less one: a text that starts with "*" gives every record up to its last "*", any
+    // other text all but the last one, so there each record waits until another "*" follows.
+    const bool leadingStar = text.startsWith(QLatin1Char('*'));
+    std::optional<QStringView> waiting;
+    std::optional<QStringView> last;
+    auto add = [this, &last](const std::optional<QStringView>& translation) {
+        if (translation) {
+            List5.addItem(choiceEntry(*translation));
+            last = translation;
+        }
+    };
+    for (qsizetype from = 0;;) {
+        const ChoiceRecord record = readChoiceRecord(text, from);
+        if (record.end < 0) {
             break;
         }
-        // Field 1, the translation; a record without two "#" gives no entry.
-        const qsizetype first = text.indexOf(QLatin1Char('#'), from + 1);
-        const qsizetype second =
-            first < 0 || first > next ? -1 : text.indexOf(QLatin1Char('#'), first + 1);
-        if (second >= 0 && second < next) {
-            const QStringView translation = text.sliced(first + 1, second - first - 1);
-            lastChoiceKey_ =
-                QString::number(translation.size()).rightJustified(3, QLatin1Char('0'));
-            QString entry;
-            entry.reserve(translation.size() + lastChoiceKey_.size() + 3);
-            entry.append(QLatin1Char('['))
-                .append(lastChoiceKey_)
-                .append(QLatin1Char(']'))
-                .append(translation)
-                .append(QLatin1Char('*'));
-            List5.addItem(entry);
+        if (leadingStar) {
+            add(record.translation);
+        } else {
+            add(waiting);
+            waiting = record.translation;
         }
-        from = next;
+        from = record.end;
+    }
+    if (last) {
+        lastChoiceKey_ = QString::number(last->size()).rightJustified(3, QLatin1Char('0'));
     }
     return true;
 }

@@ -271,6 +271,8 @@ void Control::move(float left, float top, float width, float height) {
 
 QWidget* Control::widget() const {
     applyPendingZOrder();
+    // Whoever holds the widget may reorder it.
+    ++stackingRevision();
     if (widget_) {
         syncToWidget();
     }
@@ -436,6 +438,11 @@ struct PendingRaises {
     bool posted = false;
 };
 
+quint64& stackingCounter() {
+    static quint64 revision = 1;
+    return revision;
+}
+
 PendingRaises& pendingRaises() {
     static PendingRaises pending;
     return pending;
@@ -458,9 +465,39 @@ void raiseInOrder(QWidget* parent, const std::vector<QWidget*>& widgets) {
     if (inPlace) {
         return;
     }
+    ++stackingCounter();
     for (QWidget* w : widgets) {
         w->raise();
     }
+}
+
+// True when `count` widgets, the one `widgetAt(i)` gives for each i in the order asked, are already
+// the last children of one parent, each once: raising them one after the other would leave every
+// sibling where it stands. Checked in one walk without any bookkeeping, as a loop that brings the
+// same thousands of siblings to the front after every change of their content asks for exactly
+// that.
+template <class WidgetAt>
+bool alreadyInFront(size_t count, WidgetAt widgetAt) {
+    QWidget* first = count > 0 ? widgetAt(0) : nullptr;
+    QWidget* parent = first ? first->parentWidget() : nullptr;
+    if (!parent) {
+        return false;
+    }
+    const QObjectList& siblings = parent->children();
+    if (static_cast<size_t>(siblings.size()) < count) {
+        return false;
+    }
+    // A raise also makes a widget whose parent exists.
+    const bool parentMade = parent->testAttribute(Qt::WA_WState_Created);
+    auto at = siblings.cend() - static_cast<qsizetype>(count);
+    for (size_t i = 0; i < count; ++i, ++at) {
+        QWidget* w = widgetAt(i);
+        // Siblings are distinct, so matching them also means no widget was asked twice.
+        if (*at != w || w->isWindow() || (parentMade && !w->testAttribute(Qt::WA_WState_Created))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -473,6 +510,14 @@ void applyPendingZOrder() {
     }
     std::vector<QPointer<QWidget>> asked;
     asked.swap(pending.widgets);
+    if (alreadyInFront(asked.size(), [&asked](size_t i) { return asked[i].data(); })) {
+        // Handed back for the next batch, which saves its allocation.
+        asked.clear();
+        if (pending.widgets.empty()) {
+            pending.widgets.swap(asked);
+        }
+        return;
+    }
     // Raising one after the other leaves the raised widgets last, in the order of their last
     // raise: only that last place counts.
     QHash<QWidget*, size_t> last;
@@ -507,6 +552,7 @@ void Control::zOrder(int position) {
     }
     if (position != 0 || widget_->isWindow() || !widget_->parentWidget()) {
         applyPendingZOrder();
+        ++stackingRevision();
         if (position == 0) {
             widget_->raise();
         } else {
@@ -522,6 +568,53 @@ void Control::zOrder(int position) {
         pending.posted = true;
         QMetaObject::invokeMethod(
             qApp, [] { applyPendingZOrder(); }, Qt::QueuedConnection);
+    }
+}
+
+quint64& Control::stackingRevision() {
+    return stackingCounter();
+}
+
+bool Control::stillInFront(const InFrontNote& note) {
+    if (note.revision != stackingRevision() || !note.parent || note.count <= 0 ||
+        !pendingRaises().widgets.empty()) {
+        return false;
+    }
+    const QObjectList& siblings = note.parent->children();
+    return siblings.size() == note.siblings && siblings.size() >= note.count &&
+           note.parent->testAttribute(Qt::WA_WState_Created) == note.parentMade &&
+           siblings[siblings.size() - note.count] == note.firstWidget &&
+           siblings.constLast() == note.lastWidget;
+}
+
+void Control::zOrderEach(const std::vector<Control*>& controls, InFrontNote& note) {
+    note = InFrontNote{};
+    if (pendingRaises().widgets.empty()) {
+        // The widgets zOrder(0) would gather: controls without one (or inert) ask for nothing.
+        std::vector<QWidget*> widgets;
+        widgets.reserve(controls.size());
+        for (Control* c : controls) {
+            if (c->writable() && c->widget_) {
+                widgets.push_back(c->widget_.data());
+            }
+        }
+        if (widgets.empty()) {
+            return;
+        }
+        if (alreadyInFront(widgets.size(), [&widgets](size_t i) { return widgets[i]; })) {
+            QWidget* parent = widgets.front()->parentWidget();
+            note.revision = stackingRevision();
+            note.parent = parent;
+            note.siblings = parent->children().size();
+            note.count = static_cast<qsizetype>(widgets.size());
+            note.parentMade = parent->testAttribute(Qt::WA_WState_Created);
+            note.firstWidget = widgets.front();
+            note.lastWidget = widgets.back();
+            return;
+        }
+    }
+    for (Control* c : controls) {
+        c->zOrder(0);
     }
 }
 
@@ -589,6 +682,7 @@ void Control::setContainer(Control* container) {
         applyPendingZOrder();
         QWidget* parent = container && container->widget() ? container->widget() : owner_->widget();
         if (parent) {
+            ++stackingRevision();
             widget_->setParent(parent);
             applyGeometry();
             widget_->setVisible(c_.visible);
@@ -758,6 +852,7 @@ void Control::createWidgetIn(QWidget* parent) {
     }
     // A new widget goes after every sibling raised before it.
     applyPendingZOrder();
+    ++stackingRevision();
     widget_ = createWidget(parent);
     if (widget_) {
         applyAll();
@@ -769,6 +864,7 @@ void Control::destroyWidget(bool deferred) {
         return;
     }
     beforeWidgetDestroyed();
+    ++stackingRevision();
     if (auto* link = detail::linkOf(widget_)) {
         link->detach();
     }

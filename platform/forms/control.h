@@ -19,11 +19,28 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform::forms {
 
 class Form;
 class ControlArrayBase;
+
+// Controls found standing at the front of their siblings in the order asked (platform internal):
+// the `count` last children of `parent`, from `firstWidget` to `lastWidget`, while the stacking
+// revision, the number of siblings and whether the parent is made stay as they were.
+struct InFrontNote {
+    quint64 revision = 0;
+    QPointer<QWidget> parent;
+    qsizetype siblings = 0;
+    qsizetype count = 0;
+    bool parentMade = false;
+    const QObject* firstWidget = nullptr;
+    const QObject* lastWidget = nullptr;
+    // The members of an array the note is about.
+    int first = 0;
+    int last = -1;
+};
 
 // Mouse buttons and shift-state bits as events carry them.
 enum : int {
@@ -281,6 +298,17 @@ class Control {
     Control* designContainer_ = nullptr;
     std::shared_ptr<Handlers> h_;
     Common designC_;
+
+    // Moves on whenever the platform may have changed the order of some siblings: a widget made,
+    // destroyed, given another parent, raised or lowered, or handed out to other code.
+    static quint64& stackingRevision();
+    // zOrder(0) on each control in turn (ControlArrayBase::zOrderRange). When nothing waits to be
+    // raised and the controls' widgets already are the last children of their parent in this
+    // order, those raises would change nothing: none is gathered, and `note` tells how to see
+    // the same again without looking at each control (it is cleared otherwise).
+    static void zOrderEach(const std::vector<Control*>& controls, InFrontNote& note);
+    // True while what `note` describes still holds and nothing waits to be raised.
+    static bool stillInFront(const InFrontNote& note);
 
     friend class Form;
     friend class ControlArrayBase;

@@ -66,6 +66,7 @@ QList<Control*> ControlArrayBase::members() const {
 }
 
 Control* ControlArrayBase::insert(int index, std::unique_ptr<Control> member, bool copyFromFirst) {
+    inFront_ = InFrontNote{};
     if (index < 0 || index > kMaxIndex) {
         return nullptr;
     }
@@ -98,6 +99,7 @@ Control* ControlArrayBase::insert(int index, std::unique_ptr<Control> member, bo
         QWidget* w = c->widget_;
         QWidget* parent = w ? w->parentWidget() : nullptr;
         if (parent && parent->children().constLast() != w) {
+            ++Control::stackingRevision();
             w->raise();
         }
     }
@@ -105,6 +107,7 @@ Control* ControlArrayBase::insert(int index, std::unique_ptr<Control> member, bo
 }
 
 void ControlArrayBase::unload(int index) {
+    inFront_ = InFrontNote{};
     touch();
     if (index <= 0 || static_cast<size_t>(index) >= slots_.size()) {
         return;
@@ -136,6 +139,7 @@ void ControlArrayBase::saveDesign() {
 }
 
 void ControlArrayBase::restoreDesign() {
+    inFront_ = InFrontNote{};
     for (Slot& slot : slots_) {
         if (!slot.member) {
             continue;
@@ -184,6 +188,28 @@ void ControlArrayBase::listVisibleMembers() {
             shown_.push_back(static_cast<int>(i));
         }
     }
+}
+
+void ControlArrayBase::zOrderRange(int first, int last) {
+    touch();
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(slots_.size()) - 1);
+    if (first > last) {
+        return;
+    }
+    if (inFront_.first == first && inFront_.last == last && Control::stillInFront(inFront_)) {
+        return;
+    }
+    std::vector<Control*> members;
+    members.reserve(static_cast<size_t>(last - first + 1));
+    for (int i = first; i <= last; ++i) {
+        if (Control* c = slots_[static_cast<size_t>(i)].member.get()) {
+            members.push_back(c);
+        }
+    }
+    Control::zOrderEach(members, inFront_);
+    inFront_.first = first;
+    inFront_.last = last;
 }
 
 void ControlArrayBase::hideRange(int first, int last) {

@@ -45,6 +45,10 @@ class ControlArrayBase {
     // first call the array keeps a list of the members shown since, so a later call costs what was
     // shown, not the size of the range.
     void hideRange(int first, int last);
+    // Brings every member from `first` to `last` to the front in index order, as zOrder(0) on
+    // each would. Members that already stand at the front in that order cost one look at each,
+    // with no batch of raises to apply.
+    void zOrderRange(int first, int last);
     // Moves on whenever a member's caption changes, a member is loaded or unloaded, or the window
     // unloads: a value computed from the captions stays right while this stays the same.
     quint64 captionRevision() const {
@@ -128,6 +132,8 @@ class ControlArrayBase {
     std::vector<int> shown_;
     quint64 captionRevision_ = 0;
     std::shared_ptr<Control::Handlers> handlers_;
+    // The members zOrderRange last found at the front.
+    InFrontNote inFront_;
 };
 
 template <class T>

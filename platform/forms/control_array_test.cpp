@@ -263,4 +263,162 @@ TEST_F(ControlsTest, PrefetchingMembersChangesNothingAndLoadsNothing) {
     EXPECT_FALSE(f.Label8.isLoaded(1));
 }
 
+// The stacking order of Label8's members, as the same calls one by one would leave it: a raise
+// puts a member last, a lower first, a new member goes last.
+struct Step {
+    enum Kind { Raise, Lower, Range, Hide, Show, Load, Unload, Apply, LowerWidget } kind;
+    int index = 0;
+    int last = 0;
+};
+
+void model(QList<int>& order, const Step& s) {
+    switch (s.kind) {
+        case Step::Raise:
+            if (order.removeOne(s.index)) {
+                order.append(s.index);
+            }
+            break;
+        case Step::Lower:
+        case Step::LowerWidget:
+            if (order.removeOne(s.index)) {
+                order.prepend(s.index);
+            }
+            break;
+        case Step::Range:
+            for (int i = s.index; i <= s.last; ++i) {
+                if (order.removeOne(i)) {
+                    order.append(i);
+                }
+            }
+            break;
+        case Step::Load:
+            if (!order.contains(s.index)) {
+                order.append(s.index);
+            }
+            break;
+        case Step::Unload:
+            order.removeOne(s.index);
+            break;
+        default:
+            break;
+    }
+}
+
+void act(ControlsForm& f, const Step& s) {
+    switch (s.kind) {
+        case Step::Raise:
+            f.Label8(s.index).zOrder(0);
+            break;
+        case Step::Lower:
+            f.Label8(s.index).zOrder(1);
+            break;
+        case Step::Range:
+            f.Label8.zOrderRange(s.index, s.last);
+            break;
+        case Step::Hide:
+            f.Label8(s.index).setVisible(false);
+            break;
+        case Step::Show:
+            f.Label8(s.index).setVisible(true);
+            break;
+        case Step::Load:
+            f.Label8.load(s.index);
+            break;
+        case Step::Unload:
+            f.Label8.unload(s.index);
+            break;
+        case Step::Apply:
+            applyPendingZOrder();
+            break;
+        case Step::LowerWidget:
+            // Reordered by whoever holds the widget, behind the platform's back.
+            f.Label8(s.index).widget()->lower();
+            break;
+    }
+}
+
+TEST_F(ControlsTest, ARangeBroughtToTheFrontStacksAsOneByOneRaises) {
+    using S = Step;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a range, then the same range in place", {{S::Range, 1, 5}, {S::Apply}, {S::Range, 1, 5}}},
+        {"a range found in place, then lowered from",
+         {{S::Range, 1, 5},
+          {S::Apply},
+          {S::Range, 1, 5},
+          {S::Range, 1, 5},
+          {S::Lower, 3},
+          {S::Range, 1, 5},
+          {S::Range, 1, 5},
+          {S::Lower, 5},
+          {S::Apply},
+          {S::Range, 1, 5}}},
+        {"repeated raises of one member and a range",
+         {{S::Raise, 3}, {S::Raise, 1}, {S::Raise, 3}, {S::Range, 2, 4}, {S::Raise, 2}}},
+        {"mixed raises and lowers around a range in place",
+         {{S::Range, 1, 5},
+          {S::Apply},
+          {S::Lower, 3},
+          {S::Range, 1, 5},
+          {S::Raise, 4},
+          {S::Lower, 1},
+          {S::Range, 0, 2}}},
+        {"a raise waiting when the range comes",
+         {{S::Range, 1, 5}, {S::Apply}, {S::Raise, 2}, {S::Range, 1, 5}}},
+        {"hidden and shown in between",
+         {{S::Range, 1, 5},
+          {S::Apply},
+          {S::Hide, 2},
+          {S::Range, 1, 5},
+          {S::Show, 2},
+          {S::Show, 4},
+          {S::Range, 1, 5},
+          {S::Hide, 5},
+          {S::Raise, 5}}},
+        {"destroyed before the batch applies",
+         {{S::Raise, 2}, {S::Raise, 4}, {S::Unload, 2}, {S::Range, 3, 5}, {S::Unload, 4}}},
+        {"a member unloaded and loaded again in a range in place",
+         {{S::Range, 1, 5},
+          {S::Apply},
+          {S::Unload, 3},
+          {S::Range, 1, 5},
+          {S::Load, 3},
+          {S::Range, 1, 5},
+          {S::Load, 7},
+          {S::Range, 1, 5}}},
+        {"a widget reordered by its holder",
+         {{S::Range, 1, 5},
+          {S::Apply},
+          {S::LowerWidget, 5},
+          {S::Range, 1, 5},
+          {S::Apply},
+          {S::LowerWidget, 1},
+          {S::Range, 1, 5}}},
+        {"an empty range and one past the members",
+         {{S::Range, 4, 2}, {S::Range, 9, 12}, {S::Range, -3, 1}, {S::Range, 3, 40}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Forms::reset();
+        auto& f = form();
+        for (int i = 1; i <= 5; ++i) {
+            f.Label8.load(i);
+        }
+        QList<int> expected = stacking(f);
+        for (const Step& s : c.steps) {
+            act(f, s);
+            model(expected, s);
+        }
+        EXPECT_EQ(stacking(f), expected);
+        // Once more, now that the order is in place: nothing moves.
+        f.Label8.zOrderRange(0, 7);
+        for (int i = 0; i <= 7; ++i) {
+            model(expected, {S::Raise, i});
+        }
+        EXPECT_EQ(stacking(f), expected);
+    }
+}
+
 }  // namespace

@@ -194,6 +194,7 @@ void Form::load() {
     }
     // Controls without a window of their own are drawn beneath the others.
     applyPendingZOrder();
+    ++stackingRevision();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         if ((*it)->isGraphical() && (*it)->widget_) {
             (*it)->widget_->lower();
@@ -242,6 +243,7 @@ void Form::showAs(Form* owner, bool activate) {
     }
     if (owner && owner->widget() && widget_ && widget_->parentWidget() != owner->widget()) {
         const Qt::WindowFlags flags = widget_->windowFlags();
+        ++stackingRevision();
         widget_->setParent(owner->widget(), flags | Qt::Window);
     }
     c_.visible = true;
@@ -253,6 +255,7 @@ void Form::showAs(Form* owner, bool activate) {
     }
     // The offscreen platform used by tests cannot raise windows (and says so on every call).
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        ++stackingRevision();
         widget_->raise();
         if (activate) {
             widget_->activateWindow();
@@ -343,6 +346,7 @@ void Form::unloadOwnedWindows() {
         }
         other->unload();
         if (other->widget_ && other->widget_->parentWidget() == widget_) {
+            ++stackingRevision();
             other->widget_->setParent(nullptr, other->widget_->windowFlags());
         }
     }

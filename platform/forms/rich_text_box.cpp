@@ -1,6 +1,9 @@
 #include "platform/forms/rich_text_box.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <QFile>
 #include <QHash>
@@ -118,11 +121,46 @@ QChar storedPhonetic(QChar shown) {
 
 // Plain text as a document holds it: the characters a document breaks paragraphs at become line
 // ends, so held text reads back exactly as the document would give it.
+// True when `text` holds a paragraph separator or one of the two marks a document keeps for
+// itself (U+FDD0, U+FDD1), or with `withCR` a CR: one pass over a text of a whole lesson rather
+// than a search for each.
+template <bool withCR>
+bool holdsDocumentMarks(QStringView text) {
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i paragraph = _mm_set1_epi16(0x2029);
+    const __m128i markBits = _mm_set1_epi16(static_cast<short>(0xFFFE));
+    const __m128i mark = _mm_set1_epi16(static_cast<short>(0xFDD0));
+    const __m128i cr = _mm_set1_epi16(0x0D);
+    for (; i + 32 <= n; i += 32) {
+        __m128i hit = _mm_setzero_si128();
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8 * k));
+            hit =
+                _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi16(v, paragraph),
+                                               _mm_cmpeq_epi16(_mm_and_si128(v, markBits), mark)));
+            if constexpr (withCR) {
+                hit = _mm_or_si128(hit, _mm_cmpeq_epi16(v, cr));
+            }
+        }
+        if (_mm_movemask_epi8(hit) != 0) {
+            return true;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == 0x2029 || (p[i] & 0xFFFE) == 0xFDD0 || (withCR && p[i] == u'\r')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString asDocumentHolds(QString plain) {
-    // Most texts have none of these: three quick searches leave such a text untouched.
-    const QStringView view(plain);
-    if (!view.contains(QChar::ParagraphSeparator) && !view.contains(QChar(0xFDD0)) &&
-        !view.contains(QChar(0xFDD1))) {
+    // Most texts have none of these and are left untouched.
+    if (!holdsDocumentMarks<false>(plain)) {
         return plain;
     }
     for (qsizetype i = 0; i < plain.size(); ++i) {
@@ -242,9 +280,9 @@ int RichTextBox::heldStringPos(int textPos) const {
     return at;
 }
 
-void RichTextBox::hold(QString plain) {
+void RichTextBox::hold(QString plain, bool asIs) {
     held_ = true;
-    heldText_ = asDocumentHolds(std::move(plain));
+    heldText_ = asIs ? std::move(plain) : asDocumentHolds(std::move(plain));
     if (!doc_->isEmpty()) {
         settingText_ = true;
         doc_->clear();
@@ -283,10 +321,13 @@ void RichTextBox::setText(const QString& text) {
     if (!writable()) {
         return;
     }
-    const QString plain = detail::toDocumentText(text);
+    // Most texts hold no CR and none of the marks a document keeps for itself, which one walk
+    // tells: such a text is held as it is.
+    const bool asIs = !holdsDocumentMarks<true>(text);
+    const QString plain = asIs ? text : detail::toDocumentText(text);
     selStart_ = 0;
     selLength_ = 0;
-    hold(plain);
+    hold(plain, asIs);
     if (plain != lastText_) {
         lastText_ = plain;
         raiseChange();

@@ -106,8 +106,9 @@ class RichTextBox : public Control {
 
   private:
     // Keeps `plain` (document form, "\n" line ends) as the whole unformatted text; it goes into
-    // the document at once only when the box is shown.
-    void hold(QString plain);
+    // the document at once only when the box is shown. `asIs`: `plain` is known to hold none of
+    // the marks the document turns into breaks.
+    void hold(QString plain, bool asIs = false);
     // Moves held text into the document (and the selection into the widget, if any).
     void materialize() const;
     // Text positions (CR LF counts two) from and to positions in the held string.

@@ -63,6 +63,36 @@ TEST_F(HeldTextTest, AHiddenBoxKeepsItsTextAsAStringAndAShownOneInItsDocument) {
     EXPECT_EQ(holder.text(), QStringLiteral("词$"));
 }
 
+// A long held text turns the document's own marks into breaks wherever they stand, as the
+// document does, and leaves the characters next to them alone.
+TEST_F(HeldTextTest, LongHeldTextFindsTheDocumentMarksAnywhere) {
+    auto& f = form();
+    const QString body = QString(70, QChar(u'词')) + QStringLiteral("abc");
+    for (const char16_t mark : {char16_t(0x2029), char16_t(0xFDD0), char16_t(0xFDD1)}) {
+        for (const qsizetype at : {0, 7, 31, 32, 33, 63, 64, 65, 72}) {
+            QString text = body;
+            text[at] = QChar(mark);
+            f.Hidden1.setText(text);
+            f.Shown1.setText(text);
+            ASSERT_TRUE(f.Hidden1.holdsPlainText());
+            EXPECT_EQ(f.Hidden1.text(), f.Shown1.text()) << int(mark) << " at " << at;
+            EXPECT_EQ(f.Hidden1.text().count(QLatin1Char('\r')), 1) << int(mark) << " at " << at;
+        }
+    }
+    // Neighbours of the marks are kept.
+    QString near = body;
+    for (const char16_t c : {char16_t(0x2028), char16_t(0x202A), char16_t(0xFDCF), char16_t(0xFDD2),
+                             char16_t(0x2019), char16_t(0xFCD0)}) {
+        near.append(QString(40, QChar(u'a'))).append(QChar(c));
+    }
+    f.Hidden1.setText(near);
+    f.Shown1.setText(near);
+    EXPECT_EQ(f.Hidden1.text(), f.Shown1.text());
+    for (const char16_t c : {char16_t(0x202A), char16_t(0xFDCF), char16_t(0xFDD2)}) {
+        EXPECT_TRUE(f.Hidden1.text().contains(QChar(c))) << int(c);
+    }
+}
+
 // Held text reads, counts positions and takes SelText exactly as the document does.
 TEST_F(HeldTextTest, HeldTextBehavesAsTheDocumentWould) {
     struct Case {
