@@ -120,10 +120,13 @@ int main(int argc, char** argv) {
         labels.push_back(std::make_unique<QLabel>(QStringLiteral("label"), &host));
     }
     host.show();
-    bool second = false;
+    // Each call moves its label: a label's next call gives it the other rectangle, so none is a
+    // call that changes nothing.
+    quint64 round = 0;
     const double plain = medianMs(20, [&] {
-        second = !second;
+        ++round;
         for (quint64 i = 0; i < writes; ++i) {
+            const bool second = (round + i / labels.size()) % 2 == 1;
             labels[i % labels.size()]->setGeometry(second ? QRect(10, 10, 100, 20)
                                                           : QRect(20, 30, 140, 24));
         }
