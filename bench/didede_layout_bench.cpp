@@ -71,6 +71,9 @@ void passAtNextWidth(Didede::Form1& f) {
     wide = !wide;
     f.setWidth((wide ? 19200 : 15090) * f.DpiRatio);
     f.WinMax();
+    // The program's event loop handles what the pass posted before the next one; without it the
+    // queue grows from pass to pass and every removal from it gets slower.
+    QCoreApplication::sendPostedEvents();
 }
 
 void BM_LayoutPass(benchmark::State& state) {
@@ -130,6 +133,7 @@ int main(int argc, char** argv) {
             labels[i % labels.size()]->setGeometry(second ? QRect(10, 10, 100, 20)
                                                           : QRect(20, 30, 140, 24));
         }
+        QCoreApplication::sendPostedEvents();
     });
     std::printf(
         "layout pass on a %d-sentence lesson: %.3f ms (%llu geometry writes); as many plain "
