@@ -32,6 +32,7 @@
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/median_ms.h"
 #include "platform/files/paths.h"
 #include "platform/media/mpv_library.h"
 
@@ -136,19 +137,7 @@ void BM_ClosingSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_ClosingSteps)->Unit(benchmark::kMillisecond);
 
-// The median of `runs` timings of `step`, in ms.
-template <class Step>
-double medianMs(int runs, Step step) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using bench::medianMs;
 
 }  // namespace
 

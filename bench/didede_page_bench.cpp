@@ -23,6 +23,7 @@
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/median_ms.h"
 #include "platform/files/paths.h"
 #include "platform/testing/simulated_media.h"
 #include "platform/testing/virtual_clock.h"
@@ -126,19 +127,7 @@ void BM_PageRelease(benchmark::State& state) {
 }
 BENCHMARK(BM_PageRelease)->Unit(benchmark::kMicrosecond);
 
-// The median of `runs` timings of `step`, in ms.
-template <class Step>
-double medianMs(int runs, Step step) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using bench::medianMs;
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/median_ms.h"
 #include "platform/files/paths.h"
 
 namespace {
@@ -146,18 +147,7 @@ void placePlainLabels(PlainLabels& plain, int shift) {
     runPostedEvents();
 }
 
-template <class Step>
-double medianMs(int runs, Step step) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        step(i);
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using bench::medianMs;
 
 void BM_SentenceLoopRowsAndLabels(benchmark::State& state) {
     Didede::Form1& f = openedForm();
