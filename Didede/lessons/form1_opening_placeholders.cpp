@@ -4,88 +4,79 @@
 
 #include "Didede/lessons/form1_placeholders.h"
 #include "Didede/state/form1.h"
+#include "Didede/state/placeholder_note.h"
 
 namespace Didede {
 
-namespace {
-
-void note(Form1& form, const char* name) {
-    if (form.placeholderLog) {
-        form.placeholderLog->append(QString::fromLatin1(name));
-    }
-}
-
-}  // namespace
-
 void PointChinesePlaceholder(Form1& form) {
-    note(form, "PointChinese");
+    notePlaceholder(form, "PointChinese");
 }
 
 void PointEnglishPlaceholder(Form1& form) {
-    note(form, "PointEnglish");
+    notePlaceholder(form, "PointEnglish");
 }
 
 void PointEnglishChinesePlaceholder(Form1& form) {
-    note(form, "PointEnglishChinese");
+    notePlaceholder(form, "PointEnglishChinese");
 }
 
 void VideoReadCommandClickPlaceholder(Form1& form) {
-    note(form, "VideoReadCommandClick");
+    notePlaceholder(form, "VideoReadCommandClick");
 }
 
 void SetWordButtonsPlaceholder(Form1& form) {
-    note(form, "SetWordButtons");
+    notePlaceholder(form, "SetWordButtons");
 }
 
 void SetNoteVideoPlaceholder(Form1& form) {
-    note(form, "SetNoteVideo");
+    notePlaceholder(form, "SetNoteVideo");
 }
 
 void AllScrPlaceholder(Form1& form) {
-    note(form, "AllScr");
+    notePlaceholder(form, "AllScr");
 }
 
 void xdpPlaceholder(Form1& form) {
-    note(form, "xdp");
+    notePlaceholder(form, "xdp");
 }
 
 void ClickTextPlaceholder(Form1& form) {
-    note(form, "ClickText");
+    notePlaceholder(form, "ClickText");
 }
 
 void LoadLenPlaceholder(Form1& form) {
-    note(form, "LoadLen");
+    notePlaceholder(form, "LoadLen");
 }
 
 void ListOrderPlaceholder(Form1& form) {
-    note(form, "ListOrder");
+    notePlaceholder(form, "ListOrder");
 }
 
 void LessonShowOrderPlaceholder(Form1& form) {
-    note(form, "LessonShowOrder");
+    notePlaceholder(form, "LessonShowOrder");
 }
 
 void C18Placeholder(Form1& form) {
-    note(form, "C18");
+    notePlaceholder(form, "C18");
 }
 
 void c20Placeholder(Form1& form) {
-    note(form, "c20");
+    notePlaceholder(form, "c20");
 }
 
 void VideoWindowTimerPlaceholder(Form1& form) {
     form.Timer25(5).setEnabled(false);
-    note(form, "VideoWindowTimer");
+    notePlaceholder(form, "VideoWindowTimer");
 }
 
 void FullScreenCheckTimerPlaceholder(Form1& form) {
     form.Timer25(23).setEnabled(false);
-    note(form, "FullScreenCheckTimer");
+    notePlaceholder(form, "FullScreenCheckTimer");
 }
 
 void StartPausedSentenceTimerPlaceholder(Form1& form) {
     form.Timer19.setEnabled(false);
-    note(form, "StartPausedSentenceTimer");
+    notePlaceholder(form, "StartPausedSentenceTimer");
 }
 
 }  // namespace Didede

@@ -3,29 +3,20 @@
 #include "Didede/lessons/form1_placeholders.h"
 
 #include "Didede/state/form1.h"
+#include "Didede/state/placeholder_note.h"
 
 namespace Didede {
 
-namespace {
-
-void note(Form1& form, const char* name) {
-    if (form.placeholderLog) {
-        form.placeholderLog->append(QString::fromLatin1(name));
-    }
-}
-
-}  // namespace
-
 void ShowKeySenPlaceholder(Form1& form) {
-    note(form, "ShowKeySen");
+    notePlaceholder(form, "ShowKeySen");
 }
 
 void ClearStudyCounterMemoryPlaceholder(Form1& form) {
-    note(form, "ClearStudyCounterMemory");
+    notePlaceholder(form, "ClearStudyCounterMemory");
 }
 
 void SetMovieSizePlaceholder(Form1& form) {
-    note(form, "SetMovieSize");
+    notePlaceholder(form, "SetMovieSize");
 }
 
 }  // namespace Didede

@@ -3,49 +3,40 @@
 #include "Didede/page/form1_page_placeholders.h"
 
 #include "Didede/state/form1.h"
+#include "Didede/state/placeholder_note.h"
 
 namespace Didede {
 
-namespace {
-
-void note(Form1& form, const char* name) {
-    if (form.placeholderLog) {
-        form.placeholderLog->append(QString::fromLatin1(name));
-    }
-}
-
-}  // namespace
-
 void SetAllKeySenPlaceholder(Form1& form) {
-    note(form, "SetAllKeySen");
+    notePlaceholder(form, "SetAllKeySen");
 }
 
 void SetNotePlaceholder(Form1& form) {
-    note(form, "SetNote");
+    notePlaceholder(form, "SetNote");
 }
 
 void ToDelPlaceholder(Form1& form) {
-    note(form, "ToDel");
+    notePlaceholder(form, "ToDel");
 }
 
 void SetAllKeyWordPlaceholder(Form1& form) {
-    note(form, "SetAllKeyWord");
+    notePlaceholder(form, "SetAllKeyWord");
 }
 
 void FindCurrentWordPlaceholder(Form1& form) {
-    note(form, "FindCurrentWord");
+    notePlaceholder(form, "FindCurrentWord");
 }
 
 void ReadWordPlaceholder(Form1& form) {
-    note(form, "ReadWord");
+    notePlaceholder(form, "ReadWord");
 }
 
 void WordPictureSetPlaceholder(Form1& form) {
-    note(form, "WordPictureSet");
+    notePlaceholder(form, "WordPictureSet");
 }
 
 void ShowWordPicturePlaceholder(Form1& form) {
-    note(form, "ShowWordPicture");
+    notePlaceholder(form, "ShowWordPicture");
 }
 
 }  // namespace Didede

@@ -3,69 +3,60 @@
 #include "Didede/sentence/form1_sentence_placeholders.h"
 
 #include "Didede/state/form1.h"
+#include "Didede/state/placeholder_note.h"
 
 namespace Didede {
 
-namespace {
-
-void note(Form1& form, const char* name) {
-    if (form.placeholderLog) {
-        form.placeholderLog->append(QString::fromLatin1(name));
-    }
-}
-
-}  // namespace
-
 void NotebookSoundSourcePlaceholder(Form1& form) {
-    note(form, "NotebookSoundSource");
+    notePlaceholder(form, "NotebookSoundSource");
 }
 
 void ShowClickSetPlaceholder(Form1& form) {
-    note(form, "ShowClickSet");
+    notePlaceholder(form, "ShowClickSet");
 }
 
 void WriteSenEndPlaceholder(Form1& form) {
-    note(form, "WriteSenEnd");
+    notePlaceholder(form, "WriteSenEnd");
 }
 
 void SentenceOrderDonePlaceholder(Form1& form) {
-    note(form, "SentenceOrderDone");
+    notePlaceholder(form, "SentenceOrderDone");
 }
 
 void FindNextBackPlaceholder(Form1& form) {
-    note(form, "FindNextBack");
+    notePlaceholder(form, "FindNextBack");
 }
 
 void SetWritePicturePlaceholder(Form1& form) {
-    note(form, "SetWritePicture");
+    notePlaceholder(form, "SetWritePicture");
 }
 
 void SetChineseLabelPlaceholder(Form1& form) {
-    note(form, "SetChineseLabel");
+    notePlaceholder(form, "SetChineseLabel");
 }
 
 void OrderResPlaceholder(Form1& form) {
-    note(form, "OrderRes");
+    notePlaceholder(form, "OrderRes");
 }
 
 void ClickModeRestPlaceholder(Form1& form) {
-    note(form, "ClickModeRest");
+    notePlaceholder(form, "ClickModeRest");
 }
 
 void SetUseNumPlaceholder(Form1& form) {
-    note(form, "SetUseNum");
+    notePlaceholder(form, "SetUseNum");
 }
 
 void ChineseSelectPlaceholder(Form1& form) {
-    note(form, "ChineseSelect");
+    notePlaceholder(form, "ChineseSelect");
 }
 
 void SetFristCuePlaceholder(Form1& form) {
-    note(form, "SetFristCue");
+    notePlaceholder(form, "SetFristCue");
 }
 
 void SenStudyAddPlaceholder(Form1& form) {
-    note(form, "SenStudyAdd");
+    notePlaceholder(form, "SenStudyAdd");
 }
 
 }  // namespace Didede

@@ -4,33 +4,24 @@
 #include "Didede/sound/form1_sound_placeholders.h"
 
 #include "Didede/state/form1.h"
+#include "Didede/state/placeholder_note.h"
 
 namespace Didede {
 
-namespace {
-
-void note(Form1& form, const char* name) {
-    if (form.placeholderLog) {
-        form.placeholderLog->append(QString::fromLatin1(name));
-    }
-}
-
-}  // namespace
-
 void ListeningTickPlaceholder(Form1& form) {
-    note(form, "ListeningTick");
+    notePlaceholder(form, "ListeningTick");
 }
 
 void DownLoadBookPlaceholder(Form1& form) {
-    note(form, "DownLoadBook");
+    notePlaceholder(form, "DownLoadBook");
 }
 
 void DownloadLessonSoundPlaceholder(Form1& form) {
-    note(form, "DownloadLessonSound");
+    notePlaceholder(form, "DownloadLessonSound");
 }
 
 void VideoSizeZoomPlaceholder(Form1& form) {
-    note(form, "VideoSizeZoom");
+    notePlaceholder(form, "VideoSizeZoom");
 }
 
 }  // namespace Didede

@@ -2,66 +2,57 @@
 #include "Didede/startup/form1_startup_placeholders.h"
 
 #include "Didede/state/form1.h"
+#include "Didede/state/placeholder_note.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede {
 
-namespace {
-
-void note(Form1& form, const char* name) {
-    if (form.placeholderLog) {
-        form.placeholderLog->append(QString::fromLatin1(name));
-    }
-}
-
-}  // namespace
-
 void BackCaptionPlaceholder(Form1& form) {
-    note(form, "BackCaption");
+    notePlaceholder(form, "BackCaption");
 }
 
 void WheelChangePlaceholder(Form1& form) {
-    note(form, "WheelChange");
+    notePlaceholder(form, "WheelChange");
 }
 
 void SetWriteSenEnglishLabelPlaceholder(Form1& form) {
-    note(form, "SetWriteSenEnglishLabel");
+    notePlaceholder(form, "SetWriteSenEnglishLabel");
 }
 
 void WordCardOnTopPlaceholder(Form1& form) {
-    note(form, "WordCardOnTop");
+    notePlaceholder(form, "WordCardOnTop");
 }
 
 void GetWordTokenPlaceholder(Form1& form) {
-    note(form, "GetWordToken");
+    notePlaceholder(form, "GetWordToken");
 }
 
 void SetModeCommandPlaceholder(Form1& form) {
-    note(form, "SetModeCommand");
+    notePlaceholder(form, "SetModeCommand");
 }
 
 void WriteCueOrderPlaceholder(Form1& form) {
-    note(form, "WriteCueOrder");
+    notePlaceholder(form, "WriteCueOrder");
 }
 
 void TzmPlaceholder(Form1& form) {
-    note(form, "tzm");
+    notePlaceholder(form, "tzm");
 }
 
 void StbPlaceholder(Form1& form) {
-    note(form, "stb");
+    notePlaceholder(form, "stb");
 }
 
 void DmlPlaceholder(Form1& form) {
-    note(form, "dml");
+    notePlaceholder(form, "dml");
 }
 
 void TlyPlaceholder(Form1& form) {
-    note(form, "tly");
+    notePlaceholder(form, "tly");
 }
 
 void WinFontPlaceholder(Form1& form) {
-    note(form, "WinFont");
+    notePlaceholder(form, "WinFont");
 }
 
 }  // namespace Didede

@@ -2,25 +2,16 @@
 #include "Didede/textviews/form1_textviews_placeholders.h"
 
 #include "Didede/state/form1.h"
+#include "Didede/state/placeholder_note.h"
 
 namespace Didede {
 
-namespace {
-
-void note(Form1& form, const char* name) {
-    if (form.placeholderLog) {
-        form.placeholderLog->append(QString::fromLatin1(name));
-    }
-}
-
-}  // namespace
-
 void LoadWordListPlaceholder(Form1& form) {
-    note(form, "LoadWordList");
+    notePlaceholder(form, "LoadWordList");
 }
 
 void ListModePlaceholder(Form1& form) {
-    note(form, "ListMode");
+    notePlaceholder(form, "ListMode");
 }
 
 std::optional<int> LastSentenceOfOrderPlaceholder(Form1&) {
