@@ -6,6 +6,7 @@
 // yet, a blank or slot of a test not set up), so the control keeps its place.
 #include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
+#include "Didede/sentence/chinese_line_copies.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/variant.h"
 
@@ -93,14 +94,7 @@ void Form1::LayoutSentenceCopiesAndWriteRows() {
     RichTextBox2.setTop(WriteSenEnglishLabel.top());
     RichTextBox2.setLeft(WriteSenEnglishLabel.left());
     SenNoteText.setHeight(SenModePicture.height() - SenNoteText.top() - 690 * r);
-    WriteWordChineseLabel.setCaption(SenChineseLabel.caption());
-    WriteWordChineseLabel.setWidth(SenChineseLabel.width());
-    WriteWordChineseLabel.setHeight(SenChineseLabel.height());
-    WriteWordChineseLabel.setTop(SenChineseLabel.top() + 30 * r);
-    ClickWordChineseLabel.setCaption(SenChineseLabel.caption());
-    ClickWordChineseLabel.setWidth(SenChineseLabel.width());
-    ClickWordChineseLabel.setHeight(SenChineseLabel.height());
-    ClickWordChineseLabel.setTop(SenChineseLabel.top());
+    copyChineseLineToDictationAndRecall(*this);
     WriteSenChineseLabel.setHeight(SenChineseLabel.height());
     WriteSenChineseLabel.setWidth(SenChineseLabel.width());
 

@@ -5,6 +5,7 @@
 // dictation input with the word-level hint beside it, the focus and scroll hooks, and the video
 // area.
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/sentence/chinese_line_copies.h"
 #include "Didede/sentence/form1_sentence_placeholders.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form26.h"
@@ -71,14 +72,7 @@ void Form1::ShowSentenceMarks() {
     }
 
     // 4. The Chinese of the dictation and of recall, in the size of sentence browse's.
-    WriteWordChineseLabel.setCaption(SenChineseLabel.caption());
-    WriteWordChineseLabel.setWidth(SenChineseLabel.width());
-    WriteWordChineseLabel.setHeight(SenChineseLabel.height());
-    WriteWordChineseLabel.setTop(SenChineseLabel.top() + 30 * r);
-    ClickWordChineseLabel.setCaption(SenChineseLabel.caption());
-    ClickWordChineseLabel.setWidth(SenChineseLabel.width());
-    ClickWordChineseLabel.setHeight(SenChineseLabel.height());
-    ClickWordChineseLabel.setTop(SenChineseLabel.top());
+    copyChineseLineToDictationAndRecall(*this);
 
     // 5. No underline of an earlier sentence stays (the arrays look only at the lines shown
     // since their last hiding). The hiding pass runs its counter through SenWordOffset, so a
