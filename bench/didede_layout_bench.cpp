@@ -1,7 +1,7 @@
 // Didede's layout pass: WinMax on a 1,000-sentence lesson with the window alternately 15090 and
 // 19200 twips (× DpiRatio) wide, beside as many setGeometry calls on shown plain QLabels (two
-// rectangles alternating) as the pass made geometry writes through the forms layer, measured in
-// the same run. Goal: the pass at most twice the plain geometry calls.
+// rectangles alternating, a label for each call) as the pass made geometry writes through the
+// forms layer, measured in the same run. Goal: the pass at most twice the plain geometry calls.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -105,29 +105,37 @@ int main(int argc, char** argv) {
     const quint64 writes = platform::forms::geometryWrites() - before;
     const double pass = medianMs(20, [&] { passAtNextWidth(f); });
 
-    QWidget host;
-    host.resize(1280, 1024);
-    std::vector<std::unique_ptr<QLabel>> labels;
-    for (int i = 0; i < 200; ++i) {
-        labels.push_back(std::make_unique<QLabel>(QStringLiteral("label"), &host));
-    }
-    host.show();
-    // Each call moves its label: a label's next call gives it the other rectangle, so none is a
-    // call that changes nothing.
-    quint64 round = 0;
-    const double plain = medianMs(20, [&] {
-        ++round;
-        for (quint64 i = 0; i < writes; ++i) {
-            const bool second = (round + i / labels.size()) % 2 == 1;
-            labels[i % labels.size()]->setGeometry(second ? QRect(10, 10, 100, 20)
-                                                          : QRect(20, 30, 140, 24));
+    // As many setGeometry calls on shown plain QLabels, each call moving its label to the other of
+    // two rectangles. The pass writes each control once, so the goal's baseline gives each call a
+    // label of its own, as many labels as writes; the same calls spread over 200 labels, each
+    // moved some 35 times a round and so always in the processor's cache, are printed beside it.
+    const auto plainCalls = [writes](int labelCount) {
+        QWidget host;
+        host.resize(1280, 1024);
+        std::vector<std::unique_ptr<QLabel>> labels;
+        for (int i = 0; i < labelCount; ++i) {
+            labels.push_back(std::make_unique<QLabel>(QStringLiteral("label"), &host));
         }
-        QCoreApplication::sendPostedEvents();
-    });
+        host.show();
+        quint64 round = 0;
+        return medianMs(20, [&] {
+            ++round;
+            for (quint64 i = 0; i < writes; ++i) {
+                const bool second = (round + i / labels.size()) % 2 == 1;
+                labels[i % labels.size()]->setGeometry(second ? QRect(10, 10, 100, 20)
+                                                              : QRect(20, 30, 140, 24));
+            }
+            QCoreApplication::sendPostedEvents();
+        });
+    };
+    const double plain = plainCalls(static_cast<int>(writes));
+    const double plainHot = plainCalls(200);
     std::printf(
         "layout pass on a %d-sentence lesson: %.3f ms (%llu geometry writes); as many plain "
-        "setGeometry calls: %.3f ms; ratio %.2f (goal <= 2)\n",
-        kSentences, pass, static_cast<unsigned long long>(writes), plain, pass / plain);
+        "setGeometry calls, a label each: %.3f ms; ratio %.2f (goal <= 2)\n"
+        "  the same calls over 200 labels: %.3f ms; ratio %.2f\n",
+        kSentences, pass, static_cast<unsigned long long>(writes), plain, pass / plain, plainHot,
+        pass / plainHot);
 
     benchmark::Shutdown();
     platform::forms::Forms::reset();

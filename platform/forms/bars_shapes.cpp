@@ -58,14 +58,21 @@ class ShapeWidget : public Hooked<QWidget> {
     Shape* shape_;
 };
 
-class LineWidget : public QWidget {
+// Linked to its line only so that the line learns when the widget goes; it takes no input.
+class LineWidget : public QWidget, public detail::WidgetLink {
   public:
-    LineWidget(Line* line, QWidget* parent) : QWidget(parent), line_(line) {
+    LineWidget(Line* line, QWidget* parent) : QWidget(parent), WidgetLink(line), line_(line) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     QPointF from, to;
 
   protected:
+    void showEvent(QShowEvent* e) override {
+        if (control()) {
+            control()->widgetShowing();
+        }
+        QWidget::showEvent(e);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setPen(
@@ -164,7 +171,7 @@ QWidget* HScrollBar::createWidget(QWidget* parent) {
 }
 
 void HScrollBar::applyAll() {
-    auto* w = static_cast<QScrollBar*>(widget_.data());
+    auto* w = static_cast<QScrollBar*>(widget_);
     QSignalBlocker block(w);
     w->setRange(std::min(s_.min, s_.max), std::max(s_.min, s_.max));
     w->setSingleStep(s_.smallChange);
@@ -196,7 +203,7 @@ QWidget* ProgressBar::createWidget(QWidget* parent) {
 }
 
 void ProgressBar::applyAll() {
-    static_cast<QProgressBar*>(widget_.data())->setValue(static_cast<int>(s_.value));
+    static_cast<QProgressBar*>(widget_)->setValue(static_cast<int>(s_.value));
     Control::applyAll();
 }
 
@@ -304,7 +311,7 @@ void Line::placeWidget() {
     c_.width = std::abs(s_.x2 - s_.x1) + 2 * pad;
     c_.height = std::abs(s_.y2 - s_.y1) + 2 * pad;
     applyGeometry();
-    if (auto* w = dynamic_cast<LineWidget*>(widget_.data())) {
+    if (auto* w = dynamic_cast<LineWidget*>(widget_)) {
         w->from = QPointF((s_.x1 - c_.left) / twipsPerPixel(), (s_.y1 - c_.top) / twipsPerPixel());
         w->to = QPointF((s_.x2 - c_.left) / twipsPerPixel(), (s_.y2 - c_.top) / twipsPerPixel());
         w->update();

@@ -70,7 +70,7 @@ QWidget* CommandButton::createWidget(QWidget* parent) {
 }
 
 void CommandButton::applyAll() {
-    auto* w = static_cast<QPushButton*>(widget_.data());
+    auto* w = static_cast<QPushButton*>(widget_);
     w->setText(s_.caption);
     if (!s_.picture.isEmpty()) {
         w->setIcon(QIcon(s_.picture));
@@ -122,7 +122,7 @@ QWidget* CheckBox::createWidget(QWidget* parent) {
 }
 
 void CheckBox::applyAll() {
-    auto* w = static_cast<QCheckBox*>(widget_.data());
+    auto* w = static_cast<QCheckBox*>(widget_);
     w->setText(s_.caption);
     w->setCheckState(checkState(s_.value));
     if (s_.alignment) {
@@ -195,7 +195,7 @@ QWidget* OptionButton::createWidget(QWidget* parent) {
 }
 
 void OptionButton::applyAll() {
-    auto* w = static_cast<QRadioButton*>(widget_.data());
+    auto* w = static_cast<QRadioButton*>(widget_);
     w->setText(s_.caption);
     w->setChecked(s_.value);
     Control::applyAll();

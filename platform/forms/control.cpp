@@ -274,6 +274,7 @@ QWidget* Control::widget() const {
     // Whoever holds the widget may reorder it.
     ++stackingRevision();
     if (widget_) {
+        widgetShowing();
         syncToWidget();
     }
     return widget_;
@@ -595,7 +596,7 @@ void Control::zOrderEach(const std::vector<Control*>& controls, InFrontNote& not
         widgets.reserve(controls.size());
         for (Control* c : controls) {
             if (c->writable() && c->widget_) {
-                widgets.push_back(c->widget_.data());
+                widgets.push_back(c->widget_);
             }
         }
         if (widgets.empty()) {
@@ -878,8 +879,13 @@ void Control::destroyWidget(bool deferred) {
     }
 }
 
+namespace {
+quint64 geometryWriteCount = 0;
+}  // namespace
+
 void Control::applyAll() {
-    applyGeometry();
+    ++geometryWriteCount;
+    placeWidget();
     applyFont();
     applyColors();
     applyPointer();
@@ -890,21 +896,30 @@ void Control::applyAll() {
     widget_->setVisible(c_.visible);
 }
 
-namespace {
-quint64 geometryWriteCount = 0;
-}  // namespace
-
 quint64 geometryWrites() {
     return geometryWriteCount;
 }
 
 void Control::applyGeometry() {
-    if (widget_) {
-        ++geometryWriteCount;
-        widget_->setGeometry(twipsToPixels(c_.left), twipsToPixels(c_.top),
-                             std::max(0, twipsToPixels(c_.width)),
-                             std::max(0, twipsToPixels(c_.height)));
+    if (!widget_) {
+        return;
     }
+    ++geometryWriteCount;
+    if (isGraphical() && !widget_->isVisible()) {
+        placePending_ = true;
+        return;
+    }
+    placeWidget();
+}
+
+void Control::placeWidget() const {
+    if (!widget_) {
+        return;
+    }
+    placePending_ = false;
+    widget_->setGeometry(twipsToPixels(c_.left), twipsToPixels(c_.top),
+                         std::max(0, twipsToPixels(c_.width)),
+                         std::max(0, twipsToPixels(c_.height)));
 }
 
 void Control::applyFont() {

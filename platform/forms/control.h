@@ -25,6 +25,9 @@ namespace platform::forms {
 
 class Form;
 class ControlArrayBase;
+namespace detail {
+class WidgetLink;
+}  // namespace detail
 
 // Controls found standing at the front of their siblings in the order asked (platform internal):
 // the `count` last children of `parent`, from `firstWidget` to `lastWidget`, while the stacking
@@ -224,6 +227,12 @@ class Control {
 
     // Platform internals (used by Form and ControlArray).
     void setArrayPlace(int index, std::shared_ptr<Handlers> handlers);
+    // The widget is about to show (its show event): it takes the place it was held back from.
+    void widgetShowing() const {
+        if (placePending_) {
+            placeWidget();
+        }
+    }
     void makeInert();
     virtual void copyFrom(const Control& other);
     virtual void saveDesign();
@@ -265,7 +274,12 @@ class Control {
             }
         }
     }
+    // Sends the position and size to the widget. A graphical control's widget that is not on
+    // screen (hidden, or in a hidden container) takes them when it shows or is asked for: a layout
+    // over thousands of labels in a hidden panel then costs no work in the toolkit.
     void applyGeometry();
+    // Sends the position and size to the widget now.
+    void placeWidget() const;
     void applyFont();
     void applyColors();
     void applyPointer();
@@ -288,9 +302,13 @@ class Control {
     // visibility: a layout pass over thousands of controls then meets each one in one place of
     // memory, not three.
     Form* owner_ = nullptr;
-    QPointer<QWidget> widget_;
+    // A plain pointer, read on every property write: the widget tells the control when it goes
+    // (detail::WidgetLink), which a guarded pointer would find out with another memory access
+    // each time.
+    QWidget* widget_ = nullptr;
     ControlArrayBase* array_ = nullptr;  // the array this control is a member of
     bool inert_ = false;
+    mutable bool placePending_ = false;  // the widget still has an earlier position or size
     int index_ = -1;
     Common c_;
     QString name_;
@@ -312,6 +330,7 @@ class Control {
 
     friend class Form;
     friend class ControlArrayBase;
+    friend class detail::WidgetLink;
 };
 
 // Brings the controls that zOrder(0) brought to the front there now. The platform gathers those

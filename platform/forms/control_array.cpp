@@ -3,6 +3,13 @@
 #include <QWidget>
 #include <algorithm>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#endif
+
 namespace platform::forms {
 
 ControlArrayBase::ControlArrayBase(Form* owner, QString name)
@@ -65,7 +72,44 @@ QList<Control*> ControlArrayBase::members() const {
     return list;
 }
 
-Control* ControlArrayBase::insert(int index, std::unique_ptr<Control> member, bool copyFromFirst) {
+void ControlArrayBase::Block::Free::operator()(void* p) const {
+    ::operator delete (p, std::align_val_t{kMemberAlignment});
+}
+
+void* ControlArrayBase::memberRoom(size_t size) {
+    const size_t room = (size + kMemberAlignment - 1) / kMemberAlignment * kMemberAlignment;
+    memberSize_ = room;
+    if (!freeRooms_.empty()) {
+        void* p = freeRooms_.back();
+        freeRooms_.pop_back();
+        ASAN_UNPOISON_MEMORY_REGION(p, room);
+        return p;
+    }
+    if (blocks_.empty() || usedInLastBlock_ + room > blocks_.back().size) {
+        // Blocks double from 4 members up to 64, so a small array wastes little room.
+        const size_t members =
+            blocks_.empty() ? 4 : std::min<size_t>(64, blocks_.back().size / room * 2);
+        Block block;
+        block.size = members * room;
+        block.memory.reset(::operator new (block.size, std::align_val_t{kMemberAlignment}));
+        ASAN_POISON_MEMORY_REGION(block.memory.get(), block.size);
+        blocks_.push_back(std::move(block));
+        usedInLastBlock_ = 0;
+    }
+    void* p = static_cast<char*>(blocks_.back().memory.get()) + usedInLastBlock_;
+    usedInLastBlock_ += room;
+    ASAN_UNPOISON_MEMORY_REGION(p, room);
+    return p;
+}
+
+void ArrayMemberDelete::operator()(Control* member) const {
+    member->~Control();
+    // The room is poisoned while free, so that a member used after its unload is still found.
+    ASAN_POISON_MEMORY_REGION(member, array->memberSize_);
+    array->freeRooms_.push_back(member);
+}
+
+Control* ControlArrayBase::insert(int index, MemberPtr member, bool copyFromFirst) {
     inFront_ = InFrontNote{};
     if (index < 0 || index > kMaxIndex) {
         return nullptr;
@@ -116,7 +160,7 @@ void ControlArrayBase::unload(int index) {
     if (!slot.member || slot.design) {
         return;
     }
-    std::unique_ptr<Control> gone = std::move(slot.member);
+    MemberPtr gone = std::move(slot.member);
     --count_;
     ++captionRevision_;
     trim();

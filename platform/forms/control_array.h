@@ -12,11 +12,20 @@
 
 #include <QList>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/forms/form.h"
 
 namespace platform::forms {
+
+class ControlArrayBase;
+
+// Gives an array member's memory back to its array (platform internal).
+struct ArrayMemberDelete {
+    ControlArrayBase* array = nullptr;
+    void operator()(Control* member) const;
+};
 
 // Type-independent part of ControlArray.
 class ControlArrayBase {
@@ -84,6 +93,8 @@ class ControlArrayBase {
 
     // The highest index a member can have.
     static constexpr int kMaxIndex = 32767;
+    // Where each member starts: a cache line of its own.
+    static constexpr size_t kMemberAlignment = 64;
 
   protected:
     // Member `index`, or nullptr. Must be fast: the windows address members one by one in loops
@@ -100,16 +111,25 @@ class ControlArrayBase {
                    ? slots_[static_cast<size_t>(index)].member.get()
                    : nullptr;
     }
+    // Members live in blocks of memory the array keeps, in the order they are made, not each
+    // apart from the others on the heap: the members of a lesson's sentences are made one after
+    // the other, and a loop over them then reads memory in order.
+    using MemberPtr = std::unique_ptr<Control, ArrayMemberDelete>;
+    // Room for one member of `size` bytes, from the array's blocks (every member of an array has
+    // the same size), aligned to a cache line.
+    void* memberRoom(size_t size);
+    friend struct ArrayMemberDelete;
+
     // Makes `member` member `index` (nullptr for an index out of range).
-    Control* insert(int index, std::unique_ptr<Control> member, bool copyFromFirst);
-    virtual std::unique_ptr<Control> make() = 0;
+    Control* insert(int index, MemberPtr member, bool copyFromFirst);
+    virtual MemberPtr make() = 0;
 
     Form* owner_;
     QString name_;
 
   private:
     struct Slot {
-        std::unique_ptr<Control> member;
+        MemberPtr member;
         bool design = false;  // made in the window's constructor (kept when the window unloads)
         bool listed = false;  // in shown_
     };
@@ -123,6 +143,19 @@ class ControlArrayBase {
     void trim();
     // Makes shown_ the list of the members visible now.
     void listVisibleMembers();
+
+    // Declared before the slots, so that the members are gone before their memory.
+    struct Block {
+        struct Free {
+            void operator()(void* p) const;
+        };
+        std::unique_ptr<void, Free> memory;
+        size_t size = 0;
+    };
+    std::vector<Block> blocks_;
+    size_t memberSize_ = 0;
+    size_t usedInLastBlock_ = 0;    // bytes
+    std::vector<void*> freeRooms_;  // rooms of members unloaded, used again first
 
     std::vector<Slot> slots_;  // by index; an empty slot is an index without a member
     int count_ = 0;
@@ -165,7 +198,11 @@ class ControlArray : public ControlArrayBase {
     }
 
   protected:
-    std::unique_ptr<Control> make() override { return std::make_unique<T>(nullptr, name_); }
+    MemberPtr make() override {
+        void* room = memberRoom(sizeof(T));
+        static_assert(alignof(T) <= kMemberAlignment);
+        return MemberPtr(new (room) T(nullptr, name_), ArrayMemberDelete{this});
+    }
 
   private:
     // One stand-in per control type; it ignores every write, so sharing it changes nothing.

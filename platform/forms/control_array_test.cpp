@@ -421,4 +421,35 @@ TEST_F(ControlsTest, ARangeBroughtToTheFrontStacksAsOneByOneRaises) {
     }
 }
 
+TEST_F(ControlsTest, MembersUnloadedAndLoadedAgainKeepTheirOwnState) {
+    auto& f = form();
+    // Enough members for several blocks of the array's memory, then every third one unloaded and
+    // loaded again: each member keeps its own caption and place, and the array its count.
+    constexpr int kMembers = 300;
+    for (int i = 1; i <= kMembers; ++i) {
+        Label& label = f.Label8.load(i);
+        label.setCaption(QString::number(i));
+        label.setLeft(static_cast<float>(i * 15));
+    }
+    for (int i = 3; i <= kMembers; i += 3) {
+        f.Label8.unload(i);
+    }
+    EXPECT_EQ(f.Label8.count(), 1 + kMembers - kMembers / 3);
+    for (int i = 3; i <= kMembers; i += 3) {
+        Label& again = f.Label8.load(i);
+        EXPECT_EQ(again.caption(), QStringLiteral("模板")) << i << ": a fresh copy of member 0";
+        again.setCaption(QStringLiteral("再%1").arg(i));
+    }
+    EXPECT_EQ(f.Label8.count(), 1 + kMembers);
+    for (int i = 1; i <= kMembers; ++i) {
+        const QString expected = i % 3 == 0 ? QStringLiteral("再%1").arg(i) : QString::number(i);
+        ASSERT_EQ(f.Label8(i).caption(), expected) << i;
+        if (i % 3 != 0) {
+            ASSERT_EQ(f.Label8(i).left(), static_cast<float>(i * 15)) << i;
+        }
+    }
+    f.unload();
+    EXPECT_EQ(f.Label8.count(), 1) << "run-time members go with the window";
+}
+
 }  // namespace

@@ -1,10 +1,15 @@
 #include "platform/forms/control.h"
 #include "platform/forms/geometry_writes.h"
 
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <functional>
+#include <vector>
 
 #include "platform/forms/test_printers_p.h"
 
@@ -114,6 +119,107 @@ TEST_F(ControlsTest, GeometryWritesCountTheChangesThatReachAWidget) {
     EXPECT_EQ(geometryWrites() - start, 2U);
     label.setLeft(30);  // unchanged: nothing reaches the widget
     EXPECT_EQ(geometryWrites() - start, 2U);
+}
+
+// A panel of controls: graphical ones (drawn without a window of their own) and a text box, in a
+// picture box that can be hidden, and picture boxes made at run time as containers.
+class PanelForm : public Form {
+  public:
+    PanelForm() : Form(QStringLiteral("PanelForm")) {
+        move(0, 0, 9000, 7000);
+        Picture1.move(120, 120, 6000, 4000);
+        for (Control* c : std::initializer_list<Control*>{&Label1, &Image1, &Shape1, &Text1}) {
+            c->move(60, 60, 900, 300);
+            c->setContainer(&Picture1);
+        }
+        Boxes.add(0).move(120, 4500, 3000, 1500);
+    }
+    PictureBox Picture1{this, QStringLiteral("Picture1")};
+    Label Label1{this, QStringLiteral("Label1")};
+    Image Image1{this, QStringLiteral("Image1")};
+    Shape Shape1{this, QStringLiteral("Shape1")};
+    TextBox Text1{this, QStringLiteral("Text1")};
+    ControlArray<PictureBox> Boxes{this, QStringLiteral("Boxes")};
+    Label Inner{this, QStringLiteral("Inner")};
+};
+
+QRect pixelRect(const Control& c) {
+    return QRect(twipsToPixels(c.left()), twipsToPixels(c.top()), twipsToPixels(c.width()),
+                 twipsToPixels(c.height()));
+}
+
+TEST_F(ControlsTest, ControlsInAHiddenPanelAreWhereTheLayoutPutThemWhenItShows) {
+    auto& f = Forms::get<PanelForm>();
+    f.show();
+    Control* const controls[] = {&f.Label1, &f.Image1, &f.Shape1, &f.Text1};
+    // The widgets are read directly: widget() would bring each up to date first.
+    std::vector<QWidget*> widgets;
+    for (Control* c : controls) {
+        widgets.push_back(c->widget());
+        ASSERT_NE(widgets.back(), nullptr) << c->name().toStdString();
+    }
+    for (int round = 1; round <= 2; ++round) {
+        f.Picture1.setVisible(false);
+        for (Control* c : controls) {
+            c->move(300.0f * round, 150.0f * round, 1200, 450);
+            c->setLeft(c->left() + 15);
+        }
+        EXPECT_EQ(widgets[3]->geometry(), pixelRect(f.Text1))
+            << "a text box is placed at once: its content depends on its size";
+        f.Picture1.setVisible(true);
+        for (size_t i = 0; i < widgets.size(); ++i) {
+            EXPECT_EQ(widgets[i]->geometry(), pixelRect(*controls[i]))
+                << controls[i]->name().toStdString() << " round " << round;
+        }
+    }
+}
+
+TEST_F(ControlsTest, AHiddenLabelTakesItsPlaceWhenShownOrAskedFor) {
+    auto& f = Forms::get<PanelForm>();
+    f.show();
+    QWidget* w = f.Label1.widget();
+    ASSERT_NE(w, nullptr);
+
+    f.Label1.setVisible(false);
+    f.Label1.move(600, 900, 1500, 600);
+    f.Label1.setVisible(true);
+    EXPECT_EQ(w->geometry(), pixelRect(f.Label1)) << "shown by its own flag";
+
+    f.Picture1.setVisible(false);
+    f.Label1.move(1200, 300, 900, 300);
+    EXPECT_EQ(f.Label1.widget()->geometry(), pixelRect(f.Label1)) << "its widget asked for";
+
+    f.Label1.move(2400, 600, 900, 300);
+    f.hide();
+    f.Picture1.setVisible(true);
+    f.Label1.setLeft(3000);
+    f.show();
+    EXPECT_EQ(w->geometry(), pixelRect(f.Label1)) << "shown with its window";
+}
+
+TEST_F(ControlsTest, AControlWhoseContainerWentKeepsWorkingWithoutAWidget) {
+    auto& f = Forms::get<PanelForm>();
+    f.show();
+    PictureBox& box = f.Boxes.load(1);
+    box.setVisible(true);
+    f.Inner.setContainer(&box);
+    f.Inner.setCaption(QStringLiteral("里面"));
+    ASSERT_NE(f.Inner.widget(), nullptr);
+    f.Boxes.unload(1);  // its widget goes later, with the label's inside it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.Inner.widget(), nullptr);
+    f.Inner.move(300, 300, 600, 300);
+    f.Inner.setCaption(QStringLiteral("还在"));
+    f.Inner.setVisible(true);
+    EXPECT_EQ(f.Inner.caption(), QStringLiteral("还在"));
+    EXPECT_EQ(f.Inner.left(), 300.0f);
+}
+
+TEST_F(ControlsTest, MovesRepaintRatherThanCopyOnceAWindowIsMade) {
+    Forms::get<PanelForm>();
+    // Qt's copying move first walks every sibling above the widget; windows with thousands of
+    // sibling controls repaint instead.
+    EXPECT_EQ(qgetenv("QT_NO_FAST_MOVE"), QByteArray("1"));
 }
 
 }  // namespace

@@ -88,7 +88,28 @@ bool& endedFlag() {
 
 }  // namespace
 
+namespace {
+
+// Qt moves an opaque widget by copying its pixels, but first looks at every sibling above it to
+// see whether one covers it. Our windows hold thousands of sibling controls (a lesson's sentence
+// controls, its progress cells), so each move of a filled label cost a walk over all of them;
+// repainting the two places a small control left and reached is far cheaper. Qt reads the switch
+// once, at the first move, so the first window sets it before anything can move. A value the user
+// set stays.
+void preferRepaintToCopyWhenMoving() {
+    static const bool once = [] {
+        if (!qEnvironmentVariableIsSet("QT_NO_FAST_MOVE")) {
+            qputenv("QT_NO_FAST_MOVE", "1");
+        }
+        return true;
+    }();
+    static_cast<void>(once);
+}
+
+}  // namespace
+
 Form::Form(QString name) : Control(nullptr, std::move(name)) {
+    preferRepaintToCopyWhenMoving();
     owner_ = this;
     c_.width = 4800;
     c_.height = 3600;
@@ -469,7 +490,7 @@ QString Form::picture() const {
 void Form::setPicture(const QString& path) {
     if (writable()) {
         s_.picture = path;
-        if (auto* w = dynamic_cast<FormWindow*>(widget_.data())) {
+        if (auto* w = dynamic_cast<FormWindow*>(widget_)) {
             w->background = path.isEmpty() ? QPixmap() : QPixmap(path);
             applyStyle();
             w->update();
@@ -616,7 +637,7 @@ QWidget* Form::createWidget(QWidget* parent) {
 }
 
 void Form::applyAll() {
-    auto* w = static_cast<FormWindow*>(widget_.data());
+    auto* w = static_cast<FormWindow*>(widget_);
     w->applying = true;
     if (!s_.picture.isEmpty()) {
         w->background = QPixmap(s_.picture);
@@ -641,7 +662,7 @@ void Form::applyAll() {
 }
 
 void Form::applyStyle() {
-    auto* w = dynamic_cast<FormWindow*>(widget_.data());
+    auto* w = dynamic_cast<FormWindow*>(widget_);
     if (!w) {
         return;
     }
@@ -684,7 +705,7 @@ void Form::applyStyle() {
 }
 
 void Form::geometryChanged() {
-    if (auto* w = dynamic_cast<FormWindow*>(widget_.data())) {
+    if (auto* w = dynamic_cast<FormWindow*>(widget_)) {
         w->applying = true;
         w->resize(std::max(1, twipsToPixels(c_.width)), std::max(1, twipsToPixels(c_.height)));
         w->applying = false;

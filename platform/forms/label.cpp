@@ -158,7 +158,7 @@ void Label::syncToWidget() const {
     if (!textPending_) {
         return;
     }
-    auto* w = qobject_cast<QLabel*>(widget_.data());
+    auto* w = qobject_cast<QLabel*>(widget_);
     if (!w) {
         return;
     }
@@ -178,7 +178,7 @@ QWidget* Label::createWidget(QWidget* parent) {
 }
 
 void Label::applyAll() {
-    auto* w = static_cast<QLabel*>(widget_.data());
+    auto* w = static_cast<QLabel*>(widget_);
     if (s_.wordWrap) {
         w->setWordWrap(true);
     }

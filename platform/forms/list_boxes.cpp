@@ -371,7 +371,7 @@ QWidget* ComboBox::createWidget(QWidget* parent) {
 }
 
 void ComboBox::applyAll() {
-    auto* w = static_cast<QComboBox*>(widget_.data());
+    auto* w = static_cast<QComboBox*>(widget_);
     w->setEditable(s_.style != 2);
     applyAutoComplete();
     rebuildWidget();

@@ -60,7 +60,7 @@ QWidget* Frame::createWidget(QWidget* parent) {
 }
 
 void Frame::applyAll() {
-    auto* w = static_cast<QGroupBox*>(widget_.data());
+    auto* w = static_cast<QGroupBox*>(widget_);
     w->setTitle(s_.caption);
     w->setFlat(s_.borderStyle == 0);
     w->setAutoFillBackground(true);
@@ -81,7 +81,7 @@ void PictureBox::fitPicture() {
         c_.height = pixelsToTwips(pix.height());
         applyGeometry();
     }
-    if (auto* w = dynamic_cast<PictureWidget*>(widget_.data())) {
+    if (auto* w = dynamic_cast<PictureWidget*>(widget_)) {
         w->picture = pix;
         w->update();
     }
@@ -117,7 +117,7 @@ QWidget* PictureBox::createWidget(QWidget* parent) {
 }
 
 void PictureBox::applyAll() {
-    auto* w = static_cast<QFrame*>(widget_.data());
+    auto* w = static_cast<QFrame*>(widget_);
     w->setFrameStyle(s_.borderStyle ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
     w->setAutoFillBackground(true);
     fitPicture();
@@ -167,7 +167,7 @@ QWidget* Image::createWidget(QWidget* parent) {
 
 void Image::applyAll() {
     if (s_.borderStyle) {
-        static_cast<QLabel*>(widget_.data())->setFrameShape(QFrame::Box);
+        static_cast<QLabel*>(widget_)->setFrameShape(QFrame::Box);
     }
     fitPicture();
     Control::applyAll();

@@ -663,7 +663,7 @@ QWidget* RichTextBox::createWidget(QWidget* parent) {
 }
 
 void RichTextBox::applyAll() {
-    auto* w = static_cast<QTextEdit*>(widget_.data());
+    auto* w = static_cast<QTextEdit*>(widget_);
     w->setReadOnly(locked_);
     setScrollBars(scrollBars_);
     if (caretHidden_) {

@@ -278,7 +278,7 @@ void TreeView::setNodeSelected(int index, bool selected) {
     } else if (s_.selectedId == n->id) {
         s_.selectedId = 0;
     }
-    if (auto* w = dynamic_cast<TreeWidget*>(widget_.data())) {
+    if (auto* w = dynamic_cast<TreeWidget*>(widget_)) {
         QSignalBlocker block(w);
         auto it = w->items.find(s_.selectedId);
         w->setCurrentItem(it == w->items.end() ? nullptr : it->second);
@@ -343,7 +343,7 @@ void TreeView::raiseNodeClick(int node) {
 }
 
 void TreeView::applyNode(int index) {
-    auto* w = dynamic_cast<TreeWidget*>(widget_.data());
+    auto* w = dynamic_cast<TreeWidget*>(widget_);
     const Node* n = node(index);
     if (!w || !n) {
         return;
@@ -370,7 +370,7 @@ void TreeView::applyNode(int index) {
 }
 
 void TreeView::rebuildWidget() {
-    auto* w = dynamic_cast<TreeWidget*>(widget_.data());
+    auto* w = dynamic_cast<TreeWidget*>(widget_);
     if (!w) {
         return;
     }
@@ -429,7 +429,7 @@ QWidget* TreeView::createWidget(QWidget* parent) {
 }
 
 void TreeView::applyAll() {
-    auto* w = static_cast<QTreeWidget*>(widget_.data());
+    auto* w = static_cast<QTreeWidget*>(widget_);
     w->setIndentation(twipsToPixels(s_.indentation));
     if (s_.itemHeight > 0) {
         w->setUniformRowHeights(true);

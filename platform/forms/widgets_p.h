@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QWidget>
 #include <utility>
 
@@ -35,8 +36,16 @@ enum class ClickKind {
 // The link from a widget to its control.
 class WidgetLink {
   public:
-    virtual ~WidgetLink() = default;
+    // A widget that goes while still linked (its parent's widget was deleted) leaves its control
+    // without a widget.
+    virtual ~WidgetLink() {
+        if (control_) {
+            control_->widget_ = nullptr;
+        }
+    }
     explicit WidgetLink(Control* control) : control_(control) {}
+    WidgetLink(const WidgetLink&) = delete;
+    WidgetLink& operator=(const WidgetLink&) = delete;
     Control* control() const { return control_; }
     // Cuts the link (the control let go of the widget; it is being deleted).
     void detach() { control_ = nullptr; }
@@ -66,6 +75,12 @@ class Hooked : public Base, public WidgetLink {
     }
 
   protected:
+    void showEvent(QShowEvent* e) override {
+        if (control()) {
+            control()->widgetShowing();
+        }
+        Base::showEvent(e);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         DispatchGuard guard;
         Base::mousePressEvent(e);
