@@ -318,9 +318,8 @@ int main(int argc, char** argv) {
         // CPU time too: on a loaded machine the wall-clock ratio is noisy.
         std::printf("\nagainst the bare read and decode (%.3f ms wall, %.3f ms CPU):\n", base,
                     cpuBase);
-        for (const char* name :
-             {"BM_LoadAndSplitLesson", "BM_ReadLessonText", "BM_LessonFixUps", "BM_CutLessonRecords",
-              "BM_SaveLesson"}) {
+        for (const char* name : {"BM_LoadAndSplitLesson", "BM_ReadLessonText", "BM_LessonFixUps",
+                                 "BM_CutLessonRecords", "BM_SaveLesson"}) {
             if (reporter.times.count(name) != 0) {
                 std::printf("  %-22s %6.2fx wall, %6.2fx CPU%s\n", name,
                             reporter.times[name] / base, reporter.cpuTimes[name] / cpuBase,
