@@ -136,6 +136,18 @@ void BM_LessonFixUps(benchmark::State& state) {
 }
 BENCHMARK(BM_LessonFixUps)->Unit(benchmark::kMillisecond);
 
+// The cutting of the fixed-up lesson text into its records in the normal form.
+void BM_CutLessonRecords(benchmark::State& state) {
+    fixture();
+    QString text = Didede::lessons::readLessonFile(kCourse, kLesson).value_or(QString());
+    Didede::lessons::applyLessonFixUps(text);
+    for (auto _ : state) {
+        Didede::lessons::CutLesson cut = Didede::lessons::cutLessonRecords(text);
+        benchmark::DoNotOptimize(cut);
+    }
+}
+BENCHMARK(BM_CutLessonRecords)->Unit(benchmark::kMillisecond);
+
 void BM_LoadAndSplitLesson(benchmark::State& state) {
     Didede::Form1& f = openedForm();
     for (auto _ : state) {
@@ -306,8 +318,8 @@ int main(int argc, char** argv) {
         // CPU time too: on a loaded machine the wall-clock ratio is noisy.
         std::printf("\nagainst the bare read and decode (%.3f ms wall, %.3f ms CPU):\n", base,
                     cpuBase);
-        for (const char* name :
-             {"BM_LoadAndSplitLesson", "BM_ReadLessonText", "BM_LessonFixUps", "BM_SaveLesson"}) {
+        for (const char* name : {"BM_LoadAndSplitLesson", "BM_ReadLessonText", "BM_LessonFixUps",
+                                 "BM_CutLessonRecords", "BM_SaveLesson"}) {
             if (reporter.times.count(name) != 0) {
                 std::printf("  %-22s %6.2fx wall, %6.2fx CPU%s\n", name,
                             reporter.times[name] / base, reporter.cpuTimes[name] / cpuBase,

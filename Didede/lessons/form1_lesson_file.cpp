@@ -34,7 +34,9 @@ void Form1::ReadLessonFile() {
     // never overwritten with the empty text.
     const QString course = CurrentBook;
     const int lesson = static_cast<int>(LessonIndex.toVal());
-    const auto text = lessons::readLessonFile(course, lesson);
+    // Both files of the lesson are read together, its course folder found once.
+    lessons::LessonFileTexts texts = lessons::readLessonFiles(course, lesson);
+    const std::optional<QString>& text = texts.lesson;
     LessonData = text.value_or(QString());
     loadedLessonBook_ = text ? course : QString();
     loadedLessonIndex_ = text ? lesson : 0;
@@ -43,12 +45,11 @@ void Form1::ReadLessonFile() {
     // Read first: the usual lesson has the file, and only a failed read needs to ask whether it
     // exists (an unreadable file is not overwritten).
     const QString wrongWords = lessons::wrongWordFilePath(course, lesson);
-    QString wrongWordText;
-    if (!common::readTextFile(wrongWords, &wrongWordText) && !common::fileExists(wrongWords)) {
+    if (!texts.wrongWords && !common::fileExists(wrongWords)) {
         WrongWordRichTextBox.setText(QStringLiteral("$"));
         common::writeTextFile(wrongWords, WrongWordRichTextBox.text());
     } else {
-        WrongWordRichTextBox.setText(wrongWordText);
+        WrongWordRichTextBox.setText(texts.wrongWords.value_or(QString()));
     }
 
     // 7. The whole lesson as read, before the fix-ups.

@@ -99,6 +99,44 @@ TEST_F(LessonTest, MakesAnEmptyWrongWordFileOnce) {
     EXPECT_EQ(f.WrongWordRichTextBox.text(), QStringLiteral("$[2]apple$"));
 }
 
+TEST_F(LessonTest, ReadsBothFilesOfTheLessonWhateverTheCaseOfTheirNames) {
+    writeLesson(5, lessonOf({record("Hello", 1)}));
+    writePlain(QStringLiteral("\\BOOK\\book1\\5.WRO"), QStringLiteral("$[1]x$"));
+    Form1& f = open(5);
+    EXPECT_EQ(f.AllSenCount.toVal(), 1);
+    EXPECT_EQ(f.WrongWordRichTextBox.text(), QStringLiteral("$[1]x$"));
+    EXPECT_EQ(platform::files::listFolder(QStringLiteral("\\Book\\Book1"), QStringLiteral("5.*")),
+              QStringList({QStringLiteral("5.WRO"), QStringLiteral("5.dat")}))
+        << "the existing list is read, no second one made";
+}
+
+TEST_F(LessonTest, BothFilesReadTogetherGiveWhatEachReadGives) {
+    writeLesson(6, lessonOf({record("Hello", 1)}));
+    writePlain(wrongWordFilePath(kCourse, 6), QStringLiteral("$[2]y$"));
+    makeFolder(QStringLiteral("\\Book\\a\\b"));
+    writePlain(QStringLiteral("\\Book\\a\\b\\6.wro"), QStringLiteral("$"));
+    struct Case {
+        const char* name;
+        QString course;
+        int lesson;
+    };
+    const Case cases[] = {
+        {"both files", kCourse, 6},
+        {"neither file", kCourse, 7},
+        {"a course that is no single folder name: no lesson, its list as the path reads",
+         QStringLiteral("a\\b"), 6},
+        {"a course that leaves the program folder", QStringLiteral(".."), 6},
+    };
+    for (const Case& c : cases) {
+        const LessonFileTexts texts = readLessonFiles(c.course, c.lesson);
+        EXPECT_EQ(texts.lesson, readLessonFile(c.course, c.lesson)) << c.name;
+        QString wrongWords;
+        const bool read = common::readTextFile(wrongWordFilePath(c.course, c.lesson), &wrongWords);
+        EXPECT_EQ(texts.wrongWords, read ? std::optional<QString>(wrongWords) : std::nullopt)
+            << c.name;
+    }
+}
+
 TEST_F(LessonTest, FixUpsRunAfterTheCopyIsKept) {
     const QString raw = lessonOf({QStringLiteral(u"^don$don$$$$$^'^t$t$$$$$^？^#不#1#2#")});
     writeLesson(1, raw);

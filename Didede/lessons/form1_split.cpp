@@ -55,13 +55,17 @@ void Form1::ResetRecordScan() {
 }
 
 void Form1::SplitRecord(int i) {
+    SplitRecord(i, LastSenCount.toVal());
+}
+
+void Form1::SplitRecord(int i, double controlSets) {
     // 1. Advance the scan to the "*" after record i. A lesson that ends without its "*" leaves
     // the rest of the turn without effect.
     const bool found = cutRecordNext_ < cutRecords_.size();
     lessons::CutRecord* const cut = found ? &cutRecords_[cutRecordNext_++] : nullptr;
 
     // 2. The control set of slot i, the first time a lesson needs it.
-    if (i > LastSenCount.toVal()) {
+    if (i > controlSets) {
         BasicLabel.load(i);
         EnglishTextLabel.load(i);
         Text2.load(i).setContextMenuEnabled(false);
@@ -117,12 +121,13 @@ void Form1::OpenLessonRecords() {
     // The record store's labels lie apart in memory, each one a miss of the cache when its caption
     // is set: the turns ahead are fetched while this one works.
     constexpr int kAhead = 8;
-    const int loaded = static_cast<int>(LastSenCount.toVal());
+    const double controlSets = LastSenCount.toVal();
+    const int loaded = static_cast<int>(controlSets);
     for (int i = 1; i <= records; ++i) {
         if (i + kAhead <= loaded) {
             prefetchForWriting(BasicLabel(i + kAhead));
         }
-        SplitRecord(i);
+        SplitRecord(i, controlSets);
         AllSenCount = i;
     }
     if (records == 0) {

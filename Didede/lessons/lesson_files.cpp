@@ -4,6 +4,7 @@
 #include "Didede/lessons/study_list.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
+#include "platform/files/text_file.h"
 
 namespace Didede::lessons {
 
@@ -14,6 +15,27 @@ std::optional<QString> readLessonFile(const QString& course, int lesson) {
         return std::nullopt;
     }
     return text;
+}
+
+LessonFileTexts readLessonFiles(const QString& course, int lesson) {
+    LessonFileTexts texts;
+    QString text;
+    if (!platform::files::isSafeComponent(course)) {
+        // No folder to share: the wrong-word path is read as it stands.
+        if (common::readTextFile(wrongWordFilePath(course, lesson), &text)) {
+            texts.wrongWords = text;
+        }
+        return texts;
+    }
+    const platform::files::ResolvedFolder folder(QStringLiteral("\\Book\\") + course);
+    const QString number = QString::number(lesson);
+    if (platform::files::readTextFile(folder, number + QStringLiteral(".dat"), &text)) {
+        texts.lesson = std::move(text);
+    }
+    if (platform::files::readTextFile(folder, number + QStringLiteral(".wro"), &text)) {
+        texts.wrongWords = std::move(text);
+    }
+    return texts;
 }
 
 bool saveLessonFile(const QString& course, int lesson, const QString& text) {

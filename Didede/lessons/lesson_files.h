@@ -16,6 +16,14 @@ namespace Didede::lessons {
 
 // The text of a lesson file; nothing when it is missing, unreadable or the course is refused.
 std::optional<QString> readLessonFile(const QString& course, int lesson);
+// The texts of a lesson's file and of its wrong-word file, as readLessonFile and a read of
+// wrongWordFilePath give them (nothing for a file that could not be read), with the course's
+// folder found once for both.
+struct LessonFileTexts {
+    std::optional<QString> lesson;
+    std::optional<QString> wrongWords;
+};
+LessonFileTexts readLessonFiles(const QString& course, int lesson);
 // Saves a lesson text as the lesson's file (RTF); false when the save failed or was refused.
 bool saveLessonFile(const QString& course, int lesson, const QString& text);
 // True when the lesson's file exists.

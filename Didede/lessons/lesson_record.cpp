@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <iterator>
 
 #include "common/records.h"
@@ -131,57 +132,63 @@ QStringView CutRecord::fieldView(int k) const {
 
 namespace {
 
-// Calls `onHash` with the position of every "#" and `onOther` with that of every "*" and "@" of
-// the text from `from` on, all in order; sixteen characters at a time where the processor allows.
-// Each is called from one place only, so that it is made part of the loop.
-template <class OnHash, class OnOther>
-void forEachMark(const QChar* d, qsizetype from, qsizetype n, OnHash onHash, OnOther onOther) {
+// The marks of sixteen characters of a lesson text: one bit for each that is a "#", a "*" or an
+// "@".
+struct BlockMarks {
+    unsigned hashes = 0;
+    unsigned stars = 0;
+    unsigned keys = 0;
+};
+
+// The marks of the sixteen characters at `p`, all of them there. Made part of the loop that calls
+// it: returned through memory, the three masks would wait on their own stores.
+[[gnu::always_inline]] inline BlockMarks marksOfBlock(const QChar* p) {
+    BlockMarks m;
 #if defined(__SSE2__)
-    const __m128i star = _mm_set1_epi16('*');
-    const __m128i hash = _mm_set1_epi16('#');
-    const __m128i at = _mm_set1_epi16('@');
-    // One bit for each of the sixteen characters at `p` that equals one of `a` (and `b`).
-    const auto bits = [](const QChar* p, __m128i a, __m128i b) {
-        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
+    const auto bits = [&lo, &hi](char16_t c) {
+        const __m128i wanted = _mm_set1_epi16(static_cast<short>(c));
         return static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_packs_epi16(_mm_or_si128(_mm_cmpeq_epi16(lo, a), _mm_cmpeq_epi16(lo, b)),
-                            _mm_or_si128(_mm_cmpeq_epi16(hi, a), _mm_cmpeq_epi16(hi, b)))));
+            _mm_packs_epi16(_mm_cmpeq_epi16(lo, wanted), _mm_cmpeq_epi16(hi, wanted))));
     };
-#endif
-    for (qsizetype q = from; q < n; q += 16) {
-        // One bit for each of the sixteen characters from q that is a "#", and for each that is a
-        // "*" or "@".
-        unsigned hashes = 0;
-        unsigned others = 0;
-#if defined(__SSE2__)
-        if (n - q >= 16) {
-            hashes = bits(d + q, hash, hash);
-            others = bits(d + q, star, at);
-        } else
-#endif
-        {
-            for (qsizetype i = 0; i < 16 && q + i < n; ++i) {
-                if (d[q + i] == u'#') {
-                    hashes |= 1u << i;
-                } else if (d[q + i] == u'*' || d[q + i] == u'@') {
-                    others |= 1u << i;
-                }
-            }
-        }
-        for (unsigned mask = hashes | others; mask != 0; mask &= mask - 1) {
-            const int bit = std::countr_zero(mask);
-            if (others == 0 || (hashes >> bit & 1) != 0) {
-                onHash(q + bit);
-            } else {
-                onOther(q + bit);
-            }
-        }
+    m.hashes = bits(u'#');
+    m.stars = bits(u'*');
+    m.keys = bits(u'@');
+#else
+    for (int i = 0; i < 16; ++i) {
+        m.hashes |= unsigned(p[i] == u'#') << i;
+        m.stars |= unsigned(p[i] == u'*') << i;
+        m.keys |= unsigned(p[i] == u'@') << i;
     }
+#endif
+    return m;
+}
+
+// The same for the `count` (fewer than sixteen) characters at `p`.
+BlockMarks marksOfPart(const QChar* p, qsizetype count) {
+    BlockMarks m;
+    for (qsizetype i = 0; i < count; ++i) {
+        m.hashes |= unsigned(p[i] == u'#') << i;
+        m.stars |= unsigned(p[i] == u'*') << i;
+        m.keys |= unsigned(p[i] == u'@') << i;
+    }
+    return m;
+}
+
+// One bit for each character of the block in hand that ends a run of 14 "#" or more: `window`
+// holds the "#" bits of the block before (bits 0 to 15) and of the block in hand (16 to 31). A run
+// never spans more than the two, and each is found in the block where its fourteenth "#" stands.
+unsigned runOf14Ends(std::uint32_t window) {
+    const std::uint32_t two = window & (window << 1);
+    const std::uint32_t four = two & (two << 2);
+    const std::uint32_t eight = four & (four << 4);
+    return (eight & (eight << 6)) >> 16;
 }
 
 // Calls `onRecord` with the places of each record of `lesson` as the one pass closes it, in order,
-// and returns the number of "*" in the whole text.
+// and returns the number of "*" in the whole text. Sixteen characters at a time: a block with no
+// "*" nor "@" (most of a lesson) only adds its "#" to the record in hand.
 template <class OnRecord>
 int scanLesson(const QString& lesson, OnRecord onRecord) {
     int stars = 0;
@@ -194,32 +201,50 @@ int scanLesson(const QString& lesson, OnRecord onRecord) {
     places.begin = 1;
     places.hashes.fill(-1);
     size_t placed = 0;
-    qsizetype run = 0;
-    qsizetype lastHash = -2;
-    const auto onHash = [&](qsizetype q) {
-        if (placed < places.hashes.size()) {
-            places.hashes[placed++] = q;
+    unsigned previousHashes = 0;  // the "#" bits of the block before
+    for (qsizetype q = 1; q < n; q += 16) {
+        const BlockMarks m = n - q >= 16 ? marksOfBlock(d + q) : marksOfPart(d + q, n - q);
+        unsigned runEnds = runOf14Ends(previousHashes | std::uint32_t(m.hashes) << 16);
+        previousHashes = m.hashes;
+        if ((m.stars | m.keys) == 0) [[likely]] {
+            places.hasRunOf14 = places.hasRunOf14 || runEnds != 0;
+            for (unsigned h = m.hashes; h != 0 && placed < places.hashes.size(); h &= h - 1) {
+                places.hashes[placed++] = q + std::countr_zero(h);
+            }
+            continue;
         }
-        run = q == lastHash + 1 ? run + 1 : 1;
-        lastHash = q;
-        places.hasRunOf14 = places.hasRunOf14 || run >= 14;
-    };
-    const auto onOther = [&](qsizetype q) {
-        if (d[q] == u'@') {
-            places.hasKeyMark = true;
-            return;
+        unsigned hashes = m.hashes;
+        unsigned keys = m.keys;
+        for (unsigned s = m.stars; s != 0; s &= s - 1) {
+            // The "#" and the runs before this "*" close the record in hand; the "@" of the block
+            // belong to the record they stand in.
+            const int bit = std::countr_zero(s);
+            const unsigned before = (1u << bit) - 1;
+            for (unsigned h = hashes & before; h != 0 && placed < places.hashes.size();
+                 h &= h - 1) {
+                places.hashes[placed++] = q + std::countr_zero(h);
+            }
+            places.hasRunOf14 = places.hasRunOf14 || (runEnds & before) != 0;
+            places.hasKeyMark = places.hasKeyMark || (keys & before) != 0;
+            ++stars;
+            places.end = q + bit;
+            onRecord(places);
+            const unsigned after = ~(before | (1u << bit));
+            hashes &= after;
+            keys &= after;
+            runEnds &= after;
+            places.begin = q + bit + 1;
+            places.hashes.fill(-1);
+            placed = 0;
+            places.hasRunOf14 = false;
+            places.hasKeyMark = false;
         }
-        ++stars;
-        places.end = q;
-        onRecord(places);
-        places = RecordPlaces{};
-        places.begin = q + 1;
-        places.hashes.fill(-1);
-        placed = 0;
-        run = 0;
-        lastHash = -2;
-    };
-    forEachMark(d, 1, n, onHash, onOther);
+        places.hasRunOf14 = places.hasRunOf14 || runEnds != 0;
+        places.hasKeyMark = places.hasKeyMark || keys != 0;
+        for (unsigned h = hashes; h != 0 && placed < places.hashes.size(); h &= h - 1) {
+            places.hashes[placed++] = q + std::countr_zero(h);
+        }
+    }
     return stars;
 }
 

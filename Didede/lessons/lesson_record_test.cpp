@@ -207,6 +207,51 @@ TEST(LessonText, RecordsCutAsThePassClosesThemEqualOneSearchAtATime) {
     }
 }
 
+// The one-pass cut against one search at a time on `lesson`, every record and field place.
+void expectCutAsOneSearchAtATime(const QString& lesson) {
+    const auto expected = reference::splitOneSearchAtATime(lesson);
+    const CutLesson cut = cutLessonRecords(lesson);
+    EXPECT_EQ(cut.stars, int(lesson.count(QLatin1Char('*')))) << lesson.toStdString();
+    const size_t turns = static_cast<size_t>(std::max(0, cut.stars - 1));
+    ASSERT_EQ(std::min(turns, cut.records.size()), expected.size()) << lesson.toStdString();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(cut.records[i].record, expected[i].record) << lesson.toStdString() << " #" << i;
+        EXPECT_EQ(cut.records[i].hashPos, expected[i].hashPos) << lesson.toStdString() << " #" << i;
+    }
+}
+
+// The pass looks at sixteen characters at a time: every mark and every run of "#" is tried at
+// each place in a block and across the edge of two blocks, with the text ending anywhere.
+TEST(LessonText, CutFindsEveryMarkWhereverItFallsInTheBlocks) {
+    const QStringList records = {
+        QString(13, u'#'),  // one short of the normal form
+        QString(14, u'#'),  // just the normal form
+        QStringLiteral("a") + QString(15, u'#') + QStringLiteral("@"),
+        QString(31, u'#') + QStringLiteral("@#"),  // a run across two blocks
+        QStringLiteral("@@x#y#") + QString(14, u'#'),
+        QStringLiteral("#@#") + QString(13, u'#') + QStringLiteral("z#"),  // 13, then one apart
+        QString(),
+        QStringLiteral(u"中#文#"),
+    };
+    for (int shift = 0; shift < 34; ++shift) {
+        for (qsizetype first = 0; first < records.size(); ++first) {
+            // Each record first once, the others after it, all moved by `shift` characters.
+            QString lesson = QStringLiteral("*") + QString(shift, u'x');
+            for (qsizetype k = 0; k < records.size(); ++k) {
+                lesson += records[(first + k) % records.size()] + QLatin1Char('*');
+            }
+            expectCutAsOneSearchAtATime(lesson);
+            // Runs that stand right before the "*", and a text cut off at every length.
+            expectCutAsOneSearchAtATime(lesson + QString(shift, u'#') + QLatin1Char('*'));
+            expectCutAsOneSearchAtATime(lesson.left(lesson.size() - shift));
+        }
+    }
+    // Several records inside one block, and a run of 14 that a "*" splits.
+    expectCutAsOneSearchAtATime(QStringLiteral("*#*@*##*a@b*") + QString(7, u'#') +
+                                QLatin1Char('*') + QString(7, u'#') + QLatin1Char('*'));
+    expectCutAsOneSearchAtATime(QStringLiteral("x#") + QString(20, u'#'));
+}
+
 TEST(LessonText, CutRecordReadsEachFieldLikeRecordField) {
     const QString lesson =
         QStringLiteral("*") +

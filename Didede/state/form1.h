@@ -456,6 +456,9 @@ class Form1 : public platform::forms::Form {
     // control set of slot i when it does not exist yet, brings the record to its normal form and
     // counts its dictation score.
     void SplitRecord(int i);
+    // The same with the number of control sets that exist (LastSenCount) given, for a loop that
+    // reads it once.
+    void SplitRecord(int i, double controlSets);
     // Writes the open lesson back: the study figures into the study list, then the lesson file,
     // always to the course and lesson that were loaded.
     void SaveData();

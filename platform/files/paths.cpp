@@ -179,23 +179,46 @@ QStringList pathComponents(const QString& path, bool* ok) {
     return parts;
 }
 
-QString resolve(const QString& path) {
+namespace {
+
+// The real path of a program path, and whether it names an existing folder; an empty path when
+// it is refused.
+QString walk(const QString& path, bool* existing) {
+    *existing = false;
     bool ok = false;
     const QStringList parts = pathComponents(path, &ok);
     if (!ok) {
         return {};
     }
     QString real = programFolder();
-    bool existing = QFileInfo(real).isDir();
+    *existing = QFileInfo(real).isDir();
     for (const QString& part : parts) {
-        const QString name = existing ? matchEntry(real, part) : part;
+        const QString name = *existing ? matchEntry(real, part) : part;
         real += u'/';
         real += name;
-        if (existing) {
-            existing = QFileInfo(real).isDir();
+        if (*existing) {
+            *existing = QFileInfo(real).isDir();
         }
     }
     return real;
+}
+
+}  // namespace
+
+QString resolve(const QString& path) {
+    bool existing = false;
+    return walk(path, &existing);
+}
+
+ResolvedFolder::ResolvedFolder(const QString& folder) {
+    real_ = walk(folder, &existing_);
+}
+
+QString ResolvedFolder::file(const QString& name) const {
+    if (real_.isEmpty() || !isSafeComponent(name)) {
+        return {};
+    }
+    return real_ + u'/' + (existing_ ? matchEntry(real_, name) : name);
 }
 
 bool fileExists(const QString& path) {

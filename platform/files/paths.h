@@ -34,6 +34,20 @@ bool isSafeComponent(const QString& name);
 // The real path of a program path, each existing component matched without regard to case, new
 // components as written; empty when the path is refused.
 QString resolve(const QString& path);
+// A folder (a program path) resolved once, for reading several files in it: file(name) is
+// resolve() of "<folder>\<name>" without matching the folder's components again. Like resolve(),
+// it looks at the file system when asked, and keeps nothing past the object's life.
+class ResolvedFolder {
+  public:
+    explicit ResolvedFolder(const QString& folder);
+    // The real path of entry `name` (one component) of the folder; empty when the folder or the
+    // name is refused.
+    QString file(const QString& name) const;
+
+  private:
+    QString real_;           // empty when refused
+    bool existing_ = false;  // the folder exists, so names are matched in it
+};
 // The components of a program path after the program folder ("\User\1.dat" → "User", "1.dat");
 // empty components dropped; nullopt-like empty list with `ok` false when refused.
 QStringList pathComponents(const QString& path, bool* ok);

@@ -80,6 +80,35 @@ TEST_F(ProgramFolder, SeesEntriesMadeAfterAnEarlierLookup) {
               root_ + QStringLiteral("/Word/a/Bee.wav"));
 }
 
+TEST_F(ProgramFolder, AFolderResolvedOnceGivesWhatResolveGivesForEachFile) {
+    touch(QStringLiteral("Book/English/1.dat"));
+    touch(QStringLiteral("Book/English/1.WRO"));
+    struct Case {
+        const char* folder;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"\\book\\ENGLISH", "1.dat"},  // folders matched without regard to case
+        {"\\Book\\English", "1.wro"},  // and the file too
+        {"\\Book\\English", "2.dat"},  // a new file in the existing folder
+        {"\\Book\\Missing", "1.dat"},  // a new folder: names as written
+        {"\\Book\\..", "1.dat"},       // a refused folder
+        {"\\Book\\English", ".."},     // a refused name
+        {"\\Book\\English", "a\\b"},  {"\\Book\\English", ""},
+    };
+    for (const Case& c : cases) {
+        const QString folder = QString::fromUtf8(c.folder);
+        const QString name = QString::fromUtf8(c.name);
+        const QString expected = isSafeComponent(name) ? resolve(folder + u'\\' + name) : QString();
+        EXPECT_EQ(ResolvedFolder(folder).file(name), expected) << c.folder << " " << c.name;
+    }
+    // Looked up when asked: a file made after the folder was resolved is found.
+    const ResolvedFolder folder(QStringLiteral("\\BOOK\\english"));
+    touch(QStringLiteral("Book/English/Late.dat"));
+    EXPECT_EQ(folder.file(QStringLiteral("late.DAT")),
+              root_ + QStringLiteral("/Book/English/Late.dat"));
+}
+
 TEST_F(ProgramFolder, RefusesPathsThatLeaveTheProgramFolder) {
     touch(QStringLiteral("a.txt"));
     const char* refused[] = {

@@ -15,9 +15,11 @@ void interruptNextWritesForTesting(int count, int after) {
     internal::setWriteInterruptions(count, after);
 }
 
-bool readBytes(const QString& path, QByteArray* bytes) {
+namespace {
+
+// Reads the whole file at real path `real` (empty: refused).
+bool readRealBytes(const QString& real, QByteArray* bytes) {
     bytes->clear();
-    const QString real = resolve(path);
     if (real.isEmpty() || QFileInfo(real).isDir()) {
         return false;
     }
@@ -31,6 +33,12 @@ bool readBytes(const QString& path, QByteArray* bytes) {
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool readBytes(const QString& path, QByteArray* bytes) {
+    return readRealBytes(resolve(path), bytes);
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes) {
@@ -77,6 +85,16 @@ bool readTextFile(const QString& path, QString* text) {
     text->clear();
     QByteArray bytes;
     if (!readBytes(path, &bytes)) {
+        return false;
+    }
+    *text = textOfBytes(bytes);
+    return true;
+}
+
+bool readTextFile(const ResolvedFolder& folder, const QString& name, QString* text) {
+    text->clear();
+    QByteArray bytes;
+    if (!readRealBytes(folder.file(name), &bytes)) {
         return false;
     }
     *text = textOfBytes(bytes);

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include "platform/files/paths.h"
 #include "platform/files/rtf.h"
 
 namespace platform::files {
@@ -24,6 +25,8 @@ bool writeBytes(const QString& path, const QByteArray& bytes);
 QString textOfBytes(const QByteArray& bytes);
 // Reads a file as plain text (plain or RTF); false and "" when it cannot be read.
 bool readTextFile(const QString& path, QString* text);
+// The same for file `name` of a folder resolved once (several files of one folder).
+bool readTextFile(const ResolvedFolder& folder, const QString& name, QString* text);
 // Writes `text` as plain GB18030 text, line ends as given; false when it fails.
 bool writeTextFile(const QString& path, const QString& text);
 // Writes `text` wrapped in a minimal RTF document; false when it fails.

@@ -437,6 +437,28 @@ TEST_F(TextFiles, MissingOrRefusedFileGivesFalseAndEmptyText) {
     EXPECT_FALSE(writeTextFile(QStringLiteral("\\no folder\\x.txt"), QStringLiteral("x")));
 }
 
+TEST_F(TextFiles, ReadsFilesOfAFolderResolvedOnce) {
+    ASSERT_TRUE(makeFolder(QStringLiteral("\\Book\\Course")));
+    ASSERT_TRUE(writeRtfFile(QStringLiteral("\\Book\\Course\\1.dat"), QStringLiteral(u"*a#中*")));
+    ASSERT_TRUE(writeTextFile(QStringLiteral("\\Book\\Course\\1.wro"), QStringLiteral("$")));
+    const ResolvedFolder folder(QStringLiteral("\\book\\COURSE"));
+    QString text = QStringLiteral("old");
+    EXPECT_TRUE(readTextFile(folder, QStringLiteral("1.DAT"), &text));
+    EXPECT_EQ(text, QStringLiteral(u"*a#中*"));
+    EXPECT_TRUE(readTextFile(folder, QStringLiteral("1.wro"), &text));
+    EXPECT_EQ(text, QStringLiteral("$"));
+    for (const QString& name : {QStringLiteral("2.dat"), QStringLiteral(".."), QString()}) {
+        text = QStringLiteral("old");
+        EXPECT_FALSE(readTextFile(folder, name, &text)) << name.toStdString();
+        EXPECT_EQ(text, QString());
+    }
+    // A folder is not a file.
+    ASSERT_TRUE(makeFolder(QStringLiteral("\\Book\\Course\\sub")));
+    EXPECT_FALSE(readTextFile(folder, QStringLiteral("sub"), &text));
+    EXPECT_FALSE(
+        readTextFile(ResolvedFolder(QStringLiteral("\\..")), QStringLiteral("1.dat"), &text));
+}
+
 TEST_F(TextFiles, FailedWriteLeavesTheOldFile) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("locked")));
     ASSERT_TRUE(writeTextFile(QStringLiteral("\\locked\\data.dat"), QStringLiteral("old text")));
