@@ -905,9 +905,19 @@ void Control::applyGeometry() {
         return;
     }
     ++geometryWriteCount;
-    if (isGraphical() && !widget_->isVisible()) {
-        placePending_ = true;
-        return;
+    if (isGraphical()) {
+        // A hidden flag, the control's own or a container's on the way up to its window, has
+        // reached its widget (visibility is pushed whenever it changes), so the widget is surely
+        // off screen: the flags lie beside the properties just written, the widget's own state
+        // elsewhere in memory.
+        bool hidden = false;
+        for (const Control* c = this; c && !hidden; c = c->container_) {
+            hidden = !c->c_.visible;
+        }
+        if (hidden || !widget_->isVisible()) {
+            placePending_ = true;
+            return;
+        }
     }
     placeWidget();
 }
