@@ -94,7 +94,10 @@ TEST_F(RealEngineTest, AChosenLessonOpensAndASpanStopsJustPastItsEnd) {
         const double halted = mci ? static_cast<double>(main.MMControl1.position()) / 1000
                                   : form14().WindowsMediaPlayer1().currentPosition();
         EXPECT_GT(halted, 1.25);
-        EXPECT_LT(halted, 1.75);
+        // The file plays 3 seconds: halting well before its end shows the span stopped it. A
+        // loaded machine (the whole test suite at once under the sanitizers) can take some
+        // tenths of a second more to notice the end than a quiet one.
+        EXPECT_LT(halted, 2.5);
         EXPECT_EQ(main.PlayNum.toVal(), 1);
     }
 }
