@@ -34,11 +34,14 @@ constexpr int kSentences = 1000;
 // A second lesson of the course, short.
 constexpr int kShortLesson = 2;
 constexpr int kShortSentences = 10;
+// A third, as long as the first, whose records are longer or shorter than the first one's.
+constexpr int kOtherLesson = 3;
 
 // A lesson of kSentences records shaped like the shipped ones: about ten word tokens with their
 // dictionary forms, punctuation, a contraction the fix-ups join, a Chinese translation, timings,
-// and results in some fields.
-QString makeLesson(int sentences = kSentences) {
+// and results in some fields. A lesson of another `variant` has a word more in every other record
+// and a shorter Chinese line in the rest.
+QString makeLesson(int sentences = kSentences, int variant = 0) {
     const QStringList words = {QStringLiteral("The"),    QStringLiteral("children"),
                                QStringLiteral("played"), QStringLiteral("in"),
                                QStringLiteral("the"),    QStringLiteral("garden"),
@@ -53,7 +56,14 @@ QString makeLesson(int sentences = kSentences) {
                        QStringLiteral("$$$$^");
         }
         english += QStringLiteral("don$don$$$$$^'^t$t$$$$$^.^");
-        QString record = english + QStringLiteral(u"#孩子们每天放学后都在花园里玩耍。#") +
+        const bool longer = variant != 0 && i % 2 == 0;
+        const bool shorter = variant != 0 && !longer;
+        if (longer) {
+            english += QStringLiteral("again$again$$$$$^");
+        }
+        QString record = english +
+                         (shorter ? QStringLiteral(u"#孩子们每天都玩耍。#")
+                                  : QStringLiteral(u"#孩子们每天放学后都在花园里玩耍。#")) +
                          QString::number(i * 3.5) + QLatin1Char('#') +
                          QString::number(i * 3.5 + 3.2) + QLatin1Char('#');
         if (i % 3 == 0) {
@@ -77,6 +87,7 @@ struct Fixture {
         platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
         Didede::lessons::saveLessonFile(kCourse, kLesson, makeLesson());
         Didede::lessons::saveLessonFile(kCourse, kShortLesson, makeLesson(kShortSentences));
+        Didede::lessons::saveLessonFile(kCourse, kOtherLesson, makeLesson(kSentences, 1));
         lessonPath = Didede::lessons::lessonFilePath(kCourse, kLesson);
     }
     QTemporaryDir dir;
@@ -156,6 +167,21 @@ void BM_LoadAndSplitLesson(benchmark::State& state) {
     state.counters["sentences"] = f.AllSenCount.toVal();
 }
 BENCHMARK(BM_LoadAndSplitLesson)->Unit(benchmark::kMillisecond);
+
+// Two lessons of 1,000 sentences opened in turn, whose records differ in length: the time of one
+// opening.
+void BM_LoadAndSplitLessonsInTurn(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    int lesson = kLesson;
+    for (auto _ : state) {
+        lesson = lesson == kLesson ? kOtherLesson : kLesson;
+        f.LessonIndex = lesson;
+        f.OpenLessonRecords();
+    }
+    f.LessonIndex = kLesson;
+    f.OpenLessonRecords();
+}
+BENCHMARK(BM_LoadAndSplitLessonsInTurn)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLesson(benchmark::State& state) {
     Didede::Form1& f = openedForm();
@@ -318,10 +344,11 @@ int main(int argc, char** argv) {
         // CPU time too: on a loaded machine the wall-clock ratio is noisy.
         std::printf("\nagainst the bare read and decode (%.3f ms wall, %.3f ms CPU):\n", base,
                     cpuBase);
-        for (const char* name : {"BM_LoadAndSplitLesson", "BM_ReadLessonText", "BM_LessonFixUps",
-                                 "BM_CutLessonRecords", "BM_SaveLesson"}) {
+        for (const char* name :
+             {"BM_LoadAndSplitLesson", "BM_LoadAndSplitLessonsInTurn", "BM_ReadLessonText",
+              "BM_LessonFixUps", "BM_CutLessonRecords", "BM_SaveLesson"}) {
             if (reporter.times.count(name) != 0) {
-                std::printf("  %-22s %6.2fx wall, %6.2fx CPU%s\n", name,
+                std::printf("  %-28s %6.2fx wall, %6.2fx CPU%s\n", name,
                             reporter.times[name] / base, reporter.cpuTimes[name] / cpuBase,
                             std::string(name) == "BM_LoadAndSplitLesson" ? " (goal <= 3x)" : "");
             }

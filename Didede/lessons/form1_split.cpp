@@ -48,9 +48,8 @@ double numberOf(QStringView text) {
 void Form1::ResetRecordScan() {
     // The whole lesson is cut in one go, so that each turn of the loop only hands its record
     // over: the text is walked once, in order, each record made while it is still in the cache.
-    lessons::CutLesson cut = lessons::cutLessonRecords(LessonData.toText());
-    recordStars_ = cut.stars;
-    cutRecords_ = std::move(cut.records);
+    // The records are written into the memory of the captions the last opening replaced.
+    recordStars_ = lessons::cutLessonRecords(LessonData.toText(), &cutRecords_);
     cutRecordNext_ = 0;
 }
 
@@ -86,8 +85,12 @@ void Form1::SplitRecord(int i, double controlSets) {
     }
 
     // 3-4. Record i, in the normal form, into the record store; the cut hands over the places of
-    // its fields, so the record is not searched again.
-    BasicLabel(i).setCaption(cut->record);
+    // its fields, so the record is not searched again. Its dictation score is read first: the
+    // record store gives back the caption it held, whose memory the next cut writes into.
+    const QStringView scoreField = cut->fieldView(lessons::kDictationScoreField);
+    const bool scored = !scoreField.isEmpty();
+    const double score = scored ? numberOf(scoreField) : 0;
+    BasicLabel(i).exchangeCaption(cut->record);
 
     // 5. The positions of the first 16 "#" (0: the record has no more "#"), and the dictation
     // score when there is one.
@@ -97,15 +100,13 @@ void Form1::SplitRecord(int i, double controlSets) {
     for (size_t k = 0; k < cut->hashPos.size(); ++k) {
         *hashPos[k] = cut->hashPos[k];
     }
-    const QStringView score = cut->fieldView(lessons::kDictationScoreField);
-    if (!score.isEmpty()) {
+    if (scored) {
         const QString count = WriteCountLabel.caption();
         const std::optional<qint64> whole = wholeNumber(count);
         WriteCountLabel.setCaption(whole ? QString::number(*whole + 1)
                                          : platform::runtime::cStr(val(count) + 1));
-        WriteTotal = WriteTotal.toVal() + numberOf(score);
+        WriteTotal = WriteTotal.toVal() + score;
     }
-    cut->record = QString();  // the record store holds it now
 }
 
 void Form1::OpenLessonRecords() {

@@ -248,17 +248,28 @@ int scanLesson(const QString& lesson, OnRecord onRecord) {
     return stars;
 }
 
-// Record `places` of `lesson` in its normal form.
-CutRecord cutRecordOf(QStringView lesson, const RecordPlaces& places) {
+// `text` made `size` characters long for writing over: in its own memory where that is unshared
+// and large enough, else in new memory. Its characters are left undefined.
+QChar* writableOfSize(QString& text, qsizetype size) {
+    if (text.isDetached() && text.capacity() >= size) {
+        text.resize(size);
+    } else {
+        text = QString(size, Qt::Uninitialized);
+    }
+    return text.data();
+}
+
+// Record `places` of `lesson` in its normal form, written over `out`.
+void cutRecordInto(QStringView lesson, const RecordPlaces& places, CutRecord& out) {
     const QStringView raw = lesson.mid(places.begin, places.end - places.begin);
-    CutRecord out;
+    out.hashPos.fill(0);
     if (places.hasRunOf14) {
-        out.record = raw.toString();
+        std::copy(raw.begin(), raw.end(), writableOfSize(out.record, raw.size()));
         for (size_t k = 0; k < places.hashes.size(); ++k) {
             out.hashPos[k] =
                 places.hashes[k] < 0 ? 0 : static_cast<int>(places.hashes[k] - places.begin) + 1;
         }
-        return out;
+        return;
     }
     constexpr int kPadding = 13;
     if (places.hasKeyMark) {
@@ -266,8 +277,8 @@ CutRecord cutRecordOf(QStringView lesson, const RecordPlaces& places) {
         // between the "@"s is copied whole, and each "#" found by the cut moves back by the "@"s
         // before it.
         static constexpr char16_t kTail[] = u"#############@#";  // kPadding "#", then the mark
-        out.record = QString(raw.size() + qsizetype(std::size(kTail)) - 1, Qt::Uninitialized);
-        QChar* const begin = out.record.data();
+        QChar* const begin =
+            writableOfSize(out.record, raw.size() + qsizetype(std::size(kTail)) - 1);
         QChar* o = begin;
         size_t placed = 0;
         qsizetype from = 0;
@@ -293,11 +304,10 @@ CutRecord cutRecordOf(QStringView lesson, const RecordPlaces& places) {
             *o++ = c;
         }
         out.record.truncate(o - begin);
-        return out;
+        return;
     }
     // 13 "#" of padding at the end: the places of the record stay, the padding adds its own.
-    out.record = QString(raw.size() + kPadding, Qt::Uninitialized);
-    QChar* const o = out.record.data();
+    QChar* const o = writableOfSize(out.record, raw.size() + kPadding);
     std::copy(raw.begin(), raw.end(), o);
     std::fill(o + raw.size(), o + raw.size() + kPadding, QChar(u'#'));
     size_t placed = 0;
@@ -307,7 +317,6 @@ CutRecord cutRecordOf(QStringView lesson, const RecordPlaces& places) {
     for (int i = 0; placed < out.hashPos.size() && i < kPadding; ++i) {
         out.hashPos[placed++] = static_cast<int>(raw.size()) + i + 1;
     }
-    return out;
 }
 
 }  // namespace
@@ -321,19 +330,31 @@ LessonCut cutLesson(const QString& lesson) {
 }
 
 CutRecord cutRecord(const LessonCut& cut, const RecordPlaces& places) {
-    return cutRecordOf(cut.lesson, places);
+    CutRecord record;
+    cutRecordInto(cut.lesson, places, record);
+    return record;
 }
 
 CutLesson cutLessonRecords(const QString& lesson) {
     CutLesson cut;
+    cut.stars = cutLessonRecords(lesson, &cut.records);
+    return cut;
+}
+
+int cutLessonRecords(const QString& lesson, std::vector<CutRecord>* records) {
     // About one record in every 64 characters, as the shortest records of a course run; the
     // vector grows past that only for lessons of very short records.
-    cut.records.reserve(static_cast<size_t>(lesson.size() / 64 + 1));
-    cut.stars = scanLesson(lesson, [&](const RecordPlaces& places) {
+    records->reserve(static_cast<size_t>(lesson.size() / 64 + 1));
+    size_t made = 0;
+    const int stars = scanLesson(lesson, [&](const RecordPlaces& places) {
         // Made while the record's text is still in the cache from the scan.
-        cut.records.push_back(cutRecordOf(lesson, places));
+        if (made == records->size()) {
+            records->emplace_back();
+        }
+        cutRecordInto(lesson, places, (*records)[made++]);
     });
-    return cut;
+    records->resize(made);
+    return stars;
 }
 
 QStringList wordTokens(const QString& englishField) {

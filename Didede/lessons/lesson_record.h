@@ -129,6 +129,11 @@ struct CutLesson {
     int stars = 0;                   // the number of "*" in the whole text
 };
 CutLesson cutLessonRecords(const QString& lesson);
+// The same into `records`, which ends with one element per record, and the number of "*". The
+// records it already holds are written over where their memory is unshared and large enough (as
+// Label::exchangeCaption hands captions back), so that a lesson opened again needs no new memory
+// for its records.
+int cutLessonRecords(const QString& lesson, std::vector<CutRecord>* records);
 
 // The word tokens of an English field ("^" token "^" ... "^"): token n is the text between the
 // n-th and the (n+1)-th "^".

@@ -207,6 +207,59 @@ TEST(LessonText, RecordsCutAsThePassClosesThemEqualOneSearchAtATime) {
     }
 }
 
+// Records cut into a vector that already holds records (of a lesson opened before, handed back by
+// the record store) equal a fresh cut, whatever those held; their memory is written over only
+// where it is unshared and large enough, so a copy kept elsewhere never changes.
+TEST(LessonText, RecordsCutOverEarlierRecordsEqualAFreshCut) {
+    const QStringList lessons = generatedLessons();
+    for (qsizetype l = 0; l + 1 < lessons.size(); ++l) {
+        const QString& lesson = lessons[l + 1];
+        const CutLesson fresh = cutLessonRecords(lesson);
+        // Earlier records: those of another lesson, some shared, some empty, some very long.
+        std::vector<CutRecord> records = cutLessonRecords(lessons[l]).records;
+        QStringList keptCopies;
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (i % 3 == 0) {
+                keptCopies << records[i].record;
+            } else if (i % 5 == 0) {
+                records[i].record = QString();
+            } else if (i % 7 == 0) {
+                records[i].record = QString(500, u'x');
+            }
+            records[i].hashPos.fill(99);
+        }
+        const QStringList copiesBefore = keptCopies;
+        const int stars = cutLessonRecords(lesson, &records);
+        EXPECT_EQ(stars, fresh.stars) << lesson.toStdString();
+        ASSERT_EQ(records.size(), fresh.records.size()) << lesson.toStdString();
+        for (size_t i = 0; i < records.size(); ++i) {
+            EXPECT_EQ(records[i].record, fresh.records[i].record)
+                << lesson.toStdString() << " #" << i;
+            EXPECT_EQ(records[i].hashPos, fresh.records[i].hashPos)
+                << lesson.toStdString() << " #" << i;
+        }
+        EXPECT_EQ(keptCopies, copiesBefore) << "a record shared elsewhere is never written over";
+    }
+}
+
+TEST(LessonText, RecordsCutAgainIntoTheirOwnMemoryNeedNoNewMemory) {
+    const QString lesson = QStringLiteral("*") + normaliseRecord(fourFields()) +
+                           QStringLiteral("*") + fourFields() + QStringLiteral("*") +
+                           fourFields(QStringLiteral("@")) + QStringLiteral("*");
+    std::vector<CutRecord> records;
+    ASSERT_EQ(cutLessonRecords(lesson, &records), 4);
+    ASSERT_EQ(records.size(), 3u);
+    std::vector<const QChar*> memory;
+    for (const CutRecord& r : records) {
+        memory.push_back(r.record.constData());
+    }
+    cutLessonRecords(lesson, &records);
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].record.constData(), memory[i]) << "#" << i;
+    }
+    EXPECT_EQ(records[2].record, normaliseRecord(fourFields(QStringLiteral("@"))));
+}
+
 // The one-pass cut against one search at a time on `lesson`, every record and field place.
 void expectCutAsOneSearchAtATime(const QString& lesson) {
     const auto expected = reference::splitOneSearchAtATime(lesson);

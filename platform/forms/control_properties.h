@@ -61,6 +61,16 @@ class Caption : public Base {
             captionChanged();
         }
     }
+    // Puts `caption` in place of the caption and hands back the one it replaced in `caption`, so
+    // that a loop setting thousands of captions can write the next ones into their memory rather
+    // than free it and allocate it again. Left as it is where the caption cannot be written.
+    void exchangeCaption(QString& caption) {
+        if (this->writable()) {
+            this->s_.caption.swap(caption);
+            this->captionRevised();
+            captionChanged();
+        }
+    }
 
   protected:
     virtual void captionChanged() = 0;

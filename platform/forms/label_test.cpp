@@ -126,6 +126,36 @@ TEST_F(ControlsTest, AutoSizeLabelKeepsItsSizeUntilItsCaptionOrFontChanges) {
     }
 }
 
+TEST_F(ControlsTest, ExchangedCaptionIsShownMeasuredAndTheOldOneHandedBackInItsOwnMemory) {
+    auto& f = form();
+    struct Case {
+        const char* name;
+        std::function<Label&()> label;
+    };
+    const Case cases[] = {
+        {"shown auto-size label", [&f]() -> Label& { return f.Label8(0); }},
+        {"hidden member", [&f]() -> Label& { return f.Label8.load(5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label& label = c.label();
+        label.setAutoSize(true);
+        QString old(40, u'o');  // unshared once handed over
+        label.setCaption(old);
+        const QChar* const oldMemory = old.constData();
+        old = QString();
+        const float oldWidth = label.width();
+
+        QString next = QStringLiteral("ab");
+        label.exchangeCaption(next);
+        EXPECT_EQ(label.caption(), QStringLiteral("ab"));
+        EXPECT_EQ(next, QString(40, u'o')) << "the replaced caption comes back";
+        EXPECT_EQ(next.constData(), oldMemory) << "in its own memory, not a copy";
+        EXPECT_LT(label.width(), oldWidth) << "measured anew";
+        EXPECT_EQ(qobject_cast<QLabel*>(label.widget())->text(), QStringLiteral("ab"));
+    }
+}
+
 TEST_F(ControlsTest, LabelMeasuresTheCaptionItCopiedOrGotBack) {
     auto& f = form();
     const float design = f.Label8(0).width();
