@@ -12,9 +12,11 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_fixups.h"
@@ -79,6 +81,10 @@ QString makeLesson(int sentences = kSentences, int variant = 0) {
     return Didede::lessons::joinRecords(records);
 }
 
+// Repetitions of each benchmark held against the bare read; they run interleaved with those of
+// the others (see main), and the fastest is kept.
+constexpr int kRatioRepetitions = 5;
+
 // The program folder with the lesson file, made once for the whole run.
 struct Fixture {
     Fixture() {
@@ -124,7 +130,7 @@ void BM_BareReadAndDecode(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_BareReadAndDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReadAndDecode)->Repetitions(kRatioRepetitions)->Unit(benchmark::kMillisecond);
 
 // The parts of the load: the lesson file's plain text (path, read, RTF), then the fix-ups.
 void BM_ReadLessonText(benchmark::State& state) {
@@ -134,7 +140,7 @@ void BM_ReadLessonText(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_ReadLessonText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLessonText)->Repetitions(kRatioRepetitions)->Unit(benchmark::kMillisecond);
 
 void BM_LessonFixUps(benchmark::State& state) {
     fixture();
@@ -145,7 +151,7 @@ void BM_LessonFixUps(benchmark::State& state) {
         benchmark::DoNotOptimize(copy);
     }
 }
-BENCHMARK(BM_LessonFixUps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LessonFixUps)->Repetitions(kRatioRepetitions)->Unit(benchmark::kMillisecond);
 
 // The cutting of the fixed-up lesson text into its records in the normal form.
 void BM_CutLessonRecords(benchmark::State& state) {
@@ -157,7 +163,7 @@ void BM_CutLessonRecords(benchmark::State& state) {
         benchmark::DoNotOptimize(cut);
     }
 }
-BENCHMARK(BM_CutLessonRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutLessonRecords)->Repetitions(kRatioRepetitions)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndSplitLesson(benchmark::State& state) {
     Didede::Form1& f = openedForm();
@@ -166,7 +172,7 @@ void BM_LoadAndSplitLesson(benchmark::State& state) {
     }
     state.counters["sentences"] = f.AllSenCount.toVal();
 }
-BENCHMARK(BM_LoadAndSplitLesson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndSplitLesson)->Repetitions(kRatioRepetitions)->Unit(benchmark::kMillisecond);
 
 // Two lessons of 1,000 sentences opened in turn, whose records differ in length: the time of one
 // opening.
@@ -181,7 +187,9 @@ void BM_LoadAndSplitLessonsInTurn(benchmark::State& state) {
     f.LessonIndex = kLesson;
     f.OpenLessonRecords();
 }
-BENCHMARK(BM_LoadAndSplitLessonsInTurn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndSplitLessonsInTurn)
+    ->Repetitions(kRatioRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SaveLesson(benchmark::State& state) {
     Didede::Form1& f = openedForm();
@@ -313,8 +321,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.run_type == Run::RT_Iteration) {
-                keepFastest(&times, r.benchmark_name(), r.GetAdjustedRealTime());
-                keepFastest(&cpuTimes, r.benchmark_name(), r.GetAdjustedCPUTime());
+                // Named without the "/repeats:n" the repetitions add.
+                std::string name = r.benchmark_name();
+                name = name.substr(0, name.find("/repeats:"));
+                keepFastest(&times, name, r.GetAdjustedRealTime());
+                keepFastest(&cpuTimes, name, r.GetAdjustedCPUTime());
             }
         }
     }
@@ -335,7 +346,18 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // The machine's speed drifts by up to twice from minute to minute: the repetitions of the
+    // benchmarks a ratio compares run interleaved, so that both sides meet the same states of it,
+    // unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(args.begin(), args.end(), [](const char* a) {
+            return std::string(a).starts_with("--benchmark_enable_random_interleaving");
+        })) {
+        args.push_back(interleave);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double base = reporter.times["BM_BareReadAndDecode"];

@@ -140,29 +140,48 @@ struct BlockMarks {
     unsigned keys = 0;
 };
 
-// The marks of the sixteen characters at `p`, all of them there. Made part of the loop that calls
-// it: returned through memory, the three masks would wait on their own stores.
-[[gnu::always_inline]] inline BlockMarks marksOfBlock(const QChar* p) {
-    BlockMarks m;
+// The marks of the sixteen characters at `p`, all of them there, into `m`; false (and `m` left as
+// it is) when the block holds no mark, as some four blocks in five of a lesson do: such a block
+// costs one test, and only the others get their three masks. Made part of the loop that calls it:
+// returned through memory, the masks would wait on their own stores.
+[[gnu::always_inline]] inline bool marksOfBlock(const QChar* p, BlockMarks& m) {
 #if defined(__SSE2__)
     const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
-    const auto bits = [&lo, &hi](char16_t c) {
-        const __m128i wanted = _mm_set1_epi16(static_cast<short>(c));
-        return static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_packs_epi16(_mm_cmpeq_epi16(lo, wanted), _mm_cmpeq_epi16(hi, wanted))));
-    };
-    m.hashes = bits(u'#');
-    m.stars = bits(u'*');
-    m.keys = bits(u'@');
-#else
-    for (int i = 0; i < 16; ++i) {
-        m.hashes |= unsigned(p[i] == u'#') << i;
-        m.stars |= unsigned(p[i] == u'*') << i;
-        m.keys |= unsigned(p[i] == u'@') << i;
+    const __m128i hash = _mm_set1_epi16(static_cast<short>(u'#'));
+    const __m128i star = _mm_set1_epi16(static_cast<short>(u'*'));
+    const __m128i key = _mm_set1_epi16(static_cast<short>(u'@'));
+    const __m128i hashLo = _mm_cmpeq_epi16(lo, hash);
+    const __m128i hashHi = _mm_cmpeq_epi16(hi, hash);
+    const __m128i starLo = _mm_cmpeq_epi16(lo, star);
+    const __m128i starHi = _mm_cmpeq_epi16(hi, star);
+    const __m128i keyLo = _mm_cmpeq_epi16(lo, key);
+    const __m128i keyHi = _mm_cmpeq_epi16(hi, key);
+    const __m128i anyLo = _mm_or_si128(hashLo, _mm_or_si128(starLo, keyLo));
+    const __m128i anyHi = _mm_or_si128(hashHi, _mm_or_si128(starHi, keyHi));
+    if (_mm_movemask_epi8(_mm_packs_epi16(anyLo, anyHi)) == 0) {
+        return false;
     }
+    const auto bits = [](__m128i low, __m128i high) {
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+    };
+    m.hashes = bits(hashLo, hashHi);
+    m.stars = bits(starLo, starHi);
+    m.keys = bits(keyLo, keyHi);
+    return true;
+#else
+    BlockMarks found;
+    for (int i = 0; i < 16; ++i) {
+        found.hashes |= unsigned(p[i] == u'#') << i;
+        found.stars |= unsigned(p[i] == u'*') << i;
+        found.keys |= unsigned(p[i] == u'@') << i;
+    }
+    if ((found.hashes | found.stars | found.keys) == 0) {
+        return false;
+    }
+    m = found;
+    return true;
 #endif
-    return m;
 }
 
 // The same for the `count` (fewer than sixteen) characters at `p`.
@@ -203,7 +222,13 @@ int scanLesson(const QString& lesson, OnRecord onRecord) {
     size_t placed = 0;
     unsigned previousHashes = 0;  // the "#" bits of the block before
     for (qsizetype q = 1; q < n; q += 16) {
-        const BlockMarks m = n - q >= 16 ? marksOfBlock(d + q) : marksOfPart(d + q, n - q);
+        BlockMarks m;
+        if (n - q < 16) {
+            m = marksOfPart(d + q, n - q);
+        } else if (!marksOfBlock(d + q, m)) [[likely]] {
+            previousHashes = 0;  // no "#" here, so no run goes on into the next block
+            continue;
+        }
         unsigned runEnds = runOf14Ends(previousHashes | std::uint32_t(m.hashes) << 16);
         previousHashes = m.hashes;
         if ((m.stars | m.keys) == 0) [[likely]] {
