@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QScreen>
 #include <functional>
 #include <vector>
 
@@ -215,11 +217,50 @@ TEST_F(ControlsTest, AControlWhoseContainerWentKeepsWorkingWithoutAWidget) {
     EXPECT_EQ(f.Inner.left(), 300.0f);
 }
 
-TEST_F(ControlsTest, MovesRepaintRatherThanCopyOnceAWindowIsMade) {
+TEST_F(ControlsTest, MovesAndRaisesRepaintWithoutWalkingTheSiblingsOnceAWindowIsMade) {
     Forms::get<PanelForm>();
-    // Qt's copying move first walks every sibling above the widget; windows with thousands of
-    // sibling controls repaint instead.
+    // Qt's copying move and its leaving out of what opaque siblings cover both walk every sibling
+    // above the widget; windows with thousands of sibling controls repaint instead.
     EXPECT_EQ(qgetenv("QT_NO_FAST_MOVE"), QByteArray("1"));
+    EXPECT_EQ(qgetenv("QT_NO_SUBTRACTOPAQUESIBLINGS"), QByteArray("1"));
+}
+
+// Two filled labels, one over the other, in a window of their own.
+class OverlapForm : public Form {
+  public:
+    OverlapForm() : Form(QStringLiteral("OverlapForm")) {
+        move(0, 0, 4800, 3600);
+        for (Label* label : {&Under, &Over}) {
+            label->move(300, 300, 1500, 900);
+            label->setBackStyle(1);
+        }
+        Under.setBackColor(rgb(255, 0, 0));
+        Over.setBackColor(rgb(0, 0, 255));
+        Over.move(900, 600, 1500, 900);
+    }
+    Label Under{this, QStringLiteral("Under")};
+    Label Over{this, QStringLiteral("Over")};
+};
+
+// What the screen shows at the middle of the overlap, after the event loop has painted.
+QColor shownInTheOverlap(OverlapForm& f) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QWidget* window = f.widget();
+    const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
+    return screen.pixelColor(twipsToPixels(1200), twipsToPixels(1000));
+}
+
+TEST_F(ControlsTest, WhatARaiseOrAMoveUncoversIsPaintedOnTheScreen) {
+    auto& f = Forms::get<OverlapForm>();
+    f.show();
+    ASSERT_EQ(shownInTheOverlap(f), QColor(0, 0, 255)) << "the label made later is on top";
+    f.Under.zOrder(0);
+    EXPECT_EQ(shownInTheOverlap(f), QColor(255, 0, 0)) << "raised over the other";
+    f.Over.zOrder(0);
+    EXPECT_EQ(shownInTheOverlap(f), QColor(0, 0, 255));
+    f.Over.setLeft(3000);
+    EXPECT_EQ(shownInTheOverlap(f), QColor(255, 0, 0)) << "moved away, the one below shows";
 }
 
 }  // namespace

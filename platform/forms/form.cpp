@@ -90,16 +90,20 @@ bool& endedFlag() {
 
 namespace {
 
-// Qt moves an opaque widget by copying its pixels, but first looks at every sibling above it to
-// see whether one covers it. Our windows hold thousands of sibling controls (a lesson's sentence
-// controls, its progress cells), so each move of a filled label cost a walk over all of them;
-// repainting the two places a small control left and reached is far cheaper. Qt reads the switch
-// once, at the first move, so the first window sets it before anything can move. A value the user
-// set stays.
-void preferRepaintToCopyWhenMoving() {
+// Qt looks at every sibling above a widget, and above each of its containers, in two places:
+// before moving an opaque widget by copying its pixels, and whenever it works out which part of a
+// widget to paint again after a raise, a move or a show, to leave out what opaque siblings cover.
+// Our windows hold thousands of sibling controls (a lesson's sentence controls, its progress
+// cells), so each such step walked them all: moving a filled label, or raising one of the 11,000
+// controls a first opening of a long lesson brings to the front. Painting a little more is far
+// cheaper. Qt reads each switch once, at its first use, so the first window sets them before
+// anything can move. A value the user set stays.
+void avoidWalksOverSiblings() {
     static const bool once = [] {
-        if (!qEnvironmentVariableIsSet("QT_NO_FAST_MOVE")) {
-            qputenv("QT_NO_FAST_MOVE", "1");
+        for (const char* name : {"QT_NO_FAST_MOVE", "QT_NO_SUBTRACTOPAQUESIBLINGS"}) {
+            if (!qEnvironmentVariableIsSet(name)) {
+                qputenv(name, "1");
+            }
         }
         return true;
     }();
@@ -109,7 +113,7 @@ void preferRepaintToCopyWhenMoving() {
 }  // namespace
 
 Form::Form(QString name) : Control(nullptr, std::move(name)) {
-    preferRepaintToCopyWhenMoving();
+    avoidWalksOverSiblings();
     owner_ = this;
     c_.width = 4800;
     c_.height = 3600;
