@@ -140,6 +140,17 @@ struct BlockMarks {
     unsigned keys = 0;
 };
 
+// The marks of the `count` (up to sixteen) characters at `p`, one at a time.
+BlockMarks marksOfPart(const QChar* p, qsizetype count) {
+    BlockMarks m;
+    for (qsizetype i = 0; i < count; ++i) {
+        m.hashes |= unsigned(p[i] == u'#') << i;
+        m.stars |= unsigned(p[i] == u'*') << i;
+        m.keys |= unsigned(p[i] == u'@') << i;
+    }
+    return m;
+}
+
 // The marks of the sixteen characters at `p`, all of them there, into `m`; false (and `m` left as
 // it is) when the block holds no mark, as some four blocks in five of a lesson do: such a block
 // costs one test, and only the others get their three masks. Made part of the loop that calls it:
@@ -170,29 +181,13 @@ struct BlockMarks {
     m.keys = bits(keyLo, keyHi);
     return true;
 #else
-    BlockMarks found;
-    for (int i = 0; i < 16; ++i) {
-        found.hashes |= unsigned(p[i] == u'#') << i;
-        found.stars |= unsigned(p[i] == u'*') << i;
-        found.keys |= unsigned(p[i] == u'@') << i;
-    }
+    const BlockMarks found = marksOfPart(p, 16);
     if ((found.hashes | found.stars | found.keys) == 0) {
         return false;
     }
     m = found;
     return true;
 #endif
-}
-
-// The same for the `count` (fewer than sixteen) characters at `p`.
-BlockMarks marksOfPart(const QChar* p, qsizetype count) {
-    BlockMarks m;
-    for (qsizetype i = 0; i < count; ++i) {
-        m.hashes |= unsigned(p[i] == u'#') << i;
-        m.stars |= unsigned(p[i] == u'*') << i;
-        m.keys |= unsigned(p[i] == u'@') << i;
-    }
-    return m;
 }
 
 // One bit for each character of the block in hand that ends a run of 14 "#" or more: `window`
@@ -220,6 +215,12 @@ int scanLesson(const QString& lesson, OnRecord onRecord) {
     places.begin = 1;
     places.hashes.fill(-1);
     size_t placed = 0;
+    // The "#" of `bits` (of the block at q) to the record in hand, up to its first sixteen.
+    const auto addHashes = [&places, &placed](qsizetype q, unsigned bits) {
+        for (unsigned h = bits; h != 0 && placed < places.hashes.size(); h &= h - 1) {
+            places.hashes[placed++] = q + std::countr_zero(h);
+        }
+    };
     unsigned previousHashes = 0;  // the "#" bits of the block before
     for (qsizetype q = 1; q < n; q += 16) {
         BlockMarks m;
@@ -233,9 +234,7 @@ int scanLesson(const QString& lesson, OnRecord onRecord) {
         previousHashes = m.hashes;
         if ((m.stars | m.keys) == 0) [[likely]] {
             places.hasRunOf14 = places.hasRunOf14 || runEnds != 0;
-            for (unsigned h = m.hashes; h != 0 && placed < places.hashes.size(); h &= h - 1) {
-                places.hashes[placed++] = q + std::countr_zero(h);
-            }
+            addHashes(q, m.hashes);
             continue;
         }
         unsigned hashes = m.hashes;
@@ -245,10 +244,7 @@ int scanLesson(const QString& lesson, OnRecord onRecord) {
             // belong to the record they stand in.
             const int bit = std::countr_zero(s);
             const unsigned before = (1u << bit) - 1;
-            for (unsigned h = hashes & before; h != 0 && placed < places.hashes.size();
-                 h &= h - 1) {
-                places.hashes[placed++] = q + std::countr_zero(h);
-            }
+            addHashes(q, hashes & before);
             places.hasRunOf14 = places.hasRunOf14 || (runEnds & before) != 0;
             places.hasKeyMark = places.hasKeyMark || (keys & before) != 0;
             ++stars;
@@ -266,9 +262,7 @@ int scanLesson(const QString& lesson, OnRecord onRecord) {
         }
         places.hasRunOf14 = places.hasRunOf14 || runEnds != 0;
         places.hasKeyMark = places.hasKeyMark || keys != 0;
-        for (unsigned h = hashes; h != 0 && placed < places.hashes.size(); h &= h - 1) {
-            places.hashes[placed++] = q + std::countr_zero(h);
-        }
+        addHashes(q, hashes);
     }
     return stars;
 }

@@ -81,24 +81,27 @@ QString textOfBytes(const QByteArray& bytes) {
     return decodeGb18030(bytes);
 }
 
-bool readTextFile(const QString& path, QString* text) {
+namespace {
+
+// Reads the file at real path `real` (empty: refused) as plain text.
+bool readRealText(const QString& real, QString* text) {
     text->clear();
     QByteArray bytes;
-    if (!readBytes(path, &bytes)) {
+    if (!readRealBytes(real, &bytes)) {
         return false;
     }
     *text = textOfBytes(bytes);
     return true;
 }
 
+}  // namespace
+
+bool readTextFile(const QString& path, QString* text) {
+    return readRealText(resolve(path), text);
+}
+
 bool readTextFile(const ResolvedFolder& folder, const QString& name, QString* text) {
-    text->clear();
-    QByteArray bytes;
-    if (!readRealBytes(folder.file(name), &bytes)) {
-        return false;
-    }
-    *text = textOfBytes(bytes);
-    return true;
+    return readRealText(folder.file(name), text);
 }
 
 bool writeTextFile(const QString& path, const QString& text) {
