@@ -939,6 +939,25 @@ TEST(SampleGenerator, WritesTheSameContentIntoEmptyFolders) {
         EXPECT_FALSE(fresh.isEmpty()) << c.path;
         EXPECT_EQ(fresh, built) << c.path << " differs between two runs";
     }
+    // The drawn pictures come out byte for byte the same, text on them included.
+    const std::pair<int, const char*> pictures[] = {{0, "\\Bitmap\\Form1\\Command17.bmp"},
+                                                    {0, "\\Bitmap\\Form6\\Form6.jpg"},
+                                                    {2, "\\Bitmap\\Form1\\ExitCommand.bmp"}};
+    for (const auto& [which, picture] : pictures) {
+        const auto& c = cases[which];
+        QByteArray built;
+        QByteArray fresh;
+        {
+            ProgramFolder folder(QString::fromUtf8(c.built));
+            files::readBytes(QString::fromUtf8(picture), &built);
+        }
+        {
+            ProgramFolder folder(dir.filePath(QString::fromUtf8(c.fresh)));
+            files::readBytes(QString::fromUtf8(picture), &fresh);
+        }
+        EXPECT_FALSE(fresh.isEmpty()) << picture;
+        EXPECT_EQ(fresh, built) << picture << " differs between two runs";
+    }
 }
 
 }  // namespace
