@@ -449,6 +449,12 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
     EXPECT_GE(platform::runtime::val(
                   Didede::startup::setFileValue(*settings, positions, 14).value_or(QString())),
               1);
+    // New words are highlighted (value 138 "2") in the design's red (value 28), which is also
+    // the colour the highlight comes back in after another display (value 140): an unset colour
+    // would equal the black of every word label.
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 28), QStringLiteral("255"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 138), QStringLiteral("2"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 140), QStringLiteral("255"));
     const double recorder = soundSeconds(files::resolve(QStringLiteral("\\Recorder.wav")));
     EXPECT_GT(recorder, 0);
     EXPECT_LT(recorder, 1);
