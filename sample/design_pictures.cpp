@@ -77,6 +77,21 @@ QImage lumenoWindow(QSize size) {
     return lumenoFrame(size, kTop | kLeft | kBottom | kRight, QStringLiteral("lumeno"));
 }
 
+// A small window's background (the login, the tips, the settings dialog): a light title band of
+// `band` pixels on which the window's own title label stands in black, and the dark frame.
+QImage lumenoDialog(QSize size, int band = kLumenoBand) {
+    const Palette& p = lumenoPalette();
+    QImage image = lumenoFrame(size, kLeft | kBottom | kRight);
+    QPainter painter(&image);
+    QLinearGradient face(0, 0, 0, band);
+    face.setColorAt(0, p.face.lighter(104));
+    face.setColorAt(1, p.face.darker(108));
+    painter.fillRect(QRect(2, 0, size.width() - 4, band), face);
+    painter.fillRect(QRect(0, band - 1, size.width(), 1), p.faceEdge);
+    painter.fillRect(QRect(0, 0, size.width(), 2), p.bandDark);
+    return image;
+}
+
 // A panel's background: a light face with a thin frame and a narrow title band, so that a panel
 // shown over a window stands out from it.
 QImage lumenoPanel(QSize size) {
@@ -275,10 +290,8 @@ std::vector<PictureFile> lumenoDesignPictures() {
 
     // The login window: its background, the help button and the help panel's close control,
     // and the icon before the hint.
-    out.picture("Form4", "Form4",
-                lumenoFrame(twipsSize(6015, 3675), kTop | kLeft | kBottom | kRight,
-                            QStringLiteral("lumeno")),
-                "jpg");
+    // Its title label stands 20 to 36 pixels from the top.
+    out.picture("Form4", "Form4", lumenoDialog(twipsSize(6015, 3675), 40), "jpg");
     out.caption("Form4", "Command13", 285, 285, Glyph::Help);
     out.button("Form4", "Image1", 240, 240, Glyph::Close);
     out.icon("Form4", "Image2", 240, 240, Glyph::Info);
@@ -300,15 +313,9 @@ std::vector<PictureFile> lumenoDesignPictures() {
     out.button("Form11", "Command12", 240, 240, Glyph::Help);
 
     // The tips window and the reading settings dialog: small framed windows.
-    out.picture("Form10", "Form10",
-                lumenoFrame(twipsSize(5010, 3330), kTop | kLeft | kBottom | kRight,
-                            QStringLiteral("lumeno")),
-                "jpg");
+    out.picture("Form10", "Form10", lumenoDialog(twipsSize(5010, 3330)), "jpg");
     out.caption("Form10", "Command5", 285, 285, Glyph::Close);
-    out.picture("Form17", "Form17",
-                lumenoFrame(twipsSize(5340, 3330), kTop | kLeft | kBottom | kRight,
-                            QStringLiteral("lumeno")),
-                "jpg");
+    out.picture("Form17", "Form17", lumenoDialog(twipsSize(5340, 3330)), "jpg");
 
     // Sentence browse: settings and tips, A-B, the spinners, the hint icon, the recording and
     // editor panels with their close buttons, and the icons beside the play buttons' captions.
