@@ -28,7 +28,7 @@ struct PictureFile {
 
 // Every design picture of lumeno's windows.
 std::vector<PictureFile> lumenoDesignPictures();
-// Every design picture of Didede's main window, and the pictures its Parts name that the other
+// Every design picture of Didede's main window, and the pictures the program names that the other
 // writers do not make (the pressed speaker, the star levels, the option marks).
 std::vector<PictureFile> didedeDesignPictures();
 
