@@ -46,8 +46,8 @@ constexpr Look P = Look::Plain;
 // clang-format off
 const PictureCase kPictures[] = {
     // lumeno: pictures its code names.
-    {L, "\\Bitmap\\checked.bmp", px(300), px(300), S, "Form1 Image1-4, Form8 Image2 (switch on)"},
-    {L, "\\Bitmap\\unchecked.bmp", px(300), px(300), S, "Form1 Image1-4, Form8 Image2 (switch off)"},
+    {L, "\\Bitmap\\checked.bmp", px(300), px(300), S, "Form1 Image1-4, Form8 Image2 (on)"},
+    {L, "\\Bitmap\\unchecked.bmp", px(300), px(300), S, "Form1 Image1-4, Form8 Image2 (off)"},
     {L, "\\Bitmap\\o.bmp", 78, 27, S, "Form7 Image1(i), Form20 Image1(i) (tab)"},
     {L, "\\Bitmap\\t.bmp", 78, 27, S, "Form7 Image1(i), Form20 Image1(i) (chosen tab)"},
     {L, "\\Bitmap\\check_0.bmp", px(240), px(240), S, "Form2 Image4 (Chinese line off)"},
