@@ -61,6 +61,11 @@ WidgetLink* linkOf(QObject* widget) {
 
 }  // namespace detail
 
+Control* controlOfWidget(const QWidget* widget) {
+    const auto* link = dynamic_cast<const detail::WidgetLink*>(widget);
+    return link ? link->control() : nullptr;
+}
+
 // ---- colours and twips ----
 
 int rgb(int red, int green, int blue) {
@@ -933,10 +938,23 @@ void Control::placeWidget() const {
 }
 
 void Control::applyFont() {
-    if (widget_) {
-        static const Font kDefault;
-        if (!(c_.font == kDefault) || widget_->testAttribute(Qt::WA_SetFont)) {
-            widget_->setFont(toQFont(c_.font));
+    if (!widget_) {
+        return;
+    }
+    static const Font kDefault;
+    if (!(c_.font == kDefault) || widget_->testAttribute(Qt::WA_SetFont) ||
+        static_cast<Control*>(owner_) == this) {
+        widget_->setFont(toQFont(c_.font));
+        return;
+    }
+    // A control in the default font takes it from its window (which always has its own) without
+    // a font of its own; inside a container in another font it needs its own, or it would draw
+    // in the container's font while being measured in its own.
+    const QWidget* parent = widget_->parentWidget();
+    if (parent && parent->testAttribute(Qt::WA_SetFont)) {
+        static const QFont kDefaultQFont = toQFont(kDefault);
+        if (parent->font() != kDefaultQFont) {
+            widget_->setFont(kDefaultQFont);
         }
     }
 }

@@ -224,6 +224,9 @@ class Control {
     // The Qt widget while the window is loaded (nullptr otherwise), brought up to date with every
     // property first. For the platform and the test helpers only; program code never uses it.
     QWidget* widget() const;
+    // The widget as it stands, with nothing held back applied first (nullptr when none): for the
+    // screen checks of the test helpers, which look at what the screen holds.
+    QWidget* widgetAsIs() const { return widget_; }
 
     // Platform internals (used by Form and ControlArray).
     void setArrayPlace(int index, std::shared_ptr<Handlers> handlers);
@@ -338,6 +341,10 @@ class Control {
 // for, a control made, moved to another container or sent to the back) and from the event loop;
 // a run of calls that leaves the order as it was costs no reordering.
 void applyPendingZOrder();
+
+// The control whose widget `widget` is (nullptr for any other widget): for the platform and the
+// test helpers.
+Control* controlOfWidget(const QWidget* widget);
 
 // Conversions between twips and pixels of the primary screen (15 twips per pixel at 96 dpi).
 float twipsPerPixel();
