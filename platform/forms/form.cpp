@@ -217,14 +217,18 @@ void Form::load() {
     for (Control* c : all) {
         createControlWidget(c);
     }
-    // Controls without a window of their own are drawn beneath the others.
+    // Controls without a window of their own are drawn beneath the others; each layer stacks in
+    // design order, also where a container was made early for a control declared before it.
     applyPendingZOrder();
     ++stackingRevision();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if ((*it)->isGraphical() && (*it)->widget_) {
-            (*it)->widget_->lower();
+    std::vector<QWidget*> made;
+    made.reserve(static_cast<size_t>(all.size()));
+    for (Control* c : all) {
+        if (c->widget_) {
+            made.push_back(c->widget_);
         }
     }
+    detail::stackInDesignOrder(made);
     loaded_ = true;
     for (Control* c : all) {
         if (auto* t = dynamic_cast<Timer*>(c)) {
