@@ -138,11 +138,12 @@ Control* ControlArrayBase::insert(int index, MemberPtr member, bool copyFromFirs
     }
     if (copyFromFirst && owner_ && owner_->isLoaded()) {
         owner_->createControlWidget(c);
-        // A member made at run time goes on top of its siblings. A new widget usually is the last
+        // A member made at run time goes on top of its siblings (a graphical one on top of the
+        // graphical ones, when the gathered z-order applies). A new widget usually is the last
         // child already, and raise() would search the whole list of siblings for it.
         QWidget* w = c->widget_;
         QWidget* parent = w ? w->parentWidget() : nullptr;
-        if (parent && parent->children().constLast() != w) {
+        if (parent && !c->isGraphical() && parent->children().constLast() != w) {
             ++Control::stackingRevision();
             w->raise();
         }

@@ -90,20 +90,19 @@ bool& endedFlag() {
 
 namespace {
 
-// Qt looks at every sibling above a widget, and above each of its containers, in two places:
-// before moving an opaque widget by copying its pixels, and whenever it works out which part of a
-// widget to paint again after a raise, a move or a show, to leave out what opaque siblings cover.
-// Our windows hold thousands of sibling controls (a lesson's sentence controls, its progress
-// cells), so each such step walked them all: moving a filled label, or raising one of the 11,000
-// controls a first opening of a long lesson brings to the front. Painting a little more is far
-// cheaper. Qt reads each switch once, at its first use, so the first window sets them before
-// anything can move. A value the user set stays.
+// Qt looks at every sibling above a widget, and above each of its containers, before moving an
+// opaque widget by copying its pixels. Our windows hold thousands of sibling controls (a lesson's
+// sentence controls, its progress cells), so each move walked them all: moving a filled label
+// repaints instead, which is far cheaper. Qt reads the switch once, at its first use, so the first
+// window sets it before anything can move. A value the user set stays.
+//
+// Qt's leaving out of what opaque siblings cover (QT_NO_SUBTRACTOPAQUESIBLINGS) stays on: without
+// it, a filled control that changes is painted alone, over the controls that lie on top of it (a
+// label whose caption changed wiped out the word labels over it until the window was exposed).
 void avoidWalksOverSiblings() {
     static const bool once = [] {
-        for (const char* name : {"QT_NO_FAST_MOVE", "QT_NO_SUBTRACTOPAQUESIBLINGS"}) {
-            if (!qEnvironmentVariableIsSet(name)) {
-                qputenv(name, "1");
-            }
+        if (!qEnvironmentVariableIsSet("QT_NO_FAST_MOVE")) {
+            qputenv("QT_NO_FAST_MOVE", "1");
         }
         return true;
     }();
@@ -217,14 +216,18 @@ void Form::load() {
     for (Control* c : all) {
         createControlWidget(c);
     }
-    // Controls without a window of their own are drawn beneath the others.
+    // Controls without a window of their own are drawn beneath the others; each layer stacks in
+    // design order, also where a container was made early for a control declared before it.
     applyPendingZOrder();
     ++stackingRevision();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if ((*it)->isGraphical() && (*it)->widget_) {
-            (*it)->widget_->lower();
+    std::vector<QWidget*> made;
+    made.reserve(static_cast<size_t>(all.size()));
+    for (Control* c : all) {
+        if (c->widget_) {
+            made.push_back(c->widget_);
         }
     }
+    detail::stackInDesignOrder(made);
     loaded_ = true;
     for (Control* c : all) {
         if (auto* t = dynamic_cast<Timer*>(c)) {

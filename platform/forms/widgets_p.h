@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QWidget>
 #include <utility>
+#include <vector>
 
 #include "platform/forms/control.h"
 #include "platform/forms/keys.h"
@@ -56,6 +57,9 @@ class WidgetLink {
     bool swallowKeys = false;
     // True while Qt handles a mouse release (a button's clicked signal then came from the mouse).
     bool inMouseRelease = false;
+    // The control is drawn without a window of its own (a label, image, shape or line): the
+    // widget lies beneath the windowed controls of its container.
+    bool graphical = false;
 
   private:
     Control* control_;
@@ -63,6 +67,21 @@ class WidgetLink {
 
 // The link of a widget made by a control (nullptr for other widgets).
 WidgetLink* linkOf(QObject* widget);
+
+// Stacking (stacking.cpp). Graphical controls lie beneath the windowed controls of their
+// container; within each layer, later made or later raised is on top.
+// True for the widget of a graphical control.
+bool isGraphicalWidget(const QObject* object);
+// A control's widget was made in or moved to its parent, last of the children: a graphical one is
+// put beneath the windowed siblings when the gathered z-order applies.
+void noteNewChild(QWidget* widget);
+// Applies the gathered raises without putting new graphical widgets beneath the windowed ones yet
+// (that keeps the order within each layer, so it can wait): a loop making thousands of labels
+// then costs no walk over the siblings at each one.
+void applyPendingRaises();
+// Stacks freshly made widgets (children of any parents), given in design order: in each parent
+// the graphical ones first in design order, then the windowed ones in design order.
+void stackInDesignOrder(const std::vector<QWidget*>& widgets);
 
 // Adds event forwarding to a Qt widget class.
 template <class Base>

@@ -33,6 +33,9 @@ class ScreenForm : public Form {
         Label4.move(3000, 4200, 600, 300);
         Label4.setAutoSize(true);
         Label4.setCaption(QStringLiteral("A caption that sizes its box"));
+        Shape1.setContainer(&Panel1);
+        Shape1.move(1500, 900, 1200, 600);
+        Shape1.setFillStyle(0);
         Label5.setContainer(&Panel1);
         Label5.move(2400, 1500, 1200, 300);
         Label5.setCaption(QStringLiteral("边"));
@@ -40,6 +43,7 @@ class ScreenForm : public Form {
     PictureBox Panel1{this, QStringLiteral("Panel1")};
     CommandButton Command1{this, QStringLiteral("Command1")};
     Line Line1{this, QStringLiteral("Line1")};
+    Shape Shape1{this, QStringLiteral("Shape1")};
     Label Label5{this, QStringLiteral("Label5")};
     PictureBox Panel2{this, QStringLiteral("Panel2")};
     Label Label1{this, QStringLiteral("Label1")};
@@ -99,12 +103,14 @@ TEST_F(ScreenCheckTest, ACutCaptionOrBoxIsReported) {
     EXPECT_TRUE(notFullyVisible(f.Label4).contains(QStringLiteral("cut by its window")));
 }
 
-TEST_F(ScreenCheckTest, TheTopControlAtAPointTakesThePressAndLinesAreSeenThrough) {
+TEST_F(ScreenCheckTest, TheTopControlAtAPointTakesThePressAndShapesAndLinesAreSeenThrough) {
     auto& f = shown();
     // Command1 at 450..1650 x 450..825 in the window; Line1 crosses it at y = 600.
     EXPECT_EQ(topControlAt(f, 900, 500), &f.Command1);
     EXPECT_EQ(topControlAt(f, 900, 600), &f.Command1) << "the line is drawn, not hit";
     EXPECT_EQ(topControlAt(f, 2000, 1000), &f.Panel1);
+    EXPECT_EQ(topControlAt(f, 2200, 1500), &f.Panel1) << "the filled shape is drawn, not hit";
+    EXPECT_TRUE(inkIn(f.Shape1));
     EXPECT_EQ(topControlAt(f, 3000, 1500), &f.Panel2) << "the later panel is on top";
     EXPECT_EQ(topControlAt(f, 6900, 300), nullptr) << "the window itself";
     f.Command1.setEnabled(false);
