@@ -7,6 +7,7 @@
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/forms/launch_probe.h"
+#include "platform/forms/qt_translations.h"
 #include "platform/forms/session_end.h"
 #include "platform/media/engine.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Didede"));
     // libmpv needs the C numeric locale, which QApplication may have changed.
     platform::media::prepareProcessForMedia();
+    // The standard buttons and dialogs speak Chinese (English when the catalogue is missing).
+    platform::forms::installQtTranslations();
     const QString folder = platform::files::useWritableProgramFolder(
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
@@ -26,5 +29,8 @@ int main(int argc, char** argv) {
     // Logout, shutdown or SIGTERM unload the windows as a session end does, once.
     platform::forms::installSessionEnd(
         []() -> platform::forms::Form* { return &platform::forms::Forms::get<Didede::Form1>(); });
-    return app.exec();
+    const int status = app.exec();
+    // The windows, their hooks, timers and players go while the application object exists.
+    platform::forms::Forms::destroyAll();
+    return status;
 }

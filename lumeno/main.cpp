@@ -16,6 +16,7 @@
 #include "lumeno/translation/translation_drill.h"
 #include "platform/files/paths.h"
 #include "platform/forms/launch_probe.h"
+#include "platform/forms/qt_translations.h"
 #include "platform/forms/session_end.h"
 #include "platform/media/engine.h"
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("lumeno"));
     // libmpv needs the C numeric locale, which QApplication may have changed.
     platform::media::prepareProcessForMedia();
+    // The standard buttons and dialogs speak Chinese (English when the catalogue is missing).
+    platform::forms::installQtTranslations();
     const QString folder = platform::files::useWritableProgramFolder(
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
@@ -44,5 +47,8 @@ int main(int argc, char** argv) {
     platform::forms::installSessionEnd([]() -> platform::forms::Form* {
         return platform::forms::Forms::exists<lumeno::Form6>() ? &lumeno::form6() : nullptr;
     });
-    return app.exec();
+    const int status = app.exec();
+    // The windows, their hooks, timers and players go while the application object exists.
+    platform::forms::Forms::destroyAll();
+    return status;
 }

@@ -695,7 +695,7 @@ void Control::destroyWidget(bool deferred) {
     widget_ = nullptr;
     if (deferred) {
         w->hide();
-        w->deleteLater();
+        detail::deleteWhenIdle(w);
     } else {
         delete w;
     }

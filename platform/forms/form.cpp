@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/dialogs.h"
@@ -126,8 +127,9 @@ Form::~Form() {
             e.control->owner_ = nullptr;
         }
     }
-    tearDown(false);
+    // The hook watches the window's widget: it goes first.
     WheelHook::remove(*this);
+    tearDown(false);
     owner_ = nullptr;
 }
 
@@ -578,12 +580,31 @@ void Form::dragWindow() {
     }
 }
 
-void Form::popupMenu(Menu& menu) {
-    touch();
-    Menu* chosen = Dialogs::current().popupMenu(menu, QCursor::pos());
-    if (chosen) {
+namespace {
+
+// True if `item` is still one of `menu`'s items (at any depth): a timer may unload an item array
+// while the menu is open, and the item chosen is then gone.
+bool stillHolds(const Menu& menu, const Menu* item) {
+    for (Menu* m : menu.items()) {
+        if (m == item || stillHolds(*m, item)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void chooseFrom(Menu& menu, QPoint at) {
+    Menu* chosen = Dialogs::current().popupMenu(menu, at);
+    if (chosen && stillHolds(menu, chosen)) {
         chosen->choose();
     }
+}
+
+}  // namespace
+
+void Form::popupMenu(Menu& menu) {
+    touch();
+    chooseFrom(menu, QCursor::pos());
 }
 
 void Form::popupMenu(Menu& menu, float x, float y) {
@@ -592,10 +613,7 @@ void Form::popupMenu(Menu& menu, float x, float y) {
     if (widget_) {
         at = widget_->mapToGlobal(at);
     }
-    Menu* chosen = Dialogs::current().popupMenu(menu, at);
-    if (chosen) {
-        chosen->choose();
-    }
+    chooseFrom(menu, at);
 }
 
 // ---- events ----
@@ -782,9 +800,58 @@ bool Forms::hasEnded() {
     return endedFlag();
 }
 
+void Forms::destroyAll() {
+    auto& map = instances();
+    for (auto& [type, form] : map) {
+        WheelHook::remove(*form);
+    }
+    // Windows shown with an owner before their owner: the owner's widget would take theirs along.
+    std::vector<Form*> order;
+    std::vector<Form*> left;
+    for (auto& [type, form] : map) {
+        left.push_back(form.get());
+    }
+    while (!left.empty()) {
+        const auto owns = [&left](const Form* owner) {
+            return owner->widget_ && std::any_of(left.begin(), left.end(), [owner](const Form* f) {
+                       return f != owner && f->widget_ &&
+                              f->widget_->parentWidget() == owner->widget_;
+                   });
+        };
+        const auto free = std::stable_partition(left.begin(), left.end(),
+                                                [&owns](const Form* f) { return !owns(f); });
+        if (free == left.begin()) {
+            break;  // cannot happen: ownership has no cycles
+        }
+        order.insert(order.end(), left.begin(), free);
+        left.erase(left.begin(), free);
+    }
+    order.insert(order.end(), left.begin(), left.end());
+    for (Form* f : order) {
+        f->destroyWithoutHandlers();
+    }
+    for (Form* f : order) {
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            if (it->second.get() == f) {
+                std::unique_ptr<Form> gone = std::move(it->second);
+                map.erase(it);
+                gone.reset();
+                break;
+            }
+        }
+    }
+    map.clear();
+    // Widgets whose deletion was deferred go now, while the application still exists.
+    detail::releaseHeldWidgets();
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 void Forms::reset() {
-    instances().clear();
+    destroyAll();
     endedFlag() = false;
+    detail::resetModalLoops();
 }
 
 }  // namespace platform::forms

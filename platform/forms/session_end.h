@@ -19,7 +19,9 @@ class Form;
 
 // Unloads every window on show with the mode vbAppWindows, then `mainWindow` (may be null), then
 // ends the program (Forms::end()) unless a handler already did. Does nothing when the program has
-// already ended, or while a session end is running.
+// already ended, or while a session end is running. While a message box, dialog or pop-up menu
+// waits for the user, it closes them first (as Escape would) and unloads the windows from the
+// event loop once they have returned.
 void endSession(Form* mainWindow);
 
 // True while endSession() runs: unload handlers can tell the session's end from a close (and, say,

@@ -14,15 +14,47 @@
 
 namespace platform::forms::detail {
 
-// Depth of event dispatch from widgets: while > 0, widgets being destroyed are deleted later.
+// Depth of event dispatch from widgets and of the platform's modal loops (message boxes, dialogs,
+// pop-up menus): while > 0, widgets being destroyed are held, and deleted once it is back at 0.
 int& dispatchDepth();
+
+// Deletes `widget` (already cut from its control) once no handler of a control and no modal loop
+// of the platform runs: a handler may unload its own control or window, or a timer may do it while
+// a pop-up menu opened from a press handler is still open, and the widget must outlive the event
+// that is being delivered to it. Deletion goes through the event loop even when nothing runs.
+void deleteWhenIdle(QWidget* widget);
+// Hands the held widgets to the event loop for deletion (the dispatch depth came back to 0).
+void releaseHeldWidgets();
 
 struct DispatchGuard {
     DispatchGuard() { ++dispatchDepth(); }
-    ~DispatchGuard() { --dispatchDepth(); }
+    ~DispatchGuard() {
+        if (--dispatchDepth() == 0) {
+            releaseHeldWidgets();
+        }
+    }
     DispatchGuard(const DispatchGuard&) = delete;
     DispatchGuard& operator=(const DispatchGuard&) = delete;
 };
+
+// While a modal dialog or pop-up menu of the platform waits for the user (QtDialogs): deletions
+// wait, and a session's end closes it before the saves run.
+class ModalScope {
+  public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+    // True once the session's end closed the modal loops: a new one answers at once, as a
+    // cancel would, instead of waiting for a user who is gone.
+    static bool refused();
+
+  private:
+    DispatchGuard guard_;
+};
+
+// Forgets a session's end in the modal loops (Forms::reset, for tests).
+void resetModalLoops();
 
 int buttonFromQt(Qt::MouseButton button);
 int buttonsFromQt(Qt::MouseButtons buttons);
