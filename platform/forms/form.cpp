@@ -110,6 +110,28 @@ void avoidWalksOverSiblings() {
     static_cast<void>(once);
 }
 
+// Sizes a window to its twips. A fixed border (fixed single, fixed dialog, fixed tool window)
+// lets no one but the program size it: the window manager sees a minimum equal to the maximum
+// and offers no resize.
+// `limitsOnly` leaves a sizable window's size as it is (a change of style keeps a maximised
+// window maximised).
+bool fixedBorder(int borderStyle) {
+    return borderStyle == 1 || borderStyle == 3 || borderStyle == 4;
+}
+
+void applySize(QWidget* w, int borderStyle, float width, float height, bool limitsOnly = false) {
+    const QSize size(std::max(1, twipsToPixels(width)), std::max(1, twipsToPixels(height)));
+    if (fixedBorder(borderStyle)) {
+        w->setFixedSize(size);
+        return;
+    }
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!limitsOnly) {
+        w->resize(size);
+    }
+}
+
 }  // namespace
 
 Form::Form(QString name) : Control(nullptr, std::move(name)) {
@@ -680,7 +702,7 @@ void Form::applyAll() {
     applyPointer();
     w->setEnabled(c_.enabled);
     w->move(twipsToPixels(c_.left), twipsToPixels(c_.top));
-    w->resize(std::max(1, twipsToPixels(c_.width)), std::max(1, twipsToPixels(c_.height)));
+    applySize(w, s_.borderStyle, c_.width, c_.height);
     w->applying = false;
     // A window loads hidden; show() makes it visible.
     c_.visible = false;
@@ -721,6 +743,7 @@ void Form::applyStyle() {
             w->show();
         }
     }
+    applySize(w, s_.borderStyle, c_.width, c_.height, true);
     // The colour key cuts the key colour out of the background picture.
     if (s_.colorKey >= 0 && !w->background.isNull()) {
         w->setMask(w->background.createMaskFromColor(toQColor(s_.colorKey), Qt::MaskInColor));
@@ -732,7 +755,7 @@ void Form::applyStyle() {
 void Form::geometryChanged() {
     if (auto* w = dynamic_cast<FormWindow*>(widget_)) {
         w->applying = true;
-        w->resize(std::max(1, twipsToPixels(c_.width)), std::max(1, twipsToPixels(c_.height)));
+        applySize(w, s_.borderStyle, c_.width, c_.height);
         w->applying = false;
     }
     raiseResize();
@@ -740,8 +763,11 @@ void Form::geometryChanged() {
 
 void Form::widgetResized() {
     // Sizes set from code already ran Resize; only a size the user (or window manager) gave does.
-    if (!widget_ || (twipsToPixels(c_.width) == widget_->width() &&
-                     twipsToPixels(c_.height) == widget_->height())) {
+    // A fixed border gives them none: its size hints, still holding the last size while a new
+    // one is being written, only pass through.
+    if (!widget_ || fixedBorder(s_.borderStyle) ||
+        (twipsToPixels(c_.width) == widget_->width() &&
+         twipsToPixels(c_.height) == widget_->height())) {
         return;
     }
     syncFromWidget();
@@ -758,6 +784,9 @@ void Form::syncFromWidget() {
     }
     if (twipsToPixels(c_.top) != g.y()) {
         c_.top = pixelsToTwips(g.y());
+    }
+    if (fixedBorder(s_.borderStyle)) {
+        return;  // only the program sizes it
     }
     if (twipsToPixels(c_.width) != g.width()) {
         c_.width = pixelsToTwips(g.width());
