@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/forms/control_array.h"
+#include "platform/forms/design_pictures.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/timer.h"
@@ -232,6 +233,8 @@ void Form::load() {
     designDone_ = true;
     loading_ = true;
     if (!designSaved_) {
+        // Before the design is saved, so that an unload puts these pictures back too.
+        applyDesignPictures(*this);
         saveDesign();
         designSaved_ = true;
     }
