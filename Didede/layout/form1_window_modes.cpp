@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "Didede/layout/form1_layout_p.h"
-#include "Didede/lessons/form1_opening_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
@@ -62,7 +61,7 @@ void placeOnScreen(Form1& form, float left, float top) {
     form.setTop(top);
 }
 
-// Steps 4 to 8 of the restore, shared with WinSize: the defaults filled in and stored back as
+// The second half of the restore, shared with WinSize: the defaults filled in and stored back as
 // numbers, the size and then the place applied. `height` is the height to apply when the lesson
 // loader fixes it; `topShift` moves a centred window down.
 void applyNormalRectangle(Form1& form, std::optional<float> height, float topShift) {
@@ -96,7 +95,7 @@ void Form1::tnk() {
     if (!(om.toVal() > 1)) {
         return;
     }
-    LessonShowOrderPlaceholder(*this);
+    LessonShowOrder();
     f = kept;
     ShowSentence();
     SenPlaySound();
