@@ -264,6 +264,9 @@ class Reader {
     void run();
     // True when a direct reader met text it leaves to the general one.
     bool failed() const { return failed_; }
+    // True when the document was damaged: its groups unbalanced (a stray closing brace, a group
+    // never closed, text after the document's end) or an escape cut off by the end.
+    bool damaged() const { return damaged_ || !stack_.empty() || overflowDepth_ > 0; }
 
     QString takeText() {
         flushBytes();
@@ -320,6 +323,7 @@ class Reader {
     }
     void scanPlainBody();
     void scanDirect();
+    bool onlyBlanksFrom(const char* p) const;
     bool decodeDirect(const char* bytes, qsizetype length, char16_t** w);
     void giveUp() {
         failed_ = true;
@@ -340,6 +344,7 @@ class Reader {
     bool rich_;
     bool direct_;
     bool failed_ = false;
+    bool damaged_ = false;
     std::vector<Group> stack_;
     int overflowDepth_ = 0;
     bool started_ = false;
@@ -546,6 +551,16 @@ void Reader::scanDirect() {
     p_ = p;
 }
 
+// True when nothing but blanks (or NUL padding) follows `p` to the end of the document.
+bool Reader::onlyBlanksFrom(const char* p) const {
+    for (; p < end_; ++p) {
+        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Reader::run() {
     while (p_ < end_) {
         if (plainBodyText()) {
@@ -566,6 +581,12 @@ void Reader::run() {
         if (c == '}') {
             ++p_;
             fallbackLeft_ = 0;
+            if (started_ && stack_.size() == 1 && overflowDepth_ == 0 && !onlyBlanksFrom(p_)) {
+                // A stray brace that would end the document before its text ends: as a rich-edit
+                // reader does, it counts as nothing and the text goes on.
+                damaged_ = true;
+                continue;
+            }
             closeGroup();
             if (started_ && stack_.empty()) {
                 return;  // the document's own group has ended
@@ -575,6 +596,7 @@ void Reader::run() {
         if (c == '\\') {
             ++p_;
             if (p_ >= end_) {
+                damaged_ = true;
                 return;  // a truncated escape ends the text
             }
             const char n = *p_;
@@ -866,9 +888,17 @@ void Reader::controlSymbol(char c) {
 void Reader::controlWord(const char* word, int length, bool hasParam, int param) {
     Group& g = top();
     if (wordIs(word, length, "bin")) {
-        // Binary data of the given length follows: never interpreted.
+        // Binary data of the given length follows: never interpreted. A length that runs past
+        // the end of the document is damage, and what follows is read rather than lost.
         const qsizetype n = std::max(0, param);
-        p_ += std::min<qsizetype>(n, end_ - p_);
+        if (g.destination == Destination::Body) {
+            damaged_ = true;  // binary data belongs in a picture or an object, never in text
+        }
+        if (n > end_ - p_) {
+            damaged_ = true;
+            return;
+        }
+        p_ += n;
         return;
     }
     if (wordIs(word, length, "u") && hasParam) {
@@ -1274,18 +1304,28 @@ bool looksLikeRtf(QByteArrayView bytes) {
     return bytes.size() - i >= 5 && std::memcmp(bytes.data() + i, "{\\rtf", 5) == 0;
 }
 
-QString rtfToPlainText(QByteArrayView rtf) {
+QString rtfToPlainText(QByteArrayView rtf, bool* damaged) {
     {
         // Our own documents, and nearly every other, decode as they are read.
         Reader direct(rtf, false, true);
         direct.run();
         QString text = direct.takeText();
         if (!direct.failed()) {
+            if (damaged) {
+                *damaged = direct.damaged();
+            }
             return text;
         }
     }
+    return rtfToPlainTextGeneral(rtf, damaged);
+}
+
+QString rtfToPlainTextGeneral(QByteArrayView rtf, bool* damaged) {
     Reader reader(rtf, false);
     reader.run();
+    if (damaged) {
+        *damaged = reader.damaged();
+    }
     return reader.takeText();
 }
 
@@ -1307,9 +1347,12 @@ bool RichRun::sameLook(const RichRun& o) const {
            italic == o.italic && underline == o.underline && bullet == o.bullet;
 }
 
-QList<RichRun> rtfToRuns(QByteArrayView rtf) {
+QList<RichRun> rtfToRuns(QByteArrayView rtf, bool* damaged) {
     Reader reader(rtf, true);
     reader.run();
+    if (damaged) {
+        *damaged = reader.damaged();
+    }
     return reader.takeRuns();
 }
 
