@@ -331,9 +331,13 @@ class Reader {
     }
     void closeRun();
     void dropFinalParagraphEnd();
+    // The look changes: the rich reader closes its run; both decode the bytes before the change
+    // on their own, so that a character cut by a change of look reads the same in both.
     void lookChanging() {
         if (rich_) {
             closeRun();
+        } else {
+            flushBytes();
         }
     }
     void fontTableText(char c);

@@ -285,6 +285,21 @@ TEST(Rtf, UnicodeEscapesOutsideSixteenBitsAreSkipped) {
     }
 }
 
+TEST(Rtf, ACharacterCutByAChangeOfLookReadsTheSameThroughEveryReader) {
+    // A lead byte, then a change of look, then whole characters: each reader decodes the bytes
+    // before the change on their own.
+    const QByteArray cases[] = {
+        "{\\rtf1\\ans\xa1\\ansi{\\fonttbl{\\f0 x;}}\\f0\\fs18 \\'d7\\'d4\\'d1\\'a7}",
+        "{\\rtf1 \\'d7\\b\\'d4\\'d1\\'a7\\b0 \\'d6\\'d0}",
+        "{\\rtf1 \\'d7\\'d4\\i\\'d1\\'a7}",
+    };
+    for (const QByteArray& rtf : cases) {
+        const QString plain = rtfToPlainText(rtf);
+        EXPECT_EQ(plain, rtfToPlainTextGeneral(rtf)) << rtf.constData();
+        EXPECT_EQ(plain, runsText(rtfToRuns(rtf))) << rtf.constData();
+    }
+}
+
 TEST(Rtf, PlainReaderGivesTheTextOfTheRunReaderOnGeneratedDocuments) {
     // The plain reader copies runs of body text whole; the run reader takes the same body a byte
     // at a time. Documents glued from body text of every run length, escapes, line breaks in the
