@@ -331,15 +331,17 @@ class Reader {
     }
     void closeRun();
     void dropFinalParagraphEnd();
-    // The look changes: the rich reader closes its run; both decode the bytes before the change
-    // on their own, so that a character cut by a change of look reads the same in both.
-    void lookChanging() {
+    // A run of the rich reader ends here (the look or the paragraph's bullet changes): it closes
+    // the run, and every reader decodes the bytes before this place on their own, so that a
+    // character cut here reads the same through all of them.
+    void runBoundary() {
         if (rich_) {
             closeRun();
         } else {
             flushBytes();
         }
     }
+    void lookChanging() { runBoundary(); }
     void fontTableText(char c);
     void colorTableText(char c);
 
@@ -711,20 +713,18 @@ void Reader::closeGroup() {
         return;
     }
     const Group closing = stack_.back();
-    if (rich_) {
-        if (closing.destination == Destination::FontTable && tableFont_ >= 0 &&
-            !tableName_.isEmpty()) {
-            fonts_.insert(tableFont_, decodeGb18030(tableName_).trimmed());
-            tableName_.clear();
-        }
-        if (stack_.size() >= 2 && closing.destination == Destination::Body) {
-            const Look& outer = stack_[stack_.size() - 2].look;
-            const Look& inner = closing.look;
-            if (outer.font != inner.font || outer.halfPoints != inner.halfPoints ||
-                outer.color != inner.color || outer.bold != inner.bold ||
-                outer.italic != inner.italic || outer.underline != inner.underline) {
-                closeRun();
-            }
+    if (rich_ && closing.destination == Destination::FontTable && tableFont_ >= 0 &&
+        !tableName_.isEmpty()) {
+        fonts_.insert(tableFont_, decodeGb18030(tableName_).trimmed());
+        tableName_.clear();
+    }
+    if (stack_.size() >= 2 && closing.destination == Destination::Body) {
+        const Look& outer = stack_[stack_.size() - 2].look;
+        const Look& inner = closing.look;
+        if (outer.font != inner.font || outer.halfPoints != inner.halfPoints ||
+            outer.color != inner.color || outer.bold != inner.bold ||
+            outer.italic != inner.italic || outer.underline != inner.underline) {
+            runBoundary();
         }
     }
     stack_.pop_back();
@@ -924,8 +924,8 @@ void Reader::controlWord(const char* word, int length, bool hasParam, int param)
     }
     if (wordIs(word, length, "pnlvlblt") || wordIs(word, length, "pntext")) {
         // A bulleted paragraph (the marks sit in destinations that are otherwise skipped).
-        if (rich_ && !paragraphBullet_) {
-            closeRun();
+        if (!paragraphBullet_) {
+            runBoundary();
         }
         paragraphBullet_ = true;
     }
@@ -964,8 +964,8 @@ void Reader::controlWord(const char* word, int length, bool hasParam, int param)
                 return;
             }
             if (wordIs(word, length, "pard")) {
-                if (rich_ && paragraphBullet_) {
-                    closeRun();
+                if (paragraphBullet_) {
+                    runBoundary();
                 }
                 paragraphBullet_ = false;
                 return;

@@ -286,12 +286,14 @@ TEST(Rtf, UnicodeEscapesOutsideSixteenBitsAreSkipped) {
 }
 
 TEST(Rtf, ACharacterCutByAChangeOfLookReadsTheSameThroughEveryReader) {
-    // A lead byte, then a change of look, then whole characters: each reader decodes the bytes
-    // before the change on their own.
+    // A lead byte, then a change of look or of the paragraph's bullet, then whole characters:
+    // each reader decodes the bytes before the change on their own.
     const QByteArray cases[] = {
         "{\\rtf1\\ans\xa1\\ansi{\\fonttbl{\\f0 x;}}\\f0\\fs18 \\'d7\\'d4\\'d1\\'a7}",
         "{\\rtf1 \\'d7\\b\\'d4\\'d1\\'a7\\b0 \\'d6\\'d0}",
         "{\\rtf1 \\'d7\\'d4\\i\\'d1\\'a7}",
+        "{\\rtf1 {\\'ff\\'ff\\pntext\\'c9\\'c9}\\pard \\'c9}",
+        "{\\rtf1 \\'d7{\\b \\'d4}\\'d1\\'a7}",
     };
     for (const QByteArray& rtf : cases) {
         const QString plain = rtfToPlainText(rtf);
