@@ -9,6 +9,7 @@
 #include "platform/forms/launch_probe.h"
 #include "platform/forms/qt_translations.h"
 #include "platform/forms/session_end.h"
+#include "platform/forms/single_instance.h"
 #include "platform/media/engine.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     QDir::setCurrent(folder);
+    // One instance per program folder: a second start brings the running window to the front.
+    if (!platform::forms::claimProgramFolder(QStringLiteral("Didede"))) {
+        return 0;
+    }
     platform::forms::installLaunchProbe();
 
     // The main window's load is the start-up; it shows when the start-up has run.

@@ -18,6 +18,7 @@
 #include "platform/forms/launch_probe.h"
 #include "platform/forms/qt_translations.h"
 #include "platform/forms/session_end.h"
+#include "platform/forms/single_instance.h"
 #include "platform/media/engine.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     QDir::setCurrent(folder);
+    // One instance per program folder: a second start brings the running window to the front.
+    // Didede's folder below is Didede's own to clean.
+    if (!platform::forms::claimProgramFolder(QStringLiteral("lumeno"), {QStringLiteral("点读")})) {
+        return 0;
+    }
     platform::forms::installLaunchProbe();
     // The study windows make themselves known to the main window before it opens.
     lumeno::RegisterSentenceBrowse();
