@@ -1,10 +1,12 @@
 // Didede: the click-to-read study platform. The program folder is the executable's folder, or a
-// per-user copy of it when the installed folder cannot be written.
+// per-user copy of it when the folder is an installation or cannot be written.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "Didede/state/form1.h"
+#include "platform/files/installation.h"
 #include "platform/files/paths.h"
 #include "platform/forms/launch_probe.h"
 #include "platform/forms/qt_translations.h"
@@ -19,9 +21,11 @@ int main(int argc, char** argv) {
     platform::media::prepareProcessForMedia();
     // The standard buttons and dialogs speak Chinese (English when the catalogue is missing).
     platform::forms::installQtTranslations();
+    // The per-user copy takes no program file: this one runs from the installation.
     const QString folder = platform::files::useWritableProgramFolder(
         QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
+        QStringList{QFileInfo(QCoreApplication::applicationFilePath()).fileName()});
     QDir::setCurrent(folder);
     // One instance per program folder: a second start brings the running window to the front.
     if (!platform::forms::claimProgramFolder(QStringLiteral("Didede"))) {
