@@ -40,6 +40,6 @@ int main(int argc, char** argv) {
         []() -> platform::forms::Form* { return &platform::forms::Forms::get<Didede::Form1>(); });
     const int status = app.exec();
     // The windows, their hooks, timers and players go while the application object exists.
-    platform::forms::Forms::destroyAll();
+    platform::forms::destroyWindows();
     return status;
 }

@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
     });
     const int status = app.exec();
     // The windows, their hooks, timers and players go while the application object exists.
-    platform::forms::Forms::destroyAll();
+    platform::forms::destroyWindows();
     return status;
 }

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace platform::forms {
@@ -90,13 +89,6 @@ class QtDialogs : public Dialogs {
     std::optional<int> colorDialog(int initial) override;
     Menu* popupMenu(Menu& menu, QPoint globalPixels) override;
 };
-
-// True while a modal dialog or pop-up menu of the Qt dialogs waits for the user.
-bool isModalLoopRunning();
-// Closes every modal dialog and pop-up menu that waits for the user, as Escape would, and makes
-// later ones answer at once as a cancel would (the session is ending); `then` runs from the event
-// loop once the last of them has returned, or at once when none runs.
-void endModalLoops(std::function<void()> then);
 
 // The application title MsgBox uses when no title is given (default: the application name).
 QString applicationTitle();

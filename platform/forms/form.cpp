@@ -832,7 +832,7 @@ bool Forms::hasEnded() {
     return endedFlag();
 }
 
-void Forms::destroyAll() {
+void Forms::reset() {
     auto& map = instances();
     for (auto& [type, form] : map) {
         WheelHook::remove(*form);
@@ -845,9 +845,9 @@ void Forms::destroyAll() {
     }
     while (!left.empty()) {
         const auto owns = [&left](const Form* owner) {
-            return owner->widget_ && std::any_of(left.begin(), left.end(), [owner](const Form* f) {
-                       return f != owner && f->widget_ &&
-                              f->widget_->parentWidget() == owner->widget_;
+            return owner->widget() && std::any_of(left.begin(), left.end(), [owner](const Form* f) {
+                       return f != owner && f->widget() &&
+                              f->widget()->parentWidget() == owner->widget();
                    });
         };
         const auto free = std::stable_partition(left.begin(), left.end(),
@@ -878,10 +878,6 @@ void Forms::destroyAll() {
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-}
-
-void Forms::reset() {
-    destroyAll();
     endedFlag() = false;
     detail::resetModalLoops();
 }

@@ -199,7 +199,6 @@ class Form : public Control {
     Handler closeProcedure_;
 
     friend class Control;
-    friend class Forms;
 };
 
 // The registry of windows: one instance per window class, made on first use.
@@ -230,12 +229,7 @@ class Forms {
     static bool hasEnded();
     // Replaces the end action (tests record it instead of quitting).
     static void setEndAction(std::function<void()> action);
-    // Destroys every window, without running handlers, while the application object still exists:
-    // wheel hooks first, windows shown with an owner before their owner, then the window objects
-    // (their timers, players and controls), then the widgets whose deletion was deferred. Each
-    // program's main calls it after the event loop returned; a later get() makes a new instance.
-    static void destroyAll();
-    // destroyAll(), and the registry starts anew (tests start from a clean registry).
+    // Destroys every instance (tests start from a clean registry).
     static void reset();
 
   private:

@@ -6,7 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/session_end.h"
 #include "platform/forms/widgets_p.h"
 
 namespace platform::forms {
@@ -84,8 +85,6 @@ void resetModalLoops() {
     modalEnd() = ModalEnd{};
 }
 
-}  // namespace detail
-
 bool isModalLoopRunning() {
     return modalDepth() > 0;
 }
@@ -112,6 +111,12 @@ void endModalLoops(std::function<void()> then) {
             dialog->reject();
         }
     }
+}
+
+}  // namespace detail
+
+void destroyWindows() {
+    Forms::reset();
 }
 
 }  // namespace platform::forms

@@ -177,7 +177,7 @@ TEST_F(LifetimeTest, AWindowUnloadedUnderItsOwnMessageBoxOutlivesTheBox) {
 
 // ---- the end of the program ----
 
-TEST_F(LifetimeTest, DestroyAllEmptiesTheRegistryOwnedWindowsAndHooksFirst) {
+TEST_F(LifetimeTest, DestroyWindowsEmptiesTheRegistryOwnedWindowsAndHooksFirst) {
     bar().show();
     auto& owned = Forms::get<OwnedForm>();
     owned.show(&bar());
@@ -185,7 +185,7 @@ TEST_F(LifetimeTest, DestroyAllEmptiesTheRegistryOwnedWindowsAndHooksFirst) {
     WheelHook::install(bar(), [](int) {});
     QPointer<QWidget> barWidget = bar().widget();
     QPointer<QWidget> ownedWidget = owned.widget();
-    Forms::destroyAll();
+    destroyWindows();
     EXPECT_TRUE(Forms::all().isEmpty());
     EXPECT_FALSE(Forms::exists<BarForm>());
     EXPECT_TRUE(barWidget.isNull());
@@ -194,7 +194,7 @@ TEST_F(LifetimeTest, DestroyAllEmptiesTheRegistryOwnedWindowsAndHooksFirst) {
     EXPECT_FALSE(Forms::get<BarForm>().isLoaded());
 }
 
-TEST_F(LifetimeTest, DestroyAllAfterAnUnloadFromAHandlerLeavesNothingForLater) {
+TEST_F(LifetimeTest, DestroyWindowsAfterAnUnloadFromAHandlerLeavesNothingForLater) {
     bar().show();
     QPointer<QWidget> word;
     bar().Word.load(1).move(0, 600);
@@ -204,7 +204,7 @@ TEST_F(LifetimeTest, DestroyAllAfterAnUnloadFromAHandlerLeavesNothingForLater) {
     QWindow* window = bar().widget()->windowHandle();
     const QPoint at = word->mapTo(bar().widget(), word->rect().center());
     QTest::mouseClick(window, Qt::LeftButton, {}, at);
-    Forms::destroyAll();
+    destroyWindows();
     EXPECT_TRUE(word.isNull());
 }
 

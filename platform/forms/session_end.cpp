@@ -9,8 +9,8 @@
 #include <QSocketNotifier>
 #include <csignal>
 
-#include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
+#include "platform/forms/widgets_p.h"
 
 namespace platform::forms {
 
@@ -67,12 +67,12 @@ void endSession(Form* mainWindow) {
     if (Forms::hasEnded() || running() || waitingForModals()) {
         return;
     }
-    if (isModalLoopRunning()) {
+    if (detail::isModalLoopRunning()) {
         // A message box, dialog or pop-up menu waits for the user, and the code that opened it
         // still runs beneath it: those close first, and the windows unload once that code has
         // gone on, so that nothing returns into a window already torn down.
         waitingForModals() = true;
-        endModalLoops([mainWindow] {
+        detail::endModalLoops([mainWindow] {
             waitingForModals() = false;
             endSession(mainWindow);
         });

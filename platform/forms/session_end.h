@@ -34,6 +34,12 @@ bool isSessionEnding();
 // null while the main window does not exist yet. Call once, after the application object exists.
 void installSessionEnd(std::function<Form*()> mainWindow);
 
+// Destroys every window without running handlers (Forms::reset), while the application object
+// still exists: wheel hooks first, windows shown with an owner before their owner, then the window
+// objects (their timers, players and controls), then the widgets whose deletion was deferred.
+// Each program's main calls it after the event loop has returned, before the application goes.
+void destroyWindows();
+
 // Removes the hooks and restores SIGTERM's default action (tests).
 void uninstallSessionEnd();
 

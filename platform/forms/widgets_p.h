@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QWidget>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,12 @@ class ModalScope {
 
 // Forgets a session's end in the modal loops (Forms::reset, for tests).
 void resetModalLoops();
+// True while a modal dialog or pop-up menu of the Qt dialogs waits for the user.
+bool isModalLoopRunning();
+// Closes every modal dialog and pop-up menu that waits for the user, as Escape would, and makes
+// later ones answer at once as a cancel would (the session is ending); `then` runs from the event
+// loop once the last of them has returned, or at once when none runs.
+void endModalLoops(std::function<void()> then);
 
 int buttonFromQt(Qt::MouseButton button);
 int buttonsFromQt(Qt::MouseButtons buttons);
