@@ -495,7 +495,9 @@ void Control::setContainer(Control* container) {
     }
     container_ = container;
     if (widget_ && owner_) {
-        applyPendingZOrder();
+        // Raises asked before take effect in the old container; graphical widgets waiting to be put
+        // beneath windowed ones keep their order there, so they can wait on.
+        detail::applyPendingRaises();
         QWidget* parent = container && container->widget() ? container->widget() : owner_->widget();
         if (parent) {
             ++stackingRevision();
