@@ -170,7 +170,9 @@ TEST_F(WindowModes, ResizeKeepsTheLimitsAndTheEdgesOnTheWindow) {
     EXPECT_FLOAT_EQ(f.Label1(238).width(), 20000);
     EXPECT_FLOAT_EQ(f.Label1(238).top(), f.height() - f.Label1(238).height());
     EXPECT_FLOAT_EQ(f.Image9(1).left(), 20000 - f.Image9(1).width());
-    EXPECT_FLOAT_EQ(f.ExitCommand.left() + f.ExitCommand.width(), 20000 - 60 * r);
+    // The caption buttons stand at the right end of the caption strip's panel, 160 from the edge.
+    EXPECT_FLOAT_EQ(f.Picture7(7).left() + f.Picture7(7).width(), 20000 - 160 * r);
+    EXPECT_FLOAT_EQ(f.ExitCommand.left() + f.ExitCommand.width(), f.Picture7(7).width());
     EXPECT_FLOAT_EQ(f.MaxCommand.left(), f.ExitCommand.left() - f.MaxCommand.width());
     EXPECT_FLOAT_EQ(f.NormalCommand.left(), f.MaxCommand.left());
     EXPECT_FLOAT_EQ(f.MiniCommand.left(), f.MaxCommand.left() - f.MiniCommand.width());
