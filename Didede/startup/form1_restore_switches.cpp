@@ -38,7 +38,9 @@ void Form1::DesignRestoredSettingControls() {
     // reverse-dictation panel.
     Picture7.add(35).setVisible(false);
     Picture7.add(42).setVisible(false);
-    ClickWordModeCommand.add(4);
+    // Sentence recall's restart button, in its panel's button row.
+    ClickWordModeCommand.add(4).setContainer(&ClickWordModePicture);
+    ClickWordModeCommand(4).move(2700, 7650, 1095, 375);
     NoneNotePicture.setVisible(false);
 }
 
@@ -163,8 +165,13 @@ void Form1::RestoreShowSwitchesAndEngine() {
     subtitles.Label2.setVisible(chinese);
 
     // 16. The new-word colour, and the colour kept for switching the highlight back on: the
-    // stored one, or the current colour when none was kept ("0").
+    // stored one, or the current colour when none was kept ("0"). A colour never stored takes the
+    // design's near-black RGB(2,2,2): unset, it would equal the black of every plain word, and
+    // every word would count as new.
     takeNumber(*this, 28, WordColor);
+    if (WordColor.isEmpty()) {
+        WordColor = platform::forms::rgb(2, 2, 2);
+    }
     if (TM30.isText() && TM30.toText() == QStringLiteral("0")) {
         TM30 = WordColor;
     }

@@ -85,6 +85,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Label1(27).move(1000, 60);
     IconImage(36).setContainer(&Picture7(27));
     Label1(297).move(4000, 60);
+    ProgressPicture.setContainer(&Picture7(27));
     ProgressPicture.move(240, 0, 2400, 180);
     WidthPicture.setContainer(&ProgressPicture);
     WidthPicture.move(-2400, 0, 2400, 180);
