@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -172,6 +173,25 @@ TEST_F(SampleDidedeWindow, ANewWordColourNeverStoredIsTheNearBlackAndPlainWordsH
             EXPECT_FALSE(f.KeyWordPicture(k).isVisible()) << k;
         }
     }
+}
+
+TEST_F(SampleDidedeWindow, TheFrameTheTabsAndTheButtonsTakeTheirDesignPictures) {
+    // The pictures the sample's generator draws for the window, one per control or member.
+    const QString folder = files::resolve(QStringLiteral("\\Bitmap")) + QStringLiteral("/Form1");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    for (const char* name : {"FaceImage_0", "TabImage_1", "ExitCommand"}) {
+        ASSERT_TRUE(
+            picture.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".bmp")));
+    }
+    Didede::Form1& f = started();
+    EXPECT_TRUE(f.FaceImage(0).picture().endsWith(QStringLiteral("FaceImage_0.bmp")));
+    // The tiles the layout made take member 0's picture.
+    ASSERT_GT(f.FaceImage.count(), 2);
+    EXPECT_EQ(f.FaceImage(2).picture(), f.FaceImage(0).picture());
+    EXPECT_TRUE(f.TabImage(1).picture().endsWith(QStringLiteral("TabImage_1.bmp")));
+    EXPECT_TRUE(f.ExitCommand.picture().endsWith(QStringLiteral("ExitCommand.bmp")));
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // when what it needs is missing (a file, a value of the settings file), and the start-up goes on;
 // it shows no message. The restoring steps of subsystems that are not built yet call named
 // placeholders (form1_startup_placeholders.h).
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
 #include "Didede/menus/form4.h"
 #include "Didede/startup/form1_startup_placeholders.h"
 #include "Didede/startup/settings_files.h"
@@ -44,6 +48,45 @@ QString filmCourseList() {
     return list;
 }
 
+// The design pictures of the window's controls, each drawn in its control's design size:
+// "\Bitmap\Form1\<control>.bmp", or "<control>_<index>.bmp" for a member of an array (or
+// ".jpg"). The folder is read once. A control that has a picture already, or has no file, keeps
+// what it has; the members the layout makes later as copies of member 0 take its picture.
+void loadDesignPictures(Form1& form) {
+    const QDir folder(platform::files::resolve(QStringLiteral("\\Bitmap\\Form1")));
+    QHash<QString, QString> files;
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
+        const QString type = file.suffix().toLower();
+        if (type == QLatin1String("bmp") || type == QLatin1String("jpg")) {
+            files.insert(file.completeBaseName().toLower(), file.filePath());
+        }
+    }
+    if (files.isEmpty()) {
+        return;
+    }
+    for (platform::forms::Control* c : form.controls()) {
+        const QString name =
+            c->index() < 0 ? c->name() : c->name() + QLatin1Char('_') + QString::number(c->index());
+        const auto file = files.constFind(name.toLower());
+        if (file == files.cend()) {
+            continue;
+        }
+        if (auto* image = dynamic_cast<platform::forms::Image*>(c)) {
+            if (image->picture().isEmpty()) {
+                image->setPicture(*file);
+            }
+        } else if (auto* box = dynamic_cast<platform::forms::PictureBox*>(c)) {
+            if (box->picture().isEmpty()) {
+                box->setPicture(*file);
+            }
+        } else if (auto* button = dynamic_cast<platform::forms::CommandButton*>(c)) {
+            if (button->picture().isEmpty()) {
+                button->setPicture(*file);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void Form1::Form_Load() {
@@ -53,6 +96,8 @@ void Form1::Form_Load() {
         MouseWheel1 = delta < 0 ? QStringLiteral("-") : QStringLiteral("+");
         WheelChange1();
     });
+    // The pictures of the frame, the tabs and the buttons, before the layout copies any of them.
+    loadDesignPictures(*this);
     // 3. The window's icon.
     if (const auto icon = pictureFile(QStringLiteral("\\Bitmap\\logo.ico"))) {
         setIcon(*icon);
