@@ -34,6 +34,15 @@ void Form1::DesignRestoredSettingControls() {
     for (int i = 114; i <= 122; ++i) {
         Label1(i).setVisible(false);
     }
+    // The Chinese lines and their masks lie in their panels (left on the window, a mask shown
+    // for its mode stood at the window's left edge, beside the course tree).
+    const std::pair<int, platform::forms::PictureBox*> masks[] = {
+        {114, &SenModePicture},   {115, &WriteWordModePicture},   {116, &BackModePicture},
+        {117, &BackModePicture},  {118, &CurrentWordModePicture}, {119, &CurrentWordModePicture},
+        {120, &OrderModePicture}, {121, &OrderModePicture},       {122, &ClickWordModePicture}};
+    for (const auto& [index, panel] : masks) {
+        Label1(index).setContainer(panel);
+    }
     // The "（完成）" badge of the dictation score panel and the "本句已听写完成" badge of the
     // reverse-dictation panel.
     Picture7.add(35).setVisible(false);

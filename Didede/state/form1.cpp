@@ -98,7 +98,9 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     for (int i : {9, 10, 11, 12}) {
         IconImage.add(i);
     }
-    ModeShape.add(9);
+    // The covered text's viewport frame, in its panel around the viewport.
+    ModeShape.add(9).setContainer(&TextModePicture);
+    ModeShape(9).move(45, 345, 0, 0);
     Image10.add(4);
     WriteCommand.add(1);
     WriteCommand.add(2);
