@@ -1,5 +1,7 @@
 #include "common/text_files.h"
 
+#include <QHash>
+
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 
@@ -25,6 +27,46 @@ bool writeRtfFile(const QString& path, const QString& text) {
 
 bool fileExists(const QString& path) {
     return platform::files::fileExists(path);
+}
+
+namespace {
+
+// The record count of each record file at its last read or save, by real path.
+QHash<QString, int>& recordCounts() {
+    static QHash<QString, int> counts;
+    return counts;
+}
+
+}  // namespace
+
+void noteRecordCount(const QString& realPath, int records) {
+    if (!realPath.isEmpty()) {
+        recordCounts().insert(realPath, records);
+    }
+}
+
+bool readRecordFile(const QString& path, QString* text, RecordCounter count) {
+    if (!platform::files::readTextFile(path, text)) {
+        return false;
+    }
+    noteRecordCount(platform::files::resolve(path), count(*text));
+    return true;
+}
+
+bool writeRecordFile(const QString& path, const QString& text, RecordCounter count, bool asRtf) {
+    const QString real = platform::files::resolve(path);
+    const int records = count(text);
+    const auto known = recordCounts().constFind(real);
+    if (known != recordCounts().constEnd() && records < *known &&
+        platform::files::fileExists(path) && !platform::files::keepDamagedOriginal(path)) {
+        return false;
+    }
+    const bool written = asRtf ? platform::files::writeRtfFile(path, text)
+                               : platform::files::writeTextFile(path, text);
+    if (written && !real.isEmpty()) {
+        recordCounts().insert(real, records);
+    }
+    return written;
 }
 
 }  // namespace common

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace common {
 
@@ -23,5 +24,18 @@ bool writeTextFile(const QString& path, const QString& text);
 bool writeRtfFile(const QString& path, const QString& text);
 // True when the data file exists.
 bool fileExists(const QString& path);
+
+// Files of records (lessons, study lists): the read remembers how many records the file held
+// (by `count`), and a save that would leave fewer first keeps the file as found aside as
+// "<name>.damaged" (once), as a save over a file read damaged does (text_file.h): records that
+// vanish between a read and a save were lost to damage, not to an edit.
+using RecordCounter = int (*)(QStringView text);
+bool readRecordFile(const QString& path, QString* text, RecordCounter count);
+// Notes the record count of a record file read by other means, at its real path.
+void noteRecordCount(const QString& realPath, int records);
+// Saves as RTF (or plain text when `asRtf` is false); false when the save, or the keeping aside
+// it needed, failed (the file is then as it was).
+bool writeRecordFile(const QString& path, const QString& text, RecordCounter count,
+                     bool asRtf = true);
 
 }  // namespace common

@@ -8,8 +8,9 @@
 // (value 11) that plays on (value 25 = 1) into the next lesson (value 73 ticked), in lesson order
 // (value 57 = 0), the full text's read count (value 14) at least 1 so that a click on the page
 // plays its sentence, the normal window (value 6 "0") with its rectangle unset (values 129 to
-// 132 "0"), and SetDat saves the settings; only that file is copied back into the sample folder,
-// which otherwise stays as it was written.
+// 132 "0"), new words highlighted in red (values 28, 138 and 140), and SetDat saves the
+// settings; only that file is copied back into the sample folder, which otherwise stays as it
+// was written.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -21,6 +22,13 @@
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/media/engine.h"
+
+namespace {
+
+// The design's new-word colour, RGB(255, 0, 0) as a colour number.
+constexpr int kNewWordRed = 255;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -72,6 +80,11 @@ int main(int argc, char** argv) {
         // Saved as never started (value 47 "0"), so a new user's first start shows the usage
         // note.
         f.StartCount = 0;
+        // New words highlighted (value 138 "2") in the design's new-word colour, red (value 28),
+        // which is also the colour the highlight comes back in after another display (value 140).
+        f.ShowKeyMode = 2;
+        f.WordColor = kNewWordRed;
+        f.LastWordColor = kNewWordRed;
         saved = f.SetDat();
         platform::forms::Forms::reset();
     }

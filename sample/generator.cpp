@@ -1,6 +1,7 @@
 #include "sample/generator.h"
 
 #include "sample/content.h"
+#include "sample/design_pictures.h"
 #include "sample/interface_media.h"
 #include "sample/lesson_notes.h"
 #include "sample/lesson_sound.h"
@@ -322,6 +323,23 @@ bool writeImage(Run& run, const QImage& image, const QString& programPath, const
     return true;
 }
 
+// Writes every picture of `pictures` below the current program folder, GIF through gifBytes (Qt
+// reads GIF but does not write it).
+bool writePictures(Run& run, const std::vector<PictureFile>& pictures) {
+    for (const PictureFile& picture : pictures) {
+        if (picture.format == "GIF") {
+            QFile file(preparedRealPath(picture.path));
+            if (!file.open(QIODevice::WriteOnly) || file.write(gifBytes(picture.image)) < 0 ||
+                !file.flush()) {
+                return run.failed(QStringLiteral("the picture"), picture.path);
+            }
+        } else if (!writeImage(run, picture.image, picture.path, picture.format.constData())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // lumeno
 
@@ -585,14 +603,18 @@ bool writeLumeno(Run& run) {
     }
     return writeImage(run, bookTabImage(false), QStringLiteral("\\Bitmap\\o.bmp"), "BMP") &&
            writeImage(run, bookTabImage(true), QStringLiteral("\\Bitmap\\t.bmp"), "BMP") &&
-           writeImage(run, checkBoxImage(true), QStringLiteral("\\Bitmap\\checked.bmp"), "BMP") &&
-           writeImage(run, checkBoxImage(false), QStringLiteral("\\Bitmap\\unchecked.bmp"),
+           // The switches of sentence browse and the fill-in drill: 300 twips square.
+           writeImage(run, checkBoxImage(true, 20), QStringLiteral("\\Bitmap\\checked.bmp"),
+                      "BMP") &&
+           writeImage(run, checkBoxImage(false, 20), QStringLiteral("\\Bitmap\\unchecked.bmp"),
                       "BMP") &&
            // The full-text window's switch and layout pictures.
            writeImage(run, checkBoxImage(false), QStringLiteral("\\Bitmap\\check_0.bmp"), "BMP") &&
            writeImage(run, checkBoxImage(true), QStringLiteral("\\Bitmap\\check_1.bmp"), "BMP") &&
            writeImage(run, treeNodeImage(false), QStringLiteral("\\Bitmap\\option_0.bmp"), "BMP") &&
-           writeImage(run, treeNodeImage(true), QStringLiteral("\\Bitmap\\option_1.bmp"), "BMP");
+           writeImage(run, treeNodeImage(true), QStringLiteral("\\Bitmap\\option_1.bmp"), "BMP") &&
+           // Every window's background, frame pieces, picture buttons and icons.
+           writePictures(run, lumenoDesignPictures());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -817,7 +839,9 @@ bool writeDidede(Run& run) {
            writeImage(run, treeNodeImage(true), QStringLiteral("\\Bitmap\\tree_course.bmp"),
                       "BMP") &&
            writeImage(run, treeNodeImage(false), QStringLiteral("\\Bitmap\\tree_lesson.bmp"),
-                      "BMP");
+                      "BMP") &&
+           // The main window's frame, caption buttons, mode tabs, panel buttons and icons.
+           writePictures(run, didedeDesignPictures());
 }
 
 }  // namespace

@@ -75,11 +75,12 @@ QImage bookTabImage(bool chosen) {
     return image;
 }
 
-QImage checkBoxImage(bool checked) {
-    QImage image(16, 16, QImage::Format_RGB32);
+QImage checkBoxImage(bool checked, int side) {
+    QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / 16.0, side / 16.0);
     painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
     painter.drawRect(QRectF(1.5, 1.5, 12, 12));
     if (checked) {

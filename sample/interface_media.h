@@ -24,8 +24,9 @@ Pcm chimeSound(Chime chime);
 
 // A book tab of the lesson chooser, 78 x 27 pixels: `chosen` draws the tab of the chosen book.
 QImage bookTabImage(bool chosen);
-// A check-box picture, 16 x 16 pixels, ticked or empty.
-QImage checkBoxImage(bool checked);
+// A check-box picture of `side` × `side` pixels (16 unless a design says otherwise), ticked or
+// empty.
+QImage checkBoxImage(bool checked, int side = 16);
 // A subtitle switch of Didede's video bar, 32 x 16 pixels: a check box, ticked or empty, beside a
 // bar in the colour of the subtitle line it switches (blue for English, red for Chinese).
 QImage subtitleCheckImage(bool chinese, bool checked);

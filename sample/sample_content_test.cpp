@@ -449,6 +449,12 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
     EXPECT_GE(platform::runtime::val(
                   Didede::startup::setFileValue(*settings, positions, 14).value_or(QString())),
               1);
+    // New words are highlighted (value 138 "2") in the design's red (value 28), which is also
+    // the colour the highlight comes back in after another display (value 140): an unset colour
+    // would equal the black of every word label.
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 28), QStringLiteral("255"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 138), QStringLiteral("2"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 140), QStringLiteral("255"));
     const double recorder = soundSeconds(files::resolve(QStringLiteral("\\Recorder.wav")));
     EXPECT_GT(recorder, 0);
     EXPECT_LT(recorder, 1);
@@ -938,6 +944,25 @@ TEST(SampleGenerator, WritesTheSameContentIntoEmptyFolders) {
         }
         EXPECT_FALSE(fresh.isEmpty()) << c.path;
         EXPECT_EQ(fresh, built) << c.path << " differs between two runs";
+    }
+    // The drawn pictures come out byte for byte the same, text on them included.
+    const std::pair<int, const char*> pictures[] = {{0, "\\Bitmap\\Form1\\Command17.bmp"},
+                                                    {0, "\\Bitmap\\Form6\\Form6.jpg"},
+                                                    {2, "\\Bitmap\\Form1\\ExitCommand.bmp"}};
+    for (const auto& [which, picture] : pictures) {
+        const auto& c = cases[which];
+        QByteArray built;
+        QByteArray fresh;
+        {
+            ProgramFolder folder(QString::fromUtf8(c.built));
+            files::readBytes(QString::fromUtf8(picture), &built);
+        }
+        {
+            ProgramFolder folder(dir.filePath(QString::fromUtf8(c.fresh)));
+            files::readBytes(QString::fromUtf8(picture), &fresh);
+        }
+        EXPECT_FALSE(fresh.isEmpty()) << picture;
+        EXPECT_EQ(fresh, built) << picture << " differs between two runs";
     }
 }
 

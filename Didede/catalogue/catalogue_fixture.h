@@ -1,12 +1,13 @@
 // Test fixture of the course tree and the lesson opening: the main window in a temporary program
 // folder holding the eight grade books, each with its book list, lesson files and recordings,
-// scripted dialogs, and the log of the placeholders the opening calls.
+// scripted dialogs, and the log of the procedures not built yet that the opening calls.
 #pragma once
 
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
+#include "Didede/menus/form2.h"
 #include "Didede/state/form1_fixture.h"
 #include "platform/testing/scripted_dialogs.h"
 
@@ -83,11 +84,16 @@ class CatalogueTest : public Form1Test {
     // The node of course k when every course has `titles` titles.
     static int courseNode(int k, int titles = 2) { return 1 + (k - 1) * (1 + titles); }
 
-    // The main window loaded, with the placeholder log attached.
+    // The main window loaded, with the log of procedures not built yet attached.
     Form1& opened() {
         Form1& f = form();
-        f.placeholderLog = &log;
+        attachLog(f);
         return f;
+    }
+    // The log of procedures not built yet, for the main window and its menu holder alike.
+    void attachLog(Form1& f) {
+        f.notBuiltLog = &log;
+        platform::forms::Forms::get<Form2>().notBuiltLog = &log;
     }
     // A click on tree node `node`, as the user makes it.
     void clickNode(Form1& f, int node) {

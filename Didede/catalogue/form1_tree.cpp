@@ -2,7 +2,6 @@
 // and lesson, and opening the lesson of a clicked node.
 #include "Didede/catalogue/book_list_file.h"
 #include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
@@ -28,7 +27,7 @@ void Form1::bkw() {
 }
 
 bool Form1::dmn() {
-    // 1. The holder's menus as this catalogue offers them: the edition switch with its separator,
+    // The holder's menus as this catalogue offers them: the edition switch with its separator,
     // no self-built textbooks, no phrase editing.
     Form2& menus = form2();
     menus.ytg(5).setVisible(true);
@@ -36,11 +35,11 @@ bool Form1::dmn() {
     menus.EditSet(4).setVisible(false);
     menus.EditSet(5).setVisible(false);
 
-    // 2. The product's name.
+    // The product's name.
     setCaption(QStringLiteral("Didede"));
     Label1(12).setCaption(QStringLiteral("Didede"));
 
-    // 3. A course node per grade book, each followed by its lesson nodes.
+    // A course node per grade book, each followed by its lesson nodes.
     for (const QString& course : catalogue::gradeBookCourses()) {
         BookName = course;
         TreeView1.addNode(QString(), tvwChild, course, course, kCoursePicture);
@@ -49,7 +48,7 @@ bool Form1::dmn() {
         }
     }
 
-    // 4. Every node expanded.
+    // Every node expanded.
     for (int i = 1; i <= TreeView1.nodeCount(); ++i) {
         TreeView1.setNodeExpanded(i, true);
     }
@@ -72,14 +71,14 @@ bool Form1::AddLessonNodes() {
 }
 
 bool Form1::TreeToNum() {
-    // 1. The fixed course names and the learner's five self-built textbooks under their current
+    // The fixed course names and the learner's five self-built textbooks under their current
     // names.
     const QString lookup = QLatin1Char('$') + Label1(235).caption() + NewBook1.toText() +
                            QLatin1Char('$') + NewBook2.toText() + QLatin1Char('$') +
                            NewBook3.toText() + QLatin1Char('$') + NewBook4.toText() +
                            QLatin1Char('$') + NewBook5.toText() + QLatin1Char('$');
 
-    // 2-3. The nearest course node at or above the node; lessons count from it.
+    // The nearest course node at or above the node; lessons count from it.
     const double node = NodeIndex.toVal();
     if (node < 1 || node > TreeView1.nodeCount()) {
         return false;
@@ -98,7 +97,7 @@ bool Form1::TreeToNum() {
 }
 
 void Form1::TreeView1_NodeClick(int node) {
-    // 1. An exam keeps its lesson.
+    // An exam keeps its lesson.
     if (Picture7(89).isVisible()) {
         platform::forms::MsgBox(
             QStringLiteral("考试模式下不能切换课程，如需切换请先退出考试（点击界面上方"
@@ -108,10 +107,9 @@ void Form1::TreeView1_NodeClick(int node) {
         return;
     }
 
-    // 2.
     ClickNodeIndex = node;
 
-    // 3. A node without children is a lesson: open it at its first sentence.
+    // A node without children is a lesson: open it at its first sentence.
     if (TreeView1.nodeChildren(TreeView1.selectedNode()).isEmpty()) {
         NodeIndex = node;
         TreeToNum();
@@ -142,7 +140,6 @@ void Form1::TreeView1_NodeClick(int node) {
         }
     }
 
-    // 4.
     NoteReadSen = true;
 }
 

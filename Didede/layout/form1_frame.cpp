@@ -60,12 +60,12 @@ void Form1::LayoutFrame() {
     const float h = height();
     const float overlap = 60 * r;
 
-    // 1. The caption strip panel, first placement (SetOptionPicture moves it at the end).
+    // The caption strip panel, first placement (SetOptionPicture moves it at the end).
     if (Picture7.isLoaded(7)) {
         Picture7(7).setLeft(w - Picture7(7).width() - 1830 * r);
     }
 
-    // 2. The first bottom and right tiles.
+    // The first bottom and right tiles.
     if (Image5.isLoaded(0)) {
         Image5(0).setTop(h - Image5(0).height());
     }
@@ -73,7 +73,7 @@ void Form1::LayoutFrame() {
         Image14(0).setLeft(w - Image14(0).width());
     }
 
-    // 3. The caption tiles, each brought to the front as it is placed.
+    // The caption tiles, each brought to the front as it is placed.
     if (FaceImage.isLoaded(0)) {
         for (int k = 1; k <= Tiles::kMaxIndex; ++k) {
             platform::forms::Image* t = tile(FaceImage, k);
@@ -94,7 +94,7 @@ void Form1::LayoutFrame() {
     Image9(1).zOrder(0);
     Label1(112).zOrder(0);
 
-    // 4. The side tiles; the left column decides where both columns end.
+    // The side tiles; the left column decides where both columns end.
     if (Image8.isLoaded(0) && Image14.isLoaded(0)) {
         for (int k = 1; k <= Tiles::kMaxIndex; ++k) {
             platform::forms::Image* left = tile(Image8, k);
@@ -118,7 +118,7 @@ void Form1::LayoutFrame() {
     Image8(1).setVisible(true);
     Image14(1).setVisible(true);
 
-    // 5. The bottom tiles, then every one of them on the bottom edge.
+    // The bottom tiles, then every one of them on the bottom edge.
     if (Image5.isLoaded(0)) {
         for (int k = 1; k <= Tiles::kMaxIndex; ++k) {
             platform::forms::Image* t = tile(Image5, k);
@@ -140,7 +140,7 @@ void Form1::LayoutFrame() {
         }
     }
 
-    // 6. The corner pieces; the grip sits 30 lower than the bottom-left piece's height puts it.
+    // The corner pieces; the grip sits 30 lower than the bottom-left piece's height puts it.
     if (Image9.isLoaded(0)) {
         Image9(0).setTop(h - Image9(0).height());
         if (Image9.isLoaded(1)) {
@@ -151,7 +151,7 @@ void Form1::LayoutFrame() {
     Image9(1).zOrder(0);
     Image9(2).setLeft(w - Image9(2).width());
 
-    // 7. The caption buttons, from the exit button anchored at the right end.
+    // The caption buttons, from the exit button anchored at the right end.
     layout::placeCaptionButtons(*this);
 }
 

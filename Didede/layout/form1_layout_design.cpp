@@ -1,7 +1,6 @@
 // The design of the frame, the caption buttons and the grips: the window has no border of its own
 // and draws its edges with tiles the layout pass repeats along them. Every value is in twips at
 // 96 dpi; the display scaling multiplies them at start like every design value.
-#include "Didede/layout/form1_layout_placeholders.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
@@ -34,21 +33,9 @@ void Form1::DesignLayoutControls() {
     Image9.add(0).move(0, h - 300, 300, 300);
     Image9.add(1).move(w - 240, h - 240, 240, 240);
     Image9.add(2).move(w - 300, 0, 300, 435);
-    Image9.onMouseMove([this](int index, int button, int shift, float x, float y) {
-        Image9_MouseMove(index, button, shift, x, y);
-    });
-    Image9.onMouseUp([this](int index, int button, int shift, float x, float y) {
-        Image9_MouseUp(index, button, shift, x, y);
-    });
     // The border lines that are also the right and the bottom grips.
     designMember(Label1, 237).move(w - 30, 0, 30, h);
     designMember(Label1, 238).move(0, h - 30, w, 30);
-    Label1.onMouseMove([this](int index, int button, int shift, float x, float y) {
-        Label1_MouseMove(index, button, shift, x, y);
-    });
-    Label1.onMouseUp([this](int index, int button, int shift, float x, float y) {
-        Label1_MouseUp(index, button, shift, x, y);
-    });
     // The bottom line's label, the separator between the left column and the panels.
     designMember(Label1, 52).move(3090, h - 290, 2400, 240);
     designMember(Label1, 112).move(3030, 435, 15, h - 840);
@@ -75,14 +62,6 @@ void Form1::DesignLayoutControls() {
     NormalCommand.onClick([this] { NormalCommand_Click(); });
     MaxCommand.onMouseMove([this](int, int, float, float) { MaxCommand_MouseMove(); });
     NormalCommand.onMouseMove([this](int, int, float, float) { NormalCommand_MouseMove(); });
-    // A double click on the caption strip switches between the two window modes.
-    FaceImage.onDblClick([this](int) {
-        if (MaxCommand.isVisible()) {
-            MaxCommand_Click();
-        } else {
-            NormalCommand_Click();
-        }
-    });
 
     // The covered text's option button and the new-word list's rules.
     OptionCommand.setContainer(&TextModePicture);
@@ -95,8 +74,17 @@ void Form1::DesignLayoutControls() {
     // The follow-up of the video window after a resize.
     Timer8.setInterval(100);
     Timer8.setEnabled(false);
-    Timer8.onTimer([this] { VideoFollowUpTimerPlaceholder(*this); });
+    Timer8.onTimer([this] { Timer8_Timer(); });
     onResize([this] { Form_Resize(); });
+}
+
+// A double click on the caption strip switches between the two window modes.
+void Form1::FaceImage_DblClick(int /*Index*/) {
+    if (MaxCommand.isVisible()) {
+        MaxCommand_Click();
+    } else {
+        NormalCommand_Click();
+    }
 }
 
 }  // namespace Didede

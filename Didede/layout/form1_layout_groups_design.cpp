@@ -15,9 +15,11 @@ namespace {
 
 template <class Array>
 auto& designMember(Array& array, int index, Control* container) {
-    const bool made = array.isLoaded(index);
+    if (array.isLoaded(index)) {
+        return array(index);
+    }
     auto& member = array.add(index);
-    if (!made && container) {
+    if (container) {
         member.setContainer(container);
     }
     return member;

@@ -42,7 +42,7 @@ void Form1::LayoutModePanelSizes() {
     const float w = width();
     const float h = height();
 
-    // 1. The sentence panel and its frame set the family's size.
+    // The sentence panel and its frame set the family's size.
     SenModePicture.setWidth(w - 90 * r - SenModePicture.left());
     SenModePicture.setHeight(h - 400 * r - SenModePicture.top());
     if (loaded({&ModeShape(3)})) {
@@ -58,14 +58,14 @@ void Form1::LayoutModePanelSizes() {
     takeSize(ModeShape(8), ModeShape(3));
     takeSize(ModeShape(10), ModeShape(3));
 
-    // 2. The right-hand bottom labels, across.
+    // The right-hand bottom labels, across.
     if (loaded({&Label1(9)})) {
         Label1(9).setLeft(SenModePicture.width() - Label1(9).width() - 330 * r);
     }
     takeLeft(Label1(83), Label1(9));
     takeLeft(Label1(43), Label1(9));
 
-    // 3. The word-study panel.
+    // The word-study panel.
     takeSize(VoiceModePicture, SenModePicture);
     SelectModePicture.setWidth(VoiceModePicture.width() - 300 * r);
     SelectModePicture.setHeight(VoiceModePicture.height() - SelectModePicture.top() - 570 * r);
@@ -78,7 +78,7 @@ void Form1::LayoutModePanelSizes() {
         IconImage(2).setTop(Label1(11).top() - 45 * r);
     }
 
-    // 4. The sentence panel's hint row: the label sits lower than its icon unless the interface
+    // The sentence panel's hint row: the label sits lower than its icon unless the interface
     // font is YaHei.
     const float iconTop = SenModePicture.height() - 415 * r;
     const float labelTop = platform::runtime::equalsOrUnevaluable(WinOrder, 0)
@@ -95,7 +95,7 @@ void Form1::LayoutModePanelSizes() {
     takeTop(IconImage(5), IconImage(1));
     takeTop(Label1(14), Label1(38));
 
-    // 5. The free-spelling panel.
+    // The free-spelling panel.
     takeSize(WriteModePicture, SenModePicture);
     takeSize(ModeShape(7), ModeShape(3));
     takeLeft(Label1(10), Label1(9));
@@ -105,7 +105,7 @@ void Form1::LayoutModePanelSizes() {
 }
 
 void Form1::LayoutSentenceChineseSwitch() {
-    // 6. The Chinese switch of the sentence panel, on the hint row at the right.
+    // The Chinese switch of the sentence panel, on the hint row at the right.
     const float r = DpiRatio;
     if (loaded({&IconImage(1)})) {
         SenChineseCheckImage.setTop(IconImage(1).top() + 15 * r);
@@ -116,7 +116,7 @@ void Form1::LayoutSentenceChineseSwitch() {
 }
 
 void Form1::LayoutDictationPanel() {
-    // 7. The dictation panel and its hint row.
+    // The dictation panel and its hint row.
     takeSize(WriteWordModePicture, SenModePicture);
     takeSize(ModeShape(5), ModeShape(3));
     takeTop(IconImage(3), IconImage(0));
@@ -127,13 +127,13 @@ void Form1::LayoutDictationPanel() {
 }
 
 void Form1::LayoutDictationSettingsLink() {
-    // 8. The dictation settings link.
+    // The dictation settings link.
     WriteSetLabel.setLeft(WriteWordModePicture.width() - 820 * DpiRatio);
 }
 
 void Form1::LayoutCornerIconsAndWordFillPanel() {
     const float r = DpiRatio;
-    // 9. The corner icons at the panels' top right.
+    // The corner icons at the panels' top right.
     if (loaded({&Image10(2)})) {
         Image10(2).setLeft(SenModePicture.width() - 625 * r);
     }
@@ -144,7 +144,7 @@ void Form1::LayoutCornerIconsAndWordFillPanel() {
         Image10(8).setLeft(Image10(2).left() + 138 * r);
     }
 
-    // 10. The right-hand bottom labels, down.
+    // The right-hand bottom labels, down.
     if (loaded({&Label1(43)})) {
         Label1(43).setTop(ClickWordModePicture.height() - 360 * r);
     }
@@ -152,7 +152,7 @@ void Form1::LayoutCornerIconsAndWordFillPanel() {
         takeTop(Label1(i), Label1(43));
     }
 
-    // 11. The word-fill panel.
+    // The word-fill panel.
     takeSize(CurrentWordModePicture, SenModePicture);
     takeSize(ModeShape(0), ModeShape(3));
     if (loaded({&Picture7(14), &ModeShape(0)})) {
@@ -169,7 +169,7 @@ void Form1::LayoutCornerIconsAndWordFillPanel() {
 }
 
 void Form1::LayoutOrderAndBackPanels() {
-    // 12. The ordering and reverse-dictation panels.
+    // The ordering and reverse-dictation panels.
     takeTop(IconImage(8), IconImage(1));
     takeTop(Label1(65), Label1(38));
     takeSize(BackModePicture, SenModePicture);
@@ -190,18 +190,18 @@ void Form1::LayoutOrderAndBackPanels() {
 }
 
 void Form1::LayoutBackDictationLink() {
-    // 13. The reverse-dictation link.
+    // The reverse-dictation link.
     takeTop(Label1(109), Label1(70));
 }
 
 void Form1::LayoutWordStudyCounter() {
-    // 14. The word-study counter takes the word-fill counter's place.
+    // The word-study counter takes the word-fill counter's place.
     takeTop(Label1(147), Label1(49));
     takeLeft(Label1(147), Label1(49));
 }
 
 void Form1::LayoutLastHintRows() {
-    // 15. The last hint rows: these values stay for the pass.
+    // The last hint rows: these values stay for the pass.
     const float iconTop = SenModePicture.height() - 415 * DpiRatio;
     takeTop(Label1(266), Label1(38));
     takeTop(Label1(267), Label1(266));

@@ -36,14 +36,14 @@ void Form1::Form_Resize() {
     const bool video = ModeIndex.toVal() == 5;
     const bool minimised = windowState() == kMinimised;
 
-    // 1. The minimum width outside the mini window.
+    // The minimum width outside the mini window.
     if (!mini && width() < 15090 * r) {
         setWidth(15090 * r);
     }
 
     if (isVisible()) {
         Form15& subtitles = form15();
-        // 2. The video window of the default engine: shown only in the video mode of a video
+        // The video window of the default engine: shown only in the video mode of a video
         // course.
         if (!Option3.value()) {
             VideoForm& host = videoForm();
@@ -53,7 +53,7 @@ void Form1::Form_Resize() {
                 host.hide();
             }
         }
-        // 3. The follow-up of the video window, and the subtitle window with the main window.
+        // The follow-up of the video window, and the subtitle window with the main window.
         if (!minimised) {
             Timer8.setEnabled(true);
             if (video) {
@@ -62,7 +62,7 @@ void Form1::Form_Resize() {
         } else if (video) {
             subtitles.hide();
         }
-        // 4. The subtitle window's bottom edge on the video's.
+        // The subtitle window's bottom edge on the video's.
         if (!Option3.value()) {
             const VideoForm& host = videoForm();
             subtitles.setTop(host.top() + host.height() - subtitles.height());
@@ -72,7 +72,7 @@ void Form1::Form_Resize() {
         }
     }
 
-    // 5. The controls anchored to the right and the bottom.
+    // The controls anchored to the right and the bottom.
     if (!minimised) {
         SetOptionPicture();
         Label1(52).setTop(height() - (WinOrder.toVal() == 0 ? 290 : 335) * r);
@@ -81,7 +81,7 @@ void Form1::Form_Resize() {
         Image9(2).setLeft(width() - Image9(2).width());
     }
 
-    // 6. The visible one of the two buttons. The maximised mode always offers the restore button,
+    // The visible one of the two buttons. The maximised mode always offers the restore button,
     // also where the height cap keeps the window below the screen's height.
     bool maximised = true;
     if (WindowsMode.toText() != QStringLiteral("1")) {
@@ -93,7 +93,7 @@ void Form1::Form_Resize() {
     MaxCommand.setVisible(!maximised);
     NormalCommand.setVisible(maximised);
 
-    // 7. The grip and the border lines on the edges.
+    // The grip and the border lines on the edges.
     Image9(1).move(width() - Image9(1).width(), height() - Image9(1).height());
     Image9(1).zOrder(0);
     Label1(237).setLeft(width() - Label1(237).width());
@@ -101,7 +101,7 @@ void Form1::Form_Resize() {
     Label1(238).move(0, height() - Label1(238).height());
     Label1(238).setWidth(width());
 
-    // 8. The height cap.
+    // The height cap.
     if (height() > 9420 * r) {
         setHeight(9390 * r);
     }

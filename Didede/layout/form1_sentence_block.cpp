@@ -32,14 +32,14 @@ bool shownOrUnknown(const platform::forms::Control& panel) {
 }  // namespace
 
 void Form1::LayoutNoteFirstSize() {
-    // 1. The note box's first size (its height is set again under the Chinese line).
+    // The note box's first size (its height is set again under the Chinese line).
     const float r = DpiRatio;
     SenNoteText.setWidth(SenModePicture.width() - SenChineseLabel.left() - 300 * r);
     SenNoteText.setHeight(SenModePicture.height() - 2800 * r);
 }
 
 void Form1::LayoutEnglishLine() {
-    // 2. The English line wraps at the text view's width, or at the video area's in full screen.
+    // The English line wraps at the text view's width, or at the video area's in full screen.
     const float r = DpiRatio;
     const float base = form2().AllScreen.caption() == QStringLiteral("全屏播放")
                            ? TextPicture.width()
@@ -54,7 +54,7 @@ void Form1::LayoutEnglishLine() {
 }
 
 void Form1::LayoutChineseLinePlace() {
-    // 3. The Chinese line starts under the last line of the word labels. Member 0 is the template
+    // The Chinese line starts under the last line of the word labels. Member 0 is the template
     // of the word labels, not a word: with no word laid out the line stays.
     const int last = static_cast<int>(SenWordCount.toVal());
     platform::forms::Label& lastWord = SenWordLabel(last);
@@ -69,7 +69,7 @@ void Form1::LayoutChineseLinePlace() {
 }
 
 void Form1::LayoutChineseLineSizeAndNote() {
-    // 4. The Chinese line wrapped, the note row under it.
+    // The Chinese line wrapped, the note row under it.
     const float r = DpiRatio;
     if (loaded({&Label1(53)})) {
         WrapSentenceLabel(SenChineseLabel, Label1(53).height());
@@ -86,7 +86,7 @@ void Form1::LayoutChineseLineSizeAndNote() {
 
 void Form1::LayoutSentenceCopiesAndWriteRows() {
     const float r = DpiRatio;
-    // 5. The copies of the lines in the other panels.
+    // The copies of the lines in the other panels.
     if (SenLineWidth.toVal() > 0) {
         VoiceChineseTextLabel.setWidth(static_cast<float>(SenLineWidth.toVal()));
     }
@@ -98,7 +98,7 @@ void Form1::LayoutSentenceCopiesAndWriteRows() {
     WriteSenChineseLabel.setHeight(SenChineseLabel.height());
     WriteSenChineseLabel.setWidth(SenChineseLabel.width());
 
-    // 6. The free-spelling rows under the Chinese line.
+    // The free-spelling rows under the Chinese line.
     if (loaded({&Label1(4)})) {
         Label1(4).setTop(WriteSenChineseLabel.top());
     }
@@ -116,7 +116,7 @@ void Form1::LayoutSentenceCopiesAndWriteRows() {
 }
 
 void Form1::LayoutDictationResultPanel() {
-    // 7. The dictation result panel under the Chinese line, lower while a message shows above it.
+    // The dictation result panel under the Chinese line, lower while a message shows above it.
     platform::forms::PictureBox& result = Picture7(27);
     if (!loaded({&result})) {
         return;
@@ -131,7 +131,7 @@ void Form1::LayoutDictationResultPanel() {
 }
 
 void Form1::LayoutWordFillCueRow() {
-    // 8. The word-fill cue row: the messages under the cue labels, the typing box over the word.
+    // The word-fill cue row: the messages under the cue labels, the typing box over the word.
     const float r = DpiRatio;
     bool empty = true;
     for (int i = 0; i <= 3; ++i) {
@@ -174,7 +174,7 @@ void Form1::LayoutWordFillCueRow() {
 }
 
 void Form1::LayoutWriteEnglishRow() {
-    // 9. The free-spelling English row.
+    // The free-spelling English row.
     if (loaded({&Label1(57)})) {
         EnglishCheckImage.setTop(640 * DpiRatio + Label1(57).height() / 2 -
                                  EnglishCheckImage.height() / 2);
@@ -185,7 +185,7 @@ void Form1::LayoutWriteEnglishRow() {
 }
 
 void Form1::LayoutWriteTypingBox() {
-    // 10. The free-spelling typing box.
+    // The free-spelling typing box.
     const float r = DpiRatio;
     WriteText.setWidth(static_cast<float>(WriteLineWidth.toVal()) - 60 * r);
     WriteText.setHeight(WriteModePicture.height() - WriteText.top() - 780 * r);
@@ -193,7 +193,7 @@ void Form1::LayoutWriteTypingBox() {
 
 void Form1::LayoutBackDictationMarkers() {
     const float r = DpiRatio;
-    // 11.1 The cue panel of reverse dictation under its input box, never closer than 180 twips to
+    // The cue panel of reverse dictation under its input box, never closer than 180 twips to
     // the window's right edge. The 15 twips are unscaled.
     if (equalsOrUnevaluable(ModeIndex, 11) && loaded({&Picture7(3)})) {
         WordCuePicture.setLeft(BackModePicture.left() + Picture7(3).left() + BackText.left() - 15);
@@ -203,7 +203,7 @@ void Form1::LayoutBackDictationMarkers() {
             WordCuePicture.setLeft(edge - WordCuePicture.width());
         }
     }
-    // 11.2 The popup under the current blank.
+    // The popup under the current blank.
     const int blankIndex = static_cast<int>(BackIndex.toVal());
     const platform::forms::Label& blank = BackLabel(blankIndex);
     if (blankIndex >= 1 && loaded({&Picture7(24), &blank})) {
@@ -213,7 +213,7 @@ void Form1::LayoutBackDictationMarkers() {
 }
 
 void Form1::LayoutOrderSlotMarker() {
-    // 11.4 The marker on the next ordering slot.
+    // The marker on the next ordering slot.
     const float r = DpiRatio;
     const int slotIndex = static_cast<int>(OrderSlotIndex.toVal());
     const platform::forms::Label& slot = OrderLabel(slotIndex);
@@ -224,7 +224,7 @@ void Form1::LayoutOrderSlotMarker() {
 }
 
 void Form1::LayoutOrderingHints() {
-    // 12. The ordering hints under the last word tile.
+    // The ordering hints under the last word tile.
     const int last = static_cast<int>(TestWordCount.toVal());
     const platform::forms::Label& tile = ShowClickLabel(last);
     if (last < 1 || !loaded({&tile})) {
@@ -236,21 +236,21 @@ void Form1::LayoutOrderingHints() {
 }
 
 void Form1::LayoutBackInputArea() {
-    // 12. The reverse-dictation input area under its Chinese line.
+    // The reverse-dictation input area under its Chinese line.
     if (loaded({&Picture7(3), &Label1(116)})) {
         Picture7(3).setTop(bottomOf(Label1(116)) + 45 * DpiRatio);
     }
 }
 
 void Form1::LayoutDoneMessages() {
-    // 13. The "done" messages of dictation and free spelling.
+    // The "done" messages of dictation and free spelling.
     const float r = DpiRatio;
     Picture7(5).setTop(bottomOf(SenChineseLabel) + 180 * r);
     Picture7(31).setTop(WriteText.top() + RichTextBox2.height() + 140 * r);
 }
 
 void Form1::LayoutOrderResultPanel() {
-    // 14. The ordering result panel under the message, or under the hints.
+    // The ordering result panel under the message, or under the hints.
     const float r = DpiRatio;
     platform::forms::PictureBox& result = Picture7(55);
     if (!loaded({&result})) {

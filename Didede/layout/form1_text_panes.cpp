@@ -23,13 +23,13 @@ void Form1::LayoutTextPaneViewports() {
 
 void Form1::LayoutTextPaneWrapAndScrollBars() {
     const float r = DpiRatio;
-    // 2. The width of the covered text's sentence labels.
+    // The width of the covered text's sentence labels.
     if (EnglishTextLabel.isLoaded(0)) {
         TextWrapWidth =
             static_cast<double>(MainPicture.width() - EnglishTextLabel(0).left() - 60 * r);
     }
 
-    // 3. The scroll bars: the full text's copies the covered text's; the thumb at its top.
+    // The scroll bars: the full text's copies the covered text's; the thumb at its top.
     VScrollImage.setLeft(TextPicture.width() - VScrollImage.width());
     for (int i : {9, 10, 12, 11}) {
         IconImage(i).setLeft(VScrollImage.left());
@@ -50,7 +50,7 @@ void Form1::LayoutTextPaneWrapAndScrollBars() {
     AllWordMoveImage.setLeft(MoveImage.left());
     AllWordMoveImage.setTop(MoveImage.top());
 
-    // 4. The bottom rows of both panes.
+    // The bottom rows of both panes.
     if (Command12.isLoaded(24) && Command12.isLoaded(25)) {
         Command12(24).setTop(TextModePicture.height() - 465 * r);
         Command12(25).setTop(Command12(24).top());

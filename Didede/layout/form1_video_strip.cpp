@@ -10,7 +10,7 @@ using layout::loaded;
 using layout::wholeHalf;
 
 void Form1::LayoutStatusRow() {
-    // 1. The status row at the bottom edge, higher in the YaHei interface font.
+    // The status row at the bottom edge, higher in the YaHei interface font.
     const float r = DpiRatio;
     if (!loaded({&Label1(52)})) {
         return;
@@ -21,7 +21,7 @@ void Form1::LayoutStatusRow() {
 }
 
 void Form1::LayoutVideoPanelWidth() {
-    // 2. The video panel as high as the sentence panel and as wide as the window lets it; the
+    // The video panel as high as the sentence panel and as wide as the window lets it; the
     // backup engine's display centred across the video area.
     const float r = DpiRatio;
     VideoModePicture.setHeight(SenModePicture.height());
@@ -34,7 +34,7 @@ void Form1::LayoutVideoPanelWidth() {
 }
 
 void Form1::LayoutVideoPanelHeight() {
-    // 3. The video area above the play bar; the backup engine's display centred down it.
+    // The video area above the play bar; the backup engine's display centred down it.
     const float r = DpiRatio;
     Picture8.setHeight(VideoModePicture.height() - Picture4.height() - 520 * r);
     Picture9.setTop(60 * r + (wholeHalf(Picture8.height()) - wholeHalf(Picture9.height())));
@@ -42,24 +42,24 @@ void Form1::LayoutVideoPanelHeight() {
 }
 
 void Form1::LayoutBackupVideoDisplay() {
-    // 4. The backup engine's floating video display, near the top right.
+    // The backup engine's floating video display, near the top right.
     const float r = DpiRatio;
     Picture13.setLeft(width() - Picture13.width() - 700 * r);
     Picture13.setTop(2175 * r);
 }
 
 void Form1::LayoutLessonEndNotice() {
-    // 5. The end-of-lesson notice near the bottom edge.
+    // The end-of-lesson notice near the bottom edge.
     Picture7(15).setTop(height() - 550 * DpiRatio);
 }
 
 void Form1::LayoutSubtitleNotice() {
-    // 6. The subtitle notice near the bottom edge.
+    // The subtitle notice near the bottom edge.
     Picture7(18).setTop(height() - 565 * DpiRatio);
 }
 
 void Form1::LayoutFirstSentenceNotices() {
-    // 7. The first-sentence notices at the mode panels' left edge.
+    // The first-sentence notices at the mode panels' left edge.
     Picture7(17).setLeft(SenModePicture.left());
     Picture7(29).setLeft(SenModePicture.left());
 }
@@ -70,12 +70,12 @@ void Form1::LayoutPlayBar() {
     if (loaded({&Label1(230)})) {
         Label1(230).setLeft(width() - Label1(230).width() - 250 * DpiRatio);
     }
-    // 8. The play bar centred under the video area.
+    // The play bar centred under the video area.
     Picture4.setLeft(wholeHalf(VideoModePicture.width()) - wholeHalf(Picture4.width()));
 }
 
 void Form1::LayoutExamBanner() {
-    // 9. The exam banner centred across the window, by exact halves.
+    // The exam banner centred across the window, by exact halves.
     if (loaded({&Picture7(89)})) {
         Picture7(89).setLeft(width() / 2 - Picture7(89).width() / 2);
     }

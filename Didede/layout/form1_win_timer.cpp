@@ -4,12 +4,7 @@
 // start height and pins the corner area. The timer switches itself off, so it runs once a start.
 //
 // Each step skips by itself when what it reads is missing (no settings file, a member not loaded).
-#include "Didede/layout/form1_layout_placeholders.h"
 #include "Didede/layout/layout_rules_p.h"
-#include "Didede/lessons/form1_opening_placeholders.h"
-#include "Didede/lessons/form1_placeholders.h"
-#include "Didede/modes/form1_modes_placeholders.h"
-#include "Didede/sound/form1_sound_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/variant.h"
@@ -31,17 +26,16 @@ float half(float v) {
 void Form1::WinTimer_Timer() {
     const float r = DpiRatio;
 
-    // 1-2. The cue row; a window saved maximised gets its left column sized before the timer
+    // The cue row; a window saved maximised gets its left column sized before the timer
     // stops.
-    SetCuePlaceholder(*this);
+    SetCue();
     if (SetFileValue(6) == QStringLiteral("1")) {
-        VideoSizeZoomPlaceholder(*this);
+        VideoSizeZoom();
     }
-    // 3. Once a start.
+    // Once a start.
     WinTimer.setEnabled(false);
-    // 4.
-    SetVideoWindowPlaceholder(*this);
-    // 5. The markers of the first sentence of the full text, in lesson order.
+    SetVideoWindow();
+    // The markers of the first sentence of the full text, in lesson order.
     if (equalsOrUnevaluable(om, 1) && loaded({&AllWordTextLabel(1), &AllVoiceImage(1)})) {
         AllVoiceImage(1).setTop(AllWordTextLabel(1).top() + AllWordTextLabel(1).height() / 2 -
                                 AllVoiceImage(1).height() / 2 - 15 * r);
@@ -51,14 +45,13 @@ void Form1::WinTimer_Timer() {
             SenNumLabel(1).setLeft(SenNumLabel(0).left() - 75 * r);
         }
     }
-    // 6.
-    SetNoteVideoPlaceholder(*this);
-    // 7. The sentence-timing panel centred, a little right of the middle.
+    SetNoteVideo();
+    // The sentence-timing panel centred, a little right of the middle.
     if (loaded({&Picture7(20)})) {
         Picture7(20).setLeft(half(width()) - half(Picture7(20).width()) + 400 * r);
         Picture7(20).setTop(half(height()) - half(Picture7(20).height()));
     }
-    // 8. Word study starts from an empty hint, paused.
+    // Word study starts from an empty hint, paused.
     if (equalsOrUnevaluable(ModeIndex, 6)) {
         Text1(3).setText(QString());
         WordHintCount = 0;
@@ -67,16 +60,14 @@ void Form1::WinTimer_Timer() {
         VoicePause();
         Timer19.setEnabled(true);
     }
-    // 9.
     if (equalsOrUnevaluable(ModeIndex, 5)) {
-        SetMovieSizePlaceholder(*this);
+        SetMovieSize();
     }
-    // 10.
     if (CurrentBook == QStringLiteral("我的笔记本")) {
-        SetNoteVideoPlaceholder(*this);
-        SetNoteTreeViewPlaceholder(*this);
+        SetNoteVideo();
+        SetNoteTreeView();
     }
-    // 11. The current lesson selected in the tree; selecting from code opens nothing. The node
+    // The current lesson selected in the tree; selecting from code opens nothing. The node
     // before it is selected first (nothing when there is none), the lesson's node stays.
     const auto node = static_cast<int>(NodeIndex.toVal());
     for (int at : {node - 1, node}) {
@@ -84,25 +75,23 @@ void Form1::WinTimer_Timer() {
             TreeView1.setNodeSelected(at, true);
         }
     }
-    // 12.
-    SetCnTopPlaceholder(*this);
-    // 13. The dictionary entry of word study down to the panel's bottom row.
+    SetCnTop();
+    // The dictionary entry of word study down to the panel's bottom row.
     RichTextBox5.setHeight(VoiceModePicture.height() - RichTextBox5.top() - 590 * r);
-    // 14.
     SetNumForm();
-    // 15. The status row.
+    // The status row.
     if (loaded({&Label1(52)})) {
         Label1(52).setTop(equalsOrUnevaluable(WinOrder, 0) ? height() - 290 * r
                                                            : height() - 335 * r);
     }
-    // 16. The word's study-status row, tighter in the YaHei interface font.
+    // The word's study-status row, tighter in the YaHei interface font.
     const bool plainFont = equalsOrUnevaluable(WinOrder, 0);
     Label1(160).setLeft((plainFont ? 90 : 60) * r);
     Label1(162).setLeft((plainFont ? 255 : 210) * r);
     if (loaded({&Label1(161), &Label1(162)})) {
         Label1(161).setLeft(Label1(162).left() + Label1(162).width() + 30 * r);
     }
-    // 17. The key-word marks under the word labels of the current sentence.
+    // The key-word marks under the word labels of the current sentence.
     const int words = SenWordLabel.count() - 1;
     const float below = equalsOrUnevaluable(ModeIndex, 11) ? 0 : 15 * r;
     for (int i = 1; i <= words; ++i) {
@@ -116,18 +105,17 @@ void Form1::WinTimer_Timer() {
         mark.setBackColor(AllWordTextPicture.backColor());
         mark.zOrder(0);
     }
-    // 18.
     WordCuePicture.zOrder(0);
-    // 19. The usage note at the first start; the pass waits for it.
+    // The usage note at the first start; the pass waits for it.
     if (equalsOrUnevaluable(StartCount, 1)) {
         platform::forms::MsgBox(
             QStringLiteral(
                 "使用说明：点击页面中的句子可以朗读，点击标题右侧的气球图标可以打开动画课件"),
             platform::forms::vbOKOnly | platform::forms::vbInformation, QStringLiteral("提示"));
     }
-    // 20. The start height; the resize handling runs when it changes.
+    // The start height; the resize handling runs when it changes.
     setHeight(9390 * r);
-    // 21. The corner area pinned to the lower right, in front of the grip.
+    // The corner area pinned to the lower right, in front of the grip.
     if (loaded({&IconImage(82)})) {
         IconImage(82).setLeft(width() - IconImage(82).width());
         IconImage(82).setTop(height() - IconImage(82).height());

@@ -28,7 +28,7 @@ class StartPass : public CatalogueTest {
     }
     Form1& started() {
         Form1& f = made();
-        f.placeholderLog = &log;
+        f.notBuiltLog = &log;
         f.load();
         log.clear();
         return f;

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "Didede/layout/form1_layout_p.h"
-#include "Didede/lessons/form1_opening_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
@@ -49,7 +48,7 @@ float storedTwips(const Variant& stored) {
 
 namespace {
 
-// Steps 4 to 8 of the restore, shared with WinSize: the defaults filled in and stored back as
+// The second half of the restore, shared with WinSize: the defaults filled in and stored back as
 // numbers, the size and then the place applied. `height` is the height to apply when the lesson
 // loader fixes it; `topShift` moves a centred window down.
 //
@@ -99,7 +98,7 @@ void Form1::tnk() {
     if (!(om.toVal() > 1)) {
         return;
     }
-    LessonShowOrderPlaceholder(*this);
+    LessonShowOrder();
     f = kept;
     ShowSentence();
     SenPlaySound();

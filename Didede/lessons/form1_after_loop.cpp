@@ -3,7 +3,6 @@
 // progress panel.
 #include <cmath>
 
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
 
@@ -12,17 +11,16 @@ namespace Didede {
 using platform::runtime::val;
 
 void Form1::AfterSentenceLoop() {
-    // 1.
     SetVScroll();
 
-    // 2. The start sentence, kept inside the lesson: a stored sentence may be 0, no number, or
+    // The start sentence, kept inside the lesson: a stored sentence may be 0, no number, or
     // past the end of a shorter lesson, and then the lesson starts at its first sentence.
     const double count = val(SenCountLabel.caption());
     const std::optional<double> start = StartSenIndex.toNumber();
     const bool inside = start && *start >= 1 && *start <= count && *start == std::floor(*start);
     f = inside ? *start : 1.0;
 
-    // 3-5. The back and next buttons of the four sentence panels, before the current-sentence
+    // The back and next buttons of the four sentence panels, before the current-sentence
     // routine sets them from the position.
     for (platform::forms::CommandButton* next :
          {&SenNextCommand, &WordNextCommand, &WriteSenNextCommand, &WriteCommand(2)}) {
@@ -41,13 +39,12 @@ void Form1::AfterSentenceLoop() {
         }
     }
 
-    // 6-9.
     GrowSentenceWordArrays();
     ShowSentence();
     SenPlaySound();
     ModeSelect();
 
-    // 10-11. The dictation progress: tested of all, with the completion icon when every
+    // The dictation progress: tested of all, with the completion icon when every
     // sentence is tested.
     const double tested = val(WriteCountLabel.caption());
     Label1(27).setCaption(WriteCountLabel.caption() + QStringLiteral(" / ") +
@@ -56,12 +53,12 @@ void Form1::AfterSentenceLoop() {
     IconImage(36).setVisible(allTested);
     Label1(297).setVisible(allTested);
 
-    // 12-14. The panel placed, its labels after the count, the icon after the bar (a fixed gap).
+    // The panel placed, its labels after the count, the icon after the bar (a fixed gap).
     Picture7(27).setLeft(SenModePicture.left() + 60 * DpiRatio);
     PlacePassCountLabel();
     IconImage(26).setLeft(ProgressPicture.left() + ProgressPicture.width() + 120);
 
-    // 15. The bar's right edge at the tested share of the frame; no sentences, no move.
+    // The bar's right edge at the tested share of the frame; no sentences, no move.
     if (count != 0) {
         WidthPicture.setLeft(
             static_cast<float>(ProgressPicture.width() * tested / count - WidthPicture.width()));

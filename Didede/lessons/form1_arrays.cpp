@@ -28,10 +28,10 @@ void sameFontSize(Control& c, float size) {
 }  // namespace
 
 void Form1::ClearLessonArrays() {
-    // 1. The record cursor at the lesson's leading "*".
+    // The record cursor at the lesson's leading "*".
     ResetRecordScan();
 
-    // 2. Every sentence slot of the previous lesson hidden; the text labels take the font size
+    // Every sentence slot of the previous lesson hidden; the text labels take the font size
     // of their template, so a size set on the template reaches every slot.
     // Each array is walked through its members in index order rather than looked up slot by
     // slot: a long lesson has thousands of them.
@@ -56,7 +56,7 @@ void Form1::ClearLessonArrays() {
         }
     }
 
-    // 3-4. The full-text word labels hidden; each keeps the key-sentence colour behind a
+    // The full-text word labels hidden; each keeps the key-sentence colour behind a
     // transparent back, so a later highlight only makes it opaque.
     const int labels = AllWordTextLabel.count() - 1;
     for (int j = 1; j <= labels; ++j) {
@@ -70,7 +70,6 @@ void Form1::ClearLessonArrays() {
         hideIfShown(WordShape(j));
     }
 
-    // 5.
     WriteTotal = 0;
 }
 

@@ -177,7 +177,7 @@ TEST_F(FinishingPhases, TheModeHooksStartTheVideoFocusTheDictationAndPauseWordSt
     EXPECT_EQ(f.Timer19.interval(), 50);
     clock_.advance(50);
     EXPECT_FALSE(f.Timer19.enabled());
-    EXPECT_TRUE(log.contains(QStringLiteral("StartPausedSentenceTimer")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Timer19_Timer")));
 }
 
 TEST_F(FinishingPhases, TheCoverVariantFollowsTheClickMode) {

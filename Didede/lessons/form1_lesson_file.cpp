@@ -6,12 +6,12 @@
 namespace Didede {
 
 void Form1::ReadLessonFile() {
-    // 1. The last lesson whose file was found; a lesson without a file puts these back.
+    // The last lesson whose file was found; a lesson without a file puts these back.
     LastNodeIndex = NodeIndex;
     LastLessonIndex = LessonIndex;
     LastBook = CurrentBook;
 
-    // 2. Both text canvases back to their start (255 twips is the top of both thumb tracks).
+    // Both text canvases back to their start (255 twips is the top of both thumb tracks).
     MoveImage.setTop(255 * DpiRatio);
     MainPicture.setTop(0);
     MainPicture.setLeft(0);
@@ -21,15 +21,15 @@ void Form1::ReadLessonFile() {
     AllWordMainPicture.setWidth(AllWordTextPicture.width() - 300 * DpiRatio);
     AllWordMoveImage.setTop(255 * DpiRatio);
 
-    // 3. Where the sentence labels wrap.
+    // Where the sentence labels wrap.
     TextWrapWidth = MainPicture.width() - EnglishTextLabel(0).left() - 60 * DpiRatio;
 
-    // 4. A filtered view brings its own records; the file is not read.
+    // A filtered view brings its own records; the file is not read.
     if (CurrentKeyMode) {
         return;
     }
 
-    // 5. The lesson text as stored. A failed read gives the empty lesson, never the text of an
+    // The lesson text as stored. A failed read gives the empty lesson, never the text of an
     // earlier lesson, and marks the lesson as not saveable, so the file that could not be read is
     // never overwritten with the empty text.
     const QString course = CurrentBook;
@@ -41,7 +41,7 @@ void Form1::ReadLessonFile() {
     loadedLessonBook_ = text ? course : QString();
     loadedLessonIndex_ = text ? lesson : 0;
 
-    // 6. The wrong-word file: made empty ("$") when missing, else loaded into its holder.
+    // The wrong-word file: made empty ("$") when missing, else loaded into its holder.
     // Read first: the usual lesson has the file, and only a failed read needs to ask whether it
     // exists (an unreadable file is not overwritten).
     const QString wrongWords = lessons::wrongWordFilePath(course, lesson);
@@ -52,7 +52,7 @@ void Form1::ReadLessonFile() {
         WrongWordRichTextBox.setText(texts.wrongWords.value_or(QString()));
     }
 
-    // 7. The whole lesson as read, before the fix-ups.
+    // The whole lesson as read, before the fix-ups.
     LastData = LessonData;
 }
 

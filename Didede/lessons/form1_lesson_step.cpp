@@ -3,7 +3,6 @@
 // course and lesson from the node and open the lesson at its first sentence. Navigation never
 // leaves the course: after its last lesson comes its first, and before its first a message.
 // Nothing is saved on the way and the study mode stays.
-#include "Didede/modes/form1_modes_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/numbers.h"
@@ -36,24 +35,23 @@ int lessonNodeOfCourse(const platform::forms::TreeView& tree, int current, int t
 }  // namespace
 
 void Form1::IntoNextLesson() {
-    // 1. An exam keeps its lesson.
+    // An exam keeps its lesson.
     if (Picture7(89).isVisible()) {
         MsgBox(QStringLiteral("考试模式中不能进入下一课"), vbOKOnly);
         return;
     }
-    // 2-3.
     LessonIndex = LessonIndex.toVal() + 1;
     msr();
 }
 
 void Form1::msr() {
-    // 1. The number of lessons of the current course.
+    // The number of lessons of the current course.
     const double count = val(BookLessonCountLabel.caption());
     const double raised = LessonIndex.toVal();
     const int current = static_cast<int>(NodeIndex.toVal());
     const bool wrapped = !(raised <= count);
 
-    // 2.1 / 3.1 The next node, or past the last lesson the course's first lesson node.
+    // The next node, or past the last lesson the course's first lesson node.
     const int wanted = wrapped ? static_cast<int>(current - raised + 2) : current + 1;
     const int node = lessonNodeOfCourse(TreeView1, current, wanted);
     if (node == 0) {
@@ -62,7 +60,6 @@ void Form1::msr() {
         return;
     }
 
-    // 2.2-2.6 / 3.2-3.4
     NodeIndex = node;
     TreeView1.setNodeSelected(node, true);
     TreeToNum();
@@ -76,16 +73,16 @@ void Form1::msr() {
     }
     SetFocusTimer.setEnabled(true);
 
-    // 4. The word modes make the lesson's first new word current when none is yet.
+    // The word modes make the lesson's first new word current when none is yet.
     if (equalsOrUnevaluable(ModeIndex, 6) || equalsOrUnevaluable(ModeIndex, 9)) {
         if (val(CurrentWordIndex.caption()) == 0 && val(WordCountLabel.caption()) > 0) {
             Picture7(14).setVisible(true);
-            NextNewWordPlaceholder(*this);
+            NextNewWord();
         }
         Picture7(14).setVisible(false);
     }
 
-    // 5. Free spelling takes the keyboard at once.
+    // Free spelling takes the keyboard at once.
     if (equalsOrUnevaluable(ModeIndex, 7)) {
         WriteModePicture.setFocus();
         SetFoc();
@@ -93,7 +90,7 @@ void Form1::msr() {
 }
 
 void Form1::IntoBackLesson() {
-    // 1-2. Lesson 1 has no previous lesson.
+    // Lesson 1 has no previous lesson.
     LessonIndex = LessonIndex.toVal() - 1;
     if (!(LessonIndex.toVal() > 0)) {
         LessonIndex = 1;
@@ -101,7 +98,6 @@ void Form1::IntoBackLesson() {
         return;
     }
 
-    // 3.
     const int current = static_cast<int>(NodeIndex.toVal());
     const int node = lessonNodeOfCourse(TreeView1, current, current - 1);
     if (node == 0) {
@@ -111,7 +107,6 @@ void Form1::IntoBackLesson() {
     NodeIndex = node;
     TreeView1.setNodeSelected(node, true);
     TreeToNum();
-    // 4-8.
     StartSenIndex = 1;
     if (equalsOrUnevaluable(ModeIndex, 9)) {
         Picture7(14).setVisible(true);

@@ -3,6 +3,8 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "Didede/state/form1_fixture.h"
+#include "platform/files/rtf.h"
+#include "platform/files/text_file.h"
 
 namespace Didede {
 namespace {
@@ -282,6 +284,52 @@ TEST_F(LessonTest, SaveGoesToTheLessonThatWasLoaded) {
     EXPECT_EQ(lessonOnDisk(2), lessonOf({record("Other", 1)}))
         << "the selected lesson is untouched";
     EXPECT_TRUE(bytes(lessonFilePath(kCourse, 1)).startsWith("{\\rtf"));
+}
+
+// A damaged lesson file or study list never comes back with fewer records: every record is read,
+// and the file as found is kept aside before the save rewrites it.
+TEST_F(LessonTest, DamagedLessonFilesKeepEveryRecordAndAreKeptAside) {
+    const QString lesson = lessonOf({record("One", 1), record("Two", 2), record("Three", 3)});
+    const QByteArray whole = platform::files::plainTextToRtf(lesson);
+    const qsizetype second = whole.indexOf('*', whole.indexOf('*') + 1) + 1;
+    const QString path = lessonFilePath(kCourse, 1);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a stray brace", QByteArray(whole).insert(second, "}")},
+        {"text after the end", QByteArray(whole).chopped(3).insert(second, "}")},
+        {"binary data in the text", QByteArray(whole).insert(second, "\\bin2 }{")},
+    };
+    for (const Case& c : cases) {
+        platform::files::deleteFile(path + QStringLiteral(".damaged"));
+        ASSERT_TRUE(platform::files::writeBytes(path, c.bytes)) << c.name;
+        Form1& f = open(1);
+        EXPECT_EQ(f.AllSenCount.toVal(), 3) << c.name << ": records read";
+        f.SaveData();
+        EXPECT_EQ(recordCount(lessonOnDisk(1)), 3) << c.name << ": records after";
+        EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.bytes) << c.name;
+    }
+}
+
+TEST_F(LessonTest, AStudyListSaveThatWouldDropEntriesKeepsTheListAsideFirst) {
+    const QString list = buildStudyList({QStringLiteral("Lesson 1"), QStringLiteral("Lesson 2")});
+    ASSERT_TRUE(saveStudyListFile(kCourse, list));
+    const QByteArray before = bytes(studyListFilePath(kCourse));
+    ASSERT_TRUE(readStudyListFile(kCourse).has_value());
+    ASSERT_TRUE(saveStudyListFile(kCourse, buildStudyList({QStringLiteral("Lesson 1")})));
+    EXPECT_EQ(bytes(studyListFilePath(kCourse) + QStringLiteral(".damaged")), before);
+    // A damaged list: a stray brace in the middle.
+    QByteArray damaged = platform::files::plainTextToRtf(list);
+    damaged.insert(damaged.indexOf('*') + 1, '}');
+    platform::files::deleteFile(studyListFilePath(kCourse) + QStringLiteral(".damaged"));
+    ASSERT_TRUE(platform::files::writeBytes(studyListFilePath(kCourse), damaged));
+    const auto read = readStudyListFile(kCourse);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, withoutLineBreaks(list)) << "every entry read";
+    ASSERT_TRUE(saveStudyListFile(kCourse, *read));
+    EXPECT_EQ(bytes(studyListFilePath(kCourse) + QStringLiteral(".damaged")), damaged);
 }
 
 TEST_F(LessonTest, SavedLessonReadsBackTheSameRecords) {

@@ -1,7 +1,6 @@
 // Small procedures of the lesson views: the scroll controls, covering the covered-text view again,
 // placing the dictation progress labels and a full-text icon, and reloading the lesson.
 #include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 
@@ -37,7 +36,7 @@ void Form1::SetVScroll() {
 }
 
 void Form1::ResetCommand_Click() {
-    // 1. Every sentence covered again in the current variant; a fore colour equal to the back
+    // Every sentence covered again in the current variant; a fore colour equal to the back
     // colour hides the text.
     const int variant = static_cast<int>(ClickMode.toVal());
     const int cover = Label1(220).backColor();
@@ -81,7 +80,7 @@ void Form1::ResetCommand_Click() {
         point.setVisible(true);
     }
 
-    // 2-4. Back to the top of the text, the thumb at the top of its track, the focus on the
+    // Back to the top of the text, the thumb at the top of its track, the focus on the
     // mode's input.
     MainPicture.setTop(0);
     MoveImage.setTop(255 * DpiRatio);
@@ -99,11 +98,10 @@ void Form1::PlaceModeShapeIcon() {
 }
 
 void Form1::IntoLoad() {
-    // 1. In the notebook the key-sentence view's menu state is undone.
+    // In the notebook the key-sentence view's menu state is undone.
     if (CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse)) {
         RestoreKeySentenceMenus();
     }
-    // 2-7.
     StartSenIndex = 1;
     LoadData();
     SetFocusTimer.setEnabled(true);

@@ -4,7 +4,6 @@
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/book_list_file.h"
 #include "Didede/exam/form27.h"
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/study_list.h"
 #include "Didede/menus/form2.h"
@@ -27,7 +26,7 @@ void Form1::LoadData() {
     namespace lessons = Didede::lessons;
     const QString course = CurrentBook;
 
-    // 1. The course's study list: read, or built from its book list the first time a lesson of
+    // The course's study list: read, or built from its book list the first time a lesson of
     // the course opens (it reaches the disk with the first-study date below).
     if (!common::fileExists(lessons::studyListFilePath(course))) {
         const QString bookList = catalogue::readBookListFile(course).value_or(QString());
@@ -42,16 +41,16 @@ void Form1::LoadData() {
         studyListCourse_ = course;
     }
 
-    // 2. The first sentence studied in this lesson always counts.
-    ClearStudyCounterMemoryPlaceholder(*this);
+    // The first sentence studied in this lesson always counts.
+    ClearStudyCounterMemory();
 
-    // 3-4. The lesson itself, and the key-sentence view built again on it.
+    // The lesson itself, and the key-sentence view built again on it.
     msx();
     if (equalsOrUnevaluable(ShowLessonMode, 1)) {
-        ShowKeySenPlaceholder(*this);
+        ShowKeySen();
     }
 
-    // 5. The study list again from its file (a missing lesson may have put another course back);
+    // The study list again from its file (a missing lesson may have put another course back);
     // a list built above has no file yet and stays as built.
     if (const auto list = lessons::readStudyListFile(CurrentBook)) {
         RichTextBox4.setText(*list);
@@ -59,7 +58,7 @@ void Form1::LoadData() {
     }
     StudyListData = RichTextBox4.text();
 
-    // 6-7. The first-study date, into the lesson's own entry only, and only once.
+    // The first-study date, into the lesson's own entry only, and only once.
     const QString title = Label1(13).caption();
     auto pos = lessons::findStudyListEntry(StudyListData, title);
     const QString entry = pos ? lessons::studyListEntryText(StudyListData, *pos) : QString();
@@ -70,7 +69,7 @@ void Form1::LoadData() {
         lessons::saveStudyListFile(studyListCourse_, StudyListData);
     }
 
-    // 8-9. The pass counters of the five test panels and of the study passes.
+    // The pass counters of the five test panels and of the study passes.
     StudyListData = RichTextBox4.text();
     pos = lessons::findStudyListEntry(StudyListData, title);
     const QString current = pos ? lessons::studyListEntryText(StudyListData, *pos) : QString();
@@ -96,7 +95,7 @@ void Form1::LoadData() {
     testPasses(lessons::kSelectPasses, SelectPassCount, 322, 62);
     testPasses(lessons::kChoicePasses, ChinesePassCount, 348, 75);
 
-    // 10. The exam panel; a lesson that is not listed keeps its captions.
+    // The exam panel; a lesson that is not listed keeps its captions.
     StudyListData = RichTextBox4.text();
     pos = lessons::findStudyListEntry(StudyListData, title);
     if (pos) {
@@ -108,16 +107,15 @@ void Form1::LoadData() {
         Label1(383).setCaption(lessons::studyListField(exam, lessons::kExamScore));
     }
 
-    // 11. A sentence order other than the lesson's is laid out on a second opening.
+    // A sentence order other than the lesson's is laid out on a second opening.
     if (!Label1(236).caption().contains(CurrentBook) && om.toVal() > 1 &&
         equalsOrUnevaluable(AllChineseCheck, 0) && equalsOrUnevaluable(ShowLessonMode, 0)) {
         msx();
     }
 
-    // 12.
     SetPictureSize();
 
-    // 13. Leaving an animated edition: page click-to-read, its tab marked, the sentence played.
+    // Leaving an animated edition: page click-to-read, its tab marked, the sentence played.
     if (LoadedBook.toText().endsWith(QStringLiteral("动画版"))) {
         ModeIndex = 13;
         ModeSelect();
@@ -127,7 +125,6 @@ void Form1::LoadData() {
         SenPlayCommand_Click();
     }
 
-    // 14-16.
     LoadedBook = CurrentBook;
     form2().ytg(6).setCaption(CurrentBook.endsWith(QStringLiteral("动画版"))
                                   ? QStringLiteral("切换至点读版")

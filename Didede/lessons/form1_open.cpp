@@ -3,7 +3,6 @@
 #include "Didede/catalogue/book_list_file.h"
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/catalogue/self_book_editor_window.h"
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
@@ -15,17 +14,16 @@ using platform::forms::vbInformation;
 using platform::forms::vbOKOnly;
 
 void Form1::msx() {
-    // 1. First steps; a lesson without a file goes straight to the finishing phases, which then
+    // First steps; a lesson without a file goes straight to the finishing phases, which then
     // work on the lesson still in memory.
     if (LessonFirstSteps()) {
-        // 2-3. The lesson text as stored, with its load-time fix-ups.
+        // The lesson text as stored, with its load-time fix-ups.
         ReadLessonFile();
         ApplyLessonFixUps();
-        // 4-6.
         OpenLessonSound();
         SetLessonCaptions();
         ShowTestSummaries();
-        // 7-8. The clearing step, then one turn per record.
+        // The clearing step, then one turn per record.
         ClearLessonArrays();
         const int count = static_cast<int>(platform::runtime::val(SenCountLabel.caption()));
         AllSenCount = 0;
@@ -36,13 +34,12 @@ void Form1::msx() {
             SentenceRowsSecondHalf(i);
             AllSenCount = i;
         }
-        // 9.
         AfterSentenceLoop();
     } else {
         MissingLessonFile();
     }
 
-    // 10-13. The finishing phases and the closing steps, on both roads.
+    // The finishing phases and the closing steps, on both roads.
     PlaySpanAndModeHooks();
     VideoSizeAndWindowState();
     ShowPageRegionsAndScore();
@@ -50,7 +47,6 @@ void Form1::msx() {
 }
 
 bool Form1::LessonFirstSteps() {
-    // 1-4.
     SeeMode = 1;
     if (CurrentBook.contains(QStringLiteral("自建"))) {
         PickBook = CurrentBook;
@@ -59,7 +55,7 @@ bool Form1::LessonFirstSteps() {
     LastSen = QString();
     MaxCharLabelWidth = 0;
 
-    // 5-7. The full-text tip hidden; the word-label template carries the key-sentence highlight
+    // The full-text tip hidden; the word-label template carries the key-sentence highlight
     // colour unless key sentences are marked otherwise; the video read button gives way to pause.
     Picture7(16).setVisible(false);
     const QString keyDisplay = TM25.toText();
@@ -70,12 +66,11 @@ bool Form1::LessonFirstSteps() {
     VideoReadCommand.setVisible(false);
     VideoPauseCommand.setVisible(true);
 
-    // 8.
     return lessons::lessonFileExists(CurrentBook, static_cast<int>(LessonIndex.toVal()));
 }
 
 void Form1::MissingLessonFile() {
-    // 9. The two kinds of course the learner fills are explained; any other stays silent.
+    // The two kinds of course the learner fills are explained; any other stays silent.
     if (CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse)) {
         platform::forms::MsgBox(
             QStringLiteral(
@@ -96,7 +91,7 @@ void Form1::MissingLessonFile() {
         editor.Timer1.setEnabled(true);
     }
 
-    // 10. Back to the last lesson that opened, selected in the tree.
+    // Back to the last lesson that opened, selected in the tree.
     NodeIndex = LastNodeIndex;
     LessonIndex = LastLessonIndex;
     CurrentBook = LastBook.toText();
@@ -104,7 +99,7 @@ void Form1::MissingLessonFile() {
 }
 
 void Form1::SetLessonCaptions() {
-    // 1-4. The lesson's title (its node's text) on every panel that names it, and the course.
+    // The lesson's title (its node's text) on every panel that names it, and the course.
     WriteCountLabel.setCaption(QStringLiteral("0"));
     const int node = static_cast<int>(NodeIndex.toVal());
     if (node >= 1 && node <= TreeView1.nodeCount()) {
@@ -116,7 +111,7 @@ void Form1::SetLessonCaptions() {
     Label1(45).setCaption(Label1(1).caption());
     Label1(389).setCaption(CurrentBook);
 
-    // 5. The lessons of the course; a list that cannot be read leaves the box as it was.
+    // The lessons of the course; a list that cannot be read leaves the box as it was.
     BookLessonCountLabel.setCaption(QStringLiteral("0"));
     if (const auto list = catalogue::readBookListFile(CurrentBook)) {
         RichTextBox3(7).setText(*list);
@@ -125,7 +120,7 @@ void Form1::SetLessonCaptions() {
     BookLessonCountLabel.setCaption(
         QString::number(catalogue::bookListTitleCount(LessonResultsData.toText())));
 
-    // 6-7. The records and the new-word marks of the lesson.
+    // The records and the new-word marks of the lesson.
     const QString lesson = LessonData.toText();
     SenCountLabel.setCaption(
         QString::number(qMax<qsizetype>(0, lesson.count(QLatin1Char('*')) - 1)));

@@ -2,7 +2,6 @@
 // summary panels, the choice list of listen-and-choose with its reading box, the video watcher
 // and the paused-start timer, the maximise and restore buttons, the dictation total, the hint
 // line and results box of the ordering panel, and a scratch box.
-#include "Didede/lessons/form1_opening_placeholders.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
@@ -90,7 +89,7 @@ void Form1::DesignOpeningEndControls() {
     VideoTimer.setEnabled(false);
     Timer19.setInterval(50);
     Timer19.setEnabled(false);
-    Timer19.onTimer([this] { StartPausedSentenceTimerPlaceholder(*this); });
+    Timer19.onTimer([this] { Timer19_Timer(); });
 }
 
 }  // namespace Didede

@@ -2,10 +2,8 @@
 // lesson has no file): the dictation summary, the choice options of listen-and-choose from the
 // current and nearby lessons, the sentence order chosen by the user, the navigation buttons and
 // the key-sentence marker item.
-#include "Didede/lessons/form1_opening_placeholders.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/menus/form2.h"
-#include "Didede/modes/form1_modes_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
 
@@ -96,17 +94,16 @@ ChoiceRecord readChoiceRecord(QStringView text, qsizetype from) {
 }  // namespace
 
 void Form1::ClosingSteps() {
-    // 1. The average dictation score; no scored sentence keeps the "0" set before.
+    // The average dictation score; no scored sentence keeps the "0" set before.
     if (const auto average = platform::runtime::intDiv(
             WriteTotal.toVal(), platform::runtime::val(WriteCountLabel.caption()))) {
         Label1(316).setCaption(QString::number(*average));
     }
     Label1(307).setCaption(WriteTotal.toText());
 
-    // 2.
     FillChoiceOptions();
 
-    // 3-5. The order the user chose; the difficulty orders first class the lesson's words. A
+    // The order the user chose; the difficulty orders first class the lesson's words. A
     // separator or an unknown value leaves the order, and the tick goes where the value points.
     const QString order = TM57.toText();
     if (order == QStringLiteral("0")) {
@@ -118,44 +115,41 @@ void Form1::ClosingSteps() {
     } else if (order == QStringLiteral("4")) {
         om = 4;
     } else if (order == QStringLiteral("6")) {
-        ListOrderPlaceholder(*this);
+        ListOrder();
         om = 5;
     } else if (order == QStringLiteral("7")) {
-        ListOrderPlaceholder(*this);
+        ListOrder();
         om = 6;
     }
-    LessonShowOrderPlaceholder(*this);
+    LessonShowOrder();
     if (const auto item = platform::runtime::cInt(platform::runtime::val(order))) {
         form2().LessonOrder(*item).setChecked(true);
     }
 
-    // 6-8.
     SetCurrentNext();
     Text1(5).setText(QString());
     // Markers already at the front in this order (every opening after the first that made them)
     // cost one look each.
     WordShape.zOrderRange(1, AllWordTextLabel.count() - 1);
 
-    // 9. The courses shown as flowing text have no marker images while the Chinese is hidden
+    // The courses shown as flowing text have no marker images while the Chinese is hidden
     // (an empty course name occurs in every text).
     const bool flowing =
         equalsOrUnevaluable(AllChineseCheck, 0) && Label1(236).caption().contains(CurrentBook);
     form2().KeySenMode(0).setEnabled(!flowing);
 
-    // 10-11.
-    C18Placeholder(*this);
-    c20Placeholder(*this);
+    C18();
+    c20();
 }
 
 void Form1::FillChoiceOptions() {
-    // 1.
     List5.clear();
     lastChoiceKey_.clear();
     const QString course = CurrentBook;
     const int current = static_cast<int>(LessonIndex.toVal());
 
     if (LessonIndex.toVal() < platform::runtime::val(BookLessonCountLabel.caption())) {
-        // 2. The lesson and up to five following ones, while the next file exists.
+        // The lesson and up to five following ones, while the next file exists.
         LessonNum = current;
         for (;;) {
             const int n = static_cast<int>(LessonNum.toVal());
@@ -166,7 +160,7 @@ void Form1::FillChoiceOptions() {
             LessonNum = n + 1;
         }
     } else {
-        // 3. The course's last lesson: the one before it when there is one, then itself.
+        // The course's last lesson: the one before it when there is one, then itself.
         LessonNum = current - 1 == 0 ? 1 : current - 1;
         if (lessons::lessonFileExists(course, static_cast<int>(LessonNum.toVal()))) {
             AddChoiceOptions(static_cast<int>(LessonNum.toVal()));
@@ -175,7 +169,7 @@ void Form1::FillChoiceOptions() {
         AddChoiceOptions(current);
     }
 
-    // 4. Fewer than four choices are made up to four with the last key read and one sentence of
+    // Fewer than four choices are made up to four with the last key read and one sentence of
     // the lesson.
     const int held = List5.listCount();
     if (held >= 1 && held <= 3) {

@@ -3,11 +3,8 @@
 // cover variant, the per-mode set-up, the notebook and self-built menus, the high-water marks of
 // the control arrays and the new-word list.
 #include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/form1_opening_placeholders.h"
 #include "Didede/menus/form2.h"
-#include "Didede/modes/form1_modes_placeholders.h"
 #include "Didede/state/form1.h"
-#include "Didede/textviews/form1_textviews_placeholders.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede {
@@ -45,7 +42,7 @@ void Form1::PlaySpanAndModeHooks() {
     const float r = DpiRatio;
     Form2& menus = form2();
 
-    // 1. The span in the engine's unit: under the backup engine S1 is in ms already, and its end
+    // The span in the engine's unit: under the backup engine S1 is in ms already, and its end
     // second is brought to ms with it. An end that cannot be read keeps the length as it was.
     const double factor = Option3.value() ? 1000 : 1;
     const double start = S1.toVal();
@@ -56,35 +53,33 @@ void Form1::PlaySpanAndModeHooks() {
     }
     LessonSpanStart = start * factor;
 
-    // 2-3.
     if (equalsOrUnevaluable(ClickMode, 1)) {
-        PointChinesePlaceholder(*this);
+        PointChinese();
     } else if (equalsOrUnevaluable(ClickMode, 2)) {
-        PointEnglishPlaceholder(*this);
+        PointEnglish();
     } else if (equalsOrUnevaluable(ClickMode, 3)) {
-        PointEnglishChinesePlaceholder(*this);
+        PointEnglishChinese();
     }
     WriteText.setText(QString());
 
-    // 4. A lesson opened in the video mode plays at once from its current sentence.
+    // A lesson opened in the video mode plays at once from its current sentence.
     if (equalsOrUnevaluable(ModeIndex, 5)) {
         ReadTimer.setEnabled(false);
         VideoTimer.setEnabled(true);
         VideoReadCommand.setVisible(true);
         VideoPauseCommand.setVisible(false);
         VoiceSetPosition();
-        VideoReadCommandClickPlaceholder(*this);
+        VideoReadCommandClick();
     }
 
-    // 5-6.
     SetPos();
-    GetWordPlaceholder(*this);
-    SetWordButtonsPlaceholder(*this);
+    GetWord();
+    SetWordButtons();
     PlaceModeShapeIcon();
     Picture13.setLeft(width() - Picture13.width() - 700 * r);
     Picture13.setTop(2175 * r);
 
-    // 7. The caption of the item is the state: it offers the other choice. A disabled item
+    // The caption of the item is the state: it offers the other choice. A disabled item
     // leaves the numbers and icons as they are.
     const int sentences = static_cast<int>(AllSenCount.toVal());
     if (menus.ShowIndex.isEnabled()) {
@@ -95,10 +90,10 @@ void Form1::PlaySpanAndModeHooks() {
         }
     }
 
-    // 8-10. The import items delete in the notebook; the self-built items work only in a
+    // The import items delete in the notebook; the self-built items work only in a
     // self-built textbook.
     SetCurrentNext();
-    SetNoteVideoPlaceholder(*this);
+    SetNoteVideo();
     const bool notebook = CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse);
     const QString noteCaption =
         notebook ? QStringLiteral("将当前句从笔记本中删除") : QStringLiteral("将当前句导入笔记本");
@@ -111,7 +106,7 @@ void Form1::PlaySpanAndModeHooks() {
         menus.ytm(i).setEnabled(selfBuilt);
     }
 
-    // 11. Controls exist up to these numbers; the next opening makes only those above them.
+    // Controls exist up to these numbers; the next opening makes only those above them.
     if (LastWordCount.toVal() < AllWordCount.toVal()) {
         LastWordCount = AllWordCount;
     }
@@ -119,13 +114,12 @@ void Form1::PlaySpanAndModeHooks() {
         LastSenCount = AllSenCount;
     }
 
-    // 12-13.
     Timer25(5).setEnabled(true);
     if (equalsOrUnevaluable(ModeIndex, 4)) {
         Timer18.setEnabled(true);
     }
 
-    // 14. In lesson order the first sentence's icons line up with its first word; a control
+    // In lesson order the first sentence's icons line up with its first word; a control
     // that does not exist yet skips its line.
     if (equalsOrUnevaluable(om, 1) && AllWordTextLabel.isLoaded(1) && AllVoiceImage.isLoaded(1)) {
         const platform::forms::Label& first = AllWordTextLabel(1);
@@ -136,11 +130,10 @@ void Form1::PlaySpanAndModeHooks() {
         SenNumLabel(1).setLeft(SenNumLabel(0).left() - 75 * r);
     }
 
-    // 15.
-    LoadWordListPlaceholder(*this);
-    ListModePlaceholder(*this);
+    LoadWordList();
+    ListMode();
 
-    // 16. Word study leaves the player paused at the start of the current sentence.
+    // Word study leaves the player paused at the start of the current sentence.
     if (equalsOrUnevaluable(ModeIndex, 6)) {
         Text1(3).setText(QString());
         SpellLetterCount = 0;
@@ -151,7 +144,6 @@ void Form1::PlaySpanAndModeHooks() {
         Timer19.setEnabled(true);
     }
 
-    // 17.
     HoverRowIndex = 0;
 }
 

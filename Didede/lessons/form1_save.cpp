@@ -10,19 +10,19 @@ namespace Didede {
 using platform::runtime::differsOrUnevaluable;
 
 void Form1::SaveData() {
-    // 1. The authoring tools keep lessons as they are.
+    // The authoring tools keep lessons as they are.
     if (differsOrUnevaluable(mfd, 0)) {
         return;
     }
 
-    // 2. The records of the store, over the sentence count of the lesson.
+    // The records of the store, over the sentence count of the lesson.
     const int senCount = static_cast<int>(platform::runtime::val(SenCountLabel.caption()));
     QStringList store;
     for (int i = 1; i <= senCount; ++i) {
         store.append(BasicLabel(i).caption());
     }
 
-    // 3-6. The share studied and the average study count into the lesson's own entry, found by
+    // The share studied and the average study count into the lesson's own entry, found by
     // its exact title; a lesson without records, or a title that is not listed, leaves the list
     // as it was. The list is saved either way.
     StudyListData = RichTextBox4.text();
@@ -37,7 +37,7 @@ void Form1::SaveData() {
     }
     SaveStudyList();
 
-    // 7. The lesson text from the record store, or from the full copies while a filtered view
+    // The lesson text from the record store, or from the full copies while a filtered view
     // shows only some of the records. A filtered mode without its view (no copies made) holds
     // the whole lesson in the store, which is then written: a lesson file is never emptied.
     QStringList records;
@@ -53,7 +53,7 @@ void Form1::SaveData() {
     }
     LessonData = lessons::joinRecords(records);
 
-    // 8-9. The lesson goes back to the file it was read from, whatever the course tree shows
+    // The lesson goes back to the file it was read from, whatever the course tree shows
     // now; a lesson whose file could not be read is not written at all.
     if (!loadedLessonBook_.isEmpty()) {
         lessons::saveLessonFile(loadedLessonBook_, loadedLessonIndex_, LessonData.toText());

@@ -58,12 +58,12 @@ void Form1::SplitRecord(int i) {
 }
 
 void Form1::SplitRecord(int i, double controlSets) {
-    // 1. Advance the scan to the "*" after record i. A lesson that ends without its "*" leaves
+    // Advance the scan to the "*" after record i. A lesson that ends without its "*" leaves
     // the rest of the turn without effect.
     const bool found = cutRecordNext_ < cutRecords_.size();
     lessons::CutRecord* const cut = found ? &cutRecords_[cutRecordNext_++] : nullptr;
 
-    // 2. The control set of slot i, the first time a lesson needs it.
+    // The control set of slot i, the first time a lesson needs it.
     if (i > controlSets) {
         BasicLabel.load(i);
         EnglishTextLabel.load(i);
@@ -84,7 +84,7 @@ void Form1::SplitRecord(int i, double controlSets) {
         return;
     }
 
-    // 3-4. Record i, in the normal form, into the record store; the cut hands over the places of
+    // Record i, in the normal form, into the record store; the cut hands over the places of
     // its fields, so the record is not searched again. Its dictation score is read first: the
     // record store gives back the caption it held, whose memory the next cut writes into.
     const QStringView scoreField = cut->fieldView(lessons::kDictationScoreField);
@@ -92,7 +92,7 @@ void Form1::SplitRecord(int i, double controlSets) {
     const double score = scored ? numberOf(scoreField) : 0;
     BasicLabel(i).exchangeCaption(cut->record);
 
-    // 5. The positions of the first 16 "#" (0: the record has no more "#"), and the dictation
+    // The positions of the first 16 "#" (0: the record has no more "#"), and the dictation
     // score when there is one.
     int* const hashPos[] = {&HashPos1,  &HashPos2,  &HashPos3,  &HashPos4,  &HashPos5,  &HashPos6,
                             &HashPos7,  &HashPos8,  &HashPos9,  &HashPos10, &HashPos11, &HashPos12,

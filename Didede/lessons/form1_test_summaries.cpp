@@ -41,15 +41,14 @@ void Form1::ShowTestSummaries() {
     const QString lesson = LessonData.toText();
     const float r = DpiRatio;
     for (const SummaryPanel& p : kPanels) {
-        // 1-2. Every mark counts, wherever it stands in the text.
+        // Every mark counts, wherever it stands in the text.
         const qsizetype right = lesson.count(QString::fromUtf16(p.rightMark));
         const qsizetype tested = lesson.count(QString::fromUtf16(p.wrongMark)) + right;
         Label1(p.correct).setCaption(QString::number(right));
         Label1(p.tested).setCaption(QString::number(tested));
-        // 3.
         const QString total = (this->*p.total).caption();
         Label1(p.progress).setCaption(QString::number(tested) + QStringLiteral(" / ") + total);
-        // 4. The share cut off, not rounded; nothing tested leaves "-".
+        // The share cut off, not rounded; nothing tested leaves "-".
         Label1(p.accuracy).setCaption(QStringLiteral("-"));
         if (tested != 0) {
             const double share = static_cast<double>(right) / static_cast<double>(tested) * 100;
@@ -62,22 +61,19 @@ void Form1::ShowTestSummaries() {
             pass.setLeft(progress.left() + progress.width() + p.passGap * r);
             IconImage(p.icon).setLeft(pass.left() + pass.width() + p.iconGap * r);
         };
-        // 5.
         if (p.placedBeforeBar) {
             placePassLabel();
         }
-        // 6. The fill's right edge at the tested share of the track; a total of 0 keeps it.
+        // The fill's right edge at the tested share of the track; a total of 0 keeps it.
         const double count = platform::runtime::val(total);
         if (count != 0) {
             platform::forms::PictureBox& fill = Picture7(p.fill);
             fill.setLeft(static_cast<float>(
                 Picture7(p.track).width() * static_cast<double>(tested) / count - fill.width()));
         }
-        // 7.
         const bool complete = count == static_cast<double>(tested);
         IconImage(p.icon).setVisible(complete);
         Label1(p.link).setVisible(complete);
-        // 8.
         if (!p.placedBeforeBar) {
             placePassLabel();
         }

@@ -3,11 +3,8 @@
 // video menu, the video and notebook windows placed, the full-screen layout of the video mode
 // kept, and the results box of the ordering panel.
 #include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/form1_opening_placeholders.h"
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
-#include "Didede/modes/form1_modes_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/screen.h"
 
@@ -19,15 +16,15 @@ void Form1::VideoSizeAndWindowState() {
     const float r = DpiRatio;
     const bool notebook = CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse);
 
-    // 1. An ordinary course always runs at the smallest size; a video course at the user's.
+    // An ordinary course always runs at the smallest size; a video course at the user's.
     VideoSizeIndex = IsVideoCourse() ? CurrentVideoSize : Variant(1);
 
-    // 2. The mini window keeps its own layout.
+    // The mini window keeps its own layout.
     if (platform::runtime::differsOrUnevaluable(ModeIndex, 12)) {
         ApplyWindowState();
     }
 
-    // 3. The ends of the size range; sizes between leave both items as they are.
+    // The ends of the size range; sizes between leave both items as they are.
     Form4& video = form4();
     if (equalsOrUnevaluable(VideoSizeIndex, 1)) {
         video.VideoSize(1).setEnabled(false);
@@ -38,32 +35,30 @@ void Form1::VideoSizeAndWindowState() {
         video.VideoSize(1).setEnabled(true);
     }
 
-    // 4. The notebook lays the window out in every mode, the mini window too.
+    // The notebook lays the window out in every mode, the mini window too.
     if (notebook) {
-        SetNoteTreeViewPlaceholder(*this);
+        SetNoteTreeView();
         ApplyWindowState();
     } else {
-        VideoCourseLayoutPlaceholder(*this);
+        VideoCourseLayout();
     }
 
-    // 5-8.
     SetOptionPicture();
-    SetMovieSizePlaceholder(*this);
+    SetMovieSize();
     if (form2().AllScreen.caption() == QStringLiteral("退出全屏") &&
         equalsOrUnevaluable(ModeIndex, 5)) {
-        AllScrPlaceholder(*this);
-        xdpPlaceholder(*this);
+        form2().AllScr();
+        xdp();
     }
-    SetMovieSizePlaceholder(*this);
+    SetMovieSize();
     if (notebook) {
-        SetNoteTreeViewPlaceholder(*this);
+        SetNoteTreeView();
     }
 
-    // 9-11.
     Timer25(23).setEnabled(true);
     Picture7(55).setTop(Label1(120).top() + Label1(120).height() + 135 * r);
-    ClickTextPlaceholder(*this);
-    LoadLenPlaceholder(*this);
+    ClickText();
+    LoadLen();
 }
 
 void Form1::ApplyWindowState() {

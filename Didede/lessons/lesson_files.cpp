@@ -8,10 +8,23 @@
 
 namespace Didede::lessons {
 
+namespace {
+
+int lessonRecords(QStringView text) {
+    return recordCount(text.toString());
+}
+
+// Study-list entries, as the "*" that close them (line breaks aside).
+int studyListEntries(QStringView text) {
+    return static_cast<int>(text.count(u'*'));
+}
+
+}  // namespace
+
 std::optional<QString> readLessonFile(const QString& course, int lesson) {
     QString text;
     if (!platform::files::isSafeComponent(course) ||
-        !common::readTextFile(lessonFilePath(course, lesson), &text)) {
+        !common::readRecordFile(lessonFilePath(course, lesson), &text, lessonRecords)) {
         return std::nullopt;
     }
     return text;
@@ -30,6 +43,7 @@ LessonFileTexts readLessonFiles(const QString& course, int lesson) {
     const platform::files::ResolvedFolder folder(QStringLiteral("\\Book\\") + course);
     const QString number = QString::number(lesson);
     if (platform::files::readTextFile(folder, number + QStringLiteral(".dat"), &text)) {
+        common::noteRecordCount(folder.file(number + QStringLiteral(".dat")), lessonRecords(text));
         texts.lesson = std::move(text);
     }
     if (platform::files::readTextFile(folder, number + QStringLiteral(".wro"), &text)) {
@@ -40,7 +54,7 @@ LessonFileTexts readLessonFiles(const QString& course, int lesson) {
 
 bool saveLessonFile(const QString& course, int lesson, const QString& text) {
     return platform::files::isSafeComponent(course) &&
-           common::writeRtfFile(lessonFilePath(course, lesson), text);
+           common::writeRecordFile(lessonFilePath(course, lesson), text, lessonRecords);
 }
 
 bool lessonFileExists(const QString& course, int lesson) {
@@ -56,7 +70,7 @@ QString wrongWordFilePath(const QString& course, int lesson) {
 std::optional<QString> readStudyListFile(const QString& course) {
     QString text;
     if (!platform::files::isSafeComponent(course) ||
-        !common::readTextFile(studyListFilePath(course), &text)) {
+        !common::readRecordFile(studyListFilePath(course), &text, studyListEntries)) {
         return std::nullopt;
     }
     return withoutLineBreaks(text);
@@ -64,7 +78,7 @@ std::optional<QString> readStudyListFile(const QString& course) {
 
 bool saveStudyListFile(const QString& course, const QString& text) {
     return platform::files::isSafeComponent(course) &&
-           common::writeRtfFile(studyListFilePath(course), text);
+           common::writeRecordFile(studyListFilePath(course), text, studyListEntries);
 }
 
 }  // namespace Didede::lessons

@@ -12,6 +12,7 @@
 // list's handler is built.
 #pragma once
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include "platform/forms/control_array.h"
@@ -343,6 +344,15 @@ class Form2 : public platform::forms::Form {
            WordDicIndex = 0, TextStyleIndex = 0, FillWordModeIndex = 0, SetTheFillIndex = 0,
            CueReadIntIndex = 0, SetTheModeIndex = 0, WordLateIndex = 0, LessonOrderIndex = 0,
            nlfIndex = 0, KeySenModeIndex = 0;
+
+    // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
+    // The study panels coloured like the full text.
+    void dml();
+    // The video mode's full-screen layout without the toolbar strip.
+    void AllScr();
+    // When set (by a test), the procedures not built yet note their calls here, in order.
+    QStringList* notBuiltLog = nullptr;
+    void noteNotBuilt(const char* name);
 
   private:
     void BuildRecordSet();

@@ -14,7 +14,7 @@ constexpr int kNotebookItems = 20;
 }  // namespace
 
 void Form2::Form_Load() {
-    // 1-2. The notebook names, "^" name1 "^" name2 ... "^", taken between two "^" only. A missing
+    // The notebook names, "^" name1 "^" name2 ... "^", taken between two "^" only. A missing
     // or empty list changes no caption; reading stops at the twentieth name, when no further "^"
     // follows, or after the "^" that ends the text.
     const QString text =
@@ -38,7 +38,7 @@ void Form2::Form_Load() {
         }
     }
 
-    // 3. The radio marks, list by list, within a list in rising position.
+    // The radio marks, list by list, within a list in rising position.
     struct Row {
         Menu* submenu;
         MenuArray* list;

@@ -2,7 +2,6 @@
 // above them with its captions, marker and frame, the end-of-sentence watcher and the after-read
 // timers at their design intervals, the extras the panel switch shows or hides, and the recording
 // buttons of sentence browse.
-#include "Didede/modes/form1_modes_placeholders.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
@@ -76,25 +75,20 @@ void Form1::DesignModeControls() {
          {&Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer9, &Timer10, &Timer12}) {
         designTimer(*timer, 10);
     }
-    Timer12.onTimer([this] { AfterReadTimerPlaceholder(*this, Timer12, "Timer12_Timer"); });
+    Timer12.onTimer([this] { Timer12_Timer(); });
     designTimer(Timer20, 1000);
-    Timer20.onTimer([this] { AfterReadTimerPlaceholder(*this, Timer20, "Timer20_Timer"); });
-    // Members of the word timer array: 6 plays the word sound, 11 is word study's repeat step,
-    // 12 mode 6's after-read timer, 29 the word loop of sentence recall, 48 the dictation
-    // word's delayed update.
-    designTimer(Timer25.add(6), 10);
-    designTimer(Timer25.add(11), 2000);
-    designTimer(Timer25.add(12), 2000);
-    designTimer(Timer25.add(29), 1000);
-    designTimer(Timer25.add(48), 100);
-    // The rest of the delay array, 0 to 59: every slot exists from the start, so arming or
-    // disarming one never addresses a missing member. Slots whose delay is known get it here.
-    const std::pair<int, int> delays[] = {{5, 2000}, {22, 300}, {23, 850}, {26, 200},
-                                          {27, 500}, {46, 10},  {52, 100}};
+    Timer20.onTimer([this] { Timer20_Timer(); });
+    // The word timer array, 0 to 59, all switched off: every slot exists from the start, so
+    // arming or disarming one never addresses a missing member. The slots whose delay is known:
+    // 6 plays the word sound, 7 hides the last-sentence hint, 9 makes the dictation's word box
+    // current after a sentence change, 11 is word study's repeat step, 12 mode 6's after-read
+    // timer, 21 the listening clock, 29 the word loop of sentence recall, 48 the dictation word's
+    // delayed update; the others wait 0 until their mode sets them.
+    const std::pair<int, int> delays[] = {{5, 2000},  {6, 10},    {7, 1500}, {9, 300},  {11, 2000},
+                                          {12, 2000}, {21, 1000}, {22, 300}, {23, 850}, {26, 200},
+                                          {27, 500},  {29, 1000}, {46, 10},  {48, 100}, {52, 100}};
     for (int i = 0; i <= 59; ++i) {
-        if (!Timer25.isLoaded(i)) {
-            designTimer(Timer25.add(i), 0);
-        }
+        designTimer(Timer25.add(i), 0);
     }
     for (const auto& [index, interval] : delays) {
         Timer25(index).setInterval(interval);

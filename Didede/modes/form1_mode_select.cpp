@@ -4,9 +4,7 @@
 // resets the cue panel and the per-mode notices and stops the after-read timers. Pausing the
 // player, clearing the read count and saving are the callers' business.
 #include "Didede/dictionary/word_picture_form.h"
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
-#include "Didede/modes/form1_modes_placeholders.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form26.h"
@@ -74,12 +72,10 @@ void Form1::ModeSelect() {
     const float r = DpiRatio;
     const bool backupEngine = Option3.value();
 
-    // 1.
     Label1(44).setCaption(IsVideoCourse() ? QStringLiteral("视频播放")
                                           : QStringLiteral("音频播放"));
-    // 2.
     SetWriteModePicture();
-    // 3-4. A mode the course cannot offer becomes the full text, marked on its tab as it stands
+    // A mode the course cannot offer becomes the full text, marked on its tab as it stands
     // before the strip is laid out again.
     const auto toFullText = [this, r] {
         ModeIndex = 1;
@@ -95,7 +91,7 @@ void Form1::ModeSelect() {
         SenPlayCommand_Click();
     }
 
-    // 5. The tab strip: the page tab and column A for a click-read book, else column B.
+    // The tab strip: the page tab and column A for a click-read book, else column B.
     const bool clickRead = CurrentBook.contains(QStringLiteral("点读版"));
     TabImage(13).setVisible(clickRead);
     Label1(415).setVisible(clickRead);
@@ -115,11 +111,10 @@ void Form1::ModeSelect() {
         return;
     }
 
-    // 6.
     if (mode != 11) {
         Picture7(24).setVisible(false);
     }
-    // 7. Marks under the new words of the current sentence.
+    // Marks under the new words of the current sentence.
     if (equalsOrUnevaluable(ShowKeyMode, 1)) {
         const bool marked =
             mode == 2 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11;
@@ -138,15 +133,14 @@ void Form1::ModeSelect() {
                 marked && equalsOrUnevaluable(Variant(SenWordLabel(i).foreColor()), WordColor));
         }
     }
-    // 8.
     WordCuePicture.zOrder(0);
 
-    // 9. The panel switch, with what each mode needs before it.
+    // The panel switch, with what each mode needs before it.
     if (mode == 4 && !Picture7(5).isVisible() && !CueKeyHeld) {
         Timer20.setEnabled(true);
     }
     if (mode == 6 || mode == 9) {
-        GetWordPlaceholder(*this);
+        GetWord();
         SetCurrentNext();
     }
     if (mode == 7) {
@@ -212,7 +206,7 @@ void Form1::ModeSelect() {
         ResetCommand.setVisible(true);
     }
 
-    // 10. The media player's window shows in the video mode only.
+    // The media player's window shows in the video mode only.
     if (mode != 2 && !backupEngine) {
         if (mode == 5) {
             videoForm().show(this);
@@ -220,10 +214,9 @@ void Form1::ModeSelect() {
             videoForm().hide();
         }
     }
-    // 11.
     hideIfMade<WordPictureForm>();
     WordCuePicture.setVisible(false);
-    // 12. The MCI engine draws a video course inside the video panel in mode 5, else in the
+    // The MCI engine draws a video course inside the video panel in mode 5, else in the
     // floating frame.
     if (backupEngine && IsVideoCourse()) {
         if (mode == 5) {
@@ -236,7 +229,6 @@ void Form1::ModeSelect() {
     } else {
         Picture13.setVisible(false);
     }
-    // 13.
     if (!backupEngine) {
         if (IsVideoCourse()) {
             videoForm().show(this);
@@ -245,21 +237,20 @@ void Form1::ModeSelect() {
         }
     }
 
-    // 14.
     CloseTimer();
     wnp = 0;
     wnt = 0;
     for (int notice : {19, 29, 28}) {
         Picture7(notice).setVisible(false);
     }
-    // 15. The cue panel back to its first size and labels.
+    // The cue panel back to its first size and labels.
     WordCuePicture.setWidth(1935 * r);
-    SetOrderWidthPlaceholder(*this);
+    SetOrderWidth();
     Shape1.setWidth(WordCuePicture.width());
     ModeShape(17).setWidth(WordCuePicture.width() - 45 * r);
-    SetCueStartPlaceholder(*this);
+    SetCueStart();
     Picture7(17).setVisible(false);
-    // 16. The first row of the full text in lesson order.
+    // The first row of the full text in lesson order.
     if (equalsOrUnevaluable(om, 1)) {
         platform::forms::Image& voice = AllVoiceImage(1);
         const platform::forms::Label& first = AllWordTextLabel(1);
@@ -268,7 +259,7 @@ void Form1::ModeSelect() {
         SenNumLabel(1).setTop(voice.top() - 15 * r);
         SenNumLabel(1).setLeft(SenNumLabel(0).left() - 75 * r);
     }
-    // 17. The test score strip of the two scored typing tests.
+    // The test score strip of the two scored typing tests.
     const bool scored = (mode == 4 && equalsOrUnevaluable(WriteTestMode, 1)) ||
                         (mode == 11 && form2().BackTestSet(1).isChecked());
     if (scored) {
@@ -279,18 +270,16 @@ void Form1::ModeSelect() {
     } else {
         Picture7(27).setVisible(false);
     }
-    // 18.
     if (CurrentBook != QStringLiteral("我的笔记本")) {
-        VideoCourseLayoutPlaceholder(*this);
+        VideoCourseLayout();
     } else if (equalsOrUnevaluable(ViewMode, 1)) {
-        SetNoteTreeViewPlaceholder(*this);
+        SetNoteTreeView();
     }
-    // 19.
     for (int hint : {26, 43, 49}) {
         Picture7(hint).setVisible(false);
     }
-    SetWriteSenWordsPlaceholder(*this);
-    // 20. The video tab, or the strip's end piece in its place.
+    SetWriteSenWords();
+    // The video tab, or the strip's end piece in its place.
     if (IsVideoCourse()) {
         TabImage(5).setVisible(true);
         Label1(44).setVisible(true);
@@ -302,24 +291,21 @@ void Form1::ModeSelect() {
         IconImage(20).setVisible(true);
         Image1.setWidth(IconImage(20).left());
     }
-    // 21.
-    SetMovieSizePlaceholder(*this);
+    SetMovieSize();
     ModeShape(31).setVisible(false);
-    CloseVideoPlaceholder(*this);
-    // 22-23.
+    CloseVideo();
     if (mode == 6) {
         WordLemma = Label1(142).caption();
-        SetWordLevelPlaceholder(*this);
+        SetWordLevel();
         RichTextBox5.setHeight(VoiceModePicture.height() - RichTextBox5.top() - 590 * r);
-        SetCnTopPlaceholder(*this);
+        SetCnTop();
     }
     if (mode == 9) {
         WordLemma = Label1(142).caption();
-        SetWordLevelPlaceholder(*this);
+        SetWordLevel();
     }
-    // 24.
-    KeyReturnPlaceholder(*this);
-    // 25. The score strip under the sentence's Chinese line.
+    KeyReturn();
+    // The score strip under the sentence's Chinese line.
     float offset = 0;
     if (mode == 4) {
         offset = Picture7(5).isVisible() ? 590 : 210;
@@ -328,19 +314,15 @@ void Form1::ModeSelect() {
     }
     Picture7(27).setTop(SenChineseLabel.top() + SenChineseLabel.height() + SenModePicture.top() +
                         offset * r);
-    // 26.
     hideIfMade<Form26>();
-    // 27.
     if (mode == 4) {
         Timer25(48).setEnabled(true);
     }
-    // 28.
     if (mode == 11 && Picture7(24).isVisible()) {
         BackLayoutIndex = QString();
-        SetBackXYPlaceholder(*this);
-        SetBackLevelPlaceholder(*this);
+        SetBackXY();
+        SetBackLevel();
     }
-    // 29.
     SetNumForm();
 }
 

@@ -26,10 +26,9 @@ SecondRecorder& Form1::secondRecorder() {
 }
 
 void Form1::RecordCommand_Click() {
-    // 1.
     RecordCommand.setVisible(false);
     RecordStopCommand.setVisible(true);
-    // 2-3. The sentence player is not touched: a sentence that plays goes on.
+    // The sentence player is not touched: a sentence that plays goes on.
     if (recordingEngine1(RecordMode)) {
         MMControl1.setNotify(false);
         MMControl1.setWait(true);
@@ -46,7 +45,6 @@ void Form1::RecordCommand_Click() {
 }
 
 void Form1::RecordStopCommand_Click() {
-    // 1-2.
     RecordCommand.setVisible(true);
     RecordStopCommand.setVisible(false);
     if (recordingEngine1(RecordMode)) {
@@ -54,10 +52,9 @@ void Form1::RecordStopCommand_Click() {
     } else {
         secondRecorder().cmdStop_Click();
     }
-    // 3. The lesson sound stops too, with every pending after-read timer.
+    // The lesson sound stops too, with every pending after-read timer.
     ReadTimer.setEnabled(false);
     VoicePause();
-    // 4.
     UserVoiceCommand.setEnabled(true);
 }
 

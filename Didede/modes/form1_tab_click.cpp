@@ -5,10 +5,7 @@
 // the mode. The design of the controls this block adds is here too.
 #include <cmath>
 
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
-#include "Didede/modes/form1_modes_placeholders.h"
-#include "Didede/startup/form1_startup_placeholders.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
 
@@ -79,21 +76,6 @@ void Form1::DesignLessonNavControls() {
     MiniModePicture.setVisible(false);
 
     // --- Events ---
-    TabImage.onClick([this](int index) { TabImage_Click(index); });
-    // A tab's caption passes its clicks to its tab image, so the whole tab answers.
-    Label1.onClick([this](int index) {
-        for (const TabCaption& caption : kTabCaptions) {
-            if (caption.label != index) {
-                continue;
-            }
-            int tab = caption.tab;
-            if (tab == 0) {
-                tab = TabImage(4).isVisible() ? 4 : TabImage(11).isVisible() ? 11 : 7;
-            }
-            TabImage_Click(tab);
-            return;
-        }
-    });
     UpCommand.onClick([this] { UpCommand_Click(); });
     TextModePicture.onMouseMove([this](int, int, float, float) { TextModePicture_MouseMove(); });
     TextPicture.onClick([this] { TextPicture_Click(); });
@@ -113,16 +95,14 @@ void Form1::MoveTabMarker(int tab) {
 
 void Form1::TabImage_Click(int index) {
     const float r = DpiRatio;
-    // 1-2.
     ModeIndex = index;
     TabModeIndex = ModeIndex;
     NoteReadSen = index != 9;
-    // 3.
     MoveTabMarker(index);
-    // 4. The mode selection may put another mode in force; the steps after it test the tab.
+    // The mode selection may put another mode in force; the steps after it test the tab.
     ModeSelect();
     SetFoc();
-    // 5-6. The player stops, whatever was running.
+    // The player stops, whatever was running.
     CurrentReadCount = 0;
     for (platform::forms::Timer* timer :
          {&Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer9, &Timer10, &Timer12}) {
@@ -133,54 +113,50 @@ void Form1::TabImage_Click(int index) {
     ReadTimer.setEnabled(false);
     VideoTimer.setEnabled(false);
     VoicePause();
-    // 7. The dictation test starts its hints at the word being written.
+    // The dictation test starts its hints at the word being written.
     if (equalsOrUnevaluable(ModeIndex, 4)) {
-        SetCueStartPlaceholder(*this);
+        SetCueStart();
         CueWordIndex = WriteWordIndex;
         SenWordIndex = CueWordIndex;
-        GetWordTokenPlaceholder(*this);
+        GetWordToken();
         CurrentWord = WordLemma;
     }
-    // 8-9. The word modes.
+    // The word modes.
     if (index == 9) {
         ski = false;
         Picture7(59).setVisible(false);
-        IntoWordModePlaceholder(*this);
+        IntoWordMode();
     }
     if (index == 6) {
         Picture7(63).setVisible(false);
         ski = false;
-        IntoRecordPlaceholder(*this);
+        IntoRecord();
     }
-    // 10. The sentence note typed in one view follows into the other.
+    // The sentence note typed in one view follows into the other.
     if (index == 1) {
         AllNoteText.setText(SenNoteText.text());
     } else if (index == 2) {
         SenNoteText.setText(AllNoteText.text());
     }
-    // 11.
     NoneNotePicture.setVisible(equalsOrUnevaluable(SenChineseCheck, 1) &&
                                SenNoteText.text().isEmpty());
-    // 12.
-    sckPlaceholder(*this);
-    // 13.
+    sck();
     if (index == 7) {
         WriteText.setHeight(WriteModePicture.height() - WriteText.top() - 780 * r);
     }
-    // 14. Sentence recall fills its answer options a moment later.
+    // Sentence recall fills its answer options a moment later.
     if (index == 8) {
         Timer25(52).setEnabled(true);
     }
-    // 15.
     SetFoc();
 }
 
 void Form1::GoAll() {
     const float r = DpiRatio;
-    // 1. Only from the word-detail view, and not while a video is being written.
+    // Only from the word-detail view, and not while a video is being written.
     if (Picture7(63).isVisible() && !VideoWrite) {
         if (equalsOrUnevaluable(TabModeIndex, 12)) {
-            // 2. The user had chosen the mini window: the window becomes its strip.
+            // The user had chosen the mini window: the window becomes its strip.
             MiniModePicture.move(0, 0);
             setWidth(MiniModePicture.width());
             setHeight(MiniModePicture.height());
@@ -191,14 +167,13 @@ void Form1::GoAll() {
             // The size was set while the window was still in the old mode, whose least width
             // kept it wide; the strip's width holds once the mode is the mini window.
             setWidth(MiniModePicture.width());
-            SetMiniModePlaceholder(*this);
+            SetMiniMode();
             MiniModePicture.setVisible(true);
             MiniModePicture.zOrder(0);
             form15().hide();
             SenPlayCommand_Click();
             setTopmost(true);
         } else {
-            // 3.
             ModeIndex = TabModeIndex;
             ModeSelect();
             const double mode = ModeIndex.toVal();
@@ -206,24 +181,22 @@ void Form1::GoAll() {
             if (mode == tab && tab >= 1 && tab <= 13 && tab != 12) {
                 MoveTabMarker(tab);
             }
-            sckPlaceholder(*this);
+            sck();
             SetFoc();
         }
     }
-    // 4.
     WordEditMode = false;
     VideoWrite = false;
 }
 
 void Form1::UpCommand_Click() {
     const float r = DpiRatio;
-    // 1.
     if (MainPicture.top() <= -500 * r) {
         MainPicture.setTop(MainPicture.top() + 500 * r);
     } else {
         MainPicture.setTop(0);
     }
-    // 2. A canvas no taller than its viewport cannot scroll: the thumb stays at the top.
+    // A canvas no taller than its viewport cannot scroll: the thumb stays at the top.
     const float track = DownCommand.top() - UpCommand.top() - MoveImage.height() - 255 * r;
     const float span = MainPicture.height() - TextPicture.height();
     int percent = 0;
@@ -231,7 +204,6 @@ void Form1::UpCommand_Click() {
         percent = static_cast<int>(std::floor(-MainPicture.top() / span * 100));
     }
     MoveImage.setTop(percent * track / 100 + 255 * r);
-    // 3.
     SetFoc();
     SetNumForm();
 }
@@ -252,7 +224,7 @@ void Form1::TextModePicture_MouseMove() {
 }
 
 void Form1::TextPicture_Click() {
-    HideWordCardPlaceholder(*this);
+    HideWordCard();
     SetFoc();
     WordEditMode = false;
 }
@@ -279,19 +251,35 @@ void Form1::TextPicture_MouseDown(int button) {
 }
 
 void Form1::VideoModePicture_Click() {
-    HideWordCardPlaceholder(*this);
+    HideWordCard();
 }
 
 void Form1::VideoModePicture_MouseMove() {
     Picture7(36).setVisible(false);
     if (!WordEditMode) {
-        HideWordCardPlaceholder(*this);
+        HideWordCard();
     }
 }
 
 void Form1::VoiceChineseTextLabel_Click() {
     Label1(151).setVisible(true);
     VoiceChineseTextLabel.setVisible(false);
+}
+
+// A tab's caption passes its clicks to its tab image, so the whole tab answers. Other members of
+// Label1 answer no click yet.
+void Form1::Label1_Click(int Index) {
+    for (const TabCaption& caption : kTabCaptions) {
+        if (caption.label != Index) {
+            continue;
+        }
+        int tab = caption.tab;
+        if (tab == 0) {
+            tab = TabImage(4).isVisible() ? 4 : TabImage(11).isVisible() ? 11 : 7;
+        }
+        TabImage_Click(tab);
+        return;
+    }
 }
 
 }  // namespace Didede

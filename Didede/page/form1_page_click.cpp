@@ -5,11 +5,7 @@
 // the page outside the regions closes the popup and the other hover panels.
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/dictionary/word_picture_form.h"
-#include "Didede/lessons/form1_opening_placeholders.h"
 #include "Didede/lessons/lesson_record.h"
-#include "Didede/modes/form1_modes_placeholders.h"
-#include "Didede/page/form1_page_placeholders.h"
-#include "Didede/startup/form1_startup_placeholders.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
 #include "platform/forms/dialogs.h"
@@ -35,7 +31,7 @@ bool above(const Variant& value, double limit) {
 
 void Form1::MarkSentenceOfLabel(int k) {
     const int labels = static_cast<int>(AllWordCount.toVal());
-    // 1. No other sentence stays underlined.
+    // No other sentence stays underlined.
     for (int i = 1; i <= labels; ++i) {
         AllWordLine(i).setVisible(false);
         PictureClickLine(i).setVisible(false);
@@ -46,7 +42,7 @@ void Form1::MarkSentenceOfLabel(int k) {
             PictureClickLine(i).setVisible(true);
         }
     };
-    // 2. Forward to the sentence's boundary label, which is underlined in the full text too.
+    // Forward to the sentence's boundary label, which is underlined in the full text too.
     int i = k;
     for (; i <= labels; ++i) {
         mark(i);
@@ -54,7 +50,7 @@ void Form1::MarkSentenceOfLabel(int k) {
             break;
         }
     }
-    // 3. The sentence number: the boundary labels up to and including its own.
+    // The sentence number: the boundary labels up to and including its own.
     int sentence = 0;
     int count = 1;
     for (; count <= i; ++count) {
@@ -64,7 +60,7 @@ void Form1::MarkSentenceOfLabel(int k) {
     }
     f = sentence;
     SenEndCount = count;
-    // 4. Backward to the boundary label of the sentence before (0 for the first sentence).
+    // Backward to the boundary label of the sentence before (0 for the first sentence).
     for (i = k; i >= 1; --i) {
         mark(i);
         if (startsSentenceEnd(AllWordTextLabel(i))) {
@@ -112,17 +108,17 @@ void Form1::PictureClickLabel_MouseUp(int index, int button, int, float, float) 
             ReadTimer.setEnabled(true);
             CloseTimer();
             wordPictureForm().hide();
-            SetAllKeySenPlaceholder(*this);
+            SetAllKeySen();
             // Shift: into the notebook; inside the notebook out of it, but not from the view of
             // key sentences only.
             if (MarkWordFlag) {
                 if (CurrentBook != QString::fromUtf16(catalogue::kNotebookCourse)) {
-                    SetNotePlaceholder(*this);
+                    SetNote();
                 } else if (equalsOrUnevaluable(ShowLessonMode, 1)) {
                     platform::forms::MsgBox(QStringLiteral("请切换回“显示全文”模式再删除"),
                                             platform::forms::vbInformation, QStringLiteral("提示"));
                 } else {
-                    ToDelPlaceholder(*this);
+                    ToDel();
                 }
             }
         }
@@ -136,20 +132,20 @@ void Form1::PictureClickLabel_MouseUp(int index, int button, int, float, float) 
             MarkSentenceOfLabel(index);
             ShowSentence();
             SenWordIndex = index - AllWordIndex.toVal();
-            GetWordTokenPlaceholder(*this);
-            SetAllKeyWordPlaceholder(*this);
+            GetWordToken();
+            SetAllKeyWord();
             ClickWordIndex = SenWordIndex;
-            GetWordPlaceholder(*this);
+            GetWord();
             ReadTimer.setEnabled(false);
             // The token read again, after any change of its new-word mark.
             SenWordIndex = index - AllWordIndex.toVal();
-            GetWordTokenPlaceholder(*this);
+            GetWordToken();
             CurrentWord = WordLemma;
-            FindCurrentWordPlaceholder(*this);
-            WordPictureSetPlaceholder(*this);
-            ShowWordPicturePlaceholder(*this);
-            ReadWordPlaceholder(*this);
-            SetWordButtonsPlaceholder(*this);
+            FindCurrentWord();
+            WordPictureSet();
+            ShowWordPicture();
+            ReadWord();
+            SetWordButtons();
             // An untimed sentence of a self-built course has no start to stand at.
             const bool untimed =
                 CurrentBook.contains(QStringLiteral("自建")) &&
@@ -176,10 +172,9 @@ void Form1::PictureClickLabel_DblClick(int index) {
     const int labels = static_cast<int>(AllWordCount.toVal());
     platform::forms::PictureBox& popup = Picture7(97);
     platform::forms::Label& text = Label1(411);
-    // 1.
     popup.setVisible(true);
     text.setCaption(ChineseTextLabel(static_cast<int>(f.toVal())).caption());
-    // 2-3. From the sentence's first word (the second label when the first is punctuation, such
+    // From the sentence's first word (the second label when the first is punctuation, such
     // as an opening quotation mark).
     int b0 = index;
     for (; b0 >= 1; --b0) {
@@ -190,7 +185,7 @@ void Form1::PictureClickLabel_DblClick(int index) {
     b0 = std::max(b0, 0);
     popup.setLeft(PictureClickLabel(b0 + 1).isVisible() ? PictureClickLabel(b0 + 1).left()
                                                         : PictureClickLabel(b0 + 2).left());
-    // 4. Under the sentence's last word (the label before a closing punctuation token).
+    // Under the sentence's last word (the label before a closing punctuation token).
     int b1 = index;
     for (; b1 <= labels; ++b1) {
         if (startsSentenceEnd(AllWordTextLabel(b1))) {
@@ -201,7 +196,7 @@ void Form1::PictureClickLabel_DblClick(int index) {
                                              ? PictureClickLabel(b1 - 1)
                                              : PictureClickLabel(b1 - 2);
     popup.setTop(last.top() + last.height() + 30 * r);
-    // 5. The Chinese on one line, or wrapped at the text row width into as many lines as it
+    // The Chinese on one line, or wrapped at the text row width into as many lines as it
     // needs. A row width of 0 or less keeps the one line.
     text.setWordWrap(false);
     text.setAutoSize(true);
@@ -215,10 +210,9 @@ void Form1::PictureClickLabel_DblClick(int index) {
         text.setHeight(static_cast<float>((lines.value_or(0) + 1) * lineHeight));
         text.setWidth(static_cast<float>(row));
     }
-    // 6.
     popup.setWidth(text.width() + 150 * r);
     popup.setHeight(text.height() + 90 * r);
-    // 7. Kept inside the page on the right.
+    // Kept inside the page on the right.
     if (popup.left() + popup.width() > Picture2.width()) {
         popup.setLeft(Picture2.width() - popup.width() - 485 * r);
     }
@@ -226,7 +220,7 @@ void Form1::PictureClickLabel_DblClick(int index) {
 
 void Form1::Picture2_MouseMove(int, int, float, float) {
     Picture7(97).setVisible(false);
-    KeyReturnPlaceholder(*this);
+    KeyReturn();
     ViewMode = 1;
     HoverRowIndex = 0;
     if (!MenuWordSen) {

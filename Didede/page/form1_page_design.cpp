@@ -98,10 +98,6 @@ void Form1::DesignPageControls() {
     }
     member(IconImage, 78).setVisible(false);
 
-    PictureClickLabel.onMouseUp([this](int index, int button, int shift, float x, float y) {
-        PictureClickLabel_MouseUp(index, button, shift, x, y);
-    });
-    PictureClickLabel.onDblClick([this](int index) { PictureClickLabel_DblClick(index); });
     Picture2.onMouseMove([this](int button, int shift, float x, float y) {
         Picture2_MouseMove(button, shift, x, y);
     });

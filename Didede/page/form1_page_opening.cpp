@@ -30,7 +30,7 @@ void Form1::ShowPageRegionsAndScore() {
     const bool clickRead = CurrentBook.contains(QStringLiteral("点读版"));
     const int labels = static_cast<int>(AllWordCount.toVal());
 
-    // 1. The page regions: every created one hidden (also those left from a longer lesson), then
+    // The page regions: every created one hidden (also those left from a longer lesson), then
     // the words of this lesson shown.
     if (clickRead) {
         const int created = AllWordTextLabel.ubound();
@@ -43,7 +43,7 @@ void Form1::ShowPageRegionsAndScore() {
         }
     }
 
-    // 2. The current sentence underlined: from the label before its end label back to the end
+    // The current sentence underlined: from the label before its end label back to the end
     // label of the sentence before, which is included. SenWordOffset is left at the labels before
     // the sentence.
     const int current = static_cast<int>(f.toVal());
@@ -66,7 +66,7 @@ void Form1::ShowPageRegionsAndScore() {
         break;
     }
 
-    // 3. The page image at the current zoom; a file that does not load leaves the old picture, no
+    // The page image at the current zoom; a file that does not load leaves the old picture, no
     // file at all leaves a dot.
     if (clickRead) {
         const QString image = QStringLiteral("\\Image\\") + CurrentBook + QLatin1Char('\\') +
@@ -84,12 +84,12 @@ void Form1::ShowPageRegionsAndScore() {
         cvl();
     }
 
-    // 4. The full-text underlines draw above the words.
+    // The full-text underlines draw above the words.
     for (int k = 1; k <= labels; ++k) {
         AllWordLine(k).zOrder(0);
     }
 
-    // 5. The lesson's dictation score, three digits. A lesson without dictated sentences has no
+    // The lesson's dictation score, three digits. A lesson without dictated sentences has no
     // quotient: it shows a zero score, not the score of the lesson opened before.
     Label1(316).setCaption(QStringLiteral("0"));
     const std::optional<qint64> score = platform::runtime::intDiv(

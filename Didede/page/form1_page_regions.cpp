@@ -73,7 +73,7 @@ void Form1::PlacePageRegion(int k, const QString& token) {
     }
     const Four rect = fourNumbers(pageRectField_);
 
-    // 1. The region reset. A rectangle without width or height leaves the size the label takes
+    // The region reset. A rectangle without width or height leaves the size the label takes
     // for the word's surface text and a blank in the template's font.
     if (rect.c == 0 || rect.d == 0) {
         const int cut = token.indexOf(QLatin1Char('$'));
@@ -91,7 +91,7 @@ void Form1::PlacePageRegion(int k, const QString& token) {
     line.setY1(15);
     line.setY2(15);
 
-    // 2. The rectangle, each number only when it is not 0; the region reaches 30 twips beyond the
+    // The rectangle, each number only when it is not 0; the region reaches 30 twips beyond the
     // word's right edge.
     if (rect.a != 0) {
         region.setLeft(static_cast<float>(z * rect.a));
@@ -106,7 +106,7 @@ void Form1::PlacePageRegion(int k, const QString& token) {
         region.setHeight(static_cast<float>(z * rect.d));
     }
 
-    // 3. The underline: along the region's lower edge, or where its field says.
+    // The underline: along the region's lower edge, or where its field says.
     if (isDefaultUnderline(pageLineField_)) {
         const float y = region.top() + region.height() - 15 * d;
         line.setX1(region.left());

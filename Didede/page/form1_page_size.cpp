@@ -3,7 +3,6 @@
 // the box in its viewport; cvl sizes the page panel after the covered-text panel; vdm puts the
 // courseware icons beside the last region of their sentence. Courses whose name lacks "点读版"
 // have no page: all three leave them alone.
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/forms/picture_file.h"
@@ -39,39 +38,34 @@ constexpr float kPageHeight = 9450;
 }  // namespace
 
 void Form1::SetPictureSize() {
-    // 1.
     if (!isClickRead(CurrentBook)) {
         return;
     }
-    // 2. The probe: a page of zoom "0.9" that cannot be loaded ends the routine before anything
+    // The probe: a page of zoom "0.9" that cannot be loaded ends the routine before anything
     // changes (no message, the lesson is not reopened).
     const QString probe = pageImagePath(CurrentBook, QStringLiteral("0.9"), LessonIndex.toText());
     const QString probeFile = probe.isEmpty() ? QString() : platform::files::resolve(probe);
     if (!platform::forms::pictureFileSize(probeFile, kLargestPage)) {
         return;
     }
-    // 3.
     PictureZoomIndex = QStringLiteral("0.9");
-    // 4. Each product in single precision: the ratio first, then the zoom.
+    // Each product in single precision: the ratio first, then the zoom.
     const double zoom = PictureZoomIndex.toVal();
     const float width = static_cast<float>(static_cast<float>(kPageWidth * DpiRatio) * zoom);
     const float height = static_cast<float>(static_cast<float>(kPageHeight * DpiRatio) * zoom);
     Picture2.move(0, 0, width, height);
-    // 5. The lesson read again: the regions follow the zoom.
+    // The lesson read again: the regions follow the zoom.
     msx();
-    // 6.
     if (ShowLessonMode.toVal() == 1) {
-        ShowKeySenPlaceholder(*this);
+        ShowKeySen();
     }
-    // 7.
     const QString page =
         pageImagePath(CurrentBook, PictureZoomIndex.toText(), LessonIndex.toText());
     if (!page.isEmpty()) {
         Picture2.loadPicture(platform::files::resolve(page));
     }
-    // 8.
     cvl();
-    // 9. Centred, without clamping: a viewport smaller than the page cuts it equally on both
+    // Centred, without clamping: a viewport smaller than the page cuts it equally on both
     // sides.
     platform::forms::PictureBox& viewport = Picture7(92);
     Picture2.setLeft(viewport.width() / 2 - Picture2.width() / 2);

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "Didede/dictionary/word_picture_form.h"
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sound/speech_window.h"
 #include "Didede/state/form1.h"
@@ -182,12 +181,12 @@ void Form1::Timer10_Timer() {
 }
 
 void Form1::SenAutoRead() {
-    // 1. Only when the learner asked for it and the series has just ended.
+    // Only when the learner asked for it and the series has just ended.
     if (!platform::runtime::isEqual(PlayMode, 1).value_or(false) ||
         !countReached(*this, SenReadCount)) {
         return;
     }
-    // 2-3. By the position itself, not by the next button.
+    // By the position itself, not by the next button.
     const double count = sentenceCount(*this);
     const double order = om.toVal();
     if (order == 1) {
@@ -206,14 +205,14 @@ void Form1::SenAutoRead() {
 }
 
 void Form1::AllNextSen() {
-    // 1. The gate: continuous play on, the last action on the lesson text, the series ended.
+    // The gate: continuous play on, the last action on the lesson text, the series ended.
     const bool gate = TM24.toText() == QStringLiteral("1") &&
                       platform::runtime::isEqual(SeeMode, 1).value_or(false) &&
                       countReached(*this, AllReadCount);
     const double count = sentenceCount(*this);
     const double order = om.toVal();
     if (gate && count >= 1 && order == 1) {
-        // 2. Lesson order.
+        // Lesson order.
         Picture7(16).setVisible(false);
         f = f.toVal() + 1;
         if (f.toVal() <= count) {
@@ -223,7 +222,7 @@ void Form1::AllNextSen() {
             continuousPlayEnd(*this);
         }
     } else if (gate && order > 1) {
-        // 3. A sorted order; a List4 shorter than the lesson ends at its last item.
+        // A sorted order; a List4 shorter than the lesson ends at its last item.
         const int last = static_cast<int>(std::min<double>(count, List4.listCount())) - 1;
         if (last >= 0) {
             Picture7(16).setVisible(false);
@@ -237,7 +236,7 @@ void Form1::AllNextSen() {
             }
         }
     }
-    // 5. On every call, whether or not the sentence changed.
+    // On every call, whether or not the sentence changed.
     followScroll(*this);
 }
 

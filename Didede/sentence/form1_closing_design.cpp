@@ -151,11 +151,6 @@ void Form1::DesignSentenceClosingControls() {
         IconImage(28).setContainer(&SenModePicture);
         IconImage(28).setVisible(false);
     }
-
-    // The last-sentence hint shows for 1500 ms; the dictation's word box becomes the current word
-    // 300 ms after a sentence change.
-    Timer25(7).setInterval(1500);
-    Timer25(9).setInterval(300);
 }
 
 }  // namespace Didede

@@ -40,7 +40,7 @@ void Form1::CommandCaption() {
 }
 
 void Form1::SetCurrentNext() {
-    // 1. At the last word the end buttons stand in for the next-word buttons.
+    // At the last word the end buttons stand in for the next-word buttons.
     if (Command1.isEnabled()) {
         Command6.setVisible(false);
         VoiceModeCommand(0).setVisible(false);
@@ -50,7 +50,7 @@ void Form1::SetCurrentNext() {
         Command6.setVisible(true);
         VoiceModeCommand(0).setVisible(true);
     }
-    // 2. At the first word the look-alikes stand in for the previous-word button.
+    // At the first word the look-alikes stand in for the previous-word button.
     if (Command5.isEnabled()) {
         Command5.setVisible(true);
         Command7(3).setVisible(false);

@@ -7,7 +7,7 @@
 namespace Didede {
 
 void Form1::SetFoc() {
-    // 1. Only a window in its normal state takes the focus; a control that cannot take it (hidden,
+    // Only a window in its normal state takes the focus; a control that cannot take it (hidden,
     // disabled) is passed over. Modes 8, 10 and 12 keep the keyboard where it is.
     if (windowState() == 0) {
         platform::forms::Control* target = nullptr;
@@ -50,7 +50,7 @@ void Form1::SetFoc() {
         }
     }
 
-    // 2. The hint window in every window state: white and framed over the light panels of modes 8
+    // The hint window in every window state: white and framed over the light panels of modes 8
     // and 11, otherwise on the text background.
     Form26& hint = form26();
     const int mode = static_cast<int>(ModeIndex.toVal());

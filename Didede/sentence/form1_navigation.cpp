@@ -5,8 +5,6 @@
 // at its place answers with the first-sentence notice; at the last position a first-sentence /
 // next-lesson button stands in place of the next button.
 #include "Didede/menus/form2.h"
-#include "Didede/modes/form1_modes_placeholders.h"
-#include "Didede/sentence/form1_sentence_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
 

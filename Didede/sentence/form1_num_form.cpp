@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
@@ -24,7 +23,7 @@ void Form1::SetNumForm() {
     Form2& menus = form2();
     Form32& strip = form32();
 
-    // 1. The counts are switched off.
+    // The counts are switched off.
     if (menus.ShowNumForm.caption() != QStringLiteral("隐藏句子学习次数")) {
         strip.hide();
         return;
@@ -48,7 +47,7 @@ void Form1::SetNumForm() {
     const int current = static_cast<int>(f.toVal());
     if (modeIsWhole &&
         (mode == 2 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11)) {
-        // 2. After the last word of the sentence line (the template when it has no words).
+        // After the last word of the sentence line (the template when it has no words).
         const platform::forms::Label& last = SenWordLabel(static_cast<int>(SenWordCount.toVal()));
         const float base = left() + SenModePicture.left() + last.left() + last.width();
         const bool blank = endsWithBlank(last.caption());
@@ -64,7 +63,7 @@ void Form1::SetNumForm() {
         return;
     }
     if (modeIsWhole && mode == 1 && menus.ShowNumForm.isEnabled()) {
-        // 3. Beside the note icon of the sentence's row in the full text.
+        // Beside the note icon of the sentence's row in the full text.
         const platform::forms::Image& note = NoteImage(current);
         const float x =
             left() + AllWordModePicture.left() + note.left() + (note.isVisible() ? 210 : 105) * r;
@@ -76,7 +75,7 @@ void Form1::SetNumForm() {
         return;
     }
     if (modeIsWhole && mode == 3) {
-        // 4. After the typing box of the sentence's row in the covered text.
+        // After the typing box of the sentence's row in the covered text.
         const platform::forms::TextBox& box = Text2(current);
         const float x = left() + AllWordModePicture.left() + box.left() + box.width() + 60 * r;
         const float y = top() + AllWordModePicture.top() + TextPicture.top() + MainPicture.top() +
@@ -86,7 +85,7 @@ void Form1::SetNumForm() {
         return;
     }
     if (modeIsWhole && mode == 7) {
-        // 5. Just right of the free-spelling sentence box, a little below its top edge.
+        // Just right of the free-spelling sentence box, a little below its top edge.
         const float x =
             left() + SenModePicture.left() + RichTextBox2.left() + RichTextBox2.width() - 15 * r;
         const float y = top() + SenModePicture.top() + RichTextBox2.top() + 60 * r;
@@ -101,7 +100,7 @@ void Form1::SetNumForm() {
 void Form1::SetFocusTimer_Timer() {
     SetFocusTimer.setEnabled(false);
     SetFoc();
-    SetMovieSizePlaceholder(*this);
+    SetMovieSize();
     SetNumForm();
     // The full-text tip covers the place of the strip.
     if (Picture7(16).isVisible()) {

@@ -2,10 +2,7 @@
 // sentence's working state, whichever mode is shown, so a panel switched to later shows the new
 // sentence afresh. Only the video window, Timer19 and Timer25(9) depend on the mode. The
 // navigation pieces run between these stretches (ShowSentence gives the order).
-#include "Didede/lessons/form1_opening_placeholders.h"
 #include "Didede/menus/form2.h"
-#include "Didede/modes/form1_modes_placeholders.h"
-#include "Didede/sentence/form1_sentence_placeholders.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
@@ -42,10 +39,10 @@ void Form1::ResetPanelsBeforeWordButtons() {
 
     // Ordering and reverse dictation start again from their first open slot and blank.
     OrderSlotIndex = 0;
-    SentenceOrderDonePlaceholder(*this);
+    SentenceOrderDone();
     OrderWrongCount = 0;
     BackIndex = 0;
-    FindNextBackPlaceholder(*this);
+    FindNextBack();
     Picture7(1).setVisible(false);
     const int tiles = static_cast<int>(TestWordCount.toVal());
     for (int i = 1; i <= tiles; ++i) {
@@ -60,10 +57,10 @@ void Form1::ResetPanelsBeforeWordButtons() {
     BackRevealCount = 0;
 
     // The dictation's completion notice reads the next button's state set just before.
-    SetWritePicturePlaceholder(*this);
+    SetWritePicture();
     Picture7(2).setWidth(Label1(64).width() + 180 * r);
     ModeShape(14).setWidth(Picture7(2).width());
-    SetMiniModePlaceholder(*this);
+    SetMiniMode();
 
     // The pause item and the A-B repeat idle: the next press takes a new start point.
     form2().MiniPause.setCaption(QStringLiteral("暂停"));

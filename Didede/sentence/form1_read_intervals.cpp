@@ -1,8 +1,8 @@
-// The after-read intervals, step 11 of the current-sentence routine: the length of the sentence
-// into ReadInterval, then for each of the nine study modes with an after-read timer the Interval
-// its code gives and the tick of the code's item in the mode's interval menu. The sentence-length
-// codes depend on the sentence, so every call works them out again; no timer is started or
-// stopped here.
+// The after-read intervals, set near the end of the current-sentence routine: the length of the
+// sentence into ReadInterval, then for each of the nine study modes with an after-read timer the
+// Interval its code gives and the tick of the code's item in the mode's interval menu. The
+// sentence-length codes depend on the sentence, so every call works them out again; no timer is
+// started or stopped here.
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/read_intervals.h"
 #include "Didede/state/form1.h"
@@ -10,7 +10,7 @@
 namespace Didede {
 
 void Form1::SetReadIntervals() {
-    // 1, 2. The length in ms, capped at 20 s; times that are no numbers keep the last length.
+    // The length in ms, capped at 20 s; times that are no numbers keep the last length.
     const std::optional<double> start = S1.toNumber();
     const std::optional<double> end = S2.toNumber();
     if (start && end) {
@@ -19,7 +19,7 @@ void Form1::SetReadIntervals() {
     }
     const double length = ReadInterval.toVal();
 
-    // 3. Each mode's code, its timer and its menu; a code outside the table changes nothing, and
+    // Each mode's code, its timer and its menu; a code outside the table changes nothing, and
     // the other items of the menu keep their ticks.
     Form2& menus = form2();
     const struct {

@@ -2,8 +2,6 @@
 // filled, the merge previews, the last mode hooks and the per-sentence lists of the dictation
 // tests reset; then, last of all, the study bookkeeping. Showing a sentence, in any mode, marks it
 // studied and saves the lesson; its study count follows 10 ms later (Timer25(46)).
-#include "Didede/lessons/form1_opening_placeholders.h"
-#include "Didede/sentence/form1_sentence_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
 
@@ -14,33 +12,32 @@ using platform::runtime::equalsOrUnevaluable;
 void Form1::CloseSentenceSteps() {
     const float r = DpiRatio;
 
-    // 1-3. The word panel's counter follows word fill's; the notices under their texts.
+    // The word panel's counter follows word fill's; the notices under their texts.
     Label1(147).setCaption(Label1(49).caption());
     Picture7(5).setTop(SenChineseLabel.top() + SenChineseLabel.height() + 180 * r);
     Picture7(31).setTop(RichTextBox2.height() + WriteText.top() + 140 * r);
 
-    // 4-6.
     BuildMergedRecords();
 
-    // 7-12. The last mode hooks.
+    // The last mode hooks.
     if (equalsOrUnevaluable(ModeIndex, 5)) {
-        xdpPlaceholder(*this);
+        xdp();
     }
     ModeShape(31).setVisible(false);
-    OrderResPlaceholder(*this);
+    OrderRes();
     OrderAccuracy = 0;
     if (equalsOrUnevaluable(ModeIndex, 8)) {
-        ClickModeRestPlaceholder(*this);
+        ClickModeRest();
     }
     Picture7(57).setTop(ClickWordChineseLabel.top() + ClickWordChineseLabel.height() + 150 * r);
     Picture7(57).setVisible(false);
-    SetUseNumPlaceholder(*this);
+    SetUseNum();
 
-    // 14. No word written or found yet in the new sentence.
+    // No word written or found yet in the new sentence.
     Label1(89).setCaption(QStringLiteral("*"));
     Label1(153).setCaption(QStringLiteral("*"));
 
-    // 15. The score panel under the Chinese, below the completion notice while that shows.
+    // The score panel under the Chinese, below the completion notice while that shows.
     const bool dictation = equalsOrUnevaluable(ModeIndex, 4);
     const bool notice = dictation ? Picture7(5).isVisible() : Picture7(2).isVisible();
     const int k = dictation ? (notice ? 590 : 210) : (notice ? 1025 : 645);
@@ -54,7 +51,7 @@ void Form1::StudyBookkeeping() {
     StudySave();
     StudyWin();
     SetNumForm();
-    ChineseSelectPlaceholder(*this);
+    ChineseSelect();
 }
 
 }  // namespace Didede

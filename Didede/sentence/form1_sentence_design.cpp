@@ -182,22 +182,9 @@ void Form1::DesignSentenceControls() {
         row.lookAlike->setVisible(false);
         row.lessonEnd->setVisible(false);
     }
-    // A look-alike answers with the first-sentence notice. The arrays share one click handler,
-    // whose other members' clicks belong to their panels' own subsystems.
+    // A look-alike answers with the first-sentence notice (its array's click is wired with the
+    // other array events, Didede/state/form1_array_events.cpp).
     Command2.onClick([this] { LookAlikeBack_Click(); });
-    const std::pair<platform::forms::ControlArray<CommandButton>*, int> lookAlikes[] = {
-        {&WriteCommand, 9},
-        {&WriteModeCommand, 2},
-        {&ClickWordModeCommand, 1},
-        {&OrderModeCommand, 5},
-        {&BackModeCommand, 6}};
-    for (const auto& [array, lookAlike] : lookAlikes) {
-        array->onClick([this, lookAlike = lookAlike](int index) {
-            if (index == lookAlike) {
-                LookAlikeBack_Click();
-            }
-        });
-    }
     panelButton(VideoBackCommand, VideoModePicture, back, 300, kRow);
     // The video panel's read and pause buttons at one place (the pause shows while it plays), and
     // sentence browse's A-B repeat beside its read button.

@@ -6,7 +6,6 @@
 // area.
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/sentence/chinese_line_copies.h"
-#include "Didede/sentence/form1_sentence_placeholders.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form26.h"
 #include "platform/runtime/numbers.h"
@@ -51,7 +50,7 @@ void Form1::ShowSentenceMarks() {
     const float r = DpiRatio;
     const int current = static_cast<int>(f.toVal());
 
-    // 1. The place in the lesson, or in the chosen order, into the six counters.
+    // The place in the lesson, or in the chosen order, into the six counters.
     const QString place =
         equalsOrUnevaluable(om, 1) ? f.toText() : platform::runtime::cStr(List4Index.toVal() + 1);
     Label1(9).setCaption(place + QStringLiteral(" / ") + AllSenCount.toText());
@@ -59,10 +58,10 @@ void Form1::ShowSentenceMarks() {
         Label1(counter).setCaption(Label1(9).caption());
     }
 
-    // 2. The Chinese of sentence browse unless it is switched off.
+    // The Chinese of sentence browse unless it is switched off.
     SenChineseLabel.setVisible(!equalsOrUnevaluable(SenChineseCheck, 0));
 
-    // 3. The dictation starts with a full score and nothing counted; the word card goes.
+    // The dictation starts with a full score and nothing counted; the word card goes.
     WrongCountLabel.setCaption(QStringLiteral("0"));
     NextCueCountLabel.setCaption(QStringLiteral("0"));
     WordCueCountLabel.setCaption(QStringLiteral("0"));
@@ -71,10 +70,10 @@ void Form1::ShowSentenceMarks() {
         wordPictureForm().hide();
     }
 
-    // 4. The Chinese of the dictation and of recall, in the size of sentence browse's.
+    // The Chinese of the dictation and of recall, in the size of sentence browse's.
     copyChineseLineToDictationAndRecall(*this);
 
-    // 5. No underline of an earlier sentence stays (the arrays look only at the lines shown
+    // No underline of an earlier sentence stays (the arrays look only at the lines shown
     // since their last hiding). The hiding pass runs its counter through SenWordOffset, so a
     // sentence without a boundary label leaves it past the last label.
     const int labels = static_cast<int>(AllWordCount.toVal());
@@ -99,7 +98,7 @@ void Form1::ShowSentenceMarks() {
         SenWordOffset = std::max(j, 0);
     }
 
-    // 6. The dictation input back on the sentence's first word, the word-level hint beside it.
+    // The dictation input back on the sentence's first word, the word-level hint beside it.
     WriteWordIndex = 0;
     WriteWordText.setVisible(true);
     Form26& hint = form26();
@@ -110,9 +109,9 @@ void Form1::ShowSentenceMarks() {
         hint.show(this);
     }
 
-    // 7. The hooks; the view of modes 1 and 3 stays where the user left it.
+    // The hooks; the view of modes 1 and 3 stays where the user left it.
     SetFoc();
-    WriteSenEndPlaceholder(*this);
+    WriteSenEnd();
     if (platform::runtime::differsOrUnevaluable(ModeIndex, 3)) {
         SetPictureScroll();
     }
@@ -120,7 +119,7 @@ void Form1::ShowSentenceMarks() {
         AllSen();
     }
 
-    // 8. The video area under the control bar, the picture centred in it.
+    // The video area under the control bar, the picture centred in it.
     Picture8.setHeight(VideoModePicture.height() - Picture4.height() - 520 * r);
     const qint64 half = platform::runtime::intDiv(Picture8.height(), 2).value_or(0);
     const qint64 pictureHalf = platform::runtime::intDiv(Picture9.height(), 2).value_or(0);

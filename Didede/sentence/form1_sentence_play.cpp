@@ -74,7 +74,7 @@ void Form1::SenPlaySound() {
 }
 
 void Form1::SenPlayCommand_Click() {
-    // 1. An A-B repeat ends: the sentence's own times again, in the unit of the engine in use.
+    // An A-B repeat ends: the sentence's own times again, in the unit of the engine in use.
     if (ABReadCommand.caption() == QStringLiteral("A-B复读")) {
         const QString record = BasicLabel(static_cast<int>(f.toVal())).caption();
         const QString start = lessons::recordField(record, 2);
@@ -96,7 +96,7 @@ void Form1::SenPlayCommand_Click() {
         ABReadCommand.setCaption(QStringLiteral("A-B"));
         ABReadStep = 0;
     }
-    // 2-4. Played in every mode, whatever its read count.
+    // Played in every mode, whatever its read count.
     CurrentReadCount = 0;
     PlaySentence();
     CloseTimer();

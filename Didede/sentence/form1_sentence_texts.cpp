@@ -4,9 +4,6 @@
 // reset of the dictation, the marks of dictated sentences and the vertical layout of the panels,
 // whose long sentences wrap at a width taken from the window.
 #include "Didede/menus/form2.h"
-#include "Didede/modes/form1_modes_placeholders.h"
-#include "Didede/sentence/form1_sentence_placeholders.h"
-#include "Didede/startup/form1_startup_placeholders.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
 #include "platform/runtime/numbers.h"
@@ -49,7 +46,7 @@ void Form1::ShowSentenceTexts() {
     const float r = DpiRatio;
     Form2& menus = form2();
 
-    // 1. The texts of every panel.
+    // The texts of every panel.
     SenEnglishTextLabel.setCaption(EnglishTextLabel(current).caption());
     SetSenWords();
     SenChineseLabel.setCaption(ChineseTextLabel(current).caption());
@@ -60,9 +57,9 @@ void Form1::ShowSentenceTexts() {
     VoiceChineseTextLabel.setCaption(SenChineseLabel.caption());
     Label1(69).setCaption(SenChineseLabel.caption());
 
-    // 2. The English of free spelling, in clear or masked, and the menu item offering the other.
+    // The English of free spelling, in clear or masked, and the menu item offering the other.
     if (equalsOrUnevaluable(WriteEnglishCheck, 0)) {
-        SetWriteSenEnglishLabelPlaceholder(*this);
+        SetWriteSenEnglishLabel();
         menus.SetEnglishText.setCaption(QStringLiteral("显示英文"));
     } else {
         WriteSenEnglishLabel.setCaption(SenEnglishTextLabel.caption());
@@ -70,21 +67,21 @@ void Form1::ShowSentenceTexts() {
         menus.SetEnglishText.setCaption(QStringLiteral("隐藏英文"));
     }
 
-    // 3. The note, or the add-note prompt while the Chinese shows.
+    // The note, or the add-note prompt while the Chinese shows.
     SenNoteText.setText(platform::runtime::trim(S3.toText()));
     NoneNotePicture.setVisible(equalsOrUnevaluable(SenChineseCheck, 1) &&
                                SenNoteText.text().isEmpty());
     AllNoteText.setText(SenNoteText.text());
 
-    // 4. The dictation starts afresh, and the settings file restores this sentence next time.
+    // The dictation starts afresh, and the settings file restores this sentence next time.
     WriteWordText.setText(QString());
     LetterHintCount = 0;
     WordCuePicture.setVisible(false);
     CueStep = 0;
-    SetCueStartPlaceholder(*this);
+    SetCueStart();
     StartSenIndex = f;
 
-    // 5. The marks of sentences already dictated, in the two test modes only.
+    // The marks of sentences already dictated, in the two test modes only.
     const bool scored = !S4.toText().isEmpty();
     if (equalsOrUnevaluable(WriteTestMode, 1)) {
         Picture7(35).setVisible(scored);
@@ -93,7 +90,7 @@ void Form1::ShowSentenceTexts() {
         Picture7(42).setVisible(scored);
     }
 
-    // 6. The English wraps at the width of the text view, or of the video area in full screen.
+    // The English wraps at the width of the text view, or of the video area in full screen.
     const float lineWidthBase = menus.AllScreen.caption() == QStringLiteral("全屏播放")
                                     ? TextPicture.width()
                                     : Picture8.width();
@@ -103,11 +100,11 @@ void Form1::ShowSentenceTexts() {
     VoiceEnglishTextLabel.setHeight(SenEnglishTextLabel.height());
     VoiceEnglishTextLabel.setFontSize(SenEnglishTextLabel.fontSize());
 
-    // 7. The line width of free spelling.
+    // The line width of free spelling.
     WriteLineWidth = static_cast<double>(TextPicture.width() - 760 * r);
-    SetWriteSenWordsPlaceholder(*this);
+    SetWriteSenWords();
 
-    // 8. The clear English leaves the mask's font; the rich-text box lies over the label.
+    // The clear English leaves the mask's font; the rich-text box lies over the label.
     if (equalsOrUnevaluable(WriteEnglishCheck, 1) &&
         WriteSenEnglishLabel.fontName() == QStringLiteral("Times New Roman")) {
         WriteSenEnglishLabel.setFontName(QStringLiteral("Arial"));
@@ -118,7 +115,7 @@ void Form1::ShowSentenceTexts() {
     RichTextBox2.setHeight(WriteSenEnglishLabel.height());
     RichTextBox2.setWidth(WriteSenEnglishLabel.width() + 60 * r);
 
-    // 9. The rows of the panels, closer together in the YaHei font.
+    // The rows of the panels, closer together in the YaHei font.
     const bool yaHei = SenYaHei.toFlag().value_or(false);
     const int lastWord = static_cast<int>(SenWordCount.toVal());
     SenChineseLabel.setTop(bottom(SenWordLabel(lastWord)) + (yaHei ? 75 : 135) * r);
@@ -133,7 +130,7 @@ void Form1::ShowSentenceTexts() {
     NoneNotePicture.setTop(SenNoteText.top());
     Label1(2).setTop(SenNoteText.top());
     SenNoteCheckImage.setTop(Label1(2).top());
-    SetCnTopPlaceholder(*this);
+    SetCnTop();
     WriteSenChineseLabel.setTop(bottom(WriteSenEnglishLabel) + (yaHei ? 60 : 125) * r);
     SenNoteText.setHeight(SenModePicture.height() - SenNoteText.top() - 690 * r);
     WriteSenChineseLabel.setHeight(SenChineseLabel.height());

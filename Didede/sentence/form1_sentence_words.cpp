@@ -7,7 +7,6 @@
 //
 // Every member index comes from the sentence: a member that the lesson opening did not create is
 // the arrays' inert stand-in, so a statement on it does nothing and the layout goes on.
-#include "Didede/sentence/form1_sentence_placeholders.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
 
@@ -150,7 +149,7 @@ void Form1::SetSenWords() {
     const float r = DpiRatio;
     auto& subtitles = form15().Label1;
 
-    // 1. The previous sentence cleared: every member above the templates hidden, sentence
+    // The previous sentence cleared: every member above the templates hidden, sentence
     // browse's labels back to the template's colour and size with the arrow.
     const int last = SenWordLabel.ubound();
     const int templateColor = SenWordLabel(0).foreColor();
@@ -188,7 +187,7 @@ void Form1::SetSenWords() {
     const float margin = SenModePicture.width() - 300 * r;
     const float voiceMargin = VoiceModePicture.width() - 500 * r;
 
-    // 2. The tokens: the texts between successive "^" of the English field, from the opening
+    // The tokens: the texts between successive "^" of the English field, from the opening
     // "^" on; the walk ends at the closing "^", or where no "^" follows (text after the last "^"
     // is no token).
     int i = 0;
@@ -202,7 +201,7 @@ void Form1::SetSenWords() {
         ++i;
         const QStringView token = QStringView(english).mid(p + 1, q - p - 1);
 
-        // 3.1 The caption; a new word in the new-word colour, with its marker where the mode
+        // The caption; a new word in the new-word colour, with its marker where the mode
         // shows markers.
         Label& word = SenWordLabel(i);
         const Label& previous = SenWordLabel(i - 1);
@@ -215,7 +214,7 @@ void Form1::SetSenWords() {
         }
         word.setCaption(shown.toString());
 
-        // 3.2-3.3 After the previous label on its row; a label that passes the margin and ends
+        // After the previous label on its row; a label that passes the margin and ends
         // in a letter starts the next row.
         word.move(previous.left() + previous.width(), previous.top());
         const QString caption = word.caption();
@@ -223,18 +222,17 @@ void Form1::SetSenWords() {
             isAsciiLetter(caption.back())) {
             word.move(SenWordLabel(1).left(), previous.top() + previous.height() + 60 * r);
         }
-        // 3.4
         word.setVisible(true);
         word.zOrder(0);
 
-        // 3.5 The marker under the label's middle, on the window.
+        // The marker under the label's middle, on the window.
         platform::forms::PictureBox& marker = KeyWordPicture(i);
         marker.move(SenModePicture.left() + word.left() + word.width() / 2 - 45 * r,
                     SenModePicture.top() + word.top() + word.height() + markerGap);
         marker.setBackColor(textBack);
         marker.zOrder(0);
 
-        // 3.6 The copies at the label's place in their panels.
+        // The copies at the label's place in their panels.
         const float left = word.left();
         const float top = word.top();
         const float width = word.width();
@@ -275,7 +273,7 @@ void Form1::SetSenWords() {
         }
         ClickWordLine(i).setBorderColor(cover);
 
-        // 3.7 Dressed by the token's kind.
+        // Dressed by the token's kind.
         const bool aWord = isWord(shown);
         const int pointer = aWord ? kWordPointer : kArrowPointer;
         word.setMousePointer(pointer);
@@ -314,14 +312,13 @@ void Form1::SetSenWords() {
             line->zOrder(0);
         }
 
-        // 2.4
         p = q;
         if (q == english.size() - 1) {
             break;
         }
     }
 
-    // 4. After the walk, from the last token (the templates when there is none).
+    // After the walk, from the last token (the templates when there is none).
     const int n = i;
     SenWordCount = n;
     const Label& lastOrder = OrderLabel(n);
@@ -342,7 +339,7 @@ void Form1::SetSenWords() {
     TestWordCount = words;
     SubtitleLineWidth =
         static_cast<double>(subtitles(n).left() + subtitles(n).width() - subtitles(1).left());
-    ShowClickSetPlaceholder(*this);
+    ShowClickSet();
     WordCuePicture.zOrder(0);
 }
 

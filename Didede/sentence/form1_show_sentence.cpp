@@ -4,7 +4,6 @@
 // range check and the reading of the record (times, note, score, result and study count).
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sentence/form1_sentence_placeholders.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form26.h"
@@ -29,19 +28,16 @@ void Form1::ShowSentence() {
 }
 
 void Form1::ShowSentenceViews() {
-    // 1, 2.
     SyncSentenceOrder();
     ResetSentenceState();
-    // 3. The sound of a notebook sentence's source lesson.
-    NotebookSoundSourcePlaceholder(*this);
-    // 4-6.
+    // The sound of a notebook sentence's source lesson.
+    NotebookSoundSource();
     ResetSpellingAndStrip();
     CheckSentenceRange();
     ReadSentenceRecord();
-    // 7, 8.
     ShowSentenceTexts();
     ShowSentenceMarks();
-    // 9. The navigation buttons interleaved with the per-mode panel set-up.
+    // The navigation buttons interleaved with the per-mode panel set-up.
     SetNavigationEnabled();
     MirrorNavigationButtons();
     SetLastSentenceButtons();
@@ -50,7 +46,6 @@ void Form1::ShowSentenceViews() {
     ResetRecordingButtons();
     SetFirstSentenceLookAlikes();
     ResetPanelsAfterLookAlikes();
-    // 10-12.
     ShowTimingAndChinese();
     SetReadIntervals();
     CloseSentenceSteps();
@@ -146,22 +141,22 @@ void Form1::ReadSentenceRecord() {
     const int current = static_cast<int>(f.toVal());
     const float r = DpiRatio;
 
-    // 1. Only the marker line of this sentence in the covered text.
+    // Only the marker line of this sentence in the covered text.
     SenLine.hideRange(1, static_cast<int>(AllSenCount.toVal()));
     SenLine(current).setVisible(true);
 
-    // 2. The record; a field it lacks reads as empty.
+    // The record; a field it lacks reads as empty.
     const QString record = BasicLabel(current).caption();
     const auto field = [&record](int k) { return lessons::recordField(record, k); };
 
-    // 3. The listen-and-choose result with its tick.
+    // The listen-and-choose result with its tick.
     Label1(344).setCaption(field(15));
     if (Label1(344).caption().isEmpty()) {
         Label1(344).setCaption(QStringLiteral("（未测试）"));
     }
     IconImage(74).setVisible(Label1(344).caption() == QStringLiteral("（正确）"));
 
-    // 4. The hint box of the listen-and-choose panel, under its "again" link.
+    // The hint box of the listen-and-choose panel, under its "again" link.
     Picture7(85).setVisible(false);
     if (Label1(356).isVisible()) {
         Picture7(85).setTop(Label1(356).top() + Label1(356).height() + 90 * r);
@@ -169,14 +164,14 @@ void Form1::ReadSentenceRecord() {
         Picture7(85).setTop(Label1(356).top());
     }
 
-    // 5. The study count in the strip window, its "]" after the count and the width fitted.
+    // The study count in the strip window, its "]" after the count and the width fitted.
     Form32& strip = form32();
     const QString studied = field(13);
     strip.Label2.setCaption(studied.isEmpty() ? QStringLiteral("0") : studied);
     strip.Label1(1).setLeft(strip.Label2.left() + strip.Label2.width() + 30 * r);
     strip.setWidth(strip.Label1(1).left() + strip.Label1(1).width() + 30 * r);
 
-    // 6. The times: seconds as written under the media player, milliseconds under the MCI
+    // The times: seconds as written under the media player, milliseconds under the MCI
     // engine; a time that is no number keeps the old value there.
     if (!Option3.value()) {
         S1 = field(2);
@@ -190,7 +185,7 @@ void Form1::ReadSentenceRecord() {
         }
     }
 
-    // 7, 8. The note, the dictation score and its caption with the "（完成）" mark after it.
+    // The note, the dictation score and its caption with the "（完成）" mark after it.
     S3 = field(4);
     S4 = field(5);
     Label1(305).setCaption(platform::runtime::cStr(S4.toVal()));
@@ -198,7 +193,7 @@ void Form1::ReadSentenceRecord() {
 }
 
 void Form1::LookAlikeBack_Click() {
-    SetFristCuePlaceholder(*this);
+    SetFristCue();
 }
 
 }  // namespace Didede

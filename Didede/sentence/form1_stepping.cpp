@@ -6,9 +6,7 @@
 // steps leave is the program-wide sign that another sentence follows.
 #include <algorithm>
 
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sentence/form1_sentence_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
 
@@ -67,7 +65,7 @@ bool isLessonOrder(const Form1& form) {
 }  // namespace
 
 void Form1::SenNextCommand_Click() {
-    // 1-3. The position one step on, never past the last one.
+    // The position one step on, never past the last one.
     const double count = sentenceCount(*this);
     if (isLessonOrder(*this)) {
         if (count < 1) {
@@ -88,7 +86,7 @@ void Form1::SenNextCommand_Click() {
             setNextButtons(*this, false);
         }
     }
-    // 4-7. The back buttons are the current-sentence routine's to enable.
+    // The back buttons are the current-sentence routine's to enable.
     ShowSentence();
     SenPlaySound();
     Timer25(kStudyDelay).setEnabled(true);
@@ -96,7 +94,7 @@ void Form1::SenNextCommand_Click() {
 }
 
 void Form1::SenBackCommand_Click() {
-    // 1-2. The position one step back, never before the first one.
+    // The position one step back, never before the first one.
     if (isLessonOrder(*this)) {
         if (sentenceCount(*this) < 1) {
             return;
@@ -119,7 +117,7 @@ void Form1::SenBackCommand_Click() {
             setBackButtons(*this, false);
         }
     }
-    // 3-5. Another sentence follows after a step back, even where the routine found none (a
+    // Another sentence follows after a step back, even where the routine found none (a
     // lesson of one sentence).
     ShowSentence();
     SenPlaySound();
@@ -128,7 +126,6 @@ void Form1::SenBackCommand_Click() {
 }
 
 void Form1::SenFrist() {
-    // 1.
     if (isLessonOrder(*this)) {
         if (sentenceCount(*this) < 1) {
             return;
@@ -140,13 +137,13 @@ void Form1::SenFrist() {
         }
         selectSortedItem(*this, 0);
     }
-    // 2-3. Shown without playing on arrival.
+    // Shown without playing on arrival.
     setNextButtons(*this, true);
     setBackButtons(*this, false);
     ShowSentence();
-    // 4. It plays from its start a moment later, whatever the mode and its read count.
+    // It plays from its start a moment later, whatever the mode and its read count.
     Timer25(kFirstSentencePlayDelay).setEnabled(true);
-    // 5. Free spelling gets its keyboard back.
+    // Free spelling gets its keyboard back.
     if (ModeIndex.toVal() == 7) {
         WriteModePicture.setFocus();
         SetFoc();

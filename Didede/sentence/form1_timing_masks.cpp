@@ -3,7 +3,6 @@
 // applied again at every sentence change (so no panel shows a stale or the wrong one of the
 // pair), the last-sentence hint and free spelling's check state.
 #include "Didede/menus/form2.h"
-#include "Didede/sentence/form1_sentence_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
 
@@ -47,12 +46,12 @@ void Form1::ShowTimingAndChinese() {
     const float r = DpiRatio;
     Form2& menus = form2();
 
-    // 1. The times.
+    // The times.
     const bool ms = Option3.value();
     showSeconds(Text1(0), SenStartSecond, S1, ms);
     showSeconds(Text1(1), SenEndSecond, S2, ms);
 
-    // 2-4. The Chinese for the panels that show it, its mask for every mask label.
+    // The Chinese for the panels that show it, its mask for every mask label.
     const QString chinese = SenChineseLabel.caption();
     for (int i : {116, 118, 120}) {
         Label1(i).setCaption(chinese);
@@ -61,10 +60,10 @@ void Form1::ShowTimingAndChinese() {
     for (int i : {115, 117, 119, 121, 151, 122}) {
         Label1(i).setCaption(Label1(114).caption());
     }
-    SetChineseLabelPlaceholder(*this);
+    SetChineseLabel();
     Picture7(3).setTop(Label1(116).top() + Label1(116).height() + 45 * r);
 
-    // 5. The Chinese or its mask in seven modes, whatever mode is current: the menu caption
+    // The Chinese or its mask in seven modes, whatever mode is current: the menu caption
     // first, then the labels (free spelling the other way round).
     const bool recallHidden = equalsOrUnevaluable(ClickChineseCheck, 0);
     menus.ClickSetChinese.setCaption(recallHidden ? kShowChinese : kHideChinese);
@@ -108,7 +107,7 @@ void Form1::ShowTimingAndChinese() {
     }
     Text1(2).setVisible(false);
 
-    // 6. At the last sentence of the order a short hint, hidden again by Timer25(7): the
+    // At the last sentence of the order a short hint, hidden again by Timer25(7): the
     // window-wide one, the video panel's in mode 5, none in modes 1, 3, 9 and 12.
     if (!SenNextCommand.isEnabled()) {
         const int mode = static_cast<int>(ModeIndex.toVal());
@@ -123,7 +122,7 @@ void Form1::ShowTimingAndChinese() {
     }
     CommandCaption();
 
-    // 7. Free spelling: no check yet, and the red mark of the English hint cleared.
+    // Free spelling: no check yet, and the red mark of the English hint cleared.
     if (equalsOrUnevaluable(ModeIndex, 7)) {
         WrongLetterPos = 1;
         PenLetterIndex = 0;

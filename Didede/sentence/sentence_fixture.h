@@ -1,6 +1,7 @@
 // Test fixture of the current-sentence routine: the main window with a lesson put straight into
 // its record store and per-sentence controls (as the lesson opening leaves them), optionally the
-// full-text word labels of the lesson, and the log of the placeholders the routine calls.
+// full-text word labels of the lesson, and the log of the procedures not built yet that the routine
+// calls.
 #pragma once
 
 #include "Didede/catalogue/catalogue_fixture.h"

@@ -12,7 +12,8 @@ namespace Didede {
 class SteppingTest : public ModesTest {
   protected:
     // Lesson 2 of the first grade book, `sentences` long, open on the chosen engine in `mode` and
-    // lesson order, every read count 0, the engine's log and the placeholder log empty.
+    // lesson order, every read count 0, the engine's log and the log of procedures not built yet
+    // empty.
     Form1& lessonOf(int sentences, int mode, bool backup = false) {
         writeAllCourses(2, sentences);
         Form1& f = opened();

@@ -3,11 +3,8 @@
 // with a notice and the repair page when the media player cannot be used. Either way the lesson
 // sound is opened again on the new engine, the lesson goes back to its first sentence, the choice
 // is saved (value 34 of the settings file) and the subtitle overlay is rebuilt.
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/form2.h"
-#include "Didede/modes/form1_modes_placeholders.h"
-#include "Didede/sound/form1_sound_placeholders.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
@@ -58,20 +55,16 @@ void Form1::Option3_MouseUp() {
 }
 
 void Form1::ChangePlayMode() {
-    // 1.
     VoiceEngine = 1;
-    // 2. The lesson span in milliseconds, from the current S1.
+    // The lesson span in milliseconds, from the current S1.
     const double start = S1.toVal();
     LessonSpanLength = 1000 * (LessonLastEndSecond() - start);
     LessonSpanStart = 1000 * start;
-    // 3-4.
-    VideoCourseLayoutPlaceholder(*this);
-    SetNoteTreeViewPlaceholder(*this);
-    // 5.
+    VideoCourseLayout();
+    SetNoteTreeView();
     if (VoiceSet()) {
         VoiceOpen();
     }
-    // 6.
     if (IsVideoCourse()) {
         if (equalsOrUnevaluable(ModeIndex, 5)) {
             Picture13.setVisible(false);
@@ -81,34 +74,31 @@ void Form1::ChangePlayMode() {
             ShowMciDisplay(Picture12);
         }
     }
-    // 7-9.
     SenFrist();
     if (platform::forms::Forms::exists<VideoForm>()) {
         videoForm().unload();
     }
     Picture7(12).setVisible(false);
-    // 10-11.
     SetFoc();
     SetDat();
     form2().PlayRate.setVisible(false);
-    // 12.
     RebuildSubtitleOverlay();
 }
 
 void Form1::Option4_MouseUp() {
-    // 1. A window that loads has a working media player.
+    // A window that loads has a working media player.
     VideoForm& host = videoForm();
     host.load();
     const float r = DpiRatio;
     if (equalsOrUnevaluable(WmpEnable, 1) && host.playersCreated()) {
-        // 2.1. The lesson span goes back to seconds when it was in milliseconds, or the video
+        // The lesson span goes back to seconds when it was in milliseconds, or the video
         // mode's lesson end would never come.
         if (equalsOrUnevaluable(VoiceEngine, 1)) {
             LessonSpanStart = LessonSpanStart.toVal() / 1000;
             LessonSpanLength = LessonSpanLength.toVal() / 1000;
         }
         VoiceEngine = 2;
-        // 2.2-2.3. The window over the main window, or over the video frame in the video mode.
+        // The window over the main window, or over the video frame in the video mode.
         const bool videoMode = equalsOrUnevaluable(ModeIndex, 5);
         if (!videoMode) {
             host.move(left() + 30 * r, top() + 1020 * r);
@@ -119,13 +109,11 @@ void Form1::Option4_MouseUp() {
             // The player's picture fills the window; it is hosted once the video layout shows
             // it.
         }
-        // 2.4-2.5.
-        VideoCourseLayoutPlaceholder(*this);
-        SetNoteTreeViewPlaceholder(*this);
+        VideoCourseLayout();
+        SetNoteTreeView();
         if (IsVideoCourse()) {
             host.show(this);
         }
-        // 2.6.
         Picture13.setVisible(false);
         MMControl2.setCommand(QStringLiteral("close"));
         if (VoiceSet()) {
@@ -134,7 +122,7 @@ void Form1::Option4_MouseUp() {
         SenFrist();
         Picture7(12).setVisible(false);
     } else {
-        // 3. The media player cannot be used: the backup engine stays, and the user is shown how
+        // The media player cannot be used: the backup engine stays, and the user is shown how
         // to repair it.
         Option3.setValue(true);
         Option4.setValue(false);
@@ -144,13 +132,12 @@ void Form1::Option4_MouseUp() {
             platform::forms::vbInformation, QStringLiteral("提示"));
         platform::shell::openWebAddress(RepairPageAddress());
     }
-    // 4.
     SetFoc();
     SetDat();
     form2().PlayRate.setVisible(true);
-    SetVideoWindowPlaceholder(*this);
-    VideoSizeZoomPlaceholder(*this);
-    SetMovieSizePlaceholder(*this);
+    SetVideoWindow();
+    VideoSizeZoom();
+    SetMovieSize();
     tnk();
     RebuildSubtitleOverlay();
 }

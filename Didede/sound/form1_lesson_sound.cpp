@@ -4,7 +4,6 @@
 // never waits for the download: it runs when the download window's timer fires.
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/catalogue/video_courses.h"
-#include "Didede/sound/form1_sound_placeholders.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/download_form.h"
 #include "platform/files/paths.h"
@@ -46,7 +45,7 @@ void StartDownload(Form1& f) {
 }  // namespace
 
 void Form1::OpenLessonSound() {
-    // 1. The notebook buffer: "*" is the empty notebook.
+    // The notebook buffer: "*" is the empty notebook.
     const QString notebookName = NoteBookIndex.toText() + QStringLiteral(".dat");
     const QString notebook = QStringLiteral("\\Book\\") +
                              QString::fromUtf16(catalogue::kNotebookCourse) + QLatin1Char('\\') +
@@ -57,13 +56,12 @@ void Form1::OpenLessonSound() {
         RichTextBox1.loadFile(platform::files::resolve(notebook));
     }
 
-    // 2-3.
     VoiceSet();
-    DownLoadBookPlaceholder(*this);
+    DownLoadBook();
 
     const QString sound =
         QStringLiteral("\\Sound\\") + CurrentBook + QLatin1Char('\\') + LessonIndex.toText();
-    // 4-5. A video course (the mixed course's even lessons below 297 among them) opens its video;
+    // A video course (the mixed course's even lessons below 297 among them) opens its video;
     // the mixed course's other lessons open their recording. Nothing is fetched for either.
     if (IsVideoCourse()) {
         GetCurrentPath = sound + QStringLiteral(".wmv");
@@ -75,11 +73,11 @@ void Form1::OpenLessonSound() {
         VoiceOpen();
         return;
     }
-    // 6. Each notebook sentence opens the sound of its own lesson when it becomes current.
+    // Each notebook sentence opens the sound of its own lesson when it becomes current.
     if (CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse)) {
         return;
     }
-    // 7. Opened whether it exists or not; a missing recording of an ordinary course is fetched.
+    // Opened whether it exists or not; a missing recording of an ordinary course is fetched.
     // A course name that is no single path component names no file and is never fetched.
     GetCurrentPath = sound + QStringLiteral(".mp3");
     VoiceOpen();
@@ -88,7 +86,6 @@ void Form1::OpenLessonSound() {
         !platform::files::isSafeComponent(CurrentBook)) {
         return;
     }
-    // 8.
     StartDownload(*this);
 }
 

@@ -1,6 +1,5 @@
 // The lesson opening's notebook buffer and lesson sound: which file each kind of course opens,
 // the notebook that opens none, and the download of a missing recording with its notice.
-#include "Didede/sound/form1_sound_placeholders.h"
 #include "Didede/sound/sound_fixture.h"
 #include "Didede/video/download_form.h"
 

@@ -11,10 +11,10 @@ namespace Didede {
 using platform::runtime::equalsOrUnevaluable;
 
 void Form1::ReadTimer_Timer() {
-    // 1. A position that cannot be read leaves the previous one to compare.
+    // A position that cannot be read leaves the previous one to compare.
     VoiceGetPosition();
 
-    // 2. Strictly past S2; a comparison that cannot be made (S2 no number, an empty time field)
+    // Strictly past S2; a comparison that cannot be made (S2 no number, an empty time field)
     // counts as passed. An end second beyond the file is passed when the player reports the end
     // of the file, so the repeats never wait for a position that cannot come. A pause by the
     // user is not an end: the watcher goes on polling a position that no longer moves.
@@ -25,14 +25,12 @@ void Form1::ReadTimer_Timer() {
         return;
     }
 
-    // 3-5.
     VoicePause();
     VideoReadCommand.setVisible(true);
     VideoPauseCommand.setVisible(false);
     ReadTimer.setEnabled(false);
-    // 6.
     CurrentReadCount = CurrentReadCount.toVal() + 1;
-    // 7. The after-read timer of the mode, tested in this order; at most one matches.
+    // The after-read timer of the mode, tested in this order; at most one matches.
     const double mode = ModeIndex.toVal();
     if (mode == 2) {
         Timer3.setEnabled(true);
@@ -53,7 +51,7 @@ void Form1::ReadTimer_Timer() {
     } else if (mode == 6) {
         Timer25(12).setEnabled(true);
     }
-    // 8. Covered text and word fill have no after-read step: the Chinese is read at once.
+    // Covered text and word fill have no after-read step: the Chinese is read at once.
     if ((mode == 3 || mode == 9) && equalsOrUnevaluable(TM14, Variant(QStringLiteral("1")))) {
         SpeechWindow& speech = speechWindow();
         speech.show();

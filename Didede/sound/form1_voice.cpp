@@ -4,11 +4,7 @@
 // control MMControl2 (milliseconds); otherwise the media player of Didede::VideoForm (seconds).
 // Nothing is cached between operations. The end of a sentence is not watched here.
 #include "Didede/catalogue/video_courses.h"
-#include "Didede/lessons/form1_opening_placeholders.h"
 #include "Didede/menus/form2.h"
-#include "Didede/modes/form1_modes_placeholders.h"
-#include "Didede/sentence/form1_sentence_placeholders.h"
-#include "Didede/sound/form1_sound_placeholders.h"
 #include "Didede/sound/speech_window.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
@@ -95,12 +91,6 @@ void Form1::DesignSoundControls() {
     ABReadCommand.setCaption(QStringLiteral("A-B"));
     ABReadCommand.setEnabled(false);
 
-    // The listening clock of the word timer array.
-    platform::forms::Timer& listening = Timer25.add(21);
-    listening.setInterval(1000);
-    listening.setEnabled(false);
-    Timer25.onTimer([this](int index) { Timer25_Timer(index); });
-
     // The video panel's display area, the page image and the templates of the page regions.
     Picture9.setVisible(false);
     Picture2.move(0, 0, 15, 15);
@@ -126,22 +116,6 @@ void Form1::Timer25_Timer(int index) {
             Timer25(6).setEnabled(false);
             WordSoundOpen();
             break;
-        case 9:
-        case 11:
-        case 12:
-        case 29:
-        case 48:
-            WordTimerPlaceholder(*this, index);
-            break;
-        case 21:
-            ListeningTickPlaceholder(*this);
-            break;
-        case 5:
-            VideoWindowTimerPlaceholder(*this);
-            break;
-        case 23:
-            FullScreenCheckTimerPlaceholder(*this);
-            break;
         case 27:
             // The first sentence plays a moment after it was made current.
             Timer25(27).setEnabled(false);
@@ -154,16 +128,11 @@ void Form1::Timer25_Timer(int index) {
         case 46:
             // The sentence stepped to counts as studied.
             Timer25(46).setEnabled(false);
-            SenStudyAddPlaceholder(*this);
-            break;
-        case 26:
-        case 52:
-            // The word card's hover-close and sentence recall's answer options.
-            DelaySlotPlaceholder(*this, index);
+            SenStudyAdd();
             break;
         default:
             // A slot whose action is not built yet: it still fires only once.
-            Timer25(index).setEnabled(false);
+            Timer25SlotNotBuilt(index);
             break;
     }
 }
@@ -196,7 +165,7 @@ bool Form1::NoteVoiceSet() {
     if (!setPlayerVolumes(*this, NoteCurrentBook.toText(), NoteLessonIndex, true)) {
         return false;
     }
-    VideoSizeZoomPlaceholder(*this);
+    VideoSizeZoom();
     return true;
 }
 
@@ -240,13 +209,13 @@ bool Form1::VoiceSetPosition() {
 }
 
 void Form1::VoicePlay() {
-    // 1. An untimed sentence of a self-built course has no recording: it is spoken instead.
+    // An untimed sentence of a self-built course has no recording: it is spoken instead.
     const QString record = BasicLabel(static_cast<int>(f.toVal())).caption();
     const bool untimed = record.contains(QStringLiteral("#0#0#")) &&
                          (CurrentBook.contains(QStringLiteral("自建")) ||
                           NoteCurrentBook.toText().contains(QStringLiteral("自建")));
     if (untimed) {
-        // 2. The speech path: no engine call, no listening clock.
+        // The speech path: no engine call, no listening clock.
         if (equalsOrUnevaluable(InputLoad, 0)) {
             SpeechWindow& speech = speechWindow();
             if (equalsOrUnevaluable(TsRead, 1)) {
@@ -267,7 +236,7 @@ void Form1::VoicePlay() {
             }
         }
     } else {
-        // 4. The timed path.
+        // The timed path.
         SentenceFileEnded = false;
         if (Option3.value()) {
             MMControl2.setCommand(QStringLiteral("play"));
@@ -276,7 +245,7 @@ void Form1::VoicePlay() {
         }
         Timer25(21).setEnabled(true);
     }
-    // 5. The Chinese is read after the repeats, so the speech window's timers wait.
+    // The Chinese is read after the repeats, so the speech window's timers wait.
     if (equalsOrUnevaluable(TM14, Variant(QStringLiteral("1")))) {
         speechWindow().Timer4.setEnabled(false);
         speechWindow().Timer1.setEnabled(false);
@@ -298,16 +267,14 @@ bool Form1::VoiceGetPosition() {
 }
 
 void Form1::VoicePause() {
-    // 1.
     if (Option3.value()) {
         MMControl2.setCommand(QStringLiteral("stop"));
     } else if (videoForm().playersCreated()) {
         videoForm().WindowsMediaPlayer1().pause();
     }
-    // 2-3.
     CloseTimer();
     Timer25(21).setEnabled(false);
-    // 4. A set A-B repeat keeps its button usable.
+    // A set A-B repeat keeps its button usable.
     if (ABReadCommand.caption() != QStringLiteral("A-B复读")) {
         ABReadCommand.setEnabled(false);
     }

@@ -3,7 +3,6 @@
 // volumes, the speed, the A-B button, the speech path of untimed sentences and an engine that
 // cannot be made.
 #include "Didede/menus/form2.h"
-#include "Didede/sound/form1_sound_placeholders.h"
 #include "Didede/sound/sound_fixture.h"
 #include "Didede/sound/speech_window.h"
 

@@ -4,9 +4,7 @@
 // SpeechWindow. Under the MCI engine the end of a word continues the word modes here
 // (MMControl3_Done); the media player's copy of that continuation is on the video window.
 #include "Didede/dictionary/word_picture_form.h"
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
-#include "Didede/modes/form1_modes_placeholders.h"
 #include "Didede/sound/speech_window.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
@@ -57,25 +55,24 @@ QString Form1::WordSoundPath(const QString& word) {
 }
 
 void Form1::PlayWordSound(const QString& word, int part) {
-    // 2-3.
     const QString path = WordSoundPath(word);
     if (!path.isEmpty() && platform::files::fileExists(path)) {
         const QString real = platform::files::resolve(path);
         if (Option3.value()) {
-            // 4. A word still playing is closed first.
+            // A word still playing is closed first.
             MMControl3.setCommand(QStringLiteral("close"));
             MMControl3.setFileName(real);
             MMControl3.setCommand(QStringLiteral("open"));
             MMControl3.setCommand(QStringLiteral("play"));
         } else {
-            // 5. The word player starts by itself when its URL is set.
+            // The word player starts by itself when its URL is set.
             platform::media::MediaPlayer& player = videoForm().WindowsMediaPlayer2();
             player.setUrl(real);
             player.setCurrentPosition(0);
         }
         return;
     }
-    // 6. No recording: the speech window reads the word.
+    // No recording: the speech window reads the word.
     SpeechWindow& speech = speechWindow();
     if (!equalsOrUnevaluable(ModeIndex, 4) && equalsOrUnevaluable(TsRead, 1)) {
         speech.TsPause();
@@ -87,8 +84,8 @@ void Form1::PlayWordSound(const QString& word, int part) {
 }
 
 void Form1::WordSoundOpen() {
-    // 1. Counted before the file test: a word without a recording is counted too.
-    WordStudyAddPlaceholder(*this);
+    // Counted before the file test: a word without a recording is counted too.
+    WordStudyAdd();
     PlayWordSound(wordPictureForm().WordEnglishTextLabel.caption(), 0);
 }
 
@@ -113,19 +110,19 @@ void Form1::WordSoundStop() {
 }
 
 void Form1::MMControl3_Done(int) {
-    // 1. Word study's repeat step, unless the meaning choice is showing.
+    // Word study's repeat step, unless the meaning choice is showing.
     if (equalsOrUnevaluable(ModeIndex, 6) && !SelectModePicture.isVisible()) {
         Timer25(11).setEnabled(true);
     }
-    // 2. Word fill reads the sentence after its word.
+    // Word fill reads the sentence after its word.
     if (equalsOrUnevaluable(ModeIndex, 9) && form2().ReadWordSen.isChecked()) {
         NoteReadSen = true;
         SenPlayCommand_Click();
     }
-    // 3. After a component word this counts the current word; after the card word it was
+    // After a component word this counts the current word; after the card word it was
     // counted already.
-    WordStudyAddPlaceholder(*this);
-    // 4. Sentence recall loops the word under the mouse.
+    WordStudyAdd();
+    // Sentence recall loops the word under the mouse.
     if (ClickWordRead && equalsOrUnevaluable(ModeIndex, 8)) {
         StartWordLoop();
     }

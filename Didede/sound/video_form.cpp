@@ -1,6 +1,5 @@
 #include "Didede/sound/video_form.h"
 
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 
@@ -43,12 +42,12 @@ void VideoForm::WindowsMediaPlayer1_PlayStateChange(int newState) {
     Form1& main = platform::forms::Forms::get<Form1>();
     const float r = main.DpiRatio;
     const double mode = main.ModeIndex.toVal();
-    // 1. Word study, word fill and the notebook play no sentence unless it was asked for.
+    // Word study, word fill and the notebook play no sentence unless it was asked for.
     if (newState == MediaPlayer::Playing && !main.NoteReadSen &&
         (mode == 6 || mode == 9 || main.CurrentBook == QStringLiteral("我的笔记本"))) {
         main.VoicePause();
     }
-    // 2-3. The window stays over the main window, or over the video frame in the video mode.
+    // The window stays over the main window, or over the video frame in the video mode.
     if (mode != 5) {
         move(main.left() + 30 * r, main.top() + 1020 * r);
     } else if (form2().AllScreen.caption() == QStringLiteral("全屏播放")) {

@@ -4,11 +4,8 @@
 // current again in a sorted order, the word-level strip, the backup engine's first play, the
 // study counters and the day change of the study list. Each step stands alone.
 #include "Didede/dictionary/word_picture_form.h"
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
-#include "Didede/modes/form1_modes_placeholders.h"
-#include "Didede/startup/form1_startup_placeholders.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form26.h"
 #include "platform/runtime/numbers.h"
@@ -117,7 +114,7 @@ void Form1::GetTime() {
     const float r = DpiRatio;
     const bool sorted = om.toNumber().value_or(0) > 1;
 
-    // 1. The exam scope.
+    // The exam scope.
     if (slotIs(TM59, "0")) {
         Option1(0).setValue(true);
         Option1(1).setValue(false);
@@ -126,7 +123,7 @@ void Form1::GetTime() {
         Option1(0).setValue(false);
     }
 
-    // 2. In a sorted order the sentence saved at the last exit becomes current again (the
+    // In a sorted order the sentence saved at the last exit becomes current again (the
     // current-sentence routine brings a number outside the lesson back to 1, as the opening does).
     if (sorted) {
         f = SavedSenIndex;
@@ -136,12 +133,12 @@ void Form1::GetTime() {
         AllSen();
     }
 
-    // 3. The word-level strip is owned by the window from now on; the typing tests show it.
+    // The word-level strip is owned by the window from now on; the typing tests show it.
     Form26& strip = form26();
     strip.show(this);
     strip.hide();
 
-    // 4. The place of the sentence in the sorted order; without a match the last item stays.
+    // The place of the sentence in the sorted order; without a match the last item stays.
     if (sorted) {
         const int count = List4.listCount();
         for (int i = 0; i < count; ++i) {
@@ -156,20 +153,19 @@ void Form1::GetTime() {
         List4Index = List4.listIndex();
     }
 
-    // 5. The backup engine opens the sentence's sound and plays the sentence.
+    // The backup engine opens the sentence's sound and plays the sentence.
     if (Option3.value()) {
         if (VoiceOpen()) {
             SenPlayCommand_Click();
         }
     }
 
-    // 6-7.
     SeeMode = 1;
     const bool chineseToo = equalsOrUnevaluable(AllChineseCheck, 1);
     m.TextStyle(0).setChecked(chineseToo);
     m.TextStyle(1).setChecked(!chineseToo);
 
-    // 8. The cue labels of the dictation test.
+    // The cue labels of the dictation test.
     const float cueLeft = equalsOrUnevaluable(WinOrder, 0)   ? 645 * r
                           : equalsOrUnevaluable(WinOrder, 1) ? 690 * r
                                                              : -1;
@@ -180,12 +176,12 @@ void Form1::GetTime() {
         }
     }
 
-    // 9. The video picture: shown ("关闭视频" offered) only when TM29 is "0".
+    // The video picture: shown ("关闭视频" offered) only when TM29 is "0".
     form4().VideoSize(3).setCaption(slotIs(TM29, "0") ? QStringLiteral(u"关闭视频")
                                                       : QStringLiteral(u"打开视频"));
-    CloseVideoPlaceholder(*this);
+    CloseVideo();
 
-    // 10-12. The fill styles of the dictation test and of word fill; reading after spelling.
+    // The fill styles of the dictation test and of word fill; reading after spelling.
     FillModeIndex = platform::runtime::val(TM32.toText());
     if (const auto i = slotIndex(FillModeIndex)) {
         m.FillWordMode(*i).setChecked(true);
@@ -198,43 +194,43 @@ void Form1::GetTime() {
         m.ReadAfterWrite.setChecked(true);
     }
 
-    // 13. The daily sums of the statistics panel.
+    // The daily sums of the statistics panel.
     Label1(279).setCaption(counterText(TM35.toText()));
     Label1(283).setCaption(counterText(TM36.toText()));
 
-    // 14. The pause of the looped word reading follows the ticked item (an empty slot ticks the
+    // The pause of the looped word reading follows the ticked item (an empty slot ticks the
     // first); a number naming no item changes neither.
     if (const auto i = slotIndex(TM37); i && *i <= 6) {
         m.CueReadInt(*i).setChecked(true);
         WordSoundLen = kWordSoundLen[*i];
     }
 
-    // 15. The mastering threshold; "0", and an unset or empty slot, stand for 10 (a threshold of 0
+    // The mastering threshold; "0", and an unset or empty slot, stand for 10 (a threshold of 0
     // would mark every word mastered).
     if (TM42.isEmpty() || TM42.toText().isEmpty() || slotIs(TM42, "0")) {
         TM42 = QStringLiteral("10");
     }
     WordPassNum = platform::runtime::val(TM42.toText());
 
-    // 16. The typing counters.
+    // The typing counters.
     WriteWordCount = platform::runtime::val(TM45.toText());
     WriteSenCount = platform::runtime::val(TM46.toText());
 
-    // 17. On a new study day the course's study list loses its marks of the day before and is
+    // On a new study day the course's study list loses its marks of the day before and is
     // saved (to the course it was read for); a failed save keeps the marks on disk.
     if (IsNewStudyDay()) {
         StudyListData.remove(QLatin1Char('^'));
         SaveStudyList();
     }
 
-    // 18-19. Word fill in practice or in test.
+    // Word fill in practice or in test.
     const bool practice = slotIs(TM48, "0");
     m.SetTheWord(2).setVisible(practice);
     m.SetTheMode(practice ? 0 : 1).setChecked(true);
     Picture7(72).setVisible(!practice);
-    TzmPlaceholder(*this);
+    tzm();
 
-    // 20. The mastered marks of the current word.
+    // The mastered marks of the current word.
     WordPictureForm& card = wordPictureForm();
     const bool mastered =
         platform::runtime::val(card.Label6.caption()) >= WordPassNum.toNumber().value_or(0);
@@ -244,7 +240,7 @@ void Form1::GetTime() {
     }
     form26().Label1(168).setVisible(mastered);
 
-    // 21-24. The word-level cues and the study count of each sentence.
+    // The word-level cues and the study count of each sentence.
     if (!slotIs(TM49, "0")) {
         m.CueWordLevel.setChecked(true);
     }
@@ -253,10 +249,10 @@ void Form1::GetTime() {
     m.ShowNumForm.setCaption(slotIs(TM52, "0") ? QStringLiteral(u"显示句子学习次数")
                                                : QStringLiteral(u"隐藏句子学习次数"));
 
-    // 25. The exam score.
+    // The exam score.
     TestNum = TM53;
 
-    // 26. A running exam comes back only when the last save recorded one ("1", the only other
+    // A running exam comes back only when the last save recorded one ("1", the only other
     // text the save writes); without a settings file there is none.
     const bool examRunning = slotIs(TM55, "1");
     Picture7(89).setVisible(examRunning);
@@ -265,7 +261,7 @@ void Form1::GetTime() {
         MenuTest();
     }
 
-    // 27. The menus of sentence recall by its sub-mode.
+    // The menus of sentence recall by its sub-mode.
     static const struct {
         const char* mode;
         bool loop, choice, level, chinese, scores, restart;
@@ -284,9 +280,9 @@ void Form1::GetTime() {
         }
     }
 
-    // 28-29. The captions in "微软雅黑", or the header labels moved for the Song faces.
+    // The captions in "微软雅黑", or the header labels moved for the Song faces.
     if (equalsOrUnevaluable(WinOrder, 1)) {
-        WinFontPlaceholder(*this);
+        WinFont();
     }
     if (equalsOrUnevaluable(WinOrder, 0)) {
         for (platform::forms::Label* l : {&MiniLabel, &RegLabel, &Label1(12)}) {

@@ -1,6 +1,5 @@
 // The display steps of the start-up: the scaling pass for a display that is not 96 pixels per
 // inch, and the probe for the YaHei font.
-#include "Didede/startup/form1_startup_placeholders.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/fonts.h"
 
@@ -52,10 +51,6 @@ void Form1::ProbeYaHeiFont() {
             YaHeiFont = true;
         }
     }
-}
-
-void Form1::WheelChange1() {
-    WheelChangePlaceholder(*this);
 }
 
 }  // namespace Didede

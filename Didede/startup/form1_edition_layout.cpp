@@ -6,7 +6,6 @@
 
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
-#include "Didede/startup/form1_startup_placeholders.h"
 #include "Didede/startup/restored_values_p.h"
 
 namespace Didede {
@@ -26,7 +25,7 @@ double halfOf(float twips) {
 }  // namespace
 
 void Form1::RestoreWordGapAndVideoLimits() {
-    // 1. The word gap: value 69 rounded to whole milliseconds; a timer takes 0 to 65535, and any
+    // The word gap: value 69 rounded to whole milliseconds; a timer takes 0 to 65535, and any
     // other number (or no value) keeps the interval it has. Its item is ticked when it has one.
     if (const auto n = numberValue(*this, 69)) {
         const double ms = platform::runtime::roundHalfEven(*n);
@@ -41,10 +40,10 @@ void Form1::RestoreWordGapAndVideoLimits() {
         }
     }
 
-    // 2. The video player's rectangle for the course.
-    TlyPlaceholder(*this);
+    // The video player's rectangle for the course.
+    tly();
 
-    // 3. The video size menu stops at the smallest and the largest size.
+    // The video size menu stops at the smallest and the largest size.
     Form4& video = form4();
     if (platform::runtime::isEqual(VideoSizeIndex, 1) == true) {
         video.VideoSize(1).setEnabled(false);
@@ -53,7 +52,7 @@ void Form1::RestoreWordGapAndVideoLimits() {
         video.VideoSize(0).setEnabled(false);
     }
 
-    // 4. The voice-engine panel in the middle of the window, shifted right.
+    // The voice-engine panel in the middle of the window, shifted right.
     platform::forms::PictureBox& panel = Picture7(12);
     panel.setLeft(static_cast<float>(halfOf(width()) - halfOf(panel.width()) + 760 * DpiRatio));
     panel.setTop(static_cast<float>(halfOf(height()) - halfOf(panel.height())));
@@ -61,12 +60,12 @@ void Form1::RestoreWordGapAndVideoLimits() {
 
 void Form1::EditionLayout() {
     const float r = DpiRatio;
-    // 1. One voice engine in this edition.
+    // One voice engine in this edition.
     Form2& m = form2();
     m.bjk(9).setCaption(QStringLiteral(u"语音引擎"));
     m.bjk(10).setVisible(false);
 
-    // 2. The exam panel closes the gap of its hidden scope options.
+    // The exam panel closes the gap of its hidden scope options.
     const float gap = 350 * r;
     Frame1(5).setHeight(Frame1(5).height() - gap);
     Option1(0).setVisible(false);
@@ -76,19 +75,19 @@ void Form1::EditionLayout() {
     Command12(38).setTop(Command12(38).top() - gap);
     Command12(39).setTop(Command12(39).top() - gap);
 
-    // 3. The header's icon and title.
+    // The header's icon and title.
     const QString headerIcon = QStringLiteral("\\Bitmap\\op.ico");
     showPictureFile(IconImage(7), headerIcon);
     IconImage(7).move(75 * r, 60 * r);
     Label1(12).move(390 * r, 75 * r);
 
-    // 4. The mini window's icon and title.
+    // The mini window's icon and title.
     IconImage(17).move(60 * r, 60 * r);
     showPictureFile(IconImage(17), headerIcon);
     Label1(77).setCaption(caption());
     Label1(77).move(360 * r, 60 * r);
 
-    // 5. The window's icon.
+    // The window's icon.
     const QString windowIcon = QStringLiteral("\\Bitmap\\ddj.ico");
     if (common::fileExists(windowIcon)) {
         setIcon(platform::files::resolve(windowIcon));

@@ -2,7 +2,6 @@
 // colour of the study panels with the tick of the colour menu, and the English and Chinese fonts
 // of the full text handed on to the views that share them, at start.
 #include "Didede/menus/form2.h"
-#include "Didede/startup/form1_startup_placeholders.h"
 #include "Didede/startup/restored_values_p.h"
 
 namespace Didede {
@@ -41,7 +40,7 @@ void Form1::RestoreBackgroundAndFullTextFonts() {
     Form2& m = form2();
     const float r = DpiRatio;
 
-    // 4. The background of the study panels. A value that is empty or no number keeps the
+    // The background of the study panels. A value that is empty or no number keeps the
     // designed colour (it would paint every panel black); so does one that is no colour.
     if (const auto v = SetFileValue(88); v && hasLeadingNumber(*v)) {
         const auto colour = platform::runtime::cLng(platform::runtime::val(*v));
@@ -54,7 +53,7 @@ void Form1::RestoreBackgroundAndFullTextFonts() {
         Picture7(i).setBackColor(background);
     }
 
-    // 5. The colour menu's presets, in this order, with the colour of the word rows.
+    // The colour menu's presets, in this order, with the colour of the word rows.
     static const struct {
         int background, item, rows;
     } kPresets[] = {{rgb(241, 245, 251), 1, rgb(237, 237, 237)},
@@ -76,26 +75,26 @@ void Form1::RestoreBackgroundAndFullTextFonts() {
         }
     }
 
-    // 6-7. The other panels and boxes take the colour.
-    DmlPlaceholder(*this);
+    // The other panels and boxes take the colour.
+    m.dml();
     for (platform::forms::PictureBox* p :
          {&AllWordMainPicture, &WordListPicture, &TextPicture, &MainPicture}) {
         p->setBackColor(background);
     }
 
-    // 8. The English full-text font; the word card follows its size.
+    // The English full-text font; the word card follows its size.
     platform::forms::Label& english = AllWordTextLabel(0);
     if (const auto v = SetFileValue(89)) {
         if (const double points = platform::runtime::val(*v); points > 0) {
             english.setFontSize(static_cast<float>(points));
         }
     }
-    StbPlaceholder(*this);
+    stb();
     if (const auto name = SetFileValue(90); name && !name->isEmpty()) {
         english.setFontName(*name);
     }
 
-    // 9. The Chinese full-text font; a first start with "微软雅黑" takes that font's name.
+    // The Chinese full-text font; a first start with "微软雅黑" takes that font's name.
     platform::forms::Label& chinese = AllChineseLabel(0);
     if (const auto v = SetFileValue(91)) {
         if (const auto points = platform::runtime::cSng(*v); points && *points > 0) {
@@ -108,7 +107,7 @@ void Form1::RestoreBackgroundAndFullTextFonts() {
         chinese.setFontName(*name);
     }
 
-    // 10. The views that share the full-text fonts.
+    // The views that share the full-text fonts.
     for (platform::forms::Control* c :
          std::initializer_list<platform::forms::Control*>{&EnglishTextLabel(0), &Text2(0)}) {
         c->setFontSize(english.fontSize());
@@ -127,7 +126,7 @@ void Form1::RestoreBackgroundAndFullTextFonts() {
     RichTextBox2.setFontName(words.fontName());
     RichTextBox2.setFontSize(words.fontSize());
 
-    // 11. The Chinese line stands by its height: 210 twips, 255 in "微软雅黑".
+    // The Chinese line stands by its height: 210 twips, 255 in "微软雅黑".
     platform::forms::Label& line = ChineseTextLabel(0);
     const float designed = (AllYaHei.toFlag() == true ? 255 : 210) * r;
     line.setTop(line.top() - (line.height() - designed));

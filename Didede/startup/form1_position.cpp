@@ -6,8 +6,6 @@
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sentence/form1_sentence_placeholders.h"
-#include "Didede/startup/form1_startup_placeholders.h"
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
@@ -59,31 +57,30 @@ void Form1::RestoreStudyPosition() {
 }
 
 void Form1::OpenLastLesson() {
-    // 1-4. The course tree, and the course and lesson of the stored node.
+    // The course tree, and the course and lesson of the stored node.
     TreeView1.setImageList({platform::files::resolve(QStringLiteral("\\Bitmap\\tree_course.bmp")),
                             platform::files::resolve(QStringLiteral("\\Bitmap\\tree_lesson.bmp"))});
     bkw();
     TreeToNum();
     LoadedBook = CurrentBook;
-    // 5. The stored node selected.
+    // The stored node selected.
     const auto node = wholeNumber(NodeIndex);
     if (node && *node >= 1 && *node <= TreeView1.nodeCount()) {
         TreeView1.setNodeSelected(*node, true);
     }
-    // 6. A white tree with black text.
+    // A white tree with black text.
     for (int i = 1; i <= TreeView1.nodeCount(); ++i) {
         TreeView1.setNodeBackColor(i, platform::forms::rgb(255, 255, 255));
         TreeView1.setNodeForeColor(i, platform::forms::rgb(0, 0, 0));
     }
     TreeView1.setBackColor(platform::forms::rgb(255, 255, 255));
-    // 7-8.
     if (const auto v = SetFileValue(7)) {
         AllChineseCheck = *v;
     }
     if (const auto v = SetFileValue(6)) {
         WindowsMode = *v;
     }
-    // 9. The text filter, with the key-sentence menus following it.
+    // The text filter, with the key-sentence menus following it.
     if (const auto v = SetFileValue(41); v && !v->isEmpty()) {
         ShowLessonMode = platform::runtime::val(*v);
         Form2& menus = form2();
@@ -102,12 +99,12 @@ void Form1::OpenLastLesson() {
             }
         }
     }
-    // 10. The video size step.
+    // The video size step.
     if (const auto v = SetFileValue(106); v && !v->isEmpty()) {
         VideoSizeIndex = platform::runtime::val(*v);
         CurrentVideoSize = VideoSizeIndex;
     }
-    // 11. A stored lesson whose file is gone (or no stored lesson) gives the fallback lesson.
+    // A stored lesson whose file is gone (or no stored lesson) gives the fallback lesson.
     const auto lesson = wholeNumber(LessonIndex);
     if (CurrentBook.isEmpty() || !lesson || !lessons::lessonFileExists(CurrentBook, *lesson)) {
         NodeIndex = kFallbackNode;
@@ -124,27 +121,27 @@ void Form1::OpenLastLesson() {
     LessonResultsData = RichTextBox3(7).text();
     BookLessonCountLabel.setCaption(
         QString::number(catalogue::bookListTitleCount(LessonResultsData.toText())));
-    // 12. The lesson, at the stored sentence.
+    // The lesson, at the stored sentence.
     LoadData();
-    // 13. The notebook opens in its own view outside the full text.
+    // The notebook opens in its own view outside the full text.
     if (CurrentBook == QStringLiteral("我的笔记本") && !equalsOrUnevaluable(ModeIndex, 1)) {
         ViewMode = 1;
     }
-    // 14. The scroll position of the sentence text.
+    // The scroll position of the sentence text.
     if (const auto v = SetFileValue(4)) {
         MainPicture.setTop(static_cast<float>(platform::runtime::val(*v)));
     }
     if (const auto v = SetFileValue(5)) {
         MoveImage.setTop(static_cast<float>(platform::runtime::val(*v)));
     }
-    // 15. Free spelling's two switches.
+    // Free spelling's two switches.
     const auto check = [](int on) {
         const QString file = QStringLiteral("\\Bitmap\\check_%1.jpg").arg(on);
         return common::fileExists(file) ? platform::files::resolve(file) : QString();
     };
     if (equalsOrUnevaluable(WriteEnglishCheck, 0)) {
         EnglishCheckImage.setPicture(check(0));
-        SetWriteSenEnglishLabelPlaceholder(*this);
+        SetWriteSenEnglishLabel();
     } else {
         EnglishCheckImage.setPicture(check(1));
         WriteSenEnglishLabel.setCaption(SenEnglishTextLabel.caption());
@@ -163,14 +160,14 @@ void Form1::OpenLastLesson() {
         }
         WriteSenChineseLabel.setForeColor(platform::forms::rgb(0, 0, 0));
     }
-    // 16-19. Scroll geometry, the deferred layout pass, the word card, the views at the sentence.
+    // Scroll geometry, the deferred layout pass, the word card, the views at the sentence.
     SetVScroll();
     WinTimer.setInterval(10);
     WinTimer.setEnabled(true);
-    WordCardOnTopPlaceholder(*this);
+    WordCardOnTop();
     SetPictureScroll();
     AllSen();
-    // 20-21. The writing sub-mode and the panels of modes 7 and 4.
+    // The writing sub-mode and the panels of modes 7 and 4.
     if (const auto v = SetFileValue(33)) {
         WriteMode = *v;
     }
@@ -182,14 +179,14 @@ void Form1::OpenLastLesson() {
         WriteModePicture.setVisible(false);
         WriteWordModePicture.setVisible(true);
     }
-    // 22. Word fill: the player is primed at the sentence's start, started and paused at once, so
+    // Word fill: the player is primed at the sentence's start, started and paused at once, so
     // nothing is heard and it holds the lesson's sound at the current sentence.
     if (equalsOrUnevaluable(ModeIndex, 9)) {
         VoiceSetPosition();
         VoicePlay();
         VoicePause();
     }
-    // 23. In lesson order the first sentence's icons sit beside its first word.
+    // In lesson order the first sentence's icons sit beside its first word.
     if (equalsOrUnevaluable(om, 1)) {
         const float r = DpiRatio;
         platform::forms::Image& voice = AllVoiceImage(1);

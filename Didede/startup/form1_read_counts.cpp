@@ -36,16 +36,16 @@ void Form1::RestoreReadCountsAtStart() {
         {70, &RecordReadCount, &m.RecordModeReadSet, 71, &RecordInterval},
     };
     for (const auto& p : pairs) {
-        // 1. The leading number of the value; a value the file cannot deliver leaves the count
+        // The leading number of the value; a value the file cannot deliver leaves the count
         // unset, which every comparison takes as 0.
         takeNumber(*this, p.countValue, *p.readCount);
-        // 2. The item of the count, when it is one the list offers; nothing is unticked.
+        // The item of the count, when it is one the list offers; nothing is unticked.
         for (int item = 0; item < 8; ++item) {
             if (platform::runtime::isEqual(*p.readCount, kListCounts[item]).value_or(false)) {
                 (*p.list)(item).setChecked(true);
             }
         }
-        // 3. The interval code as it stands.
+        // The interval code as it stands.
         takeNumber(*this, p.intervalValue, *p.intervalCode);
     }
     // The mini window's lesson-end choice.

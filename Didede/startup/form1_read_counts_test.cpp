@@ -33,7 +33,7 @@ class ReadCounts : public CatalogueTest {
     }
     Form1& started() {
         Form1& f = made();
-        f.placeholderLog = &log;
+        f.notBuiltLog = &log;
         f.load();
         return f;
     }

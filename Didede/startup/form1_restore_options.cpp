@@ -32,13 +32,13 @@ void defaultWhenZero(Variant& slot, const QString& fallback) {
 }  // namespace
 
 void Form1::RestoreFontFlagsAndOptionMenus() {
-    // 1. The course tree in "微软雅黑" with 18-pixel rows (not scaled) when the font is installed.
+    // The course tree in "微软雅黑" with 18-pixel rows (not scaled) when the font is installed.
     if (equalsOrUnevaluable(WinOrder, 1)) {
         TreeView1.setFontName(kYaHei);
         TreeView1.setItemHeight(18);
     }
 
-    // 2. The views whose saved Chinese font is "微软雅黑". A value the file does not deliver
+    // The views whose saved Chinese font is "微软雅黑". A value the file does not deliver
     // cannot be compared, and a failed test counts as met: its flag is set.
     for (const auto& [value, flag] :
          {std::pair<int, Variant*>{92, &AllYaHei}, std::pair<int, Variant*>{96, &SenYaHei}}) {
@@ -51,14 +51,14 @@ void Form1::RestoreFontFlagsAndOptionMenus() {
         MiniYaHei = true;
     }
 
-    // 3. A first start with the font installed shows every view's Chinese in it.
+    // A first start with the font installed shows every view's Chinese in it.
     if (equalsOrUnevaluable(WinOrder, 1) && equalsOrUnevaluable(StartCount, 1)) {
         AllYaHei = true;
         SenYaHei = true;
         MiniYaHei = true;
     }
 
-    // 4. The English word font of sentence browse, as saved; a size that is no number leaves the
+    // The English word font of sentence browse, as saved; a size that is no number leaves the
     // size alone.
     platform::forms::Label& words = SenWordLabel(0);
     if (const auto name = SetFileValue(93); name && !name->isEmpty()) {
@@ -70,10 +70,10 @@ void Form1::RestoreFontFlagsAndOptionMenus() {
         }
     }
 
-    // 5. The left margin of the word-label rows.
+    // The left margin of the word-label rows.
     fwl = 390;
 
-    // 6-7. The picked-sentence textbook and the five self-built textbooks.
+    // The picked-sentence textbook and the five self-built textbooks.
     defaultWhenZero(TM1, QStringLiteral("1"));
     PickIndex = TM1;
     defaultWhenZero(TM4, QStringLiteral(u"[自建]课本1"));
@@ -89,7 +89,7 @@ void Form1::RestoreFontFlagsAndOptionMenus() {
     NewBook5 = TM39;
 
     Form2& m = form2();
-    // 8. What continuous play of the full text does at the end of the lesson: the tick is the
+    // What continuous play of the full text does at the end of the lesson: the tick is the
     // setting (the items carry none when the holder loads).
     for (int i = 0; i <= 2; ++i) {
         if (slotIs(TM10, QByteArray::number(i).constData())) {
@@ -97,26 +97,25 @@ void Form1::RestoreFontFlagsAndOptionMenus() {
         }
     }
 
-    // 9.
     defaultWhenZero(TM13, QStringLiteral("1"));
 
-    // 10. The Chinese read-aloud item names the action a click performs.
+    // The Chinese read-aloud item names the action a click performs.
     m.bjk(2).setCaption(slotIs(TM14, "0") ? QStringLiteral(u"开启中文朗读")
                                           : QStringLiteral(u"关闭中文朗读"));
 
-    // 11. Continuous play is ticked (and its lesson-end list offered) exactly when the player
+    // Continuous play is ticked (and its lesson-end list offered) exactly when the player
     // plays on, that is when TM24 is "1".
     const bool continuous = slotIs(TM24, "1");
     m.bjk(5).setChecked(continuous);
     m.bjk(6).setEnabled(continuous);
 
-    // 12. How key sentences are shown: marked ("0"), not shown ("2"), else highlighted.
+    // How key sentences are shown: marked ("0"), not shown ("2"), else highlighted.
     const int keyItem = slotIs(TM25, "0") ? 0 : (slotIs(TM25, "2") ? 2 : 1);
     for (int i = 0; i <= 2; ++i) {
         m.KeySenMode(i).setChecked(i == keyItem);
     }
 
-    // 13. The pass threshold of sentence ordering in force is the one the file keeps (90 when it
+    // The pass threshold of sentence ordering in force is the one the file keeps (90 when it
     // keeps "0" or nothing), with its item ticked.
     defaultWhenZero(TM26, QStringLiteral("90"));
     OrderRightRes = platform::runtime::val(TM26.toText());
@@ -127,7 +126,7 @@ void Form1::RestoreFontFlagsAndOptionMenus() {
         }
     }
 
-    // 14. The sub-mode of sentence recall, with the panels and items that belong to it.
+    // The sub-mode of sentence recall, with the panels and items that belong to it.
     const int recall = slotIs(TM27, "1") ? 1 : (slotIs(TM27, "2") ? 2 : 0);
     for (int i = 0; i <= 2; ++i) {
         m.ClickModeNum(i).setChecked(i == recall);
@@ -138,7 +137,7 @@ void Form1::RestoreFontFlagsAndOptionMenus() {
     m.CurrentClickMode(2).setVisible(recall == 2);
     ClickWordModeCommand(4).setVisible(recall != 2);
 
-    // 15. How new words are marked: "0" stands for the highlight.
+    // How new words are marked: "0" stands for the highlight.
     ShowKeyMode = TM28;
     if (slotIs(TM28, "0")) {
         ShowKeyMode = 2;
@@ -151,7 +150,7 @@ void Form1::RestoreFontFlagsAndOptionMenus() {
     m.nlf(7).setVisible(highlight);
     m.nlf(6).setVisible(highlight);
 
-    // 16. The word loop of sentence recall's word card.
+    // The word loop of sentence recall's word card.
     m.CueWordPlay.setChecked(!slotIs(TM31, "0"));
 }
 

@@ -56,12 +56,12 @@ void Form1::DesignRestoredSettingControls() {
 void Form1::RestoreShowSwitchesAndEngine() {
     Form2& m = form2();
 
-    // 1. The mini window's lesson-end choice (MiniNextLesson was restored with the read counts).
+    // The mini window's lesson-end choice (MiniNextLesson was restored with the read counts).
     const bool sameLesson = equalsOrUnevaluable(MiniNextLesson, 0);
     m.LessonReturnSet(0).setChecked(sameLesson);
     m.LessonReturnSet(1).setChecked(!sameLesson);
 
-    // 2. The current notebook. A number outside the twenty notebooks (or none stored) would make
+    // The current notebook. A number outside the twenty notebooks (or none stored) would make
     // the notebook writers save to a file no tree node shows: it becomes the first notebook.
     takeNumber(*this, 58, NoteBookIndex);
     const auto notebook = indexOf(NoteBookIndex);
@@ -73,20 +73,20 @@ void Form1::RestoreShowSwitchesAndEngine() {
     }
     m.CurrentNoteIndex(static_cast<int>(NoteBookIndex.toVal()) - 1).setChecked(true);
 
-    // 3. The five options of the automatic cue.
+    // The five options of the automatic cue.
     tickFromValue(*this, 51, m.CueChinese);
     tickFromValue(*this, 52, m.CueFrist);
     tickFromValue(*this, 53, m.CueRead);
     tickFromValue(*this, 54, m.CuePron);
     tickFromValue(*this, 55, m.CueWord);
 
-    // 4. The automatic cue: its caption is the switch's visible state, and its options can be
+    // The automatic cue: its caption is the switch's visible state, and its options can be
     // reached only while it is on. A value that is no number counts as off.
     takeText(*this, 56, AutoCueMode);
     m.OpenAutoCue.setCaption(equalsOrUnevaluable(AutoCueMode, 0) ? kAutoCueOff : kAutoCueOn);
     m.CueOption.setVisible(m.OpenAutoCue.caption() != kAutoCueOff);
 
-    // 5. Sentence browse: the Chinese line, its check image, the note box and the no-note panel.
+    // Sentence browse: the Chinese line, its check image, the note box and the no-note panel.
     takeNumber(*this, 20, SenChineseCheck);
     if (equalsOrUnevaluable(SenChineseCheck, 0)) {
         m.SenModeChinese.setCaption(kShowChinese);
@@ -105,11 +105,11 @@ void Form1::RestoreShowSwitchesAndEngine() {
         SenNoteText.setVisible(true);
     }
 
-    // 6. The mini window: its caption only, and the other way round (0 means shown).
+    // The mini window: its caption only, and the other way round (0 means shown).
     takeNumber(*this, 45, MiniShowChinese);
     m.MiniChinese.setCaption(equalsOrUnevaluable(MiniShowChinese, 0) ? kHideChinese : kShowChinese);
 
-    // 7-11. The show-Chinese switches of recall, dictation, word fill, ordering and reverse
+    // The show-Chinese switches of recall, dictation, word fill, ordering and reverse
     // dictation: 0 hides the Chinese label and shows its placeholder, the menu item offering the
     // opposite of the current state.
     struct Switch {
@@ -140,17 +140,17 @@ void Form1::RestoreShowSwitchesAndEngine() {
         }
     }
 
-    // 12. Free spelling's two switches, applied when the lesson opens.
+    // Free spelling's two switches, applied when the lesson opens.
     takeNumber(*this, 23, WriteEnglishCheck);
     takeNumber(*this, 24, WriteChineseCheck);
 
-    // 13. Sentence browse waits after the repeats (0) or goes on to the next sentence.
+    // Sentence browse waits after the repeats (0) or goes on to the next sentence.
     takeNumber(*this, 25, PlayMode);
     const bool waits = equalsOrUnevaluable(PlayMode, 0);
     m.SenReadSet(0).setChecked(waits);
     m.SenReadSet(1).setChecked(!waits);
 
-    // 14. English subtitles: on only for exactly 1. No sentence has been laid out yet, so the
+    // English subtitles: on only for exactly 1. No sentence has been laid out yet, so the
     // loop over the subtitle words touches none at start.
     takeNumber(*this, 26, VideoEnglishCheck);
     const bool english = isEqual(VideoEnglishCheck, 1).value_or(false);
@@ -164,7 +164,7 @@ void Form1::RestoreShowSwitchesAndEngine() {
         subtitles.Label1(i).setVisible(english);
     }
 
-    // 15. Chinese subtitles: off only for 0.
+    // Chinese subtitles: off only for 0.
     takeNumber(*this, 27, VideoChineseCheck);
     const bool chinese = !equalsOrUnevaluable(VideoChineseCheck, 0);
     m.VideoSetChinese.setCaption(chinese ? QStringLiteral(u"关闭中文字幕")
@@ -173,7 +173,7 @@ void Form1::RestoreShowSwitchesAndEngine() {
                                      : QStringLiteral("\\Bitmap\\ChineseCheck_0.jpg"));
     subtitles.Label2.setVisible(chinese);
 
-    // 16. The new-word colour, and the colour kept for switching the highlight back on: the
+    // The new-word colour, and the colour kept for switching the highlight back on: the
     // stored one, or the current colour when none was kept ("0"). A colour never stored takes the
     // design's near-black RGB(2,2,2): unset, it would equal the black of every plain word, and
     // every word would count as new.
@@ -186,14 +186,14 @@ void Form1::RestoreShowSwitchesAndEngine() {
     }
     LastWordColor = TM30;
 
-    // 17. The cue options of word fill.
+    // The cue options of word fill.
     tickFromValue(*this, 29, m.CurrentWordChinese);
     tickFromValue(*this, 57, m.CurrentWordFrist);
     tickFromValue(*this, 30, m.CurrentWordPron);
     tickFromValue(*this, 31, m.CurrentWordEnglish);
     tickFromValue(*this, 32, m.CurrentWordRead);
 
-    // 18. The sentence engine. The media player ("2", or no number at all) needs its host window;
+    // The sentence engine. The media player ("2", or no number at all) needs its host window;
     // when that cannot load, the backup engine takes over.
     WmpEnable = 0;
     takeText(*this, 34, VoiceEngine);

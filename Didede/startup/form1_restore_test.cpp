@@ -46,10 +46,11 @@ class RestoreTest : public CatalogueTest {
         }
         writeRtf(kSetFile, buildSetFileLine(line));
     }
-    // The main window loaded from the settings file, with the placeholder log attached.
+    // The main window loaded from the settings file, with the log of procedures not built yet
+    // attached.
     Form1& started() {
         Form1& f = made();
-        f.placeholderLog = &log;
+        f.notBuiltLog = &log;
         f.load();
         return f;
     }

@@ -14,11 +14,11 @@ using platform::runtime::equalsOrUnevaluable;
 void Form1::RestorePracticeOrTest() {
     Form2& m = form2();
 
-    // 1-2. Any number but 0 selects the test; a value that cannot be read selects practice.
+    // Any number but 0 selects the test; a value that cannot be read selects practice.
     const auto stored = numberValue(*this, 42);
     const bool test = stored && *stored != 0;
 
-    // 3. The column of the selected mode.
+    // The column of the selected mode.
     WriteTestMode = test ? 1 : 0;
     m.PenStudySet(0).setChecked(!test);
     m.BackTestSet(0).setChecked(!test);

@@ -21,13 +21,13 @@ constexpr double kNoPassScore = -1000;
 void Form1::RestorePassScoreAndViewModes() {
     Form2& m = form2();
 
-    // 1. The pass score is never restored: no pass-score item is ticked.
+    // The pass score is never restored: no pass-score item is ticked.
     SetFraction = kNoPassScore;
     for (int i = 0; i <= 4; ++i) {
         m.WriteFraSet(i).setChecked(false);
     }
 
-    // 2. The click mode of the covered text. Each test stands alone; a click mode that is no
+    // The click mode of the covered text. Each test stands alone; a click mode that is no
     // number at all (the empty text included) cannot be compared and ticks every item.
     for (int i = 0; i <= 2; ++i) {
         m.RSW(i).setChecked(false);
@@ -42,7 +42,7 @@ void Form1::RestorePassScoreAndViewModes() {
         m.RSW(2).setChecked(true);
     }
 
-    // 3. The tab marker on the restored mode's tab (mode 12 has no tab: the marker's image and
+    // The tab marker on the restored mode's tab (mode 12 has no tab: the marker's image and
     // left shape stay where they are).
     const float r = DpiRatio;
     const auto mode = indexOf(ModeIndex);
@@ -52,7 +52,7 @@ void Form1::RestorePassScoreAndViewModes() {
     }
     ModeShape(27).setLeft(ModeShape(18).left() + 15 * r);
 
-    // 4. The view of the word panel: browse and click-to-show offer the reading and playing
+    // The view of the word panel: browse and click-to-show offer the reading and playing
     // items, the meaning choice (any other text, or none) its panel and the score item.
     takeText(*this, 72, ViewIndex);
     const bool browse = isEqual(ViewIndex, Variant(QStringLiteral("1"))).value_or(false);
@@ -68,14 +68,14 @@ void Form1::RestorePassScoreAndViewModes() {
     m.SelectPlayMode(2).setVisible(!reading);
     m.SelectPlayMode(3).setVisible(!reading);
 
-    // 5. The automatic next lesson: one setting shown on the sentence-browse and video menus.
+    // The automatic next lesson: one setting shown on the sentence-browse and video menus.
     tickFromValue(*this, 73, m.AutoNextLesson);
     m.htm(1).setChecked(m.AutoNextLesson.isChecked());
 
-    // 6. The focus timer runs once, after the start-up.
+    // The focus timer runs once, after the start-up.
     SetFocusTimer.setEnabled(true);
 
-    // 7. The key-sentence colour on label 0 of the full text, which ends transparent carrying it:
+    // The key-sentence colour on label 0 of the full text, which ends transparent carrying it:
     // the panel's colour when key sentences are marked or not shown, else the highlight colour.
     takeNumber(*this, 40, SenColor);
     platform::forms::Label& label0 = AllWordTextLabel(0);
@@ -88,7 +88,7 @@ void Form1::RestorePassScoreAndViewModes() {
     }
     label0.setBackStyle(0);
 
-    // 8. The study mode of the new-word list, the item index itself in both lists (a number
+    // The study mode of the new-word list, the item index itself in both lists (a number
     // outside 0 to 3 ticks none).
     takeNumber(*this, 63, WordStudyIndex);
     const auto view = indexOf(WordStudyIndex);
@@ -101,7 +101,7 @@ void Form1::RestorePassScoreAndViewModes() {
         }
     }
 
-    // 9. The new-word list hidden (1) or shown; its settings only while it is shown.
+    // The new-word list hidden (1) or shown; its settings only while it is shown.
     takeNumber(*this, 64, CloseWord);
     const bool hidden = isEqual(CloseWord, 1).value_or(false);
     m.CloseWordList.setCaption(hidden ? QStringLiteral(u"显示生词列表")

@@ -52,7 +52,7 @@ QStringList Form1::SetFileValues() {
     v.reserve(kSetFileValueCount);
 
     v << held(NodeIndex) << held(StartSenIndex) << held(ModeIndex);  // 1-3
-    // 4-5: scroll position of the sentence text and its thumb.
+    // scroll position of the sentence text and its thumb.
     v << number(MainPicture.top()) << number(MoveImage.top());
     v << held(WindowsMode) << held(AllChineseCheck) << held(ClickMode) << held(SetFraction);  // 6-9
     v << held(SenReadCount) << held(Timer3Interval) << held(WriteReadCount) << held(Timer4Interval)
@@ -61,7 +61,7 @@ QStringList Form1::SetFileValues() {
     v << held(SenChineseCheck) << held(ClickChineseCheck) << held(WordChineseCheck)
       << held(WriteEnglishCheck) << held(WriteChineseCheck) << held(PlayMode)
       << held(VideoEnglishCheck) << held(VideoChineseCheck) << held(WordColor);  // 20-28
-    // 29-32: ticks of the word-fill cue items.
+    // ticks of the word-fill cue items.
     const Form2& m = form2();
     v << flag(m.CurrentWordChinese.isChecked()) << flag(m.CurrentWordPron.isChecked())
       << flag(m.CurrentWordEnglish.isChecked()) << flag(m.CurrentWordRead.isChecked());
@@ -71,7 +71,7 @@ QStringList Form1::SetFileValues() {
       << held(MiniShowChinese);                       // 33-45
     v << QString() << held(StartCount) << QString();  // 46-48
     v << held(MiniNextLesson) << held(RecordMode);    // 49-50
-    // 51-55: ticks of the automatic cue items.
+    // ticks of the automatic cue items.
     v << flag(m.CueChinese.isChecked()) << flag(m.CueFrist.isChecked())
       << flag(m.CueRead.isChecked()) << flag(m.CuePron.isChecked()) << flag(m.CueWord.isChecked());
     v << held(AutoCueMode);                     // 56
@@ -79,19 +79,19 @@ QStringList Form1::SetFileValues() {
     v << held(NoteBookIndex) << held(GetChineseCheck) << held(OrderChineseCheck)
       << held(BackChineseCheck) << held(CueOrderMode) << held(WordStudyIndex)
       << held(CloseWord);  // 58-64
-    // 65-66: ticks of the two "read the word after spelling" items.
+    // ticks of the two "read the word after spelling" items.
     v << flag(m.WriteReadWord.isChecked()) << flag(m.BackSetNum(1).isChecked());
     v << flag(WordAutoMode) << held(WordReadCount);  // 67-68
     v << QString::number(Timer25(11).interval());    // 69: the gap between words (ms)
     v << held(RecordReadCount) << held(RecordInterval) << held(ViewIndex);  // 70-72
     v << flag(m.AutoNextLesson.isChecked());                      // 73: "自动跳转下一课"
     v << held(StudyTime) << held(SpokenTime) << held(SpokenNum);  // 74-76
-    // 77-78: ticks of the word-order and read-after-word items.
+    // ticks of the word-order and read-after-word items.
     v << flag(m.WordOrderTab(0).isChecked()) << flag(m.ReadWordSen.isChecked());
     v << Label1(172).caption() << held(LastDate) << Label1(201).caption() << Label1(202).caption()
       << Label1(200).caption() << Label1(199).caption();                   // 79-84
     v << held(TodayStudyTime) << held(TodaySpokenTime) << held(FristDay);  // 85-87
-    // 88-104: the full-text background, then each font from the source control that holds it:
+    // the full-text background, then each font from the source control that holds it:
     // the full text, the words and the Chinese of the sentence views, the subtitle window and the
     // mini window (size before name, except for the words of the sentence views).
     v << QString::number(AllWordTextPicture.backColor());
@@ -108,7 +108,7 @@ QStringList Form1::SetFileValues() {
     sizeAndName(MiniEnglishTextLabel(0));            // 101-102
     sizeAndName(MiniChineseTextLabel);               // 103-104
     v << held(ToolColor) << held(CurrentVideoSize);  // 105-106
-    // 107-108: the two cover colours.
+    // the two cover colours.
     v << QString::number(Label1(220).backColor()) << QString::number(Label1(221).backColor());
     v << held(DicIndex) << held(GraLesson);  // 109-110
     for (int k = kFirstSlotValue; k <= kSetFileValueCount; ++k) {
@@ -118,7 +118,7 @@ QStringList Form1::SetFileValues() {
 }
 
 bool Form1::SetDat() {
-    // 1. The slots that are copies of named variables, captions and controls.
+    // The slots that are copies of named variables, captions and controls.
     TM1 = PickIndex;
     TM4 = PickBook;
     TM6 = NewBook1;
@@ -145,13 +145,13 @@ bool Form1::SetDat() {
     TM55 = Picture7(89).isVisible() ? QStringLiteral("1") : QStringLiteral("0");
     TM56 = Label1(387).caption();
 
-    // 2. The first day of use is kept with "-" between its parts and without a time.
+    // The first day of use is kept with "-" between its parts and without a time.
     FristDay = setFileDate(FristDay.toText());
 
-    // 3. The whole line replaces the box's text in one step.
+    // The whole line replaces the box's text in one step.
     SetRichTextBox.setText(buildSetFileLine(SetFileValues()));
 
-    // 4. Saved as an RTF document; a failed save leaves the old file.
+    // Saved as an RTF document; a failed save leaves the old file.
     return saveSetFile(SetRichTextBox.text());
 }
 

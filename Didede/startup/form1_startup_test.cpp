@@ -37,10 +37,10 @@ class StartUpTest : public CatalogueTest {
         }
         writeRtf(kSetFile, buildSetFileLine(line));
     }
-    // The main window loaded with the placeholder log attached from its first step.
+    // The main window loaded with the log of procedures not built yet attached from its first step.
     Form1& started() {
         Form1& f = made();
-        f.placeholderLog = &log;
+        attachLog(f);
         f.load();
         return f;
     }
@@ -444,7 +444,7 @@ TEST_F(StartUpTest, TheWheelHookTurnsEveryTurnIntoADirection) {
         log.clear();
         platform::testing::turnWheel(f, delta);
         EXPECT_EQ(f.MouseWheel1.toText(), text);
-        EXPECT_EQ(log, QStringList{QStringLiteral("WheelChange")});
+        EXPECT_EQ(log, QStringList{QStringLiteral("WheelChange1")});
     }
 }
 

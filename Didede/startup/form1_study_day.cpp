@@ -20,14 +20,14 @@ bool Form1::IsNewStudyDay() {
 }
 
 void Form1::RestoreStudyCounters() {
-    // 1-2. The all-time word studies and the study day stored at the last exit.
+    // The all-time word studies and the study day stored at the last exit.
     if (const auto v = SetFileValue(79); v && !v->isEmpty()) {
         Label1(172).setCaption(counterText(*v));
     }
     if (const auto v = SetFileValue(80)) {
         Label1(207).setCaption(*v);
     }
-    // 3-5. A new study day starts the day's lists and counters from zero; the same day takes
+    // A new study day starts the day's lists and counters from zero; the same day takes
     // them back.
     if (IsNewStudyDay()) {
         SenStudyData2 = QStringLiteral("*");
@@ -59,7 +59,7 @@ void Form1::RestoreStudyCounters() {
         TodayWordCount = platform::runtime::val(TM43.toText());
         TodaySenCount = platform::runtime::val(TM44.toText());
     }
-    // 6. The first day of use; a missing or empty value counts as "0", so a first start records
+    // The first day of use; a missing or empty value counts as "0", so a first start records
     // today as its first day.
     QString first = SetFileValue(87).value_or(QString());
     if (first.isEmpty()) {
@@ -71,7 +71,7 @@ void Form1::RestoreStudyCounters() {
     }
     const qsizetype blank = first.indexOf(QLatin1Char(' '));
     FristDay = blank >= 0 ? first.left(blank) : first;
-    // 7. The study days, both ends counted; unset when the first day is no date.
+    // The study days, both ends counted; unset when the first day is no date.
     const auto from = platform::runtime::readDateText(FristDay.toText());
     const auto to = platform::runtime::readDateText(CurrentTime.toText());
     if (from && to) {

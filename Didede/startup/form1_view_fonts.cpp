@@ -5,7 +5,6 @@
 // of the program; the other controls copy from it.
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
-#include "Didede/modes/form1_modes_placeholders.h"
 #include "Didede/startup/restored_values_p.h"
 #include "Didede/video/form15.h"
 
@@ -146,7 +145,7 @@ void Form1::RestoreViewFontsAtStart() {
     Label& chinese = SenChineseLabel;
     Label& english = SenWordLabel(0);
 
-    // 1. The Chinese sentence font; a first start with "微软雅黑" takes that font at 12 points.
+    // The Chinese sentence font; a first start with "微软雅黑" takes that font at 12 points.
     if (firstYaHeiStart) {
         chinese.setFontName(kYaHei);
         chinese.setFontSize(12 * r);
@@ -155,14 +154,14 @@ void Form1::RestoreViewFontsAtStart() {
         takeFontSize(*this, 95, chinese);
     }
 
-    // 2. The subtitle fonts; the first touch loads the subtitle window, hidden.
+    // The subtitle fonts; the first touch loads the subtitle window, hidden.
     Form15& subtitles = form15();
     takeFontSize(*this, 97, subtitles.Label1(0));
     takeFontName(*this, 98, subtitles.Label1(0));
     takeFontSize(*this, 99, subtitles.Label2);
     takeFontName(*this, 100, subtitles.Label2);
 
-    // 3. The word-row templates end on the rows' left margin.
+    // The word-row templates end on the rows' left margin.
     const float left = static_cast<float>(fwl.toVal()) * r - english.width();
     english.setLeft(left);
     for (Label* t : {&BackLabel(0), &ShowClickLabel(0), &WriteWordLabel(0), &OrderLabel(0),
@@ -171,7 +170,7 @@ void Form1::RestoreViewFontsAtStart() {
     }
     copyName(CurrentWordTextLabel(1), chinese);  // row 1
 
-    // 4. The mini window's fonts; its Chinese name follows the rule of sub-step 1.
+    // The mini window's fonts; its Chinese name follows the rule of sub-step 1.
     takeFontSize(*this, 101, MiniEnglishTextLabel(0));
     takeFontName(*this, 102, MiniEnglishTextLabel(0));
     takeFontSize(*this, 103, MiniChineseTextLabel);
@@ -181,10 +180,10 @@ void Form1::RestoreViewFontsAtStart() {
         takeFontName(*this, 104, MiniChineseTextLabel);
     }
 
-    // 5. The word marking colour, as text.
+    // The word marking colour, as text.
     takeText(*this, 105, ToolColor);
 
-    // 6. Rows 2 to 11.
+    // Rows 2 to 11.
     Label& subtitleChinese = subtitles.Label2;
     copySizeAndName(Label1(55), subtitleChinese);
     copySizeAndName(Label1(53), chinese);
@@ -197,7 +196,7 @@ void Form1::RestoreViewFontsAtStart() {
     setfonts();
     copySizeAndName(VoiceChineseTextLabel, chinese);
 
-    // 7. The cover colours and their copies, the web dictionary and the kept value 110.
+    // The cover colours and their copies, the web dictionary and the kept value 110.
     takeBackColor(*this, 107, Label1(220));
     EnglishTextLabel(0).setBackColor(Label1(220).backColor());
     takeBackColor(*this, 108, Label1(221));
@@ -214,7 +213,7 @@ void Form1::RestoreViewFontsAtStart() {
         Label1(i).setForeColor(chineseCover);
     }
 
-    // 8. The word card: its phonetic line in "pron" (the first touch loads the card, hidden),
+    // The word card: its phonetic line in "pron" (the first touch loads the card, hidden),
     // row 12, and its three English word lines in "Arial".
     WordPictureForm& card = wordPictureForm();
     card.WordPronTextLabel.setFontName(QStringLiteral("pron"));
@@ -223,7 +222,7 @@ void Form1::RestoreViewFontsAtStart() {
         card.Label1(i).setFontName(QStringLiteral("Arial"));
     }
 
-    // 9. Rows 13 to 16, with the video panel's hover tip in "Times New Roman".
+    // Rows 13 to 16, with the video panel's hover tip in "Times New Roman".
     copyName(RecordWordLabel(0), english);
     Label1(56).setFontName(QStringLiteral("Times New Roman"));
     copyName(Label1(142), english);
@@ -231,7 +230,7 @@ void Form1::RestoreViewFontsAtStart() {
     copySize(Label1(143), english, 0.55f);
     copyName(CueWordTextLabel, english);
 
-    // 10. The sentence numbers of the full text.
+    // The sentence numbers of the full text.
     if (equalsOrUnevaluable(WinOrder, 1)) {
         SenNumLabel(0).setFontName(QStringLiteral("Arial"));
         SenNumLabel(0).setFontSize(11 * r);
@@ -241,7 +240,7 @@ void Form1::RestoreViewFontsAtStart() {
         SenNumLabel(0).setLeft(SenNumLabel(0).left() + 30 * r);
     }
 
-    // 11. Rows 17 to 22, then the word-study heading and the panel below it.
+    // Rows 17 to 22, then the word-study heading and the panel below it.
     for (Label* t : {&CurrentWordTextLabel(0), &CurrentWordTextLabel(3), &ClickWordLabel(0),
                      &WriteWordLabel(0)}) {
         copyName(*t, english);
@@ -252,13 +251,13 @@ void Form1::RestoreViewFontsAtStart() {
     Label1(143).setTop(Label1(142).top() + Label1(142).height() + 90 * r);
     Label1(144).setTop(Label1(143).top() + Label1(143).height() + 150 * r);
     SelectModePicture.setTop(Label1(144).top());
-    SetCnTopPlaceholder(*this);
+    SetCnTop();
 
-    // 12. The word labels of the word-study sentence, ending on the rows' left margin.
+    // The word labels of the word-study sentence, ending on the rows' left margin.
     copySize(RecordWordLabel(0), english, 0.79f);
     RecordWordLabel(0).setLeft(static_cast<float>(fwl.toVal()) * r - RecordWordLabel(0).width());
 
-    // 13. Rows 23 to 33.
+    // Rows 23 to 33.
     copyName(CurrentWordSenLabel(0), english);
     copyNameAndSize(CurrentWordWriteText, english);
     for (Label* t : {&OrderLabel(0), &ShowClickLabel(0), &BackLabel(0)}) {
@@ -272,7 +271,7 @@ void Form1::RestoreViewFontsAtStart() {
     copySizeAndName(Label1(59), WriteWordText);
     copySizeAndName(Label1(60), WriteWordText);
 
-    // 14. The subtitle window stays loaded, out of sight.
+    // The subtitle window stays loaded, out of sight.
     subtitles.load();
     subtitles.setVisible(false);
 }

@@ -1,5 +1,7 @@
 #include "Didede/state/form1.h"
 
+#include <iterator>
+
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/modes/second_recorder.h"
 
@@ -143,6 +145,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignLayoutControls();
     // Last: it makes only the layout's members that the designs above have not made.
     DesignLayoutGroupControls();
+    ConnectArrayEvents();
 
     onLoad([this] { Form_Load(); });
     // The exit: any close of the window runs the exit button (Didede/startup/form1_exit.cpp).
@@ -150,208 +153,38 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
 
 Form1::~Form1() = default;
 
+namespace {
+
+// The general slots TM1 to TM99 by number (index 0 and slot 54 name none).
+constexpr Variant Form1::*kTmSlots[] = {
+    nullptr,  // 0
+    &Form1::TM1,  &Form1::TM2,  &Form1::TM3,  &Form1::TM4,  &Form1::TM5,  &Form1::TM6,
+    &Form1::TM7,  &Form1::TM8,  &Form1::TM9,  &Form1::TM10, &Form1::TM11, &Form1::TM12,
+    &Form1::TM13, &Form1::TM14, &Form1::TM15, &Form1::TM16, &Form1::TM17, &Form1::TM18,
+    &Form1::TM19, &Form1::TM20, &Form1::TM21, &Form1::TM22, &Form1::TM23, &Form1::TM24,
+    &Form1::TM25, &Form1::TM26, &Form1::TM27, &Form1::TM28, &Form1::TM29, &Form1::TM30,
+    &Form1::TM31, &Form1::TM32, &Form1::TM33, &Form1::TM34, &Form1::TM35, &Form1::TM36,
+    &Form1::TM37, &Form1::TM38, &Form1::TM39, &Form1::TM40, &Form1::TM41, &Form1::TM42,
+    &Form1::TM43, &Form1::TM44, &Form1::TM45, &Form1::TM46, &Form1::TM47, &Form1::TM48,
+    &Form1::TM49, &Form1::TM50, &Form1::TM51, &Form1::TM52, &Form1::TM53, nullptr,
+    &Form1::TM55, &Form1::TM56, &Form1::TM57, &Form1::TM58, &Form1::TM59, &Form1::TM60,
+    &Form1::TM61, &Form1::TM62, &Form1::TM63, &Form1::TM64, &Form1::TM65, &Form1::TM66,
+    &Form1::TM67, &Form1::TM68, &Form1::TM69, &Form1::TM70, &Form1::TM71, &Form1::TM72,
+    &Form1::TM73, &Form1::TM74, &Form1::TM75, &Form1::TM76, &Form1::TM77, &Form1::TM78,
+    &Form1::TM79, &Form1::TM80, &Form1::TM81, &Form1::TM82, &Form1::TM83, &Form1::TM84,
+    &Form1::TM85, &Form1::TM86, &Form1::TM87, &Form1::TM88, &Form1::TM89, &Form1::TM90,
+    &Form1::TM91, &Form1::TM92, &Form1::TM93, &Form1::TM94, &Form1::TM95, &Form1::TM96,
+    &Form1::TM97, &Form1::TM98, &Form1::TM99,
+};
+
+}  // namespace
+
 Variant& Form1::tmSlot(int n) {
-    switch (n) {
-        case 1:
-            return TM1;
-        case 2:
-            return TM2;
-        case 3:
-            return TM3;
-        case 4:
-            return TM4;
-        case 5:
-            return TM5;
-        case 6:
-            return TM6;
-        case 7:
-            return TM7;
-        case 8:
-            return TM8;
-        case 9:
-            return TM9;
-        case 10:
-            return TM10;
-        case 11:
-            return TM11;
-        case 12:
-            return TM12;
-        case 13:
-            return TM13;
-        case 14:
-            return TM14;
-        case 15:
-            return TM15;
-        case 16:
-            return TM16;
-        case 17:
-            return TM17;
-        case 18:
-            return TM18;
-        case 19:
-            return TM19;
-        case 20:
-            return TM20;
-        case 21:
-            return TM21;
-        case 22:
-            return TM22;
-        case 23:
-            return TM23;
-        case 24:
-            return TM24;
-        case 25:
-            return TM25;
-        case 26:
-            return TM26;
-        case 27:
-            return TM27;
-        case 28:
-            return TM28;
-        case 29:
-            return TM29;
-        case 30:
-            return TM30;
-        case 31:
-            return TM31;
-        case 32:
-            return TM32;
-        case 33:
-            return TM33;
-        case 34:
-            return TM34;
-        case 35:
-            return TM35;
-        case 36:
-            return TM36;
-        case 37:
-            return TM37;
-        case 38:
-            return TM38;
-        case 39:
-            return TM39;
-        case 40:
-            return TM40;
-        case 41:
-            return TM41;
-        case 42:
-            return TM42;
-        case 43:
-            return TM43;
-        case 44:
-            return TM44;
-        case 45:
-            return TM45;
-        case 46:
-            return TM46;
-        case 47:
-            return TM47;
-        case 48:
-            return TM48;
-        case 49:
-            return TM49;
-        case 50:
-            return TM50;
-        case 51:
-            return TM51;
-        case 52:
-            return TM52;
-        case 53:
-            return TM53;
-        case 55:
-            return TM55;
-        case 56:
-            return TM56;
-        case 57:
-            return TM57;
-        case 58:
-            return TM58;
-        case 59:
-            return TM59;
-        case 60:
-            return TM60;
-        case 61:
-            return TM61;
-        case 62:
-            return TM62;
-        case 63:
-            return TM63;
-        case 64:
-            return TM64;
-        case 65:
-            return TM65;
-        case 66:
-            return TM66;
-        case 67:
-            return TM67;
-        case 68:
-            return TM68;
-        case 69:
-            return TM69;
-        case 70:
-            return TM70;
-        case 71:
-            return TM71;
-        case 72:
-            return TM72;
-        case 73:
-            return TM73;
-        case 74:
-            return TM74;
-        case 75:
-            return TM75;
-        case 76:
-            return TM76;
-        case 77:
-            return TM77;
-        case 78:
-            return TM78;
-        case 79:
-            return TM79;
-        case 80:
-            return TM80;
-        case 81:
-            return TM81;
-        case 82:
-            return TM82;
-        case 83:
-            return TM83;
-        case 84:
-            return TM84;
-        case 85:
-            return TM85;
-        case 86:
-            return TM86;
-        case 87:
-            return TM87;
-        case 88:
-            return TM88;
-        case 89:
-            return TM89;
-        case 90:
-            return TM90;
-        case 91:
-            return TM91;
-        case 92:
-            return TM92;
-        case 93:
-            return TM93;
-        case 94:
-            return TM94;
-        case 95:
-            return TM95;
-        case 96:
-            return TM96;
-        case 97:
-            return TM97;
-        case 98:
-            return TM98;
-        case 99:
-            return TM99;
-        default:
-            scratchSlot_ = Variant();
-            return scratchSlot_;
+    if (n > 0 && n < static_cast<int>(std::size(kTmSlots)) && kTmSlots[n]) {
+        return this->*kTmSlots[n];
     }
+    scratchSlot_ = Variant();
+    return scratchSlot_;
 }
 
 }  // namespace Didede

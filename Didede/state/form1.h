@@ -45,7 +45,7 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
 
     // The window's Load handler: the start-up, its steps in order (Didede/startup/form1_load.cpp);
-    // the restoring steps of subsystems not built yet call named placeholders.
+    // the restoring steps of subsystems not built yet call procedures that do nothing yet.
     void Form_Load();
 
     // Gathers the settings from the window's variables, controls and menus and rewrites the
@@ -291,8 +291,6 @@ class Form1 : public platform::forms::Form {
     bool IsNewStudyDay();
     // The closing restorations of the start-up.
     void GetTime();
-    // The wheel hook's handler: MouseWheel1 holds the direction of the turn.
-    void WheelChange1();
     // The exit button: saves the settings and the study data, unloads the window, ends the
     // program. A save that fails is named in a message; the exit goes on.
     void ExitCommand_Click();
@@ -885,8 +883,8 @@ class Form1 : public platform::forms::Form {
     // (form1_sentence_texts.cpp); the counters, the underline of the sentence and the first mode
     // hooks (form1_sentence_marks.cpp); the navigation buttons (form1_navigation.cpp); the
     // after-read intervals (form1_read_intervals.cpp); and SetFoc, the focus keeper
-    // (form1_focus.cpp). Steps that belong to subsystems not built yet are named placeholders
-    // (Didede/sentence/form1_sentence_placeholders.h).
+    // (form1_focus.cpp). Steps that belong to subsystems not built yet call their procedures,
+    // which do nothing yet (Didede/state/form1_not_built.cpp).
     // =============================================================================================
 
     // Brings every view to the current sentence f (1-based; a value outside the lesson becomes
@@ -903,23 +901,23 @@ class Form1 : public platform::forms::Form {
     void SetFoc();
 
     // The stretches of ShowSentence, in the order it runs them.
-    // 1. In a sorted order (om > 1): List4's selection and List4Index on the item of sentence f.
+    // In a sorted order (om > 1): List4's selection and List4Index on the item of sentence f.
     void SyncSentenceOrder();
-    // 2. The per-sentence resets, the new-word strips and the volume guard of the media player.
+    // The per-sentence resets, the new-word strips and the volume guard of the media player.
     void ResetSentenceState();
-    // 4. The spelling box's clear button and the video progress strip up to f.
+    // The spelling box's clear button and the video progress strip up to f.
     void ResetSpellingAndStrip();
-    // 5. f outside 1 to the number of records becomes 1, without a message.
+    // f outside 1 to the number of records becomes 1, without a message.
     void CheckSentenceRange();
-    // The sentence step 5 will leave current: f, or 1 when f is outside the lesson.
+    // The sentence CheckSentenceRange will leave current: f, or 1 when f is outside the lesson.
     int CheckedSentence() const;
-    // 6. The record of f: its marker line, listen-and-choose result, study count, times, note and
+    // The record of f: its marker line, listen-and-choose result, study count, times, note and
     // dictation score.
     void ReadSentenceRecord();
-    // 7. The texts of every sentence panel, the note, the dictation reset, the test marks and the
+    // The texts of every sentence panel, the note, the dictation reset, the test marks and the
     // vertical layout of the panels.
     void ShowSentenceTexts();
-    // 8. The position counters, the underline of the sentence in the full text and on the page
+    // The position counters, the underline of the sentence in the full text and on the page
     // (SenWordOffset), the dictation input with Form26, the hooks and the video area.
     void ShowSentenceMarks();
     // The full-text label that ends sentence `sentence` among labels 1 to `labels` (0: none).
@@ -943,7 +941,7 @@ class Form1 : public platform::forms::Form {
     void SetLessonEndButtons();
     // N5: at the first position the back buttons hidden and their look-alikes shown.
     void SetFirstSentenceLookAlikes();
-    // 11. ReadInterval from S1 and S2, then the Interval of the nine after-read timers by their
+    // ReadInterval from S1 and S2, then the Interval of the nine after-read timers by their
     // codes, with the tick of each matching interval menu item.
     void SetReadIntervals();
     // Wraps a sentence label wider than SenLineWidth into lines of `lineHeight` at that width;
@@ -1216,6 +1214,8 @@ class Form1 : public platform::forms::Form {
     // A click on mode tab `index` (or on its caption): the mode switched, the player stopped and
     // the mode's entry steps run, also for the tab already shown.
     void TabImage_Click(int index);
+    // A click on a member of Label1: a tab's caption passes it to its tab image.
+    void Label1_Click(int Index);
     // Leaves the word-detail view of the word panel for the mode last chosen with a tab.
     void GoAll();
     // Scrolls the covered text up by one step.
@@ -1274,20 +1274,20 @@ class Form1 : public platform::forms::Form {
     // form1_closing_design.cpp.
     // =============================================================================================
 
-    // Step 9 of ShowSentence, before the word buttons: fill buttons, counters, video window,
-    // ordering and reverse dictation from their first slot, notices, A-B idle, the delayed word
-    // actions and the dictation skip button.
+    // The panel resets of ShowSentence before the word buttons: fill buttons, counters, video
+    // window, ordering and reverse dictation from their first slot, notices, A-B idle, the delayed
+    // word actions and the dictation skip button.
     void ResetPanelsBeforeWordButtons();
     // The recording buttons idle; a recording still running is stopped (the recorder only).
     void ResetRecordingButtons();
     // After the first-sentence look-alikes: the previous sentence's notices hidden, the
     // free-spelling box, the cue label forgotten and the key-sentence mark.
     void ResetPanelsAfterLookAlikes();
-    // Step 10: the times in the timing editor, the Chinese mask in every panel, the show state of
+    // The times in the timing editor, the Chinese mask in every panel, the show state of
     // the Chinese of seven modes, the last-sentence hint, the lesson-end captions and the
     // free-spelling check state.
     void ShowTimingAndChinese();
-    // Step 12 up to the bookkeeping: notice places, merge previews and the last mode hooks.
+    // ShowSentence's closing steps: notice places, merge previews and the last mode hooks.
     void CloseSentenceSteps();
     // The end of every ShowSentence: the study id, the delayed study count, the studied mark with
     // the lesson saved (StudySave), the lesson's pass (StudyWin), the study-count strip and the
@@ -1426,6 +1426,8 @@ class Form1 : public platform::forms::Form {
     void Image9_MouseUp(int index, int button, int shift, float x, float y);
     void Label1_MouseMove(int index, int button, int shift, float x, float y);
     void Label1_MouseUp(int index, int button, int shift, float x, float y);
+    // A double click on the caption strip switches between the two window modes.
+    void FaceImage_DblClick(int Index);
     // The controls of the frame, the caption buttons and the grips (called once by the
     // constructor).
     void DesignLayoutControls();
@@ -1488,16 +1490,205 @@ class Form1 : public platform::forms::Form {
 
   public:
     // =============================================================================================
-    // Not built yet: the rest of the study modes and the sentence player; page click-to-read and
-    // the current sentence; current word and the word timers; new words and word levels; dictionary
-    // and word card; typing exercises; reverse dictation, ordering and choice tests; exam and
-    // statistics; pop-up menus; fonts and appearance; video, editions, mini mode and downloads;
-    // authoring.
+    // Procedures of subsystems not built yet, which built code already calls. Each is defined in
+    // Didede/state/form1_not_built.cpp, does nothing visible and notes its name in notBuiltLog; the
+    // work that builds one moves its definition to its subsystem and leaves its callers alone.
     // =============================================================================================
 
-    // When set (by a test), the placeholders of those subsystems note their calls here, in order
-    // (Didede/lessons/form1_placeholders.h).
-    QStringList* placeholderLog = nullptr;
+    // --- 10 Course catalogue, book lists, notebook and notes ---
+    // In the notebook, opens the sound of the sentence's source lesson.
+    void NotebookSoundSource();
+    // Toggles the key-sentence mark of sentence f while Ctrl is held in the all-sentences view.
+    void SetAllKeySen();
+    // Copies sentence f into the current notebook (reports a duplicate itself).
+    void SetNote();
+    // The notebook's tree and video layout.
+    void SetNoteTreeView();
+    // Removes sentence f from the open notebook page.
+    void ToDel();
+
+    // --- 11 Study modes, sentence player, timers and hotkeys ---
+    // The mini window's after-read timer and the dictation test's auto-cue: one-shots that switch
+    // themselves off.
+    void Timer12_Timer();
+    void Timer20_Timer();
+    // The current sentence started and paused at once: a one-shot that switches itself off.
+    void Timer19_Timer();
+
+    // --- 12 Lesson text views and sentence order ---
+    // The text laid out in the sentence order.
+    void LessonShowOrder();
+    // The difficulty classes of the lesson's words.
+    void ListOrder();
+    // The hint label of courses with a video version.
+    void LoadLen();
+    // The dictation test's two hint panels placed.
+    void SetUseNum();
+    // The free-spelling word layout.
+    void SetWriteSenWords();
+    // Rebuilds the key-sentence-only view.
+    void ShowKeySen();
+    // The sentence a sorted order shows last, when the order's list holds every sentence of the
+    // lesson; nothing otherwise (then the full-text canvas keeps its height).
+    std::optional<int> LastSentenceOfOrder();
+
+    // --- 13 Page click-to-read and current-sentence display ---
+    // Takes the border off every word label of the full text.
+    void c20();
+    // The Chinese and mask labels of the panels laid out.
+    void SetChineseLabel();
+
+    // --- 14 Window layout and input ---
+    // The mode tabs without page click-to-read when the display setting asks for it.
+    void C18();
+    // The captions in "微软雅黑" when the screen has it.
+    void WinFont();
+    // The wheel hook's handler: MouseWheel1 holds the direction of the turn; what a turn does
+    // depends on the current view.
+    void WheelChange1();
+
+    // --- 15 Current word and the word timer array ---
+    // The current word of the word panels.
+    void GetWord();
+    // The word token of the current word (WordLemma).
+    void GetWordToken();
+    // Toggles the new-word mark of word AllCurrentWord while Ctrl is held.
+    void SetAllKeyWord();
+    // Enables the word buttons by whether the lesson has new words.
+    void SetWordButtons();
+    // The slots of the word timer array whose action is not built yet (5 places the video window,
+    // 9, 11, 12, 29 and 48 are word-mode steps, 21 the listening clock, 23 the video mode's
+    // full-screen check, 26 the word card's hover-close, 52 sentence recall's answer options):
+    // each but the listening clock switches its timer off; Timer25_Timer hands them here.
+    void Timer25SlotNotBuilt(int index);
+
+    // --- 16 New words, word levels and word study records ---
+    // The dictionary entry of CurrentWord.
+    void FindCurrentWord();
+    // The entry of the word modes for the current word: the word panel (6) and word fill (9).
+    void IntoRecord();
+    void IntoWordMode();
+    // Applies the word list's covering.
+    void ListMode();
+    // Rebuilds the new-word list of the full text.
+    void LoadWordList();
+    // The next new word of the lesson made current (the word panels' next-word button).
+    void NextNewWord();
+    // Plays the current word's own sound.
+    void ReadWord();
+    // The word panel's Chinese line.
+    void SetCnTop();
+    // The word level of the current word.
+    void SetWordLevel();
+    // One study of CurrentWord (nothing when it was the word counted last).
+    void WordStudyAdd();
+
+    // --- 17 Dictionary and word card ---
+    // Hides the word card window.
+    void HideWordCard();
+    // Shows the word card of the current word.
+    void ShowWordPicture();
+    // The word card sized to the full-text font.
+    void stb();
+    // The word card's order above other windows.
+    void WordCardOnTop();
+    // Lays out the word card of the current word.
+    void WordPictureSet();
+
+    // --- 18 Typing exercises ---
+    // Clears the held-key flags.
+    void KeyReturn();
+    // The word-fill cue row filled for the current word.
+    void SetCue();
+    // The dictation's cue panel for the new sentence.
+    void SetCueStart();
+    // The first-sentence notice of a look-alike back button.
+    void SetFristCue();
+    // The cue panel's rows and its five cue labels.
+    void SetOrderWidth();
+    // The dictation's sentence-complete notice composed for the new sentence.
+    void SetWritePicture();
+    // The free-spelling mask of the sentence.
+    void SetWriteSenEnglishLabel();
+    // Word fill's buttons and word line for its mode.
+    void tzm();
+    // The order of the cue panels.
+    void WriteCueOrder();
+    // The dictation input onto the first word still to be written.
+    void WriteSenEnd();
+
+    // --- 19 Reverse dictation, ordering and choice tests ---
+    // The reverse-dictation prompts for typing the heard word.
+    void BackCaption();
+    // The listen-and-choose options prepared for the sentence.
+    void ChineseSelect();
+    // Sentence recall's words covered again.
+    void ClickModeRest();
+    // The hint line of sentence recall.
+    void ClickText();
+    // Reverse dictation's cue panel under the first blank (or its sentence-complete path).
+    void FindNextBack();
+    // The lesson's ordering results refreshed.
+    void OrderRes();
+    // Covers the Chinese, the English or both of every sentence of the covered text.
+    void PointChinese();
+    void PointEnglish();
+    void PointEnglishChinese();
+    // The ordering's slot marker on the first open slot (or its sentence-complete path).
+    void SentenceOrderDone();
+    // The word-level strip over the current reverse-dictation blank.
+    void SetBackLevel();
+    void SetBackXY();
+    // The ordering tiles: sorts ShowClickLabel(1..TestWordCount) and lays them out in rows from the
+    // top of ShowClickLabel(0) (called once by the sentence word layout).
+    void ShowClickSet();
+
+    // --- 20 Exam mode, scores and study statistics ---
+    // Empties the study counter's memory of the last counted sentence.
+    void ClearStudyCounterMemory();
+    // The current sentence counted as studied (the study delay after a step).
+    void SenStudyAdd();
+
+    // --- 22 Fonts and appearance ---
+    // The word labels of the current sentence wrapped again for the new width.
+    void SenWordWrap();
+    // The button rows of the two test panels.
+    void SetModeCommand();
+
+    // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
+    // The video picture made visible again after the user closed it.
+    void CloseVideo();
+    // DownLoadIndex := the pack code of the current course.
+    void DownLoadBook();
+    // The download of the current lesson's recording, run when the download window's timer fires.
+    void DownloadLessonSound();
+    // The video window laid out for the mode.
+    void sck();
+    // The mini window's strip.
+    void SetMiniMode();
+    // The video size (the focus timer and the mode switch call it).
+    void SetMovieSize();
+    // The notebook's video window for the source course of its sentence.
+    void SetNoteVideo();
+    // The video player window for the course and the screen mode.
+    void SetVideoWindow();
+    // The video player's rectangle for the course.
+    void tly();
+    // The video frame beside the tree, the video window and the tree's place for the course.
+    void VideoCourseLayout();
+    // Starts the video from the current sentence (the video mode's read button).
+    void VideoReadCommandClick();
+    // Places the video window and the mode panels for the chosen video size.
+    void VideoSizeZoom();
+    // The subtitle words of the current sentence.
+    void xdp();
+    // The video window laid out again after a resize: switches Timer8 off.
+    void Timer8_Timer();
+
+    // When set (by a test), the procedures not built yet note their calls here, in order.
+    QStringList* notBuiltLog = nullptr;
+    // Notes a call of a procedure not built yet in notBuiltLog.
+    void noteNotBuilt(const char* name);
 
   private:
     // The 208 values of the settings line, in order, each in its written form.
@@ -1522,6 +1713,9 @@ class Form1 : public platform::forms::Form {
     // the deferred start pass (form1_win_timer.cpp) ---
     // The controls those rules place that no other design makes, and WinTimer's handler.
     void DesignLayoutGroupControls();
+    // Wires every event of the control arrays to its event procedure, once
+    // (Didede/state/form1_array_events.cpp).
+    void ConnectArrayEvents();
     // The first tick of WinTimer after the start: the start pass, once.
     void WinTimer_Timer();
     // The dictation settings link on the dictation panel's bottom row.

@@ -60,16 +60,15 @@ void Form1::ShowTextMode() {
             }
         }
     }
-    // 2. Numbers and study counts are offered with rows only.
+    // Numbers and study counts are offered with rows only.
     Form2& menus = form2();
     menus.ShowIndex.setEnabled(false);
     menus.ShowNumForm.setEnabled(false);
-    // 3.
     AllWordMainPicture.setLeft(0);
     AllWordMainPicture.setTop(0);
     AllWordMainPicture.setWidth(AllWordTextPicture.width() - 300 * r);
     AllWordMoveImage.setTop(255 * r);
-    // 4. The anchor of the first line: the plain indent, or right of the widest speaker.
+    // The anchor of the first line: the plain indent, or right of the widest speaker.
     Label& anchor = AllWordTextLabel(0);
     anchor.setTop(140 * r);
     if (speakers) {
@@ -79,7 +78,7 @@ void Form1::ShowTextMode() {
     } else {
         anchor.setLeft(855 * r);
     }
-    // 5. The adornments of the row layouts out of sight.
+    // The adornments of the row layouts out of sight.
     for (int k = 1; k <= sentences; ++k) {
         AllChineseLabel(k).setVisible(false);
         SenNumLabel(k).setVisible(false);
@@ -93,7 +92,7 @@ void Form1::ShowTextMode() {
     for (int w = 1; w <= labels; ++w) {
         Label& label = AllWordTextLabel(w);
         const Label& before = AllWordTextLabel(w - 1);
-        // 1-2. Follow on; a label ending in a letter past the limit starts a line.
+        // Follow on; a label ending in a letter past the limit starts a line.
         label.setTop(before.top());
         label.setLeft(before.left() + before.width());
         label.setVisible(true);
@@ -102,7 +101,7 @@ void Form1::ShowTextMode() {
             label.setTop(label.top() + label.height() + 60 * r);
             label.setLeft(speakers ? AllWordTextLabel(1).left() : 360 * r);
         }
-        // 3. A sentence end ends where the label before ends; the speaker of the sentence is
+        // A sentence end ends where the label before ends; the speaker of the sentence is
         // centred on the sentence's first line.
         const bool end = isSentenceEnd(label);
         if (end) {
@@ -119,7 +118,7 @@ void Form1::ShowTextMode() {
                 speaker.setVisible(true);
             }
         }
-        // 4. A paragraph break after the sentence before.
+        // A paragraph break after the sentence before.
         const QString previous = before.caption();
         if (w >= 2 && previous.contains(QLatin1Char('|'))) {
             if (!speakers) {
@@ -145,7 +144,6 @@ void Form1::ShowTextMode() {
             }
             label.setLeft(AllWordTextLabel(1).left());
         }
-        // 5-7.
         underline(AllWordLine(w), label);
         ShapeSet(w);
         if (end) {
@@ -203,11 +201,11 @@ void Form1::showCoursePicture(platform::forms::Image& slot) {
 }
 
 void Form1::ShowTip() {
-    // 1. Only a first record with the heading mark has a title.
+    // Only a first record with the heading mark has a title.
     if (!BasicLabel(1).caption().contains(kHeadingMark)) {
         return;
     }
-    // 2. The title's end label, among the first 100 labels (never past the last).
+    // The title's end label, among the first 100 labels (never past the last).
     const int last = qMin(100, static_cast<int>(AllWordCount.toVal()));
     int i = 1;
     while (i <= last && !AllWordTextLabel(i).caption().contains(QLatin1Char('#'))) {
@@ -217,13 +215,13 @@ void Form1::ShowTip() {
         return;
     }
     const double title = AllWordTextLabel(i).left() - AllWordTextLabel(1).left();
-    // 3-4. Centred by its plain width, a few template widths further left.
+    // Centred by its plain width, a few template widths further left.
     const int factor = CurrentBook == QString::fromUtf16(catalogue::kSpeakerCourseBritish) ? 5 : 3;
     Label& anchor = AllWordTextLabel(0);
     const auto half = [](double v) { return static_cast<qint64>(roundHalfEven(v)) / 2; };
     anchor.setLeft(static_cast<float>(half(AllWordMainPicture.width()) - half(title)) -
                    anchor.width() - static_cast<float>(factor) * anchor.width());
-    // 5. Bold, one after the other; the tops stay and the labels after the title keep their places.
+    // Bold, one after the other; the tops stay and the labels after the title keep their places.
     for (int w = 1; w <= i; ++w) {
         Label& label = AllWordTextLabel(w);
         const Label& before = AllWordTextLabel(w - 1);

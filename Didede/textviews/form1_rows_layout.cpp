@@ -139,15 +139,14 @@ void Form1::ShapeSet(int i) {
 
 void Form1::NoTip() {
     const float r = DpiRatio;
-    // 1.
     AllWordTextLabel(0).setLeft(textMargin(ShowIndexMode, r) - AllWordTextLabel(0).width());
-    // 2. The first label that is not bold, among the first 100 (never past the last label).
+    // The first label that is not bold, among the first 100 (never past the last label).
     const int last = qMin(100, static_cast<int>(AllWordCount.toVal()));
     int j = 1;
     while (j <= last && AllWordTextLabel(j).fontBold()) {
         ++j;
     }
-    // 3. The title's labels back to their plain widths, one after the other.
+    // The title's labels back to their plain widths, one after the other.
     for (int i = 1; i < j; ++i) {
         Label& label = AllWordTextLabel(i);
         const Label& before = AllWordTextLabel(i - 1);
@@ -181,34 +180,33 @@ void Form1::SetKeyImage() {
 void Form1::ShowEnglishChinese() {
     const float r = DpiRatio;
     const bool yaHei = textviews::isTrue(AllYaHei);
-    // 1-3. The flowing style's extras hidden, its title taken back; the number items offered.
+    // The flowing style's extras hidden, its title taken back; the number items offered.
     hideMembersAboveZero(LessonImage);
     hideMembersAboveZero(CharLabel);
     NoTip();
     Form2& menus = form2();
     menus.ShowIndex.setEnabled(true);
     menus.ShowNumForm.setEnabled(true);
-    // 4. The canvas at the top of its viewport, the thumb at the top of its track.
+    // The canvas at the top of its viewport, the thumb at the top of its track.
     AllWordMainPicture.setLeft(0);
     AllWordMainPicture.setTop(0);
     AllWordMainPicture.setWidth(AllWordTextPicture.width() - 300 * r);
     AllWordMoveImage.setTop(255 * r);
-    // 5. The margin; label 1 follows the anchor label 0, so it starts at the margin.
+    // The margin; label 1 follows the anchor label 0, so it starts at the margin.
     const float margin = textMargin(ShowIndexMode, r);
     Label& anchor = AllWordTextLabel(0);
     anchor.setTop(140 * r);
     anchor.setLeft(margin - anchor.width());
-    // 6.
     TextWrapWidth = MainPicture.width() - EnglishTextLabel(0).left() - 60 * r;
     const double wrapWidth = TextWrapWidth.toVal();
-    // 7. Every Chinese line hidden but those the pass shows again (9.4), which stay as they are:
+    // Every Chinese line hidden but those the pass shows again (9.4), which stay as they are:
     // hiding a shown label and showing it again would cost a repaint each.
     const int sentences = static_cast<int>(AllSenCount.toVal());
     const int labels = static_cast<int>(AllWordCount.toVal());
     int chineseCount = 0, block = 0;
     // A lesson without sentences lays nothing out.
     if (sentences >= 1 && labels >= 1) {
-        // 8. Sentence 1's play icon and number, from label 1 as it stands.
+        // Sentence 1's play icon and number, from label 1 as it stands.
         const Label& first = AllWordTextLabel(1);
         platform::forms::Image& icon = AllVoiceImage(1);
         icon.setTop(first.top() + first.height() / 2 - icon.height() / 2 - 15 * r);
@@ -222,14 +220,14 @@ void Form1::ShowEnglishChinese() {
         const float chineseTemplateHeight = AllChineseLabel(0).height();
         const float blockTemplateHeight = ChineseTextLabel(0).height();
         const int panel = AllWordTextPicture.backColor();
-        // 9. Whether the label before ends a sentence is carried from one label to the next.
+        // Whether the label before ends a sentence is carried from one label to the next.
         bool afterEnd = isSentenceEnd(AllWordTextLabel(0));
         textviews::SentenceEndWalk ends(sentenceEndLabels(labels));
         for (int i = 1; i <= labels; ++i) {
             prefetchWordControls(i + kPrefetchAhead);
             Label& label = AllWordTextLabel(i);
             Label& before = AllWordTextLabel(i - 1);
-            // 9.1 A new sentence: the end label of the one before anchors its first row.
+            // A new sentence: the end label of the one before anchors its first row.
             if (afterEnd) {
                 widest = 0;
                 ++number;
@@ -243,14 +241,14 @@ void Form1::ShowEnglishChinese() {
                 play.setTop(before.top() + label.height() / 2 - play.height() / 2 - 15 * r);
                 numberLabel.setTop(play.top() - 15 * r);
             }
-            // 9.2-9.3 After the label before on its row; a word past the limit starts a row.
+            // After the label before on its row; a word past the limit starts a row.
             // Placed once where it ends up; a sentence-end label stays hidden (9.8).
             const bool end = ends.isEnd(i);
             textviews::placeOnRow(label, before, limit, margin, 30 * r);
             if (!end) {
                 label.setVisible(true);
             }
-            // 9.4 The Chinese and the note marker of a finished sentence.
+            // The Chinese and the note marker of a finished sentence.
             if (end) {
                 ++chineseCount;
                 Label& chinese = AllChineseLabel(chineseCount);
@@ -262,17 +260,15 @@ void Form1::ShowEnglishChinese() {
                 note.setLeft(noteMarkerLeft(before, r));
                 note.setTop(before.top());
             }
-            // 9.5-9.6
             const float y = label.top() + label.height() + 15 * r;
             AllWordLine(i).setPoints(label.left(), y, label.left() + label.width(), y);
             ShapeSet(i);
-            // 9.7
             const float rowWidth = label.left() + label.width() - margin;
             if (!end && rowWidth > widest) {
                 widest = rowWidth;
             }
             afterEnd = end;
-            // 9.8 The sentence's blocks on the covered-text canvas.
+            // The sentence's blocks on the covered-text canvas.
             if (end) {
                 label.setVisible(false);
                 ++block;
@@ -289,7 +285,6 @@ void Form1::ShowEnglishChinese() {
     for (int k = chineseCount + 1; k <= sentences; ++k) {
         AllChineseLabel(k).setVisible(false);
     }
-    // 10-12.
     SetWordTop();
     showNumbersOrIcons();
     SetKeyImage();
@@ -312,9 +307,8 @@ void Form1::OnlyShowEnglish() {
     Label& anchor = AllWordTextLabel(0);
     anchor.setTop(140 * r);
     anchor.setLeft(margin - anchor.width());
-    // 6. The wrap width stays what the loader, the window layout or the other row style left.
+    // The wrap width stays what the loader, the window layout or the other row style left.
     const double wrapWidth = TextWrapWidth.toVal();
-    // 7.
     const int sentences = static_cast<int>(AllSenCount.toVal());
     const int labels = static_cast<int>(AllWordCount.toVal());
     for (int k = 1; k <= sentences; ++k) {
@@ -322,7 +316,6 @@ void Form1::OnlyShowEnglish() {
     }
     int block = 0;
     if (sentences >= 1 && labels >= 1) {
-        // 8.
         const Label& first = AllWordTextLabel(1);
         platform::forms::Image& icon = AllVoiceImage(1);
         icon.setTop(first.top() + first.height() / 2 - icon.height() / 2 - 15 * r);
@@ -334,7 +327,7 @@ void Form1::OnlyShowEnglish() {
         const float rowHeight = AllWordTextLabel(0).height();
         const float blockTemplateHeight = ChineseTextLabel(0).height();
         const int panel = AllWordTextPicture.backColor();
-        // 9. Whether the label before ends a sentence is carried from one label to the next.
+        // Whether the label before ends a sentence is carried from one label to the next.
         bool afterEnd = isSentenceEnd(AllWordTextLabel(0));
         textviews::SentenceEndWalk ends(sentenceEndLabels(labels));
         for (int i = 1; i <= labels; ++i) {
@@ -351,7 +344,7 @@ void Form1::OnlyShowEnglish() {
             if (!end) {
                 label.setVisible(true);
             }
-            // 9.3 A new sentence starts a row of its own, 165 lower; the sentence before gets its
+            // A new sentence starts a row of its own, 165 lower; the sentence before gets its
             // note marker after its last token.
             if (opensSentence) {
                 widest = 0;
@@ -367,16 +360,13 @@ void Form1::OnlyShowEnglish() {
                 play.setTop(label.top() + label.height() / 2 - play.height() / 2 - 15 * r);
                 numberLabel.setTop(play.top() - 15 * r);
             }
-            // 9.4
             const float y = label.top() + label.height() + 15 * r;
             AllWordLine(i).setPoints(label.left(), y, label.left() + label.width(), y);
             ShapeSet(i);
-            // 9.5
             const float rowWidth = label.left() + label.width() - margin;
             if (!end && rowWidth > widest) {
                 widest = rowWidth;
             }
-            // 9.6
             if (end) {
                 label.setVisible(false);
                 ++block;
@@ -390,15 +380,13 @@ void Form1::OnlyShowEnglish() {
     if (block >= 1) {
         fitCoveredCanvas(MainPicture, ChineseTextLabel(block), r);
     }
-    // 10.
     SetWordTop();
-    // 11. The last sentence's note marker, after its last token.
+    // The last sentence's note marker, after its last token.
     if (sentences >= 1 && labels >= 1) {
         platform::forms::Image& note = NoteImage(sentences);
         note.setLeft(noteMarkerLeft(AllWordTextLabel(labels - 1), r));
         note.setTop(AllWordTextLabel(labels).top());
     }
-    // 12-13.
     showNumbersOrIcons();
     SetKeyImage();
 }

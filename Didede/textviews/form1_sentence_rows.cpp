@@ -5,7 +5,6 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
-#include "Didede/textviews/form1_textviews_placeholders.h"
 
 namespace Didede {
 
@@ -43,12 +42,12 @@ bool isKeyDisplayOff(const QString& display) {
 void Form1::SentenceRowsFirstHalf(int i) {
     const QString record = BasicLabel(i).caption();
     Label& english = EnglishTextLabel(i);
-    // 1. Measured on one line; the layouts fix its size.
+    // Measured on one line; the layouts fix its size.
     english.setWordWrap(false);
     setAutoSizeOn(english);
     english.setBackStyle(0);
 
-    // 2-4. The speaker label, reused when an earlier lesson made it; an empty one is measured too.
+    // The speaker label, reused when an earlier lesson made it; an empty one is measured too.
     CharLabel.load(i);
     const QString speaker = lessons::recordField(record, lessons::kSpeakerField);
     setCaptionIfNew(CharLabel(i), speaker.isEmpty() ? QString() : speaker + QLatin1Char(':'));
@@ -56,7 +55,7 @@ void Form1::SentenceRowsFirstHalf(int i) {
         MaxCharLabelWidth = CharLabel(i).width();
     }
 
-    // 5-6. The plain English: the surface texts joined with nothing between (blanks are tokens of
+    // The plain English: the surface texts joined with nothing between (blanks are tokens of
     // their own).
     Text2(i).setBackColor(AllWordTextPicture.backColor());
     QString plain;
@@ -163,21 +162,18 @@ void Form1::FullTextWordLabels(int i) {
 
 void Form1::SentenceRowsSecondHalf(int i) {
     const QString record = BasicLabel(i).caption();
-    // 7-8.
     Label& chinese = ChineseTextLabel(i);
     setCaptionIfNew(chinese, lessons::recordField(record, lessons::kChineseField));
     chinese.setVisible(true);
     setCaptionIfNew(AllChineseLabel(i), chinese.caption());
     HornImage(i).setVisible(true);
-    // 9.
     EnglishTextLabel(i).setLeft(EnglishTextLabel(0).left());
     Text2(i).setLeft(Text2(0).left());
-    // 10. A note of blanks only shows no marker.
+    // A note of blanks only shows no marker.
     NoteImage(i).zOrder(0);
     if (!lessons::recordField(record, lessons::kNoteField).trimmed().isEmpty()) {
         NoteImage(i).setVisible(true);
     }
-    // 11-12.
     AllSenCount = i;
     KeyImage(i).zOrder(0);
     if (ShowLessonMode.toVal() == 0 && record.contains(QLatin1Char('@'))) {

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/state/form1.h"
-#include "Didede/textviews/form1_textviews_placeholders.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede {
@@ -110,7 +108,7 @@ void Form1::SetWordTop() {
         return;
     }
     // A sorted order measures at the sentence it shows last.
-    const std::optional<int> last = LastSentenceOfOrderPlaceholder(*this);
+    const std::optional<int> last = LastSentenceOfOrder();
     if (om.toVal() > 1 && last) {
         const int n = *last;
         if (chineseShown) {

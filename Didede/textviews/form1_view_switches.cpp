@@ -2,10 +2,8 @@
 // and the style menu), the sentence numbers, the re-lay in the stored style, and the sentence
 // numbers restored at start; and the covered-text panel's mouse-up, which closes the word card.
 #include "Didede/dictionary/word_picture_form.h"
-#include "Didede/lessons/form1_placeholders.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
-#include "Didede/textviews/form1_textviews_placeholders.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/numbers.h"
 
@@ -39,7 +37,7 @@ void Form1::AllChineseCheckLabel_Click() {
 
 void Form1::kmb() {
     if (isEqual(AllChineseCheck, 1).value_or(false)) {
-        // 1. Chinese hidden: flowing text for a listed course, English-only rows otherwise.
+        // Chinese hidden: flowing text for a listed course, English-only rows otherwise.
         AllChineseCheck = 0;
         setChineseCheckPicture(false);
         if (IsFlowingTextCourse()) {
@@ -52,28 +50,27 @@ void Form1::kmb() {
         }
         Picture7(8).setVisible(true);
     } else {
-        // 2. Chinese shown (any value but 1 counts as hidden).
+        // Chinese shown (any value but 1 counts as hidden).
         AllChineseCheck = 1;
         setChineseCheckPicture(true);
         ShowEnglishChinese();
         ResetCommand_Click();
         Picture7(8).setVisible(false);
     }
-    // 3.
     SetVScroll();
     SetPictureScroll();
     Picture7(16).setVisible(false);
-    LoadWordListPlaceholder(*this);
+    LoadWordList();
     AllSen();
     SetWordTop();
-    ListModePlaceholder(*this);
+    ListMode();
     HoverRowIndex = 0;
     SetFoc();
 }
 
 void Form1::SetEnglishMode() {
     if (isEqual(AllChineseCheck, 0).value_or(false)) {
-        // 1. Hidden (exactly 0); the hint keeps its state.
+        // Hidden (exactly 0); the hint keeps its state.
         setChineseCheckPicture(false);
         if (IsFlowingTextCourse()) {
             ShowEnglishChinese();
@@ -84,7 +81,7 @@ void Form1::SetEnglishMode() {
             ResetCommand_Click();
         }
     } else {
-        // 2. Any other stored value shows the Chinese and becomes 1.
+        // Any other stored value shows the Chinese and becomes 1.
         AllChineseCheck = 1;
         setChineseCheckPicture(true);
         ShowEnglishChinese();
@@ -96,7 +93,7 @@ void Form1::SetEnglishMode() {
 void Form1::TheSenIndex() {
     platform::forms::Menu& item = form2().ShowIndex;
     const bool show = item.caption() == QString::fromUtf16(kShowNumbers);
-    // 1-2. The item names what it will do next.
+    // The item names what it will do next.
     item.setCaption(QString::fromUtf16(show ? kHideNumbers : kShowNumbers));
     const int count = static_cast<int>(AllSenCount.toVal());
     for (int i = 1; i <= count; ++i) {
@@ -104,7 +101,7 @@ void Form1::TheSenIndex() {
         AllVoiceImage(i).setVisible(!show);
     }
     ShowIndexMode = show ? 1 : 0;
-    // 3. Laid out for the new margin; a sorted order is loaded again.
+    // Laid out for the new margin; a sorted order is loaded again.
     SetEnglishMode();
     SetVScroll();
     SetNumForm();

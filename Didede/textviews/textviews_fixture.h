@@ -65,12 +65,12 @@ class TextViewTest : public CatalogueTest {
         f.LoadData();
         return f;
     }
-    // The main window loaded once, with the placeholder log.
+    // The main window loaded once, with the log of procedures not built yet.
     Form1& window() {
         Form1& f = made();
         if (!f.isLoaded()) {
             f.load();
-            f.placeholderLog = &log;
+            f.notBuiltLog = &log;
         }
         return f;
     }

@@ -1,6 +1,5 @@
 #include "Didede/video/download_form.h"
 
-#include "Didede/sound/form1_sound_placeholders.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
@@ -17,7 +16,7 @@ DownLoadForm::DownLoadForm() : Form(QStringLiteral("DownLoadForm")) {
 
 void DownLoadForm::Timer1_Timer() {
     Timer1.setEnabled(false);
-    DownloadLessonSoundPlaceholder(platform::forms::Forms::get<Form1>());
+    platform::forms::Forms::get<Form1>().DownloadLessonSound();
 }
 
 DownLoadForm& downLoadForm() {

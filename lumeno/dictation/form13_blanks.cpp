@@ -29,19 +29,19 @@ int Form13::PauseInterval() const {
 void Form13::BuildBlanks() {
     Form6& main = form6();
 
-    // 1. Fields.
+    // Fields.
     Label4.setAutoSize(true);
     const LessonSentence fields = LessonSentence::fromRecord(CurrentRecord);
     SentenceText = fields.english;
 
-    // 2. The Chinese shown or covered, as the setting says.
+    // The Chinese shown or covered, as the setting says.
     const bool chinese = Check3.value() == 1;
     Label4.setVisible(chinese);
     form18().WriteShowChinexe.setCaption(chinese ? QStringLiteral("隐藏中文")
                                                  : QStringLiteral("显示中文"));
     Label11(12).setVisible(!chinese);
 
-    // 3. The Chinese line, wrapped within 5300 twips when it is wider.
+    // The Chinese line, wrapped within 5300 twips when it is wider.
     Label4.setWordWrap(false);
     Label4.setCaption(fields.chinese);
     Label4.setToolTipText(fields.chinese);
@@ -53,19 +53,19 @@ void Form13::BuildBlanks() {
         Label4.setWidth(5300 * k);
     }
 
-    // 4–5. Score history, the note for the write-back, the hint bar below the Chinese line.
+    // Score history, the note for the write-back, the hint bar below the Chinese line.
     RecordScore = fields.scores;
     RichTextBox4.setText(fields.note.trimmed());
     Picture7.setTop(Label4.top() + Label4.height() + 120 * k);
 
-    // 6. Sound state: no play counted, the repeat timer stopped with the current pause.
+    // Sound state: no play counted, the repeat timer stopped with the current pause.
     RecordEnglish = SentenceText;
     main.rPlayNum = 0;
     main.PlayNum = 0;
     Timer1.setInterval(PauseInterval());
     Timer1.setEnabled(false);
 
-    // 7. Seconds of the chosen recording.
+    // Seconds of the chosen recording.
     BritishStart = val(fields.britishStart);
     BritishEnd = val(fields.britishEnd);
     AmericanStart = val(fields.americanStart);
@@ -78,34 +78,34 @@ void Form13::BuildBlanks() {
     main.rv2 = end;
     main.kv2 = end;
 
-    // 8. The sentence number's place.
+    // The sentence number's place.
     Label7.setLeft((Label7.width() > 110 * k ? 8420 : 8460) * k);
 
-    // 9–12. The cells: every word a blank.
+    // The cells: every word a blank.
     drills::RemoveCells(Label1, Line1);
     drills::CellPlaces places;
     places.barWidth = Label11(16).width();
     places.k = k;
     WordCount = drills::LayOutCells(Label1, Line1, SentenceText, places);
 
-    // 13. The curve of this sentence.
+    // The curve of this sentence.
     DrawProgressCurve();
 
-    // 14. Listed phrases become one blank each.
+    // Listed phrases become one blank each.
     WordCount -= drills::JoinPhrases(Label1, Line1, main.wws);
 
-    // 15. The curve panel hidden; a sentence without words keeps the last word value.
+    // The curve panel hidden; a sentence without words keeps the last word value.
     Picture3.setVisible(false);
     if (WordCount > 0) {
         WordValue = 100.0 / WordCount;
     }
 
-    // 16–17. The first blank is current; no costs yet.
+    // The first blank is current; no costs yet.
     CurrentWord = drills::FirstBlank(Label1);
     MarkCurrentWord();
     Costs = drills::DrillCosts();
 
-    // 18. Answer box and panels.
+    // Answer box and panels.
     Text1.setLocked(false);
     Text1.setFocus();
     Text1.setText(QString());
@@ -115,12 +115,12 @@ void Form13::BuildBlanks() {
     RefreshHints();
     Picture11.setVisible(false);
 
-    // 19. Read aloud when the read count is above 0.
+    // Read aloud when the read count is above 0.
     if (val(Label12.caption()) > 0) {
         Command4_Click();
     }
 
-    // 20–22. No word card; the covered line; the "按空格继续" prompt hidden.
+    // No word card; the covered line; the "按空格继续" prompt hidden.
     Picture6.setVisible(false);
     Label11(12).setWidth(Label4.width());
     Label11(12).setHeight(Label4.height());

@@ -51,14 +51,14 @@ void Form13::Text1_KeyPress(int& keyAscii) {
 }
 
 void Form13::CheckTyping() {
-    // 1. The punctuation a word is checked without leaves the box.
+    // The punctuation a word is checked without leaves the box.
     const QString typed = drills::WithoutCheckPunctuation(Text1.text());
     if (typed != Text1.text()) {
         Text1.setText(typed);
     }
     const QString word = Label1(CurrentWord).caption();
     if (typed.toLower() == word.toLower()) {
-        // 3. Right: shown, the next blank current, the hints cleared.
+        // Right: shown, the next blank current, the hints cleared.
         PlayInterfaceSound(QStringLiteral("\\soundeffect\\wordright.wav"));
         drills::RevealCell(Label1, Line1, CurrentWord);
         CurrentWord = drills::FirstBlank(Label1);
@@ -73,7 +73,7 @@ void Form13::CheckTyping() {
         }
         return;
     }
-    // 4. Wrong: the first wrong letter and everything after it selected.
+    // Wrong: the first wrong letter and everything after it selected.
     PlayInterfaceSound(QStringLiteral("\\soundeffect\\wordwrong.wav"));
     const int first = drills::FirstDifference(typed, word);
     LetterHintCount = first - 1;

@@ -12,7 +12,7 @@ namespace lumeno {
 
 void Form13::Text1_Change() {
     const QString typed = Text1.text().toLower();
-    // 1–3. The first blank that begins with the typed letters; one spelled out exactly wins.
+    // The first blank that begins with the typed letters; one spelled out exactly wins.
     int begins = 0;
     int exact = 0;
     for (const int i : Label1.indexes()) {
@@ -34,7 +34,7 @@ void Form13::Text1_Change() {
     }
     MarkCurrentWord();
 
-    // 5–7. Typed keys on an open blank: the word-complete display when it is spelled out.
+    // Typed keys on an open blank: the word-complete display when it is spelled out.
     if (InputSource != 1 || SentenceComplete()) {
         return;
     }

@@ -43,7 +43,7 @@ Form13& form13() {
 void Form13::Form_Load() {
     Form6& main = form6();
 
-    // 1. The cell font; the measuring labels follow the cells and the Chinese line.
+    // The cell font; the measuring labels follow the cells and the Chinese line.
     Label& cell = Label1(0);
     if (const std::optional<float> size = cSng(main.Label8(9).caption()); size && *size > 0) {
         cell.setFontSize(*size);
@@ -56,14 +56,14 @@ void Form13::Form_Load() {
     Label10(3).setFont(Label4.font());
     Label10(3).setCaption(Label10(3).caption());
 
-    // 2–4. DPI scaling, the interface font, the measuring label of the typed text.
+    // DPI scaling, the interface font, the measuring label of the typed text.
     k = ScaleWindowForDpi(*this);
     if (main.WinOrder.toVal() == 1) {
         AdjustForUiFont();
     }
     Label19.setFontName(QStringLiteral("Arial"));
 
-    // 5. Heading: the lesson title without the text after its last blank.
+    // Heading: the lesson title without the text after its last blank.
     const QString title = main.Label1.caption();
     if (const qsizetype blank = title.lastIndexOf(QLatin1Char(' ')); blank >= 0) {
         Label11(2).setCaption(title.left(blank));
@@ -71,7 +71,7 @@ void Form13::Form_Load() {
     Label11(0).setLeft(Label11(2).left() + Label11(2).width() + 145 * k);
     Label9.setLeft(Label11(0).left() + 820 * k);
 
-    // 6. Read count, pause and the Chinese display.
+    // Read count, pause and the Chinese display.
     Label12.setCaption(main.Label14(0).caption());
     Label13.setCaption(main.Label14(1).caption());
     if (const std::optional<qint16> shown = cInt(main.Label14(2).caption())) {
@@ -82,7 +82,7 @@ void Form13::Form_Load() {
     Label11(12).setVisible(!chinese);
     form18().WriteShowChinexe.setCaption(chinese ? kHideChinese : kShowChinese);
 
-    // 7–8. The number of sentences and the saved sentence. A saved number outside the lesson
+    // The number of sentences and the saved sentence. A saved number outside the lesson
     // opens sentence 1 (the last one when it lies beyond), and the scans stop at the end of the
     // text.
     SentenceCount = drills::LessonSentenceCount(main.kewen);
@@ -94,17 +94,17 @@ void Form13::Form_Load() {
     RecordEnd = SentenceCount > 0 ? StarBeforeSentence(main.kewen, saved) : 0;
     RecordStart = 0;
 
-    // 9. The template places.
+    // The template places.
     cell.setLeft(Picture4.left() + Picture4.width() - cell.width());
     Shape1(0).setLeft(-98 * k);
 
-    // 10. The saved sentence.
+    // The saved sentence.
     Command1_Click();
     if (Label7.caption() == QStringLiteral("1")) {
         Command2.setEnabled(false);
     }
 
-    // 11–13. Lesson score, the curve option, and the main window hidden.
+    // Lesson score, the curve option, and the main window hidden.
     SumLessonScore();
     if (const std::optional<qint16> curve = cInt(main.Label14(4).caption())) {
         Check1.setValue(*curve != 0 ? 1 : 0);

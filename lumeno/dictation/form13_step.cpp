@@ -46,7 +46,7 @@ void Form13::CountSentenceNumber() {
 void Form13::Command1_Click() {
     Form6& main = form6();
     const QString& text = main.kewen;
-    // 1–3. One record on.
+    // One record on.
     Command2.setEnabled(true);
     RecordStart = RecordEnd;
     RecordEnd = starAfter(text, RecordStart);
@@ -63,7 +63,7 @@ void Form13::Command1_Click() {
     if (RecordStart >= 1 && RecordStart < text.size()) {
         CutRecord();
     } else if (main.Check2.value() != 0) {
-        // 4. Past the last sentence: the next lesson reopens this window before this returns.
+        // Past the last sentence: the next lesson reopens this window before this returns.
         main.WriteNextLesson();
         return;
     } else {
@@ -72,7 +72,7 @@ void Form13::Command1_Click() {
         Command2.setEnabled(false);
         CutRecord();
     }
-    // 5–7. Number, layout, the next button's caption.
+    // Number, layout, the next button's caption.
     CountSentenceNumber();
     BuildBlanks();
     if (Label6.caption() != Label7.caption()) {

@@ -26,9 +26,9 @@ const QString kNewWordMark = QStringLiteral("☆");
 
 void Form8::hbs() {
     const QString& text = form6().kewen;
-    // 1. The record.
+    // The record.
     CutRecord();
-    // 2. Its number: the "*" counted from the first up to the one at RecordStart (at least 1).
+    // Its number: the "*" counted from the first up to the one at RecordStart (at least 1).
     int count = 0;
     qsizetype at = text.indexOf(QLatin1Char('*'));
     while (at >= 0) {
@@ -39,9 +39,9 @@ void Form8::hbs() {
         at = text.indexOf(QLatin1Char('*'), at + 1);
     }
     Label7.setCaption(QString::number(count < 1 ? 1 : count));
-    // 3. The cells.
+    // The cells.
     BuildBlanks();
-    // 4. The next button tells what it does at the last sentence.
+    // The next button tells what it does at the last sentence.
     if (Label6.caption() != Label7.caption()) {
         Command1.setCaption(QStringLiteral("下一句"));
     } else if (form6().Check2.value() != 0) {
@@ -71,22 +71,22 @@ void Form8::LayOutChineseLine(const QString& chinese) {
 void Form8::BuildBlanks() {
     Form6& main = form6();
 
-    // 1–4. Fields, the Chinese line by the check box, wrapped when wide.
+    // Fields, the Chinese line by the check box, wrapped when wide.
     const LessonSentence fields = LessonSentence::fromRecord(CurrentRecord);
     SentenceText = fields.english;
     LayOutChineseLine(fields.chinese);
 
-    // 5–6. The score history; the hint row follows the Chinese line.
+    // The score history; the hint row follows the Chinese line.
     ScoreHistory = fields.scores;
     Picture6.setTop(Label4.top() + Label4.height() + 120 * k);
 
-    // 7. No play counted; the repeat timer stopped with the current gap.
+    // No play counted; the repeat timer stopped with the current gap.
     main.PlayNum = 0;
     main.rPlayNum = 0;
     Timer1.setInterval(GapInterval());
     Timer1.setEnabled(false);
 
-    // 8. Seconds of the chosen recording.
+    // Seconds of the chosen recording.
     const bool british = main.Option3.value();
     const double start = val(british ? fields.britishStart : fields.americanStart);
     const double end = val(british ? fields.britishEnd : fields.americanEnd);
@@ -95,10 +95,10 @@ void Form8::BuildBlanks() {
     main.kv2 = end;
     main.rv2 = end;
 
-    // 9. The sentence number's place.
+    // The sentence number's place.
     Label7.setLeft((Label7.width() > 110 * k ? 8420 : 8460) * k);
 
-    // 10–12. The cells: every word a blank, or only the new words.
+    // The cells: every word a blank, or only the new words.
     drills::RemoveCells(Label1, Line1);
     drills::CellPlaces places;
     places.moveUpAt = 4344;
@@ -108,24 +108,24 @@ void Form8::BuildBlanks() {
     places.blankNewWords = true;
     WordCount = drills::LayOutCells(Label1, Line1, SentenceText, places);
 
-    // 13. The curve of this sentence's scores.
+    // The curve of this sentence's scores.
     DrawScoreCurve();
 
-    // 14. Listed phrases become one cell; the phrase still counts as its words.
+    // Listed phrases become one cell; the phrase still counts as its words.
     drills::JoinPhrases(Label1, Line1, main.wws);
 
-    // 15. A sentence without words keeps the last weight (no blank reads it).
+    // A sentence without words keeps the last weight (no blank reads it).
     if (WordCount > 0) {
         BlankWeight = 100.0 / WordCount;
     }
     HintKey = 2;
 
-    // 16–17. The first blank is current; no costs yet.
+    // The first blank is current; no costs yet.
     CurrentBlank = drills::FirstBlank(Label1);
     MarkCurrentBlank();
     Costs = drills::DrillCosts();
 
-    // 18–19. Typing box and prompts.
+    // Typing box and prompts.
     Text1.setLocked(false);
     Text1.setFocus();
     Text1.setText(QString());
@@ -133,18 +133,18 @@ void Form8::BuildBlanks() {
     Frame5.setVisible(false);
     Label11(10).setCaption(QStringLiteral("(按相应键可提示)"));
 
-    // 20–21. The hints switched on appear for the first blank; no A-B repeat here.
+    // The hints switched on appear for the first blank; no A-B repeat here.
     ResetHints();
     ShowAutoHints();
     Picture11.setVisible(false);
     Command16.setEnabled(false);
 
-    // 22. Read aloud 1.2 seconds later when the repeat count is above 0.
+    // Read aloud 1.2 seconds later when the repeat count is above 0.
     if (val(Label12.caption()) > 0) {
         Timer7.setEnabled(true);
     }
 
-    // 23. No earlier new word: nothing to go back to in new-word mode.
+    // No earlier new word: nothing to go back to in new-word mode.
     if (FillMode == 1 && RecordStart > 1 &&
         main.kewen.lastIndexOf(kNewWordMark, RecordStart - 2) < 0) {
         Command2.setEnabled(false);
@@ -152,12 +152,12 @@ void Form8::BuildBlanks() {
         Command2.setEnabled(false);
     }
 
-    // 24. The mask of the Chinese line.
+    // The mask of the Chinese line.
     Label11(2).setWidth(Label4.width());
     Label11(2).setHeight(Label4.height());
     Label11(2).setCaption(MaskChinese(fields.chinese));
 
-    // 25–26. Prompts off, the repeat timer off, whatever plays stopped.
+    // Prompts off, the repeat timer off, whatever plays stopped.
     Picture10.setVisible(false);
     Timer1.setEnabled(false);
     main.StopSentenceSound();
@@ -212,18 +212,18 @@ void Form8::Image2_MouseUp(int index, int, int, float, float) {
     if (index < 3 || index > 9) {
         return;
     }
-    // 1. The switch turns over with its picture.
+    // The switch turns over with its picture.
     const bool wasOn = Option5(index).value();
     ShowCheckImage(index, !wasOn);
     Option5(index).setValue(!wasOn);
-    // 2. Test mode allows no automatic hint; practice mode stores the switch at once.
+    // Test mode allows no automatic hint; practice mode stores the switch at once.
     if (Option4.value()) {
         Option5(index).setValue(false);
     } else {
         form6().Label9(index).setCaption(Option5(index).value() ? QStringLiteral("True")
                                                                 : QStringLiteral("False"));
     }
-    // 3–5. Shown at once with its cost, or taken off the row.
+    // Shown at once with its cost, or taken off the row.
     HintKey = index;
     if (Option5(index).value()) {
         LettersShown = 0;

@@ -77,14 +77,14 @@ void Form8::CheckTyping() {
     if (SentenceComplete()) {
         return;
     }
-    // 1. The punctuation a word is checked without leaves the box.
+    // The punctuation a word is checked without leaves the box.
     const QString typed = drills::WithoutCheckPunctuation(Text1.text());
     if (typed != Text1.text()) {
         Text1.setText(typed);
     }
     const QString word = BlankText();
     if (typed.toLower() != word.toLower()) {
-        // 9. Wrong: the right beginning kept, the rest selected.
+        // Wrong: the right beginning kept, the rest selected.
         PlayInterfaceSound(QStringLiteral("\\soundeffect\\wordwrong.wav"));
         const int first = drills::FirstDifference(typed, word);
         LettersShown = first - 1;
@@ -96,7 +96,7 @@ void Form8::CheckTyping() {
         Picture10.setVisible(false);
         return;
     }
-    // 3–6. Right: shown, the next blank current with its automatic hints.
+    // Right: shown, the next blank current with its automatic hints.
     const QString rightSound = form6().windir + QStringLiteral("\\media\\wright.wav");
     PlayEffect(1, rightSound);
     drills::RevealCell(Label1, Line1, CurrentBlank);
@@ -105,7 +105,7 @@ void Form8::CheckTyping() {
     ResetHints();
     MarkCurrentBlank();
     ShowAutoHints();
-    // 7. The last blank completes the sentence.
+    // The last blank completes the sentence.
     if (SentenceComplete()) {
         Frame5.setVisible(true);
         Label11(10).setCaption(QStringLiteral("(拼写完成)"));
@@ -115,7 +115,6 @@ void Form8::CheckTyping() {
         Command17.setVisible(true);
         CompleteSentence();
     }
-    // 8.
     Picture11.setVisible(false);
     Picture10.setVisible(false);
 }

@@ -59,7 +59,7 @@ void Form8::Form_Load() {
     Form6& main = form6();
     loading_ = true;
 
-    // 1. The cell font from the sentence browse settings; the measuring labels follow.
+    // The cell font from the sentence browse settings; the measuring labels follow.
     Label& cell = Label1(0);
     if (const std::optional<double> size = cDbl(main.Label8(9).caption()); size && *size > 0) {
         cell.setFontSize(static_cast<float>(*size));
@@ -72,7 +72,7 @@ void Form8::Form_Load() {
     Label10(3).setFont(Label4.font());
     Label10(3).setCaption(Label10(3).caption());
 
-    // 2–4. DPI scaling, the interface font, the lesson title, the typed text's measuring label.
+    // DPI scaling, the interface font, the lesson title, the typed text's measuring label.
     k = ScaleWindowForDpi(*this);
     if (main.WinOrder.toVal() == 1) {
         AdjustForUiFont();
@@ -80,7 +80,7 @@ void Form8::Form_Load() {
     Label11(12).setCaption(main.Label1.caption());
     Label19.setFontName(QStringLiteral("Arial"));
 
-    // 5. Repeat count, gap, and the Chinese line by the check box.
+    // Repeat count, gap, and the Chinese line by the check box.
     Label12.setCaption(main.Label9(0).caption());
     Label13.setCaption(main.Label9(1).caption());
     if (const std::optional<double> shown = cDbl(main.Label9(2).caption())) {
@@ -88,7 +88,7 @@ void Form8::Form_Load() {
     }
     ShowChineseByCheckBox();
 
-    // 6. The blank mode.
+    // The blank mode.
     FillMode = main.Label9(10).caption().trimmed() == QStringLiteral("1") ? 1 : 0;
     if (FillMode == 0) {
         Option2.setValue(true);
@@ -96,7 +96,7 @@ void Form8::Form_Load() {
         Option1.setValue(true);
     }
 
-    // 7. Practice mode (setting 1, or no number at all) takes the hint switches; test mode
+    // Practice mode (setting 1, or no number at all) takes the hint switches; test mode
     // writes every word and switches every hint off.
     const std::optional<double> drillMode = cDbl(main.Label9(11).caption());
     if (!drillMode || *drillMode == 1) {
@@ -109,7 +109,7 @@ void Form8::Form_Load() {
         FillMode = 0;
     }
 
-    // 8–9. The saved sentence and the number of sentences. A saved number outside the lesson
+    // The saved sentence and the number of sentences. A saved number outside the lesson
     // opens sentence 1 (the last one when it lies beyond).
     SenCount = drills::LessonSentenceCount(main.kewen);
     const int saved = StartSentenceNumber(main.Label9(12).caption(), SenCount);
@@ -120,16 +120,16 @@ void Form8::Form_Load() {
         Label6.setLeft(9200 * k);
     }
 
-    // 10. The template cell ends at the margin strip's right edge.
+    // The template cell ends at the margin strip's right edge.
     cell.setLeft(Picture4.left() + Picture4.width() - cell.width());
 
-    // 11–12. The saved sentence.
+    // The saved sentence.
     Command1_Click();
     if (Label7.caption() == QStringLiteral("1")) {
         Command2.setEnabled(false);
     }
 
-    // 13–14. The main window hidden; the check images of the hint switches.
+    // The main window hidden; the check images of the hint switches.
     SumLessonScore();
     centre();
     main.hide();

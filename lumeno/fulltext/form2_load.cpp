@@ -45,9 +45,9 @@ void Form2::Form_Load() {
     // A-B repeat starts afresh at every load.
     ABStep = 0;
 
-    // 1. The wheel goes to the page from now on.
+    // The wheel goes to the page from now on.
     Module2::InstallWheelHook(*this);
-    // 2–6. Fonts, scaling, the Chinese-font rule, the measuring template, the placement.
+    // Fonts, scaling, the Chinese-font rule, the measuring template, the placement.
     SetPageFonts();
     DpiFactor = ScaleWindowForDpi(*this);
     if (main.WinOrder.toVal() == 1) {
@@ -57,26 +57,26 @@ void Form2::Form_Load() {
     Label12(12).setFontSize(Label1(0).fontSize());
     PlaceWindow();
 
-    // 7–8. Lesson name; no card shown yet.
+    // Lesson name; no card shown yet.
     Label12(6).setCaption(main.Label1.caption());
     Card.LastCardWord.clear();
 
-    // 9. The layout. A stored value outside 1–4 (or not a number) opens the flowing text, so the
+    // The layout. A stored value outside 1–4 (or not a number) opens the flowing text, so the
     // page is always laid out and never handed back empty.
     const std::optional<qint16> stored = cInt(setting(0));
     mode = stored && *stored >= 1 && *stored <= 4 ? *stored : 1;
 
-    // 10. Numbers or icons: the menu item only where rows have a number column.
+    // Numbers or icons: the menu item only where rows have a number column.
     menus.ShowNum.setVisible(mode != 1);
     if (const std::optional<bool> shown = Variant(setting(12)).toFlag()) {
         menus.ShowNum.setChecked(*shown);
     }
 
-    // 11. Reads per sentence and pause, as stored.
+    // Reads per sentence and pause, as stored.
     Label9.setCaption(setting(1));
     Label13.setCaption(setting(2));
 
-    // 12. The Chinese in the bottom bar, or its mask.
+    // The Chinese in the bottom bar, or its mask.
     if (const std::optional<qint16> chinese = cInt(setting(3));
         chinese && *chinese >= 0 && *chinese <= 1) {
         Check2.setValue(*chinese);
@@ -91,13 +91,13 @@ void Form2::Form_Load() {
         Image4.setPicture(bitmap(QStringLiteral("check_1.bmp")));
     }
 
-    // 13. Continuous play.
+    // Continuous play.
     if (const std::optional<bool> on = Variant(setting(4)).toFlag()) {
         ContinuousPlay = *on;
     }
     Check1.setValue(ContinuousPlay ? 1 : 0);
 
-    // 14. New words in colour, or marked by a colour that looks black.
+    // New words in colour, or marked by a colour that looks black.
     if (const std::optional<qint16> shown = cInt(setting(5)); shown && *shown >= 0 && *shown <= 1) {
         Check3.setValue(*shown);
     }
@@ -110,12 +110,12 @@ void Form2::Form_Load() {
         Labelcol.setVisible(true);
     }
 
-    // 15–16. The page at its start; the bar's prompt.
+    // The page at its start; the bar's prompt.
     Picture6.setTop(0);
     Picture6.setLeft(0);
     Label17.setCaption(QStringLiteral("点击句子显示中文"));
 
-    // 17–18. The layout choices on the settings panel.
+    // The layout choices on the settings panel.
     for (int i : Image1.indexes()) {
         Image1(i).setPicture(bitmap(QStringLiteral("option_0.bmp")));
     }
@@ -128,23 +128,23 @@ void Form2::Form_Load() {
         Label10(0).setCaption(QStringLiteral(" 原文模式 "));
     }
 
-    // 19–20. The window's copy of the lesson.
+    // The window's copy of the lesson.
     RichTextBox1.setText(main.kewen);
     CtrlDown = false;
 
-    // 21. The templates against the number column.
+    // The templates against the number column.
     Label1(0).setLeft(Picture2.left() + Picture2.width() - Label1(0).width());
     Picture2.setTop(0);
     Label2(0).setLeft(Picture2.left() + Picture2.width() + 15 * DpiFactor);
 
-    // 22. The page.
+    // The page.
     LayOutPage();
 
-    // 23. The spelling box's menu item.
+    // The spelling box's menu item.
     menus.OpenWrite.setCaption(Picture7.isVisible() ? QStringLiteral("关闭拼写框")
                                                     : QStringLiteral("打开拼写框"));
 
-    // 24–25. The main window hides; the key sink takes the focus while its frame shows.
+    // The main window hides; the key sink takes the focus while its frame shows.
     main.hide();
     if (Frame2.isVisible()) {
         Combo1.setFocus();

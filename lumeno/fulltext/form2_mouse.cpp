@@ -58,11 +58,11 @@ void Form2::LayOutWordCard() {
     cardLabel(Label3, Picture4, 150, 840);
     Label3.setVisible(false);
 
-    // The template of the meaning's characters.
+    // The template of the meaning's characters: every line starts one "w" to its right, and
+    // each character is as wide as it draws (a full-width bracket takes a full character's room).
     Label& character = WordChineseLabel.add(0);
     cardLabel(character, Picture4, 60, 840);
-    character.setAutoSize(false);
-    character.move(60, 840, 90, 180);
+    character.setCaption(QStringLiteral("w"));
     character.setMousePointer(kTextCursor);
     character.setVisible(false);
 

@@ -73,16 +73,16 @@ void Form2::LayOutRuns(int layout) {
     // record with its "#", every array within its 16-bit indexes.
     pageKept_ = T.size() >= 2 && T.startsWith(QLatin1Char('*')) && T.endsWith(QLatin1Char('*'));
 
-    // 1. Sentence 1's number or icon.
+    // Sentence 1's number or icon.
     Image8(0).setVisible(!showNumbers);
     Label4(0).setVisible(showNumbers);
 
-    // 2. The first record.
+    // The first record.
     LabelIndex = 0;
     int NextStarPos = T.indexOf(QLatin1Char('*'));
     int sentence = 1;
     while (NextStarPos >= 0 && NextStarPos < T.size() - 1) {
-        // 3. The next record R, with its closing "*".
+        // The next record R, with its closing "*".
         const int PrevStarPos = NextStarPos;
         NextStarPos = T.indexOf(QLatin1Char('*'), PrevStarPos + 1);
         if (NextStarPos < 0) {
@@ -104,7 +104,7 @@ void Form2::LayOutRuns(int layout) {
             break;
         }
 
-        // 4. Cut the runs.
+        // Cut the runs.
         int CharPos = 0;
         while (CharPos < EnglishText.size()) {
             int RunEnd = CharPos;
@@ -115,23 +115,23 @@ void Form2::LayOutRuns(int layout) {
             QString RunText = EnglishText.mid(CharPos, RunEnd - CharPos);
             CharPos = RunEnd;
 
-            // 5. The run's label.
+            // The run's label.
             const int i = ++LabelIndex;
             Label& run = Label1.load(i);
             Label& prev = Label1(i - 1);
-            // 6. A mark right after a word colours that word. The template is no word: a mark at
+            // A mark right after a word colours that word. The template is no word: a mark at
             // the very start of the text stays in its run, so the text comes back whole.
             if (RunText.startsWith(kNewWordMark) && i - 1 >= 1) {
                 RunText.remove(kNewWordMark);
                 prev.setForeColor(marker);
             }
             run.setCaption(RunText);
-            // 7–8. After the previous run, each run its text's height plus 80.
+            // After the previous run, each run its text's height plus 80.
             run.setLeft(prev.left() + prev.width());
             run.setTop(prev.top());
             run.setAutoSize(false);
             run.setHeight(run.height() + 80 * f);
-            // 9. The first run of a sentence opens its row.
+            // The first run of a sentence opens its row.
             if (IsEndLabel(i - 1)) {
                 run.setLeft(Label1(1).left());
                 if (rows) {
@@ -151,22 +151,22 @@ void Form2::LayOutRuns(int layout) {
                 icon.setVisible(!showNumbers);
                 number.setVisible(showNumbers);
             }
-            // 10. A closing "f" leans into the next run.
+            // A closing "f" leans into the next run.
             if (RunText.endsWith(QLatin1Char('f'))) {
                 run.setWidth(run.width() + 30 * f);
             }
-            // 11. A word past the right margin starts the next line.
+            // A word past the right margin starts the next line.
             if (!RunText.isEmpty() && isLetter(RunText.back()) &&
                 run.left() + run.width() > pageWidth - 435 * f) {
                 run.setLeft(Label1(1).left());
                 run.setTop(prev.top() + prev.height());
             }
-            // 12. Shown; in layout 4 covered instead.
+            // Shown; in layout 4 covered instead.
             run.setVisible(true);
             if (RunText.contains(QLatin1Char('|'))) {
                 run.setLeft(run.left() - Label12(12).width());
             }
-            // 14. Its underline, hidden.
+            // Its underline, hidden.
             auto& line = Line5.load(i);
             const float underline = run.top() + run.height() - 65 * f;
             line.setX1(run.left());
@@ -182,7 +182,7 @@ void Form2::LayOutRuns(int layout) {
             }
         }
 
-        // 15. The end label: the rest of the record, one twip wide, invisible.
+        // The end label: the rest of the record, one twip wide, invisible.
         const int e = ++LabelIndex;
         Label& end = Label1.load(e);
         Label& last = Label1(e - 1);
@@ -194,14 +194,14 @@ void Form2::LayOutRuns(int layout) {
         end.setHeight(Label1(1).height());
         const QStringList fields = end.caption().split(QLatin1Char('#'));
 
-        // 16. The note icon after the last run, unless the note is a single blank.
+        // The note icon after the last run, unless the note is a single blank.
         Image& note = Image3.load(e);
         const bool blankAfter = last.caption().endsWith(QLatin1Char(' '));
         note.setLeft(last.left() + last.width() + (blankAfter ? 0 : 60 * f));
         note.setTop(last.top() + 27 * f);
         note.setVisible(fields.size() < 4 || fields[3] != QStringLiteral(" "));
 
-        // 17. The Chinese, below the English in rows; under the row in the flowing text, where it
+        // The Chinese, below the English in rows; under the row in the flowing text, where it
         // only fixes the page's height.
         Label& chinese = Label2.load(e);
         chinese.setCaption(fields.size() > 1 ? fields[1] : QString());
@@ -225,43 +225,43 @@ void Form2::LayOutRuns(int layout) {
         }
         chinese.setVisible(rows);
 
-        // 18. The end label's underline, never shown.
+        // The end label's underline, never shown.
         auto& endLine = Line5.load(e);
         endLine.setX1(end.left());
         endLine.setY1(end.top() + end.height());
         endLine.setX2(end.left() + 1);
         endLine.setY2(end.top() + end.height());
-        // 19. The scan ends at the text's last "*".
+        // The scan ends at the text's last "*".
     }
     if (LabelIndex == 0) {
         // An empty page has nothing to hand back.
         pageKept_ = false;
     }
 
-    // 20. The page's height.
+    // The page's height.
     Label& lastChinese = Label2(LabelIndex);
     const float pageHeight = lastChinese.top() + lastChinese.height() + 90 * f;
     Picture6.setHeight(pageHeight);
     Picture2.setHeight(pageHeight);
 
-    // 21. The scroll bar shows when the page is taller than the viewport.
+    // The scroll bar shows when the page is taller than the viewport.
     const bool scrolls = Picture6.height() > Picture1.height();
     Command32.setVisible(scrolls);
     Command33.setVisible(scrolls);
     Image32.setVisible(scrolls);
     Image33.setVisible(scrolls);
 
-    // 22–23. Playback state and the pause after each read.
+    // Playback state and the pause after each read.
     Page.SenEndIndex = 0;
     const double pause = std::clamp(platform::runtime::val(Label13.caption()), 0.0, kLongestPause);
     Timer6.setInterval(static_cast<int>(platform::runtime::roundHalfEven(pause * 1000 + 10)));
 
-    // 24. Continuous play starts at once in the flowing text and in layout 2.
+    // Continuous play starts at once in the flowing text and in layout 2.
     if (ContinuousPlay && (layout == 1 || layout == 2)) {
         PlaySentence();
     }
 
-    // 25. Sentence 1's number and icon on its first line.
+    // Sentence 1's number and icon on its first line.
     Label4(0).setTop(Label1(1).top() + Label1(1).height() / 2 - Label4(0).height() / 2 - 40 * f);
     Image8(0).setTop(Label4(0).top());
 }

@@ -58,32 +58,32 @@ void Form2::TileDown(Array<Image>& edge, float limit, float height) {
 void Form2::PlaceMaximised() {
     using platform::forms::Screen;
     const float f = DpiFactor;
-    // 1. The screen above the task bar (the taskbar's twips formed as a 16-bit number).
+    // The screen above the task bar (the taskbar's twips formed as a 16-bit number).
     const qint16 taskbarTwips = static_cast<qint16>(GetTaskbarHeight() * 15);
     const float W = Screen::width();
     const float H = Screen::height() - taskbarTwips * f;
     move(0, 0, W, H);
 
-    // 2. The viewport and the page.
+    // The viewport and the page.
     Picture1.setWidth(W - Picture1.left() - 495 * f);
     Picture1.setHeight(H - Picture1.top() - 1000 * f);
     Picture6.setWidth(Picture1.width() - 420 * f);
 
-    // 3. The scroll bar at the viewport's right edge.
+    // The scroll bar at the viewport's right edge.
     Image32.setLeft(Picture1.width() - Image32.width() + 15 * f);
     Image33.setLeft(Image32.left() + 15 * f);
     Image5.setLeft(Image32.left());
     Command32.setLeft(Image32.left() + 15 * f);
     Command33.setLeft(Command32.left());
 
-    // 4. Controls anchored to the right edge.
+    // Controls anchored to the right edge.
     Command7(0).setLeft(W - 420 * f);
     Command7(1).setLeft(W - 870 * f);
     Command4.setLeft(W - 1260 * f);
     Command13.setLeft(W - 810 * f);
     Label12(2).setLeft(W - 2780 * f);
 
-    // 5–6. The status strip and the bottom bar under the viewport.
+    // The status strip and the bottom bar under the viewport.
     const float below = Picture1.top() + Picture1.height();
     Frame3.setTop(below + 90 * f);
     if (form6().WinOrder.toVal() == 0) {
@@ -99,13 +99,13 @@ void Form2::PlaceMaximised() {
     tla.zOrder(0);
     Label12(9).setTop(Label17.top());
 
-    // 7. The bar's bottom piece and down button.
+    // The bar's bottom piece and down button.
     Image14.setTop(Picture1.height() - Image14.height());
     Image14.setLeft(Image32.left());
     Command33.setTop(Picture1.height() - Command33.height());
     Label17.zOrder(0);
 
-    // 8–11. The skin along the four edges.
+    // The skin along the four edges.
     TileAcross(Image6, W);
     TileDown(Image7, H - 800 * f, H);
     Image9(0).setTop(H - Image9(0).height());
@@ -113,13 +113,13 @@ void Form2::PlaceMaximised() {
     Image10(0).setLeft(W - Image10(0).width());
     TileDown(Image10, H - 800 * f, H);
 
-    // 12. The corners.
+    // The corners.
     Image11.setTop(H - Image11.height());
     Image12.setTop(H - Image12.height());
     Image12.setLeft(W - Image12.width());
     Image13.setLeft(W - Image13.width());
 
-    // 13. The free spelling box.
+    // The free spelling box.
     Picture7.setWidth(Picture1.width() - Picture7.left() - 260 * f);
     Picture7.setTop(H - Picture7.height() - 1260 * f);
     Text4.setWidth(Picture7.width() - 60 * f);

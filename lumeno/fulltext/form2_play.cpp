@@ -97,10 +97,10 @@ void Form2::PlaySentence() {
     Form6& main = form6();
     const int N = Label1.count();
 
-    // 1. No sentence is underlined.
+    // No sentence is underlined.
     HideUnderlines();
 
-    // 2. Past the last sentence: the next lesson, when the main window goes on by itself.
+    // Past the last sentence: the next lesson, when the main window goes on by itself.
     if (Page.SenEndIndex >= N - 1) {
         if (main.Check2.value() == 1) {
             GoToNextLesson(N <= 1);
@@ -108,7 +108,7 @@ void Form2::PlaySentence() {
         return;
     }
 
-    // 3. The new sentence's runs are underlined up to its end label.
+    // The new sentence's runs are underlined up to its end label.
     int e = 0;
     for (int i = Page.SenEndIndex + 1; i <= N - 1; ++i) {
         if (IsEndCaption(Label1(i).caption())) {
@@ -122,7 +122,7 @@ void Form2::PlaySentence() {
     }
     EmptyLessonsInARow_ = 0;
 
-    // 4–10. Its Chinese or mask, the held after-read timer, its times. A damaged end label
+    // Its Chinese or mask, the held after-read timer, its times. A damaged end label
     // becomes current but plays nothing.
     const EndLabelFields fields = TakeUpEndLabel(Label1(e).caption(), Page);
     if (fields.complete) {
@@ -130,7 +130,7 @@ void Form2::PlaySentence() {
     }
     Timer6.setEnabled(false);
 
-    // 11. A sentence whose next line cannot be seen moves the page up by half a view, or until
+    // A sentence whose next line cannot be seen moves the page up by half a view, or until
     // the page's bottom meets the frame's.
     if (Label1(e).top() + Picture6.top() + 315 * DpiFactor > Picture1.height()) {
         const double h = std::floor(roundHalfEven(Picture1.height()) / 2);
@@ -142,14 +142,14 @@ void Form2::PlaySentence() {
         ThumbFollowsPage();
     }
 
-    // 12–13. Played unless the read count is 0.
+    // Played unless the read count is 0.
     if (fields.complete && val(Label9.caption()) != 0) {
         Command6.setEnabled(true);
         Label16.setCaption(QString());
         StartSound();
     }
 
-    // 14. It is the current sentence, not yet heard.
+    // It is the current sentence, not yet heard.
     Page.SenEndIndex = e;
     main.PlayNum = 0;
     main.rPlayNum = 0;
@@ -227,14 +227,14 @@ void Form2::Timer2_Timer() {
 void Form2::SelectSentence(int index) {
     Form6& main = form6();
 
-    // 1. Any A-B repeat ends; the after-read timer gets its interval back.
+    // Any A-B repeat ends; the after-read timer gets its interval back.
     Label16.setCaption(QString());
     ABStep = 0;
     Timer1.setEnabled(false);
     Command6.setEnabled(false);
     Timer6.setInterval(AfterReadInterval());
 
-    // 2. The clicked sentence is underlined (and covered again in layout 4).
+    // The clicked sentence is underlined (and covered again in layout 4).
     HideUnderlines();
     for (int k = index; k >= 1; --k) {
         if (IsEndCaption(Label1(k).caption())) {
@@ -261,21 +261,20 @@ void Form2::SelectSentence(int index) {
     }
     Page.SenEndIndex = e;
 
-    // 3–6. Its Chinese or mask, the after-read timer stopped, its times.
+    // Its Chinese or mask, the after-read timer stopped, its times.
     const EndLabelFields fields = TakeUpEndLabel(Label1(e).caption(), Page);
     if (fields.complete) {
         ShowChineseLine(fields.chinese);
     }
     Timer6.setEnabled(false);
 
-    // 7. Played unless the read count is 0 or the English is covered.
+    // Played unless the read count is 0 or the English is covered.
     if (fields.complete && val(Label9.caption()) != 0 && mode < 4) {
         Command6.setEnabled(true);
         Label16.setCaption(QString());
         StartSound();
     }
 
-    // 8.
     main.PlayNum = 0;
     main.rPlayNum = 0;
 }

@@ -50,7 +50,7 @@ int colourOf(const QString& text) {
 // ---- The layout captions -------------------------------------------------------------------
 
 void Form2::Label10_MouseUp(int index, int, int, float, float) {
-    // 1–2. The radio pictures and the bracketed caption.
+    // The radio pictures and the bracketed caption.
     for (int i = 0; i < Label10.count(); ++i) {
         Image1(i).setPicture(bitmap("option_0.bmp"));
     }
@@ -62,11 +62,11 @@ void Form2::Label10_MouseUp(int index, int, int, float, float) {
         Label10(1).setCaption(QStringLiteral("[对照模式]"));
         Label10(0).setCaption(QStringLiteral(" 原文模式 "));
     }
-    // 3. The layout shown already.
+    // The layout shown already.
     if (mode == index + 1) {
         return;
     }
-    // 4. The settings to the main window.
+    // The settings to the main window.
     Form6& main = form6();
     main.Label10(0).setCaption(QString::number(index + 1));
     main.Label10(1).setCaption(Label9.caption());
@@ -74,7 +74,7 @@ void Form2::Label10_MouseUp(int index, int, int, float, float) {
     main.Label10(3).setCaption(QString::number(Check2.value()));
     main.Label10(4).setCaption(flagText(ContinuousPlay));
     main.Label10(5).setCaption(QString::number(Check3.value()));
-    // 5–6. The sound stops and the window reopens in the new layout.
+    // The sound stops and the window reopens in the new layout.
     StopSound();
     main.hh();
 }

@@ -30,10 +30,10 @@ void PlayIconMouseUp(const PlayIconPage& page, platform::forms::Image& icon, int
     if (button == platform::forms::vbRightButton) {
         return;
     }
-    // 1. The icon comes back out.
+    // The icon comes back out.
     icon.move(icon.left() - kPushed * f, icon.top() - kPushed * f);
 
-    // 2–3. The end label before the icon's sentence, and the sentence's own.
+    // The end label before the icon's sentence, and the sentence's own.
     PageSentence& sentence = page.sentence;
     sentence.SenScanIndex = 0;
     for (int k = index; k >= 1; --k) {
@@ -48,7 +48,7 @@ void PlayIconMouseUp(const PlayIconPage& page, platform::forms::Image& icon, int
     }
     sentence.SenEndIndex = e;
 
-    // 4. Its Chinese and times; a damaged end label plays nothing.
+    // Its Chinese and times; a damaged end label plays nothing.
     const EndLabelFields fields = TakeUpEndLabel(page.labels(e).caption(), sentence);
     if (!fields.complete) {
         return;
@@ -56,7 +56,7 @@ void PlayIconMouseUp(const PlayIconPage& page, platform::forms::Image& icon, int
     page.chinese.setCaption(fields.chinese);
     page.chinese.setToolTipText(fields.chinese);
 
-    // 5–6. Played whatever the read count, from a count of 0.
+    // Played whatever the read count, from a count of 0.
     Form6& main = form6();
     main.PlaySpan();
     main.PlayNum = 0;

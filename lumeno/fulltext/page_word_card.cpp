@@ -68,10 +68,10 @@ void ShowPageWordCard(const PageCardControls& card, PageCardState& state, PageLa
         return;
     }
 
-    // 1. Hidden while it is built; it is not first placed beside the word.
+    // Hidden while it is built; it is not first placed beside the word.
     card.card.setVisible(false);
 
-    // 2. A new word is looked up; a word without entry shows itself, no phonetic and "<没找到!>".
+    // A new word is looked up; a word without entry shows itself, no phonetic and "<没找到!>".
     if (caption != state.LastCardWord) {
         card.meaning.setAutoSize(true);
         card.headword.setCaption(caption);
@@ -95,10 +95,10 @@ void ShowPageWordCard(const PageCardControls& card, PageCardState& state, PageLa
         state.LastCardWord = caption;
     }
 
-    // 3. The word's sound, also for the word looked up last.
+    // The word's sound, also for the word looked up last.
     PlayPageWordSound(card, state);
 
-    // 4. The meaning, and the card's height below it or below the phrase.
+    // The meaning, and the card's height below it or below the phrase.
     state.MeaningLineWidth = 1800 * f;
     LayOutPageCardMeaning(card, state, f);
     if (card.phrase.caption().isEmpty()) {
@@ -108,7 +108,7 @@ void ShowPageWordCard(const PageCardControls& card, PageCardState& state, PageLa
                             (yaHei() ? 45 : 90) * f);
     }
 
-    // 5. No entry of its own but a phrase that begins with it: the phrase takes the card.
+    // No entry of its own but a phrase that begins with it: the phrase takes the card.
     if (card.meaning.caption() == kWordNotFoundMeaning && !card.phrase.caption().isEmpty()) {
         card.headword.setCaption(card.phrase.caption());
         setMeaning(card, card.phraseMeaning.caption());
@@ -121,10 +121,10 @@ void ShowPageWordCard(const PageCardControls& card, PageCardState& state, PageLa
         PlayPageWordSound(card, state);
     }
 
-    // 6. Shown in every case.
+    // Shown in every case.
     card.card.setVisible(true);
 
-    // 7. The note on the clicked form when the card shows another headword.
+    // The note on the clicked form when the card shows another headword.
     if (ShowsFormNote(caption, card.headword.caption())) {
         card.notePanel.setVisible(true);
         card.note.setCaption(WordFormNote(caption, card.meaning.caption()));
@@ -146,14 +146,14 @@ void ShowPageWordCard(const PageCardControls& card, PageCardState& state, PageLa
         card.notePanel.setVisible(false);
     }
 
-    // 8. The editor covers the meaning characters.
+    // The editor covers the meaning characters.
     card.editor.setWidth(card.card.width() - card.editor.left() - 30 * f);
     const float height = meaningBottom(card, state) - card.characters(1).top();
     if (height >= 0) {
         card.editor.setHeight(height);
     }
 
-    // 9. The frame round the whole card.
+    // The frame round the whole card.
     fitFrame(card);
 }
 

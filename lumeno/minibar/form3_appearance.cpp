@@ -62,20 +62,19 @@ void Form3::AR12_Click() {
 void Form3::EnglishFont_Click() {
     Form6& main = form6();
     CommonDialog& dialog = form17().CommonDialog1;
-    // 1, 2. The dialog opens on the English font.
+    // The dialog opens on the English font.
     dialog.FontSize = Label1(0).fontSize();
     dialog.FontName = Label1(0).fontName();
     dialog.Flags = kFontFlags;
     if (!dialog.ShowFont()) {
         return;
     }
-    // 3. Stored at once.
+    // Stored at once.
     main.Label11(7).setCaption(platform::runtime::singleText(dialog.FontSize));
     main.Label11(9).setCaption(dialog.FontName);
-    // 4, 5. The template and the "|" probe take it.
+    // The template and the "|" probe take it.
     applyStoredFont(Label1(0), main.Label11(7).caption(), main.Label11(9).caption());
     Label8.setFont(Label1(0).font());
-    // 6.
     RelayoutAfterFontChange(false);
 }
 
@@ -98,21 +97,21 @@ void Form3::ChineseFont_Click() {
 
 void Form3::ResetFont_Click() {
     Form6& main = form6();
-    // 1. Colours.
+    // Colours.
     Label1(0).setForeColor(kDefaultText);
     Label4.setForeColor(kDefaultText);
     setBackColor(kDefaultBack);
-    // 2, 3. Fonts, stored at once.
+    // Fonts, stored at once.
     main.Label11(7).setCaption(QStringLiteral("14.25"));
     main.Label11(9).setCaption(QStringLiteral("Times New Roman"));
     applyStoredFont(Label1(0), main.Label11(7).caption(), main.Label11(9).caption());
     main.Label11(8).setCaption(QStringLiteral("10.5"));
     main.Label11(10).setCaption(QStringLiteral("新宋体"));
     applyStoredFont(Label4, main.Label11(8).caption(), main.Label11(10).caption());
-    // 4. The probes follow.
+    // The probes follow.
     Label8.setFont(Label1(0).font());
     Label9.setFont(Label4.font());
-    // 5. The words take the template's colour too; the translucency stays.
+    // The words take the template's colour too; the translucency stays.
     RelayoutAfterFontChange(true);
 }
 

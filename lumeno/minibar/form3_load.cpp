@@ -113,19 +113,18 @@ void Form3::WriteSettings() {
 }
 
 void Form3::Command3_Click() {
-    // 1. The settings go back to the main window.
+    // The settings go back to the main window.
     WriteSettings();
-    // 2. No end of reading arrives after the bar has gone.
+    // No end of reading arrives after the bar has gone.
     Timer1.setEnabled(false);
     form6().StopSentenceSound();
-    // 3. Place and fonts for the next opening.
+    // Place and fonts for the next opening.
     LastLeft = left();
     LastTop = top();
     LastFontSize = Label1(0).fontSize();
     LastChineseSize = Label4.fontSize();
     LastFontName = Label1(0).fontName();
     LastChineseName = Label4.fontName();
-    // 4.
     unload();
 }
 

@@ -42,9 +42,9 @@ void Form3::Command4_Click() {
 }
 
 void Form3::Timer1_Timer() {
-    // 1. One step per end of reading.
+    // One step per end of reading.
     Timer1.setEnabled(false);
-    // 2–4. Again while the count is below the setting, then on to the next sentence.
+    // Again while the count is below the setting, then on to the next sentence.
     const double n = val(mcr);
     if (readingsSoFar() < n) {
         form6().PlaySpan();
@@ -64,16 +64,15 @@ void Form3::AR6_Click() {
 
 void Form3::Command1_Click() {
     Form6& main = form6();
-    // 1.
     Command2.setEnabled(true);
     AR2.setEnabled(true);
-    // 2, 3. One record on.
+    // One record on.
     RecordStart = RecordEnd;
     RecordEnd = StarAfter(main.kewen, RecordStart);
     const double total = val(Label3.caption());
     Label2.setCaption(QString::number(val(Label2.caption()) + 1));
 
-    // 5. Past the last sentence: sentence 1 again, or the next lesson. A lesson without sentences
+    // Past the last sentence: sentence 1 again, or the next lesson. A lesson without sentences
     // never goes on by itself, so a run of empty lessons cannot chain openings.
     if (total < val(Label2.caption())) {
         if (main.Check2.value() != 0 && total >= 1) {
@@ -87,11 +86,10 @@ void Form3::Command1_Click() {
         AR2.setEnabled(false);
     }
 
-    // 6.
     CutRecord();
     ShowSentence();
 
-    // 7. The caption of the next step on the last sentence.
+    // The caption of the next step on the last sentence.
     if (Label3.caption() != Label2.caption()) {
         AR3.setCaption(kNextSentence);
     } else {
@@ -107,18 +105,15 @@ void Form3::Command2_Click() {
         AR2.setEnabled(false);
         return;
     }
-    // 1, 2.
     RecordEnd = RecordStart;
     RecordStart = StarBefore(text, RecordEnd);
     CutRecord();
-    // 3.
     const double number = val(Label2.caption()) - 1;
     Label2.setCaption(QString::number(number));
     if (number == 1) {
         Command2.setEnabled(false);
         AR2.setEnabled(false);
     }
-    // 4, 5.
     ShowSentence();
     AR3.setCaption(kNextSentence);
 }

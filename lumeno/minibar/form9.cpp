@@ -85,17 +85,14 @@ Form9& form9() {
 }
 
 void Form9::Form_Load() {
-    // 1.
     const float f = ScaleWindowForDpi(*this);
-    // 2. Below the bar (a bar that has closed meanwhile is not opened again to ask its place).
+    // Below the bar (a bar that has closed meanwhile is not opened again to ask its place).
     Form3& bar = form3();
     if (bar.isLoaded()) {
         move(bar.left(), bar.top() + 900 * f);
     }
-    // 3.
     Label3.setCaption(bar.mcr);
     Label4.setCaption(bar.mco);
-    // 4.
     takeValue(HScroll1, Label3.caption());
     takeValue(HScroll2, Label4.caption());
 }

@@ -74,19 +74,18 @@ void Form12::ShowWordCard() {
         return;
     }
 
-    // 1.
     Label2.setAutoSize(true);
-    // 2. The word: the letters right before the mark.
+    // The word: the letters right before the mark.
     int scan = nonLetterBefore(text, CurrentMark);
     MarkedWord = text.mid(scan, CurrentMark - 1 - scan);
-    // 3. The sentence: its record's English field without the marks.
+    // The sentence: its record's English field without the marks.
     const int recordStart = static_cast<int>(text.lastIndexOf(u'*', CurrentMark - 1)) + 1;
     int hash = findFrom(text, u'#', CurrentMark);
     const int englishEnd = hash > 0 ? hash : static_cast<int>(text.size()) + 1;
     SenEnglish = text.mid(recordStart, englishEnd - recordStart - 1);
     SenEnglish.remove(kMarkChar);
     SenEnglish.remove(u'|');
-    // 4. The fields after the English; a truncated record leaves the rest empty.
+    // The fields after the English; a truncated record leaves the rest empty.
     QStringList fields;
     int from = englishEnd + 1;
     for (int i = 0; i < 7 && from <= text.size(); ++i) {
@@ -105,11 +104,10 @@ void Form12::ShowWordCard() {
     main.kv1 = SenStart;
     main.rv2 = SenEnd;
     main.kv2 = SenEnd;
-    // 5.
     Label2.setCaption(fields.at(0));
     Label4.setCaption(QString());
     Label5.setCaption(QString());
-    // 6. A long Chinese line wraps in a fixed box.
+    // A long Chinese line wraps in a fixed box.
     if (Label2.width() > 6015 * f) {
         Label2.setAutoSize(false);
         Label2.setWidth(6015 * f);
@@ -126,7 +124,7 @@ void Form12::ShowWordCard() {
         }
     };
 
-    // 7. The word's entry. A word without one shows itself, with no phonetic and no meaning, so
+    // The word's entry. A word without one shows itself, with no phonetic and no meaning, so
     // that nothing of the previous card stays on this one.
     LookupKey = MarkedWord;
     FindWordEntry(main.ciku, LookupKey, &Entry);
@@ -143,7 +141,7 @@ void Form12::ShowWordCard() {
     Label4.setTop(Label1.top() + Label1.height() + 120 * f);
     Label5.setTop(Label4.top() + Label4.height() + 210 * f);
 
-    // 8. The token labels.
+    // The token labels.
     for (const int i : Label3.indexes()) {
         if (i > 0) {
             Label3.unload(i);
@@ -167,7 +165,7 @@ void Form12::ShowWordCard() {
         label.setVisible(true);
     }
 
-    // 9. The Chinese below the last row, the spelling box below the Chinese.
+    // The Chinese below the last row, the spelling box below the Chinese.
     const float lastTop = Label3(labelIndex).top();
     if (Label2.fontName() == QLatin1String("微软雅黑")) {
         Label2.setTop(lastTop + ((lastTop - Label3(1).top() < 990) ? 385 : 335) * f);
@@ -176,7 +174,7 @@ void Form12::ShowWordCard() {
     }
     Frame1.setTop(std::min(Label2.top() + Label2.height() + 170 * f, 7080 * f));
 
-    // 10. A phrase with the next marked word.
+    // A phrase with the next marked word.
     NextMark = findFrom(text, kMarkChar, CurrentMark + 1);
     if (NextMark > 0) {
         scan = nonLetterBefore(text, NextMark);
@@ -198,7 +196,7 @@ void Form12::ShowWordCard() {
         }
     }
 
-    // 11. The word's sound and the wait after each reading of it.
+    // The word's sound and the wait after each reading of it.
     SoundWord = Label1.caption();
     Text3.setFocus();
     SetPauseIntervals();
@@ -213,14 +211,12 @@ void Form12::ShowWordCard() {
     Timer4.setInterval(Text4.text() == QLatin1String("Text4")
                            ? 1600
                            : readingWait(static_cast<qint64>(val(Text4.text()))));
-    // 12.
     main.PlayNum = 0;
     wPlayNum = 0;
     main.rPlayNum = 0;
-    // 13. The first reading.
+    // The first reading.
     Command5_Click();
     Text3.setText(QString());
-    // 14.
     main.StopSentenceSound();
 }
 

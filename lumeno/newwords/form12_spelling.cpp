@@ -22,7 +22,7 @@ bool closesWord(QChar c) {
 void Form12::Text3_Change() {
     const QString headword = Label1.caption();
     QString text = Text3.text();
-    // 1. The closing check.
+    // The closing check.
     if (text.size() - 1 >= headword.size() && !text.isEmpty() && closesWord(text.back())) {
         text.chop(1);
         Text3.setText(text);  // runs this handling again, nested
@@ -37,15 +37,13 @@ void Form12::Text3_Change() {
         Text3.setSelLength(static_cast<int>(text.size() - i));
         PlayInterfaceSound(QStringLiteral("\\soundeffect\\wordwrong.wav"));
     }
-    // 2.
     PictureBox& panel = Picture7(10);
     panel.setVisible(false);
-    // 3. The box grows with its text, never narrower than at design.
+    // The box grows with its text, never narrower than at design.
     Label10(18).setCaption(Text3.text());
     Text3.setWidth(std::max(Label10(18).width(), 1020 * DpiFactor));
     Picture2.setWidth(Text3.width() + 15);
     Image2.setLeft(Text3.left() + Text3.width() - 15);
-    // 4.
     if (Text3.text().toLower() == headword.toLower()) {
         panel.setLeft(Image2.left() + 260);
         panel.setWidth(Label10(148).width() + 145);

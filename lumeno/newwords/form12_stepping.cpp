@@ -48,16 +48,14 @@ void Form12::PlaceWordNumber() {
 
 void Form12::Command1_Click() {
     Form6& main = form6();
-    // 1, 2.
     Command2.setEnabled(true);
     CurrentMark = markAfter(main.kewen, CurrentMark);
-    // 3.
     if (CurrentMark > 0) {
         Label12.setCaption(QString::number(val(Label12.caption()) + 1));
         iot();
         return;
     }
-    // 4. The current word was the last one.
+    // The current word was the last one.
     if (main.Check2.value() == 0) {
         CurrentMark = markAfter(main.kewen, 0);
         Label12.setCaption(QStringLiteral("1"));
@@ -72,16 +70,13 @@ void Form12::Command1_Click() {
 
 void Form12::iot() {
     const Form6& main = form6();
-    // 1.
     ShowWordCard();
-    // 2. A phrase counts as two words: its second word is not shown on its own.
+    // A phrase counts as two words: its second word is not shown on its own.
     if (Entry.found() && NextMark > 0) {
         CurrentMark = NextMark;
         Label12.setCaption(QString::number(val(Label12.caption()) + 1));
     }
-    // 3.
     PlaceWordNumber();
-    // 4.
     if (val(Label11.caption()) != val(Label12.caption())) {
         Command1.setCaption(QStringLiteral("下一词"));
     } else if (main.Check2.value() != 0) {
@@ -94,13 +89,10 @@ void Form12::iot() {
 
 void Form12::Command2_Click() {
     const QString& text = form6().kewen;
-    // 1.
     Command1.setCaption(QStringLiteral("下一词"));
     SenTipPicture.setVisible(false);
-    // 2.
     Label12.setCaption(QString::number(val(Label12.caption()) - 1));
     PlaceWordNumber();
-    // 3, 4.
     const int before = markBefore(text, CurrentMark);
     if (before == 0) {
         Command2.setEnabled(false);
@@ -108,7 +100,6 @@ void Form12::Command2_Click() {
     }
     CurrentMark = before;
     ShowWordCard();
-    // 5.
     if (markBefore(text, CurrentMark) == 0) {
         Command2.setEnabled(false);
     }
@@ -130,12 +121,10 @@ void Form12::Command4_Click() {
 
 void Form12::Command5_Click() {
     Form6& main = form6();
-    // 1.
     main.StopSentenceSound();
-    // 2.
     Timer4.setEnabled(false);
     Timer4.setEnabled(true);
-    // 3. A headword that is not one path component has no sound.
+    // A headword that is not one path component has no sound.
     const QString sound = platform::files::resolve(WordCardSoundPath(SoundWord));
     if (!sound.isEmpty()) {
         if (main.Option2.value()) {
@@ -151,7 +140,6 @@ void Form12::Command5_Click() {
             main.MMControl2.setCommand(QStringLiteral("play"));
         }
     }
-    // 4.
     Text3.setFocus();
 }
 
@@ -162,14 +150,13 @@ void Form12::Timer4_Timer() {
 }
 
 void Form12::Timer1_Timer() {
-    // 1.
     Timer1.setEnabled(false);
-    // 2. The word again.
+    // The word again.
     if (wPlayNum < val(Label6.caption())) {
         Command5_Click();
         return;
     }
-    // 3. The meaning shows and the sentence is read, or the next word comes.
+    // The meaning shows and the sentence is read, or the next word comes.
     if (val(Label8.caption()) != 0) {
         Label5.setCaption(nys);
         Label5.setForeColor(platform::forms::rgb(255, 255, 255));
@@ -181,9 +168,7 @@ void Form12::Timer1_Timer() {
 
 void Form12::Timer2_Timer() {
     Form6& main = form6();
-    // 1.
     Timer2.setEnabled(false);
-    // 2.
     const double count = main.Option2.value() ? main.rPlayNum.toVal() : main.PlayNum.toVal();
     if (count < val(Label8.caption())) {
         main.PlaySpan();

@@ -72,30 +72,28 @@ void Form12::Form_Load() {
     Form6& main = form6();
     Form18& menus = form18();
 
-    // 1. DPI scaling.
+    // DPI scaling.
     DpiFactor = ScaleWindowForDpi(*this);
     centre();
-    // 2. Play mode.
+    // Play mode.
     main.thd = val(main.Label18(6).caption());
-    // 3. The interface font.
+    // The interface font.
     if (main.WinOrder.toVal() == 1) {
         SubstituteFonts();
     }
-    // 4.
     menus.WordPlayMode.setCaption(main.thd.toVal() == 1 ? kOfferManual : kOfferAutomatic);
-    // 5. Delayed meaning.
+    // Delayed meaning.
     main.thm = val(main.Label18(5).caption());
     Check1.setValue(main.thm.toVal() == 1 ? 1 : 0);
     menus.WordChineseLate.setCaption(Check1.value() == 0 ? kDelayOn : kDelayOff);
-    // 6.
     Label10(18).setFontName(QStringLiteral("Arial"));
     Label1.setFontSize(30 * DpiFactor);
-    // 7. The number boxes as the settings hold them.
+    // The number boxes as the settings hold them.
     Label6.setCaption(main.Label18(0).caption());
     Label7.setCaption(main.Label18(1).caption());
     Label8.setCaption(main.Label18(2).caption());
     Label9.setCaption(main.Label18(3).caption());
-    // 8. Counting.
+    // Counting.
     const int n = countMarks(main.kewen);
     Label11.setCaption(QString::number(n));
     if (Label11.width() > 110 * DpiFactor) {
@@ -108,17 +106,15 @@ void Form12::Form_Load() {
         unload();
         return;
     }
-    // 9. Just before the start word; the count line names the word shown.
+    // Just before the start word; the count line names the word shown.
     const int p = startWord(main.Label18(4).caption(), n);
     CurrentMark = nthMark(main.kewen, p) - 1;
     Label12.setCaption(QString::number(p - 1));
-    // 10. The first step shows the start word and reads it.
+    // The first step shows the start word and reads it.
     Command1_Click();
-    // 11.
     if (val(Label12.caption()) == 1) {
         Command2.setEnabled(false);
     }
-    // 12.
     main.hide();
 }
 
@@ -155,26 +151,23 @@ void Form12::SubstituteFonts() {
 
 void Form12::ExitKey() {
     Form6& main = form6();
-    // 1.
     main.show();
     main.setEnabled(true);
-    // 2. The boxes and the word position.
+    // The boxes and the word position.
     main.Label18(0).setCaption(Label6.caption());
     main.Label18(1).setCaption(Label7.caption());
     main.Label18(2).setCaption(Label8.caption());
     main.Label18(3).setCaption(Label9.caption());
     main.Label18(4).setCaption(Label12.caption());
-    // 3.
     main.StopSentenceSound();
-    // 4.
     KeyLastLeft = left();
     KeyLastTop = top();
-    // 5, 6. Play mode and delayed meaning.
+    // Play mode and delayed meaning.
     main.thd = form18().WordPlayMode.caption() == kOfferManual ? 1 : 0;
     main.Label18(6).setCaption(QString::number(main.thd.toVal()));
     main.thm = Check1.value();
     main.Label18(5).setCaption(QString::number(main.thm.toVal()));
-    // 7. Its timers end with it.
+    // Its timers end with it.
     unload();
 }
 
@@ -258,12 +251,12 @@ void Form12::SetWordRead() {
     Form6& main = form6();
     Form18& menus = form18();
     if (menus.WordPlayMode.caption() != kOfferManual) {
-        // 1. On to automatic: the current word's cycle starts again.
+        // On to automatic: the current word's cycle starts again.
         menus.WordPlayMode.setCaption(kOfferManual);
         SetPauseIntervals();
         Command5_Click();
     } else {
-        // 2. On to manual: the sound stops and neither pause timer fires.
+        // On to manual: the sound stops and neither pause timer fires.
         menus.WordPlayMode.setCaption(kOfferAutomatic);
         main.StopSentenceSound();
         Timer1.setInterval(0);
@@ -272,26 +265,24 @@ void Form12::SetWordRead() {
         wPlayNum = 0;
         main.rPlayNum = 0;
     }
-    // 3.
     Text3.setFocus();
 }
 
 void Form12::Command3_Click() {
     Form6& main = form6();
-    // 1, 2. A cancelled dialog changes nothing (the sound stays halted).
+    // A cancelled dialog changes nothing (the sound stays halted).
     main.StopSentenceSound();
     CommonDialog& dialog = form17().CommonDialog1;
     if (!dialog.ShowColor()) {
         return;
     }
-    // 3. The words marked in the old colour take the new one.
+    // The words marked in the old colour take the new one.
     const int old = static_cast<int>(val(main.Label18(7).caption()));
     for (const int i : Label3.indexes()) {
         if (i > 0 && Label3(i).foreColor() == old) {
             Label3(i).setForeColor(dialog.Color);
         }
     }
-    // 4, 5.
     main.Label18(7).setCaption(QString::number(dialog.Color));
     Command5_Click();
 }

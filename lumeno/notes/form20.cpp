@@ -158,18 +158,18 @@ Form20::Form20() : Form(QStringLiteral("Form20")) {
 
 void Form20::Form_Load() {
     Form6& main = form6();
-    // 1–2. DPI scaling; every load starts on tab 0.
+    // DPI scaling; every load starts on tab 0.
     f = ScaleWindowForDpi(*this);
     NoteIndex = 0;
     NoteReady = false;
-    // 3. The interface font.
+    // The interface font.
     if (main.WinOrder.toVal() == 1) {
         SetUiFont(*this, f);
     }
-    // 4–5. Tab 0's note; a missing file leaves the box empty.
+    // Tab 0's note; a missing file leaves the box empty.
     LoadNote(0);
     saveFailureShown_ = false;
-    // 6. Over the main window, or the whole screen above the taskbar.
+    // Over the main window, or the whole screen above the taskbar.
     if (form18().WinMax.isChecked()) {
         LayOutMaximised();
     } else {
@@ -179,26 +179,26 @@ void Form20::Form_Load() {
 
 void Form20::LayOutMaximised() {
     using platform::forms::Screen;
-    // 1. The screen without the taskbar's strip at the bottom.
+    // The screen without the taskbar's strip at the bottom.
     move(0, 0, Screen::width(), Screen::height() - GetTaskbarHeight() * 15 * f);
     const float W = width();
     const float H = height();
     const float overlap = 60 * f;
-    // 2. Top band.
+    // Top band.
     tileAcross(Image6, overlap, W);
-    // 3. Left edge.
+    // Left edge.
     tileDown(Image7, overlap, H - 800 * f, H - 400 * f);
-    // 4. Bottom edge.
+    // Bottom edge.
     Image9(0).setTop(H - Image9(0).height());
     tileAcross(Image9, overlap, W);
-    // 5. Right edge.
+    // Right edge.
     Image10(0).setLeft(W - Image10(0).width());
     tileDown(Image10, overlap, H - 800 * f, H - 400 * f);
-    // 6. Corners.
+    // Corners.
     Image11.setTop(H - Image11.height());
     Image12.move(W - Image12.width(), H - Image12.height());
     Image13.setLeft(W - Image13.width());
-    // 7–9. The link, the note box and the buttons follow the right and bottom edges.
+    // The link, the note box and the buttons follow the right and bottom edges.
     Label4.setLeft(W - Label4.width() - 1700 * f);
     RichTextBox1.setWidth(W - RichTextBox1.left() - 1470 * f);
     RichTextBox1.setHeight(H - RichTextBox1.top() - 900 * f);

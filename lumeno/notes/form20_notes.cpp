@@ -78,15 +78,15 @@ void Form20::Image1_Click(int index) {
 }
 
 void Form20::htd() {
-    // 1–2. Every tab unselected, the hidden ones too; then the chosen one.
+    // Every tab unselected, the hidden ones too; then the chosen one.
     for (int i = 0; i <= 4; ++i) {
         loadTabPicture(Image1(i), QStringLiteral("\\Bitmap\\o.bmp"));
     }
     loadTabPicture(Image1(NoteIndex), QStringLiteral("\\Bitmap\\t.bmp"));
-    // 3. The tab's note; the note shown before was written at its last change.
+    // The tab's note; the note shown before was written at its last change.
     LoadNote(NoteIndex);
     saveFailureShown_ = false;
-    // 4. Caret at the start.
+    // Caret at the start.
     RichTextBox1.setSelStart(0);
 }
 

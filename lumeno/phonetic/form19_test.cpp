@@ -1,6 +1,8 @@
 // The phonetic chart: a click on a cell plays that symbol's sound on the word player of the
 // chosen engine and never touches the lesson player; the press highlight shows only while a
 // button is held; the window's design and its showing.
+#include <QWidget>
+
 #include "lumeno/phonetic/form19.h"
 #include "lumeno/phonetic/phonetic_cells.h"
 #include "lumeno/shell/engine_hosts.h"
@@ -194,6 +196,9 @@ TEST_F(PhoneticChartTest, TheWindowIsAFixedModelessChartWithItsCells) {
     EXPECT_EQ(chart.borderStyle(), 1);
     EXPECT_EQ(chart.width(), 8085);
     EXPECT_EQ(chart.height(), 6690);
+    // The window manager offers no resize: its size hints hold the window at its own size.
+    EXPECT_EQ(chart.widget()->minimumSize(), chart.widget()->size());
+    EXPECT_EQ(chart.widget()->maximumSize(), chart.widget()->size());
     EXPECT_FALSE(chart.Image1.isLoaded(0));
     for (const PhoneticCell& cell : PhoneticCells()) {
         SCOPED_TRACE(cell.number);

@@ -107,6 +107,8 @@ class Form1 : public platform::forms::Form {
     void ResetSpelling();
 
     // ---- Sentence and note editing (form1_edit.cpp) ---------------------------------------------
+    // Shows the editor panel filled from the current record (the pop-up item "修改句子").
+    void OpenEditor();
     // The editor's "确定", "取消" and close button.
     void Command14_Click();
     void Command15_Click();

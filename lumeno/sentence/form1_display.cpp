@@ -31,14 +31,14 @@ bool isWordLabel(const Form1::Label& label) {
 void Form1::mkd() {
     Form6& main = form6();
 
-    // 1. Split the record into its fields (a missing field reads as empty).
+    // Split the record into its fields (a missing field reads as empty).
     Label4.setWordWrap(false);
     Label4.setAutoSize(true);
     const LessonSentence fields = LessonSentence::fromRecord(SenRecord);
     SenEnglish = fields.english;
     SenScore = fields.scores;
 
-    // 2. Chinese, wrapped inside 6000 twips when it is wider.
+    // Chinese, wrapped inside 6000 twips when it is wider.
     Label4.setCaption(fields.chinese);
     Label4.setToolTipText(fields.chinese);
     if (Label4.width() > 6000 * f) {
@@ -52,7 +52,7 @@ void Form1::mkd() {
         Label4.setWidth(6000 * f);
     }
 
-    // 3. Note below the Chinese, with the add-note prompt when it is empty.
+    // Note below the Chinese, with the add-note prompt when it is empty.
     Text2.setTop(Label4.top() + Label4.height() + 90 * f);
     FillingNote = true;
     Text2.setText(fields.note);
@@ -63,7 +63,7 @@ void Form1::mkd() {
     Picture3.setVisible(Text2.text().isEmpty());
     SenEnglishToSave = SenEnglish;
 
-    // 4. Counters and the repeat timer: a pending repeat or advance of the previous sentence
+    // Counters and the repeat timer: a pending repeat or advance of the previous sentence
     // ends here. A pause that comes out 0 or negative waits 10 ms.
     main.PlayNum = 0;
     main.rPlayNum = 0;
@@ -71,7 +71,7 @@ void Form1::mkd() {
     Timer1.setInterval(static_cast<int>(std::clamp<qint64>(interval, 10, 65535)));
     Timer1.setEnabled(false);
 
-    // 5. The span of the chosen recording.
+    // The span of the chosen recording.
     BritishStart = val(fields.britishStart);
     BritishEnd = val(fields.britishEnd);
     AmericanStart = val(fields.americanStart);
@@ -88,17 +88,17 @@ void Form1::mkd() {
     main.kv1 = SenSpanStart;
     main.kv2 = SenSpanEnd;
 
-    // 6. A number of two or more digits moves left.
+    // A number of two or more digits moves left.
     Label7.setLeft((Label7.width() > 110 * f ? 8450 : 8490) * f);
 
-    // 7. Per-sentence reset.
+    // Per-sentence reset.
     Command18(0).setEnabled(true);
     Command18(1).setEnabled(false);
     Command18(2).setEnabled(false);
     Picture1.setVisible(false);
     Command4.setEnabled(true);
 
-    // 8. English layout: one label per token, words wrapped at 9980.
+    // English layout: one label per token, words wrapped at 9980.
     for (const int index : Label1.indexes()) {
         if (index != 0) {
             Label1.unload(index);
@@ -151,17 +151,17 @@ void Form1::mkd() {
     }
     const int labelCount = i;
 
-    // 9. The plain sentence for the recording panel.
+    // The plain sentence for the recording panel.
     Label10(22).setCaption(QString(SenEnglish).remove(kStar).remove(QLatin1Char('|')));
 
-    // 10. A long sentence moves up once.
+    // A long sentence moves up once.
     if (labelCount > 0 && Label1(labelCount).top() >= 4329 * f) {
         for (int k = 1; k <= labelCount; ++k) {
             Label1(k).setTop(Label1(k).top() - 170 * f);
         }
     }
 
-    // 11. Editor fields and the A-B selection.
+    // Editor fields and the A-B selection.
     Text3.setText(SenEnglish);
     Text4.setText(Label4.caption());
     Text5.setText(Text2.text());
@@ -170,14 +170,14 @@ void Form1::mkd() {
         Picture9.setVisible(false);
     }
 
-    // 12. The Chinese mask keeps only the punctuation.
+    // The Chinese mask keeps only the punctuation.
     Picture7.setVisible(!Option2.value());
     Label10(26).setCaption(QString());
     Label10(26).setWidth(Label4.width());
     Label10(26).setHeight(Label4.height());
     Label10(26).setCaption(MaskChinese(Label4.caption()));
 
-    // 13. Spelling box over the note area, recall state, spelling panels.
+    // Spelling box over the note area, recall state, spelling panels.
     Picture2.setTop(Label4.top() + Label4.height() + 30 * f + Frame2.top());
     Text1.setText(QString());
     if (!browse) {

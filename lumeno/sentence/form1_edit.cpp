@@ -6,6 +6,17 @@
 
 namespace lumeno {
 
+void Form1::OpenEditor() {
+    // The fields were filled when the sentence showed; since then a note may have been typed in
+    // place or a word marked on its card, and OK writes every field back, so they are filled
+    // again from the record as it is now.
+    KeepTypedNote();
+    Text3.setText(SenEnglishToSave);
+    Text4.setText(Label4.caption());
+    Text5.setText(Text2.text());
+    Picture8.setVisible(true);
+}
+
 void Form1::Command14_Click() {
     Picture8.setVisible(false);
     SenEnglishToSave = Text3.text();

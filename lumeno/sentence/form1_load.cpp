@@ -48,7 +48,7 @@ void Form1::Form_Load() {
     Form6& main = form6();
     auto setting = [&main](int index) { return main.Label8(index).caption(); };
 
-    // 1–2. Fonts of the words and of the Chinese line; the measuring labels follow them.
+    // Fonts of the words and of the Chinese line; the measuring labels follow them.
     Label& word = Label1(0);
     if (const std::optional<float> size = cSng(setting(9)); size && *size > 0) {
         word.setFontSize(*size);
@@ -68,13 +68,13 @@ void Form1::Form_Load() {
     Label10(25).setCaption(Label10(25).caption());
     word.setCaption(word.caption());
 
-    // 3–4. DPI scaling, then the interface font when "微软雅黑" is installed.
+    // DPI scaling, then the interface font when "微软雅黑" is installed.
     f = ScaleWindowForDpi(*this);
     if (main.WinOrder.toVal() == 1) {
         AdjustForUiFont();
     }
 
-    // 5. Recording panel and its recorder.
+    // Recording panel and its recorder.
     Command18(0).setEnabled(true);
     Command18(1).setEnabled(false);
     Command18(2).setEnabled(false);
@@ -89,13 +89,13 @@ void Form1::Form_Load() {
     recorder_->setFileName(platform::files::resolve(QStringLiteral("\\Recorder.wav")));
     recorder_->setCommand(QStringLiteral("open"));
 
-    // 6. The four switches.
+    // The four switches.
     Option1.setValue(switchValue(setting(2)));
     Option2.setValue(switchValue(setting(3)));
     Option3.setValue(switchValue(setting(4)));
     Option4.setValue(switchValue(setting(5)));
 
-    // 7. New-word colour; with new words not shown they take the ordinary colour.
+    // New-word colour; with new words not shown they take the ordinary colour.
     if (Option3.value()) {
         Label3.setForeColor(static_cast<int>(platform::runtime::val(setting(6))));
     } else {
@@ -103,21 +103,21 @@ void Form1::Form_Load() {
         Label3.setVisible(false);
     }
 
-    // 8. Repeat count and pause.
+    // Repeat count and pause.
     Label12.setCaption(setting(0));
     Label13.setCaption(setting(1));
 
-    // 9. Recall-mode menu item.
+    // Recall-mode menu item.
     form18().SenRunMode.setCaption(Option1.value() ? QStringLiteral("切换至回忆模式")
                                                    : QStringLiteral("切换至浏览模式"));
 
-    // 10. Chinese line and note, or their cover.
+    // Chinese line and note, or their cover.
     ShowChineseLine(Option2.value());
 
-    // 11. Automatic play.
+    // Automatic play.
     SenAutoPlay = Option4.value();
 
-    // 12. Spelling box: open unless the setting is "0"; the focus reaches it a second later.
+    // Spelling box: open unless the setting is "0"; the focus reaches it a second later.
     main.thl = setting(8);
     const bool spellingOpen = main.thl.toText() != QStringLiteral("0");
     form18().OpenSenWrite.setCaption(spellingOpen ? QStringLiteral("关闭拼写框")
@@ -127,33 +127,33 @@ void Form1::Form_Load() {
         Timer2.setEnabled(true);
     }
 
-    // 13, 15. Sentence count and the saved sentence.
+    // Sentence count and the saved sentence.
     PlaceAtSavedSentence();
 
-    // 14. Lesson title and per-opening state.
+    // Lesson title and per-opening state.
     Label2.setCaption(main.Label1.caption());
     CtrlHeld = false;
     LastCardWord.clear();
 
-    // 16. The template's right edge is the text's left margin.
+    // The template's right edge is the text's left margin.
     word.setLeft(Picture4.left() + Picture4.width() - word.width());
 
-    // 17–18. Show (and play) the saved sentence.
+    // Show (and play) the saved sentence.
     Command1_Click();
     if (Label7.caption() == QStringLiteral("1")) {
         Command2.setEnabled(false);
     }
 
-    // 19. A number of two or more digits moves left.
+    // A number of two or more digits moves left.
     Label7.setLeft((Label7.width() > 110 * f ? 8450 : 8490) * f);
 
-    // 20. Check pictures of the switches.
+    // Check pictures of the switches.
     Image1.setPicture(CheckPicture(Option1.value()));
     Image2.setPicture(CheckPicture(Option2.value()));
     Image3.setPicture(CheckPicture(Option3.value()));
     Image4.setPicture(CheckPicture(Option4.value()));
 
-    // 21. The main window stays hidden while this one is open.
+    // The main window stays hidden while this one is open.
     centre();
     main.hide();
 }

@@ -68,7 +68,7 @@ void Form1::ShowAndPlayRecord() {
 void Form1::Command1_Click() {
     Form6& main = form6();
     KeepTypedNote();
-    // 1–3. One record on.
+    // One record on.
     Command2.setEnabled(true);
     SenStartStar = SenEndStar;
     SenEndStar = starAfter(main.kewen, SenStartStar);
@@ -79,7 +79,7 @@ void Form1::Command1_Click() {
     const std::optional<double> number = cDbl(Label7.caption());
     const std::optional<double> total = cDbl(Label6.caption());
 
-    // 4. The button's caption on the last sentence.
+    // The button's caption on the last sentence.
     if (number && total) {
         if (*number != *total) {
             Command1.setCaption(kNextSentence);
@@ -91,13 +91,13 @@ void Form1::Command1_Click() {
         }
     }
 
-    // 5. Within the lesson: show and play.
+    // Within the lesson: show and play.
     if (!number || !total || *number <= *total) {
         ShowAndPlayRecord();
         return;
     }
 
-    // 6. Past the last sentence: start again, or on to the next lesson. An empty lesson never
+    // Past the last sentence: start again, or on to the next lesson. An empty lesson never
     // goes on by itself, so a run of empty lessons cannot chain openings.
     SenTipPicture.setVisible(false);
     if (main.Check2.value() == 0 || *total < 1) {

@@ -325,5 +325,22 @@ TEST_F(EditTest, TheCoverLabelRevealsTheChineseAndTheNote) {
     EXPECT_FALSE(w.Label4.isVisible());
 }
 
+TEST_F(EditTest, TheEditorOpensWithTheNoteTypedInPlaceAndOkKeepsIt) {
+    Form1& w = open(kTwoSentences, "2");
+    QApplication::setActiveWindow(w.widget());
+    click(w.Label18);
+    typeText(w.Text2, QStringLiteral("say it"));
+    // The note box still has the focus when the settings menu's "修改句子" opens the editor.
+    dialogs.queueMenuPick(QStringLiteral("修改句子"));
+    click(w.Command13);
+    ASSERT_TRUE(w.Picture8.isVisible());
+    EXPECT_EQ(w.Text5.text(), QStringLiteral("say it"));
+    w.Text3.setText(QStringLiteral("Good morning, Tom."));
+    click(w.Command14);
+    EXPECT_EQ(record(2), QStringLiteral("Good morning, Tom.#早上好。#080# say it#3.5#5#0#5"));
+    form6().ExitMain();
+    EXPECT_TRUE(lessonFile().contains(QStringLiteral("Good morning, Tom.#早上好。#080# say it#")));
+}
+
 }  // namespace
 }  // namespace lumeno

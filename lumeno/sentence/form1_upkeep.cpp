@@ -80,12 +80,12 @@ void Form1::SweepCard(int index) {
     const Label& label = Label1(index);
     const QString caption = label.caption();
 
-    // 1. Below and to the right of the word.
+    // Below and to the right of the word.
     Picture1.setVisible(false);
     Picture1.setTop(label.top() + 504 * f);
     Picture1.setLeft(label.left() + label.width() + 220 * f);
 
-    // 2. A new word is looked up; the word of the last card keeps its content.
+    // A new word is looked up; the word of the last card keeps its content.
     if (caption != LastCardWord) {
         Label9.setAutoSize(true);
         Label16.setCaption(caption);
@@ -121,7 +121,7 @@ void Form1::SweepCard(int index) {
         LastCardWord = caption;
     }
 
-    // 3. The card's height below the meaning text or the phrase.
+    // The card's height below the meaning text or the phrase.
     if (Label14.caption().isEmpty()) {
         Picture1.setHeight(Label9.top() + Label9.height() + 147 * f);
     } else {
@@ -129,12 +129,12 @@ void Form1::SweepCard(int index) {
     }
     Shape1.move(0, 0, Picture1.width(), Picture1.height());
 
-    // 4. The sound found at the last lookup starts again, cutting off the one playing.
+    // The sound found at the last lookup starts again, cutting off the one playing.
     if (!SweepSoundFile.isEmpty()) {
         PlayInterfaceSound(SweepSoundFile);
     }
 
-    // 5. No entry of its own but a phrase that begins with it: the phrase takes its place.
+    // No entry of its own but a phrase that begins with it: the phrase takes its place.
     if (Label9.caption() == kWordNotFoundMeaning && !Label14.caption().isEmpty()) {
         Label16.setCaption(Label14.caption());
         Label9.setCaption(Label15.caption());
@@ -145,7 +145,7 @@ void Form1::SweepCard(int index) {
         Shape1.move(0, 0, Picture1.width(), Picture1.height());
     }
 
-    // 6. Near the right edge the card goes to the left of the word.
+    // Near the right edge the card goes to the left of the word.
     if (Picture1.left() + Picture1.width() > width()) {
         Picture1.setLeft(label.left() - Picture1.width() - 220 * f);
     }

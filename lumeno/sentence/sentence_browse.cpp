@@ -20,6 +20,7 @@ void RegisterSentenceBrowse() {
     services.sentenceEnded = [] { form1().CurrentReadSen = false; };
     // The menu item "切换至回忆模式" / "切换至浏览模式" does what a mouse-up on Image1 does.
     services.switchRecallMode = [] { form1().TurnEnglishSwitch(); };
+    services.openEditor = [] { form1().OpenEditor(); };
     RegisterStudyWindow(kSentenceBrowse, std::move(services));
 }
 

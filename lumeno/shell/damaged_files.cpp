@@ -1,15 +1,11 @@
 #include "lumeno/shell/damaged_files.h"
 
-#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
 
 namespace lumeno {
 
 bool KeepDamagedOriginal(const QString& programPath) {
-    const QString copy = programPath + QStringLiteral(".damaged");
-    if (platform::files::fileExists(copy)) {
-        return true;
-    }
-    return platform::files::fileExists(programPath) && platform::files::copyFile(programPath, copy);
+    return platform::files::keepDamagedOriginal(programPath);
 }
 
 }  // namespace lumeno

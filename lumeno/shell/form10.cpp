@@ -106,7 +106,7 @@ void Form10::Form_Load() {
     }
     centre();
 
-    // 3. The mode's tip flag, and the mode's study window as owner.
+    // The mode's tip flag, and the mode's study window as owner.
     const int h = main.HelpIndex;
     if (h >= 1 && h <= 7) {
         const std::optional<qint16> flag = platform::runtime::cInt(main.Label12(h - 1).caption());
@@ -119,13 +119,13 @@ void Form10::Form_Load() {
         }
     }
 
-    // 4. The tips file; a missing one is the empty text.
+    // The tips file; a missing one is the empty text.
     QString text;
     ReadTipsFile(h, &text);
     RichTextBox1.setText(text);
     tips_ = RichTextBox1.text();
 
-    // 5–6. The count, then tip 1. A damaged text (not "$" ... "$", or no tip at all) counts 0
+    // The count, then tip 1. A damaged text (not "$" ... "$", or no tip at all) counts 0
     // and shows nothing, with both buttons off, so no scan runs past its end.
     Label5.setCaption(QString::number(CountTips(tips_)));
     if (!IsWellFormedTips(tips_)) {

@@ -21,6 +21,7 @@ bool CommonDialog::ShowFont() {
     if (FontSize > 0) {
         preset.size = FontSize;
     }
+    preset.effects = (Flags & kEffects) != 0;
     const std::optional<platform::forms::FontChoice> chosen =
         platform::forms::Dialogs::current().fontDialog(preset);
     if (!chosen) {

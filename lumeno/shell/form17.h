@@ -23,8 +23,9 @@ class CommonDialog {
     QString FontName;
     float FontSize = 0;
     // 1 screen fonts, 4 a Help button (kept as set; the dialog always lists the screen's fonts,
-    // and there is no help to offer).
+    // and there is no help to offer), 256 (kEffects) the strikeout and underline choices.
     int Flags = 0;
+    static constexpr int kEffects = 0x100;
 };
 
 class Form17 : public platform::forms::Form {

@@ -155,7 +155,12 @@ void Form18::SenRunMode_Click() {
 }
 
 void Form18::ChangeSen_Click() {
-    showControl(kSentenceBrowse, QStringLiteral("Picture8"));
+    const StudyWindowServices* services = FindStudyWindow(kSentenceBrowse);
+    if (services && services->openEditor) {
+        services->openEditor();
+    } else {
+        showControl(kSentenceBrowse, QStringLiteral("Picture8"));
+    }
 }
 
 void Form18::RecordPlay_Click() {

@@ -2,10 +2,13 @@
 // window and records in HelpIndex and SoundIndex which window is open; "选课" saves the lesson and
 // opens the lesson chooser; "点读" starts Didede; the options panel, the tip panel, the keys and
 // the focus on resize.
+#include <QFileInfo>
+
 #include "lumeno/shell/form10.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form7.h"
 #include "lumeno/shell/study_windows.h"
+#include "platform/files/installation.h"
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
@@ -190,8 +193,15 @@ void Form6::Command3_Click() {
 }
 
 void Form6::Command6_Click() {
-    // Didede runs from its own folder, on its own; nothing passes between the two programs.
-    if (!platform::shell::startProgram(platform::files::resolve(kDidede))) {
+    // Didede runs from its own folder, on its own; nothing passes between the two programs. A
+    // per-user copy of an installed program folder holds no program files: then the installed
+    // Didede starts, and works on its own per-user copy as it does when started by itself.
+    QString program = platform::files::resolve(kDidede);
+    if (!QFileInfo(program).isFile()) {
+        program = platform::files::installationFolder() + kDidede;
+        program.replace(u'\\', u'/');
+    }
+    if (!platform::shell::startProgram(program)) {
         MsgBox(QStringLiteral("没有找到点读程序，请确认程序文件夹中的“点读”文件夹完整。"),
                platform::forms::vbInformation, QStringLiteral("提示"));
     }

@@ -1,11 +1,16 @@
 // The main window's mode buttons, click-to-read, keys and options panel as a user meets them.
 #include "lumeno/shell/form6.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "lumeno/shell/form7.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/study_shell_test_support.h"
 #include "lumeno/shell/study_windows.h"
 #include "lumeno/shell/user_list.h"
+#include "platform/files/installation.h"
 #include "platform/files/paths.h"
 #include "platform/forms/keys.h"
 #include "platform/testing/user_actions.h"
@@ -116,6 +121,28 @@ TEST_F(DispatchTest, ClickToReadStartsDidedeOrSaysItIsMissing) {
     EXPECT_EQ(desktopLog(), QStringList{"start " + real(QStringLiteral("\\点读\\Didede"))});
     EXPECT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(main.isVisible());
+}
+
+TEST_F(DispatchTest, ClickToReadOnAPerUserCopyStartsTheInstalledDidede) {
+    // The program folder is a per-user copy of an installation, which keeps the program files.
+    QTemporaryDir installed;
+    ASSERT_TRUE(installed.isValid());
+    const QString didede = installed.path() + QStringLiteral("/点读/Didede");
+    ASSERT_TRUE(QDir().mkpath(installed.path() + QStringLiteral("/点读")));
+    for (const QString& file :
+         {didede,
+          installed.path() + u'/' + QString::fromLatin1(platform::files::kInstallationMarker)}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString copy = platform::files::programFolder();
+    ASSERT_EQ(
+        platform::files::useWritableProgramFolder(installed.path(), copy, {QStringLiteral("点读")}),
+        copy);
+    Form6& main = startWithStandIns();
+    click(main.Command6);
+    EXPECT_EQ(desktopLog(), QStringList{"start " + didede});
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(DispatchTest, KeysOpenFoldersAndShowTheProgramFolder) {

@@ -11,6 +11,8 @@
 #include "lumeno/shell/user_list.h"
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
+#include "platform/files/rtf.h"
+#include "platform/files/text_file.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/session_end.h"
@@ -159,6 +161,57 @@ TEST_F(MainWindowTest, ARewrittenRecordIsSavedAndReadsBackIdentical) {
     // The exit saves it once more, unchanged.
     click(main.Command7(0));
     EXPECT_EQ(read(path), lesson.text());
+}
+
+// A damaged copy of the lesson never comes back with fewer sentences: every record is read, and
+// the copy as found is kept aside before the exit rewrites it.
+TEST_F(MainWindowTest, ADamagedLessonCopyKeepsEveryRecordAndIsKeptAside) {
+    const QString path = QStringLiteral("\\user\\默认用户\\book\\1\\1.knt");
+    const QString lesson = testing::sampleLesson(1, 1);
+    const QByteArray whole = platform::files::plainTextToRtf(lesson);
+    // The second record starts after the second "*" of the body.
+    const qsizetype second = whole.indexOf('*', whole.indexOf('*') + 1) + 1;
+    auto inserted = [&](const QByteArray& what, bool cutEnd) {
+        QByteArray bytes = whole;
+        if (cutEnd) {
+            bytes.chop(3);  // the document's closing "}\r\n"
+        }
+        return bytes.insert(second, what);
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a stray brace", inserted("}", false)},
+        {"text after the end", inserted("}", true)},
+        {"a group left open", inserted("", true)},
+        {"binary data in the text", inserted("\\bin3 }}{", false)},
+        {"binary data past the end", inserted("\\bin999999 ", false)},
+    };
+    for (const Case& c : cases) {
+        platform::files::deleteFile(path + QStringLiteral(".damaged"));
+        ASSERT_TRUE(platform::files::writeBytes(path, c.bytes)) << c.name;
+        Form6& main = start();
+        EXPECT_EQ(LessonText(main.kewen).sentenceCount(), 2) << c.name << ": records read";
+        click(main.Command7(0));
+        EXPECT_EQ(LessonText(read(path)).sentenceCount(), 2) << c.name << ": records after";
+        EXPECT_EQ(read(path), lesson) << c.name;
+        EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.bytes) << c.name;
+        Forms::reset();
+    }
+}
+
+TEST_F(MainWindowTest, ASaveThatWouldDropRecordsKeepsTheCopyAsideFirst) {
+    const QString path = QStringLiteral("\\user\\默认用户\\book\\1\\1.knt");
+    Form6& main = start();
+    const QByteArray before = bytes(path);
+    ASSERT_EQ(LessonText(main.kewen).sentenceCount(), 2);
+    main.kewen = QStringLiteral("*") + LessonText(main.kewen).record(1) + QStringLiteral("*");
+    click(main.Command7(0));
+    EXPECT_EQ(LessonText(read(path)).sentenceCount(), 1);
+    EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), before);
+    EXPECT_EQ(LessonText(read(path + QStringLiteral(".damaged"))).sentenceCount(), 2);
 }
 
 TEST_F(MainWindowTest, TheExitStoresTheAutomaticLoginFlag) {

@@ -95,12 +95,20 @@ QString lessonMasterPath(int book, int lesson) {
            QStringLiteral(".knt");
 }
 
+namespace {
+
+int lessonRecords(QStringView text) {
+    return LessonText(text.toString()).sentenceCount();
+}
+
+}  // namespace
+
 bool readLessonFile(const QString& relativePath, QString* text) {
-    return common::readTextFile(relativePath, text);
+    return common::readRecordFile(relativePath, text, lessonRecords);
 }
 
 bool writeLessonFile(const QString& relativePath, const QString& text) {
-    return common::writeRtfFile(relativePath, text);
+    return common::writeRecordFile(relativePath, text, lessonRecords);
 }
 
 }  // namespace lumeno

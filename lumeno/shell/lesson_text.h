@@ -75,7 +75,8 @@ QString lessonMasterPath(int book, int lesson);
 // is missing or unreadable.
 bool readLessonFile(const QString& relativePath, QString* text);
 // Writes a lesson text as an RTF document; false when it could not be written (nothing is then
-// changed on disk).
+// changed on disk). A file read damaged, or holding more sentences than `text`, is first kept
+// aside as "<name>.damaged" (common/text_files.h).
 bool writeLessonFile(const QString& relativePath, const QString& text);
 
 }  // namespace lumeno

@@ -59,6 +59,9 @@ struct StudyWindowServices {
     // reach its controls by name (StudyWindowControl); these are its procedures and variables.
     // Sentence browse: turns the switch "显示英文" over, as a mouse-up on Image1 does.
     std::function<void()> switchRecallMode;
+    // Sentence browse: shows the editor panel "修改句子" filled from the record as it is now (the
+    // note typed in place and the new-word marks set since the sentence showed included).
+    std::function<void()> openEditor;
     // Full-text browse: Command12_Click, the sentence numbers with the mark of ShowNum.
     std::function<void()> toggleSentenceNumbers;
     // New-word browse: SetWordRead (automatic or manual play) and Command3_Click (the colour of

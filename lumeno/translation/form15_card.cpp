@@ -107,17 +107,17 @@ PageCardControls Form15::CardControls() {
 void Form15::ShowWordCard(int index) {
     const float f = DpiFactor;
     const QString caption = Label1(index).caption();
-    // 1. Hidden while it is built.
+    // Hidden while it is built.
     Picture4.setVisible(false);
-    // 2. The word of the last card keeps its card.
+    // The word of the last card keeps its card.
     if (caption != Card.LastCardWord) {
-        // 3. A word without entry shows itself, no phonetic and "<没找到!>".
+        // A word without entry shows itself, no phonetic and "<没找到!>".
         Label11.setCaption(caption);
         Label5.setCaption(QString());
         Label3.setCaption(kWordNotFoundMeaning);
         Picture4.setWidth(1918 * f);
         Card.CardEntryPos = 0;
-        // 4. The lookup, also of inflected forms; the headword names the sound.
+        // The lookup, also of inflected forms; the headword names the sound.
         Card.LookupWord = caption;
         FindWordEntry(form6().ciku, Card.LookupWord, &Card.Entry);
         if (Card.Entry.found()) {
@@ -129,13 +129,13 @@ void Form15::ShowWordCard(int index) {
             Card.CardEntryPos = Card.Entry.EntryPos;
         }
         Card.CardSoundName = Label11.caption();
-        // 5. A phrase that starts at the word.
+        // A phrase that starts at the word.
         SearchPhrases(index);
         Card.LastCardWord = caption;
     }
-    // 6. The word's sound, also for the word of the last card.
+    // The word's sound, also for the word of the last card.
     PlayPageWordSound(CardControls(), Card);
-    // 7. A phrase takes the card of a word the dictionary lacks; size and sound stay.
+    // A phrase takes the card of a word the dictionary lacks; size and sound stay.
     if (Label3.caption() == kWordNotFoundMeaning && !Label14.caption().isEmpty()) {
         Label11.setCaption(Label14.caption());
         Label3.setCaption(Label15.caption());
@@ -143,7 +143,7 @@ void Form15::ShowWordCard(int index) {
         Label14.setCaption(QString());
         Label15.setCaption(QString());
     }
-    // 8. The meaning and the card's height.
+    // The meaning and the card's height.
     const bool yaHei = form6().WinOrder.toVal() == 1;
     Card.MeaningLineWidth = 1800 * f;
     bmr();
@@ -152,9 +152,9 @@ void Form15::ShowWordCard(int index) {
     } else {
         Picture4.setHeight(Label15.top() + Label15.height() + (yaHei ? 45 : 90) * f);
     }
-    // 9. Shown.
+    // Shown.
     Picture4.setVisible(true);
-    // 10. The note on the word's form.
+    // The note on the word's form.
     if (ShowsFormNote(caption, Label11.caption())) {
         WordClickPicture.setVisible(true);
         LookLabel.setCaption(WordFormNote(caption, Label3.caption()));
@@ -174,7 +174,7 @@ void Form15::ShowWordCard(int index) {
     } else {
         WordClickPicture.setVisible(false);
     }
-    // 11. The editor over the meaning and the frame round the card.
+    // The editor over the meaning and the frame round the card.
     Text5.setText(Label3.caption());
     Text5.setWidth(Picture4.width() - Text5.left() - 30 * f);
     const float editorHeight = MeaningBottom() - WordChineseLabel(1).top();

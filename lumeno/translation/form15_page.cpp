@@ -99,11 +99,11 @@ void Form15::CoverPage() {
     for (LabelIndex = 1; LabelIndex < Label1.count(); ++LabelIndex) {
         const int i = LabelIndex;
         Label& word = Label1(i);
-        // 1. Every word a grey block.
+        // Every word a grey block.
         word.setBackStyle(1);
         word.setBackColor(kWordGrey);
         word.setForeColor(kWordGrey);
-        // 2. A tail: its Chinese line and cover grey, the last block to the page's right edge.
+        // A tail: its Chinese line and cover grey, the last block to the page's right edge.
         if (word.caption().startsWith(QLatin1Char('#'))) {
             Label& chinese = Label2(i);
             chinese.setBackStyle(1);
@@ -126,7 +126,7 @@ void Form15::CoverPage() {
             Label1(i - 1).setWidth(P - 435 * f);
             lastTail = i;
         }
-        // 3. The underline pale, a little lower.
+        // The underline pale, a little lower.
         platform::forms::Line& line = Line5(i);
         line.setBorderColor(platform::forms::rgb(210, 210, 210));
         line.setY1(line.y1() + 30 * f);
@@ -217,11 +217,11 @@ void Form15::LayOutFlow() {
     const QString T = RichTextBox1.text();
     pageKept_ = T.size() >= 2 && T.startsWith(QLatin1Char('*')) && T.endsWith(QLatin1Char('*'));
 
-    // 1. No number and no icon.
+    // No number and no icon.
     Label4(0).setVisible(false);
     Image8(0).setVisible(false);
 
-    // 2–5. Record by record.
+    // Record by record.
     LabelIndex = 0;
     int next = int(T.indexOf(QLatin1Char('*')));
     while (next >= 0 && next < T.size() - 1) {
@@ -244,27 +244,27 @@ void Form15::LayOutFlow() {
         }
 
         for (const QString& token : tokens) {
-            // 6. The token's label.
+            // The token's label.
             const int i = ++LabelIndex;
             Label& label = Label1.load(i);
             Label& prev = Label1(i - 1);
             QString caption = token;
-            // 7. A star after a word paints that word; the template is no word, so a star at the
+            // A star after a word paints that word; the template is no word, so a star at the
             // very start of the lesson stays in its token.
             if (caption.startsWith(kNewWordMark) && i - 1 >= 1) {
                 caption.remove(kNewWordMark);
                 prev.setForeColor(newWord);
             }
             label.setCaption(caption);
-            // 8. After the previous label.
+            // After the previous label.
             label.setLeft(prev.left() + prev.width());
             label.setTop(prev.top());
-            // 9. A closing "f" leans into the next label.
+            // A closing "f" leans into the next label.
             if (caption.endsWith(QLatin1Char('f'))) {
                 label.setAutoSize(false);
                 label.setWidth(label.width() + 30 * f);
             }
-            // 10–11. A word past the right margin starts the next line.
+            // A word past the right margin starts the next line.
             const bool word = IsWordToken(caption);
             if (word && label.left() + label.width() > P - 435 * f) {
                 label.setLeft(Label1(1).left());
@@ -273,12 +273,12 @@ void Form15::LayOutFlow() {
             if (word) {
                 label.setMousePointer(kHand);
             }
-            // 12. "|" starts a paragraph.
+            // "|" starts a paragraph.
             if (caption.contains(QLatin1Char('|'))) {
                 label.setLeft(Label1(1).left() - 60 * f);
                 label.setTop(prev.top() + prev.height() + 307 * f);
             }
-            // 13. Shown, with its hidden underline at its bottom.
+            // Shown, with its hidden underline at its bottom.
             label.setVisible(true);
             platform::forms::Line& line = Line5.load(i);
             line.setX1(label.left());
@@ -287,7 +287,7 @@ void Form15::LayOutFlow() {
             line.setY2(label.top() + label.height());
         }
 
-        // 14. The tail right after the sentence's last label, on its line.
+        // The tail right after the sentence's last label, on its line.
         const int t = ++LabelIndex;
         Label& tail = Label1.load(t);
         const Label& before = Label1(t - 1);
@@ -298,7 +298,7 @@ void Form15::LayOutFlow() {
         tail.setTop(before.top());
         tail.setForeColor(platform::forms::vbHighlightText);
         tail.setHeight(Label1(1).height());
-        // 15. Its underline.
+        // Its underline.
         platform::forms::Line& line = Line5.load(t);
         line.setX1(tail.left());
         line.setX2(tail.left() + 1);
@@ -309,21 +309,21 @@ void Form15::LayOutFlow() {
         pageKept_ = false;
     }
 
-    // 16. The page ends below the top of its last line.
+    // The page ends below the top of its last line.
     const float pageHeight = Label1(LabelIndex).top() + 493 * f;
     Picture7.setHeight(pageHeight);
     Picture2.setHeight(pageHeight);
-    // 17. The scroll bar when the page is taller than the view.
+    // The scroll bar when the page is taller than the view.
     const bool scrolls = Picture7.height() > Picture1.height();
     Command32.setVisible(scrolls);
     Command33.setVisible(scrolls);
     Image32.setVisible(scrolls);
     Image33.setVisible(scrolls);
-    // 18–19. No current sentence; the replay gap.
+    // No current sentence; the replay gap.
     CurrentTail = 0;
     const double gap = std::clamp(platform::runtime::val(Label13.caption()), 0.0, kLongestGap);
     Timer6.setInterval(static_cast<int>(platform::runtime::roundHalfEven(gap * 1000 + 10)));
-    // 20. The first sentence current with automatic advance.
+    // The first sentence current with automatic advance.
     if (AutoNext) {
         MarkNextSentence();
     }

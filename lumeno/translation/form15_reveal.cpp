@@ -90,15 +90,15 @@ void Form15::Label7_MouseUp(int index, int, int, float, float) {
 // ---- Hover reading of mode 5 --------------------------------------------------------------------
 
 void Form15::Label1_MouseMove(int index, int, int, float, float) {
-    // 1. Only a masked sentence that is not underlined already.
+    // Only a masked sentence that is not underlined already.
     if (mode != 5 || !Label1.isLoaded(index) || Label1(index).backColor() != kWordGrey ||
         Line5(index).isVisible()) {
         return;
     }
-    // 2. No card, no other underline.
+    // No card, no other underline.
     Picture4.setVisible(false);
     HideUnderlines();
-    // 3. The sentence underlined to the page's right edge, above the grey blocks.
+    // The sentence underlined to the page's right edge, above the grey blocks.
     int tail = 0;
     for (const int j : SentenceOf(index, &tail)) {
         platform::forms::Line& line = Line5(j);
@@ -109,16 +109,16 @@ void Form15::Label1_MouseMove(int index, int, int, float, float) {
     if (tail == 0) {
         return;
     }
-    // 4–5. Current, with its times.
+    // Current, with its times.
     CurrentTail = tail;
     const bool timed = TakeSoundTimes(tail);
-    // 6. Read once unless the reading count is 0.
+    // Read once unless the reading count is 0.
     if (timed && platform::runtime::val(Label9.caption()) != 0) {
         Command6.setEnabled(true);
         Label16.setCaption(QString());
         StartSentence();
     }
-    // 7. Play counts from 0.
+    // Play counts from 0.
     form6().PlayNum = 0;
     form6().rPlayNum = 0;
 }

@@ -28,10 +28,10 @@ void Form15::LayOutRows() {
     const QString T = RichTextBox1.text();
     pageKept_ = T.size() >= 2 && T.startsWith(QLatin1Char('*')) && T.endsWith(QLatin1Char('*'));
 
-    // 1. The first sentence's icon, centred on the template's line.
+    // The first sentence's icon, centred on the template's line.
     Image8(0).setTop(Label1(0).top() + Label1(0).height() / 2 - Image8(0).height() / 2 - 25 * f);
 
-    // 2–5. Record by record.
+    // Record by record.
     LabelIndex = 0;
     int next = int(T.indexOf(QLatin1Char('*')));
     while (next >= 0 && next < T.size() - 1) {
@@ -54,12 +54,12 @@ void Form15::LayOutRows() {
         }
 
         for (const QString& token : tokens) {
-            // 6. The token's label.
+            // The token's label.
             const int i = ++LabelIndex;
             Label& label = Label1.load(i);
             Label& prev = Label1(i - 1);
             QString caption = token;
-            // 7. A star after a word: removed; in mode 3 the word is painted as new. The template
+            // A star after a word: removed; in mode 3 the word is painted as new. The template
             // is no word, so a star at the very start of the lesson stays in its token.
             if (caption.startsWith(kNewWordMark) && i - 1 >= 1) {
                 caption.remove(kNewWordMark);
@@ -68,12 +68,12 @@ void Form15::LayOutRows() {
                 }
             }
             label.setCaption(caption);
-            // 8. After the previous label, 80 taller than its text.
+            // After the previous label, 80 taller than its text.
             label.setLeft(prev.left() + prev.width());
             label.setTop(prev.top());
             label.setAutoSize(false);
             label.setHeight(label.height() + 80 * f);
-            // 9. The first token of a later sentence opens its row.
+            // The first token of a later sentence opens its row.
             if (IsTail(i - 1)) {
                 label.setLeft(Label1(1).left());
                 Label& chinese = Label2(i - 1);
@@ -85,34 +85,34 @@ void Form15::LayOutRows() {
                 icon.setTop(label.top() + label.height() / 2 - icon.height() / 2 - 40 * f);
                 icon.setVisible(true);
             }
-            // 10. A closing "f" leans into the next label.
+            // A closing "f" leans into the next label.
             if (caption.endsWith(QLatin1Char('f'))) {
                 label.setWidth(label.width() + 30 * f);
             }
-            // 11. A word past the right margin starts the next line.
+            // A word past the right margin starts the next line.
             if (IsWordToken(caption) && label.left() + label.width() > P - 435 * f) {
                 label.setLeft(Label1(1).left());
                 label.setTop(prev.top() + prev.height());
                 prev.setAutoSize(false);
                 prev.setWidth(11010 * f);
             }
-            // 12–13. Shown; "|" stands one "|" to the left.
+            // Shown; "|" stands one "|" to the left.
             label.setVisible(true);
             if (caption.contains(QLatin1Char('|'))) {
                 label.setLeft(label.left() - Label12(9).width());
             }
-            // 14. Mode 4 paints the English in the page colour.
+            // Mode 4 paints the English in the page colour.
             if (mode == 4) {
                 label.setForeColor(Label1(0).backColor());
             }
-            // 15. The hidden underline, 65 above the label's bottom.
+            // The hidden underline, 65 above the label's bottom.
             platform::forms::Line& line = Line5.load(i);
             const float y = label.top() + label.height() - 65 * f;
             line.setX1(label.left());
             line.setX2(label.left() + label.width());
             line.setY1(y);
             line.setY2(y);
-            // 16. Mode 4's word cover, in front of the word.
+            // Mode 4's word cover, in front of the word.
             if (mode == 4) {
                 Label& cover = Label7.load(i);
                 cover.move(label.left(), label.top() - 150 * f, label.width(),
@@ -125,13 +125,13 @@ void Form15::LayOutRows() {
         // Sentence end.
         const int t = ++LabelIndex;
         Label& before = Label1(t - 1);
-        // 17. Mode 4: the last token and its cover reach across the row.
+        // Mode 4: the last token and its cover reach across the row.
         if (mode == 4 && t - 1 >= 1 && !IsTail(t - 1)) {
             before.setAutoSize(false);
             before.setWidth(11010 * f);
             Label7(t - 1).setWidth(11010 * f);
         }
-        // 18. The tail under the last line.
+        // The tail under the last line.
         Label& tail = Label1.load(t);
         tail.setCaption(record.mid(hash));
         tail.setAutoSize(false);
@@ -140,12 +140,12 @@ void Form15::LayOutRows() {
         tail.setTop(before.top() + before.height());
         tail.setForeColor(platform::forms::vbHighlightText);
         tail.setHeight(Label1(1).height());
-        // 19. The Chinese line.
+        // The Chinese line.
         Label& chinese = Label2.load(t);
         const QStringList fields = tail.caption().split(QLatin1Char('#'));
         chinese.setCaption(fields.size() > 1 ? fields[1] : QString());
         chinese.setTop(tail.top() + (chinese.fontName() == kYaHei ? -30 : 15) * f);
-        // 20. A long Chinese line wraps within P − 735.
+        // A long Chinese line wraps within P − 735.
         const float widest = P - 735 * f;
         if (chinese.width() > widest) {
             const qint64 w = static_cast<qint64>(platform::runtime::roundHalfEven(chinese.width()));
@@ -155,17 +155,17 @@ void Form15::LayOutRows() {
             chinese.setHeight(Label12(10).height() * static_cast<float>(l > 0 ? w / l + 1 : 1));
             chinese.setWidth(widest);
         }
-        // 21. Its cover, in front.
+        // Its cover, in front.
         Label& cover = wil.load(t);
         cover.move(cover.left(), chinese.top() - 130 * f, 9840 * f, chinese.height() + 299 * f);
         cover.zOrder(0);
-        // 22–23. Mode 3 hides the Chinese in the page colour under a shown cover.
+        // Mode 3 hides the Chinese in the page colour under a shown cover.
         if (mode == 3) {
             chinese.setForeColor(Label2(0).backColor());
         }
         chinese.setVisible(true);
         cover.setVisible(mode == 3);
-        // 24. The tail's underline.
+        // The tail's underline.
         platform::forms::Line& line = Line5.load(t);
         line.setX1(tail.left());
         line.setX2(tail.left() + 1);
@@ -176,26 +176,26 @@ void Form15::LayOutRows() {
         pageKept_ = false;
     }
 
-    // 25. The page ends 90 below the last Chinese line.
+    // The page ends 90 below the last Chinese line.
     const Label& lastChinese = Label2(LabelIndex);
     const float pageHeight = lastChinese.top() + lastChinese.height() + 90 * f;
     Picture7.setHeight(pageHeight);
     Picture2.setHeight(pageHeight);
-    // 26. The scroll bar when the page is taller than the view.
+    // The scroll bar when the page is taller than the view.
     const bool scrolls = Picture7.height() > Picture1.height();
     Command32.setVisible(scrolls);
     Command33.setVisible(scrolls);
     Image32.setVisible(scrolls);
     Image33.setVisible(scrolls);
-    // 27–28. No current sentence; the replay gap.
+    // No current sentence; the replay gap.
     CurrentTail = 0;
     const double gap = std::clamp(platform::runtime::val(Label13.caption()), 0.0, kLongestGap);
     Timer6.setInterval(static_cast<int>(platform::runtime::roundHalfEven(gap * 1000 + 10)));
-    // 29. Mode 2 with automatic advance: the first sentence current.
+    // Mode 2 with automatic advance: the first sentence current.
     if (mode == 2 && AutoNext) {
         MarkNextSentence();
     }
-    // 30. Mode 3: the words back at their natural height, the pitch kept.
+    // Mode 3: the words back at their natural height, the pitch kept.
     if (mode == 3) {
         for (int i = 1; i <= LabelIndex; ++i) {
             Label1(i).setHeight(Label1(i).height() - 80 * f);

@@ -47,23 +47,23 @@ qint16 Form15::GetTaskbarHeight() {
 void Form15::Form_Load() {
     Form6& main = form6();
 
-    // 1. The wheel goes to the page from now on.
+    // The wheel goes to the page from now on.
     Module2::InstallWheelHook(*this);
-    // 2. Fonts from the settings.
+    // Fonts from the settings.
     SetPageFonts();
-    // 3. DPI scaling.
+    // DPI scaling.
     DpiFactor = ScaleWindowForDpi(*this);
     const float f = DpiFactor;
-    // 4. "微软雅黑" where it is installed.
+    // "微软雅黑" where it is installed.
     if (main.WinOrder.toVal() == 1) {
         ApplyChineseFontRule();
     }
-    // 5. The bar under the page.
+    // The bar under the page.
     Label12(6).setCaption(main.Label1.caption());
-    // 6. Maximised or over the main window.
+    // Maximised or over the main window.
     PlaceWindow();
 
-    // 7. The mode. A stored value outside 1–5 opens the flowing text, so the page is always laid
+    // The mode. A stored value outside 1–5 opens the flowing text, so the page is always laid
     // out; in book 1 the flowing text opens as sentence rows.
     const std::optional<qint16> stored = cInt(main.pim.toText());
     mode = stored && *stored >= 1 && *stored <= 5 ? *stored : 1;
@@ -71,43 +71,43 @@ void Form15::Form_Load() {
         mode = 2;
     }
 
-    // 8. The settings holders.
+    // The settings holders.
     ReadSettingsHolders();
 
-    // 9. The page at its top.
+    // The page at its top.
     Picture7.setLeft(0);
     Picture7.setTop(0);
 
-    // 10. Tab captions.
+    // Tab captions.
     if (mode >= 3 && mode <= 5) {
         SetTabCaptions(mode);
     }
 
-    // 11. The window's copy of the lesson.
+    // The window's copy of the lesson.
     RichTextBox1.setText(main.kewen);
 
-    // 12. The heading: the lesson's name without its Chinese title.
+    // The heading: the lesson's name without its Chinese title.
     const QString name = main.Label1.caption();
     const int blank = int(name.lastIndexOf(QLatin1Char(' ')));
     Label8.setCaption(blank >= 0 ? name.left(blank) : QString());
 
-    // 13. No key held; no card built.
+    // No key held; no card built.
     CtrlDown = false;
     Card.LastCardWord.clear();
 
-    // 14. The templates against the icon column.
+    // The templates against the icon column.
     Label1(0).setLeft(Picture2.left() + Picture2.width() - Label1(0).width());
     Picture2.setTop(0);
     Label2(0).setLeft(Picture2.left() + Picture2.width() + 15 * f);
     wil(0).setLeft(Label2(0).left());
 
-    // 15. The page.
+    // The page.
     LayOutPage();
 
-    // 16. The spelling box's menu item.
+    // The spelling box's menu item.
     form18().OpenLyWrite.setCaption(Picture3.isVisible() ? QStringLiteral("关闭拼写框")
                                                          : QStringLiteral("打开拼写框"));
-    // 17–18. The focus on the view; the main window hides.
+    // The focus on the view; the main window hides.
     Picture1.setFocus();
     main.hide();
 
@@ -184,39 +184,39 @@ void Form15::PlaceWindow() {
 void Form15::PlaceMaximised() {
     using platform::forms::Screen;
     const float f = DpiFactor;
-    // 1. The screen above the task bar (the taskbar's twips formed as a 16-bit number).
+    // The screen above the task bar (the taskbar's twips formed as a 16-bit number).
     const qint16 taskbarTwips = static_cast<qint16>(GetTaskbarHeight() * 15);
     const float W = Screen::width();
     const float H = Screen::height() - taskbarTwips * f;
     move(0, 0, W, H);
 
-    // 2. The view and the page.
+    // The view and the page.
     Picture1.setWidth(W - Picture1.left() - 495 * f);
     Picture1.setHeight(H - Picture1.top() - 1000 * f);
     Picture7.setWidth(Picture1.width() - 420 * f);
 
-    // 3. The scroll bar at the view's right edge.
+    // The scroll bar at the view's right edge.
     Image32.setLeft(Picture1.width() - Image32.width() + 15 * f);
     Image33.setLeft(Image32.left() + 15 * f);
     Command32.setLeft(Image32.left() + 15 * f);
     Image4.setLeft(Image32.left());
     Command33.setLeft(Command32.left());
 
-    // 4. Controls at the top right.
+    // Controls at the top right.
     Command7(0).setLeft(W - 420 * f);
     Command7(1).setLeft(W - 870 * f);
     Label19.setLeft(W - 1110 * f);
     Command13.setLeft(W - 790 * f);
 
-    // 5. The bar under the page.
+    // The bar under the page.
     Frame3.setTop(Picture1.top() + Picture1.height() + 105 * f);
 
-    // 6. The bottom of the scroll bar.
+    // The bottom of the scroll bar.
     Image14.setTop(Picture1.height() - Image14.height());
     Image14.setLeft(Image32.left());
     Command33.setTop(Picture1.height() - Command33.height());
 
-    // 7. The skin along the four edges.
+    // The skin along the four edges.
     TileSkinAcross(Image6, W, f);
     TileSkinDown(Image7, H - 800 * f, H, f);
     Image9(0).setTop(H - Image9(0).height());
@@ -224,13 +224,13 @@ void Form15::PlaceMaximised() {
     Image10(0).setLeft(W - Image10(0).width());
     TileSkinDown(Image10, H - 800 * f, H, f);
 
-    // 8. The corners.
+    // The corners.
     Image11.setTop(H - Image11.height());
     Image12.setTop(H - Image12.height());
     Image12.setLeft(W - Image12.width());
     Image13.setLeft(W - Image13.width());
 
-    // 9. The spelling box.
+    // The spelling box.
     Picture3.setWidth(Picture1.width() - Picture3.left() - 260 * f);
     Picture3.setTop(H - Picture3.height() - 1260 * f);
     Text1.setWidth(Picture3.width() - 60 * f);

@@ -128,13 +128,13 @@ void Form1::ShowWordCard(int index) {
     const Label& label = Label1(index);
     const QString caption = label.caption();
 
-    // 1. Beside the word's bottom-right corner.
+    // Beside the word's bottom-right corner.
     Picture1.setVisible(false);
     Picture1.setTop(label.top() + label.height() + 60 * f);
     Picture1.setLeft(label.left() + label.width() + 60 * f);
 
     if (caption != LastCardWord) {
-        // 2. A word without entry shows itself, no phonetic and "<没找到!>".
+        // A word without entry shows itself, no phonetic and "<没找到!>".
         Label9.setAutoSize(true);
         Label16.setCaption(caption);
         Label5.setCaption(QString());
@@ -158,11 +158,11 @@ void Form1::ShowWordCard(int index) {
         SearchPhrases(index);
         LastCardWord = caption;
     } else {
-        // 3. The word looked up last keeps its card; its sound plays again.
+        // The word looked up last keeps its card; its sound plays again.
         PlayWordSound();
     }
 
-    // 4–5. The meaning, and the card's height below it or below the phrase.
+    // The meaning, and the card's height below it or below the phrase.
     MeaningLineWidth = 1800 * f;
     bmr();
     if (Label14.caption().isEmpty()) {
@@ -172,7 +172,7 @@ void Form1::ShowWordCard(int index) {
     }
     Shape1.move(0, 0, Picture1.width(), Picture1.height());
 
-    // 6. No entry of its own but a phrase that begins with it: the phrase takes the word's place.
+    // No entry of its own but a phrase that begins with it: the phrase takes the word's place.
     if (Label9.caption() == kWordNotFoundMeaning && !Label14.caption().isEmpty()) {
         Label16.setCaption(Label14.caption());
         Label9.setCaption(Label15.caption());
@@ -186,7 +186,7 @@ void Form1::ShowWordCard(int index) {
         PlayWordSound();
     }
 
-    // 7. Only a word that can be seen gets its card: in recall mode a masked word is only heard.
+    // Only a word that can be seen gets its card: in recall mode a masked word is only heard.
     if (label.backColor() == Label1(0).backColor()) {
         Picture1.setVisible(true);
     }

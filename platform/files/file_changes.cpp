@@ -1,5 +1,9 @@
 #include "platform/files/file_changes.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
 #include <atomic>
 
 namespace platform::files::internal {
@@ -9,7 +13,53 @@ std::atomic<quint64> g_changes{0};
 // Writes and copies are made on the program's one thread; tests set these between them.
 int g_interruptions = 0;
 int g_interruptAfter = 0;
+// Real paths whose last read found them damaged (a handful at most).
+QSet<QString>& damagedReads() {
+    static QSet<QString> paths;
+    return paths;
+}
 }  // namespace
+
+void noteRead(const QString& real, bool damaged) {
+    if (damaged) {
+        damagedReads().insert(real);
+    } else {
+        damagedReads().remove(real);
+    }
+}
+
+bool keepDamagedCopy(const QString& real) {
+    const QString copy = real + QStringLiteral(".damaged");
+    if (QFileInfo::exists(copy)) {
+        return true;
+    }
+    QFile in(real);
+    if (!QFileInfo(real).isFile() || !in.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        return false;
+    }
+    // Whole or not at all, like every write: a half copy would be kept for good.
+    QSaveFile out(copy);
+    out.setDirectWriteFallback(false);
+    const bool copied =
+        out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    noteFilesChanged();
+    return copied;
+}
+
+bool keepDamagedBeforeWrite(const QString& real) {
+    if (damagedReads().isEmpty() || !damagedReads().contains(real)) {
+        return true;
+    }
+    if (QFileInfo(real).isFile() && !keepDamagedCopy(real)) {
+        return false;
+    }
+    damagedReads().remove(real);
+    return true;
+}
 
 void noteFilesChanged() {
     g_changes.fetch_add(1, std::memory_order_relaxed);

@@ -3,6 +3,7 @@
 // from reading a file (the parsed profile files) is never used after our own change to it.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 namespace platform::files::internal {
@@ -11,6 +12,16 @@ namespace platform::files::internal {
 void noteFilesChanged();
 // The counter's value: equal values mean this layer changed nothing in between.
 quint64 filesChangeCount();
+
+// Damaged reads: a read of the file at real path `real` notes whether it found the file damaged;
+// keepDamagedBeforeWrite(real), called before a write replaces that file, copies a file last read
+// damaged to "<real>.damaged" (unless that copy exists) and forgets the note. False when a copy
+// was needed and could not be made.
+void noteRead(const QString& real, bool damaged);
+bool keepDamagedBeforeWrite(const QString& real);
+// Copies the file at real path `real` to "<real>.damaged" unless that copy exists; true when the
+// copy exists afterwards.
+bool keepDamagedCopy(const QString& real);
 
 // Test support behind interruptNextWritesForTesting (text_file.h): sets how many writes and
 // copies go through and how many are then interrupted; each write or copy asks whether it is one

@@ -10,12 +10,14 @@
 #include <QSaveFile>
 
 #include "platform/files/file_changes.h"
+#include "platform/files/installation.h"
 
 namespace platform::files {
 
 namespace {
 
 QString g_programFolder;
+QString g_installationFolder;  // empty: the program folder
 
 bool isSeparator(QChar c) {
     return c == u'\\' || c == u'/';
@@ -88,10 +90,19 @@ void setProgramFolder(const QString& folder) {
         f.chop(1);
     }
     g_programFolder = f;
+    g_installationFolder.clear();
     internal::noteFilesChanged();
 }
 
-bool copyFolderTree(const QString& from, const QString& to) {
+QString installationFolder() {
+    return g_installationFolder.isEmpty() ? programFolder() : g_installationFolder;
+}
+
+namespace {
+
+// Copies the tree below `from` into `to`, keeping files that exist there and leaving out the
+// entries of the top level named in `leaveOut`.
+bool copyTree(const QString& from, const QString& to, const QStringList& leaveOut) {
     const QDir source(from);
     if (!source.exists() || !QDir().mkpath(to)) {
         return false;
@@ -100,38 +111,57 @@ bool copyFolderTree(const QString& from, const QString& to) {
     const QFileInfoList entries = source.entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
+        if (leaveOut.contains(entry.fileName())) {
+            continue;
+        }
         const QString target = to + u'/' + entry.fileName();
         if (entry.isSymLink()) {
             continue;  // never follow a link out of the tree
         }
         if (entry.isDir()) {
-            ok = copyFolderTree(entry.filePath(), target) && ok;
+            ok = copyTree(entry.filePath(), target, {}) && ok;
         } else if (!QFileInfo::exists(target)) {
             ok = QFile::copy(entry.filePath(), target) && ok;
         }
     }
+    return ok;
+}
+
+}  // namespace
+
+bool copyFolderTree(const QString& from, const QString& to) {
+    const bool ok = copyTree(from, to, {});
     internal::noteFilesChanged();
     return ok;
 }
 
 QString useWritableProgramFolder(const QString& installedFolder, const QString& perUserFolder) {
+    return useWritableProgramFolder(installedFolder, perUserFolder, {});
+}
+
+QString useWritableProgramFolder(const QString& installedFolder, const QString& perUserFolder,
+                                 const QStringList& leaveOut) {
+    const QString marker = QString::fromLatin1(kInstallationMarker);
+    const bool installed = QFileInfo::exists(installedFolder + u'/' + marker);
     // A real write tells more than permission bits (read-only mounts, ACLs).
     QFile probe(installedFolder + QStringLiteral("/.write-probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
+    if (!installed && probe.open(QIODevice::WriteOnly)) {
         probe.close();
         probe.remove();
         setProgramFolder(installedFolder);
         return programFolder();
     }
     // The marker is written last, so an interrupted first copy is completed at the next start.
-    const QString marker = perUserFolder + QStringLiteral("/.copied-from-installation");
-    if (!QFileInfo::exists(marker) && copyFolderTree(installedFolder, perUserFolder)) {
-        QFile done(marker);
+    const QString copied = perUserFolder + QStringLiteral("/.copied-from-installation");
+    if (!QFileInfo::exists(copied) &&
+        copyTree(installedFolder, perUserFolder, QStringList(leaveOut) << marker)) {
+        QFile done(copied);
         if (done.open(QIODevice::WriteOnly)) {
             done.write(QFile::encodeName(installedFolder));
         }
     }
     setProgramFolder(perUserFolder);
+    g_installationFolder = QDir::cleanPath(QDir(installedFolder).absolutePath());
     return programFolder();
 }
 

@@ -21,9 +21,9 @@ namespace platform::files {
 QString programFolder();
 // Sets the program folder (tests use a temporary folder; start-up may use a per-user copy).
 void setProgramFolder(const QString& folder);
-// Start-up helper: makes `installedFolder` the program folder when it can be written; otherwise
-// copies it once (on first start) into `perUserFolder` and makes that the program folder, so an
-// installed, read-only copy works the same. Returns the program folder in force.
+// Start-up helper: makes `installedFolder` the program folder when it can be written and is no
+// installation; otherwise copies it once into `perUserFolder` and makes that the program folder
+// (installation.h says more). Returns the program folder in force.
 QString useWritableProgramFolder(const QString& installedFolder, const QString& perUserFolder);
 // Copies a folder tree into `to` (made as needed), keeping files that already exist there; false
 // when something could not be copied.

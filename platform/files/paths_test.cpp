@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include "platform/files/installation.h"
 
 namespace platform::files {
 namespace {
@@ -152,6 +155,46 @@ TEST(Paths, PerUserCopyOfAnInstalledFolder) {
     changed.close();
     useWritableProgramFolder(installed.path(), copy2);
     EXPECT_EQ(fileLength(QStringLiteral("\\user\\张三\\set.ini")), 11);
+    setProgramFolder(saved);
+}
+
+TEST(Paths, AnInstallationIsNeverWrittenAndItsProgramFilesAreNotCopied) {
+    const QString saved = programFolder();
+    QTemporaryDir installed;
+    QTemporaryDir home;
+    ASSERT_TRUE(installed.isValid() && home.isValid());
+    const auto make = [&](const QString& relative) {
+        const QString full = installed.path() + u'/' + relative;
+        QDir().mkpath(QFileInfo(full).path());
+        QFile f(full);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    };
+    make(QStringLiteral("user/UserInfo.sim"));
+    make(QStringLiteral("prog"));
+    make(QStringLiteral("点读/other"));
+    make(QStringLiteral("sub/prog"));
+    // Not installed: the writable folder is the program folder and holds the program files.
+    EXPECT_EQ(useWritableProgramFolder(installed.path(), home.path() + QStringLiteral("/a")),
+              installed.path());
+    EXPECT_EQ(installationFolder(), installed.path());
+    // Installed: the marker sends even a user who may write there to a per-user copy, which
+    // takes the data but neither the marker nor the program files named.
+    make(QString::fromLatin1(kInstallationMarker));
+    const QString copy = home.path() + QStringLiteral("/b");
+    EXPECT_EQ(useWritableProgramFolder(installed.path(), copy,
+                                       {QStringLiteral("prog"), QStringLiteral("点读")}),
+              copy);
+    EXPECT_EQ(installationFolder(), installed.path());
+    EXPECT_TRUE(QFile::exists(copy + QStringLiteral("/user/UserInfo.sim")));
+    EXPECT_TRUE(QFile::exists(copy + QStringLiteral("/sub/prog"))) << "only the top level";
+    EXPECT_FALSE(QFile::exists(copy + QStringLiteral("/prog")));
+    EXPECT_FALSE(QFile::exists(copy + QStringLiteral("/点读")));
+    EXPECT_FALSE(QFile::exists(copy + u'/' + QString::fromLatin1(kInstallationMarker)));
+    EXPECT_FALSE(QFile::exists(installed.path() + QStringLiteral("/.write-probe")));
+    // Setting the program folder ends the installation's part.
+    setProgramFolder(home.path());
+    EXPECT_EQ(installationFolder(), home.path());
     setProgramFolder(saved);
 }
 

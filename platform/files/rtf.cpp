@@ -264,6 +264,9 @@ class Reader {
     void run();
     // True when a direct reader met text it leaves to the general one.
     bool failed() const { return failed_; }
+    // True when the document was damaged: its groups unbalanced (a stray closing brace, a group
+    // never closed, text after the document's end) or an escape cut off by the end.
+    bool damaged() const { return damaged_ || !stack_.empty() || overflowDepth_ > 0; }
 
     QString takeText() {
         flushBytes();
@@ -320,6 +323,7 @@ class Reader {
     }
     void scanPlainBody();
     void scanDirect();
+    bool onlyBlanksFrom(const char* p) const;
     bool decodeDirect(const char* bytes, qsizetype length, char16_t** w);
     void giveUp() {
         failed_ = true;
@@ -327,11 +331,17 @@ class Reader {
     }
     void closeRun();
     void dropFinalParagraphEnd();
-    void lookChanging() {
+    // A run of the rich reader ends here (the look or the paragraph's bullet changes): it closes
+    // the run, and every reader decodes the bytes before this place on their own, so that a
+    // character cut here reads the same through all of them.
+    void runBoundary() {
         if (rich_) {
             closeRun();
+        } else {
+            flushBytes();
         }
     }
+    void lookChanging() { runBoundary(); }
     void fontTableText(char c);
     void colorTableText(char c);
 
@@ -340,6 +350,7 @@ class Reader {
     bool rich_;
     bool direct_;
     bool failed_ = false;
+    bool damaged_ = false;
     std::vector<Group> stack_;
     int overflowDepth_ = 0;
     bool started_ = false;
@@ -546,6 +557,16 @@ void Reader::scanDirect() {
     p_ = p;
 }
 
+// True when nothing but blanks (or NUL padding) follows `p` to the end of the document.
+bool Reader::onlyBlanksFrom(const char* p) const {
+    for (; p < end_; ++p) {
+        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Reader::run() {
     while (p_ < end_) {
         if (plainBodyText()) {
@@ -566,6 +587,12 @@ void Reader::run() {
         if (c == '}') {
             ++p_;
             fallbackLeft_ = 0;
+            if (started_ && stack_.size() == 1 && overflowDepth_ == 0 && !onlyBlanksFrom(p_)) {
+                // A stray brace that would end the document before its text ends: as a rich-edit
+                // reader does, it counts as nothing and the text goes on.
+                damaged_ = true;
+                continue;
+            }
             closeGroup();
             if (started_ && stack_.empty()) {
                 return;  // the document's own group has ended
@@ -575,6 +602,7 @@ void Reader::run() {
         if (c == '\\') {
             ++p_;
             if (p_ >= end_) {
+                damaged_ = true;
                 return;  // a truncated escape ends the text
             }
             const char n = *p_;
@@ -685,20 +713,18 @@ void Reader::closeGroup() {
         return;
     }
     const Group closing = stack_.back();
-    if (rich_) {
-        if (closing.destination == Destination::FontTable && tableFont_ >= 0 &&
-            !tableName_.isEmpty()) {
-            fonts_.insert(tableFont_, decodeGb18030(tableName_).trimmed());
-            tableName_.clear();
-        }
-        if (stack_.size() >= 2 && closing.destination == Destination::Body) {
-            const Look& outer = stack_[stack_.size() - 2].look;
-            const Look& inner = closing.look;
-            if (outer.font != inner.font || outer.halfPoints != inner.halfPoints ||
-                outer.color != inner.color || outer.bold != inner.bold ||
-                outer.italic != inner.italic || outer.underline != inner.underline) {
-                closeRun();
-            }
+    if (rich_ && closing.destination == Destination::FontTable && tableFont_ >= 0 &&
+        !tableName_.isEmpty()) {
+        fonts_.insert(tableFont_, decodeGb18030(tableName_).trimmed());
+        tableName_.clear();
+    }
+    if (stack_.size() >= 2 && closing.destination == Destination::Body) {
+        const Look& outer = stack_[stack_.size() - 2].look;
+        const Look& inner = closing.look;
+        if (outer.font != inner.font || outer.halfPoints != inner.halfPoints ||
+            outer.color != inner.color || outer.bold != inner.bold ||
+            outer.italic != inner.italic || outer.underline != inner.underline) {
+            runBoundary();
         }
     }
     stack_.pop_back();
@@ -866,9 +892,17 @@ void Reader::controlSymbol(char c) {
 void Reader::controlWord(const char* word, int length, bool hasParam, int param) {
     Group& g = top();
     if (wordIs(word, length, "bin")) {
-        // Binary data of the given length follows: never interpreted.
+        // Binary data of the given length follows: never interpreted. A length that runs past
+        // the end of the document is damage, and what follows is read rather than lost.
         const qsizetype n = std::max(0, param);
-        p_ += std::min<qsizetype>(n, end_ - p_);
+        if (g.destination == Destination::Body) {
+            damaged_ = true;  // binary data belongs in a picture or an object, never in text
+        }
+        if (n > end_ - p_) {
+            damaged_ = true;
+            return;
+        }
+        p_ += n;
         return;
     }
     if (wordIs(word, length, "u") && hasParam) {
@@ -890,8 +924,8 @@ void Reader::controlWord(const char* word, int length, bool hasParam, int param)
     }
     if (wordIs(word, length, "pnlvlblt") || wordIs(word, length, "pntext")) {
         // A bulleted paragraph (the marks sit in destinations that are otherwise skipped).
-        if (rich_ && !paragraphBullet_) {
-            closeRun();
+        if (!paragraphBullet_) {
+            runBoundary();
         }
         paragraphBullet_ = true;
     }
@@ -930,8 +964,8 @@ void Reader::controlWord(const char* word, int length, bool hasParam, int param)
                 return;
             }
             if (wordIs(word, length, "pard")) {
-                if (rich_ && paragraphBullet_) {
-                    closeRun();
+                if (paragraphBullet_) {
+                    runBoundary();
                 }
                 paragraphBullet_ = false;
                 return;
@@ -1274,18 +1308,28 @@ bool looksLikeRtf(QByteArrayView bytes) {
     return bytes.size() - i >= 5 && std::memcmp(bytes.data() + i, "{\\rtf", 5) == 0;
 }
 
-QString rtfToPlainText(QByteArrayView rtf) {
+QString rtfToPlainText(QByteArrayView rtf, bool* damaged) {
     {
         // Our own documents, and nearly every other, decode as they are read.
         Reader direct(rtf, false, true);
         direct.run();
         QString text = direct.takeText();
         if (!direct.failed()) {
+            if (damaged) {
+                *damaged = direct.damaged();
+            }
             return text;
         }
     }
+    return rtfToPlainTextGeneral(rtf, damaged);
+}
+
+QString rtfToPlainTextGeneral(QByteArrayView rtf, bool* damaged) {
     Reader reader(rtf, false);
     reader.run();
+    if (damaged) {
+        *damaged = reader.damaged();
+    }
     return reader.takeText();
 }
 
@@ -1307,9 +1351,12 @@ bool RichRun::sameLook(const RichRun& o) const {
            italic == o.italic && underline == o.underline && bullet == o.bullet;
 }
 
-QList<RichRun> rtfToRuns(QByteArrayView rtf) {
+QList<RichRun> rtfToRuns(QByteArrayView rtf, bool* damaged) {
     Reader reader(rtf, true);
     reader.run();
+    if (damaged) {
+        *damaged = reader.damaged();
+    }
     return reader.takeRuns();
 }
 

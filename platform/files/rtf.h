@@ -4,9 +4,12 @@
 // The readers take only the body text: font, colour and style tables, pictures, embedded objects,
 // "\*" destinations and binary data are skipped, and nothing embedded is ever loaded or run.
 // "\'hh" bytes are decoded as GB18030, "\uN" escapes honoured with their "\ucN" fallback count,
-// "\par" and "\line" become CR LF, "\tab" a tab. A damaged document (unbalanced braces, a
-// truncated escape) gives the text up to the damage and never crashes. The writer's output reads
-// back identically here and in a classic RTF reader (code page 936, non-ASCII as "\'hh" pairs or
+// "\par" and "\line" become CR LF, "\tab" a tab, and the N bytes after "\binN" are data, never
+// text. A damaged document never crashes and loses no text it can read: a closing brace that
+// would end the document before its text ends counts as nothing (the text goes on), a document
+// cut off gives its text up to the cut; the readers say when they met such damage. The writer's
+// output reads back identically here and in a classic RTF reader (code page 936, non-ASCII as
+// "\'hh" pairs or
 // "\uN" escapes).
 #pragma once
 
@@ -19,8 +22,13 @@ namespace platform::files {
 
 // True when the bytes start (after blanks) with "{\rtf".
 bool looksLikeRtf(QByteArrayView bytes);
-// The plain text of an RTF document.
-QString rtfToPlainText(QByteArrayView rtf);
+// The plain text of an RTF document; `damaged` (when given) tells whether the document's groups
+// were unbalanced (a stray closing brace, text after its end, a group left open) or it was cut
+// off inside an escape.
+QString rtfToPlainText(QByteArrayView rtf, bool* damaged = nullptr);
+// The same by the general reader alone, without the direct pass that decodes as it reads (the
+// two always agree; tests and fuzzing compare them).
+QString rtfToPlainTextGeneral(QByteArrayView rtf, bool* damaged = nullptr);
 // A minimal RTF document wrapping `text`: CR LF (and a lone CR or LF) become paragraph ends.
 QByteArray plainTextToRtf(QStringView text);
 
@@ -41,7 +49,7 @@ struct RichRun {
 };
 
 // The formatted runs of an RTF document, neighbours with the same look merged.
-QList<RichRun> rtfToRuns(QByteArrayView rtf);
+QList<RichRun> rtfToRuns(QByteArrayView rtf, bool* damaged = nullptr);
 // An RTF document showing `runs`.
 QByteArray runsToRtf(const QList<RichRun>& runs);
 // The plain text of runs (their texts one after another).

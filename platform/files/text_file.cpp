@@ -42,8 +42,15 @@ bool readBytes(const QString& path, QByteArray* bytes) {
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes) {
-    const QString real = resolve(path);
+    return writeBytesAtRealPath(resolve(path), bytes);
+}
+
+bool writeBytesAtRealPath(const QString& real, const QByteArray& bytes) {
     if (real.isEmpty() || QFileInfo(real).isDir()) {
+        return false;
+    }
+    // A file last read damaged is kept aside before this write replaces it.
+    if (!internal::keepDamagedBeforeWrite(real)) {
         return false;
     }
     QSaveFile file(real);
@@ -67,7 +74,10 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
     return written;
 }
 
-QString textOfBytes(const QByteArray& bytes) {
+QString textOfBytes(const QByteArray& bytes, bool* damaged) {
+    if (damaged) {
+        *damaged = false;
+    }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     }
@@ -76,32 +86,34 @@ QString textOfBytes(const QByteArray& bytes) {
         return decoder.decode(bytes);
     }
     if (looksLikeRtf(bytes)) {
-        return rtfToPlainText(bytes);
+        return rtfToPlainText(bytes, damaged);
     }
     return decodeGb18030(bytes);
 }
 
-namespace {
-
-// Reads the file at real path `real` (empty: refused) as plain text.
-bool readRealText(const QString& real, QString* text) {
+bool readTextFileAtRealPath(const QString& real, QString* text) {
     text->clear();
     QByteArray bytes;
     if (!readRealBytes(real, &bytes)) {
         return false;
     }
-    *text = textOfBytes(bytes);
+    bool damaged = false;
+    *text = textOfBytes(bytes, &damaged);
+    internal::noteRead(real, damaged);
     return true;
 }
 
-}  // namespace
-
 bool readTextFile(const QString& path, QString* text) {
-    return readRealText(resolve(path), text);
+    return readTextFileAtRealPath(resolve(path), text);
 }
 
 bool readTextFile(const ResolvedFolder& folder, const QString& name, QString* text) {
-    return readRealText(folder.file(name), text);
+    return readTextFileAtRealPath(folder.file(name), text);
+}
+
+bool keepDamagedOriginal(const QString& path) {
+    const QString real = resolve(path);
+    return !real.isEmpty() && internal::keepDamagedCopy(real);
 }
 
 bool writeTextFile(const QString& path, const QString& text) {
@@ -118,8 +130,11 @@ bool readRichFile(const QString& path, QList<RichRun>* runs) {
     if (!readBytes(path, &bytes)) {
         return false;
     }
+    const QString real = resolve(path);
     if (looksLikeRtf(bytes)) {
-        *runs = rtfToRuns(bytes);
+        bool damaged = false;
+        *runs = rtfToRuns(bytes, &damaged);
+        internal::noteRead(real, damaged);
     } else {
         RichRun run;
         run.text = textOfBytes(bytes);

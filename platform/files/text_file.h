@@ -19,12 +19,25 @@ namespace platform::files {
 // Reads a whole file's bytes; false (and empty bytes) when it cannot be read.
 bool readBytes(const QString& path, QByteArray* bytes);
 // Writes a whole file's bytes atomically; false when it fails (the old file is then untouched).
+// A file whose last read here found it damaged (see readTextFile) is first copied aside as
+// "<name>.damaged" (kept once: an existing copy is never replaced); when that copy cannot be made
+// the write fails and the file stays as it was.
 bool writeBytes(const QString& path, const QByteArray& bytes);
+// The same at a real path (a file the user chose, outside the program paths).
+bool writeBytesAtRealPath(const QString& real, const QByteArray& bytes);
 // The plain text of file bytes: RTF documents by their body text, a UTF-8 or UTF-16 byte-order
-// mark honoured, anything else decoded as GB18030.
-QString textOfBytes(const QByteArray& bytes);
-// Reads a file as plain text (plain or RTF); false and "" when it cannot be read.
+// mark honoured, anything else decoded as GB18030. `damaged` (when given): an RTF document whose
+// groups were unbalanced or that was cut off (see rtf.h).
+QString textOfBytes(const QByteArray& bytes, bool* damaged = nullptr);
+// Reads a file as plain text (plain or RTF); false and "" when it cannot be read. The read
+// remembers whether the file was damaged, so that the next write over it keeps it aside first.
 bool readTextFile(const QString& path, QString* text);
+// The same at a real path.
+bool readTextFileAtRealPath(const QString& real, QString* text);
+// Copies the file at `path` aside as "<name>.damaged" unless that copy exists (only the first
+// damaged version is kept), for damage only its reader sees (a record count that drops); true
+// when the copy exists afterwards.
+bool keepDamagedOriginal(const QString& path);
 // The same for file `name` of a folder resolved once (several files of one folder).
 bool readTextFile(const ResolvedFolder& folder, const QString& name, QString* text);
 // Writes `text` as plain GB18030 text, line ends as given; false when it fails.

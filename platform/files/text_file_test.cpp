@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/paths.h"
@@ -203,13 +204,13 @@ TEST(Rtf, DamagedDocumentsGiveTextAndNoCrash) {
     };
     const Case cases[] = {
         {"missing close", "{\\rtf1 abc{\\b def", "abcdef"},
-        {"extra close ends", "{\\rtf1 abc}}def", "abc"},
+        {"extra close goes on", "{\\rtf1 abc}}def", "abcdef"},
         {"truncated hex", "{\\rtf1 ab\\'c", "ab"},
         {"bad hex", "{\\rtf1 a\\'zzb}", "azzb"},
         {"truncated backslash", "{\\rtf1 ab\\", "ab"},
         {"truncated control word", "{\\rtf1 ab\\pa", "ab"},
         {"huge parameter", "{\\rtf1 a\\fs99999999999999999999 b\\u99999999999999?c}", "ab?c"},
-        {"huge bin", "{\\rtf1 a\\bin99999999 b}", "a"},
+        {"huge bin", "{\\rtf1 a\\bin99999999 b}", "ab"},
         {"lone high byte", "{\\rtf1 a\\'b0}", "a\ufffd"},
     };
     for (const Case& c : cases) {
@@ -227,6 +228,40 @@ TEST(Rtf, DamagedDocumentsGiveTextAndNoCrash) {
     deep += QByteArray(100000, '}');
     deep += "y}";
     EXPECT_EQ(rtfToPlainText(deep), QStringLiteral("xy"));
+}
+
+TEST(Rtf, DamageIsReportedAndLosesNoText) {
+    struct Case {
+        const char* name;
+        std::string_view rtf;
+        const char* text;
+        bool damaged;
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"whole", "{\\rtf1\\ansi *a*b*\\par\r\n}\r\n", "*a*b*", false},
+        {"blanks and padding after the end", "{\\rtf1 *a*}\r\n \0\0"sv, "*a*", false},
+        {"stray brace", "{\\rtf1 *a*}b*c*\\par\r\n}\r\n", "*a*b*c*", true},
+        {"stray brace in a group", "{\\rtf1 {\\b *a*}}*b*}", "*a**b*", true},
+        {"text after the end", "{\\rtf1 *a*}*b*", "*a**b*", true},
+        {"group left open", "{\\rtf1 *a*{\\b *b*", "*a**b*", true},
+        {"cut inside an escape", "{\\rtf1 *a*\\", "*a*", true},
+        {"bin data in a picture", "{\\rtf1 *a*{\\pict\\bin3 }}{}*b*}", "*a**b*", false},
+        {"bin data in the text", "{\\rtf1 *a\\bin4 }{\\x*b*}", "*a*b*", true},
+        {"bin past the end", "{\\rtf1 *a*\\bin400 *b*}", "*a**b*", true},
+    };
+    for (const Case& c : cases) {
+        const QByteArray rtf(c.rtf.data(), static_cast<qsizetype>(c.rtf.size()));
+        bool damaged = !c.damaged;
+        EXPECT_EQ(rtfToPlainText(rtf, &damaged), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(damaged, c.damaged) << c.name;
+        bool generalDamaged = !c.damaged;
+        EXPECT_EQ(rtfToPlainTextGeneral(rtf, &generalDamaged), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(generalDamaged, c.damaged) << c.name;
+        bool runsDamaged = !c.damaged;
+        EXPECT_EQ(runsText(rtfToRuns(rtf, &runsDamaged)), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(runsDamaged, c.damaged) << c.name;
+    }
 }
 
 TEST(Rtf, UnicodeEscapesOutsideSixteenBitsAreSkipped) {
@@ -247,6 +282,23 @@ TEST(Rtf, UnicodeEscapesOutsideSixteenBitsAreSkipped) {
         const QString text = rtfToPlainText(QByteArray(c.rtf));
         EXPECT_EQ(text, QString::fromUtf16(c.text)) << c.name;
         EXPECT_FALSE(text.contains(QChar(0))) << c.name;
+    }
+}
+
+TEST(Rtf, ACharacterCutByAChangeOfLookReadsTheSameThroughEveryReader) {
+    // A lead byte, then a change of look or of the paragraph's bullet, then whole characters:
+    // each reader decodes the bytes before the change on their own.
+    const QByteArray cases[] = {
+        "{\\rtf1\\ans\xa1\\ansi{\\fonttbl{\\f0 x;}}\\f0\\fs18 \\'d7\\'d4\\'d1\\'a7}",
+        "{\\rtf1 \\'d7\\b\\'d4\\'d1\\'a7\\b0 \\'d6\\'d0}",
+        "{\\rtf1 \\'d7\\'d4\\i\\'d1\\'a7}",
+        "{\\rtf1 {\\'ff\\'ff\\pntext\\'c9\\'c9}\\pard \\'c9}",
+        "{\\rtf1 \\'d7{\\b \\'d4}\\'d1\\'a7}",
+    };
+    for (const QByteArray& rtf : cases) {
+        const QString plain = rtfToPlainText(rtf);
+        EXPECT_EQ(plain, rtfToPlainTextGeneral(rtf)) << rtf.constData();
+        EXPECT_EQ(plain, runsText(rtfToRuns(rtf))) << rtf.constData();
     }
 }
 
@@ -507,6 +559,37 @@ TEST_F(TextFiles, InterruptionsCanStartLaterAndCoverCopies) {
     EXPECT_EQ(text, QStringLiteral("b"));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
               (QStringList{"a.dat", "b.dat", "c.dat", "e.dat"}));
+}
+
+TEST_F(TextFiles, FileReadDamagedIsKeptAsideOnceBeforeItIsReplaced) {
+    const QString path = QStringLiteral("\\note.rtf");
+    const QByteArray damaged = "{\\rtf1 first}second";
+    ASSERT_TRUE(writeBytes(path, damaged));
+    QString text;
+    ASSERT_TRUE(readTextFile(path, &text));
+    EXPECT_EQ(text, QStringLiteral("firstsecond"));
+    ASSERT_TRUE(writeRtfFile(path, text));
+    QByteArray kept;
+    ASSERT_TRUE(readBytes(path + QStringLiteral(".damaged"), &kept));
+    EXPECT_EQ(kept, damaged);
+    // Damaged again: the first damaged version stays.
+    ASSERT_TRUE(writeBytes(path, "{\\rtf1 other}}"));
+    ASSERT_TRUE(readTextFile(path, &text));
+    ASSERT_TRUE(writeRtfFile(path, text));
+    ASSERT_TRUE(readBytes(path + QStringLiteral(".damaged"), &kept));
+    EXPECT_EQ(kept, damaged);
+    // A whole file read and rewritten leaves no copy.
+    const QString clean = QStringLiteral("\\clean.rtf");
+    ASSERT_TRUE(writeRtfFile(clean, QStringLiteral("clean")));
+    ASSERT_TRUE(readTextFile(clean, &text));
+    ASSERT_TRUE(writeRtfFile(clean, text));
+    EXPECT_FALSE(fileExists(clean + QStringLiteral(".damaged")));
+    // The same at a real path (a rich-text box's LoadFile/SaveFile).
+    ASSERT_TRUE(writeBytes(clean, damaged));
+    ASSERT_TRUE(readTextFileAtRealPath(dir_.path() + QStringLiteral("/clean.rtf"), &text));
+    ASSERT_TRUE(writeBytesAtRealPath(dir_.path() + QStringLiteral("/clean.rtf"), "{\\rtf1 x}"));
+    ASSERT_TRUE(readBytes(clean + QStringLiteral(".damaged"), &kept));
+    EXPECT_EQ(kept, damaged);
 }
 
 TEST_F(TextFiles, HonoursByteOrderMarks) {

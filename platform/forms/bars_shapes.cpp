@@ -15,9 +15,14 @@ using detail::Hooked;
 
 namespace {
 
+// Drawn, never hit: a press or a move over a shape reaches the control or container beneath it,
+// as the window system passes over a widget that is transparent for the mouse.
 class ShapeWidget : public Hooked<QWidget> {
   public:
-    ShapeWidget(Shape* shape, QWidget* parent) : Hooked<QWidget>(shape, parent), shape_(shape) {}
+    ShapeWidget(Shape* shape, QWidget* parent) : Hooked<QWidget>(shape, parent), shape_(shape) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setMouseTracking(false);
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {

@@ -33,6 +33,23 @@ void showCaption(QWidget* widget, const QString& caption) {
     }
 }
 
+// A picture alone fills its button (less a margin for the button's edge); beside a caption it
+// is a small sign.
+void fitIcon(QWidget* widget, const QString& caption, const QString& picture, float widthTwips,
+             float heightTwips) {
+    auto* w = qobject_cast<QPushButton*>(widget);
+    if (!w) {
+        return;
+    }
+    if (picture.isEmpty() || !caption.isEmpty()) {
+        w->setIconSize(QSize(16, 16));
+        return;
+    }
+    const int margin = 4;
+    w->setIconSize(QSize(std::max(1, twipsToPixels(widthTwips) - margin),
+                         std::max(1, twipsToPixels(heightTwips) - margin)));
+}
+
 Qt::CheckState checkState(int value) {
     return value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked;
 }
@@ -43,12 +60,18 @@ Qt::CheckState checkState(int value) {
 
 void CommandButton::captionChanged() {
     showCaption(widget_, s_.caption);
+    fitIcon(widget_, s_.caption, s_.picture, c_.width, c_.height);
 }
 
 void CommandButton::pictureChanged() {
     if (auto* w = qobject_cast<QPushButton*>(widget_)) {
         w->setIcon(s_.picture.isEmpty() ? QIcon() : QIcon(s_.picture));
+        fitIcon(widget_, s_.caption, s_.picture, c_.width, c_.height);
     }
+}
+
+void CommandButton::geometryChanged() {
+    fitIcon(widget_, s_.caption, s_.picture, c_.width, c_.height);
 }
 
 void CommandButton::click() {
@@ -74,6 +97,7 @@ void CommandButton::applyAll() {
     w->setText(s_.caption);
     if (!s_.picture.isEmpty()) {
         w->setIcon(QIcon(s_.picture));
+        fitIcon(w, s_.caption, s_.picture, c_.width, c_.height);
     }
     Control::applyAll();
 }

@@ -34,6 +34,7 @@ class CommandButton : public CommandButtonBase {
     void applyAll() override;
     void captionChanged() override;
     void pictureChanged() override;
+    void geometryChanged() override;
 };
 
 struct CheckBoxState {

@@ -61,6 +61,11 @@ WidgetLink* linkOf(QObject* widget) {
 
 }  // namespace detail
 
+Control* controlOfWidget(const QWidget* widget) {
+    const auto* link = dynamic_cast<const detail::WidgetLink*>(widget);
+    return link ? link->control() : nullptr;
+}
+
 // ---- colours and twips ----
 
 int rgb(int red, int green, int blue) {
@@ -429,196 +434,6 @@ void Control::setFontStrikethrough(bool on) {
     }
 }
 
-namespace {
-
-// The controls brought to the front and not yet raised, in the order asked. A loop that brings
-// thousands of labels to the front one by one would otherwise search and reorder the whole list
-// of siblings at each of them, and most such loops leave the order as it was.
-struct PendingRaises {
-    std::vector<QPointer<QWidget>> widgets;
-    bool posted = false;
-};
-
-quint64& stackingCounter() {
-    static quint64 revision = 1;
-    return revision;
-}
-
-PendingRaises& pendingRaises() {
-    static PendingRaises pending;
-    return pending;
-}
-
-// Raises `widgets` (each once, children of `parent`, in the order they were last asked to come
-// to the front) unless the siblings already end with them in that order, where the raises would
-// change nothing.
-void raiseInOrder(QWidget* parent, const std::vector<QWidget*>& widgets) {
-    const QObjectList& siblings = parent->children();
-    bool inPlace = static_cast<size_t>(siblings.size()) >= widgets.size();
-    const qsizetype first = siblings.size() - static_cast<qsizetype>(widgets.size());
-    for (size_t i = 0; inPlace && i < widgets.size(); ++i) {
-        QWidget* w = widgets[i];
-        // A raise also makes a widget whose parent exists.
-        inPlace = siblings[first + static_cast<qsizetype>(i)] == w &&
-                  (w->testAttribute(Qt::WA_WState_Created) ||
-                   !parent->testAttribute(Qt::WA_WState_Created));
-    }
-    if (inPlace) {
-        return;
-    }
-    ++stackingCounter();
-    for (QWidget* w : widgets) {
-        w->raise();
-    }
-}
-
-// True when `count` widgets, the one `widgetAt(i)` gives for each i in the order asked, are already
-// the last children of one parent, each once: raising them one after the other would leave every
-// sibling where it stands. Checked in one walk without any bookkeeping, as a loop that brings the
-// same thousands of siblings to the front after every change of their content asks for exactly
-// that.
-template <class WidgetAt>
-bool alreadyInFront(size_t count, WidgetAt widgetAt) {
-    QWidget* first = count > 0 ? widgetAt(0) : nullptr;
-    QWidget* parent = first ? first->parentWidget() : nullptr;
-    if (!parent) {
-        return false;
-    }
-    const QObjectList& siblings = parent->children();
-    if (static_cast<size_t>(siblings.size()) < count) {
-        return false;
-    }
-    // A raise also makes a widget whose parent exists.
-    const bool parentMade = parent->testAttribute(Qt::WA_WState_Created);
-    auto at = siblings.cend() - static_cast<qsizetype>(count);
-    for (size_t i = 0; i < count; ++i, ++at) {
-        QWidget* w = widgetAt(i);
-        // Siblings are distinct, so matching them also means no widget was asked twice.
-        if (*at != w || w->isWindow() || (parentMade && !w->testAttribute(Qt::WA_WState_Created))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
-void applyPendingZOrder() {
-    PendingRaises& pending = pendingRaises();
-    pending.posted = false;
-    if (pending.widgets.empty()) {
-        return;
-    }
-    std::vector<QPointer<QWidget>> asked;
-    asked.swap(pending.widgets);
-    if (alreadyInFront(asked.size(), [&asked](size_t i) { return asked[i].data(); })) {
-        // Handed back for the next batch, which saves its allocation.
-        asked.clear();
-        if (pending.widgets.empty()) {
-            pending.widgets.swap(asked);
-        }
-        return;
-    }
-    // Raising one after the other leaves the raised widgets last, in the order of their last
-    // raise: only that last place counts.
-    QHash<QWidget*, size_t> last;
-    last.reserve(static_cast<qsizetype>(asked.size()));
-    for (size_t i = 0; i < asked.size(); ++i) {
-        if (QWidget* w = asked[i].data()) {
-            last.insert(w, i);
-        }
-    }
-    std::vector<QWidget*> parents;
-    QHash<QWidget*, std::vector<QWidget*>> byParent;
-    for (size_t i = 0; i < asked.size(); ++i) {
-        QWidget* w = asked[i].data();
-        if (!w || last.value(w) != i || !w->parentWidget()) {
-            continue;
-        }
-        auto it = byParent.find(w->parentWidget());
-        if (it == byParent.end()) {
-            parents.push_back(w->parentWidget());
-            it = byParent.insert(w->parentWidget(), {});
-        }
-        it->push_back(w);
-    }
-    for (QWidget* parent : parents) {
-        raiseInOrder(parent, byParent.value(parent));
-    }
-}
-
-void Control::zOrder(int position) {
-    if (!writable() || !widget_) {
-        return;
-    }
-    if (position != 0 || widget_->isWindow() || !widget_->parentWidget()) {
-        applyPendingZOrder();
-        ++stackingRevision();
-        if (position == 0) {
-            widget_->raise();
-        } else {
-            widget_->lower();
-        }
-        return;
-    }
-    // Gathered and applied at once: before anything reads or changes the order of siblings here,
-    // and by the event loop before it paints or delivers input.
-    PendingRaises& pending = pendingRaises();
-    pending.widgets.emplace_back(widget_);
-    if (!pending.posted && qApp) {
-        pending.posted = true;
-        QMetaObject::invokeMethod(
-            qApp, [] { applyPendingZOrder(); }, Qt::QueuedConnection);
-    }
-}
-
-quint64& Control::stackingRevision() {
-    return stackingCounter();
-}
-
-bool Control::stillInFront(const InFrontNote& note) {
-    if (note.revision != stackingRevision() || !note.parent || note.count <= 0 ||
-        !pendingRaises().widgets.empty()) {
-        return false;
-    }
-    const QObjectList& siblings = note.parent->children();
-    return siblings.size() == note.siblings && siblings.size() >= note.count &&
-           note.parent->testAttribute(Qt::WA_WState_Created) == note.parentMade &&
-           siblings[siblings.size() - note.count] == note.firstWidget &&
-           siblings.constLast() == note.lastWidget;
-}
-
-void Control::zOrderEach(const std::vector<Control*>& controls, InFrontNote& note) {
-    note = InFrontNote{};
-    if (pendingRaises().widgets.empty()) {
-        // The widgets zOrder(0) would gather: controls without one (or inert) ask for nothing.
-        std::vector<QWidget*> widgets;
-        widgets.reserve(controls.size());
-        for (Control* c : controls) {
-            if (c->writable() && c->widget_) {
-                widgets.push_back(c->widget_);
-            }
-        }
-        if (widgets.empty()) {
-            return;
-        }
-        if (alreadyInFront(widgets.size(), [&widgets](size_t i) { return widgets[i]; })) {
-            QWidget* parent = widgets.front()->parentWidget();
-            note.revision = stackingRevision();
-            note.parent = parent;
-            note.siblings = parent->children().size();
-            note.count = static_cast<qsizetype>(widgets.size());
-            note.parentMade = parent->testAttribute(Qt::WA_WState_Created);
-            note.firstWidget = widgets.front();
-            note.lastWidget = widgets.back();
-            return;
-        }
-    }
-    for (Control* c : controls) {
-        c->zOrder(0);
-    }
-}
-
 void Control::setFocus() {
     if (writable() && widget_) {
         widget_->setFocus(Qt::OtherFocusReason);
@@ -680,11 +495,15 @@ void Control::setContainer(Control* container) {
     }
     container_ = container;
     if (widget_ && owner_) {
-        applyPendingZOrder();
+        // Raises asked before take effect in the old container; graphical widgets waiting to be put
+        // beneath windowed ones keep their order there, so they can wait on.
+        detail::applyPendingRaises();
         QWidget* parent = container && container->widget() ? container->widget() : owner_->widget();
         if (parent) {
             ++stackingRevision();
             widget_->setParent(parent);
+            // On top of its layer in the new container.
+            detail::noteNewChild(widget_);
             applyGeometry();
             widget_->setVisible(c_.visible);
         }
@@ -851,11 +670,16 @@ void Control::createWidgetIn(QWidget* parent) {
     if (widget_) {
         return;
     }
-    // A new widget goes after every sibling raised before it.
-    applyPendingZOrder();
+    // A new widget goes after every sibling raised before it. Graphical siblings made before it
+    // may still wait to be put beneath the windowed ones: that keeps their order, so it waits on.
+    detail::applyPendingRaises();
     ++stackingRevision();
     widget_ = createWidget(parent);
     if (widget_) {
+        if (auto* link = detail::linkOf(widget_)) {
+            link->graphical = isGraphical();
+        }
+        detail::noteNewChild(widget_);
         applyAll();
     }
 }
@@ -873,7 +697,7 @@ void Control::destroyWidget(bool deferred) {
     widget_ = nullptr;
     if (deferred) {
         w->hide();
-        w->deleteLater();
+        detail::deleteWhenIdle(w);
     } else {
         delete w;
     }
@@ -933,10 +757,23 @@ void Control::placeWidget() const {
 }
 
 void Control::applyFont() {
-    if (widget_) {
-        static const Font kDefault;
-        if (!(c_.font == kDefault) || widget_->testAttribute(Qt::WA_SetFont)) {
-            widget_->setFont(toQFont(c_.font));
+    if (!widget_) {
+        return;
+    }
+    static const Font kDefault;
+    if (!(c_.font == kDefault) || widget_->testAttribute(Qt::WA_SetFont) ||
+        static_cast<Control*>(owner_) == this) {
+        widget_->setFont(toQFont(c_.font));
+        return;
+    }
+    // A control in the default font takes it from its window (which always has its own) without
+    // a font of its own; inside a container in another font it needs its own, or it would draw
+    // in the container's font while being measured in its own.
+    const QWidget* parent = widget_->parentWidget();
+    if (parent && parent->testAttribute(Qt::WA_SetFont)) {
+        static const QFont kDefaultQFont = toQFont(kDefault);
+        if (parent->font() != kDefaultQFont) {
+            widget_->setFont(kDefaultQFont);
         }
     }
 }

@@ -29,14 +29,16 @@ namespace detail {
 class WidgetLink;
 }  // namespace detail
 
-// Controls found standing at the front of their siblings in the order asked (platform internal):
-// the `count` last children of `parent`, from `firstWidget` to `lastWidget`, while the stacking
-// revision, the number of siblings and whether the parent is made stay as they were.
+// Controls found standing at the front of their layer in the order asked (platform internal):
+// `count` children of `parent` from `firstWidget` to `lastWidget`, followed by `after` siblings
+// (the windowed controls above graphical ones), while the stacking revision, the number of
+// siblings and whether the parent is made stay as they were.
 struct InFrontNote {
     quint64 revision = 0;
     QPointer<QWidget> parent;
     qsizetype siblings = 0;
     qsizetype count = 0;
+    qsizetype after = 0;
     bool parentMade = false;
     const QObject* firstWidget = nullptr;
     const QObject* lastWidget = nullptr;
@@ -182,7 +184,9 @@ class Control {
     bool fontStrikethrough() const;
     void setFontStrikethrough(bool on);
 
-    // 0 brings the control to the front of its siblings, 1 sends it to the back.
+    // 0 brings the control to the front of its siblings, 1 sends it to the back, within its
+    // layer: graphical controls (labels, images, shapes, lines) always lie beneath the windowed
+    // controls of the same container, as they are drawn on the container itself.
     void zOrder(int position = 0);
     // Gives the control the keyboard focus (when its window is shown).
     void setFocus();
@@ -224,6 +228,9 @@ class Control {
     // The Qt widget while the window is loaded (nullptr otherwise), brought up to date with every
     // property first. For the platform and the test helpers only; program code never uses it.
     QWidget* widget() const;
+    // The widget as it stands, with nothing held back applied first (nullptr when none): for the
+    // screen checks of the test helpers, which look at what the screen holds.
+    QWidget* widgetAsIs() const { return widget_; }
 
     // Platform internals (used by Form and ControlArray).
     void setArrayPlace(int index, std::shared_ptr<Handlers> handlers);
@@ -333,11 +340,16 @@ class Control {
     friend class detail::WidgetLink;
 };
 
-// Brings the controls that zOrder(0) brought to the front there now. The platform gathers those
-// calls and applies them before anything reads or changes the order of siblings (a widget asked
-// for, a control made, moved to another container or sent to the back) and from the event loop;
-// a run of calls that leaves the order as it was costs no reordering.
+// Brings the controls that zOrder(0) brought to the front there now, and puts graphical controls
+// made or moved into a container beneath its windowed ones. The platform gathers those calls and
+// applies them before anything reads or changes the order of siblings (a widget asked for, a
+// control made, moved to another container or sent to the back) and from the event loop; a run of
+// calls that leaves the order as it was costs no reordering.
 void applyPendingZOrder();
+
+// The control whose widget `widget` is (nullptr for any other widget): for the platform and the
+// test helpers.
+Control* controlOfWidget(const QWidget* widget);
 
 // Conversions between twips and pixels of the primary screen (15 twips per pixel at 96 dpi).
 float twipsPerPixel();

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/forms/design_checks.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #else
@@ -138,11 +140,12 @@ Control* ControlArrayBase::insert(int index, MemberPtr member, bool copyFromFirs
     }
     if (copyFromFirst && owner_ && owner_->isLoaded()) {
         owner_->createControlWidget(c);
-        // A member made at run time goes on top of its siblings. A new widget usually is the last
+        // A member made at run time goes on top of its siblings (a graphical one on top of the
+        // graphical ones, when the gathered z-order applies). A new widget usually is the last
         // child already, and raise() would search the whole list of siblings for it.
         QWidget* w = c->widget_;
         QWidget* parent = w ? w->parentWidget() : nullptr;
-        if (parent && parent->children().constLast() != w) {
+        if (parent && !c->isGraphical() && parent->children().constLast() != w) {
             ++Control::stackingRevision();
             w->raise();
         }
@@ -303,41 +306,58 @@ void ControlArrayBase::prefetch(int index) const {
 #endif
 }
 
+namespace {
+
+// Attaches the array's one handler of an event. A second handler is a design fault in builds that
+// check the design: the first one stays.
+template <class Handler>
+void attach(const ControlArrayBase& array, Handler& slot, Handler handler, const char* event) {
+    if (kChecksDesign && slot && handler) {
+        reportDesignFault(
+            QStringLiteral("%1_%2 has a handler already; a second one would replace it")
+                .arg(array.name(), QLatin1String(event)));
+        return;
+    }
+    slot = std::move(handler);
+}
+
+}  // namespace
+
 void ControlArrayBase::onClick(std::function<void(int)> handler) {
-    handlers_->click = std::move(handler);
+    attach(*this, handlers_->click, std::move(handler), "Click");
 }
 void ControlArrayBase::onDblClick(std::function<void(int)> handler) {
-    handlers_->dblClick = std::move(handler);
+    attach(*this, handlers_->dblClick, std::move(handler), "DblClick");
 }
-void ControlArrayBase::onMouseDown(std::function<void(int, int, int, float, float)> h) {
-    handlers_->mouseDown = std::move(h);
+void ControlArrayBase::onMouseDown(std::function<void(int, int, int, float, float)> handler) {
+    attach(*this, handlers_->mouseDown, std::move(handler), "MouseDown");
 }
-void ControlArrayBase::onMouseMove(std::function<void(int, int, int, float, float)> h) {
-    handlers_->mouseMove = std::move(h);
+void ControlArrayBase::onMouseMove(std::function<void(int, int, int, float, float)> handler) {
+    attach(*this, handlers_->mouseMove, std::move(handler), "MouseMove");
 }
-void ControlArrayBase::onMouseUp(std::function<void(int, int, int, float, float)> h) {
-    handlers_->mouseUp = std::move(h);
+void ControlArrayBase::onMouseUp(std::function<void(int, int, int, float, float)> handler) {
+    attach(*this, handlers_->mouseUp, std::move(handler), "MouseUp");
 }
 void ControlArrayBase::onGotFocus(std::function<void(int)> handler) {
-    handlers_->gotFocus = std::move(handler);
+    attach(*this, handlers_->gotFocus, std::move(handler), "GotFocus");
 }
 void ControlArrayBase::onLostFocus(std::function<void(int)> handler) {
-    handlers_->lostFocus = std::move(handler);
+    attach(*this, handlers_->lostFocus, std::move(handler), "LostFocus");
 }
 void ControlArrayBase::onKeyDown(std::function<void(int, int&, int)> handler) {
-    handlers_->keyDown = std::move(handler);
+    attach(*this, handlers_->keyDown, std::move(handler), "KeyDown");
 }
 void ControlArrayBase::onKeyUp(std::function<void(int, int&, int)> handler) {
-    handlers_->keyUp = std::move(handler);
+    attach(*this, handlers_->keyUp, std::move(handler), "KeyUp");
 }
 void ControlArrayBase::onKeyPress(std::function<void(int, int&)> handler) {
-    handlers_->keyPress = std::move(handler);
+    attach(*this, handlers_->keyPress, std::move(handler), "KeyPress");
 }
 void ControlArrayBase::onChange(std::function<void(int)> handler) {
-    handlers_->change = std::move(handler);
+    attach(*this, handlers_->change, std::move(handler), "Change");
 }
 void ControlArrayBase::onTimer(std::function<void(int)> handler) {
-    handlers_->timer = std::move(handler);
+    attach(*this, handlers_->timer, std::move(handler), "Timer");
 }
 
 }  // namespace platform::forms

@@ -240,7 +240,16 @@ TEST_F(ControlsTest, BroughtToTheFrontInTheOrderOfTheCalls) {
     QWidget* first = f.Label8(0).widget();
     f.Label8(0).zOrder(0);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(parent->children().constLast(), first);
+    // The last graphical child: the windowed controls of the window stay above the labels.
+    const QObjectList& children = parent->children();
+    const qsizetype at = children.indexOf(first);
+    ASSERT_GE(at, 0);
+    const QStringList graphical{"Label", "Image", "Shape", "Line"};
+    for (qsizetype i = at + 1; i < children.size(); ++i) {
+        const Control* above = controlOfWidget(qobject_cast<QWidget*>(children[i]));
+        ASSERT_NE(above, nullptr);
+        EXPECT_FALSE(graphical.contains(above->typeName())) << above->name().toStdString();
+    }
 }
 
 TEST_F(ControlsTest, PrefetchingMembersChangesNothingAndLoadsNothing) {

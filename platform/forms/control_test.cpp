@@ -217,12 +217,13 @@ TEST_F(ControlsTest, AControlWhoseContainerWentKeepsWorkingWithoutAWidget) {
     EXPECT_EQ(f.Inner.left(), 300.0f);
 }
 
-TEST_F(ControlsTest, MovesAndRaisesRepaintWithoutWalkingTheSiblingsOnceAWindowIsMade) {
+TEST_F(ControlsTest, MovesRepaintWithoutWalkingTheSiblingsOnceAWindowIsMade) {
     Forms::get<PanelForm>();
-    // Qt's copying move and its leaving out of what opaque siblings cover both walk every sibling
-    // above the widget; windows with thousands of sibling controls repaint instead.
+    // Qt's copying move walks every sibling above the widget; windows with thousands of sibling
+    // controls repaint instead. What opaque siblings cover is still left out of a repaint: painted
+    // alone, a changed control would cover the ones on top of it (screen_order_test.cpp).
     EXPECT_EQ(qgetenv("QT_NO_FAST_MOVE"), QByteArray("1"));
-    EXPECT_EQ(qgetenv("QT_NO_SUBTRACTOPAQUESIBLINGS"), QByteArray("1"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_NO_SUBTRACTOPAQUESIBLINGS"));
 }
 
 // Two filled labels, one over the other, in a window of their own.

@@ -2,8 +2,10 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMenu>
@@ -14,6 +16,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/widgets_p.h"
 
 namespace platform::forms {
 
@@ -133,6 +136,10 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 }
 
 int QtDialogs::msgBox(const QString& text, int style, const QString& title) {
+    if (detail::ModalScope::refused()) {
+        return answersOf(style).contains(vbCancel) ? vbCancel : defaultMsgBoxAnswer(style);
+    }
+    detail::ModalScope modal;
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
@@ -173,6 +180,10 @@ int QtDialogs::msgBox(const QString& text, int style, const QString& title) {
 
 std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title,
                                            const QString& defaultText) {
+    if (detail::ModalScope::refused()) {
+        return std::nullopt;
+    }
+    detail::ModalScope modal;
     bool ok = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
                                                QLineEdit::Normal, defaultText, &ok);
@@ -183,27 +194,48 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
 }
 
 std::optional<FontChoice> QtDialogs::fontDialog(const FontChoice& preset) {
+    if (detail::ModalScope::refused()) {
+        return std::nullopt;
+    }
+    detail::ModalScope modal;
     Font f;
     f.name = preset.name;
     f.size = preset.size;
     f.bold = preset.bold;
     f.italic = preset.italic;
     f.underline = preset.underline;
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, toQFont(f), QApplication::activeWindow());
-    if (!ok) {
+    QFontDialog dialog(QApplication::activeWindow());
+    dialog.setCurrentFont(toQFont(f));
+    // A preset family that is not installed shows as the family drawn in its place; unless the
+    // user picks another family, the preset's name is the answer.
+    const QString shownFamily = dialog.currentFont().family();
+    if (!preset.effects) {
+        // The effects (strikeout, underline) are the one section made of check boxes.
+        for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+            if (!group->findChildren<QCheckBox*>().isEmpty()) {
+                group->hide();
+            }
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
+    const QFont chosen = dialog.selectedFont();
     FontChoice out;
-    out.name = chosen.family();
+    out.name = chosen.family() == shownFamily ? preset.name : chosen.family();
     out.size = static_cast<float>(chosen.pointSizeF());
     out.bold = chosen.bold();
     out.italic = chosen.italic();
     out.underline = chosen.underline();
+    out.effects = preset.effects;
     return out;
 }
 
 std::optional<int> QtDialogs::colorDialog(int initial) {
+    if (detail::ModalScope::refused()) {
+        return std::nullopt;
+    }
+    detail::ModalScope modal;
     const QColor chosen = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
     if (!chosen.isValid()) {
         return std::nullopt;
@@ -212,6 +244,10 @@ std::optional<int> QtDialogs::colorDialog(int initial) {
 }
 
 Menu* QtDialogs::popupMenu(Menu& menu, QPoint globalPixels) {
+    if (detail::ModalScope::refused()) {
+        return nullptr;
+    }
+    detail::ModalScope modal;
     QMenu popup;
     std::map<QAction*, Menu*> map;
     fillMenu(&popup, menu, map);

@@ -51,6 +51,8 @@ struct FontChoice {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // The dialog offers the effects (strikeout, underline) only when asked.
+    bool effects = false;
 };
 
 class Dialogs {

@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/forms/control_array.h"
+#include "platform/forms/design_pictures.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/timer.h"
@@ -90,24 +92,45 @@ bool& endedFlag() {
 
 namespace {
 
-// Qt looks at every sibling above a widget, and above each of its containers, in two places:
-// before moving an opaque widget by copying its pixels, and whenever it works out which part of a
-// widget to paint again after a raise, a move or a show, to leave out what opaque siblings cover.
-// Our windows hold thousands of sibling controls (a lesson's sentence controls, its progress
-// cells), so each such step walked them all: moving a filled label, or raising one of the 11,000
-// controls a first opening of a long lesson brings to the front. Painting a little more is far
-// cheaper. Qt reads each switch once, at its first use, so the first window sets them before
-// anything can move. A value the user set stays.
+// Qt looks at every sibling above a widget, and above each of its containers, before moving an
+// opaque widget by copying its pixels. Our windows hold thousands of sibling controls (a lesson's
+// sentence controls, its progress cells), so each move walked them all: moving a filled label
+// repaints instead, which is far cheaper. Qt reads the switch once, at its first use, so the first
+// window sets it before anything can move. A value the user set stays.
+//
+// Qt's leaving out of what opaque siblings cover (QT_NO_SUBTRACTOPAQUESIBLINGS) stays on: without
+// it, a filled control that changes is painted alone, over the controls that lie on top of it (a
+// label whose caption changed wiped out the word labels over it until the window was exposed).
 void avoidWalksOverSiblings() {
     static const bool once = [] {
-        for (const char* name : {"QT_NO_FAST_MOVE", "QT_NO_SUBTRACTOPAQUESIBLINGS"}) {
-            if (!qEnvironmentVariableIsSet(name)) {
-                qputenv(name, "1");
-            }
+        if (!qEnvironmentVariableIsSet("QT_NO_FAST_MOVE")) {
+            qputenv("QT_NO_FAST_MOVE", "1");
         }
         return true;
     }();
     static_cast<void>(once);
+}
+
+// Sizes a window to its twips. A fixed border (fixed single, fixed dialog, fixed tool window)
+// lets no one but the program size it: the window manager sees a minimum equal to the maximum
+// and offers no resize.
+// `limitsOnly` leaves a sizable window's size as it is (a change of style keeps a maximised
+// window maximised).
+bool fixedBorder(int borderStyle) {
+    return borderStyle == 1 || borderStyle == 3 || borderStyle == 4;
+}
+
+void applySize(QWidget* w, int borderStyle, float width, float height, bool limitsOnly = false) {
+    const QSize size(std::max(1, twipsToPixels(width)), std::max(1, twipsToPixels(height)));
+    if (fixedBorder(borderStyle)) {
+        w->setFixedSize(size);
+        return;
+    }
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!limitsOnly) {
+        w->resize(size);
+    }
 }
 
 }  // namespace
@@ -127,8 +150,9 @@ Form::~Form() {
             e.control->owner_ = nullptr;
         }
     }
-    tearDown(false);
+    // The hook watches the window's widget: it goes first.
     WheelHook::remove(*this);
+    tearDown(false);
     owner_ = nullptr;
 }
 
@@ -209,6 +233,8 @@ void Form::load() {
     designDone_ = true;
     loading_ = true;
     if (!designSaved_) {
+        // Before the design is saved, so that an unload puts these pictures back too.
+        applyDesignPictures(*this);
         saveDesign();
         designSaved_ = true;
     }
@@ -217,14 +243,18 @@ void Form::load() {
     for (Control* c : all) {
         createControlWidget(c);
     }
-    // Controls without a window of their own are drawn beneath the others.
+    // Controls without a window of their own are drawn beneath the others; each layer stacks in
+    // design order, also where a container was made early for a control declared before it.
     applyPendingZOrder();
     ++stackingRevision();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if ((*it)->isGraphical() && (*it)->widget_) {
-            (*it)->widget_->lower();
+    std::vector<QWidget*> made;
+    made.reserve(static_cast<size_t>(all.size()));
+    for (Control* c : all) {
+        if (c->widget_) {
+            made.push_back(c->widget_);
         }
     }
+    detail::stackInDesignOrder(made);
     loaded_ = true;
     for (Control* c : all) {
         if (auto* t = dynamic_cast<Timer*>(c)) {
@@ -575,12 +605,31 @@ void Form::dragWindow() {
     }
 }
 
-void Form::popupMenu(Menu& menu) {
-    touch();
-    Menu* chosen = Dialogs::current().popupMenu(menu, QCursor::pos());
-    if (chosen) {
+namespace {
+
+// True if `item` is still one of `menu`'s items (at any depth): a timer may unload an item array
+// while the menu is open, and the item chosen is then gone.
+bool stillHolds(const Menu& menu, const Menu* item) {
+    for (Menu* m : menu.items()) {
+        if (m == item || stillHolds(*m, item)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void chooseFrom(Menu& menu, QPoint at) {
+    Menu* chosen = Dialogs::current().popupMenu(menu, at);
+    if (chosen && stillHolds(menu, chosen)) {
         chosen->choose();
     }
+}
+
+}  // namespace
+
+void Form::popupMenu(Menu& menu) {
+    touch();
+    chooseFrom(menu, QCursor::pos());
 }
 
 void Form::popupMenu(Menu& menu, float x, float y) {
@@ -589,10 +638,7 @@ void Form::popupMenu(Menu& menu, float x, float y) {
     if (widget_) {
         at = widget_->mapToGlobal(at);
     }
-    Menu* chosen = Dialogs::current().popupMenu(menu, at);
-    if (chosen) {
-        chosen->choose();
-    }
+    chooseFrom(menu, at);
 }
 
 // ---- events ----
@@ -659,7 +705,7 @@ void Form::applyAll() {
     applyPointer();
     w->setEnabled(c_.enabled);
     w->move(twipsToPixels(c_.left), twipsToPixels(c_.top));
-    w->resize(std::max(1, twipsToPixels(c_.width)), std::max(1, twipsToPixels(c_.height)));
+    applySize(w, s_.borderStyle, c_.width, c_.height);
     w->applying = false;
     // A window loads hidden; show() makes it visible.
     c_.visible = false;
@@ -700,6 +746,7 @@ void Form::applyStyle() {
             w->show();
         }
     }
+    applySize(w, s_.borderStyle, c_.width, c_.height, true);
     // The colour key cuts the key colour out of the background picture.
     if (s_.colorKey >= 0 && !w->background.isNull()) {
         w->setMask(w->background.createMaskFromColor(toQColor(s_.colorKey), Qt::MaskInColor));
@@ -711,7 +758,7 @@ void Form::applyStyle() {
 void Form::geometryChanged() {
     if (auto* w = dynamic_cast<FormWindow*>(widget_)) {
         w->applying = true;
-        w->resize(std::max(1, twipsToPixels(c_.width)), std::max(1, twipsToPixels(c_.height)));
+        applySize(w, s_.borderStyle, c_.width, c_.height);
         w->applying = false;
     }
     raiseResize();
@@ -719,8 +766,11 @@ void Form::geometryChanged() {
 
 void Form::widgetResized() {
     // Sizes set from code already ran Resize; only a size the user (or window manager) gave does.
-    if (!widget_ || (twipsToPixels(c_.width) == widget_->width() &&
-                     twipsToPixels(c_.height) == widget_->height())) {
+    // A fixed border gives them none: its size hints, still holding the last size while a new
+    // one is being written, only pass through.
+    if (!widget_ || fixedBorder(s_.borderStyle) ||
+        (twipsToPixels(c_.width) == widget_->width() &&
+         twipsToPixels(c_.height) == widget_->height())) {
         return;
     }
     syncFromWidget();
@@ -737,6 +787,9 @@ void Form::syncFromWidget() {
     }
     if (twipsToPixels(c_.top) != g.y()) {
         c_.top = pixelsToTwips(g.y());
+    }
+    if (fixedBorder(s_.borderStyle)) {
+        return;  // only the program sizes it
     }
     if (twipsToPixels(c_.width) != g.width()) {
         c_.width = pixelsToTwips(g.width());
@@ -780,8 +833,53 @@ bool Forms::hasEnded() {
 }
 
 void Forms::reset() {
-    instances().clear();
+    auto& map = instances();
+    for (auto& [type, form] : map) {
+        WheelHook::remove(*form);
+    }
+    // Windows shown with an owner before their owner: the owner's widget would take theirs along.
+    std::vector<Form*> order;
+    std::vector<Form*> left;
+    for (auto& [type, form] : map) {
+        left.push_back(form.get());
+    }
+    while (!left.empty()) {
+        const auto owns = [&left](const Form* owner) {
+            return owner->widget() && std::any_of(left.begin(), left.end(), [owner](const Form* f) {
+                       return f != owner && f->widget() &&
+                              f->widget()->parentWidget() == owner->widget();
+                   });
+        };
+        const auto free = std::stable_partition(left.begin(), left.end(),
+                                                [&owns](const Form* f) { return !owns(f); });
+        if (free == left.begin()) {
+            break;  // cannot happen: ownership has no cycles
+        }
+        order.insert(order.end(), left.begin(), free);
+        left.erase(left.begin(), free);
+    }
+    order.insert(order.end(), left.begin(), left.end());
+    for (Form* f : order) {
+        f->destroyWithoutHandlers();
+    }
+    for (Form* f : order) {
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            if (it->second.get() == f) {
+                std::unique_ptr<Form> gone = std::move(it->second);
+                map.erase(it);
+                gone.reset();
+                break;
+            }
+        }
+    }
+    map.clear();
+    // Widgets whose deletion was deferred go now, while the application still exists.
+    detail::releaseHeldWidgets();
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     endedFlag() = false;
+    detail::resetModalLoops();
 }
 
 }  // namespace platform::forms

@@ -170,6 +170,21 @@ TEST_F(FormTest, SettingWidthRunsResizeAtOnce) {
     EXPECT_EQ(seen.size(), 3);
 }
 
+TEST_F(FormTest, AFixedBorderPinsTheSizeTheWindowManagerMayGive) {
+    auto& f = Forms::get<SampleForm>();
+    f.setBorderStyle(1);
+    f.show();
+    const QSize size = f.widget()->size();
+    EXPECT_EQ(f.widget()->minimumSize(), size);
+    EXPECT_EQ(f.widget()->maximumSize(), size);
+    f.setWidth(4500);
+    EXPECT_EQ(f.widget()->minimumWidth(), 300) << "the program still sizes it";
+    EXPECT_EQ(f.widget()->maximumWidth(), 300);
+    f.setBorderStyle(2);
+    EXPECT_EQ(f.widget()->minimumSize(), QSize(0, 0)) << "a sizable border frees it again";
+    EXPECT_EQ(f.widget()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
 TEST_F(FormTest, UnloadFromItsOwnHandlerIsDeferredSafely) {
     auto& f = Forms::get<SampleForm>();
     f.show();

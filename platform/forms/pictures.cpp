@@ -32,6 +32,21 @@ class PictureWidget : public Hooked<QFrame> {
     }
 };
 
+// A frame's box: with border style 0 it draws neither its border nor its caption, only its
+// background, so that nothing is drawn through the controls it holds (a flat group box still
+// draws a line along its top).
+class FrameWidget : public Hooked<QGroupBox> {
+  public:
+    using Hooked<QGroupBox>::Hooked;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!isFlat()) {
+            QGroupBox::paintEvent(e);
+        }
+    }
+};
+
 // A picture file that cannot be read counts as none.
 void dropUnreadable(QString& picture) {
     if (!picture.isEmpty() && QPixmap(picture).isNull()) {
@@ -56,7 +71,7 @@ void Frame::borderStyleChanged() {
 }
 
 QWidget* Frame::createWidget(QWidget* parent) {
-    return new Hooked<QGroupBox>(this, parent);
+    return new FrameWidget(this, parent);
 }
 
 void Frame::applyAll() {

@@ -5,9 +5,7 @@
 #include <emmintrin.h>
 #endif
 
-#include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextBlock>
@@ -31,22 +29,19 @@ namespace platform::forms {
 namespace {
 
 // Files are read by real path: RTF documents by their body text, anything else as GB18030.
+// A damaged file read here is kept aside before a save replaces it (see text_file.h).
 std::optional<QString> loadFileText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString text;
+    if (!files::readTextFileAtRealPath(path, &text)) {
         return std::nullopt;
     }
-    return files::textOfBytes(file.readAll());
+    return text;
 }
 
 // Saves atomically, as a minimal RTF document or as plain GB18030 text.
 bool saveFileText(const QString& path, const QString& text, bool asRtf) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QByteArray bytes = asRtf ? files::plainTextToRtf(text) : files::encodeGb18030(text);
-    return file.write(bytes) == bytes.size() && file.commit();
+    return files::writeBytesAtRealPath(
+        path, asRtf ? files::plainTextToRtf(text) : files::encodeGb18030(text));
 }
 
 RichTextCodec& codec() {
@@ -195,7 +190,7 @@ QString RichTextBox::storedPlain() const {
         return f.isCharFormat() && isPhoneticFormat(f.toCharFormat());
     });
     if (!anyPhonetic && doc_->rootFrame()->childFrames().isEmpty()) {
-        QString out = doc_->toRawText();
+        QString out = detail::withoutSoftBreaks(doc_.get(), doc_->toRawText());
         for (QChar& ch : out) {
             if (ch == QChar::ParagraphSeparator) {
                 ch = QLatin1Char('\n');
@@ -233,6 +228,7 @@ QString RichTextBox::storedPlain() const {
             out.append(piece);
         }
     }
+    out = detail::withoutSoftBreaks(doc_.get(), std::move(out));
     out.replace(QChar::Nbsp, QLatin1Char(' '));
     plainCache_ = out;
     plainCacheValid_ = true;
@@ -299,12 +295,14 @@ void RichTextBox::materialize() const {
     }
     const bool wasSetting = settingText_;
     settingText_ = true;
-    doc_->setPlainText(heldText_);
+    std::vector<int> soft;
+    doc_->setPlainText(detail::withSoftBreaks(heldText_, &soft));
+    detail::markSoftBlocks(doc_.get(), soft);
     settingText_ = wasSetting;
     held_ = false;
     heldText_ = QString();
     if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
-        const QString plain = doc_->toPlainText();
+        const QString plain = detail::documentPlain(doc_.get());
         QTextCursor c(doc_.get());
         c.setPosition(detail::textPosToDocument(plain, selStart_));
         c.setPosition(detail::textPosToDocument(plain, selStart_ + selLength_),
@@ -360,7 +358,7 @@ void RichTextBox::select(int start, int length) {
         selLength_ = std::clamp(length, 0, total - selStart_);
         return;
     }
-    const QString plain = doc_->toPlainText();
+    const QString plain = detail::documentPlain(doc_.get());
     const int total = detail::documentPosToText(plain, static_cast<int>(plain.size()));
     selStart_ = std::clamp(start, 0, total);
     selLength_ = std::clamp(length, 0, total - selStart_);
@@ -379,7 +377,8 @@ int RichTextBox::selStart() const {
         return selStart_;
     }
     if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
-        return detail::documentPosToText(doc_->toPlainText(), w->textCursor().selectionStart());
+        return detail::documentPosToText(detail::documentPlain(doc_.get()),
+                                         w->textCursor().selectionStart());
     }
     return selStart_;
 }
@@ -390,7 +389,7 @@ int RichTextBox::selLength() const {
         return selLength_;
     }
     if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
-        const QString plain = doc_->toPlainText();
+        const QString plain = detail::documentPlain(doc_.get());
         const QTextCursor c = w->textCursor();
         return detail::documentPosToText(plain, c.selectionEnd()) -
                detail::documentPosToText(plain, c.selectionStart());
@@ -432,7 +431,7 @@ void RichTextBox::setSelText(const QString& text) {
         select(start + static_cast<int>(text.size()), 0);
         return;
     }
-    const QString plain = doc_->toPlainText();
+    const QString plain = detail::documentPlain(doc_.get());
     QTextCursor c(doc_.get());
     c.setPosition(detail::textPosToDocument(plain, start));
     c.setPosition(detail::textPosToDocument(plain, start + selLength()), QTextCursor::KeepAnchor);
@@ -445,7 +444,7 @@ QTextCharFormat RichTextBox::formatAtSelection() const {
     if (held_) {
         return QTextCharFormat();  // held text has no formatting
     }
-    const QString plain = doc_->toPlainText();
+    const QString plain = detail::documentPlain(doc_.get());
     QTextCursor c(doc_.get());
     const int start = detail::textPosToDocument(plain, selStart());
     // The format of the selection's first character (a cursor reports the one before it).
@@ -461,7 +460,7 @@ void RichTextBox::mergeFormat(const std::function<void(QTextCharFormat&)>& chang
         return;
     }
     materialize();
-    const QString plain = doc_->toPlainText();
+    const QString plain = detail::documentPlain(doc_.get());
     QTextCursor c(doc_.get());
     const int start = selStart();
     const int length = selLength();
@@ -524,7 +523,7 @@ void RichTextBox::setSelFontName(const QString& name) {
     installFontSubstitutions();
     mergeFormat([name](QTextCharFormat& f) { f.setFontFamilies({name}); });
     if (!inert_) {
-        const QString plain = doc_->toPlainText();
+        const QString plain = detail::documentPlain(doc_.get());
         const int start = selStart();
         const int length = selLength();
         showPhonetics(detail::textPosToDocument(plain, start),
@@ -553,7 +552,7 @@ bool RichTextBox::selBullet() const {
     if (held_) {
         return false;
     }
-    const QString plain = doc_->toPlainText();
+    const QString plain = detail::documentPlain(doc_.get());
     QTextCursor c(doc_.get());
     c.setPosition(detail::textPosToDocument(plain, selStart()));
     return c.currentList() != nullptr;
@@ -564,7 +563,7 @@ void RichTextBox::setSelBullet(bool on) {
         return;
     }
     materialize();
-    const QString plain = doc_->toPlainText();
+    const QString plain = detail::documentPlain(doc_.get());
     QTextCursor c(doc_.get());
     c.setPosition(detail::textPosToDocument(plain, selStart()));
     c.setPosition(detail::textPosToDocument(plain, selStart() + selLength()),
@@ -637,7 +636,7 @@ int RichTextBox::charIndexAt(float x, float y) const {
     if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
         materialize();
         const int pos = w->cursorForPosition(QPoint(twipsToPixels(x), twipsToPixels(y))).position();
-        return detail::documentPosToText(doc_->toPlainText(), pos);
+        return detail::documentPosToText(detail::documentPlain(doc_.get()), pos);
     }
     return 0;
 }

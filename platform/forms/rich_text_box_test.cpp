@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 #include "platform/forms/test_printers_p.h"
 
 #include <QTemporaryDir>
@@ -61,6 +64,39 @@ TEST_F(HeldTextTest, AHiddenBoxKeepsItsTextAsAStringAndAShownOneInItsDocument) {
     holder.setText(QStringLiteral("词$"));
     EXPECT_TRUE(holder.holdsPlainText());
     EXPECT_EQ(holder.text(), QStringLiteral("词$"));
+}
+
+// A paragraph far longer than a screen is shown as blocks of bounded length, so that only what is
+// in view is laid out; the program sees the text, positions and edits as if it were one block.
+TEST_F(HeldTextTest, ALongParagraphShowsInBlocksAndReadsBackWhole) {
+    auto& f = form();
+    QString words;
+    while (words.size() < 4500) {
+        words += QStringLiteral("word 词 ");
+    }
+    const QString text =
+        QString(5000, u'x') + QStringLiteral("\r\n") + words + QStringLiteral("\r\n短");
+    f.Shown1.setText(text);
+    EXPECT_EQ(f.Shown1.text(), text);
+    const QTextDocument* doc = qobject_cast<QTextEdit*>(f.Shown1.widget())->document();
+    EXPECT_GE(doc->blockCount(), 7) << "3 + 2 + 1 blocks at most 2000 characters long";
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        EXPECT_LE(b.length(), 2001);
+    }
+    // Positions count the text's characters only.
+    for (int start : {0, 1995, 2000, 4999, 5000, 5003, 7100, static_cast<int>(text.size()) - 3}) {
+        f.Shown1.setSelStart(start);
+        f.Shown1.setSelLength(9);
+        EXPECT_EQ(f.Shown1.selStart(), start);
+        EXPECT_EQ(f.Shown1.selText(), text.mid(start, 9)) << start;
+    }
+    f.Shown1.setSelStart(4001);
+    f.Shown1.setSelLength(2);
+    f.Shown1.setSelText(QStringLiteral("新\r\n"));
+    QString edited = text;
+    edited.replace(4001, 2, QStringLiteral("新\r\n"));
+    EXPECT_EQ(f.Shown1.text(), edited);
+    EXPECT_EQ(f.Shown1.selStart(), 4004);
 }
 
 // A long held text turns the document's own marks into breaks wherever they stand, as the

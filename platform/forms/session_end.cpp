@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "platform/forms/form.h"
+#include "platform/forms/widgets_p.h"
 
 namespace platform::forms {
 
@@ -44,6 +45,12 @@ bool& running() {
     return flag;
 }
 
+// True while the session's end waits for the modal loops it closed to return.
+bool& waitingForModals() {
+    static bool flag = false;
+    return flag;
+}
+
 void endFromHooks() {
     if (auto f = hooks().mainWindow) {
         endSession(f());
@@ -57,7 +64,18 @@ bool isSessionEnding() {
 }
 
 void endSession(Form* mainWindow) {
-    if (Forms::hasEnded() || running()) {
+    if (Forms::hasEnded() || running() || waitingForModals()) {
+        return;
+    }
+    if (detail::isModalLoopRunning()) {
+        // A message box, dialog or pop-up menu waits for the user, and the code that opened it
+        // still runs beneath it: those close first, and the windows unload once that code has
+        // gone on, so that nothing returns into a window already torn down.
+        waitingForModals() = true;
+        detail::endModalLoops([mainWindow] {
+            waitingForModals() = false;
+            endSession(mainWindow);
+        });
         return;
     }
     running() = true;
@@ -120,6 +138,7 @@ void uninstallSessionEnd() {
         }
     }
     h.mainWindow = nullptr;
+    waitingForModals() = false;
 }
 
 }  // namespace platform::forms

@@ -19,7 +19,9 @@ class Form;
 
 // Unloads every window on show with the mode vbAppWindows, then `mainWindow` (may be null), then
 // ends the program (Forms::end()) unless a handler already did. Does nothing when the program has
-// already ended, or while a session end is running.
+// already ended, or while a session end is running. While a message box, dialog or pop-up menu
+// waits for the user, it closes them first (as Escape would) and unloads the windows from the
+// event loop once they have returned.
 void endSession(Form* mainWindow);
 
 // True while endSession() runs: unload handlers can tell the session's end from a close (and, say,
@@ -31,6 +33,12 @@ bool isSessionEnding();
 // user-interface thread between events). `mainWindow` is asked at that time, so it may return
 // null while the main window does not exist yet. Call once, after the application object exists.
 void installSessionEnd(std::function<Form*()> mainWindow);
+
+// Destroys every window without running handlers (Forms::reset), while the application object
+// still exists: wheel hooks first, windows shown with an owner before their owner, then the window
+// objects (their timers, players and controls), then the widgets whose deletion was deferred.
+// Each program's main calls it after the event loop has returned, before the application goes.
+void destroyWindows();
 
 // Removes the hooks and restores SIGTERM's default action (tests).
 void uninstallSessionEnd();

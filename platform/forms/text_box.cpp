@@ -40,7 +40,9 @@ void TextBox::applyText() {
         line->setText(s_.text);
         line->setCursorPosition(0);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
-        edit->setPlainText(detail::toDocumentText(s_.text));
+        std::vector<int> soft;
+        edit->setPlainText(detail::withSoftBreaks(detail::toDocumentText(s_.text), &soft));
+        detail::markSoftBlocks(edit->document(), soft);
     }
     settingText_ = false;
 }
@@ -53,7 +55,7 @@ void TextBox::syncFromWidget() {
     if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
         now = line->text();
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
-        now = detail::fromDocumentText(edit->toPlainText());
+        now = detail::fromDocumentText(detail::documentPlain(edit->document()));
     } else {
         return;
     }
@@ -69,7 +71,8 @@ int TextBox::selStart() const {
         return line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
-        return detail::documentPosToText(edit->toPlainText(), edit->textCursor().selectionStart());
+        return detail::documentPosToText(detail::documentPlain(edit->document()),
+                                         edit->textCursor().selectionStart());
     }
     return s_.selStart;
 }
@@ -80,7 +83,7 @@ int TextBox::selLength() const {
         return static_cast<int>(line->selectedText().size());
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
-        const QString plain = edit->toPlainText();
+        const QString plain = detail::documentPlain(edit->document());
         const QTextCursor c = edit->textCursor();
         return detail::documentPosToText(plain, c.selectionEnd()) -
                detail::documentPosToText(plain, c.selectionStart());
@@ -103,7 +106,8 @@ void TextBox::setSelStart(int start) {
         line->setCursorPosition(s_.selStart);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
         QTextCursor c = edit->textCursor();
-        c.setPosition(detail::textPosToDocument(edit->toPlainText(), s_.selStart));
+        c.setPosition(
+            detail::textPosToDocument(detail::documentPlain(edit->document()), s_.selStart));
         edit->setTextCursor(c);
     }
 }
@@ -117,7 +121,7 @@ void TextBox::setSelLength(int length) {
     if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
         line->setSelection(s_.selStart, s_.selLength);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
-        const QString plain = edit->toPlainText();
+        const QString plain = detail::documentPlain(edit->document());
         QTextCursor c = edit->textCursor();
         c.setPosition(detail::textPosToDocument(plain, s_.selStart));
         c.setPosition(detail::textPosToDocument(plain, s_.selStart + s_.selLength),
@@ -260,7 +264,7 @@ int TextBox::charIndexAt(float x, float y) const {
         return line->cursorPositionAt(at);
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
-        return detail::documentPosToText(edit->toPlainText(),
+        return detail::documentPosToText(detail::documentPlain(edit->document()),
                                          edit->cursorForPosition(at).position());
     }
     return 0;

@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextBlock>
 
 #include "platform/forms/controls_test_form_p.h"
 #include "platform/testing/user_actions.h"
@@ -46,6 +48,43 @@ TEST_F(ControlsTest, AutoRepeatSendsNoKeyUpWhileHeldAndAltReachesKeyDown) {
     QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
     QCoreApplication::sendEvent(w, &alt);
     EXPECT_EQ(f.log.value(0), QStringLiteral("Text1_KeyDown 18 4"));
+}
+
+// A multi-line box shows a paragraph far longer than a screen as blocks of bounded length; the
+// program sees one paragraph, and typing in it changes the text where it is typed.
+class LongLineForm : public Form {
+  public:
+    LongLineForm() : Form(QStringLiteral("LongLineForm")) {
+        move(0, 0, 4000, 3000);
+        Text1.setMultiLine(true);
+        Text1.move(0, 0, 4000, 3000);
+    }
+    TextBox Text1{this, QStringLiteral("Text1")};
+};
+
+TEST(TextBoxLongLines, ALongParagraphShowsInBlocksAndReadsBackWhole) {
+    LongLineForm& form = Forms::get<LongLineForm>();
+    TextBox& box = form.Text1;
+    form.show();
+    const QString text = QString(4500, u'y') + QStringLiteral("\r\nend");
+    box.setText(text);
+    EXPECT_EQ(box.text(), text);
+    auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->document()->blockCount(), 4);
+    box.setSelStart(4400);
+    box.setSelLength(5);
+    EXPECT_EQ(box.selStart(), 4400);
+    EXPECT_EQ(box.selLength(), 5);
+    QTextCursor c = edit->textCursor();
+    c.setPosition(edit->document()->findBlockByNumber(1).position() + 1);
+    edit->setTextCursor(c);
+    edit->insertPlainText(QStringLiteral("Z"));
+    QString typed = text;
+    typed.insert(2001, u'Z');
+    EXPECT_EQ(box.text(), typed);
+    EXPECT_EQ(box.selStart(), 2002);
+    Forms::reset();
 }
 
 TEST_F(ControlsTest, HiddenCaretAndNoContextMenu) {

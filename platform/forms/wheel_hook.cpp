@@ -45,10 +45,11 @@ class WheelFilter : public QObject {
     }
 };
 
-// Owned by the application object, so it goes when the application goes.
+// Owned by the application object, so it goes when the application goes. The guard itself is
+// never destroyed: a window removing its hook late still finds it (empty).
 QPointer<WheelFilter>& filter() {
-    static QPointer<WheelFilter> instance;
-    return instance;
+    static auto* instance = new QPointer<WheelFilter>;
+    return *instance;
 }
 
 }  // namespace

@@ -6,22 +6,62 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QWidget>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/forms/control.h"
 #include "platform/forms/keys.h"
 
 namespace platform::forms::detail {
 
-// Depth of event dispatch from widgets: while > 0, widgets being destroyed are deleted later.
+// Depth of event dispatch from widgets and of the platform's modal loops (message boxes, dialogs,
+// pop-up menus): while > 0, widgets being destroyed are held, and deleted once it is back at 0.
 int& dispatchDepth();
+
+// Deletes `widget` (already cut from its control) once no handler of a control and no modal loop
+// of the platform runs: a handler may unload its own control or window, or a timer may do it while
+// a pop-up menu opened from a press handler is still open, and the widget must outlive the event
+// that is being delivered to it. Deletion goes through the event loop even when nothing runs.
+void deleteWhenIdle(QWidget* widget);
+// Hands the held widgets to the event loop for deletion (the dispatch depth came back to 0).
+void releaseHeldWidgets();
 
 struct DispatchGuard {
     DispatchGuard() { ++dispatchDepth(); }
-    ~DispatchGuard() { --dispatchDepth(); }
+    ~DispatchGuard() {
+        if (--dispatchDepth() == 0) {
+            releaseHeldWidgets();
+        }
+    }
     DispatchGuard(const DispatchGuard&) = delete;
     DispatchGuard& operator=(const DispatchGuard&) = delete;
 };
+
+// While a modal dialog or pop-up menu of the platform waits for the user (QtDialogs): deletions
+// wait, and a session's end closes it before the saves run.
+class ModalScope {
+  public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+    // True once the session's end closed the modal loops: a new one answers at once, as a
+    // cancel would, instead of waiting for a user who is gone.
+    static bool refused();
+
+  private:
+    DispatchGuard guard_;
+};
+
+// Forgets a session's end in the modal loops (Forms::reset, for tests).
+void resetModalLoops();
+// True while a modal dialog or pop-up menu of the Qt dialogs waits for the user.
+bool isModalLoopRunning();
+// Closes every modal dialog and pop-up menu that waits for the user, as Escape would, and makes
+// later ones answer at once as a cancel would (the session is ending); `then` runs from the event
+// loop once the last of them has returned, or at once when none runs.
+void endModalLoops(std::function<void()> then);
 
 int buttonFromQt(Qt::MouseButton button);
 int buttonsFromQt(Qt::MouseButtons buttons);
@@ -56,6 +96,9 @@ class WidgetLink {
     bool swallowKeys = false;
     // True while Qt handles a mouse release (a button's clicked signal then came from the mouse).
     bool inMouseRelease = false;
+    // The control is drawn without a window of its own (a label, image, shape or line): the
+    // widget lies beneath the windowed controls of its container.
+    bool graphical = false;
 
   private:
     Control* control_;
@@ -63,6 +106,21 @@ class WidgetLink {
 
 // The link of a widget made by a control (nullptr for other widgets).
 WidgetLink* linkOf(QObject* widget);
+
+// Stacking (stacking.cpp). Graphical controls lie beneath the windowed controls of their
+// container; within each layer, later made or later raised is on top.
+// True for the widget of a graphical control.
+bool isGraphicalWidget(const QObject* object);
+// A control's widget was made in or moved to its parent, last of the children: a graphical one is
+// put beneath the windowed siblings when the gathered z-order applies.
+void noteNewChild(QWidget* widget);
+// Applies the gathered raises without putting new graphical widgets beneath the windowed ones yet
+// (that keeps the order within each layer, so it can wait): a loop making thousands of labels
+// then costs no walk over the siblings at each one.
+void applyPendingRaises();
+// Stacks freshly made widgets (children of any parents), given in design order: in each parent
+// the graphical ones first in design order, then the windowed ones in design order.
+void stackInDesignOrder(const std::vector<QWidget*>& widgets);
 
 // Adds event forwarding to a Qt widget class.
 template <class Base>

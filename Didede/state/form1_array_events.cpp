@@ -1,0 +1,68 @@
+// The events of the main window's control arrays, each wired once to the window's event procedure
+// of its array (Label1_Click(Index), Image9_MouseMove(Index, ...)), which tells the members apart
+// by their index. A new member's event joins its array's procedure; the platform refuses a second
+// handler for the same event of an array in checked builds.
+#include "Didede/state/form1.h"
+
+namespace Didede {
+
+void Form1::ConnectArrayEvents() {
+    // The mode tabs; a tab's caption in Label1 passes its click on.
+    TabImage.onClick([this](int Index) { TabImage_Click(Index); });
+    Label1.onClick([this](int Index) { Label1_Click(Index); });
+
+    // The panels' button rows: the look-alike of the back button in each answers with the
+    // first-sentence notice; the clicks of the other members belong to their panels' subsystems,
+    // which join them here.
+    WriteCommand.onClick([this](int Index) {
+        if (Index == 9) {
+            LookAlikeBack_Click();
+        }
+    });
+    WriteModeCommand.onClick([this](int Index) {
+        if (Index == 2) {
+            LookAlikeBack_Click();
+        }
+    });
+    ClickWordModeCommand.onClick([this](int Index) {
+        if (Index == 1) {
+            LookAlikeBack_Click();
+        }
+    });
+    OrderModeCommand.onClick([this](int Index) {
+        if (Index == 5) {
+            LookAlikeBack_Click();
+        }
+    });
+    BackModeCommand.onClick([this](int Index) {
+        if (Index == 6) {
+            LookAlikeBack_Click();
+        }
+    });
+
+    // The regions of the page.
+    PictureClickLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        PictureClickLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    PictureClickLabel.onDblClick([this](int Index) { PictureClickLabel_DblClick(Index); });
+
+    // The frame: its corner pieces, its border lines in Label1 and the caption strip.
+    Image9.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        Image9_MouseMove(Index, Button, Shift, X, Y);
+    });
+    Image9.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        Image9_MouseUp(Index, Button, Shift, X, Y);
+    });
+    Label1.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        Label1_MouseMove(Index, Button, Shift, X, Y);
+    });
+    Label1.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        Label1_MouseUp(Index, Button, Shift, X, Y);
+    });
+    FaceImage.onDblClick([this](int Index) { FaceImage_DblClick(Index); });
+
+    // The word timer array: the delayed actions of many modes.
+    Timer25.onTimer([this](int Index) { Timer25_Timer(Index); });
+}
+
+}  // namespace Didede

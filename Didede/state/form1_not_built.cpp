@@ -1,0 +1,413 @@
+// The procedures of the main window (and of its menu holder) whose subsystems are not built yet,
+// by subsystem. Each does nothing visible: a one-shot timer's tick switches its timer off, and
+// every one notes its name in the window's notBuiltLog when a test has set one, so the tests see
+// what built code asked for and in which order. The work that builds a procedure moves its
+// definition into its subsystem's folder; its callers already call it by its own name.
+#include <QString>
+#include <optional>
+
+#include "Didede/menus/form2.h"
+#include "Didede/state/form1.h"
+
+namespace Didede {
+
+void Form1::noteNotBuilt(const char* name) {
+    if (notBuiltLog) {
+        notBuiltLog->append(QString::fromLatin1(name));
+    }
+}
+
+void Form2::noteNotBuilt(const char* name) {
+    if (notBuiltLog) {
+        notBuiltLog->append(QString::fromLatin1(name));
+    }
+}
+
+// --- 10 Course catalogue, book lists, notebook and notes ---
+
+void Form1::NotebookSoundSource() {
+    noteNotBuilt("NotebookSoundSource");
+}
+
+void Form1::SetAllKeySen() {
+    noteNotBuilt("SetAllKeySen");
+}
+
+void Form1::SetNote() {
+    noteNotBuilt("SetNote");
+}
+
+void Form1::SetNoteTreeView() {
+    noteNotBuilt("SetNoteTreeView");
+}
+
+void Form1::ToDel() {
+    noteNotBuilt("ToDel");
+}
+
+// --- 11 Study modes, sentence player, timers and hotkeys ---
+
+void Form1::Timer12_Timer() {
+    Timer12.setEnabled(false);
+    noteNotBuilt("Timer12_Timer");
+}
+
+void Form1::Timer20_Timer() {
+    Timer20.setEnabled(false);
+    noteNotBuilt("Timer20_Timer");
+}
+
+void Form1::Timer19_Timer() {
+    Timer19.setEnabled(false);
+    noteNotBuilt("Timer19_Timer");
+}
+
+// --- 12 Lesson text views and sentence order ---
+
+void Form1::LessonShowOrder() {
+    noteNotBuilt("LessonShowOrder");
+}
+
+void Form1::ListOrder() {
+    noteNotBuilt("ListOrder");
+}
+
+void Form1::LoadLen() {
+    noteNotBuilt("LoadLen");
+}
+
+void Form1::SetUseNum() {
+    noteNotBuilt("SetUseNum");
+}
+
+void Form1::SetWriteSenWords() {
+    noteNotBuilt("SetWriteSenWords");
+}
+
+void Form1::ShowKeySen() {
+    noteNotBuilt("ShowKeySen");
+}
+
+std::optional<int> Form1::LastSentenceOfOrder() {
+    return std::nullopt;
+}
+
+// --- 13 Page click-to-read and current-sentence display ---
+
+void Form1::c20() {
+    noteNotBuilt("c20");
+}
+
+void Form1::SetChineseLabel() {
+    noteNotBuilt("SetChineseLabel");
+}
+
+// --- 14 Window layout and input ---
+
+void Form1::C18() {
+    noteNotBuilt("C18");
+}
+
+void Form1::WinFont() {
+    noteNotBuilt("WinFont");
+}
+
+void Form1::WheelChange1() {
+    noteNotBuilt("WheelChange1");
+}
+
+// --- 15 Current word and the word timer array ---
+
+void Form1::GetWord() {
+    noteNotBuilt("GetWord");
+}
+
+void Form1::GetWordToken() {
+    noteNotBuilt("GetWordToken");
+}
+
+void Form1::SetAllKeyWord() {
+    noteNotBuilt("SetAllKeyWord");
+}
+
+void Form1::SetWordButtons() {
+    noteNotBuilt("SetWordButtons");
+}
+
+void Form1::Timer25SlotNotBuilt(int index) {
+    if (index == 21) {
+        // The listening clock ticks every second for as long as a sentence plays.
+        noteNotBuilt("ListeningTick");
+        return;
+    }
+    Timer25(index).setEnabled(false);
+    switch (index) {
+        case 5:
+            noteNotBuilt("VideoWindowTimer");
+            break;
+        case 23:
+            noteNotBuilt("FullScreenCheckTimer");
+            break;
+        case 9:
+        case 11:
+        case 12:
+        case 26:
+        case 29:
+        case 48:
+        case 52:
+            if (notBuiltLog) {
+                notBuiltLog->append(QStringLiteral("Timer25(%1)").arg(index));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// --- 16 New words, word levels and word study records ---
+
+void Form1::FindCurrentWord() {
+    noteNotBuilt("FindCurrentWord");
+}
+
+void Form1::IntoRecord() {
+    noteNotBuilt("IntoRecord");
+}
+
+void Form1::IntoWordMode() {
+    noteNotBuilt("IntoWordMode");
+}
+
+void Form1::ListMode() {
+    noteNotBuilt("ListMode");
+}
+
+void Form1::LoadWordList() {
+    noteNotBuilt("LoadWordList");
+}
+
+void Form1::NextNewWord() {
+    noteNotBuilt("NextNewWord");
+}
+
+void Form1::ReadWord() {
+    noteNotBuilt("ReadWord");
+}
+
+void Form1::SetCnTop() {
+    noteNotBuilt("SetCnTop");
+}
+
+void Form1::SetWordLevel() {
+    noteNotBuilt("SetWordLevel");
+}
+
+void Form1::WordStudyAdd() {
+    noteNotBuilt("WordStudyAdd");
+}
+
+// --- 17 Dictionary and word card ---
+
+void Form1::HideWordCard() {
+    noteNotBuilt("HideWordCard");
+}
+
+void Form1::ShowWordPicture() {
+    noteNotBuilt("ShowWordPicture");
+}
+
+void Form1::stb() {
+    noteNotBuilt("stb");
+}
+
+void Form1::WordCardOnTop() {
+    noteNotBuilt("WordCardOnTop");
+}
+
+void Form1::WordPictureSet() {
+    noteNotBuilt("WordPictureSet");
+}
+
+// --- 18 Typing exercises ---
+
+void Form1::KeyReturn() {
+    noteNotBuilt("KeyReturn");
+}
+
+void Form1::SetCue() {
+    noteNotBuilt("SetCue");
+}
+
+void Form1::SetCueStart() {
+    noteNotBuilt("SetCueStart");
+}
+
+void Form1::SetFristCue() {
+    noteNotBuilt("SetFristCue");
+}
+
+void Form1::SetOrderWidth() {
+    noteNotBuilt("SetOrderWidth");
+}
+
+void Form1::SetWritePicture() {
+    noteNotBuilt("SetWritePicture");
+}
+
+void Form1::SetWriteSenEnglishLabel() {
+    noteNotBuilt("SetWriteSenEnglishLabel");
+}
+
+void Form1::tzm() {
+    noteNotBuilt("tzm");
+}
+
+void Form1::WriteCueOrder() {
+    noteNotBuilt("WriteCueOrder");
+}
+
+void Form1::WriteSenEnd() {
+    noteNotBuilt("WriteSenEnd");
+}
+
+// --- 19 Reverse dictation, ordering and choice tests ---
+
+void Form1::BackCaption() {
+    noteNotBuilt("BackCaption");
+}
+
+void Form1::ChineseSelect() {
+    noteNotBuilt("ChineseSelect");
+}
+
+void Form1::ClickModeRest() {
+    noteNotBuilt("ClickModeRest");
+}
+
+void Form1::ClickText() {
+    noteNotBuilt("ClickText");
+}
+
+void Form1::FindNextBack() {
+    noteNotBuilt("FindNextBack");
+}
+
+void Form1::OrderRes() {
+    noteNotBuilt("OrderRes");
+}
+
+void Form1::PointChinese() {
+    noteNotBuilt("PointChinese");
+}
+
+void Form1::PointEnglish() {
+    noteNotBuilt("PointEnglish");
+}
+
+void Form1::PointEnglishChinese() {
+    noteNotBuilt("PointEnglishChinese");
+}
+
+void Form1::SentenceOrderDone() {
+    noteNotBuilt("SentenceOrderDone");
+}
+
+void Form1::SetBackLevel() {
+    noteNotBuilt("SetBackLevel");
+}
+
+void Form1::SetBackXY() {
+    noteNotBuilt("SetBackXY");
+}
+
+void Form1::ShowClickSet() {
+    noteNotBuilt("ShowClickSet");
+}
+
+// --- 20 Exam mode, scores and study statistics ---
+
+void Form1::ClearStudyCounterMemory() {
+    noteNotBuilt("ClearStudyCounterMemory");
+}
+
+void Form1::SenStudyAdd() {
+    noteNotBuilt("SenStudyAdd");
+}
+
+// --- 22 Fonts and appearance ---
+
+void Form1::SenWordWrap() {
+    noteNotBuilt("SenWordWrap");
+}
+
+void Form1::SetModeCommand() {
+    noteNotBuilt("SetModeCommand");
+}
+
+void Form2::dml() {
+    noteNotBuilt("dml");
+}
+
+void Form2::AllScr() {
+    noteNotBuilt("AllScr");
+}
+
+// --- 23 Video lessons, editions, mini mode, downloads and small windows ---
+
+void Form1::CloseVideo() {
+    noteNotBuilt("CloseVideo");
+}
+
+void Form1::DownLoadBook() {
+    noteNotBuilt("DownLoadBook");
+}
+
+void Form1::DownloadLessonSound() {
+    noteNotBuilt("DownloadLessonSound");
+}
+
+void Form1::sck() {
+    noteNotBuilt("sck");
+}
+
+void Form1::SetMiniMode() {
+    noteNotBuilt("SetMiniMode");
+}
+
+void Form1::SetMovieSize() {
+    noteNotBuilt("SetMovieSize");
+}
+
+void Form1::SetNoteVideo() {
+    noteNotBuilt("SetNoteVideo");
+}
+
+void Form1::SetVideoWindow() {
+    noteNotBuilt("SetVideoWindow");
+}
+
+void Form1::tly() {
+    noteNotBuilt("tly");
+}
+
+void Form1::VideoCourseLayout() {
+    noteNotBuilt("VideoCourseLayout");
+}
+
+void Form1::VideoReadCommandClick() {
+    noteNotBuilt("VideoReadCommandClick");
+}
+
+void Form1::VideoSizeZoom() {
+    noteNotBuilt("VideoSizeZoom");
+}
+
+void Form1::xdp() {
+    noteNotBuilt("xdp");
+}
+void Form1::Timer8_Timer() {
+    Timer8.setEnabled(false);
+    noteNotBuilt("Timer8_Timer");
+}
+
+}  // namespace Didede

@@ -1,0 +1,18 @@
+// Differential fuzz target: the direct RTF reader (plain text decoded as it is read) against the
+// general reader and against the text of the formatted runs (rtfToRuns), damage reports included.
+#include "fuzz/round_trip.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    bool directDamaged = false;
+    bool generalDamaged = false;
+    bool runsDamaged = false;
+    const QString direct = platform::files::rtfToPlainText(bytes, &directDamaged);
+    const QString general = platform::files::rtfToPlainTextGeneral(bytes, &generalDamaged);
+    fuzz::check(direct == general, "direct reader against the general one");
+    fuzz::check(directDamaged == generalDamaged, "damage reports");
+    const QList<platform::files::RichRun> runs = platform::files::rtfToRuns(bytes, &runsDamaged);
+    fuzz::check(runsDamaged == generalDamaged, "damage report of the run reader");
+    fuzz::check(platform::files::runsText(runs) == general, "run reader's text");
+    return 0;
+}

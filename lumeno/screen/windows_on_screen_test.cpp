@@ -1,0 +1,400 @@
+// Every lumeno window and every panel a window shows on demand, as a learner sees it on a sample
+// lesson: each control the design makes visible there is shown whole (nothing over it, nothing
+// cut, its caption uncut) and a click at its centre reaches it; and every way of closing a study
+// window brings the main window back. One program runs per test; its cases open and close the
+// windows in turn.
+#include <QWidget>
+#include <functional>
+
+#include "lumeno/dictation/form13.h"
+#include "lumeno/fillin/form8.h"
+#include "lumeno/fulltext/form2.h"
+#include "lumeno/minibar/form3.h"
+#include "lumeno/minibar/form9.h"
+#include "lumeno/newwords/form12.h"
+#include "lumeno/notes/form20.h"
+#include "lumeno/phonetic/form19.h"
+#include "lumeno/screen/screen_fixture.h"
+#include "lumeno/sentence/form1.h"
+#include "lumeno/shell/form10.h"
+#include "lumeno/shell/form11.h"
+#include "lumeno/shell/form18.h"
+#include "lumeno/shell/form4.h"
+#include "lumeno/shell/form6.h"
+#include "lumeno/shell/form7.h"
+#include "lumeno/translation/form15.h"
+#include "platform/testing/screen_check.h"
+#include "platform/testing/user_actions.h"
+
+namespace lumeno {
+namespace {
+
+using platform::forms::Form;
+using platform::testing::click;
+
+std::string lines(const QStringList& list) {
+    return list.join(QStringLiteral("\n")).toStdString();
+}
+
+// A window as the learner opens it, what lies under other controls by design, and how the case
+// closes it again.
+struct WindowCase {
+    const char* name;
+    std::function<Form&()> open;
+    QSet<QString> underneath;
+    std::function<void()> close;
+    // A panel shown over the window: only it and what it holds are looked at.
+    const char* panel = nullptr;
+};
+
+// What the design lays other controls over, or lets reach past the edge of its box, in every
+// layout: the white boxes of the repeat count and the pause under their numbers, the sentence
+// count's two halves that touch, the note box under its prompt while the note is empty, and the
+// new-word colour swatch, whose line box is a pixel taller than its box while its letter fits.
+const QSet<QString> kSentenceBrowseUnderneath = {"Label20(*)", "Label10(18)", "Text2", "Label3"};
+// The reading pages: the skin pictures along the edges under the buttons and the page, the word
+// runs under their underlines, the scroll bar's track longer than the view, the bar under the
+// bottom strip's title, and the translation drill's "重置" under the end of its settings button.
+const QSet<QString> kPageUnderneath = {"Image6(*)", "Image7(*)", "Label1(*)", "Image4",
+                                       "Image5",    "tla",       "Label19"};
+// The typing drills: as sentence browse, and the letter cells and hints that the sentence's
+// rows lay over one another.
+const QSet<QString> kDrillUnderneath = {"Label20(*)", "Label10(18)", "Label11(*)", "Label3(*)",
+                                        "Picture5"};
+
+class WindowsOnScreenTest : public testing::ScreenTest {
+  protected:
+    // The main window's remembered layout of the full-text window and mode of the translation
+    // drill, read when they open.
+    static void fullTextLayout(int layout) {
+        form6().Label10(0).setCaption(QString::number(layout));
+    }
+    static void translationMode(int mode) { form6().pu.setCaption(QString::number(mode)); }
+
+    // Opens, looks at and closes each case; the main window is back after each.
+    void check(const std::vector<WindowCase>& cases) {
+        for (const WindowCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            Form& window = c.open();
+            ASSERT_TRUE(window.isVisible());
+            const platform::forms::Control* panel =
+                c.panel ? testing::findControl(window, QString::fromUtf8(c.panel)) : nullptr;
+            EXPECT_EQ(lines(faults(window, c.underneath, panel)), "");
+            if (c.close) {
+                c.close();
+                // (Asking an unloaded window whether it is visible would load it again.)
+                if (!window.isLoaded() || !window.isVisible()) {
+                    EXPECT_TRUE(form6().isVisible()) << "the main window is back";
+                }
+            }
+        }
+    }
+};
+
+TEST_F(WindowsOnScreenTest, TheLoginAndTheShellWindows) {
+    startProgram();
+    EXPECT_EQ(lines(faults(form4())), "") << "login";
+    Form6& main = logIn();
+    check({
+        {"main window", [&]() -> Form& { return main; }, {}, nullptr},
+        {"options panel",
+         [&]() -> Form& {
+             click(main.sounds);
+             return main;
+         },
+         {},
+         [&] { click(main.Command16); },
+         "Picture2"},
+        {"lesson chooser",
+         [&]() -> Form& {
+             click(main.Command3);
+             return form7();
+         },
+         {"Image1(*)"},
+         [] { click(form7().Command2); }},
+        {"review",
+         []() -> Form& {
+             form11().show();
+             return form11();
+         },
+         {},
+         [] { click(form11().Command1); }},
+        {"tips",
+         []() -> Form& {
+             ShowTipsWindow();
+             return form10();
+         },
+         {"Label2"},
+         [] { click(form10().Command5); }},
+        {"lesson notes",
+         [&]() -> Form& {
+             click(main.Label1);
+             return form20();
+         },
+         {"Image1(*)", "Image10(0)"},
+         [] { click(form20().Command3); }},
+        {"phonetic chart",
+         []() -> Form& {
+             ShowPhoneticChart();
+             return form19();
+         },
+         {},
+         [] { form19().unload(); }},
+    });
+}
+
+// DISABLED_ until the platform stacks every control where the design's order and the program's
+// ZOrder calls put it: today the full text's Chinese bar Label17, brought to the front by the
+// layout, lies under the status frame Frame3 in layouts 2 to 4.
+TEST_F(WindowsOnScreenTest, DISABLED_TheReadingWindows) {
+    startProgram();
+    Form6& main = logIn();
+    std::vector<WindowCase> cases = {
+        {"sentence browse",
+         [&]() -> Form& {
+             click(main.Command1);
+             return form1();
+         },
+         kSentenceBrowseUnderneath, [] { click(form1().Command7(0)); }},
+        {"new-word browse",
+         [&]() -> Form& {
+             click(main.Command12);
+             return form12();
+         },
+         {"Label13", "Text3"},
+         [] { click(form12().Command7(0)); }},
+        {"mini bar",
+         [&]() -> Form& {
+             click(main.Command8);
+             return form3();
+         },
+         {},
+         nullptr},
+        {"mini bar dialog",
+         []() -> Form& {
+             form3().AR4_Click();
+             return form9();
+         },
+         {},
+         [] {
+             form9().Command1_Click(1);
+             form3().AR5_Click();
+         }},
+    };
+    for (int layout = 1; layout <= 4; ++layout) {
+        cases.push_back({"full text",
+                         [&, layout]() -> Form& {
+                             fullTextLayout(layout);
+                             click(main.Command5);
+                             return form2();
+                         },
+                         kPageUnderneath, [] { click(form2().Command7(0)); }});
+    }
+    for (int mode = 1; mode <= 5; ++mode) {
+        cases.push_back({"translation drill",
+                         [&, mode]() -> Form& {
+                             translationMode(mode);
+                             click(main.Command14);
+                             return form15();
+                         },
+                         kPageUnderneath, [] { click(form15().Command7(0)); }});
+    }
+    check(cases);
+}
+
+// DISABLED_ until the platform stacks every control where the design's order and the program's
+// ZOrder calls put it: today the dictation test's progress-curve panel Picture3 lies under the
+// sentence's panel Picture7 and its frame.
+TEST_F(WindowsOnScreenTest, DISABLED_TheTypingDrills) {
+    startProgram();
+    Form6& main = logIn();
+    check({
+        {"fill-in drill",
+         [&]() -> Form& {
+             click(main.Command4);
+             return form8();
+         },
+         kDrillUnderneath, [] { click(form8().Command7(0)); }},
+        {"dictation test",
+         [&]() -> Form& {
+             click(main.Command13);
+             return form13();
+         },
+         kDrillUnderneath, nullptr},
+        {"dictation progress curve",
+         []() -> Form& {
+             form18().ShowPicture_Click();
+             return form13();
+         },
+         kDrillUnderneath, [] { click(form13().Command7(0)); }, "Picture3"},
+    });
+}
+
+// The panels sentence browse shows on demand, each alone over the window.
+// DISABLED_ until the platform stacks every control where the design's order and the program's
+// ZOrder calls put it: today the editor, the recording panel, the spelling box with its hint and
+// notice and the Chinese cover lie under the Chinese and note frame Frame2.
+TEST_F(WindowsOnScreenTest, DISABLED_TheSentenceBrowsePanels) {
+    startProgram();
+    click(logIn().Command1);
+    Form1& w = form1();
+    check({
+        {"editor",
+         [&]() -> Form& {
+             form18().ChangeSen_Click();
+             return w;
+         },
+         {},
+         [&] { click(w.Command15); },
+         "Picture8"},
+        {"recording panel",
+         [&]() -> Form& {
+             form18().RecordPlay_Click();
+             return w;
+         },
+         {},
+         [&] { click(w.Command11); },
+         "Picture5"},
+        {"spelling box",
+         [&]() -> Form& {
+             form18().OpenSenWrite_Click();
+             return w;
+         },
+         {},
+         nullptr,
+         "Picture2"},
+        {"spelling notice",
+         [&]() -> Form& {
+             platform::testing::typeText(w.Text1, w.SenEnglishTextLabel.caption());
+             platform::testing::pressKey(w.Text1, 13);
+             return w;
+         },
+         {},
+         [&] { form18().OpenSenWrite_Click(); },
+         "Picture10"},
+        {"Chinese cover",
+         [&]() -> Form& {
+             platform::testing::click(w.Image2);  // "显示中文" off
+             return w;
+         },
+         {},
+         [&] { platform::testing::click(w.Image2); },
+         "Picture7"},
+        {"word card",
+         [&]() -> Form& {
+             click(w.Label1(1));
+             return w;
+         },
+         {"Label16", "Label5"},
+         [&] { click(w.Command7(0)); },
+         "Picture1"},
+    });
+}
+
+// With "显示中文" off the cover lies over the Chinese line with its mask, and a click where the
+// Chinese was reaches the mask and reveals the line and the note.
+// DISABLED_ until the platform stacks every control where the design's order and the program's
+// ZOrder calls put it: today the cover Picture7 lies under the Chinese and note frame Frame2, so a
+// click there reaches the frame.
+TEST_F(WindowsOnScreenTest, DISABLED_TheChineseCoverShowsItsMaskAndAClickOnItReveals) {
+    startProgram();
+    click(logIn().Command1);
+    Form1& w = form1();
+    click(w.Image2);
+    platform::testing::paintNow();
+    ASSERT_TRUE(w.Picture7.isVisible());
+    EXPECT_FALSE(w.Label4.isVisible());
+    EXPECT_EQ(platform::testing::notFullyVisible(w.Picture7).toStdString(), "");
+    EXPECT_TRUE(platform::testing::inkIn(w.Label10(26))) << "the mask";
+    const QPointF chinese = testing::centreOf(w.Label10(26));
+    platform::forms::Control* hit =
+        platform::testing::topControlAt(w, float(chinese.x()), float(chinese.y()));
+    ASSERT_EQ(hit, &w.Label10(26));
+    click(*hit);
+    platform::testing::paintNow();
+    EXPECT_TRUE(w.Label4.isVisible());
+    EXPECT_FALSE(w.Picture7.isVisible());
+    EXPECT_EQ(platform::testing::notFullyVisible(w.Label4).toStdString(), "");
+}
+
+// Every icon button and picture a window shows holds its picture, so that a learner can tell
+// the buttons apart.
+// DISABLED_ until the sample tree holds every picture the windows load (the sample generator's
+// pictures); then every window below is checked.
+TEST_F(WindowsOnScreenTest, DISABLED_EveryPictureButtonHoldsItsPicture) {
+    startProgram();
+    EXPECT_EQ(lines(blankPictures(form4())), "") << "login";
+    Form6& main = logIn();
+    EXPECT_EQ(lines(blankPictures(main)), "") << "main window";
+    struct Case {
+        const char* name;
+        platform::forms::CommandButton& open;
+        std::function<Form&()> window;
+    };
+    const Case cases[] = {
+        {"sentence browse", main.Command1, []() -> Form& { return form1(); }},
+        {"new-word browse", main.Command12, []() -> Form& { return form12(); }},
+        {"full text", main.Command5, []() -> Form& { return form2(); }},
+        {"translation drill", main.Command14, []() -> Form& { return form15(); }},
+        {"fill-in drill", main.Command4, []() -> Form& { return form8(); }},
+        {"dictation test", main.Command13, []() -> Form& { return form13(); }},
+        {"lesson chooser", main.Command3, []() -> Form& { return form7(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.open);
+        Form& window = c.window();
+        EXPECT_EQ(lines(blankPictures(window)), "");
+        window.widget()->close();
+        ASSERT_TRUE(main.isVisible());
+    }
+}
+
+// Each study window closed by its own close button and by the window manager: the main window
+// shows again either way.
+TEST_F(WindowsOnScreenTest, EveryWayOfClosingAStudyWindowBringsTheMainWindowBack) {
+    startProgram();
+    Form6& main = logIn();
+    struct Case {
+        const char* name;
+        platform::forms::CommandButton& open;
+        std::function<Form&()> window;
+        std::function<void()> closeButton;
+    };
+    const Case cases[] = {
+        {"sentence browse", main.Command1, []() -> Form& { return form1(); },
+         [] { click(form1().Command7(0)); }},
+        {"new-word browse", main.Command12, []() -> Form& { return form12(); },
+         [] { click(form12().Command7(0)); }},
+        {"full text", main.Command5, []() -> Form& { return form2(); },
+         [] { click(form2().Command7(0)); }},
+        {"translation drill", main.Command14, []() -> Form& { return form15(); },
+         [] { click(form15().Command7(0)); }},
+        {"fill-in drill", main.Command4, []() -> Form& { return form8(); },
+         [] { click(form8().Command7(0)); }},
+        {"dictation test", main.Command13, []() -> Form& { return form13(); },
+         [] { click(form13().Command7(0)); }},
+        {"mini bar", main.Command8, []() -> Form& { return form3(); }, [] { form3().AR5_Click(); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool windowManager : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (windowManager ? ", window manager" : ", own button"));
+            click(c.open);
+            Form& window = c.window();
+            ASSERT_TRUE(window.isVisible());
+            EXPECT_FALSE(main.isVisible());
+            if (windowManager) {
+                window.widget()->close();
+            } else {
+                c.closeButton();
+            }
+            platform::testing::paintNow();
+            EXPECT_FALSE(window.isLoaded() && window.isVisible());
+            EXPECT_TRUE(main.isVisible());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumeno

@@ -1,0 +1,314 @@
+// What outlives what: controls and windows unloaded while a pop-up menu or a modal dialog opened
+// from one of their handlers still waits, the end of a session with a message box open, and the
+// registry emptied while the application still exists. These run the real Qt dialogs and menus
+// (their nested event loops are what matters), driven by zero-delay timers inside those loops.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindow>
+#include <csignal>
+#include <functional>
+
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/qt_translations.h"
+#include "platform/forms/session_end.h"
+#include "platform/forms/timer.h"
+#include "platform/forms/wheel_hook.h"
+#include "platform/testing/event_loop.h"
+#include "platform/testing/virtual_clock.h"
+
+namespace platform::forms {
+namespace {
+
+// A reading bar: a row of word labels loaded at run time, whose right press opens a pop-up menu,
+// and a menu item array that the window may rebuild at any time.
+class BarForm : public Form {
+  public:
+    BarForm() : Form(QStringLiteral("BarForm")) {
+        move(0, 0, 6000, 1500);
+        Word.add(0).move(0, 0, 900, 300);
+        Word(0).setCaption(QStringLiteral("模板"));
+        mnuBar.setCaption(QStringLiteral("bar"));
+        mnuSettings.setCaption(QStringLiteral("播放设置(&P)"));
+        mnuSettings.setParentMenu(&mnuBar);
+        mnuBar.addArray(mnuRecent);
+        mnuRecent.add(0).setCaption(QStringLiteral("第一课"));
+        Word.onMouseDown([this](int index, int button, int, float, float) {
+            if (button == vbRightButton) {
+                log << QStringLiteral("down %1").arg(index);
+                popupMenu(mnuBar);
+                log << QStringLiteral("menu closed %1").arg(index);
+            }
+        });
+        mnuSettings.onClick([this] { log << QStringLiteral("settings"); });
+        mnuRecent.onClick([this](int index) { log << QStringLiteral("recent %1").arg(index); });
+    }
+    // The next sentence: the old word labels go, new ones come.
+    void nextSentence() {
+        for (int i = 1; i <= 3; ++i) {
+            Word.unload(i);
+        }
+        for (int i = 4; i <= 6; ++i) {
+            Word.load(i).move(900.0f * static_cast<float>(i - 3), 0);
+            Word(i).setVisible(true);
+        }
+    }
+    ControlArray<Label> Word{this, QStringLiteral("Word")};
+    Menu mnuBar{this, QStringLiteral("mnuBar")};
+    Menu mnuSettings{this, QStringLiteral("mnuSettings")};
+    ControlArray<Menu> mnuRecent{this, QStringLiteral("mnuRecent")};
+    QStringList log;
+};
+
+class OwnedForm : public Form {
+  public:
+    OwnedForm() : Form(QStringLiteral("OwnedForm")) { Tick.setInterval(100); }
+    Timer Tick{this, QStringLiteral("Tick")};
+};
+
+// Runs `steps` one after the other, each from a zero-delay timer, so that each runs inside
+// whatever nested event loop is open at that moment.
+void runInTurn(std::vector<std::function<void()>> steps) {
+    if (steps.empty()) {
+        return;
+    }
+    QTimer::singleShot(0, qApp, [steps]() mutable {
+        std::function<void()> first = steps.front();
+        steps.erase(steps.begin());
+        first();
+        runInTurn(steps);
+    });
+}
+
+// Chooses the item captioned `caption` of the pop-up menu open now, with the keyboard.
+void chooseInOpenMenu(const QString& caption) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no pop-up menu is open";
+    for (QAction* action : menu->actions()) {
+        if (action->text() == caption) {
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+    }
+    menu->close();
+    FAIL() << "no item " << caption.toStdString();
+}
+
+class LifetimeTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Dialogs::setCurrent(nullptr); }
+    void TearDown() override {
+        uninstallSessionEnd();
+        Forms::reset();
+        Forms::setEndAction([] { QCoreApplication::quit(); });
+    }
+    static BarForm& bar() { return Forms::get<BarForm>(); }
+    // A right press on word label `index` as the window system delivers it (the press, then the
+    // context-menu event Qt sends to the same widget afterwards).
+    static void rightPress(int index) {
+        QWidget* w = bar().Word(index).widget();
+        QWindow* window = bar().widget()->windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QPoint at = w->mapTo(bar().widget(), w->rect().center());
+        QTest::mousePress(window, Qt::RightButton, {}, at);
+        QTest::mouseRelease(window, Qt::RightButton, {}, at);
+    }
+};
+
+TEST_F(LifetimeTest, AWordUnloadedWhileItsPopUpMenuIsOpenOutlivesTheMenuAndItsItemRuns) {
+    bar().show();
+    bar().nextSentence();  // words 4-6
+    bar().Word.load(2).move(0, 600);
+    bar().Word(2).setVisible(true);
+    QPointer<QWidget> pressed = bar().Word(2).widget();
+    runInTurn({[] { bar().nextSentence(); },  // the sentence moves on under the open menu
+               [] { chooseInOpenMenu(QStringLiteral("播放设置(&P)")); }});
+    rightPress(2);
+    EXPECT_EQ(bar().log, (QStringList{"down 2", "settings", "menu closed 2"}));
+    EXPECT_FALSE(bar().Word.isLoaded(2));
+    testing::pumpUntil([&] { return pressed.isNull(); }, 5000, 1);
+    EXPECT_TRUE(pressed.isNull()) << "and goes after that";
+}
+
+TEST_F(LifetimeTest, AMenuItemUnloadedWhileTheMenuIsOpenRunsNothingWhenChosen) {
+    bar().show();
+    bar().mnuRecent.load(1).setCaption(QStringLiteral("第二课"));
+    bar().mnuRecent(1).setVisible(true);
+    bar().Word.load(1).move(0, 600);
+    bar().Word(1).setVisible(true);
+    runInTurn(
+        {[] { bar().mnuRecent.unload(1); }, [] { chooseInOpenMenu(QStringLiteral("第二课")); }});
+    rightPress(1);
+    EXPECT_EQ(bar().log, (QStringList{"down 1", "menu closed 1"}));
+}
+
+TEST_F(LifetimeTest, AWindowUnloadedUnderItsOwnMessageBoxOutlivesTheBox) {
+    bar().show();
+    // The box is parented to the active window.
+    QApplication::setActiveWindow(bar().widget());
+    int answer = 0;
+    runInTurn({[] { EXPECT_TRUE(bar().unload()); },
+               [] {
+                   if (QWidget* box = QApplication::activeModalWidget()) {
+                       static_cast<QDialog*>(box)->accept();
+                   }
+               }});
+    answer = MsgBox(QStringLiteral("保存吗？"), vbOKCancel);
+    EXPECT_NE(answer, 0);
+    EXPECT_FALSE(bar().isLoaded());
+}
+
+// ---- the end of the program ----
+
+TEST_F(LifetimeTest, DestroyWindowsEmptiesTheRegistryOwnedWindowsAndHooksFirst) {
+    bar().show();
+    auto& owned = Forms::get<OwnedForm>();
+    owned.show(&bar());
+    WheelHook::install(owned, [](int) {});
+    WheelHook::install(bar(), [](int) {});
+    QPointer<QWidget> barWidget = bar().widget();
+    QPointer<QWidget> ownedWidget = owned.widget();
+    destroyWindows();
+    EXPECT_TRUE(Forms::all().isEmpty());
+    EXPECT_FALSE(Forms::exists<BarForm>());
+    EXPECT_TRUE(barWidget.isNull());
+    EXPECT_TRUE(ownedWidget.isNull()) << "deferred deletions ran before the application ends";
+    // A later use makes a fresh window.
+    EXPECT_FALSE(Forms::get<BarForm>().isLoaded());
+}
+
+TEST_F(LifetimeTest, DestroyWindowsAfterAnUnloadFromAHandlerLeavesNothingForLater) {
+    bar().show();
+    QPointer<QWidget> word;
+    bar().Word.load(1).move(0, 600);
+    bar().Word(1).setVisible(true);
+    word = bar().Word(1).widget();
+    bar().Word.onClick([](int index) { bar().Word.unload(index); });
+    QWindow* window = bar().widget()->windowHandle();
+    const QPoint at = word->mapTo(bar().widget(), word->rect().center());
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    destroyWindows();
+    EXPECT_TRUE(word.isNull());
+}
+
+// ---- the session ends while a modal box waits ----
+
+TEST_F(LifetimeTest, SessionEndClosesTheOpenMessageBoxFirstThenSavesOnce) {
+    QStringList log;
+    int ends = 0;
+    Forms::setEndAction([&] { ++ends; });
+    bar().onUnload([&](int&) { log << QStringLiteral("saves"); });
+    bar().show();
+    installSessionEnd([] { return &bar(); });
+    // The first-start note, opened from a timer handler, as a program's start-up timer does.
+    QTimer::singleShot(0, qApp, [&] {
+        runInTurn({[] { ::raise(SIGTERM); }});
+        const int answer = MsgBox(QStringLiteral("使用说明"), vbOKOnly);
+        log << QStringLiteral("box returned %1").arg(answer);
+        // The code after the box goes on; another box now answers at once.
+        log << QStringLiteral("second box %1").arg(MsgBox(QStringLiteral("再来"), vbYesNo));
+        log << QStringLiteral("window loaded %1").arg(bar().isLoaded());
+    });
+    testing::pumpUntil([&] { return ends > 0; }, 10000, 1);
+    EXPECT_EQ(log, (QStringList{"box returned 1", "second box 6", "window loaded 1", "saves"}));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(bar().isLoaded());
+}
+
+// ---- Qt's own texts in Chinese ----
+
+TEST_F(LifetimeTest, MessageBoxButtonsReadInChineseWithQtsCatalogue) {
+    QTranslator* catalogue = installQtTranslations();
+    ASSERT_NE(catalogue, nullptr) << "scripts/setup installs qt6-translations-l10n";
+    QStringList buttons;
+    const auto readAndAnswer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) {
+            // Without the mnemonic: "是(&Y)" reads "是".
+            static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&"));
+            buttons << b->text().remove(mnemonic);
+        }
+        box->reject();
+    };
+    runInTurn({readAndAnswer});
+    MsgBox(QStringLiteral("好了"), vbOKOnly);
+    runInTurn({readAndAnswer});
+    MsgBox(QStringLiteral("要吗？"), vbYesNoCancel);
+    delete catalogue;
+    buttons.sort();
+    QStringList expected{"确定", "是", "否", "取消"};
+    expected.sort();
+    EXPECT_EQ(buttons, expected);
+}
+
+// ---- the font dialog keeps the preset family ----
+
+TEST_F(LifetimeTest, FontDialogKeepsThePresetFamilyUnlessAnotherIsChosen) {
+    struct Case {
+        const char* name;
+        QString preset;
+        bool pickAnother;  // otherwise OK at once
+        bool effects;
+    };
+    const Case cases[] = {
+        {"a family not installed, OK at once", QStringLiteral("Arial"), false, false},
+        {"an unknown family, OK at once, effects asked", QStringLiteral("没有这种字体"), false,
+         true},
+        {"another family picked", QStringLiteral("Arial"), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool effectsShown = !c.effects;
+        QString picked;
+        runInTurn({[&] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            effectsShown = false;
+            for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+                effectsShown = effectsShown || box->isVisibleTo(dialog);
+            }
+            if (c.pickAnother) {
+                const QString shown = dialog->currentFont().family();
+                for (const QString& family : QFontDatabase::families()) {
+                    if (family != shown && !QFontDatabase::isPrivateFamily(family)) {
+                        picked = family;
+                        break;
+                    }
+                }
+                dialog->setCurrentFont(QFont(picked, 12));
+                picked = dialog->currentFont().family();
+            }
+            dialog->accept();
+        }});
+        FontChoice preset;
+        preset.name = c.preset;
+        preset.size = 12;
+        preset.effects = c.effects;
+        const std::optional<FontChoice> chosen = Dialogs::current().fontDialog(preset);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->name, c.pickAnother ? picked : c.preset);
+        EXPECT_EQ(chosen->size, 12.0f);
+        EXPECT_EQ(effectsShown, c.effects);
+    }
+}
+
+}  // namespace
+}  // namespace platform::forms

@@ -1,0 +1,162 @@
+#include "platform/forms/single_instance.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QWidget>
+#include <QWindow>
+#include <memory>
+
+#include "platform/files/paths.h"
+
+namespace platform::forms {
+
+namespace {
+
+struct Claim {
+    std::unique_ptr<QLockFile> lock;
+    QPointer<QLocalServer> server;
+    QPointer<QWindow> lastActive;  // the window the learner used last
+};
+
+Claim& claim() {
+    static Claim c;
+    return c;
+}
+
+// The local server's name: one per program and program folder.
+QString serverName(const QString& program, const QString& folder) {
+    const QByteArray hash = QCryptographicHash::hash(QFileInfo(folder).absoluteFilePath().toUtf8(),
+                                                     QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(16);
+    return program + QLatin1Char('-') + QString::fromLatin1(hash);
+}
+
+// Brings the window the learner used last (a modal dialog first) to the front.
+void bringToFront() {
+    QWidget* widget = QApplication::activeModalWidget();
+    QWindow* window = widget ? widget->windowHandle() : nullptr;
+    if (!window && claim().lastActive && claim().lastActive->isVisible()) {
+        window = claim().lastActive;
+    }
+    if (!window) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowHandle()) {
+                window = w->windowHandle();
+                break;
+            }
+        }
+    }
+    if (!window) {
+        return;
+    }
+    if (window->windowStates() & Qt::WindowMinimized) {
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    }
+    window->raise();
+    window->requestActivate();
+}
+
+// Answers the later starts: each connection is a request to come to the front.
+void listen(const QString& name) {
+    QLocalServer::removeServer(name);  // a socket left by a killed run (we hold the lock)
+    auto* server = new QLocalServer(qApp);
+    if (!server->listen(name)) {
+        delete server;
+        return;
+    }
+    QObject::connect(server, &QLocalServer::newConnection, server, [server] {
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+                if (socket->readAll().contains("front")) {
+                    bringToFront();
+                }
+            });
+        }
+    });
+    claim().server = server;
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, server, [](QWindow* w) {
+        if (w) {
+            claim().lastActive = w;
+        }
+    });
+}
+
+// Asks the instance holding the folder to come to the front.
+void askToFront(const QString& name) {
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (socket.waitForConnected(2000)) {
+        socket.write("front\n");
+        socket.waitForBytesWritten(2000);
+        socket.disconnectFromServer();
+    }
+}
+
+}  // namespace
+
+bool isWriterTemporaryName(const QString& fileName) {
+    // "<base>.<ext>.XXXXXX": what the atomic writer (QSaveFile) names its temporary file.
+    static const QRegularExpression form(QStringLiteral("^[^.].*\\.[^.]+\\.[A-Za-z]{6}$"));
+    return form.match(fileName).hasMatch();
+}
+
+int removeStaleTemporaryFiles(const QString& folder, const QStringList& skipped) {
+    int removed = 0;
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink()) {
+            continue;
+        }
+        if (entry.isDir()) {
+            if (!skipped.contains(entry.fileName(), Qt::CaseInsensitive)) {
+                removed += removeStaleTemporaryFiles(entry.filePath());
+            }
+            continue;
+        }
+        if (entry.isFile() && isWriterTemporaryName(entry.fileName()) &&
+            QFile::remove(entry.filePath())) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+bool claimProgramFolder(const QString& program, const QStringList& otherProgramFolders) {
+    const QString folder = files::programFolder();
+    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/.") + program +
+                                            QStringLiteral(".lock"));
+    // Held for the whole run; a lock left by a run that was killed is taken over (its process
+    // is gone), never one whose process still runs, however old.
+    lock->setStaleLockTime(0);
+    const QString name = serverName(program, folder);
+    if (!lock->tryLock(0)) {
+        if (lock->error() == QLockFile::LockFailedError) {
+            askToFront(name);
+            return false;
+        }
+        return true;  // no lock file possible here: run unchecked
+    }
+    claim().lock = std::move(lock);
+    listen(name);
+    removeStaleTemporaryFiles(folder, otherProgramFolders);
+    return true;
+}
+
+void releaseProgramFolderForTesting() {
+    delete claim().server;
+    claim().lock.reset();
+}
+
+}  // namespace platform::forms

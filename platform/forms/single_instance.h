@@ -1,0 +1,36 @@
+// One running instance of a program per program folder, and the clean-up its start makes.
+//
+// Two instances writing one folder would each overwrite the other's saves, so the first start
+// holds a lock file in the program folder for its whole run. A second start of the same program
+// on that folder asks the running instance to bring its window to the front and ends. Whoever
+// holds the folder may then remove what an earlier, killed run left behind: the temporary files
+// of the atomic writer ("<name>.<ext>.XXXXXX", six letters, beside the file it was replacing),
+// which no other instance can be writing since none runs on the folder.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::forms {
+
+// Claims the program folder (files::programFolder()) for this process, as program `program`.
+// False when another running instance of the program holds it: that instance has been asked to
+// bring its window to the front, and the caller ends. True otherwise (also when the folder cannot
+// hold a lock file: the program then runs without the check); the stale temporary files of the
+// folder tree are then removed, except below the subfolders named in `otherProgramFolders` (the
+// folders of other programs, which clean their own). Call once, after the program folder is set
+// and before anything is written, with the application object made.
+bool claimProgramFolder(const QString& program, const QStringList& otherProgramFolders = {});
+
+// Removes the atomic writer's stale temporary files below `folder` (a real path), except below
+// its subfolders named in `skipped`; returns how many were removed. Only names of that form are
+// touched, and only files.
+int removeStaleTemporaryFiles(const QString& folder, const QStringList& skipped = {});
+
+// True when `fileName` has the form of the atomic writer's temporary files.
+bool isWriterTemporaryName(const QString& fileName);
+
+// Test support: forgets this process's claim (releases the lock, stops answering).
+void releaseProgramFolderForTesting();
+
+}  // namespace platform::forms

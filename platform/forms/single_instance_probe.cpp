@@ -1,0 +1,70 @@
+// A program that holds its program folder as the real programs do, for the one-instance test:
+//   single_instance_probe <program folder> <program>
+// prints "claimed" (and counts its start in "count.txt") or ends with code 3 when another
+// instance holds the folder. While it runs, "count" on standard input counts once more, a request
+// from a later start prints "front", and the end of standard input ends it.
+#include <unistd.h>
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+
+#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
+#include "platform/forms/single_instance.h"
+
+namespace {
+
+void count() {
+    QString text;
+    platform::files::readTextFile(QStringLiteral("\\count.txt"), &text);
+    platform::files::writeTextFile(QStringLiteral("\\count.txt"),
+                                   QString::number(text.toInt() + 1));
+}
+
+void say(const char* line) {
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        return 2;
+    }
+    platform::files::setProgramFolder(QString::fromLocal8Bit(argv[1]));
+    if (!platform::forms::claimProgramFolder(QString::fromLocal8Bit(argv[2]),
+                                             {QStringLiteral("other")})) {
+        return 3;
+    }
+    count();
+    QWidget window;
+    window.show();
+    window.showMinimized();
+    bool front = false;
+    QObject::connect(window.windowHandle(), &QWindow::windowStateChanged, &window,
+                     [&front](Qt::WindowState state) {
+                         if (state != Qt::WindowMinimized && !front) {
+                             front = true;
+                             say("front");
+                         }
+                     });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char buffer[64];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            app.quit();
+            return;
+        }
+        if (QByteArray(buffer, static_cast<int>(n)).contains("count")) {
+            count();
+            say("counted");
+        }
+    });
+    say("claimed");
+    return app.exec();
+}

@@ -1,0 +1,125 @@
+// One instance per program folder, and the stale temporary files its start removes, with real
+// processes holding a temporary program folder.
+#include "platform/forms/single_instance.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace platform::forms {
+namespace {
+
+TEST(SingleInstance, TemporaryNamesOfTheAtomicWriterOnly) {
+    struct Case {
+        const char* name;
+        bool temporary;
+    };
+    const Case cases[] = {
+        {"1.knt.AbCdEf", true},   {"UserInfo.sim.qwerty", true}, {"set.ini.ZZZZZZ", true},
+        {"1.knt", false},         {"notes.config", false},       {"1.knt.AbCdE1", false},
+        {"1.knt.AbCdEfG", false}, {"1.knt.AbCdE", false},        {".lumeno.lock", false},
+        {".x.dat.AbCdEf", false}, {"1.knt.damaged", false},      {"a.b.c", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isWriterTemporaryName(QString::fromUtf8(c.name)), c.temporary) << c.name;
+    }
+}
+
+class Probe {
+  public:
+    explicit Probe(const QString& folder) {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(SINGLE_INSTANCE_PROBE), {folder, QStringLiteral("probe")});
+    }
+    ~Probe() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(10000);
+        }
+    }
+    // The next line the probe prints ("" when it ends first).
+    QByteArray line() {
+        while (!process_.canReadLine()) {
+            if (!process_.waitForReadyRead(30000)) {
+                return {};
+            }
+        }
+        return process_.readLine().trimmed();
+    }
+    void send(const char* text) { process_.write(text); }
+    int exitCode() {
+        process_.waitForFinished(30000);
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+    void kill() {
+        process_.kill();
+        process_.waitForFinished(30000);
+    }
+
+  private:
+    QProcess process_;
+};
+
+class SingleInstanceFolder : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString path(const QString& relative) const { return dir_.path() + u'/' + relative; }
+    void plant(const QString& relative) {
+        QDir().mkpath(QFileInfo(path(relative)).path());
+        QFile f(path(relative));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a save");
+    }
+    bool exists(const QString& relative) const { return QFile::exists(path(relative)); }
+    QByteArray count() const {
+        QFile f(path(QStringLiteral("count.txt")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(SingleInstanceFolder, ASecondStartEndsAndTheFirstKeepsItsWrites) {
+    // What a killed save left, and names that are no temporary file of the writer.
+    const QStringList stale = {QStringLiteral("user/小明/book/1/1.knt.AbCdEf"),
+                               QStringLiteral("program.ini.qWeRtY")};
+    const QStringList kept = {QStringLiteral("user/小明/book/1/1.knt"),
+                              QStringLiteral("notes.config"), QStringLiteral("1.knt.AbCdE1"),
+                              QStringLiteral("other/1.dat.AbCdEf")};
+    for (const QString& f : stale + kept) {
+        plant(f);
+    }
+    Probe first(dir_.path());
+    ASSERT_EQ(first.line(), "claimed");
+    for (const QString& f : stale) {
+        EXPECT_FALSE(exists(f)) << qPrintable(f) << " is stale";
+    }
+    for (const QString& f : kept) {
+        EXPECT_TRUE(exists(f)) << qPrintable(f) << " is no stale temporary file";
+    }
+    EXPECT_EQ(count(), "1");
+
+    // A save of the running instance in flight: its temporary file is live.
+    const QString live = QStringLiteral("user/小明/book/1/1.knt.LiVeSv");
+    plant(live);
+    Probe second(dir_.path());
+    EXPECT_EQ(second.exitCode(), 3) << "the second start ends";
+    EXPECT_EQ(first.line(), "front") << "the running window is brought to the front";
+    EXPECT_TRUE(exists(live)) << "a live temporary file is kept";
+    EXPECT_EQ(count(), "1") << "the second start wrote nothing";
+    first.send("count\n");
+    EXPECT_EQ(first.line(), "counted");
+    EXPECT_EQ(count(), "2") << "the first keeps its writes";
+
+    // Killed: its lock is taken over by the next start, which removes what it left.
+    first.kill();
+    Probe third(dir_.path());
+    ASSERT_EQ(third.line(), "claimed");
+    EXPECT_FALSE(exists(live));
+    EXPECT_EQ(count(), "3");
+}
+
+}  // namespace
+}  // namespace platform::forms

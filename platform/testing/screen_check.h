@@ -1,0 +1,40 @@
+// Screen checks for window tests: what a user sees and where a click lands, read from the pixels
+// the offscreen platform holds for a window after the event loop has painted (its backing store,
+// grabbed through the screen), never from a fresh drawing of a widget, which would hide a change
+// that did not reach the screen.
+//
+// Coordinates are twips in the window's client area (the unit of the controls' own geometry); a
+// control's rectangle is taken on screen (all containers' offsets summed).
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
+
+namespace platform::testing {
+
+// Lets the event loop run its pending work (posted z-order, layouts, paints) so that the offscreen
+// platform's backing store holds what a user would see now.
+void paintNow();
+// The control a mouse press at (x, y) of `form` reaches, or nullptr (the form itself / nothing).
+platform::forms::Control* topControlAt(platform::forms::Form& form, float xTwips, float yTwips);
+// True when the control's on-screen rectangle, in the painted pixels of the window, holds pixels
+// other than its background colour.
+bool inkIn(platform::forms::Control& control);
+// Empty when the control is visible in full: shown, inside its window and its containers, no other
+// control drawn over any part of it, its caption not cut by its own box. Otherwise what is wrong
+// ("covered by Frame2 at ...", "text cut: needs 960x180 twips, has 900x180"), for test messages.
+QString notFullyVisible(platform::forms::Control& control);
+inline bool fullyVisible(platform::forms::Control& control) {
+    return notFullyVisible(control).isEmpty();
+}
+
+// The painted pixels of the control's on-screen rectangle (the part inside its window), after
+// paintNow(): for comparing what a change left on the screen. Null when the window is not shown.
+QImage shownPixels(platform::forms::Control& control);
+// The name a control goes by in messages: "Command1", or "Label8(3)" for an array member.
+QString controlName(const platform::forms::Control& control);
+
+}  // namespace platform::testing

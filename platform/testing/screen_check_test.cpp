@@ -1,0 +1,123 @@
+#include "platform/testing/screen_check.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/testing/virtual_clock.h"
+
+namespace platform::testing {
+namespace {
+
+using namespace platform::forms;
+
+// Two panels, the later one over the earlier; a button and a line on the first; labels.
+class ScreenForm : public Form {
+  public:
+    ScreenForm() : Form(QStringLiteral("ScreenForm")) {
+        move(0, 0, 7200, 5400);
+        Panel1.move(300, 300, 3000, 1800);
+        Panel1.setBackColor(rgb(255, 255, 255));
+        Panel2.move(2400, 1200, 3000, 1800);
+        Panel2.setBackColor(rgb(0, 0, 255));
+        Command1.setContainer(&Panel1);
+        Command1.move(150, 150, 1200, 375);
+        Command1.setCaption(QStringLiteral("确定"));
+        Line1.setContainer(&Panel1);
+        Line1.setPoints(0, 300, 3000, 300);
+        Label1.move(300, 3600, 2400, 300);
+        Label1.setCaption(QStringLiteral("Hello"));
+        Label2.move(3000, 3600, 1200, 300);
+        Label3.move(300, 4200, 600, 300);
+        Label3.setCaption(QStringLiteral("A caption far too long for its box"));
+        Label4.move(3000, 4200, 600, 300);
+        Label4.setAutoSize(true);
+        Label4.setCaption(QStringLiteral("A caption that sizes its box"));
+        Shape1.setContainer(&Panel1);
+        Shape1.move(1500, 900, 1200, 600);
+        Shape1.setFillStyle(0);
+        Label5.setContainer(&Panel1);
+        Label5.move(2400, 1500, 1200, 300);
+        Label5.setCaption(QStringLiteral("边"));
+    }
+    PictureBox Panel1{this, QStringLiteral("Panel1")};
+    CommandButton Command1{this, QStringLiteral("Command1")};
+    Line Line1{this, QStringLiteral("Line1")};
+    Shape Shape1{this, QStringLiteral("Shape1")};
+    Label Label5{this, QStringLiteral("Label5")};
+    PictureBox Panel2{this, QStringLiteral("Panel2")};
+    Label Label1{this, QStringLiteral("Label1")};
+    Label Label2{this, QStringLiteral("Label2")};
+    Label Label3{this, QStringLiteral("Label3")};
+    Label Label4{this, QStringLiteral("Label4")};
+};
+
+class ScreenCheckTest : public ::testing::Test {
+  protected:
+    void TearDown() override { Forms::reset(); }
+    ScreenForm& shown() {
+        auto& f = Forms::get<ScreenForm>();
+        f.show();
+        return f;
+    }
+    VirtualClock clock;
+};
+
+TEST_F(ScreenCheckTest, AControlCoveredByALaterSiblingIsReportedCovered) {
+    auto& f = shown();
+    EXPECT_TRUE(fullyVisible(f.Panel2)) << notFullyVisible(f.Panel2).toStdString();
+    const QString fault = notFullyVisible(f.Panel1);
+    EXPECT_TRUE(fault.contains(QStringLiteral("covered by Panel2"))) << fault.toStdString();
+    EXPECT_TRUE(fullyVisible(f.Command1)) << notFullyVisible(f.Command1).toStdString();
+    f.Panel2.setLeft(3600);
+    EXPECT_TRUE(fullyVisible(f.Panel1))
+        << "moved clear: " << notFullyVisible(f.Panel1).toStdString();
+    f.Panel2.setVisible(false);
+    EXPECT_TRUE(notFullyVisible(f.Panel2).contains(QStringLiteral("hidden")));
+}
+
+TEST_F(ScreenCheckTest, ALabelWithTextHasInkAndAnEmptyOneNone) {
+    auto& f = shown();
+    EXPECT_TRUE(inkIn(f.Label1));
+    EXPECT_FALSE(inkIn(f.Label2));
+    EXPECT_TRUE(inkIn(f.Command1)) << "the button's face and caption";
+    f.hide();
+    EXPECT_FALSE(inkIn(f.Label1)) << "nothing is on the screen of a hidden window";
+    EXPECT_TRUE(shownPixels(f.Label1).isNull());
+}
+
+TEST_F(ScreenCheckTest, ACutCaptionOrBoxIsReported) {
+    auto& f = shown();
+    const QString cut = notFullyVisible(f.Label3);
+    EXPECT_TRUE(cut.contains(QStringLiteral("text cut: needs"))) << cut.toStdString();
+    EXPECT_TRUE(fullyVisible(f.Label4)) << notFullyVisible(f.Label4).toStdString();
+    EXPECT_TRUE(fullyVisible(f.Label1)) << notFullyVisible(f.Label1).toStdString();
+
+    f.Command1.setCaption(QStringLiteral("一个放不下的很长很长的按钮标题"));
+    const QString button = notFullyVisible(f.Command1);
+    EXPECT_TRUE(button.contains(QStringLiteral("text cut"))) << button.toStdString();
+
+    const QString edge = notFullyVisible(f.Label5);
+    EXPECT_TRUE(edge.contains(QStringLiteral("cut by its container Panel1"))) << edge.toStdString();
+    f.Label4.setLeft(6900);
+    EXPECT_TRUE(notFullyVisible(f.Label4).contains(QStringLiteral("cut by its window")));
+}
+
+TEST_F(ScreenCheckTest, TheTopControlAtAPointTakesThePressAndShapesAndLinesAreSeenThrough) {
+    auto& f = shown();
+    // Command1 at 450..1650 x 450..825 in the window; Line1 crosses it at y = 600.
+    EXPECT_EQ(topControlAt(f, 900, 500), &f.Command1);
+    EXPECT_EQ(topControlAt(f, 900, 600), &f.Command1) << "the line is drawn, not hit";
+    EXPECT_EQ(topControlAt(f, 2000, 1000), &f.Panel1);
+    EXPECT_EQ(topControlAt(f, 2200, 1500), &f.Panel1) << "the filled shape is drawn, not hit";
+    EXPECT_TRUE(inkIn(f.Shape1));
+    EXPECT_EQ(topControlAt(f, 3000, 1500), &f.Panel2) << "the later panel is on top";
+    EXPECT_EQ(topControlAt(f, 6900, 300), nullptr) << "the window itself";
+    f.Command1.setEnabled(false);
+    EXPECT_EQ(topControlAt(f, 900, 500), &f.Panel1) << "a disabled control passes the press on";
+    f.Panel2.setVisible(false);
+    EXPECT_EQ(topControlAt(f, 3000, 1500), &f.Panel1);
+}
+
+}  // namespace
+}  // namespace platform::testing
