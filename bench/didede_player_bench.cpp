@@ -28,6 +28,7 @@
 #include "platform/media/sound_file.h"
 #include "platform/runtime/clock.h"
 #include "platform/testing/event_loop.h"
+#include "platform/testing/scripted_dialogs.h"
 
 using platform::media::Engine;
 
@@ -207,6 +208,8 @@ int main(int argc, char** argv) {
     platform::media::prepareProcessForMedia();
     platform::media::setNullOutput(true);
 
+    // The window's message boxes (the first-start note) answer at once, as their OK would.
+    platform::testing::ScriptedDialogs dialogs;
     QTemporaryDir dir;
     if (!writeProgramFolder(dir.path())) {
         std::fprintf(stderr, "cannot write the program folder\n");

@@ -23,6 +23,7 @@
 #include "platform/media/engine.h"
 #include "platform/media/sound_file.h"
 #include "platform/testing/event_loop.h"
+#include "platform/testing/scripted_dialogs.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::media::prepareProcessForMedia();
     platform::media::setNullOutput(true);
+    // The window's message boxes (the first-start note) answer at once, as their OK would.
+    platform::testing::ScriptedDialogs dialogs;
     Didede::Form1& f = playingForm();
     if (!Didede::videoForm().WindowsMediaPlayer1().isCreated()) {
         std::printf("libmpv is not installed: nothing to measure\n");

@@ -22,6 +22,36 @@ platform::forms::Image* tile(Tiles& tiles, int k) {
     return tiles.isLoaded(k) ? &tiles(k) : nullptr;
 }
 
+// The mode tabs share the caption band with the caption tiles, which each pass brings to the
+// front as it places them: the tab strip comes back above them, the end piece, the tabs, the
+// current tab's marker and frame, the captions, and the exam's blocker over all of them.
+void raiseTabStrip(Form1& f) {
+    if (f.IconImage.isLoaded(20)) {
+        f.IconImage(20).zOrder(0);
+    }
+    for (int mode = 1; mode <= 13; ++mode) {
+        if (f.TabImage.isLoaded(mode)) {
+            f.TabImage(mode).zOrder(0);
+        }
+    }
+    for (int marker : {16}) {
+        if (f.IconImage.isLoaded(marker)) {
+            f.IconImage(marker).zOrder(0);
+        }
+    }
+    for (int frame : {18, 27}) {
+        if (f.ModeShape.isLoaded(frame)) {
+            f.ModeShape(frame).zOrder(0);
+        }
+    }
+    for (int caption : {415, 17, 18, 21, 54, 40, 22, 47, 15, 44}) {
+        if (f.Label1.isLoaded(caption)) {
+            f.Label1(caption).zOrder(0);
+        }
+    }
+    f.Image1.zOrder(0);
+}
+
 }  // namespace
 
 void Form1::LayoutFrame() {
@@ -59,6 +89,7 @@ void Form1::LayoutFrame() {
             }
         }
     }
+    raiseTabStrip(*this);
     Label1(237).zOrder(0);
     Image9(1).zOrder(0);
     Label1(112).zOrder(0);

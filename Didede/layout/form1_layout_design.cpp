@@ -41,13 +41,20 @@ void Form1::DesignLayoutControls() {
     designMember(Label1, 112).move(3030, 435, 15, h - 840);
     Label1(112).setBackColor(platform::forms::rgb(200, 200, 200));
 
-    // The caption strip panel of text links and the panel after it.
-    designMember(Picture7, 7).move(w - 1830 - 1200, 60, 1200, 300);
-    designMember(Picture7, 52).move(w - 1830, 60, 1200, 300);
+    // The caption strip panel, which the layout keeps by the window's right edge: the text links
+    // on its left and the caption buttons at its right end. The buttons lie inside it, so no
+    // other control of the strip covers them and the exit button's own place never changes.
+    constexpr float kStripPanelWidth = 2880;
+    designMember(Picture7, 7).move(w - 160 - kStripPanelWidth, 30, kStripPanelWidth, 375);
+    designMember(Picture7, 52).move(w - 160, 30, 1200, 375);
     designMember(Picture7, 36).setVisible(false);
 
     // The caption buttons from the right: exit, maximise or restore, minimise.
-    ExitCommand.move(w - 435 - 60, 30, 435, 315);
+    for (platform::forms::CommandButton* button :
+         {&ExitCommand, &MaxCommand, &NormalCommand, &MiniCommand}) {
+        button->setContainer(&Picture7(7));
+    }
+    ExitCommand.move(kStripPanelWidth - 435, 30, 435, 315);
     MaxCommand.move(ExitCommand.left() - 375, 30, 375, 315);
     NormalCommand.move(MaxCommand.left(), 30, 375, 315);
     MiniCommand.move(MaxCommand.left() - 375, 30, 375, 315);

@@ -142,6 +142,9 @@ void Form1::DesignLayoutGroupControls() {
         }
     }
 
+    // Reverse dictation's answer box in its input area.
+    BackText.setContainer(&Picture7(3));
+
     // --- Reference labels of the sentence fonts, the note and free-spelling rows, the markers ---
     const std::pair<int, const char16_t*> labels[] = {
         {57, u"A"},     {53, u"中"}, {60, u"A"},  {2, u"注释："}, {3, u"英文："}, {4, u"中文："},

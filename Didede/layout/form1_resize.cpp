@@ -21,8 +21,8 @@ constexpr int kMinimised = 1;
 namespace layout {
 
 void placeCaptionButtons(Form1& form) {
-    const float r = form.DpiRatio;
-    form.ExitCommand.setLeft(form.width() - form.ExitCommand.width() - 60 * r);
+    // The exit button keeps its place in the caption strip's panel, which SetOptionPicture keeps
+    // by the window's right edge; the others stand left of it.
     form.MaxCommand.setLeft(form.ExitCommand.left() - form.MaxCommand.width());
     form.NormalCommand.setLeft(form.MaxCommand.left());
     form.MiniCommand.setLeft(form.MaxCommand.left() - form.MiniCommand.width());

@@ -5,6 +5,7 @@
 // "Maximised" is this program's own geometry: the window state stays normal, so the window
 // manager never fights the size. Each step runs by itself; a step that cannot be evaluated (a
 // taskbar so tall that its height in twips overflows) is skipped.
+#include <QRectF>
 #include <algorithm>
 #include <optional>
 
@@ -47,23 +48,14 @@ float storedTwips(const Variant& stored) {
 
 namespace {
 
-// Left and Top as applied: enough of the caption strip stays on the screen less the taskbar to
-// drag the window back, whatever the stored values say.
-void placeOnScreen(Form1& form, float left, float top) {
-    const float r = form.DpiRatio;
-    const float grip = 1500 * r;
-    const float strip = 435 * r;
-    const float bottom = Screen::height() - layout::taskbarTwips(r).value_or(0);
-    left = std::clamp(left, std::min(0.0F, grip - form.width()),
-                      std::max(0.0F, Screen::width() - grip));
-    top = std::clamp(top, 0.0F, std::max(0.0F, bottom - strip));
-    form.setLeft(left);
-    form.setTop(top);
-}
-
 // The second half of the restore, shared with WinSize: the defaults filled in and stored back as
 // numbers, the size and then the place applied. `height` is the height to apply when the lesson
 // loader fixes it; `topShift` moves a centred window down.
+//
+// A restored window lies wholly on the work area of the screen that holds most of its stored
+// rectangle: it is moved there, and shrunk only where it is larger than that area. A place or
+// size stored on a larger screen, or a damaged one, never leaves the window out of reach nor asks
+// for a drawing buffer beyond the screen. The stored values stay as they were read.
 void applyNormalRectangle(Form1& form, std::optional<float> height, float topShift) {
     const float r = form.DpiRatio;
     if (layout::sizeUnset(form.TM21)) {
@@ -72,8 +64,14 @@ void applyNormalRectangle(Form1& form, std::optional<float> height, float topShi
     if (layout::sizeUnset(form.TM22)) {
         form.TM22 = static_cast<double>(static_cast<float>(8880 * r));
     }
-    form.setWidth(layout::storedTwips(form.TM21));
-    form.setHeight(height ? *height : layout::storedTwips(form.TM22));
+    // The screen of the stored rectangle (the primary screen's corner while the place is unset).
+    const QSizeF wanted(layout::storedTwips(form.TM21),
+                        height ? *height : layout::storedTwips(form.TM22));
+    const QPointF stored(layout::positionUnset(form.TM19) ? 0 : layout::storedTwips(form.TM19),
+                         layout::positionUnset(form.TM20) ? 0 : layout::storedTwips(form.TM20));
+    const QRectF area = Screen::workAreaHolding(QRectF(stored, wanted));
+    form.setWidth(static_cast<float>(std::min(wanted.width(), area.width())));
+    form.setHeight(static_cast<float>(std::min(wanted.height(), area.height())));
     if (layout::positionUnset(form.TM19)) {
         form.TM19 = static_cast<double>(Screen::width() / 2 - form.width() / 2);
     }
@@ -83,8 +81,13 @@ void applyNormalRectangle(Form1& form, std::optional<float> height, float topShi
                                             topShift);
         }
     }
-    // A place still not set (the taskbar's height overflowed) applies as 0.
-    placeOnScreen(form, layout::storedTwips(form.TM19), layout::storedTwips(form.TM20));
+    // A place still not set (the taskbar's height overflowed) applies as 0. The size is the one
+    // the resize handling left (its minimum width may exceed a small screen: then the left edge).
+    const auto within = [](double place, double first, double last, double size) {
+        return static_cast<float>(std::clamp(place, first, std::max(first, last - size)));
+    };
+    form.setLeft(within(layout::storedTwips(form.TM19), area.left(), area.right(), form.width()));
+    form.setTop(within(layout::storedTwips(form.TM20), area.top(), area.bottom(), form.height()));
 }
 
 }  // namespace

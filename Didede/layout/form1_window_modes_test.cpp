@@ -96,18 +96,12 @@ TEST_F(WindowModes, RestoringTwiceGivesTheSameRectangle) {
     EXPECT_EQ(QRectF(f.left(), f.top(), f.width(), f.height()), once);
 }
 
-TEST_F(WindowModes, DamagedStoredRectanglesCountAsUnsetAndPlacesStayOnTheScreen) {
+TEST_F(WindowModes, DamagedStoredRectanglesCountAsUnsetAndRestoredWindowsLieWhollyOnTheScreen) {
     const struct {
-        const char* name;
         const char *left, *top, *width, *height;
-        bool centred;
-    } cases[] = {
-        {"not numbers", "abc", "x1", "wide", "?", true},
-        {"sizes of 500 or less", "0", "0", "500", "-20", true},
-        {"far off the screen", "99999", "-99999", "16000", "7000", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    } damaged[] = {{"abc", "x1", "wide", "?"}, {"0", "0", "500", "-20"}};
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.width);
         Form1& f = shown();
         const float r = f.DpiRatio;
         f.TM19 = QString::fromLatin1(c.left);
@@ -115,19 +109,47 @@ TEST_F(WindowModes, DamagedStoredRectanglesCountAsUnsetAndPlacesStayOnTheScreen)
         f.TM21 = QString::fromLatin1(c.width);
         f.TM22 = QString::fromLatin1(c.height);
         f.NormalCommand_Click();
-        if (c.centred) {
-            EXPECT_FLOAT_EQ(f.width(), 15090 * r);
-            EXPECT_FLOAT_EQ(f.height(), 8880 * r);
-            EXPECT_FLOAT_EQ(f.left(), Screen::width() / 2 - 15090 * r / 2);
-            EXPECT_FLOAT_EQ(static_cast<float>(f.TM21.toVal()), 13890 * r);
-        } else {
-            EXPECT_FLOAT_EQ(f.width(), 16000);
-            // 1500 of the caption strip stays on the screen; the stored place stays as read.
-            EXPECT_FLOAT_EQ(f.left(), Screen::width() - 1500 * r);
-            EXPECT_FLOAT_EQ(f.top(), 0);
-            EXPECT_EQ(f.TM19.toText(), QStringLiteral("99999"));
-            EXPECT_EQ(f.TM20.toText(), QStringLiteral("-99999"));
-        }
+        EXPECT_FLOAT_EQ(f.width(), 15090 * r);
+        EXPECT_FLOAT_EQ(f.height(), 8880 * r);
+        EXPECT_FLOAT_EQ(f.left(), Screen::width() / 2 - 15090 * r / 2);
+        EXPECT_FLOAT_EQ(static_cast<float>(f.TM21.toVal()), 13890 * r);
+        platform::forms::Forms::reset();
+    }
+
+    // The first screen is 1280 × 1024 pixels with no taskbar; a second one of 1920 × 1080 lies
+    // right of it. A restored window lies wholly on the screen that holds most of it: moved, and
+    // shrunk only where it is larger than that screen. The stored values stay as read.
+    const struct {
+        const char* name;
+        QRect stored;       // pixels
+        const char* width;  // a stored width in twips that overrides the stored rectangle's
+        QRect expected;
+    } placed[] = {
+        {"far off the screen", {-6666, -6666, 1100, 500}, nullptr, {0, 0, 1100, 500}},
+        {"saved on a larger screen", {300, 950, 1100, 500}, nullptr, {180, 524, 1100, 500}},
+        {"the largest width", {20, 20, 1100, 500}, "2147483647", {1280, 20, 1920, 500}},
+        {"mostly on the second screen", {1100, 40, 1100, 500}, nullptr, {1280, 40, 1100, 500}},
+        {"mostly on the first screen", {300, 40, 1100, 500}, nullptr, {180, 40, 1100, 500}},
+    };
+    for (const auto& c : placed) {
+        SCOPED_TRACE(c.name);
+        Form1& f = shown();
+        Screen::setSimulatedSecondaryScreens(
+            {{QRect(1280, 0, 1920, 1080), QRect(1280, 0, 1920, 1080)}});
+        const float tpp = Screen::twipsPerPixelX();
+        const auto twips = [&](int pixels) { return QString::number(pixels * tpp); };
+        f.TM19 = twips(c.stored.x());
+        f.TM20 = twips(c.stored.y());
+        f.TM21 = c.width ? QString::fromLatin1(c.width) : twips(c.stored.width());
+        f.TM22 = twips(c.stored.height());
+        const QString storedWidth = f.TM21.toText();
+        f.NormalCommand_Click();
+        EXPECT_FLOAT_EQ(f.left(), c.expected.x() * tpp);
+        EXPECT_FLOAT_EQ(f.top(), c.expected.y() * tpp);
+        EXPECT_FLOAT_EQ(f.width(), c.expected.width() * tpp);
+        EXPECT_FLOAT_EQ(f.height(), c.expected.height() * tpp);
+        EXPECT_EQ(f.TM19.toText(), twips(c.stored.x()));
+        EXPECT_EQ(f.TM21.toText(), storedWidth);
         platform::forms::Forms::reset();
     }
 }
@@ -148,7 +170,9 @@ TEST_F(WindowModes, ResizeKeepsTheLimitsAndTheEdgesOnTheWindow) {
     EXPECT_FLOAT_EQ(f.Label1(238).width(), 20000);
     EXPECT_FLOAT_EQ(f.Label1(238).top(), f.height() - f.Label1(238).height());
     EXPECT_FLOAT_EQ(f.Image9(1).left(), 20000 - f.Image9(1).width());
-    EXPECT_FLOAT_EQ(f.ExitCommand.left() + f.ExitCommand.width(), 20000 - 60 * r);
+    // The caption buttons stand at the right end of the caption strip's panel, 160 from the edge.
+    EXPECT_FLOAT_EQ(f.Picture7(7).left() + f.Picture7(7).width(), 20000 - 160 * r);
+    EXPECT_FLOAT_EQ(f.ExitCommand.left() + f.ExitCommand.width(), f.Picture7(7).width());
     EXPECT_FLOAT_EQ(f.MaxCommand.left(), f.ExitCommand.left() - f.MaxCommand.width());
     EXPECT_FLOAT_EQ(f.NormalCommand.left(), f.MaxCommand.left());
     EXPECT_FLOAT_EQ(f.MiniCommand.left(), f.MaxCommand.left() - f.MiniCommand.width());

@@ -167,6 +167,8 @@ void Form1::DesignModeControls() {
     Picture8.move(75, 360, 8940, 7100);
     Picture9.setContainer(&Picture8);
     Picture9.move(0, 0, 8940, 7100);
+    // The sentence strip under the video area: its template, and so every cell copied from it.
+    Label3(0).setContainer(&VideoModePicture);
     Picture4.setContainer(&VideoModePicture);
     Picture4.move(0, 7680, kPanelWidth, 730);
     Picture6.move(60, 435, 2955, 2200);
@@ -184,12 +186,12 @@ void Form1::DesignModeControls() {
         button->setContainer(&SenModePicture);
     }
     RecordCommand.setCaption(QStringLiteral("录音"));
-    RecordCommand.move(6000, 7800, 900, 375);
+    RecordCommand.move(6000, 7650, 900, 375);
     RecordStopCommand.setCaption(QStringLiteral("停止"));
-    RecordStopCommand.move(6000, 7800, 900, 375);
+    RecordStopCommand.move(6000, 7650, 900, 375);
     RecordStopCommand.setVisible(false);
     UserVoiceCommand.setCaption(QStringLiteral("回放"));
-    UserVoiceCommand.move(7020, 7800, 900, 375);
+    UserVoiceCommand.move(7020, 7650, 900, 375);
     UserVoiceCommand.setEnabled(false);
     RecordCommand.onClick([this] { RecordCommand_Click(); });
     RecordStopCommand.onClick([this] { RecordStopCommand_Click(); });

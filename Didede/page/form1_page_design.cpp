@@ -52,10 +52,11 @@ void Form1::DesignPageControls() {
     chinese.setFont({QStringLiteral("微软雅黑"), 10.5f});
     chinese.setBackStyle(0);
 
-    // The hint near the window's bottom edge and "更多" in the panel beside it.
+    // The hint at the page panel's foot, with "更多" beside it.
     Label& hint = member(Label1, 414);
+    hint.setContainer(&ImageModePicture);
     hint.setCaption(QStringLiteral("点击句子朗读，双击显示译文"));
-    hint.move(3195, 8985, 3600, 255);
+    hint.move(420, 8040, 3600, 255);
     hint.setAutoSize(true);
     Label& more = member(Label1, 416);
     more.setContainer(&ImageModePicture);

@@ -103,6 +103,12 @@ void Form1::DesignSentenceControls() {
         captionLabel(member(Label1, index), *panel, QStringLiteral("1 / 1"), 7200, 120);
     }
 
+    // Free spelling's English (the label and the box that lies over it) and Chinese lines and its
+    // typing box, inside its panel.
+    for (Control* line : std::initializer_list<Control*>{&WriteSenEnglishLabel, &RichTextBox2,
+                                                         &WriteSenChineseLabel, &WriteText}) {
+        line->setContainer(&WriteModePicture);
+    }
     // Free spelling's row captions.
     captionLabel(member(Label1, 4), WriteModePicture, QStringLiteral("中文："), 60, 1200);
     captionLabel(member(Label1, 5), WriteModePicture, QStringLiteral("拼写："), 60, 1800);
@@ -147,7 +153,8 @@ void Form1::DesignSentenceControls() {
 
     // The back and next buttons of every panel, each look-alike over its back button and each
     // lesson-end button over its next button.
-    constexpr float kRow = 7800;
+    // Above the hint row, which the layout keeps 370 above the panel's foot.
+    constexpr float kRow = 7650;
     const QString back = QStringLiteral("上一句");
     const QString next = QStringLiteral("下一句");
     const QString first = QStringLiteral("首句");
@@ -179,6 +186,17 @@ void Form1::DesignSentenceControls() {
     // other array events, Didede/state/form1_array_events.cpp).
     Command2.onClick([this] { LookAlikeBack_Click(); });
     panelButton(VideoBackCommand, VideoModePicture, back, 300, kRow);
+    // The video panel's read and pause buttons at one place (the pause shows while it plays), and
+    // sentence browse's A-B repeat beside its read button.
+    panelButton(VideoReadCommand, VideoModePicture, QStringLiteral("播放"), 1500, kRow);
+    panelButton(VideoPauseCommand, VideoModePicture, QStringLiteral("暂停"), 1500, kRow);
+    VideoPauseCommand.setVisible(false);
+    panelButton(ABReadCommand, SenModePicture, QStringLiteral("A-B"), 3900, kRow);
+    // The typing boxes of dictation, word fill and the restart of sentence recall, each inside
+    // its panel (the layout places the word-fill box over its word).
+    WriteWordText.setContainer(&WriteWordModePicture);
+    WriteWordText.move(600, 2400, 4000, 330);
+    CurrentWordWriteText.setContainer(&CurrentWordModePicture);
 
     // The word panel's word buttons: next word with its list-end button, the look-alike of the
     // previous word; word fill's clear button and its two look-alikes of the previous word.

@@ -173,7 +173,7 @@ void Form1::DesignSteppingControls() {
     // The play button and the Chinese switch of sentence browse.
     SenPlayCommand.setContainer(&SenModePicture);
     SenPlayCommand.setCaption(QStringLiteral("朗读"));
-    SenPlayCommand.move(2700, 7800, 1095, 375);
+    SenPlayCommand.move(2700, 7650, 1095, 375);
     SenPlayCommand.onClick([this] { SenPlayCommand_Click(); });
     SenChineseCheckImage.setContainer(&SenModePicture);
     SenChineseCheckImage.move(7200, 1200, 195, 195);

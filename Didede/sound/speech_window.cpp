@@ -28,7 +28,8 @@ bool startsWithWordCharacter(const QString& text) {
 SpeechWindow::SpeechWindow() : Form(QStringLiteral("SpeechWindow")) {
     setBorderStyle(0);
     setShowInTaskbar(false);
-    move(0, 0, 2400, 600);
+    // Parked off screen from the start: every caller shows it, and it must never be seen.
+    move(0, -8888, 2400, 600);
     for (platform::forms::Timer* t : {&Timer1, &Timer4}) {
         t->setInterval(1000);
         t->setEnabled(false);

@@ -87,11 +87,16 @@ void Form1::DesignClosingControls() {
     IconImage.add(17).move(60, 30, 240, 240);
     Label1.add(77).setAutoSize(true);
     Label1(77).move(330, 45);
+    // The two links stand in the caption strip's panel, which keeps them by the right edge; the
+    // mini link leaves room for its longer caption "迷你模式".
+    platform::forms::PictureBox& links = Picture7.isLoaded(7) ? Picture7(7) : Picture7.add(7);
+    MiniLabel.setContainer(&links);
     MiniLabel.setCaption(QStringLiteral(u"迷你"));
-    MiniLabel.move(10200, 60);
+    MiniLabel.move(60, 60);
     MiniLabel.setAutoSize(true);
+    RegLabel.setContainer(&links);
     RegLabel.setCaption(QStringLiteral(u"语音"));
-    RegLabel.move(10800, 60);
+    RegLabel.move(960, 60);
     RegLabel.setAutoSize(true);
 }
 

@@ -34,11 +34,22 @@ void Form1::DesignRestoredSettingControls() {
     for (int i = 114; i <= 122; ++i) {
         Label1(i).setVisible(false);
     }
+    // The Chinese lines and their masks lie in their panels (left on the window, a mask shown
+    // for its mode stood at the window's left edge, beside the course tree).
+    const std::pair<int, platform::forms::PictureBox*> masks[] = {
+        {114, &SenModePicture},   {115, &WriteWordModePicture},   {116, &BackModePicture},
+        {117, &BackModePicture},  {118, &CurrentWordModePicture}, {119, &CurrentWordModePicture},
+        {120, &OrderModePicture}, {121, &OrderModePicture},       {122, &ClickWordModePicture}};
+    for (const auto& [index, panel] : masks) {
+        Label1(index).setContainer(panel);
+    }
     // The "（完成）" badge of the dictation score panel and the "本句已听写完成" badge of the
     // reverse-dictation panel.
     Picture7.add(35).setVisible(false);
     Picture7.add(42).setVisible(false);
-    ClickWordModeCommand.add(4);
+    // Sentence recall's restart button, in its panel's button row.
+    ClickWordModeCommand.add(4).setContainer(&ClickWordModePicture);
+    ClickWordModeCommand(4).move(2700, 7650, 1095, 375);
     NoneNotePicture.setVisible(false);
 }
 
@@ -163,8 +174,13 @@ void Form1::RestoreShowSwitchesAndEngine() {
     subtitles.Label2.setVisible(chinese);
 
     // The new-word colour, and the colour kept for switching the highlight back on: the
-    // stored one, or the current colour when none was kept ("0").
+    // stored one, or the current colour when none was kept ("0"). A colour never stored takes the
+    // design's near-black RGB(2,2,2): unset, it would equal the black of every plain word, and
+    // every word would count as new.
     takeNumber(*this, 28, WordColor);
+    if (WordColor.isEmpty()) {
+        WordColor = platform::forms::rgb(2, 2, 2);
+    }
     if (TM30.isText() && TM30.toText() == QStringLiteral("0")) {
         TM30 = WordColor;
     }

@@ -924,7 +924,8 @@ TEST_F(RestoreTest, WithoutASettingsFileEveryStepKeepsItsDefaults) {
     EXPECT_EQ(m.MiniChinese.caption(), QStringLiteral(u"隐藏中文"));
     EXPECT_FALSE(f.ClickWordChineseLabel.isVisible());
     EXPECT_EQ(ticked(m.SenReadSet, 0, 1), QList<int>{0});
-    EXPECT_TRUE(f.WordColor.isEmpty());
+    // A new-word colour never stored is the design's near-black, never the black of plain words.
+    EXPECT_EQ(f.WordColor.toVal(), platform::forms::rgb(2, 2, 2));
     EXPECT_TRUE(f.LastWordColor.isEmpty());
     EXPECT_TRUE(f.Option4.value());
     EXPECT_EQ(f.SetFraction.toVal(), -1000);

@@ -113,6 +113,9 @@ void Form1::DesignEndOfStartupControls() {
     // The word-row background and the word list's reset panel; the status notes of the panels.
     Label1.add(134).setBackColor(platform::forms::rgb(240, 240, 240));
     Picture7.add(45).setBackColor(platform::forms::rgb(240, 240, 240));
+    // Hidden until the word list that holds it is built: on its own it stood at the window's
+    // top-left corner.
+    Picture7(45).setVisible(false);
     for (int i : {37, 61}) {
         Picture7.add(i).setVisible(false);
     }

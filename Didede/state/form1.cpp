@@ -87,6 +87,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Label1(27).move(1000, 60);
     IconImage(36).setContainer(&Picture7(27));
     Label1(297).move(4000, 60);
+    ProgressPicture.setContainer(&Picture7(27));
     ProgressPicture.move(240, 0, 2400, 180);
     WidthPicture.setContainer(&ProgressPicture);
     WidthPicture.move(-2400, 0, 2400, 180);
@@ -99,7 +100,9 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     for (int i : {9, 10, 11, 12}) {
         IconImage.add(i);
     }
-    ModeShape.add(9);
+    // The covered text's viewport frame, in its panel around the viewport.
+    ModeShape.add(9).setContainer(&TextModePicture);
+    ModeShape(9).move(45, 345, 0, 0);
     Image10.add(4);
     WriteCommand.add(1);
     WriteCommand.add(2);

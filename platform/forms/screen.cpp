@@ -17,6 +17,7 @@ namespace {
 int g_pointer = 0;
 QRect g_simulatedScreen;
 QRect g_simulatedWorkArea;
+QList<std::pair<QRect, QRect>> g_simulatedSecondary;
 
 QRect screenGeometry() {
     if (!g_simulatedScreen.isEmpty()) {
@@ -61,6 +62,39 @@ QRectF Screen::workArea() {
     const QRect a = availableGeometry();
     return QRectF(pixelsToTwips(a.x()), pixelsToTwips(a.y()), pixelsToTwips(a.width()),
                   pixelsToTwips(a.height()));
+}
+
+QRectF Screen::workAreaHolding(const QRectF& rect) {
+    // Every screen with its work area, the primary one first.
+    QList<std::pair<QRect, QRect>> screens;
+    if (!g_simulatedScreen.isEmpty()) {
+        screens.append({g_simulatedScreen, g_simulatedWorkArea});
+        screens.append(g_simulatedSecondary);
+    } else {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        if (primary) {
+            screens.append({primary->geometry(), primary->availableGeometry()});
+        }
+        for (const QScreen* s : QGuiApplication::screens()) {
+            if (s != primary) {
+                screens.append({s->geometry(), s->availableGeometry()});
+            }
+        }
+    }
+    const QRectF pixels(rect.x() / twipsPerPixel(), rect.y() / twipsPerPixel(),
+                        rect.width() / twipsPerPixel(), rect.height() / twipsPerPixel());
+    QRect best = screens.isEmpty() ? QRect(0, 0, 1024, 768) : screens.first().second;
+    double bestArea = 0;
+    for (const auto& [screen, work] : screens) {
+        const QRectF common = pixels.intersected(QRectF(screen));
+        const double area = common.isValid() ? common.width() * common.height() : 0;
+        if (area > bestArea) {
+            bestArea = area;
+            best = work;
+        }
+    }
+    return QRectF(pixelsToTwips(best.x()), pixelsToTwips(best.y()), pixelsToTwips(best.width()),
+                  pixelsToTwips(best.height()));
 }
 
 float Screen::taskbarHeight() {
@@ -113,6 +147,13 @@ void Screen::setMousePointer(int pointer) {
 void Screen::setSimulatedGeometry(const QRect& screen, const QRect& workArea) {
     g_simulatedScreen = screen;
     g_simulatedWorkArea = workArea;
+    if (screen.isEmpty()) {
+        g_simulatedSecondary.clear();
+    }
+}
+
+void Screen::setSimulatedSecondaryScreens(const QList<std::pair<QRect, QRect>>& screens) {
+    g_simulatedSecondary = screens;
 }
 
 void Clipboard::clear() {

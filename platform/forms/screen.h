@@ -1,13 +1,16 @@
 // Screen, pointer and clipboard: the screen's size and work area in twips, twips per pixel, the
 // logical dpi, the installed font names, the pointer position, the screen-wide mouse pointer, and
-// the clipboard's text. Everything reads the primary screen.
+// the clipboard's text. Everything reads the primary screen, except workAreaHolding, which finds
+// the screen a window lies on.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <utility>
 
 namespace platform::forms {
 
@@ -23,6 +26,9 @@ class Screen {
     static int logicalDpi();
     // The work area (the screen without panels and task bars) in twips.
     static QRectF workArea();
+    // The work area, in twips, of the screen that holds the greatest part of `rect` (twips, in the
+    // desktop's coordinates); the primary screen's when the rectangle lies on none.
+    static QRectF workAreaHolding(const QRectF& rect);
     // Height of the task bar/panel at the bottom in twips (0 when none).
     static float taskbarHeight();
     // Installed font names (see fonts.h), and their count.
@@ -36,6 +42,9 @@ class Screen {
     // Makes the primary screen report `screen` and `workArea` (pixels) instead of the display's
     // own, so headless tests can place windows on a known screen; an empty `screen` ends it.
     static void setSimulatedGeometry(const QRect& screen, const QRect& workArea);
+    // Further screens beside the simulated primary one (pixels: each screen and its work area),
+    // for workAreaHolding; an empty list ends them. Set the primary screen first.
+    static void setSimulatedSecondaryScreens(const QList<std::pair<QRect, QRect>>& screens);
 };
 
 // The screen's height in pixels minus the bottom edge of the work area, rounded half to even as a

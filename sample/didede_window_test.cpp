@@ -1,0 +1,197 @@
+// Didede's main window on copies of the sample folder, started in each study mode as a learner
+// starts it: the controls stand where a learner can reach them. Every panel control lies in its
+// panel (a control left on the window itself stood over every panel), only the current mode's
+// panel shows, the mode tabs stand above the caption strip's tiles, the caption buttons lie in
+// the caption strip's panel, and a new-word colour never stored is the design's near-black, so
+// plain words carry no new-word marker.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "Didede/state/form1.h"
+#include "common/text_files.h"
+#include "platform/files/paths.h"
+#include "platform/forms/form.h"
+#include "platform/forms/screen.h"
+#include "platform/testing/scripted_dialogs.h"
+#include "platform/testing/simulated_media.h"
+#include "platform/testing/virtual_clock.h"
+
+namespace {
+
+namespace files = platform::files;
+using platform::forms::Control;
+
+bool copySampleFolder(const QString& to) {
+    const QString from = QStringLiteral(SAMPLE_DIDEDE_DIR);
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString nameOf(const Control& c) {
+    return c.index() < 0 ? c.name() : c.name() + QStringLiteral("(%1)").arg(c.index());
+}
+
+// Drawn beneath the window's other controls, or never drawn at all.
+bool graphicalOrUnseen(const Control& c) {
+    const QString type = c.typeName();
+    return type == QLatin1String("Label") || type == QLatin1String("Image") ||
+           type == QLatin1String("Shape") || type == QLatin1String("Line") ||
+           type == QLatin1String("Timer");
+}
+
+// Shown as far as the control's own flag and its containers' flags go.
+bool shownInWindow(const Control& c) {
+    for (const Control* p = &c; p; p = p->container()) {
+        if (!p->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class SampleDidedeWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(copySampleFolder(dir_.path()));
+        files::setProgramFolder(dir_.path());
+        platform::forms::Forms::reset();
+        platform::forms::Screen::setSimulatedGeometry(QRect(0, 0, 1280, 800),
+                                                      QRect(0, 0, 1280, 800));
+    }
+    void TearDown() override {
+        platform::forms::Forms::reset();
+        platform::forms::Screen::setSimulatedGeometry(QRect(), QRect());
+        files::setProgramFolder(QString());
+    }
+
+    // Sets settings value k (1-based) of the sample's settings file, or removes it ("").
+    static void setValue(int k, const QString& value) {
+        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
+        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
+        ASSERT_GT(values.size(), k);
+        values[k - 1] = value;
+        ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
+    }
+    // The window started and shown, its deferred start pass run.
+    Didede::Form1& started() {
+        Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+        f.show();
+        clock.advance(2000);
+        return f;
+    }
+
+    platform::testing::VirtualClock clock;
+    platform::testing::ScriptedDialogs dialogs;
+    platform::testing::SimulatedMedia media;
+
+  private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(SampleDidedeWindow, EachModeShowsOnlyItsPanelAndKeepsPanelControlsInTheirPanels) {
+    for (int mode : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
+        SCOPED_TRACE(mode);
+        setValue(3, QString::number(mode));
+        Didede::Form1& f = started();
+        platform::forms::PictureBox* const panels[] = {
+            &f.AllWordModePicture,   &f.SenModePicture,       &f.TextModePicture,
+            &f.WriteWordModePicture, &f.VideoModePicture,     &f.VoiceModePicture,
+            &f.WriteModePicture,     &f.ClickWordModePicture, &f.CurrentWordModePicture,
+            &f.OrderModePicture,     &f.BackModePicture,      &f.ImageModePicture};
+        // The mode the start-up ends in (a mode the course cannot offer becomes another).
+        const int current = static_cast<int>(f.ModeIndex.toVal());
+        ASSERT_GE(current, 1);
+        ASSERT_LE(current, 13);
+        platform::forms::PictureBox* shownPanel = panels[current == 13 ? 11 : current - 1];
+        for (platform::forms::PictureBox* panel : panels) {
+            EXPECT_EQ(panel->isVisible(), panel == shownPanel) << nameOf(*panel).toStdString();
+        }
+        // The controls that may stand on the window itself: the course tree, the shown panel,
+        // the caption strip's panels and the new-word markers over the sentence.
+        QSet<const Control*> allowed = {&f.TreeView1, shownPanel, &f.Picture7(7), &f.Picture7(52)};
+        for (const Control* c : f.controls()) {
+            if (c->container() || graphicalOrUnseen(*c) || !shownInWindow(*c) ||
+                allowed.contains(c) || c->name() == QLatin1String("KeyWordPicture")) {
+                continue;
+            }
+            ADD_FAILURE() << nameOf(*c).toStdString() << " (" << c->typeName().toStdString()
+                          << ") stands on the window itself at " << c->left() << ", " << c->top();
+        }
+        // The caption buttons in the caption strip's panel, inside it, the panel inside the
+        // window.
+        const platform::forms::PictureBox& strip = f.Picture7(7);
+        EXPECT_LE(strip.left() + strip.width(), f.width());
+        for (const Control* button :
+             {static_cast<const Control*>(&f.ExitCommand),
+              static_cast<const Control*>(&f.MiniCommand),
+              static_cast<const Control*>(f.MaxCommand.isVisible() ? &f.MaxCommand
+                                                                   : &f.NormalCommand)}) {
+            EXPECT_EQ(button->container(), &strip) << nameOf(*button).toStdString();
+            EXPECT_GE(button->left(), 0);
+            EXPECT_LE(button->left() + button->width(), strip.width());
+        }
+        // The visible tabs stand above every caption tile.
+        QWidget* window = f.widget();
+        const QObjectList& order = window->children();
+        qsizetype lastTile = -1;
+        for (int k = 0; k < f.FaceImage.count(); ++k) {
+            if (f.FaceImage.isLoaded(k)) {
+                lastTile = std::max(lastTile, order.indexOf(f.FaceImage(k).widget()));
+            }
+        }
+        for (int tab : {1, 2, 3, 6, 8, 9, 10, 13}) {
+            if (f.TabImage(tab).isVisible()) {
+                EXPECT_GT(order.indexOf(f.TabImage(tab).widget()), lastTile) << tab;
+            }
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeWindow, ANewWordColourNeverStoredIsTheNearBlackAndPlainWordsHaveNoMarker) {
+    setValue(3, QStringLiteral("2"));
+    setValue(28, QString());
+    Didede::Form1& f = started();
+    EXPECT_EQ(f.WordColor.toVal(), platform::forms::rgb(2, 2, 2));
+    for (int k = 1; k <= f.SenWordCount.toVal(); ++k) {
+        if (f.SenWordLabel(k).foreColor() != platform::forms::rgb(2, 2, 2)) {
+            EXPECT_FALSE(f.KeyWordPicture(k).isVisible()) << k;
+        }
+    }
+}
+
+TEST_F(SampleDidedeWindow, TheFrameTheTabsAndTheButtonsTakeTheirDesignPictures) {
+    // The pictures the sample's generator draws for the window, one per control or member.
+    const QString folder = files::resolve(QStringLiteral("\\Bitmap")) + QStringLiteral("/Form1");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    for (const char* name : {"FaceImage_0", "TabImage_1", "ExitCommand"}) {
+        ASSERT_TRUE(
+            picture.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".bmp")));
+    }
+    Didede::Form1& f = started();
+    EXPECT_TRUE(f.FaceImage(0).picture().endsWith(QStringLiteral("FaceImage_0.bmp")));
+    // The tiles the layout made take member 0's picture.
+    ASSERT_GT(f.FaceImage.count(), 2);
+    EXPECT_EQ(f.FaceImage(2).picture(), f.FaceImage(0).picture());
+    EXPECT_TRUE(f.TabImage(1).picture().endsWith(QStringLiteral("TabImage_1.bmp")));
+    EXPECT_TRUE(f.ExitCommand.picture().endsWith(QStringLiteral("ExitCommand.bmp")));
+}
+
+}  // namespace
