@@ -143,9 +143,8 @@ TEST_F(WindowsOnScreenTest, TheLoginAndTheShellWindows) {
     });
 }
 
-// DISABLED_ until the platform stacks every control where the design's order and the program's
-// ZOrder calls put it: today the full text's Chinese bar Label17, brought to the front by the
-// layout, lies under the status frame Frame3 in layouts 2 to 4.
+// DISABLED_ until the full text's Chinese bar Label17 is laid clear of the status frame Frame3
+// and its label Label12(6): in layouts 2 to 4 both still cover it.
 TEST_F(WindowsOnScreenTest, DISABLED_TheReadingWindows) {
     startProgram();
     Form6& main = logIn();
@@ -202,9 +201,8 @@ TEST_F(WindowsOnScreenTest, DISABLED_TheReadingWindows) {
     check(cases);
 }
 
-// DISABLED_ until the platform stacks every control where the design's order and the program's
-// ZOrder calls put it: today the dictation test's progress-curve panel Picture3 lies under the
-// sentence's panel Picture7 and its frame.
+// DISABLED_ until the drills' word Label1(1) is clear of Picture5's corner (75 x 75 twips over
+// it), or Picture5 joins what lies underneath by design.
 TEST_F(WindowsOnScreenTest, DISABLED_TheTypingDrills) {
     startProgram();
     Form6& main = logIn();
@@ -231,9 +229,9 @@ TEST_F(WindowsOnScreenTest, DISABLED_TheTypingDrills) {
 }
 
 // The panels sentence browse shows on demand, each alone over the window.
-// DISABLED_ until the platform stacks every control where the design's order and the program's
-// ZOrder calls put it: today the editor, the recording panel, the spelling box with its hint and
-// notice and the Chinese cover lie under the Chinese and note frame Frame2.
+// DISABLED_ until three overlaps are laid out apart: the editor's Label10(23) over Label10(22),
+// the spelling hint Picture11 and Label10(32) over the box Text1, and the spelling notice
+// Picture10 with Label10(31) over the cover Picture7.
 TEST_F(WindowsOnScreenTest, DISABLED_TheSentenceBrowsePanels) {
     startProgram();
     click(logIn().Command1);
@@ -293,10 +291,7 @@ TEST_F(WindowsOnScreenTest, DISABLED_TheSentenceBrowsePanels) {
 
 // With "显示中文" off the cover lies over the Chinese line with its mask, and a click where the
 // Chinese was reaches the mask and reveals the line and the note.
-// DISABLED_ until the platform stacks every control where the design's order and the program's
-// ZOrder calls put it: today the cover Picture7 lies under the Chinese and note frame Frame2, so a
-// click there reaches the frame.
-TEST_F(WindowsOnScreenTest, DISABLED_TheChineseCoverShowsItsMaskAndAClickOnItReveals) {
+TEST_F(WindowsOnScreenTest, TheChineseCoverShowsItsMaskAndAClickOnItReveals) {
     startProgram();
     click(logIn().Command1);
     Form1& w = form1();
@@ -319,8 +314,8 @@ TEST_F(WindowsOnScreenTest, DISABLED_TheChineseCoverShowsItsMaskAndAClickOnItRev
 
 // Every icon button and picture a window shows holds its picture, so that a learner can tell
 // the buttons apart.
-// DISABLED_ until the sample tree holds every picture the windows load (the sample generator's
-// pictures); then every window below is checked.
+// DISABLED_ until sentence browse's Image2(0) to Image2(6) have pictures in the sample tree
+// (the other windows' pictures now load).
 TEST_F(WindowsOnScreenTest, DISABLED_EveryPictureButtonHoldsItsPicture) {
     startProgram();
     EXPECT_EQ(lines(blankPictures(form4())), "") << "login";
