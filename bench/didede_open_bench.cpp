@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -75,6 +76,9 @@ void reopen(Didede::Form1& f) {
     f.TreeToNum();
     f.StartSenIndex = 1;
     f.LoadData();
+    // The program's event loop handles what the opening posted before the next one; without it
+    // the queue grows from opening to opening and every widget removed searches all of it.
+    QCoreApplication::sendPostedEvents();
 }
 
 void BM_RecordLoadAlone(benchmark::State& state) {

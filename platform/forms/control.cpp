@@ -498,7 +498,8 @@ void Control::setContainer(Control* container) {
         // Raises asked before take effect in the old container; graphical widgets waiting to be put
         // beneath windowed ones keep their order there, so they can wait on.
         detail::applyPendingRaises();
-        QWidget* parent = container && container->widget() ? container->widget() : owner_->widget();
+        QWidget* parent =
+            container && container->widgetAsIs() ? container->widgetAsIs() : owner_->widgetAsIs();
         if (parent) {
             ++stackingRevision();
             widget_->setParent(parent);
@@ -670,9 +671,6 @@ void Control::createWidgetIn(QWidget* parent) {
     if (widget_) {
         return;
     }
-    // A new widget goes after every sibling raised before it. Graphical siblings made before it
-    // may still wait to be put beneath the windowed ones: that keeps their order, so it waits on.
-    detail::applyPendingRaises();
     ++stackingRevision();
     widget_ = createWidget(parent);
     if (widget_) {
@@ -680,6 +678,10 @@ void Control::createWidgetIn(QWidget* parent) {
             link->graphical = isGraphical();
         }
         detail::noteNewChild(widget_);
+        // A new widget goes on top of every sibling raised before it. While raises wait, it
+        // joins them as one more, so that a loop making and raising thousands of labels applies
+        // them in one batch instead of a search of the siblings for each.
+        detail::raiseAfterWaiting(widget_);
         applyAll();
     }
 }

@@ -273,11 +273,14 @@ void Form::createControlWidget(Control* control) {
     }
     QWidget* parent = widget_;
     if (Control* box = control->container_) {
-        if (!box->widget()) {
+        // The container's widget as it stands: making a child in it reads nothing of its state,
+        // and bringing it up to date here would apply the waiting z-order once per child, a pass
+        // over all the container's children each time.
+        if (!box->widgetAsIs()) {
             createControlWidget(box);
         }
-        if (box->widget()) {
-            parent = box->widget();
+        if (box->widgetAsIs()) {
+            parent = box->widgetAsIs();
         }
     }
     control->createWidgetIn(parent);

@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "platform/forms/control.h"
@@ -115,6 +117,63 @@ bool inFrontOfTheirLayers(QWidget* parent, const std::vector<QWidget*>& widgets,
     return true;
 }
 
+// From this many widgets brought to the front of one container at once, the container's list of
+// children is rewritten in one pass. Qt moves one widget at a time, and each move searches the
+// whole list: a lesson of a thousand sentences raises some 37,000 page regions in one batch, which
+// moved one by one took about a second.
+constexpr size_t kBulkReorder = 64;
+
+// Brings `widgets` to the front of their layers by writing the final order of the container's
+// children directly: graphical ones not brought forward (in their order), the graphical ones
+// brought forward (in the order asked), the other children (in their order), the windowed ones
+// brought forward (in the order asked). This also puts every graphical child beneath the windowed
+// ones. Only the order of the same child pointers changes; QWidget paints its children in the
+// order of that list, so one repaint of the container shows the new order.
+bool reorderAtOnce(QWidget* parent, const std::vector<QWidget*>& widgets,
+                   const std::vector<bool>& isGraphical) {
+    QSet<const QObject*> forward;
+    forward.reserve(static_cast<qsizetype>(widgets.size()));
+    for (QWidget* w : widgets) {
+        forward.insert(w);
+    }
+    const QObjectList& siblings = parent->children();
+    QObjectList order;
+    order.reserve(siblings.size());
+    for (QObject* o : siblings) {
+        if (graphical(o) && !forward.contains(o)) {
+            order.append(o);
+        }
+    }
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        if (isGraphical[i]) {
+            order.append(widgets[i]);
+        }
+    }
+    for (QObject* o : siblings) {
+        if (!graphical(o) && !forward.contains(o)) {
+            order.append(o);
+        }
+    }
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        if (!isGraphical[i]) {
+            order.append(widgets[i]);
+        }
+    }
+    if (order.size() != siblings.size()) {
+        // Not all children of this container (the batches gathered here always are): the
+        // one-by-one moves stay exact.
+        return false;
+    }
+    // children() is the container's own list, handed out read-only; the same pointers in a new
+    // order keep every child where Qt expects it.
+    QObjectList& list = const_cast<QObjectList&>(siblings);
+    std::copy(order.cbegin(), order.cend(), list.begin());
+    if (parent->isVisible()) {
+        parent->update();
+    }
+    return true;
+}
+
 // Brings `widgets` (each once, children of `parent`, in the order they were last asked to come
 // to the front) to the front of their layers.
 void bringToFront(QWidget* parent, const std::vector<QWidget*>& widgets) {
@@ -126,6 +185,9 @@ void bringToFront(QWidget* parent, const std::vector<QWidget*>& widgets) {
         return;
     }
     ++stackingCounter();
+    if (widgets.size() >= kBulkReorder && reorderAtOnce(parent, widgets, isGraphical)) {
+        return;
+    }
     // Graphical ones beneath the lowest windowed child, one after the other; then the windowed
     // ones on top. The layers do not mix, so the two passes do not disturb each other.
     QWidget* lowest = lowestWindowed(parent);
@@ -211,6 +273,13 @@ void noteNewChild(QWidget* widget) {
     }
     layering.emplace_back(parent);
     post();
+}
+
+void raiseAfterWaiting(QWidget* widget) {
+    PendingStacking& p = pending();
+    if (!p.raises.empty() && !widget->isWindow()) {
+        p.raises.emplace_back(widget);
+    }
 }
 
 void applyPendingRaises() {

@@ -118,6 +118,9 @@ void noteNewChild(QWidget* widget);
 // (that keeps the order within each layer, so it can wait): a loop making thousands of labels
 // then costs no walk over the siblings at each one.
 void applyPendingRaises();
+// A widget just made: when raises wait, it is raised after them (it was made after they were
+// asked).
+void raiseAfterWaiting(QWidget* widget);
 // Stacks freshly made widgets (children of any parents), given in design order: in each parent
 // the graphical ones first in design order, then the windowed ones in design order.
 void stackInDesignOrder(const std::vector<QWidget*>& widgets);
