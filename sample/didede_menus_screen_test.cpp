@@ -184,4 +184,18 @@ TEST_F(DidedeMenusOnScreen, TheFullTextPopsItsMenuFromABareSpot) {
     EXPECT_TRUE(Didede::form2().AllModeReadSet(4).isChecked());
 }
 
+TEST_F(DidedeMenusOnScreen, TheVoiceLabelShowsTheEnginePanel) {
+    Didede::Form1& f = started(1);
+    const QPointF at =
+        placeInWindow(f.RegLabel) + QPointF(f.RegLabel.width() / 2, f.RegLabel.height() / 2);
+    EXPECT_EQ(
+        platform::testing::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())),
+        &f.RegLabel);
+    EXPECT_EQ(f.RegLabel.caption(), QStringLiteral(u"语音"));
+    platform::testing::click(f.RegLabel);
+    ASSERT_TRUE(f.Picture7.isLoaded(12));
+    EXPECT_TRUE(platform::testing::fullyVisible(f.Picture7(12)))
+        << platform::testing::notFullyVisible(f.Picture7(12)).toStdString();
+}
+
 }  // namespace

@@ -241,8 +241,10 @@ void Form1::RegLabel_MouseUp(int, int, float X, float Y) {
     } else if (caption == QStringLiteral(u"更多软件")) {
         openHomePage();
     } else if (caption == QStringLiteral(u"语音")) {
+        // The engine panel floats over the study panels.
         if (auto* engines = member(Picture7, 12)) {
             engines->setVisible(true);
+            engines->zOrder(0);
         }
     }
 }
