@@ -793,6 +793,26 @@ bool writeDidede(Run& run) {
             return false;
         }
     }
+    // The frequently-asked-questions page that "更多" › "常见问题" opens in the browser.
+    {
+        const QString path = QStringLiteral("\\SETTING\\question.htm");
+        const QByteArray page =
+            QStringLiteral(
+                u"<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head><meta charset=\"utf-8\">"
+                u"<title>常见问题</title></head>\n<body>\n<h1>常见问题</h1>\n"
+                u"<h2>怎样改变朗读次数和间隔时间？</h2>\n"
+                u"<p>在学习界面上点击鼠标右键，在弹出的菜单中选择“朗读次数”或“间隔时间”。</p>\n"
+                u"<h2>怎样放慢朗读速度？</h2>\n"
+                u"<p>右键点击朗读按钮，选择“慢速”。使用备用引擎时不能变速。</p>\n"
+                u"<h2>怎样隐藏中文？</h2>\n"
+                u"<p>在学习界面上点击鼠标右键，选择“隐藏中文”；再选择“显示中文”即可恢复。</p>\n"
+                u"</body>\n</html>\n")
+                .toUtf8();
+        QFile file(preparedRealPath(path));
+        if (!file.open(QIODevice::WriteOnly) || file.write(page) < 0 || !file.flush()) {
+            return run.failed(QStringLiteral("the help page"), path);
+        }
+    }
     // The file sentence browse's recorder opens (it never writes it): a tenth of a second of
     // silence.
     Pcm silence;

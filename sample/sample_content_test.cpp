@@ -38,6 +38,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -458,6 +459,10 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
     const double recorder = soundSeconds(files::resolve(QStringLiteral("\\Recorder.wav")));
     EXPECT_GT(recorder, 0);
     EXPECT_LT(recorder, 1);
+    // The local help page of "常见问题".
+    QFile help(files::resolve(QStringLiteral("\\SETTING\\question.htm")));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << "the help page";
+    EXPECT_TRUE(QString::fromUtf8(help.readAll()).contains(QStringLiteral("常见问题")));
 }
 
 TEST_F(DidedeFolder, EveryLessonLoadsAsTheRowByRowReferenceLoadsIt) {

@@ -8,8 +8,10 @@
 //
 // A choice list is a menu array whose items are the alternatives of one setting, one of them
 // ticked with a bullet; each has a remembered index `<List>Index`, 0 at every start and never
-// saved, that its own handler moves with MoveTick. Choosing an item does nothing until the
-// list's handler is built.
+// saved, that its own handler moves with MoveTick. The handlers of the read counts and intervals
+// (form2_read_settings.cpp), the speeds (form2_speed.cpp) and the show switches
+// (form2_switches.cpp) write the main window's state directly; an item whose handler is not built
+// yet does nothing when chosen.
 #pragma once
 
 #include <QStringList>
@@ -345,6 +347,70 @@ class Form2 : public platform::forms::Form {
            CueReadIntIndex = 0, SetTheModeIndex = 0, WordLateIndex = 0, LessonOrderIndex = 0,
            nlfIndex = 0, KeySenModeIndex = 0;
 
+    // ---- Read counts and after-read intervals (form2_read_settings.cpp) ----------------------
+    // A read-count list sets its mode's count; an interval list gives its mode's after-read timer
+    // the item's interval (a running pause starts over with it, an idle timer stays idle) and
+    // stores the item's code. Each moves its list's tick.
+    void AllModeReadSet_Click(int Index);
+    void SenModeReadSet_Click(int Index);
+    void WriteModeReadSet_Click(int Index);
+    void RecordModeReadSet_Click(int Index);
+    void PenModeReadSet_Click(int Index);
+    void ClickModeReadSet_Click(int Index);
+    void OrderModeReadSet_Click(int Index);
+    void BackModeReadSet_Click(int Index);
+    void MiniModeReadSet_Click(int Index);
+    void AllReadTimeSet_Click(int Index);
+    void SenReadTimeSet_Click(int Index);
+    void WriteReadTimeSet_Click(int Index);
+    void RecordReadTimeSet_Click(int Index);
+    void PenReadTimeSet_Click(int Index);
+    void ClickReadTimeSet_Click(int Index);
+    void OrderReadTimeSet_Click(int Index);
+    void BackReadTimeSet_Click(int Index);
+    void MiniReadTimeSet_Click(int Index);
+    // Word study's word repeats and word gap, and sentence recall's repeat gap of a word.
+    void WordReadNumSet_Click(int Index);
+    void WordIntTimeSet_Click(int Index);
+    void CueReadInt_Click(int Index);
+
+    // ---- Playback speed (form2_speed.cpp) -----------------------------------------------------
+    // The thirteen speed lists are one setting: each handler sets SpeedIndex, runs SetRateMenu
+    // and moves its own tick (also when SetRateMenu refused).
+    void AllSpeedSet_Click(int Index);
+    void SenSpeedSet_Click(int Index);
+    void YlSpeedSet_Click(int Index);
+    void WriteSpeedSet_Click(int Index);
+    void VideoSpeedSet_Click(int Index);
+    void RecordSpeedSet_Click(int Index);
+    void PenSpeedSet_Click(int Index);
+    void ClickSpeedSet_Click(int Index);
+    void CurrentWordSpeedSet_Click(int Index);
+    void OrderSpeedSet_Click(int Index);
+    void BackSpeedSet_Click(int Index);
+    void MiniSpeedSet_Click(int Index);
+    void PlaySpeedSet_Click(int Index);
+    // Normal (0) or slow (1) by SpeedIndex in all thirteen lists, the player's rate, and the
+    // current sentence played again from its start; refused with a message under the backup
+    // engine.
+    void SetRateMenu();
+    qint16 SpeedIndex = 0;
+
+    // ---- Show and hide switches (form2_switches.cpp) ------------------------------------------
+    // Each item's caption names its next action; a click flips the main window's variable, the
+    // caption and the labels of its view.
+    void SenModeChinese_Click();
+    void SenSetChinese_Click();
+    void ClickSetChinese_Click();
+    void GetChinese_Click();
+    void OrderSetChinese_Click();
+    void BackSetChinese_Click();
+    void SetChineseText_Click();
+    void SetEnglishText_Click();
+    void MiniChinese_Click();
+    void VideoSetEnglish_Click();
+    void VideoSetChinese_Click();
+
     // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
     // The study panels coloured like the full text.
     void dml();
@@ -355,6 +421,8 @@ class Form2 : public platform::forms::Form {
     void noteNotBuilt(const char* name);
 
   private:
+    // Binds the items built so far to their handlers (called once by the constructor).
+    void ConnectSettingHandlers();
     void BuildRecordSet();
     void BuildMiniSet();
     void BuildBackSet();

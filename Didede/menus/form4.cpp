@@ -1,6 +1,9 @@
 #include "Didede/menus/form4.h"
 
 #include "Didede/menus/menu_build_p.h"
+#include "platform/files/paths.h"
+#include "platform/files/profile.h"
+#include "platform/shell/shell.h"
 
 namespace Didede {
 
@@ -29,6 +32,9 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
     entry(WebSite, MoreSoftware, u"访问主页");
     entry(DownLoadLesson, MoreSoftware, u"下载离线语音包");
 
+    tsn.onClick([this] { tsn_Click(); });
+    WebSite.onClick([this] { WebSite_Click(); });
+
     onLoad([this] { Form_Load(); });
 }
 
@@ -39,6 +45,28 @@ void Form4::Form_Load() {
             (*list)(i).setRadioMark(true);
         }
     }
+}
+
+void Form4::tsn_Click() {
+    // A missing page opens nothing and says nothing.
+    platform::shell::openDocument(
+        platform::files::resolve(QStringLiteral("\\SETTING\\question.htm")));
+}
+
+void Form4::WebSite_Click() {
+    openHomePage();
+}
+
+QString homePageAddress() {
+    const QString address = platform::files::readProfileString(
+        QStringLiteral("\\program.ini"), QStringLiteral("网络"), QStringLiteral("主页网址"));
+    return address.startsWith(QLatin1String("https://"))
+               ? address
+               : QStringLiteral("https://didede.example.org/");
+}
+
+void openHomePage() {
+    platform::shell::openWebAddress(homePageAddress());
 }
 
 Form4& form4() {

@@ -17,6 +17,11 @@ class Form4 : public platform::forms::Form {
     using MenuArray = platform::forms::ControlArray<Menu>;
 
     void Form_Load();
+    // "常见问题": the local help page "\SETTING\question.htm" of the program folder, and
+    // "访问主页": the maker's home page, each opened with the desktop's handler. Neither checks
+    // or reports anything; the program's state does not change.
+    void tsn_Click();
+    void WebSite_Click();
 
     // 0 "单项成绩" and 1 "考试成绩": the display modes of the score window (never popped).
     Menu ModeWin{this, QStringLiteral("ModeWin")};
@@ -38,5 +43,12 @@ class Form4 : public platform::forms::Form {
 
 // The holder, made and loaded on first use.
 Form4& form4();
+
+// The maker's home page: the https address of the setting "主页网址" of section "网络" in
+// "\program.ini", or the built-in one when that is missing or not https.
+QString homePageAddress();
+// Opens the home page with the desktop's handler (never through a command line); a failure shows
+// nothing.
+void openHomePage();
 
 }  // namespace Didede

@@ -27,6 +27,10 @@ std::optional<int> intervalMenuItem(double code) {
     return std::nullopt;
 }
 
+int intervalCode(int item) {
+    return static_cast<int>(kCodes.at(static_cast<size_t>(item)));
+}
+
 int afterReadInterval(int item, double readInterval) {
     if (item < kFirstLengthItem) {
         return static_cast<int>(kCodes.at(static_cast<size_t>(item)));

@@ -12,6 +12,9 @@ namespace Didede {
 // Codes compare by value (1000.0 is 1000); nullopt for a code not in the table.
 std::optional<int> intervalMenuItem(double code);
 
+// The code of interval menu item `item` (0 to 13), the value the interval menus store.
+int intervalCode(int item);
+
 // The timer Interval in ms of menu item `item` (0 to 13) for a sentence of `readInterval` ms:
 // the fixed milliseconds, or the multiple of the length rounded half to even. A multiple that
 // comes out 0 or negative (a sentence without length) is 10 ms, so the mode never stalls; one

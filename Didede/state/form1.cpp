@@ -145,6 +145,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignLayoutControls();
     // Last: it makes only the layout's members that the designs above have not made.
     DesignLayoutGroupControls();
+    DesignPopupPoints();
     ConnectArrayEvents();
 
     onLoad([this] { Form_Load(); });

@@ -23,6 +23,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/rich_text_box.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/tree_view.h"
@@ -1490,6 +1491,51 @@ class Form1 : public platform::forms::Form {
 
   public:
     // =============================================================================================
+    // Pop-up points of the settings menus (Didede/menus/form1_popup_points.cpp): where the menus
+    // of the holders Form2 and Form4 appear. A right press on a study panel pops its mode's menu
+    // at the press, a left one pauses the player; the settings icons, the play buttons, the
+    // full-text view, the covered text's option button and RegLabel pop theirs. A menu's chosen
+    // item has run when the pop-up returns.
+    // =============================================================================================
+
+    // Presses on the full-text view: its Chinese lines, its canvas and its frame.
+    void AllChineseLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void AllWordMainPicture_MouseDown(int Button, int Shift, float X, float Y);
+    void AllWordTextPicture_MouseDown(int Button, int Shift, float X, float Y);
+    // The full-text menu: in page click-to-read (mode 13) without its fifteen view entries, in
+    // the other modes with them again ("自建课本" as the catalogue left it); then popped.
+    void SetAllMenu();
+    // The key-sentence item's caption from the current sentence's first full-text word label.
+    void SetKeySenCaption();
+    // A press on a member of the panel array Picture7.
+    void Picture7_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    // The covered text's option button: "英汉互译设置", then the tick of the cover mode in force.
+    void OptionCommand_Click();
+    // RegLabel looks pressed while the button is down; the release acts by its caption.
+    void RegLabel_MouseDown(int Button, int Shift, float X, float Y);
+    void RegLabel_MouseUp(int Button, int Shift, float X, float Y);
+    // A click on a mode's settings icon Image10(Index).
+    void Image10_Click(int Index);
+    // A press on a play button: the speed menu on the right button, with the default engine only.
+    void PlayButton_MouseDown(int Button, platform::forms::Control& button, float X, float Y);
+    // A press on a study panel: the mode's menu on the right button, a pause on the left one.
+    void ModePanel_MouseDown(platform::forms::Menu& menu, int Button,
+                             platform::forms::Control& panel, float X, float Y);
+    // Wires the events of the single controls above (called once by the constructor; the arrays'
+    // are wired with the other array events).
+    void DesignPopupPoints();
+
+    Variant DragX, DragY;  // where the last press on a floating panel began (its drag start)
+
+  private:
+    // Pops `menu` at (x, y) of `control` (its containers' places added).
+    void popupAt(platform::forms::Menu& menu, platform::forms::Control& control, float x, float y);
+    // The full-text menu's view entries are hidden (mode 13), and whether "自建课本" was shown.
+    bool allMenuTrimmed_ = false;
+    bool selfBookShownBeforeTrim_ = false;
+
+  public:
+    // =============================================================================================
     // Procedures of subsystems not built yet, which built code already calls. Each is defined in
     // Didede/state/form1_not_built.cpp, does nothing visible and notes its name in notBuiltLog; the
     // work that builds one moves its definition to its subsystem and leaves its callers alone.
@@ -1556,6 +1602,8 @@ class Form1 : public platform::forms::Form {
     void SetAllKeyWord();
     // Enables the word buttons by whether the lesson has new words.
     void SetWordButtons();
+    // The word panel's next-word button.
+    void Command1_Click();
     // The slots of the word timer array whose action is not built yet (5 places the video window,
     // 9, 11, 12, 29 and 48 are word-mode steps, 21 the listening clock, 23 the video mode's
     // full-screen check, 26 the word card's hover-close, 52 sentence recall's answer options):
@@ -1610,6 +1658,8 @@ class Form1 : public platform::forms::Form {
     void SetWritePicture();
     // The free-spelling mask of the sentence.
     void SetWriteSenEnglishLabel();
+    // The word panel's end-of-list button.
+    void Command6_Click();
     // Word fill's buttons and word line for its mode.
     void tzm();
     // The order of the cue panels.

@@ -61,6 +61,29 @@ void Form1::ConnectArrayEvents() {
     });
     FaceImage.onDblClick([this](int Index) { FaceImage_DblClick(Index); });
 
+    // The pop-up points: the panels of Picture7, the settings icons, the Chinese lines of the
+    // full text, and the play buttons and play icons (the speed menu on the right button).
+    Picture7.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        Picture7_MouseDown(Index, Button, Shift, X, Y);
+    });
+    Image10.onClick([this](int Index) { Image10_Click(Index); });
+    AllChineseLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        AllChineseLabel_MouseDown(Index, Button, Shift, X, Y);
+    });
+    const auto playButtons = [this](auto& array) {
+        array.onMouseDown([this, &array](int Index, int Button, int, float X, float Y) {
+            PlayButton_MouseDown(Button, array(Index), X, Y);
+        });
+    };
+    playButtons(WriteCommand);
+    playButtons(WriteModeCommand);
+    playButtons(OrderModeCommand);
+    playButtons(BackModeCommand);
+    playButtons(ClickWordModeCommand);
+    playButtons(VoiceModeCommand);
+    playButtons(HornImage);
+    playButtons(AllVoiceImage);
+
     // The word timer array: the delayed actions of many modes.
     Timer25.onTimer([this](int Index) { Timer25_Timer(Index); });
 }

@@ -134,6 +134,10 @@ void Form1::SetWordButtons() {
     noteNotBuilt("SetWordButtons");
 }
 
+void Form1::Command1_Click() {
+    noteNotBuilt("Command1_Click");
+}
+
 void Form1::Timer25SlotNotBuilt(int index) {
     if (index == 21) {
         // The listening clock ticks every second for as long as a sentence plays.
@@ -256,6 +260,10 @@ void Form1::SetWritePicture() {
 
 void Form1::SetWriteSenEnglishLabel() {
     noteNotBuilt("SetWriteSenEnglishLabel");
+}
+
+void Form1::Command6_Click() {
+    noteNotBuilt("Command6_Click");
 }
 
 void Form1::tzm() {

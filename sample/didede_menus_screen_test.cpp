@@ -1,0 +1,201 @@
+// Didede's settings menus on screen, on a copy of the sample folder: a right press on a bare spot
+// of a study panel reaches the panel (nothing drawn over it takes the press) and pops the mode's
+// menu exactly where the press was, with its entries and the ticks the settings file gave.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <optional>
+
+#include "Didede/menus/form2.h"
+#include "Didede/state/form1.h"
+#include "common/text_files.h"
+#include "platform/files/paths.h"
+#include "platform/forms/screen.h"
+#include "platform/testing/screen_check.h"
+#include "platform/testing/scripted_dialogs.h"
+#include "platform/testing/simulated_media.h"
+#include "platform/testing/user_actions.h"
+#include "platform/testing/virtual_clock.h"
+
+namespace {
+
+namespace files = platform::files;
+using platform::forms::Control;
+
+bool copySampleFolder(const QString& to) {
+    const QString from = QStringLiteral(SAMPLE_DIDEDE_DIR);
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The scripted dialogs, also noting where each menu popped.
+class PlacedDialogs : public platform::testing::ScriptedDialogs {
+  public:
+    platform::forms::Menu* popupMenu(platform::forms::Menu& menu, QPoint globalPixels) override {
+        places.append(globalPixels);
+        return ScriptedDialogs::popupMenu(menu, globalPixels);
+    }
+    QList<QPoint> places;
+};
+
+// The place of a control in its window's client area, in twips.
+QPointF placeInWindow(const Control& control) {
+    QPointF at;
+    for (const Control* c = &control; c; c = c->container()) {
+        at += QPointF(c->left(), c->top());
+    }
+    return at;
+}
+
+class DidedeMenusOnScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(copySampleFolder(dir_.path()));
+        files::setProgramFolder(dir_.path());
+        platform::forms::Forms::reset();
+        platform::forms::Screen::setSimulatedGeometry(QRect(0, 0, 1280, 800),
+                                                      QRect(0, 0, 1280, 800));
+    }
+    void TearDown() override {
+        platform::forms::Forms::reset();
+        platform::forms::Screen::setSimulatedGeometry(QRect(), QRect());
+        files::setProgramFolder(QString());
+    }
+    static void setValue(int k, const QString& value) {
+        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
+        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
+        ASSERT_GT(values.size(), k);
+        values[k - 1] = value;
+        ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
+    }
+    Didede::Form1& started(int mode) {
+        setValue(3, QString::number(mode));
+        Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+        f.show();
+        clock.advance(2000);
+        return f;
+    }
+    // A point of `panel` (in its own twips) where a press reaches the panel itself.
+    static std::optional<QPointF> bareSpot(Didede::Form1& f, Control& panel) {
+        const QPointF origin = placeInWindow(panel);
+        for (float y = panel.height() * 0.9f; y > 0; y -= 150) {
+            for (float x = panel.width() * 0.5f; x > 0; x -= 150) {
+                if (platform::testing::topControlAt(f, origin.x() + x, origin.y() + y) == &panel) {
+                    return QPointF(x, y);
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    platform::testing::VirtualClock clock;
+    PlacedDialogs dialogs;
+    platform::testing::SimulatedMedia media;
+
+  private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(DidedeMenusOnScreen, ARightPressOnTheSentencePanelPopsItsMenuAtThePress) {
+    Didede::Form1& f = started(2);
+    ASSERT_TRUE(f.SenModePicture.isVisible());
+    const std::optional<QPointF> spot = bareSpot(f, f.SenModePicture);
+    ASSERT_TRUE(spot) << "no bare spot of the sentence panel takes a press";
+    platform::testing::click(f.SenModePicture, platform::forms::vbRightButton, 0,
+                             static_cast<float>(spot->x()), static_cast<float>(spot->y()));
+    ASSERT_EQ(dialogs.popups().size(), 1);
+    const QPointF at = placeInWindow(f.SenModePicture) + *spot;
+    const QPoint expected =
+        f.widget()->mapToGlobal(QPoint(platform::forms::twipsToPixels(static_cast<float>(at.x())),
+                                       platform::forms::twipsToPixels(static_cast<float>(at.y()))));
+    EXPECT_EQ(dialogs.places.first(), expected);
+    const QStringList shown = dialogs.popups().first();
+    for (const char16_t* caption :
+         {u"朗读次数", u"间隔时间", u"播放速度", u"复制文本到剪切板", u"播放模式"}) {
+        EXPECT_TRUE(shown.contains(QString::fromUtf16(caption)))
+            << QString::fromUtf16(caption).toStdString();
+    }
+    // The ticks the sample's settings give: three readings, two seconds apart, normal speed.
+    Didede::Form2& m = Didede::form2();
+    EXPECT_TRUE(m.SenModeReadSet(3).isChecked());
+    EXPECT_EQ(m.SenModeReadSet(3).caption(), QStringLiteral(u"3次"));
+    EXPECT_TRUE(m.SenReadTimeSet(2).isChecked());
+    EXPECT_EQ(m.SenReadTimeSet(2).caption(), QStringLiteral(u"2秒"));
+    EXPECT_TRUE(m.SenSpeedSet(0).isChecked());
+    EXPECT_FALSE(m.SenSpeedSet(1).isChecked());
+}
+
+TEST_F(DidedeMenusOnScreen, TheTestPanelsPopTheirMenusAtThePress) {
+    const struct {
+        int mode;
+        platform::forms::PictureBox Didede::Form1::*panel;
+        const char16_t* caption;  // an entry of the mode's menu
+    } cases[] = {{4, &Didede::Form1::WriteWordModePicture, u"提示顺序"},
+                 {10, &Didede::Form1::OrderModePicture, u"单词顺序"},
+                 {11, &Didede::Form1::BackModePicture, u"提示顺序"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Didede::Form1& f = started(c.mode);
+        Control& panel = f.*c.panel;
+        ASSERT_TRUE(panel.isVisible());
+        const std::optional<QPointF> spot = bareSpot(f, panel);
+        ASSERT_TRUE(spot) << "no bare spot of the panel takes a press";
+        dialogs.clearRecords();
+        dialogs.places.clear();
+        platform::testing::click(panel, platform::forms::vbRightButton, 0,
+                                 static_cast<float>(spot->x()), static_cast<float>(spot->y()));
+        ASSERT_EQ(dialogs.popups().size(), 1);
+        const QPointF at = placeInWindow(panel) + *spot;
+        EXPECT_EQ(dialogs.places.first(),
+                  f.widget()->mapToGlobal(
+                      QPoint(platform::forms::twipsToPixels(static_cast<float>(at.x())),
+                             platform::forms::twipsToPixels(static_cast<float>(at.y())))));
+        EXPECT_TRUE(dialogs.popups().first().contains(QString::fromUtf16(c.caption)));
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(DidedeMenusOnScreen, TheFullTextPopsItsMenuFromABareSpot) {
+    Didede::Form1& f = started(1);
+    ASSERT_TRUE(f.AllWordMainPicture.isVisible() || f.AllWordTextPicture.isVisible());
+    Control& canvas = f.AllWordMainPicture;
+    const std::optional<QPointF> spot = bareSpot(f, canvas);
+    ASSERT_TRUE(spot) << "no bare spot of the full text takes a press";
+    dialogs.queueMenuPick(QStringLiteral(u"5次"));
+    platform::testing::click(canvas, platform::forms::vbRightButton, 0,
+                             static_cast<float>(spot->x()), static_cast<float>(spot->y()));
+    ASSERT_EQ(dialogs.popups().size(), 1);
+    EXPECT_TRUE(dialogs.popups().first().contains(QStringLiteral(u"语音选项")));
+    EXPECT_EQ(f.AllReadCount.toVal(), 5);
+    EXPECT_TRUE(Didede::form2().AllModeReadSet(4).isChecked());
+}
+
+TEST_F(DidedeMenusOnScreen, TheVoiceLabelShowsTheEnginePanel) {
+    Didede::Form1& f = started(1);
+    const QPointF at =
+        placeInWindow(f.RegLabel) + QPointF(f.RegLabel.width() / 2, f.RegLabel.height() / 2);
+    EXPECT_EQ(
+        platform::testing::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())),
+        &f.RegLabel);
+    EXPECT_EQ(f.RegLabel.caption(), QStringLiteral(u"语音"));
+    platform::testing::click(f.RegLabel);
+    ASSERT_TRUE(f.Picture7.isLoaded(12));
+    EXPECT_TRUE(platform::testing::fullyVisible(f.Picture7(12)))
+        << platform::testing::notFullyVisible(f.Picture7(12)).toStdString();
+}
+
+}  // namespace
