@@ -377,6 +377,10 @@ std::vector<PictureFile> lumenoDesignPictures() {
     out.button("Form13", "Command13", 240, 240, Glyph::Help);
     lumenoSpinners(out, "Form13", 270, 270);
     out.button("Form13", "Command7_2", 285, 285, Glyph::Close);
+    // The hint row's icons, one before each hint key's label.
+    for (int i = 0; i < 7; ++i) {
+        out.icon("Form13", qPrintable(QStringLiteral("Image2_%1").arg(i)), 300, 300, Glyph::Info);
+    }
     out.picture("Form13", "Picture3", lumenoPanel(twipsSize(6090, 4055)), "jpg");
     out.picture("Form13", "Picture1", plotArea(twipsSize(5760, 2730)), "jpg");
     lumenoPlayButtons(out, "Form13");
