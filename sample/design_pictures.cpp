@@ -91,6 +91,23 @@ QImage lumenoSentenceWindow(QSize size, QRect area) {
     return image;
 }
 
+// New-word browse's background: the window with the dark card panel on which the title, the
+// word, its phonetic and its meaning stand in white; `card` in twips.
+QImage lumenoCardWindow(QSize size, QRect card) {
+    const Palette& p = lumenoPalette();
+    QImage image = lumenoWindow(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(px(card.left()), px(card.top()), px(card.width()), px(card.height()));
+    QLinearGradient face(box.topLeft(), box.bottomLeft());
+    face.setColorAt(0, p.band.lighter(112));
+    face.setColorAt(1, p.band);
+    painter.setPen(QPen(p.bandDark, 1));
+    painter.setBrush(face);
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    return image;
+}
+
 // A small window's background (the login, the tips, the settings dialog): a light title band of
 // `band` pixels on which the window's own title label stands in black, and the dark frame.
 QImage lumenoDialog(QSize size, int band = kLumenoBand) {
@@ -403,8 +420,10 @@ std::vector<PictureFile> lumenoDesignPictures() {
     lumenoPlayButtons(out, "Form13");
 
     // New-word browse: its hint icon and the icon of its sentence button.
-    out.picture("Form12", "Form12", window, "jpg");
+    out.picture("Form12", "Form12",
+                lumenoCardWindow(twipsSize(12000, 9000), QRect(1020, 1350, 9780, 2940)), "jpg");
     lumenoWindowButtons(out, "Form12");
+    out.button("Form12", "Command7_2", 285, 285, Glyph::Close);
     out.icon("Form12", "Image2", 225, 225, Glyph::Info);
     out.captionIcon("Form12", "Command4", Glyph::Play);
     out.captionIcon("Form12", "Command11", Glyph::Settings);

@@ -179,6 +179,7 @@ const PictureCase kPictures[] = {
     {L, "\\Bitmap\\Form12\\Form12.jpg", 800, 600, P, "Form12 background"},
     {L, "\\Bitmap\\Form12\\Command7_0.bmp", px(285), px(285), S, "Form12 close"},
     {L, "\\Bitmap\\Form12\\Command7_1.bmp", px(285), px(285), S, "Form12 minimise"},
+    {L, "\\Bitmap\\Form12\\Command7_2.bmp", px(285), px(285), S, "Form12 second close"},
     {L, "\\Bitmap\\Form12\\Image2.bmp", px(225), px(225), S, "Form12 hint icon"},
     {L, "\\Bitmap\\Form12\\Command4.ico", 16, 16, S, "Form12 read the sentence"},
     {L, "\\Bitmap\\Form12\\Command11.ico", 16, 16, S, "Form12 settings"},

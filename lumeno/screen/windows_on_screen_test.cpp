@@ -161,7 +161,17 @@ TEST_F(WindowsOnScreenTest, TheReadingWindows) {
              return form12();
          },
          {"Label13", "Text3"},
-         [] { click(form12().Command7(0)); }},
+         nullptr},
+        {"new-word spelling panel",
+         []() -> Form& {
+             platform::testing::typeText(form12().Text3, form12().Label1.caption());
+             EXPECT_TRUE(form12().Picture7(10).isVisible());
+             return form12();
+         },
+         // The white panel reaches 45 twips below its white frame by design; its text is whole.
+         {"Picture7(10)"},
+         [] { click(form12().Command7(0)); },
+         "Picture7(10)"},
         {"mini bar",
          [&]() -> Form& {
              click(main.Command8);
