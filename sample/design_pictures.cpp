@@ -77,6 +77,37 @@ QImage lumenoWindow(QSize size) {
     return lumenoFrame(size, kTop | kLeft | kBottom | kRight, QStringLiteral("lumeno"));
 }
 
+// A study window's background with the white area in which its English sentence is laid out:
+// `area` in twips, from the white margin strip at its left edge to past the width at which the
+// words wrap (9980), with a thin frame round it.
+QImage lumenoSentenceWindow(QSize size, QRect area) {
+    const Palette& p = lumenoPalette();
+    QImage image = lumenoWindow(size);
+    QPainter painter(&image);
+    const QRect box(px(area.left()), px(area.top()), px(area.width()), px(area.height()));
+    painter.fillRect(box, Qt::white);
+    painter.setPen(QPen(p.panelEdge, 1));
+    painter.drawRect(box.adjusted(-1, -1, 0, 0));
+    return image;
+}
+
+// New-word browse's background: the window with the dark card panel on which the title, the
+// word, its phonetic and its meaning stand in white; `card` in twips.
+QImage lumenoCardWindow(QSize size, QRect card) {
+    const Palette& p = lumenoPalette();
+    QImage image = lumenoWindow(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(px(card.left()), px(card.top()), px(card.width()), px(card.height()));
+    QLinearGradient face(box.topLeft(), box.bottomLeft());
+    face.setColorAt(0, p.band.lighter(112));
+    face.setColorAt(1, p.band);
+    painter.setPen(QPen(p.bandDark, 1));
+    painter.setBrush(face);
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    return image;
+}
+
 // A small window's background (the login, the tips, the settings dialog): a light title band of
 // `band` pixels on which the window's own title label stands in black, and the dark frame.
 QImage lumenoDialog(QSize size, int band = kLumenoBand) {
@@ -319,7 +350,8 @@ std::vector<PictureFile> lumenoDesignPictures() {
 
     // Sentence browse: settings and tips, A-B, the spinners, the hint icon, the recording and
     // editor panels with their close buttons, and the icons beside the play buttons' captions.
-    out.picture("Form1", "Form1", window, "jpg");
+    out.picture("Form1", "Form1",
+                lumenoSentenceWindow(twipsSize(12000, 9000), QRect(1440, 2430, 8775, 1845)), "jpg");
     lumenoWindowButtons(out, "Form1");
     out.button("Form1", "Command13", 255, 255, Glyph::Settings);
     out.button("Form1", "Command12", 240, 240, Glyph::Help);
@@ -364,26 +396,34 @@ std::vector<PictureFile> lumenoDesignPictures() {
     out.button("Form15", "Command5", 270, 240, Glyph::Close);
 
     // The fill-in drill and the dictation test.
-    out.picture("Form8", "Form8", window, "jpg");
+    const QImage drillWindow =
+        lumenoSentenceWindow(twipsSize(12000, 9000), QRect(1363, 2400, 8852, 1935));
+    out.picture("Form8", "Form8", drillWindow, "jpg");
     lumenoWindowButtons(out, "Form8");
     out.button("Form8", "Command14", 255, 255, Glyph::Settings);
     out.button("Form8", "Command13", 240, 240, Glyph::Help);
     lumenoSpinners(out, "Form8", 270, 270);
     out.button("Form8", "Command3", 285, 285, Glyph::Close);
     lumenoPlayButtons(out, "Form8");
-    out.picture("Form13", "Form13", window, "jpg");
+    out.picture("Form13", "Form13", drillWindow, "jpg");
     lumenoWindowButtons(out, "Form13");
     out.button("Form13", "Command14", 255, 255, Glyph::Settings);
     out.button("Form13", "Command13", 240, 240, Glyph::Help);
     lumenoSpinners(out, "Form13", 270, 270);
     out.button("Form13", "Command7_2", 285, 285, Glyph::Close);
+    // The hint row's icons, one before each hint key's label.
+    for (int i = 0; i < 7; ++i) {
+        out.icon("Form13", qPrintable(QStringLiteral("Image2_%1").arg(i)), 300, 300, Glyph::Info);
+    }
     out.picture("Form13", "Picture3", lumenoPanel(twipsSize(6090, 4055)), "jpg");
     out.picture("Form13", "Picture1", plotArea(twipsSize(5760, 2730)), "jpg");
     lumenoPlayButtons(out, "Form13");
 
     // New-word browse: its hint icon and the icon of its sentence button.
-    out.picture("Form12", "Form12", window, "jpg");
+    out.picture("Form12", "Form12",
+                lumenoCardWindow(twipsSize(12000, 9000), QRect(1020, 1350, 9780, 2940)), "jpg");
     lumenoWindowButtons(out, "Form12");
+    out.button("Form12", "Command7_2", 285, 285, Glyph::Close);
     out.icon("Form12", "Image2", 225, 225, Glyph::Info);
     out.captionIcon("Form12", "Command4", Glyph::Play);
     out.captionIcon("Form12", "Command11", Glyph::Settings);

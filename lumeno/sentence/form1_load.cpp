@@ -74,7 +74,9 @@ void Form1::Form_Load() {
         AdjustForUiFont();
     }
 
-    // Recording panel and its recorder.
+    // Recording panel and its recorder. The sentence lies on its white frame; the array's
+    // members stack by number, which would put the frame (23) over the sentence (22).
+    Label10(22).zOrder(0);
     Command18(0).setEnabled(true);
     Command18(1).setEnabled(false);
     Command18(2).setEnabled(false);

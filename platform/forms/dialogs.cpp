@@ -207,8 +207,11 @@ std::optional<FontChoice> QtDialogs::fontDialog(const FontChoice& preset) {
     QFontDialog dialog(QApplication::activeWindow());
     dialog.setCurrentFont(toQFont(f));
     // A preset family that is not installed shows as the family drawn in its place; unless the
-    // user picks another family, the preset's name is the answer.
+    // user picks another family, the preset's name is the answer. Likewise the dialog offers
+    // whole point sizes only: a preset of 10.5 points shows as 11 and stays 10.5 unless the
+    // user picks another size.
     const QString shownFamily = dialog.currentFont().family();
+    const qreal shownSize = dialog.currentFont().pointSizeF();
     if (!preset.effects) {
         // The effects (strikeout, underline) are the one section made of check boxes.
         for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
@@ -223,7 +226,8 @@ std::optional<FontChoice> QtDialogs::fontDialog(const FontChoice& preset) {
     const QFont chosen = dialog.selectedFont();
     FontChoice out;
     out.name = chosen.family() == shownFamily ? preset.name : chosen.family();
-    out.size = static_cast<float>(chosen.pointSizeF());
+    out.size =
+        chosen.pointSizeF() == shownSize ? preset.size : static_cast<float>(chosen.pointSizeF());
     out.bold = chosen.bold();
     out.italic = chosen.italic();
     out.underline = chosen.underline();

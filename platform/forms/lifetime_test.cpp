@@ -261,18 +261,21 @@ TEST_F(LifetimeTest, MessageBoxButtonsReadInChineseWithQtsCatalogue) {
 
 // ---- the font dialog keeps the preset family ----
 
-TEST_F(LifetimeTest, FontDialogKeepsThePresetFamilyUnlessAnotherIsChosen) {
+TEST_F(LifetimeTest, FontDialogKeepsThePresetFamilyAndSizeUnlessOthersAreChosen) {
     struct Case {
         const char* name;
         QString preset;
         bool pickAnother;  // otherwise OK at once
         bool effects;
+        float size = 12;  // the preset's
     };
     const Case cases[] = {
         {"a family not installed, OK at once", QStringLiteral("Arial"), false, false},
         {"an unknown family, OK at once, effects asked", QStringLiteral("没有这种字体"), false,
          true},
         {"another family picked", QStringLiteral("Arial"), true, false},
+        {"a size between whole points, OK at once", QStringLiteral("Arial"), false, false, 10.5f},
+        {"another family and size picked", QStringLiteral("Arial"), true, false, 10.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,12 +303,12 @@ TEST_F(LifetimeTest, FontDialogKeepsThePresetFamilyUnlessAnotherIsChosen) {
         }});
         FontChoice preset;
         preset.name = c.preset;
-        preset.size = 12;
+        preset.size = c.size;
         preset.effects = c.effects;
         const std::optional<FontChoice> chosen = Dialogs::current().fontDialog(preset);
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(chosen->name, c.pickAnother ? picked : c.preset);
-        EXPECT_EQ(chosen->size, 12.0f);
+        EXPECT_EQ(chosen->size, c.pickAnother ? 12.0f : c.size);
         EXPECT_EQ(effectsShown, c.effects);
     }
 }

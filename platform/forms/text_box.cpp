@@ -274,6 +274,10 @@ QWidget* TextBox::createWidget(QWidget* parent) {
     if (s_.multiLine) {
         auto* w = new Hooked<QPlainTextEdit>(this, parent);
         w->clickKind = ClickKind::Plain;
+        // An edit box lays its first line at its top edge and its text from its left edge; the
+        // document's own margin (4 pixels on every side) would push a box one line high, made
+        // to cover a label of that line, down until it cuts the line in half.
+        w->document()->setDocumentMargin(0);
         QObject::connect(w, &QPlainTextEdit::textChanged, w, [this] { syncFromWidget(); });
         return w;
     }

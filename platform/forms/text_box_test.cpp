@@ -87,6 +87,26 @@ TEST(TextBoxLongLines, ALongParagraphShowsInBlocksAndReadsBackWhole) {
     Forms::reset();
 }
 
+// A borderless multi-line box one line high, laid over a label of that line to edit it, shows
+// the whole line where the label showed it: the first line starts at the box's top left corner.
+TEST(TextBoxOneLine, TheFirstLineStandsAtTheTopLeftCorner) {
+    LongLineForm& form = Forms::get<LongLineForm>();
+    TextBox& box = form.Text1;
+    box.setBorderStyle(0);
+    form.show();
+    auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    box.setText(QStringLiteral("int. hello"));
+    const int line = edit->fontMetrics().height();
+    box.setHeight(float(line * 15));
+    // The caret's box before the first character spans the first line.
+    const QRect first = edit->cursorRect(QTextCursor(edit->document()));
+    EXPECT_EQ(first.top(), 0);
+    EXPECT_LE(first.top() + line, edit->viewport()->height());
+    EXPECT_LE(first.left(), 1);
+    Forms::reset();
+}
+
 TEST_F(ControlsTest, HiddenCaretAndNoContextMenu) {
     auto& f = form();
     f.Text1.hideCaret();
