@@ -22,10 +22,15 @@ namespace {
 
 const QString kRepeat = QStringLiteral("A-B复读");
 
-// The bubble as wide as its text and shown.
+// The bubble as wide as its text and shown, just above the A-B button wherever the layout put
+// the button, in front of the panel's other controls.
 void showHint(Form1& f) {
-    f.Picture7(39).setWidth(f.Label1(84).width() + 150 * f.DpiRatio);
-    f.Picture7(39).setVisible(true);
+    platform::forms::PictureBox& bubble = f.Picture7(39);
+    bubble.setWidth(f.Label1(84).width() + 150 * f.DpiRatio);
+    bubble.setLeft(f.ABReadCommand.left());
+    bubble.setTop(f.ABReadCommand.top() - bubble.height() - 45 * f.DpiRatio);
+    bubble.zOrder(0);
+    bubble.setVisible(true);
 }
 
 // The player's position in seconds, as the timing boxes hold it.
@@ -44,6 +49,13 @@ QString asField(const QString& text) {
 }  // namespace
 
 void Form1::DesignABRepeatControls() {
+    // The A-B hint bubble lies in the sentence panel with the button it explains, one text line
+    // high.
+    Picture7(39).setContainer(&SenModePicture);
+    Picture7(39).setHeight(375);
+    Label1(84).setContainer(&Picture7(39));
+    Label1(84).move(90, 75);
+
     // The labels of the timing panel that take the position, at the panel's design size, each
     // before its box.
     if (!Label1.isLoaded(124)) {
