@@ -19,6 +19,8 @@ WordPictureForm::WordPictureForm() : Form(QStringLiteral("WordPictureForm")) {
     WordPronTextLabel.move(120, 1000, 4500, 300);
     WordPronTextLabel.setFontName(QStringLiteral("pron"));
     WordPronTextLabel.setAutoSize(true);
+    WordChineseTextLabel.move(120, 1400, 4500, 300);
+    WordChineseTextLabel.setAutoSize(true);
     Label6.move(3900, 3240, 600, 240);
     Label6.setCaption(QStringLiteral("0"));
     Image1.move(4500, 3240, 240, 240);

@@ -261,6 +261,12 @@ TEST_F(PageTest, AMoveOverThePageClosesThePopupAndTheHoverPanels) {
         f.Timer25(26).setEnabled(false);
         f.ViewMode = 2;
         f.HoverRowIndex = 4;
+        // Keys held before the pointer came over the page.
+        f.MarkWordFlag = true;
+        f.AllMiniWord = true;
+        f.CtrlKeyDown = true;
+        f.AllSetWord = true;
+        f.SenSetWord = true;
         log.clear();
         actions::hover(f.Picture2);
         EXPECT_FALSE(f.Picture7(97).isVisible());
@@ -273,7 +279,9 @@ TEST_F(PageTest, AMoveOverThePageClosesThePopupAndTheHoverPanels) {
         EXPECT_EQ(f.Timer25(26).enabled(), !c.wordEditMode);
         EXPECT_EQ(f.ViewMode.toVal(), 1);
         EXPECT_EQ(f.HoverRowIndex.toVal(), 0);
-        EXPECT_TRUE(log.contains(QStringLiteral("KeyReturn")));
+        // The held-key flags are cleared.
+        EXPECT_FALSE(f.MarkWordFlag || f.AllMiniWord || f.CtrlKeyDown || f.AllSetWord);
+        EXPECT_EQ(f.SenSetWord.toFlag(), std::optional<bool>(false));
     }
     // A press on the page outside the regions changes nothing.
     const int sentence = static_cast<int>(f.f.toVal());

@@ -142,6 +142,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignLessonNavControls();
     DesignPageControls();
     DesignSentenceClosingControls();
+    DesignABRepeatControls();
+    DesignKeyboardControls();
     DesignLayoutControls();
     // Last: it makes only the layout's members that the designs above have not made.
     DesignLayoutGroupControls();

@@ -1198,6 +1198,63 @@ class Form1 : public platform::forms::Form {
     bool SentenceFileEnded = false;
 
     // =============================================================================================
+    // The keyboard (Didede/keyboard/): the window previews every key-down in one table of rows by
+    // key code, then mode, then which result panel shows and which buttons are enabled
+    // (form1_keyboard.cpp: the modifier, navigation, playback and typing keys;
+    // form1_cue_keys.cpp: F1 to F8 and F10 to F12, the cues and test keys); the key release
+    // clears the held-key flags. A row calls the procedure the matching button or menu item
+    // calls, and the key goes on to the focused control unchanged.
+    // =============================================================================================
+
+    // Switches the key preview on and connects the window's key events (called once by the
+    // constructor).
+    void DesignKeyboardControls();
+    // One key-down: LastKeyCode and CueByKeyboard, the key's row, then the rules for every key.
+    // Never changes KeyCode; the Shift argument plays no part (the flags are kept by the rows).
+    void Form_KeyDown(int& KeyCode, int Shift);
+    // Every key release: the held-key flags cleared (KeyReturn), KeyReleased := 1, and the
+    // automatic cue of dictation practice started once a word-moving key is let go.
+    void Form_KeyUp(int& KeyCode, int Shift);
+    // The rows of F1 to F8 and F10 to F12 (key codes 112 to 119, 121 to 123).
+    void CueKeyRow(int KeyCode);
+    // Clears the held-key flags (MarkWordFlag, CtrlKeyDown, SenSetWord, AllSetWord, AllMiniWord):
+    // at every key release, every mode switch and from the hover handlers of the word and page
+    // views, so a flag means "held since its key went down, no key released since".
+    void KeyReturn();
+
+    Variant LastKeyCode;       // the key code of the latest key-down
+    Variant CueByKeyboard;     // 1 after a key-down: the reverse-dictation cue goes by the input
+    Variant FillDoneKey;       // how the last dictation or word-fill word was completed
+    Variant KeyReleased;       // 1 after a release, 0 after Right or F8 (auto-repeat stops there)
+    Variant FillLetterCount;   // letters of the fill word already in CurrentWordWriteText
+    Variant WriteLetterCount;  // letters of the dictation word already in WriteWordText
+    Variant BackLetterCount;   // letters of the reverse-dictation word already in BackText
+    Variant BackEraseCount;    // Backspace presses on reverse-dictation words
+    Variant WordDoneCount;     // completions of the current dictation word
+    Variant FillCueUsed;       // the word-fill word was cued by F2 or F5
+
+    // =============================================================================================
+    // A-B repeat and the sentence timing correction (Didede/sentence/form1_ab_repeat.cpp): the A-B
+    // button's steps (hms) and hint bubble Picture7(39), the play button's right-click menu, the
+    // first-sentence button's hint, and the presses on the timing panel's "开始点：" and "结束点："
+    // labels, the word panel's word and the sentence tip's drag strip.
+    // =============================================================================================
+
+    // One A-B step: the first takes A, the second B, every later one B again and replays from A.
+    void hms();
+    void ABReadCommand_MouseDown(int Button, int Shift, float X, float Y);
+    void ABReadCommand_MouseMove(int Button, int Shift, float X, float Y);
+    void SenPlayCommand_MouseDown(int Button, int Shift, float X, float Y);
+    void SenBegainCommand_MouseMove(int Button, int Shift, float X, float Y);
+    // A press on a member of Label1: 124 and 123 take the player's position as the sentence's new
+    // start or end and save the lesson, 142 opens the word card, 227 starts a drag.
+    void Label1_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    // The labels of the timing panel and the events of this block (called once by the
+    // constructor).
+    void DesignABRepeatControls();
+
+
+    // =============================================================================================
     // Lesson navigation (Didede/lessons/form1_lesson_step.cpp), the mode tabs and the small panel
     // handlers (Didede/modes/form1_tab_click.cpp), the lesson-end captions and word end buttons
     // (Didede/sentence/form1_command_caption.cpp), and the study-count strip with the settle delay
@@ -1552,6 +1609,11 @@ class Form1 : public platform::forms::Form {
     void SetNoteTreeView();
     // Removes sentence f from the open notebook page.
     void ToDel();
+    // The lesson's rich-text page and the course's book page in the text viewer.
+    void wsv();
+    void wsf();
+    // Shows the key-sentence manager window.
+    void KeySentenceManager();
 
     // --- 11 Study modes, sentence player, timers and hotkeys ---
     // The mini window's after-read timer and the dictation test's auto-cue: one-shots that switch
@@ -1583,6 +1645,10 @@ class Form1 : public platform::forms::Form {
     void c20();
     // The Chinese and mask labels of the panels laid out.
     void SetChineseLabel();
+    // The sentence-note panel under the current sentence's first word in the full text.
+    void SetAnnoShow();
+    // Frames every full-text word label that starts with a letter and holds a hyphen or a blank.
+    void c16();
 
     // --- 14 Window layout and input ---
     // The mode tabs without page click-to-read when the display setting asks for it.
@@ -1602,7 +1668,7 @@ class Form1 : public platform::forms::Form {
     void SetAllKeyWord();
     // Enables the word buttons by whether the lesson has new words.
     void SetWordButtons();
-    // The word panel's next-word button.
+    // The next new word (the word panels' next-word button).
     void Command1_Click();
     // The slots of the word timer array whose action is not built yet (5 places the video window,
     // 9, 11, 12, 29 and 48 are word-mode steps, 21 the listening clock, 23 the video mode's
@@ -1644,8 +1710,6 @@ class Form1 : public platform::forms::Form {
     void WordPictureSet();
 
     // --- 18 Typing exercises ---
-    // Clears the held-key flags.
-    void KeyReturn();
     // The word-fill cue row filled for the current word.
     void SetCue();
     // The dictation's cue panel for the new sentence.
@@ -1658,14 +1722,52 @@ class Form1 : public platform::forms::Form {
     void SetWritePicture();
     // The free-spelling mask of the sentence.
     void SetWriteSenEnglishLabel();
-    // The word panel's end-of-list button.
-    void Command6_Click();
     // Word fill's buttons and word line for its mode.
     void tzm();
     // The order of the cue panels.
     void WriteCueOrder();
     // The dictation input onto the first word still to be written.
     void WriteSenEnd();
+    // Word fill: the fill step (the word into the box, or the next word once it is right), the
+    // previous word, the end of the word list, the sentence read after the word, the first new
+    // word, and the finished word-fill and dictation tests started again.
+    void hmk();
+    void Command5_Click();
+    void Command6_Click();
+    void Command8_Click();
+    void WordFrist();
+    void WordReturn();
+    void WriteReturn();
+    // Dictation: the box emptied or the previous word, the next word, the word filled in, the
+    // whole sentence shown and left again, the word filed as wrong, the sentence started again.
+    void WritWordBack();
+    void WritWordNext();
+    void WordFill();
+    void WriteCueMode();
+    void ReturnWrite();
+    void WrongWordList();
+    void WriteToRest();
+    // Free spelling: the next letter of the sentence, the last letter taken back, the Chinese and
+    // the English sentence shown as cues.
+    void WriteNextText();
+    void WriteBackText();
+    void CueChineseCommand_Click();
+    void CueEnglishCommand_Click();
+    // The cues: the price of a letter cue, the five cue labels of the cue panel, its width, its
+    // place under the word, the cue panel of a test word or a reverse-dictation blank, the next
+    // cue of the word fill and the whole sentence shown.
+    void CueCountAdd();
+    void SetCueChineseLabel();
+    void SetCueFristLabel();
+    void SetWordReadLabel();
+    void SetCuePronLabel();
+    void SetCueWordTextLabel();
+    void SetCueWidth();
+    void PlaceClickWordCue();
+    void ShowClickWordCue();
+    void SetBackLabel();
+    void TextCueOrder();
+    void SetShowEnglish();
 
     // --- 19 Reverse dictation, ordering and choice tests ---
     // The reverse-dictation prompts for typing the heard word.
@@ -1689,6 +1791,13 @@ class Form1 : public platform::forms::Form {
     // The word-level strip over the current reverse-dictation blank.
     void SetBackLevel();
     void SetBackXY();
+    // The finished meaning-choice test started again; the reverse-dictation sentence started
+    // again; the reverse-dictation cue marks reset; the ordering pointer one word back or on.
+    void SelectReturn();
+    void BackToRest();
+    void SetBackNo();
+    void OrderPointBack();
+    void OrderPointNext();
     // The ordering tiles: sorts ShowClickLabel(1..TestWordCount) and lays them out in rows from the
     // top of ShowClickLabel(0) (called once by the sentence word layout).
     void ShowClickSet();

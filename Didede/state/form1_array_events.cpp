@@ -59,6 +59,10 @@ void Form1::ConnectArrayEvents() {
     Label1.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
         Label1_MouseUp(Index, Button, Shift, X, Y);
     });
+    // The timing panel's start and end labels, the word panel's word and the tip's drag strip.
+    Label1.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        Label1_MouseDown(Index, Button, Shift, X, Y);
+    });
     FaceImage.onDblClick([this](int Index) { FaceImage_DblClick(Index); });
 
     // The pop-up points: the panels of Picture7, the settings icons, the Chinese lines of the

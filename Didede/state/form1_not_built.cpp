@@ -45,6 +45,18 @@ void Form1::ToDel() {
     noteNotBuilt("ToDel");
 }
 
+void Form1::wsv() {
+    noteNotBuilt("wsv");
+}
+
+void Form1::wsf() {
+    noteNotBuilt("wsf");
+}
+
+void Form1::KeySentenceManager() {
+    noteNotBuilt("KeySentenceManager");
+}
+
 // --- 11 Study modes, sentence player, timers and hotkeys ---
 
 void Form1::Timer12_Timer() {
@@ -100,6 +112,14 @@ void Form1::c20() {
 
 void Form1::SetChineseLabel() {
     noteNotBuilt("SetChineseLabel");
+}
+
+void Form1::SetAnnoShow() {
+    noteNotBuilt("SetAnnoShow");
+}
+
+void Form1::c16() {
+    noteNotBuilt("c16");
 }
 
 // --- 14 Window layout and input ---
@@ -234,10 +254,6 @@ void Form1::WordPictureSet() {
 
 // --- 18 Typing exercises ---
 
-void Form1::KeyReturn() {
-    noteNotBuilt("KeyReturn");
-}
-
 void Form1::SetCue() {
     noteNotBuilt("SetCue");
 }
@@ -262,10 +278,6 @@ void Form1::SetWriteSenEnglishLabel() {
     noteNotBuilt("SetWriteSenEnglishLabel");
 }
 
-void Form1::Command6_Click() {
-    noteNotBuilt("Command6_Click");
-}
-
 void Form1::tzm() {
     noteNotBuilt("tzm");
 }
@@ -276,6 +288,126 @@ void Form1::WriteCueOrder() {
 
 void Form1::WriteSenEnd() {
     noteNotBuilt("WriteSenEnd");
+}
+
+void Form1::hmk() {
+    noteNotBuilt("hmk");
+}
+
+void Form1::Command5_Click() {
+    noteNotBuilt("Command5_Click");
+}
+
+void Form1::Command6_Click() {
+    noteNotBuilt("Command6_Click");
+}
+
+void Form1::Command8_Click() {
+    noteNotBuilt("Command8_Click");
+}
+
+void Form1::WordFrist() {
+    noteNotBuilt("WordFrist");
+}
+
+void Form1::WordReturn() {
+    noteNotBuilt("WordReturn");
+}
+
+void Form1::WriteReturn() {
+    noteNotBuilt("WriteReturn");
+}
+
+void Form1::WritWordBack() {
+    noteNotBuilt("WritWordBack");
+}
+
+void Form1::WritWordNext() {
+    noteNotBuilt("WritWordNext");
+}
+
+void Form1::WordFill() {
+    noteNotBuilt("WordFill");
+}
+
+void Form1::WriteCueMode() {
+    noteNotBuilt("WriteCueMode");
+}
+
+void Form1::ReturnWrite() {
+    noteNotBuilt("ReturnWrite");
+}
+
+void Form1::WrongWordList() {
+    noteNotBuilt("WrongWordList");
+}
+
+void Form1::WriteToRest() {
+    noteNotBuilt("WriteToRest");
+}
+
+void Form1::WriteNextText() {
+    noteNotBuilt("WriteNextText");
+}
+
+void Form1::WriteBackText() {
+    noteNotBuilt("WriteBackText");
+}
+
+void Form1::CueChineseCommand_Click() {
+    noteNotBuilt("CueChineseCommand_Click");
+}
+
+void Form1::CueEnglishCommand_Click() {
+    noteNotBuilt("CueEnglishCommand_Click");
+}
+
+void Form1::CueCountAdd() {
+    noteNotBuilt("CueCountAdd");
+}
+
+void Form1::SetCueChineseLabel() {
+    noteNotBuilt("SetCueChineseLabel");
+}
+
+void Form1::SetCueFristLabel() {
+    noteNotBuilt("SetCueFristLabel");
+}
+
+void Form1::SetWordReadLabel() {
+    noteNotBuilt("SetWordReadLabel");
+}
+
+void Form1::SetCuePronLabel() {
+    noteNotBuilt("SetCuePronLabel");
+}
+
+void Form1::SetCueWordTextLabel() {
+    noteNotBuilt("SetCueWordTextLabel");
+}
+
+void Form1::SetCueWidth() {
+    noteNotBuilt("SetCueWidth");
+}
+
+void Form1::PlaceClickWordCue() {
+    noteNotBuilt("PlaceClickWordCue");
+}
+
+void Form1::ShowClickWordCue() {
+    noteNotBuilt("ShowClickWordCue");
+}
+
+void Form1::SetBackLabel() {
+    noteNotBuilt("SetBackLabel");
+}
+
+void Form1::TextCueOrder() {
+    noteNotBuilt("TextCueOrder");
+}
+
+void Form1::SetShowEnglish() {
+    noteNotBuilt("SetShowEnglish");
 }
 
 // --- 19 Reverse dictation, ordering and choice tests ---
@@ -326,6 +458,26 @@ void Form1::SetBackLevel() {
 
 void Form1::SetBackXY() {
     noteNotBuilt("SetBackXY");
+}
+
+void Form1::SelectReturn() {
+    noteNotBuilt("SelectReturn");
+}
+
+void Form1::BackToRest() {
+    noteNotBuilt("BackToRest");
+}
+
+void Form1::SetBackNo() {
+    noteNotBuilt("SetBackNo");
+}
+
+void Form1::OrderPointBack() {
+    noteNotBuilt("OrderPointBack");
+}
+
+void Form1::OrderPointNext() {
+    noteNotBuilt("OrderPointNext");
 }
 
 void Form1::ShowClickSet() {
