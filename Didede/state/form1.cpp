@@ -141,6 +141,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignEndOfStartupControls();
     DesignLessonNavControls();
     DesignPageControls();
+    DesignFullTextClickControls();
     DesignSentenceClosingControls();
     DesignLayoutControls();
     // Last: it makes only the layout's members that the designs above have not made.

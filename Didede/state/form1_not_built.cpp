@@ -94,10 +94,6 @@ std::optional<int> Form1::LastSentenceOfOrder() {
 
 // --- 13 Page click-to-read and current-sentence display ---
 
-void Form1::c20() {
-    noteNotBuilt("c20");
-}
-
 void Form1::SetChineseLabel() {
     noteNotBuilt("SetChineseLabel");
 }
@@ -153,6 +149,11 @@ void Form1::Timer25SlotNotBuilt(int index) {
         case 12:
         case 26:
         case 29:
+        case 34:
+        case 37:
+        case 39:
+        case 42:
+        case 47:
         case 48:
         case 52:
             if (notBuiltLog) {
@@ -192,6 +193,10 @@ void Form1::NextNewWord() {
 
 void Form1::ReadWord() {
     noteNotBuilt("ReadWord");
+}
+
+void Form1::SetSenKeyWord() {
+    noteNotBuilt("SetSenKeyWord");
 }
 
 void Form1::SetCnTop() {
