@@ -189,10 +189,11 @@ constexpr Voice kDidedeVoice = Voice::American;
 // lumeno's word sounds follow the dictionary's British phonetics.
 constexpr Voice kLumenoWordVoice = Voice::British;
 
-// The tokens of a Didede sentence: each run of letters is a word, each run of other characters
-// that are not blanks is a punctuation token; blanks separate tokens and are not stored.
+// The tokens of a Didede sentence: each run of letters is a word (letters joined by hyphens too,
+// a hyphenated word being one phrase), each run of other characters that are not blanks is a
+// punctuation token; blanks separate tokens and are not stored.
 QStringList didedeTokens(const QString& english) {
-    static const QRegularExpression token(QStringLiteral("[A-Za-z]+|[^A-Za-z\\s]+"));
+    static const QRegularExpression token(QStringLiteral("[A-Za-z]+(?:-[A-Za-z]+)*|[^A-Za-z\\s]+"));
     QStringList tokens;
     for (auto it = token.globalMatch(english); it.hasNext();) {
         tokens << it.next().captured();
@@ -207,7 +208,8 @@ struct TokenMarks {
     bool isNew = false;
 };
 std::vector<TokenMarks> didedeTokenMarks(const QString& english) {
-    static const QRegularExpression token(QStringLiteral("[A-Za-z]+|[^A-Za-z\\s☆]+"));
+    static const QRegularExpression token(
+        QStringLiteral("[A-Za-z]+(?:-[A-Za-z]+)*|[^A-Za-z\\s☆]+"));
     std::vector<TokenMarks> marks;
     qsizetype end = 0;
     for (auto it = token.globalMatch(english); it.hasNext();) {

@@ -163,10 +163,28 @@ void Form1::AllReadCom() {
     CloseTimer();
 }
 
+namespace {
+
+// Puts the frame on or takes it off. The frame is drawn inside the label's box, so the box grows
+// by the frame's width on every side while framed: the text stays where the layout put it and
+// nothing of it is cut.
+void setFrame(Label& label, bool on) {
+    if ((label.borderStyle() != 0) == on) {
+        return;
+    }
+    const float edge = platform::forms::twipsPerPixel();
+    const float grow = on ? edge : -edge;
+    label.setBorderStyle(on ? 1 : 0);
+    label.move(label.left() - grow, label.top() - grow, label.width() + 2 * grow,
+               label.height() + 2 * grow);
+}
+
+}  // namespace
+
 void Form1::c16() {
     const int labels = static_cast<int>(AllWordCount.toVal());
     for (int i = 1; i <= labels; ++i) {
-        AllWordTextLabel(i).setBorderStyle(0);
+        setFrame(AllWordTextLabel(i), false);
     }
     // A phrase: words joined by a blank, or a hyphenated word.
     for (int i = 1; i <= labels; ++i) {
@@ -174,7 +192,7 @@ void Form1::c16() {
         const QString caption = label.caption();
         if (beginsWithLetter(caption) &&
             (caption.contains(QLatin1Char(' ')) || caption.contains(QLatin1Char('-')))) {
-            label.setBorderStyle(1);
+            setFrame(label, true);
         }
     }
 }
@@ -182,7 +200,7 @@ void Form1::c16() {
 void Form1::c20() {
     for (int i : AllWordTextLabel.indexes()) {
         if (i != 0) {
-            AllWordTextLabel(i).setBorderStyle(0);
+            setFrame(AllWordTextLabel(i), false);
         }
     }
 }
