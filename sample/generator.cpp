@@ -201,6 +201,17 @@ QStringList didedeTokens(const QString& english) {
     return tokens;
 }
 
+// The word tokens of a Didede sentence (a hyphenated word is one), each with its own sound.
+QStringList didedeWordTokens(const QString& english) {
+    QStringList words;
+    for (const QString& token : didedeTokens(english)) {
+        if (token.front().isLetter()) {
+            words << token;
+        }
+    }
+    return words;
+}
+
 // What the record keeps of a Didede sentence beside its tokens: for each token of didedeTokens, in
 // order, whether a blank stands before it and whether it is a new word (marked "☆").
 struct TokenMarks {
@@ -257,7 +268,7 @@ std::vector<SpeechRequest> planSpeech() {
         for (const Lesson& lesson : course.lessons) {
             append(sentenceRequests(lesson, kDidedeVoice));
             for (const Sentence& sentence : lesson.sentences) {
-                for (const QString& word : wordsOf(plainEnglish(sentence.english))) {
+                for (const QString& word : didedeWordTokens(plainEnglish(sentence.english))) {
                     for (const QString& name : didedeSoundWords(word)) {
                         didedeWords.insert(name);
                     }
@@ -742,7 +753,7 @@ bool writeDidede(Run& run) {
                 return false;
             }
             for (const Sentence& sentence : lesson.sentences) {
-                for (const QString& word : wordsOf(plainEnglish(sentence.english))) {
+                for (const QString& word : didedeWordTokens(plainEnglish(sentence.english))) {
                     for (const QString& soundWord : didedeSoundWords(word)) {
                         soundWords.insert(soundWord);
                     }
