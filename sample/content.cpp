@@ -140,9 +140,10 @@ const std::vector<DidedeCourse>& didedeCourses() {
                    "再"
                    "一起去公园玩吧。",
                    nullptr, "Sam", true},
+                  // A hyphenated word: one phrase label of the full text.
                   {"Every morning Lily and her brother Sam walk to school and say hello to "
-                   "everyone they meet.",
-                   "每天早上，莉莉和弟弟萨姆走路上学，向遇到的每个人问好。"},
+                   "their next-door neighbours.",
+                   "每天早上，莉莉和弟弟萨姆走路上学，向隔壁的邻居们问好。"},
               }},
              {2,
               "Unit 2 Colours",

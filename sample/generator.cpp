@@ -189,15 +189,27 @@ constexpr Voice kDidedeVoice = Voice::American;
 // lumeno's word sounds follow the dictionary's British phonetics.
 constexpr Voice kLumenoWordVoice = Voice::British;
 
-// The tokens of a Didede sentence: each run of letters is a word, each run of other characters
-// that are not blanks is a punctuation token; blanks separate tokens and are not stored.
+// The tokens of a Didede sentence: each run of letters is a word (letters joined by hyphens too,
+// a hyphenated word being one phrase), each run of other characters that are not blanks is a
+// punctuation token; blanks separate tokens and are not stored.
 QStringList didedeTokens(const QString& english) {
-    static const QRegularExpression token(QStringLiteral("[A-Za-z]+|[^A-Za-z\\s]+"));
+    static const QRegularExpression token(QStringLiteral("[A-Za-z]+(?:-[A-Za-z]+)*|[^A-Za-z\\s]+"));
     QStringList tokens;
     for (auto it = token.globalMatch(english); it.hasNext();) {
         tokens << it.next().captured();
     }
     return tokens;
+}
+
+// The word tokens of a Didede sentence (a hyphenated word is one), each with its own sound.
+QStringList didedeWordTokens(const QString& english) {
+    QStringList words;
+    for (const QString& token : didedeTokens(english)) {
+        if (token.front().isLetter()) {
+            words << token;
+        }
+    }
+    return words;
 }
 
 // What the record keeps of a Didede sentence beside its tokens: for each token of didedeTokens, in
@@ -207,7 +219,8 @@ struct TokenMarks {
     bool isNew = false;
 };
 std::vector<TokenMarks> didedeTokenMarks(const QString& english) {
-    static const QRegularExpression token(QStringLiteral("[A-Za-z]+|[^A-Za-z\\s☆]+"));
+    static const QRegularExpression token(
+        QStringLiteral("[A-Za-z]+(?:-[A-Za-z]+)*|[^A-Za-z\\s☆]+"));
     std::vector<TokenMarks> marks;
     qsizetype end = 0;
     for (auto it = token.globalMatch(english); it.hasNext();) {
@@ -255,7 +268,7 @@ std::vector<SpeechRequest> planSpeech() {
         for (const Lesson& lesson : course.lessons) {
             append(sentenceRequests(lesson, kDidedeVoice));
             for (const Sentence& sentence : lesson.sentences) {
-                for (const QString& word : wordsOf(plainEnglish(sentence.english))) {
+                for (const QString& word : didedeWordTokens(plainEnglish(sentence.english))) {
                     for (const QString& name : didedeSoundWords(word)) {
                         didedeWords.insert(name);
                     }
@@ -740,7 +753,7 @@ bool writeDidede(Run& run) {
                 return false;
             }
             for (const Sentence& sentence : lesson.sentences) {
-                for (const QString& word : wordsOf(plainEnglish(sentence.english))) {
+                for (const QString& word : didedeWordTokens(plainEnglish(sentence.english))) {
                     for (const QString& soundWord : didedeSoundWords(word)) {
                         soundWords.insert(soundWord);
                     }

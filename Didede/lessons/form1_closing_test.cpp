@@ -72,8 +72,7 @@ TEST_F(ClosingSteps, TheSentenceOrderComesBackFromTheSettings) {
         }
     }
     EXPECT_EQ(log.mid(log.indexOf(QStringLiteral("LessonShowOrder"))),
-              QStringList({QStringLiteral("LessonShowOrder"), QStringLiteral("C18"),
-                           QStringLiteral("c20")}));
+              QStringList({QStringLiteral("LessonShowOrder"), QStringLiteral("C18")}));
 }
 
 TEST_F(ClosingSteps, TheMarkerItemIsOffForFlowingCoursesWithTheChineseHidden) {
@@ -264,7 +263,7 @@ TEST_F(ClosingSteps, AMissingLessonRunsTheLastPhasesOnThePreviousLesson) {
     EXPECT_TRUE(f.Timer25(23).enabled());
     EXPECT_EQ(f.Label1(365).caption(), QStringLiteral("x")) << "no summaries on this road";
     // The layout pass marks itself by its SetUseNum.
-    for (const char* name : {"SetUseNum", "LessonShowOrder", "C18", "c20"}) {
+    for (const char* name : {"SetUseNum", "LessonShowOrder", "C18"}) {
         EXPECT_TRUE(log.contains(QString::fromLatin1(name))) << name;
     }
 }

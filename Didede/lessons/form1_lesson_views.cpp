@@ -33,6 +33,10 @@ void Form1::SetVScroll() {
     showScrollControls(MainPicture.height() > TextPicture.height(),
                        {&UpCommand, &DownCommand, &MoveImage, &VScrollImage},
                        {&IconImage(12), &IconImage(11)});
+    // The thumbs lie over their tracks, where a press reaches them (the tracks were made after
+    // them).
+    AllWordMoveImage.zOrder(0);
+    MoveImage.zOrder(0);
 }
 
 void Form1::ResetCommand_Click() {

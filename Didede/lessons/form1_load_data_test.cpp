@@ -169,7 +169,7 @@ TEST_F(OpeningLesson, TheWindowStateAfterAnOpening) {
     EXPECT_EQ(f.LoadedBook.toText(), course(3));
     // The opening ran once (no second run in lesson order; a lesson without a page image is not
     // reopened for its page).
-    EXPECT_EQ(log.count(QStringLiteral("c20")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("C18")), 1);
 }
 
 TEST_F(OpeningLesson, AnotherSentenceOrderOpensTheLessonTwice) {
@@ -179,11 +179,11 @@ TEST_F(OpeningLesson, AnotherSentenceOrderOpensTheLessonTwice) {
     f.AllChineseCheck = 0;
     f.ShowLessonMode = 0;
     clickNode(f, 3);
-    EXPECT_EQ(log.count(QStringLiteral("c20")), 2);
+    EXPECT_EQ(log.count(QStringLiteral("C18")), 2);
     log.clear();
     f.AllChineseCheck = 1;
     clickNode(f, 3);
-    EXPECT_EQ(log.count(QStringLiteral("c20")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("C18")), 1);
 }
 
 TEST_F(OpeningLesson, LeavingAnAnimatedEditionSwitchesToPageClickToReadAndPlays) {

@@ -20,10 +20,10 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     const QStringList marks = {"DownLoadBook",    "SenPlaySound", "SetWordButtons",
                                "SetNoteVideo",    "LoadWordList", "ListMode",
                                "SetUseNum",       "ClickText",    "LoadLen",
-                               "LessonShowOrder", "C18",          "c20"};
+                               "LessonShowOrder", "C18"};
     const QStringList finishing = {"SetWordButtons",  "SetNoteVideo", "LoadWordList", "ListMode",
                                    "SetNoteVideo",    "SetUseNum",    "ClickText",    "LoadLen",
-                                   "LessonShowOrder", "C18",          "c20"};
+                                   "LessonShowOrder", "C18"};
     f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();

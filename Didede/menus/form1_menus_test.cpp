@@ -182,8 +182,8 @@ TEST_F(MenusTest, PanelsPopTheirModesMenusAndFloatingPanelsKeepTheDragStart) {
     for (int index : {20, 22, 23, 46, 49, 53, 84}) {
         ensure(f.Picture7, index);
         f.Picture7_MouseDown(index, vbMiddleButton, 0, 120.0f + index, 45);
-        EXPECT_EQ(f.DragX.toVal(), 120 + index);
-        EXPECT_EQ(f.DragY.toVal(), 45);
+        EXPECT_FLOAT_EQ(f.DragX, 120 + index);
+        EXPECT_FLOAT_EQ(f.DragY, 45);
     }
 }
 

@@ -293,9 +293,7 @@ void Form1::DesignPopupPoints() {
     });
     RegLabel.onMouseUp(
         [this](int Button, int Shift, float X, float Y) { RegLabel_MouseUp(Button, Shift, X, Y); });
-    SenPlayCommand.onMouseDown([this](int Button, int, float X, float Y) {
-        PlayButton_MouseDown(Button, SenPlayCommand, X, Y);
-    });
+    // The sentence play button's press is wired with A-B repeat (SenPlayCommand_MouseDown).
 
     // The study panels whose own subsystems have no press of their own yet: each pops its
     // mode's menu on the right button and pauses the sentence on the left one. (The holder is

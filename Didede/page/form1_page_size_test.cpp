@@ -30,7 +30,7 @@ TEST_F(PageSize, ThePageTakesTheBoxOfTheZoomAndStandsCentredInItsPanel) {
         EXPECT_FLOAT_EQ(f.Picture2.width(), c.width);
         EXPECT_FLOAT_EQ(f.Picture2.height(), c.height);
         EXPECT_EQ(f.PictureZoomIndex.toText(), QStringLiteral("0.9"));
-        EXPECT_EQ(log.count(QStringLiteral("c20")), 1) << "the lesson is reopened";
+        EXPECT_EQ(log.count(QStringLiteral("C18")), 1) << "the lesson is reopened";
         EXPECT_FALSE(log.contains(QStringLiteral("ShowKeySen")));
         const QString page = platform::files::resolve(QStringLiteral("\\Image\\") + course(1) +
                                                       QStringLiteral("\\0.9\\无标题-1.jpg"));

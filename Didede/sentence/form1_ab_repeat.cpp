@@ -143,12 +143,8 @@ void Form1::ABReadCommand_MouseMove(int Button, int Shift, float X, float Y) {
 
 void Form1::SenPlayCommand_MouseDown(int Button, int Shift, float X, float Y) {
     Q_UNUSED(Shift);
-    Q_UNUSED(X);
-    Q_UNUSED(Y);
-    // The right-click menu offers what the media player can do (its speeds).
-    if (!Option3.value() && Button == platform::forms::vbRightButton) {
-        popupMenu(form2().RightMenu);
-    }
+    // The right-click menu offers what the media player can do (its speeds), at the press.
+    PlayButton_MouseDown(Button, SenPlayCommand, X, Y);
 }
 
 void Form1::SenBegainCommand_MouseMove(int Button, int Shift, float X, float Y) {

@@ -141,6 +141,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignEndOfStartupControls();
     DesignLessonNavControls();
     DesignPageControls();
+    DesignFullTextClickControls();
     DesignSentenceClosingControls();
     DesignABRepeatControls();
     DesignKeyboardControls();

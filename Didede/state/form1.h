@@ -785,6 +785,73 @@ class Form1 : public platform::forms::Form {
     platform::forms::Timer Timer18{this, QStringLiteral("Timer18")};
 
     // =============================================================================================
+    // The pointer on the full text and the sentence panel (Didede/textviews/): word clicks, holds,
+    // double clicks and hovers of the full text with the note popup (form1_full_text_clicks.cpp);
+    // its scroll buttons, thumb and blank parts (form1_full_text_panel.cpp); the word labels of
+    // sentence browse, the sentence horns, replaying the sentence and the phrase frames
+    // (form1_sentence_panel_clicks.cpp).
+    // =============================================================================================
+
+    // The popups, hints and timer delays of this section, and its single controls' events
+    // (called once by the constructor).
+    void DesignFullTextClickControls();
+
+    // The full-text word labels: a left click makes the sentence current and plays it, a right
+    // click looks the word up, a press held 300 ms hands the word to the word modes, a double
+    // click shows the sentence's Chinese under it.
+    void AllWordTextLabel_MouseDown(int index, int button, int shift, float x, float y);
+    void AllWordTextLabel_MouseUp(int index, int button, int shift, float x, float y);
+    void AllWordTextLabel_Click(int index);
+    void AllWordTextLabel_DblClick(int index);
+    void AllWordTextLabel_MouseMove(int index, int button, int shift, float x, float y);
+    // The note popup of the current sentence, under its start in the full text, kept inside the
+    // window.
+    void SetAnnoShow();
+    // The note popup's close button (member 12 of Command12).
+    void Command12_Click(int index);
+
+    // The full text's scroll buttons and thumb; the hovers and clicks on its blank viewport,
+    // canvas and panel.
+    void AllWordUpCommand_Click();
+    void AllWordDownCommand_Click();
+    void AllWordMoveImage_MouseDown(int button, int shift, float x, float y);
+    void AllWordMoveImage_MouseMove(int button, int shift, float x, float y);
+    void AllWordTextPicture_MouseMove(int button, int shift, float x, float y);
+    void AllWordMainPicture_MouseMove(int button, int shift, float x, float y);
+    void AllWordModePicture_MouseMove(int button, int shift, float x, float y);
+    void AllWordTextPicture_Click();
+    void AllWordMainPicture_Click();
+    void AllWordModePicture_Click();
+    // The thumb at the whole percent the canvas is scrolled (at the track's top when the canvas
+    // does not scroll or the track has no length).
+    void PlaceFullTextThumb();
+
+    // Sentence browse: the bare panel and the word labels of the current sentence.
+    void SenModePicture_MouseDown(int button, int shift, float x, float y);
+    void SenModePicture_MouseMove(int button, int shift, float x, float y);
+    void SenWordLabel_MouseDown(int index, int button, int shift, float x, float y);
+    void SenWordLabel_MouseMove(int index, int button, int shift, float x, float y);
+    void SenWordLabel_MouseUp(int index, int button, int shift, float x, float y);
+    // The horn of each sentence of the full text, and the study count of a covered-text horn.
+    void AllVoiceImage_MouseDown(int index, int button, int shift, float x, float y);
+    void AllVoiceImage_MouseUp(int index, int button, int shift, float x, float y);
+    void AllVoiceImage_MouseMove(int index, int button, int shift, float x, float y);
+    void HornImage_DblClick(int index);
+    // Plays the current sentence from its start, the mode's read count starting again.
+    void AllReadCom();
+    // Frames every phrase label of the full text (a word holding a blank or a hyphen); c20 takes
+    // every frame off.
+    void c16();
+    void c20();
+    // A click sound below the program folder ("\SETTING\Sound\..."), never waited for.
+    void PlayClickSound(const QString& programPath);
+
+    Variant LastHoverWordIndex;  // the word label under the pointer at the last hover
+    Variant HornClickCount;      // horn releases in the full text since the start
+    float DragX = 0;             // where a drag or a floating panel was pressed, in that control
+    float DragY = 0;
+
+    // =============================================================================================
     // Course catalogue, book lists, notebook and notes (Didede/catalogue/form1_tree.cpp): the
     // course tree of the eight grade books and the mapping of a tree node to course and lesson.
     // Book lists are read and written through Didede/catalogue/book_list_file.h.
@@ -1582,7 +1649,6 @@ class Form1 : public platform::forms::Form {
     // are wired with the other array events).
     void DesignPopupPoints();
 
-    Variant DragX, DragY;  // where the last press on a floating panel began (its drag start)
 
   private:
     // Pops `menu` at (x, y) of `control` (its containers' places added).
@@ -1641,14 +1707,8 @@ class Form1 : public platform::forms::Form {
     std::optional<int> LastSentenceOfOrder();
 
     // --- 13 Page click-to-read and current-sentence display ---
-    // Takes the border off every word label of the full text.
-    void c20();
     // The Chinese and mask labels of the panels laid out.
     void SetChineseLabel();
-    // The sentence-note panel under the current sentence's first word in the full text.
-    void SetAnnoShow();
-    // Frames every full-text word label that starts with a letter and holds a hyphen or a blank.
-    void c16();
 
     // --- 14 Window layout and input ---
     // The mode tabs without page click-to-read when the display setting asks for it.
@@ -1672,7 +1732,8 @@ class Form1 : public platform::forms::Form {
     void Command1_Click();
     // The slots of the word timer array whose action is not built yet (5 places the video window,
     // 9, 11, 12, 29 and 48 are word-mode steps, 21 the listening clock, 23 the video mode's
-    // full-screen check, 26 the word card's hover-close, 52 sentence recall's answer options):
+    // full-screen check, 26 the word card's hover-close, 52 sentence recall's answer options,
+    // 34, 37, 39 and 42 the press-and-hold hand-overs to the word modes, 47 the study-count box):
     // each but the listening clock switches its timer off; Timer25_Timer hands them here.
     void Timer25SlotNotBuilt(int index);
 
@@ -1690,6 +1751,8 @@ class Form1 : public platform::forms::Form {
     void NextNewWord();
     // Plays the current word's own sound.
     void ReadWord();
+    // Toggles the new-word mark of the sentence panel's word CurrentWriteIndex while Ctrl is held.
+    void SetSenKeyWord();
     // The word panel's Chinese line.
     void SetCnTop();
     // The word level of the current word.

@@ -46,6 +46,40 @@ void Form1::ConnectArrayEvents() {
     });
     PictureClickLabel.onDblClick([this](int Index) { PictureClickLabel_DblClick(Index); });
 
+    // The full text's word labels and horns, the sentence panel's words, the covered text's
+    // horns, and the note popup's close button.
+    AllWordTextLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        AllWordTextLabel_MouseDown(Index, Button, Shift, X, Y);
+    });
+    AllWordTextLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        AllWordTextLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    AllWordTextLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        AllWordTextLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    AllWordTextLabel.onClick([this](int Index) { AllWordTextLabel_Click(Index); });
+    AllWordTextLabel.onDblClick([this](int Index) { AllWordTextLabel_DblClick(Index); });
+    AllVoiceImage.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        AllVoiceImage_MouseDown(Index, Button, Shift, X, Y);
+    });
+    AllVoiceImage.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        AllVoiceImage_MouseUp(Index, Button, Shift, X, Y);
+    });
+    AllVoiceImage.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        AllVoiceImage_MouseMove(Index, Button, Shift, X, Y);
+    });
+    SenWordLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        SenWordLabel_MouseDown(Index, Button, Shift, X, Y);
+    });
+    SenWordLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        SenWordLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    SenWordLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        SenWordLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    HornImage.onDblClick([this](int Index) { HornImage_DblClick(Index); });
+    Command12.onClick([this](int Index) { Command12_Click(Index); });
+
     // The frame: its corner pieces, its border lines in Label1 and the caption strip.
     Image9.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
         Image9_MouseMove(Index, Button, Shift, X, Y);

@@ -106,20 +106,8 @@ std::optional<int> Form1::LastSentenceOfOrder() {
 
 // --- 13 Page click-to-read and current-sentence display ---
 
-void Form1::c20() {
-    noteNotBuilt("c20");
-}
-
 void Form1::SetChineseLabel() {
     noteNotBuilt("SetChineseLabel");
-}
-
-void Form1::SetAnnoShow() {
-    noteNotBuilt("SetAnnoShow");
-}
-
-void Form1::c16() {
-    noteNotBuilt("c16");
 }
 
 // --- 14 Window layout and input ---
@@ -177,6 +165,11 @@ void Form1::Timer25SlotNotBuilt(int index) {
         case 12:
         case 26:
         case 29:
+        case 34:
+        case 37:
+        case 39:
+        case 42:
+        case 47:
         case 48:
         case 52:
             if (notBuiltLog) {
@@ -216,6 +209,10 @@ void Form1::NextNewWord() {
 
 void Form1::ReadWord() {
     noteNotBuilt("ReadWord");
+}
+
+void Form1::SetSenKeyWord() {
+    noteNotBuilt("SetSenKeyWord");
 }
 
 void Form1::SetCnTop() {
