@@ -119,8 +119,7 @@ void Form1::ConnectArrayEvents() {
     playButtons(BackModeCommand);
     playButtons(ClickWordModeCommand);
     playButtons(VoiceModeCommand);
-    playButtons(HornImage);
-    playButtons(AllVoiceImage);
+    // The horns (HornImage, AllVoiceImage) pop it from their own press handlers.
 
     // The word timer array: the delayed actions of many modes.
     Timer25.onTimer([this](int Index) { Timer25_Timer(Index); });
