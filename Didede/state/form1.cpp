@@ -146,6 +146,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     // Last: it makes only the layout's members that the designs above have not made.
     DesignLayoutGroupControls();
     ConnectArrayEvents();
+    ConnectCoveredTextEvents();
 
     onLoad([this] { Form_Load(); });
     // The exit: any close of the window runs the exit button (Didede/startup/form1_exit.cpp).

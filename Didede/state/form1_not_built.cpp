@@ -57,11 +57,6 @@ void Form1::Timer20_Timer() {
     noteNotBuilt("Timer20_Timer");
 }
 
-void Form1::Timer19_Timer() {
-    Timer19.setEnabled(false);
-    noteNotBuilt("Timer19_Timer");
-}
-
 // --- 12 Lesson text views and sentence order ---
 
 void Form1::LessonShowOrder() {
@@ -96,10 +91,6 @@ std::optional<int> Form1::LastSentenceOfOrder() {
 
 void Form1::c20() {
     noteNotBuilt("c20");
-}
-
-void Form1::SetChineseLabel() {
-    noteNotBuilt("SetChineseLabel");
 }
 
 // --- 14 Window layout and input ---
@@ -192,6 +183,10 @@ void Form1::NextNewWord() {
 
 void Form1::ReadWord() {
     noteNotBuilt("ReadWord");
+}
+
+void Form1::SetSenKeyWord() {
+    noteNotBuilt("SetSenKeyWord");
 }
 
 void Form1::SetCnTop() {
