@@ -33,6 +33,8 @@ void Form1::SetVScroll() {
     showScrollControls(MainPicture.height() > TextPicture.height(),
                        {&UpCommand, &DownCommand, &MoveImage, &VScrollImage},
                        {&IconImage(12), &IconImage(11)});
+    // The thumb is drawn over its track, whose image is made after it.
+    MoveImage.zOrder(0);
 }
 
 void Form1::ResetCommand_Click() {
