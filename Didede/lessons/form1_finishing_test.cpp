@@ -175,9 +175,12 @@ TEST_F(FinishingPhases, TheModeHooksStartTheVideoFocusTheDictationAndPauseWordSt
     EXPECT_FALSE(f.Timer25(21).enabled()) << "paused";
     EXPECT_TRUE(f.Timer19.enabled());
     EXPECT_EQ(f.Timer19.interval(), 50);
+    f.ReadTimer.setEnabled(true);
     clock_.advance(50);
     EXPECT_FALSE(f.Timer19.enabled());
-    EXPECT_TRUE(log.contains(QStringLiteral("Timer19_Timer")));
+    // Started at the sentence and paused at once: the end watcher and the listening clock stop.
+    EXPECT_FALSE(f.ReadTimer.enabled());
+    EXPECT_FALSE(f.Timer25(21).enabled());
 }
 
 TEST_F(FinishingPhases, TheCoverVariantFollowsTheClickMode) {

@@ -116,7 +116,10 @@ TEST_F(ClosingTest, TheLastHooksAndTheBookkeepingRunInOrder) {
         EXPECT_EQ(f.Label1(153).caption(), QStringLiteral("*"));
         EXPECT_FALSE(f.ModeShape(31).isVisible());
         EXPECT_FALSE(f.Picture7(57).isVisible());
-        QStringList closing = log.mid(log.indexOf(QStringLiteral("SetChineseLabel")) + 1);
+        // The masks are laid over sentence browse's Chinese just before the closing steps.
+        EXPECT_FLOAT_EQ(f.Label1(114).top(), f.SenChineseLabel.top());
+        EXPECT_FLOAT_EQ(f.Label1(114).width(), f.SenChineseLabel.width());
+        QStringList closing = log.mid(log.indexOf(QStringLiteral("SetMiniMode")) + 1);
         QStringList expected = {QStringLiteral("OrderRes"), QStringLiteral("SetUseNum"),
                                 QStringLiteral("ChineseSelect")};
         if (mode == 5) {

@@ -19,9 +19,13 @@ TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
                            QStringLiteral("SetWriteSenWords"), QStringLiteral("SetCnTop"),
                            QStringLiteral("WriteSenEnd"), QStringLiteral("SentenceOrderDone"),
                            QStringLiteral("FindNextBack"), QStringLiteral("SetWritePicture"),
-                           QStringLiteral("SetMiniMode"), QStringLiteral("SetChineseLabel"),
-                           QStringLiteral("OrderRes"), QStringLiteral("SetUseNum"),
-                           QStringLiteral("ChineseSelect")}));
+                           QStringLiteral("SetMiniMode"), QStringLiteral("OrderRes"),
+                           QStringLiteral("SetUseNum"), QStringLiteral("ChineseSelect")}));
+    // The Chinese masks of the panels stand over sentence browse's Chinese.
+    for (int k : {114, 122}) {
+        EXPECT_FLOAT_EQ(f.Label1(k).left(), f.SenChineseLabel.left()) << k;
+        EXPECT_FLOAT_EQ(f.Label1(k).top(), f.SenChineseLabel.top()) << k;
+    }
 }
 
 // Sorted orders keep the item of the sentence selected: a list of seven sentences sorted so that

@@ -166,7 +166,12 @@ TEST_F(Stepping, TheFirstSentenceIsShownSilentlyAndPlaysHalfASecondLater) {
         const int first = c.order == 2 ? 3 : 1;
         EXPECT_EQ(f.f.toVal(), first);
         expectEnabled(backButtons(f), false);
-        EXPECT_TRUE(startsDuring(490).isEmpty()) << "nothing plays on arrival";
+        // Word fill cues the player at the sentence 50 ms after arrival: started and paused at
+        // once, it reads nothing.
+        const QStringList cue =
+            c.mode == 9 ? QStringList{QStringLiteral("%1.5").arg(first)} : QStringList();
+        EXPECT_EQ(startsDuring(490), cue) << "nothing plays on arrival";
+        EXPECT_FALSE(f.ReadTimer.enabled());
         EXPECT_EQ(startsDuring(10), QStringList{QStringLiteral("%1.5").arg(first)}) << "at 500 ms";
         EXPECT_FALSE(f.Timer25(27).enabled());
         platform::forms::Forms::reset();

@@ -790,8 +790,7 @@ class Form1 : public platform::forms::Form {
     // its scroll buttons, thumb and blank parts (form1_full_text_panel.cpp); the word labels of
     // sentence browse, the sentence horns, replaying the sentence and the phrase frames
     // (form1_sentence_panel_clicks.cpp).
-    // =============================================================================================
-
+    // ======================================================================================
     // The popups, hints and timer delays of this section, and its single controls' events
     // (called once by the constructor).
     void DesignFullTextClickControls();
@@ -849,6 +848,66 @@ class Form1 : public platform::forms::Form {
     Variant LastHoverWordIndex;  // the word label under the pointer at the last hover
     Variant HornClickCount;      // horn releases in the full text since the start
     float DragX = 0;             // where a drag or a floating panel was pressed, in that control
+=======
+    // The pointer on the covered text (Didede/textviews/form1_covered_clicks.cpp): the English and
+    // Chinese rows uncovered and covered again, a sentence read by a click or by the pointer, the
+    // word under a right click looked up, the canvas and the down button; the Chinese lines of the
+    // full text and of sentence browse, the Chinese masks of the panels and the player cue
+    // (Didede/sentence/form1_chinese_labels.cpp); the horns, the scroll thumb, the word panel's
+    // words and the video bar (Didede/modes/form1_horns_thumb_words.cpp).
+    // =============================================================================================
+
+    // Wires the events of the single controls of this block (called once by the constructor; the
+    // arrays' events are wired with the other arrays).
+    void ConnectCoveredTextEvents();
+    // An English row's text box: its caret hidden, the press sound, the release (cover toggle,
+    // sentence click, right-click word lookup) and the hover reading.
+    void Text2_GotFocus(int Index);
+    void Text2_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Text2_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void Text2_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    // The English label under the text box.
+    void EnglishTextLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void EnglishTextLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void EnglishTextLabel_DblClick(int Index);
+    // A Chinese row: its pad and its text.
+    void ChinesePointLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void ChinesePointLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void ChinesePointLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void ChineseTextLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void ChineseTextLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void ChineseTextLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    // The canvas of the rows, its viewport and the down button of its scroll bar.
+    void MainPicture_Click();
+    void MainPicture_MouseDown(int Button, int Shift, float X, float Y);
+    void MainPicture_MouseMove(int Button, int Shift, float X, float Y);
+    void TextPicture_MouseMove(int Button, int Shift, float X, float Y);
+    void DownCommand_Click();
+    // The ends of the word around ClickCharPos in Text2(f)'s text, and in RichTextBox2's.
+    void InstrText();
+    void InstrSen();
+    // The Chinese lines of the full text and the Chinese of sentence browse.
+    void AllChineseLabel_Click(int Index);
+    void AllChineseLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void SenChineseLabel_Click();
+    // The Chinese copies and masks of the study panels laid over their places.
+    void SetChineseLabel();
+    // The player cue: the current sentence started and paused at once (one shot, 50 ms).
+    void Timer19_Timer();
+    // The horn beside each covered row, the scroll thumb, the word panel's words, the video bar.
+    void HornImage_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void HornImage_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void MoveImage_MouseDown(int Button, int Shift, float X, float Y);
+    void MoveImage_MouseMove(int Button, int Shift, float X, float Y);
+    void RecordWordLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void RecordWordLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void Picture4_MouseMove(int Button, int Shift, float X, float Y);
+
+    Variant HoverSenIndex;  // the covered row under the pointer at the last hover
+    Variant ClickCharPos;   // 1-based character of the last right click in a sentence text
+    Variant WordEndPos;     // first non-letter at or after ClickCharPos (length + 1: none)
+    Variant WordStartPos;   // last non-letter at or before ClickCharPos (0: none)
+    Variant TextWordIndex;  // the word label a right click on a row matched
     float DragY = 0;
 
     // =============================================================================================
@@ -1686,8 +1745,6 @@ class Form1 : public platform::forms::Form {
     // themselves off.
     void Timer12_Timer();
     void Timer20_Timer();
-    // The current sentence started and paused at once: a one-shot that switches itself off.
-    void Timer19_Timer();
 
     // --- 12 Lesson text views and sentence order ---
     // The text laid out in the sentence order.
@@ -1707,8 +1764,6 @@ class Form1 : public platform::forms::Form {
     std::optional<int> LastSentenceOfOrder();
 
     // --- 13 Page click-to-read and current-sentence display ---
-    // The Chinese and mask labels of the panels laid out.
-    void SetChineseLabel();
 
     // --- 14 Window layout and input ---
     // The mode tabs without page click-to-read when the display setting asks for it.

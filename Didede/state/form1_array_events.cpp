@@ -119,10 +119,63 @@ void Form1::ConnectArrayEvents() {
     playButtons(BackModeCommand);
     playButtons(ClickWordModeCommand);
     playButtons(VoiceModeCommand);
-    // The horns (HornImage, AllVoiceImage) pop it from their own press handlers.
+    // The horns (HornImage, AllVoiceImage) pop it on their release.
 
     // The word timer array: the delayed actions of many modes.
     Timer25.onTimer([this](int Index) { Timer25_Timer(Index); });
+
+    // The covered text's rows and horns, the full text's Chinese lines and the word panel's words.
+    Text2.onGotFocus([this](int Index) { Text2_GotFocus(Index); });
+    Text2.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        Text2_MouseDown(Index, Button, Shift, X, Y);
+    });
+    Text2.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        Text2_MouseUp(Index, Button, Shift, X, Y);
+    });
+    Text2.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        Text2_MouseMove(Index, Button, Shift, X, Y);
+    });
+    EnglishTextLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        EnglishTextLabel_MouseDown(Index, Button, Shift, X, Y);
+    });
+    EnglishTextLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        EnglishTextLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    EnglishTextLabel.onDblClick([this](int Index) { EnglishTextLabel_DblClick(Index); });
+    ChinesePointLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        ChinesePointLabel_MouseDown(Index, Button, Shift, X, Y);
+    });
+    ChinesePointLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        ChinesePointLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    ChinesePointLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        ChinesePointLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    ChineseTextLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        ChineseTextLabel_MouseDown(Index, Button, Shift, X, Y);
+    });
+    ChineseTextLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        ChineseTextLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    ChineseTextLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        ChineseTextLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    HornImage.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        HornImage_MouseDown(Index, Button, Shift, X, Y);
+    });
+    HornImage.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        HornImage_MouseUp(Index, Button, Shift, X, Y);
+    });
+    AllChineseLabel.onClick([this](int Index) { AllChineseLabel_Click(Index); });
+    AllChineseLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        AllChineseLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    RecordWordLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        RecordWordLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    RecordWordLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        RecordWordLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
 }
 
 }  // namespace Didede

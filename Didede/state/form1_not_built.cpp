@@ -69,11 +69,6 @@ void Form1::Timer20_Timer() {
     noteNotBuilt("Timer20_Timer");
 }
 
-void Form1::Timer19_Timer() {
-    Timer19.setEnabled(false);
-    noteNotBuilt("Timer19_Timer");
-}
-
 // --- 12 Lesson text views and sentence order ---
 
 void Form1::LessonShowOrder() {
@@ -106,8 +101,6 @@ std::optional<int> Form1::LastSentenceOfOrder() {
 
 // --- 13 Page click-to-read and current-sentence display ---
 
-void Form1::SetChineseLabel() {
-    noteNotBuilt("SetChineseLabel");
 }
 
 // --- 14 Window layout and input ---

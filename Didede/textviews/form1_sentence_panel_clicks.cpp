@@ -105,13 +105,11 @@ void Form1::SenWordLabel_MouseMove(int index, int, int, float, float) {
     LastHoverWordIndex = index;
 }
 
-void Form1::AllVoiceImage_MouseDown(int index, int button, int, float x, float y) {
+void Form1::AllVoiceImage_MouseDown(int index, int, int, float, float) {
     // Pressed in: 15 twips right and down, whatever the display scale.
     platform::forms::Image& horn = AllVoiceImage(index);
     horn.move(horn.left() + 15, horn.top() + 15);
     PlayClickSound(QStringLiteral("\\SETTING\\Sound\\MouDown.wav"));
-    // The right button also offers the speeds, as on every play button.
-    PlayButton_MouseDown(button, horn, x, y);
 }
 
 void Form1::AllVoiceImage_MouseUp(int index, int button, int, float, float) {

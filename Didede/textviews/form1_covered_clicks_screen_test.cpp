@@ -1,0 +1,113 @@
+// What the learner sees of the covered text when clicking it: an uncovered row shows its words in
+// full, and the row, its horn and the scroll thumb each take the press at their place.
+#include <QImage>
+
+#include "Didede/textviews/covered_clicks_fixture.h"
+#include "platform/testing/screen_check.h"
+
+namespace Didede {
+namespace {
+
+using platform::forms::Control;
+using platform::testing::click;
+using platform::testing::fullyVisible;
+using platform::testing::inkIn;
+using platform::testing::notFullyVisible;
+using platform::testing::topControlAt;
+
+// The pictures the program folder gives the horn and the scroll bar: a bordered block each.
+class CoveredClicksScreen : public CoveredClicksTest {
+  protected:
+    void SetUp() override {
+        CoveredClicksTest::SetUp();
+        makeFolder(QStringLiteral("\\Bitmap\\Form1"));
+        const struct {
+            const char* path;
+            int width, height;
+        } pictures[] = {
+            {"\\Bitmap\\SenRead.gif", 17, 18},
+            {"\\Bitmap\\Form1\\VScrollImage.bmp", 19, 490},
+            {"\\Bitmap\\Form1\\UpCommand.bmp", 17, 17},
+            {"\\Bitmap\\Form1\\DownCommand.bmp", 17, 17},
+            {"\\Bitmap\\Form1\\MoveImage.bmp", 17, 40},
+        };
+        for (const auto& p : pictures) {
+            QImage image(p.width, p.height, QImage::Format_RGB32);
+            image.fill(QColor(0xe9, 0xec, 0xf1));
+            for (int x = 0; x < p.width; ++x) {
+                image.setPixelColor(x, 0, Qt::black);
+                image.setPixelColor(x, p.height - 1, Qt::black);
+            }
+            // Saved as BMP whatever the name says; the reader goes by the content.
+            ASSERT_TRUE(image.save(platform::files::resolve(QString::fromLatin1(p.path)), "BMP"))
+                << p.path;
+        }
+    }
+};
+
+// The centre of a control in twips of its window's client area (its containers' places added).
+QPointF centreInWindow(const Control& c) {
+    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
+    for (const Control* p = c.container(); p; p = p->container()) {
+        at += QPointF(p->left(), p->top());
+    }
+    return at;
+}
+
+void expectShownAndReached(Form1& f, Control& c) {
+    SCOPED_TRACE(platform::testing::controlName(c).toStdString());
+    EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
+    const QPointF at = centreInWindow(c);
+    EXPECT_EQ(topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
+}
+
+TEST_F(CoveredClicksScreen, AnUncoveredRowShowsItsWordsAndTakesTheClickAtItsPlace) {
+    Form1& f = openCovered(2);
+    f.show();
+    platform::testing::paintNow();
+    expectShownAndReached(f, f.Text2(3));
+    const QImage covered = platform::testing::shownPixels(f.Text2(3));
+    click(f.Text2(3));
+    EXPECT_NE(platform::testing::shownPixels(f.Text2(3)), covered)
+        << "the words are drawn once uncovered";
+    EXPECT_TRUE(inkIn(f.Text2(3)));
+    expectShownAndReached(f, f.Text2(3));
+    // The horn beside it and the Chinese row under it stay drawn and reachable.
+    expectShownAndReached(f, f.HornImage(3));
+    EXPECT_TRUE(inkIn(f.HornImage(3)));
+    // The Chinese row is drawn; a press on it reaches the row, its text or its pad.
+    EXPECT_TRUE(fullyVisible(f.ChineseTextLabel(3)))
+        << notFullyVisible(f.ChineseTextLabel(3)).toStdString();
+    const QPointF chinese = centreInWindow(f.ChineseTextLabel(3));
+    const Control* reached =
+        topControlAt(f, static_cast<float>(chinese.x()), static_cast<float>(chinese.y()));
+    EXPECT_TRUE(reached == &f.ChineseTextLabel(3) || reached == &f.ChinesePointLabel(3))
+        << (reached ? platform::testing::controlName(*reached).toStdString() : "nothing");
+}
+
+TEST_F(CoveredClicksScreen, AnUncoveredChineseRowShowsItsText) {
+    Form1& f = openCovered(1);
+    f.show();
+    platform::testing::paintNow();
+    click(f.ChineseTextLabel(2));
+    EXPECT_TRUE(inkIn(f.ChineseTextLabel(2)));
+    EXPECT_TRUE(fullyVisible(f.ChineseTextLabel(2)))
+        << notFullyVisible(f.ChineseTextLabel(2)).toStdString();
+}
+
+TEST_F(CoveredClicksScreen, TheScrollBarOfALongTextIsDrawnAndReached) {
+    Form1& f = openCovered(3, {}, 30);
+    f.show();
+    platform::testing::paintNow();
+    ASSERT_GT(f.MainPicture.height(), f.TextPicture.height()) << "thirty rows overhang";
+    expectShownAndReached(f, f.DownCommand);
+    expectShownAndReached(f, f.MoveImage);
+    EXPECT_TRUE(inkIn(f.MoveImage));
+    click(f.DownCommand);
+    EXPECT_LT(f.MainPicture.top(), 0);
+    EXPECT_GT(f.MoveImage.top(), 255 * f.DpiRatio);
+    expectShownAndReached(f, f.MoveImage);
+}
+
+}  // namespace
+}  // namespace Didede
