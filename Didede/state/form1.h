@@ -790,7 +790,8 @@ class Form1 : public platform::forms::Form {
     // its scroll buttons, thumb and blank parts (form1_full_text_panel.cpp); the word labels of
     // sentence browse, the sentence horns, replaying the sentence and the phrase frames
     // (form1_sentence_panel_clicks.cpp).
-    // ======================================================================================
+    // =============================================================================================
+
     // The popups, hints and timer delays of this section, and its single controls' events
     // (called once by the constructor).
     void DesignFullTextClickControls();
@@ -848,7 +849,6 @@ class Form1 : public platform::forms::Form {
     Variant LastHoverWordIndex;  // the word label under the pointer at the last hover
     Variant HornClickCount;      // horn releases in the full text since the start
     float DragX = 0;             // where a drag or a floating panel was pressed, in that control
-=======
     // The pointer on the covered text (Didede/textviews/form1_covered_clicks.cpp): the English and
     // Chinese rows uncovered and covered again, a sentence read by a click or by the pointer, the
     // word under a right click looked up, the canvas and the down button; the Chinese lines of the

@@ -99,10 +99,6 @@ std::optional<int> Form1::LastSentenceOfOrder() {
     return std::nullopt;
 }
 
-// --- 13 Page click-to-read and current-sentence display ---
-
-}
-
 // --- 14 Window layout and input ---
 
 void Form1::C18() {
