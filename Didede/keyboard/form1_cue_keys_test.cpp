@@ -204,15 +204,16 @@ TEST_F(CueKeys, F2InTheFullTextOpensTheKeySentenceManagerOnlyOverTheWholeLesson)
 TEST_F(CueKeys, TheFullTextsKeysMarkTheTextOrOpenItsPages) {
     Form1& f = lessonOf(3, 1);
     showSentence(f, 2);
-    const QStringList actions = {QStringLiteral("SetAnnoShow"), QStringLiteral("wsv"),
-                                 QStringLiteral("wsf"), QStringLiteral("c16"),
-                                 QStringLiteral("c20")};
+    const QStringList actions = {QStringLiteral("wsv"), QStringLiteral("wsf")};
+    // A phrase among the full text's words, for the frames of F11 and F12.
+    f.AllWordTextLabel(1).setCaption(QStringLiteral("next-door"));
     const struct {
         int key;
-        const char* action;  // nullptr: a tool window that is not part of the program
+        const char* action;  // nullptr: a tool window that is not part of the program, or a key
+                             // whose effect is checked below
     } cases[] = {
-        {112, nullptr}, {114, "SetAnnoShow"}, {115, "wsv"}, {116, nullptr},
-        {117, "wsf"},   {118, nullptr},       {122, "c16"}, {123, "c20"},
+        {112, nullptr}, {114, nullptr}, {115, "wsv"},   {116, nullptr},
+        {117, "wsf"},   {118, nullptr}, {122, nullptr}, {123, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -220,6 +221,13 @@ TEST_F(CueKeys, TheFullTextsKeysMarkTheTextOrOpenItsPages) {
         EXPECT_EQ(calls(actions),
                   c.action ? QStringList{QString::fromLatin1(c.action)} : QStringList());
         EXPECT_EQ(f.f.toVal(), 2);
+        if (c.key == 114) {
+            EXPECT_TRUE(f.Picture7(22).isVisible()) << "F3 shows the sentence's note";
+        } else if (c.key == 122) {
+            EXPECT_EQ(f.AllWordTextLabel(1).borderStyle(), 1) << "F11 frames the phrases";
+        } else if (c.key == 123) {
+            EXPECT_EQ(f.AllWordTextLabel(1).borderStyle(), 0) << "F12 takes the frames off";
+        }
     }
     EXPECT_TRUE(shownMessages().isEmpty());
 }

@@ -1379,7 +1379,6 @@ class Form1 : public platform::forms::Form {
     // constructor).
     void DesignABRepeatControls();
 
-
     // =============================================================================================
     // Lesson navigation (Didede/lessons/form1_lesson_step.cpp), the mode tabs and the small panel
     // handlers (Didede/modes/form1_tab_click.cpp), the lesson-end captions and word end buttons
@@ -1707,7 +1706,6 @@ class Form1 : public platform::forms::Form {
     // Wires the events of the single controls above (called once by the constructor; the arrays'
     // are wired with the other array events).
     void DesignPopupPoints();
-
 
   private:
     // Pops `menu` at (x, y) of `control` (its containers' places added).

@@ -468,12 +468,16 @@ TEST_F(CoveredClicks, TheChineseOfSentenceBrowseAndOfTheFullText) {
 
     f.ViewMode = 2;
     f.HoverRowIndex = 4;
+    f.MarkWordFlag = true;
+    f.AllMiniWord = true;
     log.clear();
     hover(f.AllChineseLabel(2));
     EXPECT_EQ(f.ViewMode.toVal(), 1);
     EXPECT_EQ(f.HoverRowIndex.toVal(), 0);
     EXPECT_TRUE(f.Timer25(26).enabled());
-    EXPECT_TRUE(log.contains(QStringLiteral("KeyReturn")));
+    // The hover counts as a key release: no held-key gesture outlives it.
+    EXPECT_FALSE(f.MarkWordFlag);
+    EXPECT_FALSE(f.AllMiniWord);
 }
 
 TEST_F(CoveredClicks, TheMasksOfThePanels) {
