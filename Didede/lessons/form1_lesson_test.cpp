@@ -346,6 +346,48 @@ TEST_F(LessonTest, SavedLessonReadsBackTheSameRecords) {
     EXPECT_EQ(lessonOnDisk(1), saved) << "loading and saving again changes nothing";
 }
 
+// Every form a record can be stored in reaches its normal form at the first load and save, and
+// stays as it is at every later one: a lesson file never grows by being opened.
+TEST_F(LessonTest, EveryRecordFormSurvivesLoadAndSaveTwice) {
+    struct Case {
+        const char* name;
+        QString record;
+    };
+    const Case cases[] = {
+        {"four fields", record("Four", 1)},
+        {"normal form", normaliseRecord(record("Normal", 1))},
+        {"a last field without its hash", record("Open", 1, QStringLiteral("note"))},
+        {"a key mark", record("Key", 1, QStringLiteral("@"))},
+        {"a key mark in an unclosed field", record("Key", 1, QStringLiteral("a@b"))},
+        {"a score that breaks the run of hashes",
+         replaceRecordField(normaliseRecord(record("Score", 1)), kDictationScoreField,
+                            QStringLiteral("80"))},
+        {"an empty record", QString()},
+        {"no hash at all", QStringLiteral("words")},
+    };
+    for (const Case& c : cases) {
+        writeLesson(1, lessonOf({c.record, record("Next", 2)}));
+        Form1& f = open(1);
+        f.SaveData();
+        const QString first = lessonOnDisk(1);
+        ASSERT_EQ(splitRecords(first).size(), 2) << c.name;
+        const QString stored = splitRecords(first)[0];
+        EXPECT_EQ(stored, normaliseRecord(c.record)) << c.name;
+        for (int k = 0; k < kRecordFieldCount; ++k) {
+            if (!recordField(c.record, k).isEmpty() && stored != c.record) {
+                EXPECT_EQ(recordField(stored, k), recordField(c.record, k).remove(u'@'))
+                    << c.name << ": field " << k;
+            }
+        }
+        open(1);
+        f.SaveData();
+        EXPECT_EQ(lessonOnDisk(1), first) << c.name << ": the second load and save";
+        open(1);
+        f.SaveData();
+        EXPECT_EQ(lessonOnDisk(1), first) << c.name << ": the third load and save";
+    }
+}
+
 TEST_F(LessonTest, KeyViewSavesTheWholeLessonFromItsCopies) {
     const QStringList all = {normaliseRecord(record("A", 1)),
                              normaliseRecord(record("B", 2, QStringLiteral("@")))};
