@@ -427,7 +427,16 @@ qsizetype plainRunLength(const char* p, const char* end) {
 // The hot loop of the plain reader: runs of body text copied whole and "\'hh" bytes decoded into
 // the byte buffer, line ends skipped, until anything else comes.
 void Reader::scanPlainBody() {
-    useCodepage(currentCodepage());  // as putByte does for each byte
+    // The code page where each byte is put, as putByte does it; a stretch that puts none (it
+    // starts with a control word, a group or a line end) leaves the bytes in hand as they are.
+    const char first = *p_;
+    const bool escaped = first == '\\' && end_ - p_ >= 4 && p_[1] == '\'' && hexValue(p_[2]) >= 0 &&
+                         hexValue(p_[3]) >= 0;
+    if ((first == '\\' && !escaped) || first == '{' || first == '}' || first == '\r' ||
+        first == '\n') {
+        return;
+    }
+    useCodepage(currentCodepage());
     if (direct_ && pendingCodepage_ == 936) {
         scanDirect();
         return;

@@ -305,6 +305,8 @@ TEST(Rtf, ACharacterCutByAChangeOfLookReadsTheSameThroughEveryReader) {
         "d}",
         "{\\rtf1 \\'cb\\ansicpg932 \x1c"
         "d}",
+        // A code page in force only where no byte stands ends no piece.
+        "{\\rtf1 \\'a1\\ansicpg932\\ansicpg936 \\'87\\'c9}",
     };
     for (const QByteArray& rtf : cases) {
         const QString plain = rtfToPlainText(rtf);
