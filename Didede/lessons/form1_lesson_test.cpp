@@ -184,7 +184,8 @@ TEST_F(LessonTest, SplitsNormalisesAndCountsDictatedSentences) {
     EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("5"));
     EXPECT_EQ(f.BasicLabel(1).caption(), record("Hello", 1) + pad);
     EXPECT_EQ(f.BasicLabel(2).caption(), record("Key", 2) + pad + QStringLiteral("@#"));
-    EXPECT_EQ(f.BasicLabel(3).caption(), pad) << "an empty record";
+    EXPECT_EQ(f.BasicLabel(3).caption(), QLatin1Char('#') + pad)
+        << "an empty record (its one field closed)";
     EXPECT_EQ(f.WriteCountLabel.caption(), QStringLiteral("2")) << "a score of 0 counts";
     EXPECT_EQ(f.WriteTotal.toVal(), 80);
     EXPECT_EQ(f.HashPos1, f.BasicLabel(5).caption().indexOf(QLatin1Char('#')) + 1);
