@@ -21,7 +21,7 @@ namespace platform::forms {
 // waiting up to `replyTimeoutMs` for the answer, with `pause` between them. Tests pass their own.
 struct ClaimPatience {
     int attempts = 3;
-    int replyTimeoutMs = 1000;
+    int replyTimeoutMs = 2000;
     std::function<void()> pause = [] { QThread::msleep(250); };
 };
 
