@@ -33,6 +33,12 @@ inline bool storable(const QString& text) {
     return platform::files::decodeGb18030(platform::files::encodeGb18030(text)) == text;
 }
 
+// `text` as a save stores it: its line ends as CR LF, and what GB18030 cannot hold (an unpaired
+// surrogate) as the encoder replaces it. The one form in which a save gives back what it wrote.
+inline QString storedForm(const QString& text) {
+    return platform::files::decodeGb18030(platform::files::encodeGb18030(savedLineEnds(text)));
+}
+
 // The text as read back after the program saved `text` as an RTF document.
 inline QString rtfRoundTrip(const QString& text) {
     return platform::files::textOfBytes(platform::files::plainTextToRtf(text));

@@ -1,5 +1,7 @@
-// Differential fuzz target: the direct RTF reader (plain text decoded as it is read) against the
-// general reader, damage reports included; the run reader (rtfToRuns) reports the same damage.
+// Differential fuzz target: the three RTF readers on the same bytes. The direct reader (plain
+// text decoded as it is read), the general reader and the run reader (rtfToRuns) give the same
+// text and the same damage report: every reader decodes the bytes of a multi-byte character
+// together or apart at the same places, so even a broken character reads the same through each.
 #include "fuzz/round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -13,8 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check(directDamaged == generalDamaged, "damage reports");
     const QList<platform::files::RichRun> runs = platform::files::rtfToRuns(bytes, &runsDamaged);
     fuzz::check(runsDamaged == generalDamaged, "damage report of the run reader");
-    // The run reader's text is not compared: around a broken multi-byte character cut by control
-    // words it may still decode bytes apart where the plain readers decode them together.
-    (void)runs;
+    fuzz::check(platform::files::runsText(runs) == general, "run reader's text");
     return 0;
 }

@@ -184,7 +184,8 @@ TEST_F(LessonTest, SplitsNormalisesAndCountsDictatedSentences) {
     EXPECT_EQ(f.SenCountLabel.caption(), QStringLiteral("5"));
     EXPECT_EQ(f.BasicLabel(1).caption(), record("Hello", 1) + pad);
     EXPECT_EQ(f.BasicLabel(2).caption(), record("Key", 2) + pad + QStringLiteral("@#"));
-    EXPECT_EQ(f.BasicLabel(3).caption(), pad) << "an empty record";
+    EXPECT_EQ(f.BasicLabel(3).caption(), QLatin1Char('#') + pad)
+        << "an empty record (its one field closed)";
     EXPECT_EQ(f.WriteCountLabel.caption(), QStringLiteral("2")) << "a score of 0 counts";
     EXPECT_EQ(f.WriteTotal.toVal(), 80);
     EXPECT_EQ(f.HashPos1, f.BasicLabel(5).caption().indexOf(QLatin1Char('#')) + 1);
@@ -344,6 +345,48 @@ TEST_F(LessonTest, SavedLessonReadsBackTheSameRecords) {
     EXPECT_EQ(lessonOnDisk(1), saved);
     f.SaveData();
     EXPECT_EQ(lessonOnDisk(1), saved) << "loading and saving again changes nothing";
+}
+
+// Every form a record can be stored in reaches its normal form at the first load and save, and
+// stays as it is at every later one: a lesson file never grows by being opened.
+TEST_F(LessonTest, EveryRecordFormSurvivesLoadAndSaveTwice) {
+    struct Case {
+        const char* name;
+        QString record;
+    };
+    const Case cases[] = {
+        {"four fields", record("Four", 1)},
+        {"normal form", normaliseRecord(record("Normal", 1))},
+        {"a last field without its hash", record("Open", 1, QStringLiteral("note"))},
+        {"a key mark", record("Key", 1, QStringLiteral("@"))},
+        {"a key mark in an unclosed field", record("Key", 1, QStringLiteral("a@b"))},
+        {"a score that breaks the run of hashes",
+         replaceRecordField(normaliseRecord(record("Score", 1)), kDictationScoreField,
+                            QStringLiteral("80"))},
+        {"an empty record", QString()},
+        {"no hash at all", QStringLiteral("words")},
+    };
+    for (const Case& c : cases) {
+        writeLesson(1, lessonOf({c.record, record("Next", 2)}));
+        Form1& f = open(1);
+        f.SaveData();
+        const QString first = lessonOnDisk(1);
+        ASSERT_EQ(splitRecords(first).size(), 2) << c.name;
+        const QString stored = splitRecords(first)[0];
+        EXPECT_EQ(stored, normaliseRecord(c.record)) << c.name;
+        for (int k = 0; k < kRecordFieldCount; ++k) {
+            if (!recordField(c.record, k).isEmpty() && stored != c.record) {
+                EXPECT_EQ(recordField(stored, k), recordField(c.record, k).remove(u'@'))
+                    << c.name << ": field " << k;
+            }
+        }
+        open(1);
+        f.SaveData();
+        EXPECT_EQ(lessonOnDisk(1), first) << c.name << ": the second load and save";
+        open(1);
+        f.SaveData();
+        EXPECT_EQ(lessonOnDisk(1), first) << c.name << ": the third load and save";
+    }
 }
 
 TEST_F(LessonTest, KeyViewSavesTheWholeLessonFromItsCopies) {

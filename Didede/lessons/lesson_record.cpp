@@ -103,19 +103,27 @@ bool hasRunOf14Hashes(const QString& record) {
     return false;
 }
 
+// The "#" appended to `text` (a record without its "@") to bring it to the normal form: 13, and one
+// more to close its last field when it does not end in "#". Either way the result holds a run of
+// 14 "#", so that it reads as normal at every later load and never grows again: a normalised
+// record is its own normal form.
+int paddingAfter(QStringView text) {
+    return text.endsWith(u'#') ? 13 : 14;
+}
+
 }  // namespace
 
 QString normaliseRecord(const QString& record) {
     if (hasRunOf14Hashes(record)) {
         return record;
     }
-    const QString padding(13, QLatin1Char('#'));
-    if (!record.contains(QLatin1Char('@'))) {
-        return record + padding;
-    }
     QString unmarked = record;
-    unmarked.remove(QLatin1Char('@'));
-    return unmarked + padding + QStringLiteral("@#");
+    const bool keyMark = unmarked.contains(QLatin1Char('@'));
+    if (keyMark) {
+        unmarked.remove(QLatin1Char('@'));
+    }
+    unmarked += QString(paddingAfter(unmarked), QLatin1Char('#'));
+    return keyMark ? unmarked + QStringLiteral("@#") : unmarked;
 }
 
 QString CutRecord::field(int k) const {
@@ -290,14 +298,18 @@ void cutRecordInto(QStringView lesson, const RecordPlaces& places, CutRecord& ou
         }
         return;
     }
-    constexpr int kPadding = 13;
     if (places.hasKeyMark) {
         // Every "@" goes and the key mark moves to the end (as normaliseRecord does): the text
         // between the "@"s is copied whole, and each "#" found by the cut moves back by the "@"s
-        // before it.
-        static constexpr char16_t kTail[] = u"#############@#";  // kPadding "#", then the mark
-        QChar* const begin =
-            writableOfSize(out.record, raw.size() + qsizetype(std::size(kTail)) - 1);
+        // before it. The padding depends on the last character that is not an "@".
+        qsizetype last = raw.size() - 1;
+        while (last >= 0 && raw[last] == u'@') {
+            --last;
+        }
+        static constexpr char16_t kTail[] = u"##############@#";  // up to 14 "#", then the mark
+        const QStringView tail =
+            QStringView(kTail).mid(paddingAfter(raw.first(last + 1)) == 13 ? 1 : 0);
+        QChar* const begin = writableOfSize(out.record, raw.size() + tail.size());
         QChar* o = begin;
         size_t placed = 0;
         qsizetype from = 0;
@@ -316,7 +328,7 @@ void cutRecordInto(QStringView lesson, const RecordPlaces& places, CutRecord& ou
             }
             from = mark + 1;
         }
-        for (const QChar c : QStringView(kTail)) {
+        for (const QChar c : tail) {
             if (c == u'#' && placed < out.hashPos.size()) {
                 out.hashPos[placed++] = static_cast<int>(o - begin) + 1;
             }
@@ -325,15 +337,16 @@ void cutRecordInto(QStringView lesson, const RecordPlaces& places, CutRecord& ou
         out.record.truncate(o - begin);
         return;
     }
-    // 13 "#" of padding at the end: the places of the record stay, the padding adds its own.
-    QChar* const o = writableOfSize(out.record, raw.size() + kPadding);
+    // "#" of padding at the end: the places of the record stay, the padding adds its own.
+    const int padding = paddingAfter(raw);
+    QChar* const o = writableOfSize(out.record, raw.size() + padding);
     std::copy(raw.begin(), raw.end(), o);
-    std::fill(o + raw.size(), o + raw.size() + kPadding, QChar(u'#'));
+    std::fill(o + raw.size(), o + raw.size() + padding, QChar(u'#'));
     size_t placed = 0;
     for (; placed < out.hashPos.size() && places.hashes[placed] >= 0; ++placed) {
         out.hashPos[placed] = static_cast<int>(places.hashes[placed] - places.begin) + 1;
     }
-    for (int i = 0; placed < out.hashPos.size() && i < kPadding; ++i) {
+    for (int i = 0; placed < out.hashPos.size() && i < padding; ++i) {
         out.hashPos[placed++] = static_cast<int>(raw.size()) + i + 1;
     }
 }

@@ -78,8 +78,9 @@ bool isKeySentence(const QString& record);
 bool isUntimed(const QString& record);
 
 // The record brought to the normal form at load: a record without a run of 14 "#" gets 13 "#"
-// appended; when it also holds an "@", every "@" is removed and "#############@#" appended
-// instead. A record that has such a run is returned unchanged.
+// appended (14 when it does not end in "#", the first closing its last field); when it also holds
+// an "@", every "@" is removed first and "@#" appended after the "#". A record that has such a
+// run is returned unchanged, and so is every record this returns: a normal record never grows.
 QString normaliseRecord(const QString& record);
 
 // Where one record of a lesson text lies and where its fields end, as the one pass of cutLesson

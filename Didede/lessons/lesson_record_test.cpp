@@ -4,6 +4,8 @@
 
 #include "Didede/lessons/lesson_reference_for_tests.h"
 #include "Didede/test_support.h"
+#include "platform/files/rtf.h"
+#include "platform/files/text_file.h"
 
 namespace Didede::lessons {
 namespace {
@@ -62,15 +64,24 @@ TEST(LessonText, NormalisesRecordsAtLoad) {
         const char* name;
         QString record;
         QString expected;
-        bool stable = true;  // loading the result again gives the same record
     };
     const Case cases[] = {
         {"four fields get 13 more", fourFields(), fourFields(pad)},
+        {"a last field without its hash is closed first", fourFields(QStringLiteral("note")),
+         fourFields(QStringLiteral("note#") + pad)},
+        {"a record without any hash", QStringLiteral("abc"), QStringLiteral("abc#") + pad},
+        {"a key record without its last hash", fourFields(QStringLiteral("no@te")),
+         fourFields(QStringLiteral("note#") + pad + QStringLiteral("@#"))},
+        {"a key mark alone", QStringLiteral("@"), QStringLiteral("#") + pad + QStringLiteral("@#")},
+        {"a key mark after the last hash", fourFields(QStringLiteral("@@")),
+         fourFields(pad + QStringLiteral("@#"))},
+        {"a run of 13 at the end is not yet normal", fourFields(QStringLiteral("x") + pad),
+         fourFields(QStringLiteral("x") + pad + pad)},
         {"four fields with a key mark", fourFields(QStringLiteral("@")),
          fourFields(pad + QStringLiteral("@#"))},
         {"normal form unchanged", normal, normal},
         {"normal key form unchanged", normal + QStringLiteral("@#"), normal + QStringLiteral("@#")},
-        {"empty record (padded again at every load)", QString(), pad, false},
+        {"empty record", QString(), QStringLiteral("#") + pad},
         {"a scored record is padded once more",
          replaceRecordField(normal, kDictationScoreField, QStringLiteral("80")),
          replaceRecordField(normal, kDictationScoreField, QStringLiteral("80")) + pad},
@@ -87,12 +98,70 @@ TEST(LessonText, NormalisesRecordsAtLoad) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(normaliseRecord(c.record), c.expected) << c.name;
-        if (c.stable) {
-            EXPECT_EQ(normaliseRecord(normaliseRecord(c.record)), c.expected)
-                << c.name << ": loading twice gives the same record";
+        EXPECT_EQ(normaliseRecord(normaliseRecord(c.record)), c.expected)
+            << c.name << ": loading twice gives the same record";
+        // Padding adds empty fields only; a record it pads loses its "@"s.
+        for (int k = 0; k < kRecordFieldCount && c.expected != c.record; ++k) {
+            if (!recordField(c.record, k).isEmpty()) {
+                EXPECT_EQ(recordField(c.expected, k), recordField(c.record, k).remove(u'@'))
+                    << c.name << ": field " << k;
+            }
+        }
+        // The one-pass cut makes the same normal form, with the same field places.
+        const CutLesson cut = cutLessonRecords(QLatin1Char('*') + c.record + QLatin1Char('*'));
+        ASSERT_EQ(cut.records.size(), 1u) << c.name;
+        EXPECT_EQ(cut.records[0].record, c.expected) << c.name << ": cut";
+        for (int k = 0; k < 16; ++k) {
+            EXPECT_EQ(cut.records[0].field(k), recordField(c.expected, k)) << c.name << ": " << k;
         }
     }
     EXPECT_TRUE(isKeySentence(normaliseRecord(fourFields(QStringLiteral("@")))));
+}
+
+// Lesson files the fuzzer found, whose first character is not "*": the cut takes it as the
+// leading "*" whatever it is, so the first record can start with what a save cannot store (the LF
+// of a line end, which the RTF save writes as a paragraph end and the next load reads as CR LF;
+// half a character beyond the basic plane, which GB18030 cannot hold). From the first save on,
+// the lesson file and its records stay as they are.
+TEST(LessonText, ALessonNotStartingWithAStarIsStableFromItsFirstSave) {
+    static const char lineEnd[] =
+        "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang1033\\deflangfe2052{\\fonttbl{\\f0\\fnil"
+        "\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\x0d\x0a\\viewkind4\\uc1\\pard\\lang2052\\f0"
+        "\\\x0d\x00"
+        "fs18 *^We$we$$$$228have$$$$3017/14\xe4"
+        "0/957/544$$^ ^English$Engli"
+        "sh$$$$4108/144051409/544$$^ ^on$on$$$$5651/1440/486/544$$^ ^Monday$Mond";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString firstRecordStart;  // how the saved lesson's first record starts
+    };
+    const Case cases[] = {
+        {"a control symbol ending a line, a NUL and a broken byte",
+         QByteArray(lineEnd, sizeof lineEnd - 1), QStringView(u"\r\n\0fs18 ", 8).toString()},
+        {"a character beyond the basic plane",
+         QByteArray("\x94\x39\xfc\x36"
+                    "789/826#*"),
+         QStringLiteral(u"\x1a"
+                        "789/826#")},
+    };
+    const auto save = [](const QString& text) {
+        QStringList records;
+        for (const CutRecord& r : cutLessonRecords(text).records) {
+            records << r.record;
+        }
+        return platform::files::plainTextToRtf(joinRecords(records));
+    };
+    for (const Case& c : cases) {
+        const QByteArray first = save(platform::files::textOfBytes(c.bytes));
+        const QString back = platform::files::textOfBytes(first);
+        const QStringList records = splitRecords(back);
+        ASSERT_EQ(records.size(), 1) << c.name;
+        EXPECT_TRUE(records[0].startsWith(c.firstRecordStart)) << c.name;
+        EXPECT_EQ(save(back), first) << c.name << ": the second save writes the same file";
+        EXPECT_EQ(cutLessonRecords(back).records[0].record, records[0])
+            << c.name << ": loads as saved";
+    }
 }
 
 TEST(LessonText, ReplacesOneFieldAndKeepsTheRest) {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -299,17 +300,28 @@ class Reader {
     void bodyChar(char16_t c);
     void bodyAscii(const char* s, int n);
     void flushBytes();
+    // Every byte is in the code page in force where it stands (ASCII too: not every code page
+    // reads it as ASCII), and a change of code page ends the piece of bytes decoded together.
     void putByte(char c) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            useCodepage(currentCodepage());
-        }
+        useCodepage(currentCodepage());
         if (pendingLength_ == pending_.size()) {
             flushBytes();
         }
         pending_.data()[pendingLength_++] = c;
     }
-    // The code page that "\'hh" bytes of the current font are in.
-    int currentCodepage() const;
+    // The code page that "\'hh" bytes of the current font are in. Asked for every body byte of
+    // the run reader, so the answer for the last font asked about is kept until the font table or
+    // the document's code page changes.
+    int currentCodepage() const {
+        const int font = stack_.empty() ? -1 : stack_.back().look.font;
+        if (font != codepageFont_ || codepageFont_ == kNoFont) {
+            codepageFont_ = font;
+            codepageOfFont_ = codepageOf(font);
+        }
+        return codepageOfFont_;
+    }
+    int codepageOf(int font) const;
+    void codepagesChanged() { codepageFont_ = kNoFont; }
     void useCodepage(int codepage) {
         if (codepage != pendingCodepage_) {
             flushBytes();
@@ -363,6 +375,9 @@ class Reader {
     int pendingCodepage_ = 936;  // the code page of the pending bytes
     int documentCodepage_ = 936;
     QHash<int, int> fontCharsets_;
+    static constexpr int kNoFont = std::numeric_limits<int>::min();
+    mutable int codepageFont_ = kNoFont;  // the font currentCodepage() last answered for
+    mutable int codepageOfFont_ = 936;
     std::map<int, QStringDecoder> otherDecoders_;
     bool finalParIsLast_ = false;
 
@@ -412,6 +427,15 @@ qsizetype plainRunLength(const char* p, const char* end) {
 // The hot loop of the plain reader: runs of body text copied whole and "\'hh" bytes decoded into
 // the byte buffer, line ends skipped, until anything else comes.
 void Reader::scanPlainBody() {
+    // The code page where each byte is put, as putByte does it; a stretch that puts none (it
+    // starts with a control word, a group or a line end) leaves the bytes in hand as they are.
+    const char first = *p_;
+    const bool escaped = first == '\\' && end_ - p_ >= 4 && p_[1] == '\'' && hexValue(p_[2]) >= 0 &&
+                         hexValue(p_[3]) >= 0;
+    if ((first == '\\' && !escaped) || first == '{' || first == '}' || first == '\r' ||
+        first == '\n') {
+        return;
+    }
     useCodepage(currentCodepage());
     if (direct_ && pendingCodepage_ == 936) {
         scanDirect();
@@ -684,8 +708,7 @@ void Reader::run() {
     }
 }
 
-int Reader::currentCodepage() const {
-    const int font = stack_.empty() ? -1 : stack_.back().look.font;
+int Reader::codepageOf(int font) const {
     const auto it = fontCharsets_.constFind(font);
     const int codepage = it == fontCharsets_.constEnd() ? 0 : codepageOfCharset(*it);
     return codepage == 0 ? documentCodepage_ : codepage;
@@ -949,6 +972,7 @@ void Reader::controlWord(const char* word, int length, bool hasParam, int param)
         } else if (wordIs(word, length, "fcharset")) {
             if (tableFont_ >= 0) {
                 fontCharsets_.insert(tableFont_, param);
+                codepagesChanged();
             }
         } else if (isSkippedDestination(word, length)) {
             g.destination = Destination::Skip;
@@ -1031,6 +1055,7 @@ void Reader::controlWord(const char* word, int length, bool hasParam, int param)
         case 'a':
             if (wordIs(word, length, "ansicpg")) {
                 documentCodepage_ = documentCodepageOf(param);
+                codepagesChanged();
                 return;
             }
             break;

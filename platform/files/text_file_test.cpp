@@ -294,6 +294,19 @@ TEST(Rtf, ACharacterCutByAChangeOfLookReadsTheSameThroughEveryReader) {
         "{\\rtf1 \\'d7\\'d4\\i\\'d1\\'a7}",
         "{\\rtf1 {\\'ff\\'ff\\pntext\\'c9\\'c9}\\pard \\'c9}",
         "{\\rtf1 \\'d7{\\b \\'d4}\\'d1\\'a7}",
+        // A change of code page ends the piece of bytes decoded together, before an ASCII byte
+        // too (0x1C reads as DEL in the Japanese code page), whether the bytes before it were
+        // decoded already or not.
+        "{\\rtf1 \\f0\\'a1{\\fonttbl{\\f0\\fcharset0 x;}}, text\\'d6\\'d0}",
+        "{\\rtf1 \\'a1\\ansicpg1252 , text}",
+        "{\\rtf1\\ansicpg932 \x1c"
+        "def\\'c9}",
+        "{\\rtf1 \\'cb\\'ce\\ansicpg932 \x1c"
+        "d}",
+        "{\\rtf1 \\'cb\\ansicpg932 \x1c"
+        "d}",
+        // A code page in force only where no byte stands ends no piece.
+        "{\\rtf1 \\'a1\\ansicpg932\\ansicpg936 \\'87\\'c9}",
     };
     for (const QByteArray& rtf : cases) {
         const QString plain = rtfToPlainText(rtf);

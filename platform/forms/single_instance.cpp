@@ -78,6 +78,8 @@ void listen(const QString& name) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
                 if (socket->readAll().contains("front")) {
+                    socket->write("here\n");  // the later start ends on this answer
+                    socket->flush();
                     bringToFront();
                 }
             });
@@ -91,15 +93,41 @@ void listen(const QString& name) {
     });
 }
 
-// Asks the instance holding the folder to come to the front.
-void askToFront(const QString& name) {
+// Asks the instance holding the folder to come to the front; true when it answers within
+// `timeoutMs`.
+bool askToFront(const QString& name, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (socket.waitForConnected(2000)) {
-        socket.write("front\n");
-        socket.waitForBytesWritten(2000);
-        socket.disconnectFromServer();
+    if (!socket.waitForConnected(timeoutMs)) {
+        return false;  // nobody listens: no instance runs on this folder
     }
+    socket.write("front\n");
+    socket.waitForBytesWritten(timeoutMs);
+    // A hung instance's socket still takes the connection; only a running one answers.
+    QByteArray answer;
+    while (!answer.contains('\n') && socket.waitForReadyRead(timeoutMs)) {
+        answer += socket.readAll();
+    }
+    answer += socket.readAll();
+    socket.disconnectFromServer();
+    return answer.contains("here");
+}
+
+// The process id the lock file names, 0 when it cannot be read.
+qint64 lockHolder(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    return lock.getLockInfo(&pid, &host, &app) ? pid : 0;
+}
+
+// The claim made: the lock held, later starts answered, what killed runs left removed.
+bool claimed(std::unique_ptr<QLockFile> lock, const QString& name, const QString& folder,
+             const QStringList& otherProgramFolders) {
+    claim().lock = std::move(lock);
+    listen(name);
+    removeStaleTemporaryFiles(folder, otherProgramFolders);
+    return true;
 }
 
 }  // namespace
@@ -133,25 +161,56 @@ int removeStaleTemporaryFiles(const QString& folder, const QStringList& skipped)
     return removed;
 }
 
-bool claimProgramFolder(const QString& program, const QStringList& otherProgramFolders) {
+bool claimProgramFolder(const QString& program, const QStringList& otherProgramFolders,
+                        const ClaimPatience& patience) {
     const QString folder = files::programFolder();
-    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/.") + program +
-                                            QStringLiteral(".lock"));
+    const QString lockPath = folder + QStringLiteral("/.") + program + QStringLiteral(".lock");
+    auto lock = std::make_unique<QLockFile>(lockPath);
     // Held for the whole run; a lock left by a run that was killed is taken over (its process
-    // is gone), never one whose process still runs, however old.
+    // is gone).
     lock->setStaleLockTime(0);
     const QString name = serverName(program, folder);
-    if (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::LockFailedError) {
-            askToFront(name);
-            return false;
-        }
+    if (lock->tryLock(0)) {
+        return claimed(std::move(lock), name, folder, otherProgramFolders);
+    }
+    if (lock->error() != QLockFile::LockFailedError) {
         return true;  // no lock file possible here: run unchecked
     }
-    claim().lock = std::move(lock);
-    listen(name);
-    removeStaleTemporaryFiles(folder, otherProgramFolders);
-    return true;
+    // A live process holds the lock. The instance running on this folder answers on its socket
+    // (one that is starting may not listen yet, hence the retries); then this start ends.
+    const qint64 holder = lockHolder(*lock);
+    const int attempts = std::max(1, patience.attempts);
+    for (int attempt = 1;; ++attempt) {
+        if (askToFront(name, patience.replyTimeoutMs)) {
+            return false;
+        }
+        if (lock->tryLock(0)) {
+            return claimed(std::move(lock), name, folder, otherProgramFolders);  // it ended
+        }
+        if (lock->error() != QLockFile::LockFailedError) {
+            return true;
+        }
+        if (attempt >= attempts) {
+            break;
+        }
+        if (patience.pause) {
+            patience.pause();
+        }
+    }
+    // Nobody answers: the lock came with a copy of the folder and names another process of the
+    // same name, or the instance hangs. The folder is taken over, unless the lock changed hands
+    // meanwhile (another start took it over first; that one answers, or will).
+    if (holder != 0 && lockHolder(*lock) == holder) {
+        QFile::remove(lockPath);
+    }
+    if (lock->tryLock(0)) {
+        return claimed(std::move(lock), name, folder, otherProgramFolders);
+    }
+    if (lock->error() != QLockFile::LockFailedError) {
+        return true;
+    }
+    askToFront(name, patience.replyTimeoutMs);
+    return false;
 }
 
 void releaseProgramFolderForTesting() {

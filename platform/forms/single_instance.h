@@ -2,25 +2,40 @@
 //
 // Two instances writing one folder would each overwrite the other's saves, so the first start
 // holds a lock file in the program folder for its whole run. A second start of the same program
-// on that folder asks the running instance to bring its window to the front and ends. Whoever
-// holds the folder may then remove what an earlier, killed run left behind: the temporary files
-// of the atomic writer ("<name>.<ext>.XXXXXX", six letters, beside the file it was replacing),
-// which no other instance can be writing since none runs on the folder.
+// on that folder asks the running instance to bring its window to the front and ends; when no
+// instance answers, the lock is another's (a copied folder) or its process hangs, and the start
+// takes the folder over. Whoever holds the folder may then remove what an earlier, killed run
+// left behind: the temporary files of the atomic writer ("<name>.<ext>.XXXXXX", six letters,
+// beside the file it was replacing), which no other instance can be writing since none runs on
+// the folder.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <QThread>
+#include <functional>
 
 namespace platform::forms {
 
+// How long a start waits for the instance holding its folder to answer: `attempts` tries, each
+// waiting up to `replyTimeoutMs` for the answer, with `pause` between them. Tests pass their own.
+struct ClaimPatience {
+    int attempts = 3;
+    int replyTimeoutMs = 2000;
+    std::function<void()> pause = [] { QThread::msleep(250); };
+};
+
 // Claims the program folder (files::programFolder()) for this process, as program `program`.
-// False when another running instance of the program holds it: that instance has been asked to
-// bring its window to the front, and the caller ends. True otherwise (also when the folder cannot
-// hold a lock file: the program then runs without the check); the stale temporary files of the
-// folder tree are then removed, except below the subfolders named in `otherProgramFolders` (the
-// folders of other programs, which clean their own). Call once, after the program folder is set
-// and before anything is written, with the application object made.
-bool claimProgramFolder(const QString& program, const QStringList& otherProgramFolders = {});
+// False when another running instance of the program holds it and answers: it has been asked to
+// bring its window to the front, and the caller ends. A lock whose process does not answer after
+// the retries of `patience` (a hung instance, or a lock file copied with the folder that names a
+// process of the same name) is taken over. True otherwise (also when the folder cannot hold a
+// lock file: the program then runs without the check); the stale temporary files of the folder
+// tree are then removed, except below the subfolders named in `otherProgramFolders` (the folders
+// of other programs, which clean their own). Call once, after the program folder is set and
+// before anything is written, with the application object made.
+bool claimProgramFolder(const QString& program, const QStringList& otherProgramFolders = {},
+                        const ClaimPatience& patience = {});
 
 // Removes the atomic writer's stale temporary files below `folder` (a real path), except below
 // its subfolders named in `skipped`; returns how many were removed. Only names of that form are

@@ -1,14 +1,18 @@
 // A program that holds its program folder as the real programs do, for the one-instance test:
-//   single_instance_probe <program folder> <program>
+//   single_instance_probe <program folder> <program> [impatient]
 // prints "claimed" (and counts its start in "count.txt") or ends with code 3 when another
-// instance holds the folder. While it runs, "count" on standard input counts once more, a request
-// from a later start prints "front", and the end of standard input ends it.
+// instance holds the folder. "impatient" tries twice, without waiting for an answer nor between
+// the tries, and prints "paused" where a real start would pause. While it runs, "count" on
+// standard input counts once more, "hang" prints "hung" and stops it answering anything (as a
+// hung program does), a request from a later start prints "front", and the end of standard input
+// ends it.
 #include <unistd.h>
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -36,8 +40,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::files::setProgramFolder(QString::fromLocal8Bit(argv[1]));
+    platform::forms::ClaimPatience patience;
+    if (argc > 3 && std::strcmp(argv[3], "impatient") == 0) {
+        patience.attempts = 2;
+        patience.replyTimeoutMs = 0;
+        patience.pause = [] { say("paused"); };
+    }
     if (!platform::forms::claimProgramFolder(QString::fromLocal8Bit(argv[2]),
-                                             {QStringLiteral("other")})) {
+                                             {QStringLiteral("other")}, patience)) {
         return 3;
     }
     count();
@@ -60,9 +70,16 @@ int main(int argc, char** argv) {
             app.quit();
             return;
         }
-        if (QByteArray(buffer, static_cast<int>(n)).contains("count")) {
+        const QByteArray command(buffer, static_cast<int>(n));
+        if (command.contains("count")) {
             count();
             say("counted");
+        }
+        if (command.contains("hang")) {
+            say("hung");
+            for (;;) {
+                ::pause();  // alive, holding the lock, answering nothing
+            }
         }
     });
     say("claimed");

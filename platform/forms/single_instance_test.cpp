@@ -30,9 +30,13 @@ TEST(SingleInstance, TemporaryNamesOfTheAtomicWriterOnly) {
 
 class Probe {
   public:
-    explicit Probe(const QString& folder) {
+    explicit Probe(const QString& folder, bool impatient = false) {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral(SINGLE_INSTANCE_PROBE), {folder, QStringLiteral("probe")});
+        QStringList arguments = {folder, QStringLiteral("probe")};
+        if (impatient) {
+            arguments << QStringLiteral("impatient");
+        }
+        process_.start(QStringLiteral(SINGLE_INSTANCE_PROBE), arguments);
     }
     ~Probe() {
         if (process_.state() != QProcess::NotRunning) {
@@ -74,8 +78,8 @@ class SingleInstanceFolder : public ::testing::Test {
         f.write("half a save");
     }
     bool exists(const QString& relative) const { return QFile::exists(path(relative)); }
-    QByteArray count() const {
-        QFile f(path(QStringLiteral("count.txt")));
+    QByteArray count(const QString& folder = {}) const {
+        QFile f((folder.isEmpty() ? dir_.path() : folder) + QStringLiteral("/count.txt"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QTemporaryDir dir_;
@@ -119,6 +123,43 @@ TEST_F(SingleInstanceFolder, ASecondStartEndsAndTheFirstKeepsItsWrites) {
     ASSERT_EQ(third.line(), "claimed");
     EXPECT_FALSE(exists(live));
     EXPECT_EQ(count(), "3");
+}
+
+// A lock file copied with the folder names a live process of the same name that runs on the
+// original folder: nobody answers for the copy, so a start on the copy takes it over after its
+// retries, and the original instance keeps its own folder.
+TEST_F(SingleInstanceFolder, AStartOnACopiedFolderTakesOverItsLock) {
+    Probe original(dir_.path());
+    ASSERT_EQ(original.line(), "claimed");
+    QTemporaryDir copy;
+    ASSERT_TRUE(copy.isValid());
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral(".probe.lock")),
+                            copy.path() + QStringLiteral("/.probe.lock")));
+    Probe onCopy(copy.path(), true);
+    EXPECT_EQ(onCopy.line(), "paused") << "it retries first";
+    EXPECT_EQ(onCopy.line(), "claimed");
+    EXPECT_EQ(count(copy.path()), "1");
+    Probe again(dir_.path());
+    EXPECT_EQ(again.exitCode(), 3) << "the original folder is still held";
+    EXPECT_EQ(original.line(), "front");
+}
+
+// An instance that holds the folder but answers nothing (hung) is taken over by the next start.
+TEST_F(SingleInstanceFolder, AStartTakesOverFromAnInstanceThatDoesNotAnswer) {
+    Probe hung(dir_.path());
+    ASSERT_EQ(hung.line(), "claimed");
+    hung.send("hang\n");
+    ASSERT_EQ(hung.line(), "hung");
+    Probe next(dir_.path(), true);
+    EXPECT_EQ(next.line(), "paused") << "it retries first";
+    EXPECT_EQ(next.line(), "claimed");
+    EXPECT_EQ(count(), "2");
+    next.send("count\n");
+    EXPECT_EQ(next.line(), "counted");
+    EXPECT_EQ(count(), "3");
+    Probe third(dir_.path());
+    EXPECT_EQ(third.exitCode(), 3) << "the new holder answers";
+    EXPECT_EQ(next.line(), "front");
 }
 
 }  // namespace
