@@ -443,12 +443,7 @@ void f8Row(Form1& f) {
         f.WriteNextText();
     }
     if (inMode(f, 4) && inPractice(f)) {
-        if (f.WriteCommand(5).isEnabled()) {
-            f.WriteWordModePicture.setFocus();
-            f.WritWordNext();
-        } else if (equalsOrUnevaluable(f.KeyReleased, 1)) {
-            advance(f);
-        }
+        keyboard::dictationNextWordOrSentence(f);
     }
     f.KeyReleased = 0;
     if (inMode(f, 11)) {

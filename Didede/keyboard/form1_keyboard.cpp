@@ -44,6 +44,15 @@ void advance(Form1& form) {
     }
 }
 
+void dictationNextWordOrSentence(Form1& form) {
+    if (form.WriteCommand(5).isEnabled()) {
+        form.WriteWordModePicture.setFocus();
+        form.WritWordNext();
+    } else if (equalsOrUnevaluable(form.KeyReleased, 1)) {
+        advance(form);
+    }
+}
+
 void wordFillStep(Form1& form) {
     if (form.TM48.toText() == QStringLiteral("0")) {
         form.hmk();
@@ -336,13 +345,7 @@ void leftRow(Form1& f) {
 void rightRow(Form1& f) {
     f.FillDoneKey = 4;
     if (inMode(f, 4) && inPractice(f)) {
-        if (f.WriteCommand(5).isEnabled()) {
-            f.WriteWordModePicture.setFocus();
-            f.WritWordNext();
-        } else if (equalsOrUnevaluable(f.KeyReleased, 1)) {
-            // Only a fresh press passes the sentence's last word: a held key stops there.
-            advance(f);
-        }
+        keyboard::dictationNextWordOrSentence(f);
     }
     if (inMode(f, 11)) {
         f.OrderPointNext();

@@ -15,6 +15,9 @@ bool inTest(const Form1& form);
 // The next sentence while SenNextCommand is enabled; at the last one the lesson-end button's
 // step (the next lesson when "自动跳转下一课" is ticked, else the first sentence).
 void advance(Form1& form);
+// Dictation practice, Right and F8: the next word while its button is enabled, else (only on a
+// fresh press: a held key stops at the sentence's last word) the next sentence.
+void dictationNextWordOrSentence(Form1& form);
 // Word fill in practice (TM48 = "0"): hmk; in test mode the message that asks for typing.
 void wordFillStep(Form1& form);
 // Word fill's box emptied, its letter count 0, its clear button enabled only while text stays.
