@@ -411,6 +411,38 @@ class Form2 : public platform::forms::Form {
     void VideoSetEnglish_Click();
     void VideoSetChinese_Click();
 
+    // ---- Practice or test, pass score and writing mode (form2_typing_modes.cpp) ---------------
+    // Practice (hst, wpt) or test (hsk, wpk) for the dictation test and reverse dictation, from
+    // the reverse-dictation side (hs*) or the dictation side (wp*): the shared switch
+    // WriteTestMode, the ticks of both lists, the items and panels of the mode and the button
+    // bars. The test variants start the current sentence's dictation over first.
+    void hst();
+    void hsk();
+    void wpt();
+    void wpk();
+    // Word fill's practice (0) or test (1): its items, test strip, TM48 and its buttons.
+    void SetWordFillMode(int Index);
+    void BackTestSet_Click(int Index);
+    void PenStudySet_Click(int Index);
+    void SetTheMode_Click(int Index);
+    // The pass score 60 + 10 × Index, ticked in both lists.
+    void WriteFraSet_Click(int Index);
+    void SetPass_Click(int Index);
+    // The scoring rules, the dictation results and the wrong-word statistics.
+    void WriteSetList_Click(int Index);
+    void SetBackPass_Click(int Index);
+    // The writing mode of the shared writing tab, ticked in all three lists: item 0 the dictation
+    // test, 1 reverse dictation, 2 free spelling; WriteModeLoad switches to WriteModeItem.
+    void LookWriteModeSet_Click(int Index);
+    void PenWriteModeSet_Click(int Index);
+    void BackWriteModeSet_Click(int Index);
+    void WriteModeLoad();
+    qint16 WriteModeItem = 0;
+    // The hidden spelling-kind entries: sentence spelling (free spelling) and word spelling (the
+    // dictation test), straight to the panel without ModeSelect.
+    void WordMode1_Click();
+    void PenMode2_Click();
+
     // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
     // The study panels coloured like the full text.
     void dml();
@@ -423,6 +455,8 @@ class Form2 : public platform::forms::Form {
   private:
     // Binds the items built so far to their handlers (called once by the constructor).
     void ConnectSettingHandlers();
+    // Binds the practice or test, pass-score, result and writing-mode items.
+    void ConnectTypingModeHandlers();
     void BuildRecordSet();
     void BuildMiniSet();
     void BuildBackSet();

@@ -351,7 +351,7 @@ TEST_F(MenuHolderTest, TheTickStepLeavesExactlyTheChosenItemTicked) {
     }
 }
 
-TEST_F(MenuHolderTest, WritingModeEntriesAndUnbuiltItemsDoNothingWhenChosen) {
+TEST_F(MenuHolderTest, WritingModeEntriesReadAsDesignedAndUnbuiltItemsDoNothingWhenChosen) {
     Form2& m = form2();
     for (MenuArray* list : {&m.LookWriteModeSet, &m.BackWriteModeSet, &m.PenWriteModeSet}) {
         EXPECT_EQ(list->ubound(), 2);
@@ -359,10 +359,9 @@ TEST_F(MenuHolderTest, WritingModeEntriesAndUnbuiltItemsDoNothingWhenChosen) {
         EXPECT_EQ((*list)(1).caption(), QStringLiteral(u"听出哪词写哪词"));
         EXPECT_EQ((*list)(2).caption(), QStringLiteral(u"句子自由拼写"));
     }
-    m.LookWriteModeSet(1).choose();
+    // Choosing a writing mode switches the main window (form2_typing_modes_test.cpp).
     m.ReadWordSen.choose();
     EXPECT_TRUE(m.ReadWordSen.isChecked()) << "no handler yet: nothing changes";
-    EXPECT_EQ(m.LookWriteModeSetIndex, 0);
 }
 
 TEST_F(MenuHolderTest, SecondHolderHasItsFiveMenusAndSixBullets) {

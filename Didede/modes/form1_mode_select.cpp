@@ -59,6 +59,21 @@ void Form1::SetWriteModePicture() {
     for (int tab : {4, 7, 11}) {
         TabImage(tab).setVisible(tab == current);
     }
+    // The writing mode's item in the three writing-mode lists, and the hidden spelling kind (word
+    // spelling for the dictation test, sentence spelling for the other two).
+    const int item = writeMode == 2 ? 0 : writeMode == 5 ? 1 : writeMode == 1 ? 2 : -1;
+    if (item >= 0) {
+        Form2& m = form2();
+        for (Form2::MenuArray* list :
+             {&m.LookWriteModeSet, &m.PenWriteModeSet, &m.BackWriteModeSet}) {
+            (*list)(item).setChecked(true);
+        }
+        const bool word = item == 0;
+        m.PenMode1.setChecked(!word);
+        m.PenMode2.setChecked(word);
+        m.WordMode1.setChecked(!word);
+        m.WordMode2.setChecked(word);
+    }
     if (current == 4) {
         WriteModePicture.setVisible(false);
         WriteWordModePicture.setVisible(true);

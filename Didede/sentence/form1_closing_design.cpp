@@ -134,17 +134,18 @@ void Form1::DesignSentenceClosingControls() {
         Text1(2).setVisible(false);
     }
 
-    // The dictation's skip button over its fill button, and the undo-fill button beside.
+    // The dictation's skip button over its fill button, and the undo-fill button beside, on the
+    // row of the panel's other buttons.
     const struct {
         int index;
         const char16_t* caption;
         float left;
-    } buttons[] = {{4, u"填写", 7200}, {5, u"填写", 7200}, {6, u"删除", 8400}};
+    } buttons[] = {{4, u"填写", 4815}, {5, u"填写", 4815}, {6, u"删除", 3630}};
     for (const auto& b : buttons) {
         if (madeHere(WriteCommand, b.index)) {
             WriteCommand(b.index).setContainer(&WriteWordModePicture);
             WriteCommand(b.index).setCaption(QString::fromUtf16(b.caption));
-            WriteCommand(b.index).move(b.left, 3600, 1095, 375);
+            WriteCommand(b.index).move(b.left, 7650, 1170, 375);
         }
     }
     if (madeHere(IconImage, 28)) {

@@ -2,6 +2,8 @@
 // order list, the gauge labels of one text line, the counters, the note and the Chinese lines,
 // the dictation displays, and the back, next, look-alike and lesson-end buttons of every panel,
 // each look-alike at the place of the button it stands for.
+#include <utility>
+
 #include "Didede/state/form1.h"
 
 namespace Didede {
@@ -181,6 +183,13 @@ void Form1::DesignSentenceControls() {
         panelButton(*row.lessonEnd, *row.panel, first, 1500, kRow);
         row.lookAlike->setVisible(false);
         row.lessonEnd->setVisible(false);
+    }
+    // Reverse dictation's bar is a chain from its edge: back at 15, next at 1230, the play button
+    // and the rest after them (the bar's layout, SetModeCommand, never moves these four).
+    for (const auto& [button, left] :
+         {std::pair{&BackModeCommand(1), 15.0f}, std::pair{&BackModeCommand(6), 15.0f},
+          std::pair{&BackModeCommand(2), 1230.0f}, std::pair{&BackModeCommand(0), 1230.0f}}) {
+        button->move(left, kRow, 1200, 375);
     }
     // A look-alike answers with the first-sentence notice (its array's click is wired with the
     // other array events, Didede/state/form1_array_events.cpp).

@@ -881,8 +881,10 @@ TEST_F(RestoreTest, TheDictationTestMakesTheWordBeingWrittenCurrent) {
     writeAllCourses(2, 3);
     writeSettings({{1, "2"}, {3, "4"}, {62, "2"}});
     Form1& f = started();
-    // The layout pass of the window's first size sets the mode buttons before the restore does.
-    const QStringList calls = {"SetModeCommand", "GetWordToken", "SetModeCommand", "WriteCueOrder"};
+    const QStringList calls = {"GetWordToken", "WriteCueOrder"};
+    // The mode buttons are laid out (by the layout pass and again by the restore).
+    EXPECT_FLOAT_EQ(f.WriteCommand(3).width(), 1170 * f.DpiRatio);
+    EXPECT_FLOAT_EQ(f.WriteCommand(8).left(), 7185 * f.DpiRatio);
     QStringList seen;
     for (const QString& name : log) {
         if (calls.contains(name)) {

@@ -85,12 +85,13 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_FALSE(form32().isVisible());
     EXPECT_EQ(form32().top(), -2999);
     EXPECT_EQ(form32().widget()->parentWidget(), f.widget());
-    // The steps of the subsystems not built yet, in the start-up's order; the layout pass after
-    // the window takes its size sets the mode buttons again.
-    const QStringList order = {
-        "BackCaption",    "dml",           "stb", "SetModeCommand",
-        "SetModeCommand", "WriteCueOrder", "tly", "tzm",
-    };
+    // The steps of the subsystems not built yet, in the start-up's order.
+    const QStringList order = {"BackCaption", "dml", "stb", "WriteCueOrder", "tly", "tzm"};
+    // The button bars of the two dictation panels laid out for practice.
+    EXPECT_FLOAT_EQ(f.WriteCommand(2).left(), 1230 * f.DpiRatio);
+    EXPECT_FLOAT_EQ(f.WriteCommand(7).left(), 6000 * f.DpiRatio);
+    EXPECT_FLOAT_EQ(f.BackModeCommand(7).left(),
+                    f.BackModeCommand(3).left() + f.BackModeCommand(3).width() + 15 * f.DpiRatio);
     QStringList seen;
     for (const QString& name : log) {
         if (order.contains(name)) {

@@ -1923,12 +1923,19 @@ class Form1 : public platform::forms::Form {
     void ClearStudyCounterMemory();
     // The current sentence counted as studied (the study delay after a step).
     void SenStudyAdd();
+    // The score window of the dictation results, modeless, owned by the main window.
+    void ShowResults();
 
     // --- 22 Fonts and appearance ---
-    // The word labels of the current sentence wrapped again for the new width.
-    void SenWordWrap();
-    // The button rows of the two test panels.
+    // The word labels of the current sentence flowed again for the panels' new widths, with their
+    // underlines, the ordering tiles, the end icon, the dictation input, the word-level strip and
+    // the cue box; returns the index of the last word laid out (1 for a sentence without words).
+    int SenWordWrap();
+    // Places and widths of the dictation bar (WriteCommand) and of the reverse-dictation bar
+    // (BackModeCommand) for the practice or test mode in WriteTestMode.
     void SetModeCommand();
+    // The buttons of the two bars that no other design makes.
+    void DesignAppearanceControls();
 
     // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
     // The video picture made visible again after the user closed it.

@@ -480,15 +480,11 @@ void Form1::SenStudyAdd() {
     noteNotBuilt("SenStudyAdd");
 }
 
+void Form1::ShowResults() {
+    noteNotBuilt("ShowResults");
+}
+
 // --- 22 Fonts and appearance ---
-
-void Form1::SenWordWrap() {
-    noteNotBuilt("SenWordWrap");
-}
-
-void Form1::SetModeCommand() {
-    noteNotBuilt("SetModeCommand");
-}
 
 void Form2::dml() {
     noteNotBuilt("dml");
