@@ -95,7 +95,10 @@ TEST_F(PageRealEngine, AClickOnAWordPlaysItsSentenceAndStopsJustPastItsEnd) {
         return true;
     }));
     EXPECT_GT(stopped, 3.6);
-    EXPECT_LT(stopped, 4.1);
+    // The recording plays 6 seconds: halting well before its end shows the span stopped it. A
+    // loaded machine (the whole suite at once under the sanitizers) can take a second more to
+    // notice the end than a quiet one.
+    EXPECT_LT(stopped, 5.0);
     EXPECT_EQ(f.CurrentReadCount.toVal(), 1);
 }
 

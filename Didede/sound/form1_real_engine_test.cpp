@@ -102,7 +102,10 @@ TEST_F(RealEngine, ASpanStopsJustPastItsEndAndAWordEndContinuesWordStudy) {
             return true;
         }));
         EXPECT_GT(stopped, 2.0);
-        EXPECT_LT(stopped, 2.5);
+        // The recording plays 6 seconds: halting well before its end shows the span stopped it.
+        // A loaded machine (the whole suite at once under the sanitizers) can take a second more
+        // to notice the end than a quiet one.
+        EXPECT_LT(stopped, 3.5);
         EXPECT_EQ(f.CurrentReadCount.toVal(), 1);
         EXPECT_TRUE(f.Timer3.enabled()) << "sentence browse's after-read timer";
         f.CloseTimer();

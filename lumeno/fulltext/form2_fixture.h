@@ -47,8 +47,15 @@ class FullTextTest : public StudyShellTest {
     // Logs in with `lesson` as the current lesson and the settings above.
     Form6& begin(const QString& lesson) {
         writeBitmaps();
-        Form6& main = start();
+        start();
         RegisterFullTextBrowse();
+        return useLesson(lesson);
+    }
+    // The next case of a table that shares one logged-in program (begin() made it and the case
+    // before closed its window): `lesson` as the current lesson and the settings above, put into
+    // the main window as begin() puts them after the login.
+    Form6& useLesson(const QString& lesson) {
+        Form6& main = form6();
         main.kewen = lesson;
         for (int i = 0; i <= 12; ++i) {
             main.Label10(i).setCaption(settings[i]);

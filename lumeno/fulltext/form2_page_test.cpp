@@ -13,10 +13,19 @@ using testing::lessonOf;
 
 class FullTextPageTest : public testing::FullTextTest {
   protected:
+    // Opens the window on `lesson` in `layout`. The first call of a test logs in; the later ones
+    // share that program: the window the call before opened leaves through its exit procedure
+    // and the main window takes the lesson and the settings again.
     Form2& openOn(const QString& lesson, const char* layout) {
-        platform::forms::Forms::reset();
         settings[0] = QString::fromUtf8(layout);
-        begin(lesson);
+        if (platform::forms::Forms::exists<Form6>() && form6().isLoaded()) {
+            if (form2().isLoaded()) {
+                form2().ExitAll();
+            }
+            useLesson(lesson);
+        } else {
+            begin(lesson);
+        }
         return open();
     }
     // The lesson text the page holds: "*", every caption, "☆" after each new word.

@@ -65,14 +65,14 @@ TEST_F(FullTextWindowTest, SettingsComeFromTheLabelsAndGoBack) {
         {"Chinese hidden, play on", "0", "True", "1", false, "check_0.bmp", 1, true},
         {"Chinese shown, play off, words hidden", "1", "False", "0", true, "check_1.bmp", 0, false},
     };
+    begin(lessonOf(2));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::forms::Forms::reset();
         settings[0] = QStringLiteral("1");
         settings[3] = QString::fromUtf8(c.chinese);
         settings[4] = QString::fromUtf8(c.continuous);
         settings[5] = QString::fromUtf8(c.newWords);
-        Form6& main = begin(lessonOf(2));
+        Form6& main = useLesson(lessonOf(2));
         Form2& window = open();
         EXPECT_EQ(window.Label17.isVisible(), c.chineseShown);
         EXPECT_EQ(window.Label12(9).isVisible(), !c.chineseShown);
@@ -103,16 +103,16 @@ TEST_F(FullTextWindowTest, LeavingUnchangedGivesTheLessonBackExactly) {
             "*☆Starts with a mark, ends.☆#开头。#000# #1#2#3#4*#只有中文#000# #2#3#4#5*"),
         QStringLiteral("*It's 5 o'clock|now.#五点。#000# text#1#2#3#4*"),
     };
+    begin(lessons[0]);
     for (const char* layout : {"1", "2", "3", "4"}) {
         for (const char* shown : {"1", "0"}) {
             for (const QString& lesson : lessons) {
                 SCOPED_TRACE(QStringLiteral("layout %1, new words shown %2: %3")
                                  .arg(QString::fromUtf8(layout), QString::fromUtf8(shown), lesson)
                                  .toStdString());
-                platform::forms::Forms::reset();
                 settings[0] = QString::fromUtf8(layout);
                 settings[5] = QString::fromUtf8(shown);
-                Form6& main = begin(lesson);
+                Form6& main = useLesson(lesson);
                 Form2& window = open();
                 EXPECT_TRUE(window.keepsLessonText());
                 click(window.Command7(0));
@@ -135,11 +135,11 @@ TEST_F(FullTextWindowTest, MarksToggledOnThePageAreHandedBack) {
 }
 
 TEST_F(FullTextWindowTest, AStoredLayoutOutsideOneToFourOpensTheFlowingText) {
+    begin(lessonOf(2));
     for (const char* stored : {"9", "0", "abc", ""}) {
         SCOPED_TRACE(stored);
-        platform::forms::Forms::reset();
         settings[0] = QString::fromUtf8(stored);
-        Form6& main = begin(lessonOf(2));
+        Form6& main = useLesson(lessonOf(2));
         Form2& window = open();
         EXPECT_EQ(window.mode, 1);
         EXPECT_EQ(window.Label10(0).caption(), QStringLiteral("[原文模式]"));
@@ -157,10 +157,10 @@ TEST_F(FullTextWindowTest, ADamagedTextIsShownButNeverWrittenBack) {
         QStringLiteral("*No fields at all*Hi.#嗨#000# #1#2#3#4*"),  // a record without "#"
         QStringLiteral("*"),
     };
+    begin(damaged[0]);
     for (const QString& lesson : damaged) {
         SCOPED_TRACE(lesson.toStdString());
-        platform::forms::Forms::reset();
-        Form6& main = begin(lesson);
+        Form6& main = useLesson(lesson);
         const int before = static_cast<int>(dialogs.messages().size());
         Form2& window = open();
         EXPECT_FALSE(window.keepsLessonText());
@@ -257,14 +257,14 @@ TEST_F(FullTextWindowTest, PageFontsComeFromTheSettings) {
         {"sizes not numbers keep the design", "", "Arial", "big", "宋体", 14.25f, "Arial", 10.5f,
          "宋体"},
     };
+    begin(lessonOf(1));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::forms::Forms::reset();
         settings[8] = QString::fromUtf8(c.englishSize);
         settings[9] = QString::fromUtf8(c.englishName);
         settings[10] = QString::fromUtf8(c.chineseSize);
         settings[11] = QString::fromUtf8(c.chineseName);
-        begin(lessonOf(1));
+        useLesson(lessonOf(1));
         Form2& window = open();
         EXPECT_EQ(window.Label1(0).fontSize(), c.wantEnglishSize);
         EXPECT_EQ(window.Label1(0).fontName(), QString::fromUtf8(c.wantEnglishName));
@@ -274,6 +274,7 @@ TEST_F(FullTextWindowTest, PageFontsComeFromTheSettings) {
         EXPECT_EQ(window.Label12(12).fontName(), window.Label1(0).fontName());
         EXPECT_EQ(window.Label1(1).fontName(), window.Label1(0).fontName());
         EXPECT_EQ(window.Label2(9).fontSize(), c.wantChineseSize);
+        window.ExitAll();
     }
 }
 

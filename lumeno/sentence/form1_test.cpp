@@ -41,6 +41,11 @@ class SentenceBrowseTest : public testing::ShellTest {
         platform::forms::Forms::reset();
         StartLumeno();
         click(form4().Command1);
+        return use(lesson);
+    }
+    // The next case of a table that shares one logged-in program (start() made it and the case
+    // before closed the window): the lesson and the settings as start() gives them.
+    Form6& use(const QString& lesson = lessonOf(7)) {
         Form6& main = form6();
         main.kewen = lesson;
         const char* settings[] = {"1", "0", "True", "True",  "True", "False", "255",
@@ -80,8 +85,9 @@ TEST_F(SentenceBrowseTest, OpensAtTheSavedSentenceAndHidesTheMainWindow) {
         {"1", "1", false}, {"3", "3", true},  {"7", "7", true},  {"0", "1", false},
         {"", "1", false},  {"12", "7", true}, {"x", "1", false}, {"-4", "1", false},
     };
+    start();
     for (const Case& c : cases) {
-        Form6& main = start();
+        Form6& main = use();
         main.Label8(7).setCaption(QString::fromUtf8(c.saved));
         Form1& w = open();
         EXPECT_EQ(w.Label7.caption(), QString::fromUtf8(c.shown)) << "saved " << c.saved;
@@ -206,8 +212,9 @@ TEST_F(SentenceBrowseTest, TheSpanFollowsTheChosenRecording) {
         double start, end;
     };
     const Case cases[] = {{true, 20, 22}, {false, 25, 27}};
+    start();
     for (const Case& c : cases) {
-        Form6& main = start();
+        Form6& main = use();
         (c.british ? main.Option3 : main.Option4).setValue(true);
         main.Label8(7).setCaption(QStringLiteral("2"));
         Form1& w = open();
@@ -225,8 +232,9 @@ TEST_F(SentenceBrowseTest, ThePauseSetsTheRepeatTimer) {
         int interval;
     };
     const Case cases[] = {{"0", 10}, {"2", 2010}, {"3", 3010}, {"", 10}, {"-5", 10}};
+    start();
     for (const Case& c : cases) {
-        Form6& main = start();
+        Form6& main = use();
         main.Label8(1).setCaption(QString::fromUtf8(c.pause));
         Form1& w = open();
         EXPECT_EQ(w.Timer1.interval(), c.interval) << "pause " << c.pause;

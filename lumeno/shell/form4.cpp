@@ -42,13 +42,6 @@ bool folderOfAnotherName(const QString& name) {
     return files::folderExists(folder) && QFileInfo(files::resolve(folder)).fileName() != name;
 }
 
-// Copies a master into a new user's folder, keeping a copy that is already there.
-void copyUnlessPresent(const QString& from, const QString& to) {
-    if (!files::fileExists(to)) {
-        files::copyFile(from, to);
-    }
-}
-
 void notice(const QString& text) {
     platform::forms::MsgBox(text, platform::forms::vbInformation, QStringLiteral("提示"));
 }
@@ -221,23 +214,7 @@ void Form4::Command1_Click() {
 }
 
 bool Form4::CreateUserFiles(const QString& name) {
-    const QString folder = userFolder(name);
-    if (!files::makeFolder(folder)) {
-        return false;
-    }
-    files::makeFolder(folder + QStringLiteral("\\book"));
-    for (int book = 1; book <= 4; ++book) {
-        const QString bookFolder = folder + QStringLiteral("\\book\\") + QString::number(book);
-        files::makeFolder(bookFolder);
-        for (int lesson : lessonsCopiedForBook(book)) {
-            copyUnlessPresent(
-                lessonMasterPath(book, lesson),
-                bookFolder + u'\\' + QString::number(lesson) + QStringLiteral(".knt"));
-        }
-    }
-    copyUnlessPresent(kMasterSettingsFile, settingsPath(name));
-    copyUnlessPresent(QStringLiteral("\\review.sim"), folder + QStringLiteral("\\review.sim"));
-    return true;
+    return makeMissingUserFiles(name);
 }
 
 void Form4::OpenMainWindow() {

@@ -353,6 +353,43 @@ TEST_F(LoginTest, AListedUserGetsMissingCopiesBackAtLogin) {
     EXPECT_TRUE(exists(QStringLiteral("\\user\\小刚\\set.ini")));
 }
 
+TEST_F(LoginTest, TheLoginCheckKeepsCopiesInAnyCaseAndLeavesWhatStandsInAFoldersPlace) {
+    writeAllMasters();
+    const QString user = userFolder(kDefaultUserName);
+    // Lesson 5 studied in a copy whose name differs in case; book 2 has no folder yet; a file
+    // stands where book 3's folder would be; a folder stands where a copy of book 4 would be.
+    const QString studied = QStringLiteral("*studied#x#000085# #1#2#3#4*");
+    writeRtf(user + QStringLiteral("\\BOOK\\1\\5.KNT"), studied);
+    writePlain(user + QStringLiteral("\\book\\3"), QStringLiteral("not a folder"));
+    ASSERT_TRUE(platform::files::makeFolder(user + QStringLiteral("\\book\\4\\7.knt")));
+    StartLumeno();
+    logIn(kDefaultUserName, QString());
+    EXPECT_TRUE(mainWindowOpen());
+    const QStringList book1 = platform::files::listFolder(user + QStringLiteral("\\book\\1"));
+    EXPECT_EQ(book1.size(), 72);
+    EXPECT_TRUE(book1.contains(QStringLiteral("5.KNT")));
+    EXPECT_FALSE(book1.contains(QStringLiteral("5.knt")));
+    EXPECT_EQ(read(user + QStringLiteral("\\book\\1\\5.knt")), studied);
+    EXPECT_EQ(countKnt(kDefaultUserName, 2), 96);
+    EXPECT_EQ(read(user + QStringLiteral("\\book\\3")), QStringLiteral("not a folder"));
+    EXPECT_TRUE(platform::files::folderExists(user + QStringLiteral("\\book\\4\\7.knt")));
+    EXPECT_EQ(countKnt(kDefaultUserName, 4), 48);
+    EXPECT_EQ(read(user + QStringLiteral("\\book\\4\\8.knt")), testing::sampleLesson(4, 8));
+}
+
+TEST_F(LoginTest, TheLoginCheckOfAUserWithAllCopiesReadsEachFolderOnce) {
+    writeAllMasters();
+    ASSERT_TRUE(makeMissingUserFiles(kDefaultUserName));
+    const QString copy = userFolder(kDefaultUserName) + QStringLiteral("\\book\\2\\9.knt");
+    const QString studied = QStringLiteral("*studied#x#000085# #1#2#3#4*");
+    writeRtf(copy, studied);
+    const platform::files::ListingPass pass;
+    EXPECT_TRUE(makeMissingUserFiles(kDefaultUserName));
+    // The program folder, "user", the user's folder, "book" and the four book folders.
+    EXPECT_EQ(pass.foldersRead(), 8);
+    EXPECT_EQ(read(copy), studied);
+}
+
 TEST_F(LoginTest, AnOlderClearTextPasswordLogsInOnceAndIsStoredAsHash) {
     writeRtf(kUserInfoFile, u'$' + kDefaultUserName + QStringLiteral("@$Bob@old$Cat@old$"));
     StartLumeno();

@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "common/text_files.h"
+#include "lumeno/shell/lesson_text.h"
+#include "lumeno/shell/settings_ini.h"
 #include "platform/files/paths.h"
 
 namespace lumeno {
@@ -152,6 +154,41 @@ QVector<int> lessonsCopiedForBook(int book) {
             break;
     }
     return lessons;
+}
+
+namespace {
+
+// Copies a master into a user's folder unless a copy is there.
+void copyUnlessPresent(const QString& from, const QString& to) {
+    if (!platform::files::fileExists(to)) {
+        platform::files::copyFile(from, to);
+    }
+}
+
+}  // namespace
+
+bool makeMissingUserFiles(const QString& name) {
+    namespace files = platform::files;
+    // The check runs at every login over some 280 files in a handful of folders: each folder is
+    // listed once instead of looking up every file's path step by step.
+    const files::ListingPass pass;
+    const QString folder = userFolder(name);
+    if (!files::makeFolder(folder)) {
+        return false;
+    }
+    files::makeFolder(folder + QStringLiteral("\\book"));
+    for (int book = 1; book <= 4; ++book) {
+        const QString bookFolder = folder + QStringLiteral("\\book\\") + QString::number(book);
+        files::makeFolder(bookFolder);
+        for (int lesson : lessonsCopiedForBook(book)) {
+            copyUnlessPresent(
+                lessonMasterPath(book, lesson),
+                bookFolder + u'\\' + QString::number(lesson) + QStringLiteral(".knt"));
+        }
+    }
+    copyUnlessPresent(kMasterSettingsFile, settingsPath(name));
+    copyUnlessPresent(QStringLiteral("\\review.sim"), folder + QStringLiteral("\\review.sim"));
+    return true;
 }
 
 }  // namespace lumeno

@@ -84,4 +84,11 @@ QString userFolder(const QString& name);
 // (book 1: the odd lessons 1 to 143; books 2 to 4: lessons 1 to 96, 60 and 48).
 QVector<int> lessonsCopiedForBook(int book);
 
+// Makes what user `name` is missing of their folder, book folders, lesson copies, settings and
+// review schedule, copying each missing file from its master and keeping every file already
+// there (a copy whose name differs only in letter case counts as there); a copy that fails is
+// skipped. Each folder is read once for the whole check. False when the user's folder cannot be
+// made.
+bool makeMissingUserFiles(const QString& name);
+
 }  // namespace lumeno

@@ -19,8 +19,14 @@ class TranslationTest : public FullTextTest {
     // Logs in with `lesson` as the current lesson of book `book`, the settings of FullTextTest
     // and the stored mode `stored`.
     Form6& beginDrill(const QString& lesson, const QString& stored, int book = 2) {
-        Form6& main = begin(lesson);
+        begin(lesson);
         RegisterTranslationDrill();
+        return useDrill(lesson, stored, book);
+    }
+    // The next case of a table that shares one logged-in program (beginDrill() made it and the
+    // case before closed the drill): as beginDrill() after the login.
+    Form6& useDrill(const QString& lesson, const QString& stored, int book = 2) {
+        Form6& main = useLesson(lesson);
         main.pim = stored;
         main.pu.setCaption(stored);
         main.CurrentBook = book;

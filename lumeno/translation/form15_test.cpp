@@ -72,10 +72,10 @@ TEST_F(TranslationWindowTest, TheStoredModeAndTheBookGiveTheModeAndTheTabs) {
         {"not a mode opens mode 1", "9", 2, 1, {"[点出中文]", " 点出英文 ", " 点出全部 "}},
         {"empty opens mode 1", "", 2, 1, {"[点出中文]", " 点出英文 ", " 点出全部 "}},
     };
+    beginDrill(lessonOf(2), QStringLiteral("1"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::forms::Forms::reset();
-        Form6& main = beginDrill(lessonOf(2), QString::fromUtf8(c.stored), c.book);
+        Form6& main = useDrill(lessonOf(2), QString::fromUtf8(c.stored), c.book);
         Form15& window = openDrill();
         EXPECT_EQ(window.mode, c.mode);
         for (int k = 2; k <= 4; ++k) {
@@ -128,15 +128,15 @@ TEST_F(TranslationWindowTest, OnlyModeThreeHandsTheLessonBackAndKeepsEveryStar) 
                        "☆Mark first.#二。#000# #2#3#4#5*#只有中文#000# #2#3#4#5*"),
         QStringLiteral("*It's 5 o'clock|now.☆#五点。#000# text#1#2#3#4*"),
     };
+    beginDrill(lessons[0], QStringLiteral("1"));
     for (const char* stored : {"1", "2", "3", "4", "5"}) {
         for (const char* shown : {"1", "0"}) {
             for (const QString& lesson : lessons) {
                 SCOPED_TRACE(QStringLiteral("mode %1, new words shown %2: %3")
                                  .arg(QString::fromUtf8(stored), QString::fromUtf8(shown), lesson)
                                  .toStdString());
-                platform::forms::Forms::reset();
                 settings[5] = QString::fromUtf8(shown);
-                Form6& main = beginDrill(lesson, QString::fromUtf8(stored));
+                Form6& main = useDrill(lesson, QString::fromUtf8(stored));
                 Form15& window = openDrill();
                 EXPECT_TRUE(window.keepsLessonText());
                 click(window.Command7(0));

@@ -1,5 +1,6 @@
 #include "platform/files/paths.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
+#include <optional>
 
 #include "platform/files/file_changes.h"
 #include "platform/files/installation.h"
@@ -72,6 +75,163 @@ QString matchEntry(const QString& folder, const QString& name) {
         it = g_listings.insert(folder, std::move(stamp));
     }
     return it->byFoldedName.value(name.toCaseFolded(), name);
+}
+
+// What a listing pass knows of an entry.
+enum class Kind { Missing, File, Folder };
+
+// One folder as a listing pass read it: every entry with its kind, and the entry each case-folded
+// name matches (the first by name, as matchEntry picks it).
+struct PassFolder {
+    bool listed = false;  // false: not a folder, or a folder that cannot be read
+    bool isFolder = false;
+    QHash<QString, Kind> kinds;
+    QHash<QString, QString> byFoldedName;
+
+    // The entry `name` matches and its kind; `name` itself and Missing when none does.
+    std::pair<QString, Kind> match(const QString& name) const {
+        const auto exact = kinds.constFind(name);
+        if (exact != kinds.cend() && *exact != Kind::Missing) {
+            return {name, *exact};
+        }
+        const QString entry = byFoldedName.value(name.toCaseFolded(), name);
+        return {entry, kinds.value(entry, Kind::Missing)};
+    }
+    void add(const QString& name, Kind kind) {
+        kinds.insert(name, kind);
+        const QString folded = name.toCaseFolded();
+        const auto it = byFoldedName.find(folded);
+        if (it == byFoldedName.end()) {
+            byFoldedName.insert(folded, name);
+        } else if (name < *it) {
+            *it = name;
+        }
+    }
+};
+
+// The state of the listing pass in force on this thread.
+struct PassState {
+    QHash<QString, PassFolder> folders;  // by real path
+    quint64 changeCount = 0;             // the change counter the listings agree with
+    int reads = 0;
+};
+thread_local PassState* t_pass = nullptr;
+
+Kind kindOf(const QString& real) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(real).constData(), &info) != 0) {
+        return Kind::Missing;
+    }
+    return S_ISDIR(info.st_mode) ? Kind::Folder : Kind::File;
+}
+
+PassFolder readPassFolder(const QString& real) {
+    PassFolder folder;
+    const QByteArray encoded = QFile::encodeName(real);
+    DIR* dir = ::opendir(encoded.constData());
+    if (dir == nullptr) {
+        folder.isFolder = kindOf(real) == Kind::Folder;
+        return folder;
+    }
+    folder.listed = true;
+    folder.isFolder = true;
+    QStringList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* raw = entry->d_name;
+        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) {
+            continue;
+        }
+        const QString name = QFile::decodeName(raw);
+        Kind kind = Kind::File;
+        if (entry->d_type == DT_DIR) {
+            kind = Kind::Folder;
+        } else if (entry->d_type != DT_REG) {
+            // A link is followed, as every other look at a path here follows it.
+            kind = kindOf(real + u'/' + name);
+        }
+        folder.kinds.insert(name, kind);
+        names << name;
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    for (const QString& name : std::as_const(names)) {
+        const QString folded = name.toCaseFolded();
+        if (!folder.byFoldedName.contains(folded)) {
+            folder.byFoldedName.insert(folded, name);
+        }
+    }
+    return folder;
+}
+
+// The pass's reading of the folder at real path `real`, read now unless it is known and nothing
+// unknown to the pass changed since.
+const PassFolder& passFolder(const QString& real) {
+    const quint64 count = internal::filesChangeCount();
+    if (t_pass->changeCount != count) {
+        t_pass->folders.clear();
+        t_pass->changeCount = count;
+    }
+    auto it = t_pass->folders.find(real);
+    if (it == t_pass->folders.end()) {
+        ++t_pass->reads;
+        it = t_pass->folders.insert(real, readPassFolder(real));
+    }
+    return *it;
+}
+
+// A change through this folder's functions, told to the pass in force: made before the change,
+// update() after it. When the pass's listings were up to date before the change, `apply` brings
+// them up to date with it; otherwise they are dropped.
+class PassChange {
+  public:
+    PassChange()
+        : inStep_(t_pass != nullptr && t_pass->changeCount == internal::filesChangeCount()) {}
+    template <class Apply>
+    void update(Apply apply) const {
+        if (t_pass == nullptr) {
+            return;
+        }
+        if (inStep_) {
+            apply(*t_pass);
+        } else {
+            t_pass->folders.clear();
+        }
+        t_pass->changeCount = internal::filesChangeCount();
+    }
+
+  private:
+    bool inStep_;
+};
+
+QString parentOf(const QString& real) {
+    return real.left(std::max<qsizetype>(real.lastIndexOf(u'/'), 0));
+}
+
+// Forgets what the pass read of `real`, of everything below it and of the folder holding it.
+void forgetPath(PassState& pass, const QString& real) {
+    pass.folders.remove(parentOf(real));
+    const QString below = real + u'/';
+    for (auto it = pass.folders.begin(); it != pass.folders.end();) {
+        if (it.key() == real || it.key().startsWith(below)) {
+            it = pass.folders.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// Notes that the entry at `real` now exists as `kind` in the folder that holds it.
+void noteEntry(PassState& pass, const QString& real, Kind kind) {
+    const auto it = pass.folders.find(parentOf(real));
+    if (it != pass.folders.end() && it->listed) {
+        it->add(real.mid(it.key().size() + 1), kind);
+    }
+    if (kind == Kind::Folder) {
+        const auto self = pass.folders.find(real);
+        if (self != pass.folders.end() && !self->isFolder) {
+            pass.folders.erase(self);
+        }
+    }
 }
 
 }  // namespace
@@ -212,8 +372,9 @@ QStringList pathComponents(const QString& path, bool* ok) {
 namespace {
 
 // The real path of a program path, and whether it names an existing folder; an empty path when
-// it is refused.
-QString walk(const QString& path, bool* existing) {
+// it is refused. Under a listing pass `kind`, when given, tells what the path names (otherwise
+// it is left unknown, nullopt).
+QString walk(const QString& path, bool* existing, std::optional<Kind>* kind = nullptr) {
     *existing = false;
     bool ok = false;
     const QStringList parts = pathComponents(path, &ok);
@@ -221,14 +382,48 @@ QString walk(const QString& path, bool* existing) {
         return {};
     }
     QString real = programFolder();
-    *existing = QFileInfo(real).isDir();
-    for (const QString& part : parts) {
-        const QString name = *existing ? matchEntry(real, part) : part;
-        real += u'/';
-        real += name;
-        if (*existing) {
-            *existing = QFileInfo(real).isDir();
+    if (t_pass == nullptr) {
+        *existing = QFileInfo(real).isDir();
+        for (const QString& part : parts) {
+            const QString name = *existing ? matchEntry(real, part) : part;
+            real += u'/';
+            real += name;
+            if (*existing) {
+                *existing = QFileInfo(real).isDir();
+            }
         }
+        return real;
+    }
+    std::optional<Kind> last = Kind::Missing;
+    *existing = passFolder(real).isFolder;
+    if (*existing) {
+        last = Kind::Folder;
+    }
+    for (const QString& part : parts) {
+        if (!*existing) {
+            real += u'/';
+            real += part;
+            last = Kind::Missing;
+            continue;
+        }
+        const PassFolder& folder = passFolder(real);
+        if (folder.listed) {
+            const auto [name, found] = folder.match(part);
+            real += u'/';
+            real += name;
+            last = found;
+            *existing = found == Kind::Folder;
+        } else {
+            // A folder that cannot be listed: matched as outside a pass.
+            const QString name = matchEntry(real, part);
+            real += u'/';
+            real += name;
+            *existing = QFileInfo(real).isDir();
+            last = std::nullopt;
+        }
+    }
+    if (kind != nullptr) {
+        *kind = last;
     }
     return real;
 }
@@ -248,22 +443,84 @@ QString ResolvedFolder::file(const QString& name) const {
     if (real_.isEmpty() || !isSafeComponent(name)) {
         return {};
     }
-    return real_ + u'/' + (existing_ ? matchEntry(real_, name) : name);
+    if (!existing_) {
+        return real_ + u'/' + name;
+    }
+    if (t_pass != nullptr) {
+        const PassFolder& folder = passFolder(real_);
+        if (folder.listed) {
+            return real_ + u'/' + folder.match(name).first;
+        }
+    }
+    return real_ + u'/' + matchEntry(real_, name);
+}
+
+ListingPass::ListingPass() : owner_(t_pass == nullptr) {
+    if (owner_) {
+        t_pass = new PassState;
+        t_pass->changeCount = internal::filesChangeCount();
+    }
+}
+
+ListingPass::~ListingPass() {
+    if (owner_) {
+        delete t_pass;
+        t_pass = nullptr;
+    }
+}
+
+int ListingPass::foldersRead() const {
+    return t_pass == nullptr ? 0 : t_pass->reads;
 }
 
 bool fileExists(const QString& path) {
-    const QString real = resolve(path);
+    bool existing = false;
+    std::optional<Kind> kind;
+    const QString real = walk(path, &existing, &kind);
     if (real.isEmpty()) {
         return false;
+    }
+    if (kind) {
+        return *kind == Kind::File;
     }
     const QFileInfo info(real);
     return info.exists() && !info.isDir();
 }
 
 bool folderExists(const QString& path) {
-    const QString real = resolve(path);
+    bool existing = false;
+    std::optional<Kind> kind;
+    const QString real = walk(path, &existing, &kind);
+    if (kind) {
+        return !real.isEmpty() && *kind == Kind::Folder;
+    }
     return !real.isEmpty() && QFileInfo(real).isDir();
 }
+
+namespace {
+
+// Copies what is left of `in` into `out` and commits it; false when anything failed (the target
+// is then as it was).
+bool copyInto(QFile& in, QSaveFile& out) {
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+}  // namespace
 
 bool copyFile(const QString& from, const QString& to) {
     const QString source = resolve(from);
@@ -285,25 +542,17 @@ bool copyFile(const QString& from, const QString& to) {
         return false;
     }
     // Whatever happens below, the target may have changed.
-    struct Noted {
-        ~Noted() { internal::noteFilesChanged(); }
-    } noted;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
-            return false;
+    const PassChange change;
+    const bool copied = copyInto(in, out);
+    internal::noteFilesChanged();
+    change.update([&](PassState& pass) {
+        if (copied) {
+            noteEntry(pass, target, Kind::File);
+        } else {
+            forgetPath(pass, target);
         }
-        if (n == 0) {
-            break;
-        }
-        if (out.write(buffer, n) != n) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
+    });
+    return copied;
 }
 
 bool deleteFile(const QString& path) {
@@ -311,17 +560,41 @@ bool deleteFile(const QString& path) {
     if (real.isEmpty() || !QFileInfo(real).isFile()) {
         return false;
     }
+    const PassChange change;
     const bool removed = QFile::remove(real);
     internal::noteFilesChanged();
+    change.update([&](PassState& pass) { forgetPath(pass, real); });
     return removed;
 }
 
 bool makeFolder(const QString& path) {
-    const QString real = resolve(path);
+    bool existing = false;
+    std::optional<Kind> kind;
+    const QString real = walk(path, &existing, &kind);
     if (real.isEmpty()) {
         return false;
     }
-    return QDir().mkpath(real);
+    if (kind == Kind::Folder) {
+        return true;  // known to a listing pass
+    }
+    const PassChange change;
+    const bool made = QDir().mkpath(real);
+    change.update([&](PassState& pass) {
+        if (!made) {
+            pass.folders.clear();  // some of the folders may have been made
+            return;
+        }
+        // Every folder on the way exists now.
+        const qsizetype root = programFolder().size();
+        for (qsizetype slash = real.indexOf(u'/', root + 1); slash >= 0;
+             slash = real.indexOf(u'/', slash + 1)) {
+            noteEntry(pass, real.left(slash), Kind::Folder);
+        }
+        if (real.size() > root) {
+            noteEntry(pass, real, Kind::Folder);
+        }
+    });
+    return made;
 }
 
 bool removeFolder(const QString& path) {
@@ -329,8 +602,10 @@ bool removeFolder(const QString& path) {
     if (real.isEmpty() || real == programFolder()) {
         return false;
     }
+    const PassChange change;
     const bool removed = QDir().rmdir(real);
     internal::noteFilesChanged();
+    change.update([&](PassState& pass) { forgetPath(pass, real); });
     return removed;
 }
 
@@ -350,8 +625,13 @@ bool renamePath(const QString& from, const QString& to) {
         !QFileInfo::exists(source) || QFileInfo::exists(target)) {
         return false;
     }
+    const PassChange change;
     const bool renamed = QDir().rename(source, target);
     internal::noteFilesChanged();
+    change.update([&](PassState& pass) {
+        forgetPath(pass, source);
+        forgetPath(pass, target);
+    });
     return renamed;
 }
 

@@ -48,6 +48,26 @@ class ResolvedFolder {
     QString real_;           // empty when refused
     bool existing_ = false;  // the folder exists, so names are matched in it
 };
+// A pass over many paths below a few folders (the login's check of a user's lesson copies).
+// While an object of this class lives, the resolver reads each folder it goes through once and
+// answers every later match in it, and whether an entry exists and is a folder, from that
+// listing instead of looking at the file system for each path. The changes made through this
+// folder's functions during the pass are taken into its listings (any other change made through
+// them drops the listings); changes made by another program during the pass are not seen, so a
+// pass is kept to one short task. A pass made inside another adds nothing to it. A pass belongs
+// to the thread that made it.
+class ListingPass {
+  public:
+    ListingPass();
+    ~ListingPass();
+    ListingPass(const ListingPass&) = delete;
+    ListingPass& operator=(const ListingPass&) = delete;
+    // How many folder reads the pass has made so far (the outer pass's count for an inner one).
+    int foldersRead() const;
+
+  private:
+    bool owner_ = false;
+};
 // The components of a program path after the program folder ("\User\1.dat" → "User", "1.dat");
 // empty components dropped; nullopt-like empty list with `ok` false when refused.
 QStringList pathComponents(const QString& path, bool* ok);

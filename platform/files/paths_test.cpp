@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/files/installation.h"
+#include "platform/files/text_file.h"
 
 namespace platform::files {
 namespace {
@@ -110,6 +111,84 @@ TEST_F(ProgramFolder, AFolderResolvedOnceGivesWhatResolveGivesForEachFile) {
     touch(QStringLiteral("Book/English/Late.dat"));
     EXPECT_EQ(folder.file(QStringLiteral("late.DAT")),
               root_ + QStringLiteral("/Book/English/Late.dat"));
+}
+
+TEST_F(ProgramFolder, AListingPassAnswersAsTheFileSystemDoesAndReadsEachFolderOnce) {
+    touch(QStringLiteral("user/Tom/book/1/1.knt"));
+    touch(QStringLiteral("user/Tom/book/1/3.KNT"));  // a copy in another case
+    touch(QStringLiteral("user/Tom/book/1/Bee.knt"));
+    touch(QStringLiteral("user/Tom/book/1/bee.knt"));
+    touch(QStringLiteral("user/Tom/book/2"));  // a file where a folder should be
+    touch(QStringLiteral("user/Tom/Set.ini"));
+    QDir().mkpath(root_ + QStringLiteral("/user/Tom/book/4/7.knt"));  // a folder named as a copy
+    const char* paths[] = {
+        "\\user\\tom\\book\\1\\1.knt",
+        "\\USER\\Tom\\Book\\1\\3.knt",
+        "\\user\\Tom\\book\\1\\5.knt",
+        "\\user\\Tom\\book\\1\\BEE.knt",
+        "\\user\\Tom\\book\\1\\bee.knt",
+        "\\user\\Tom\\book\\2",
+        "\\user\\Tom\\book\\2\\1.knt",
+        "\\user\\Tom\\book\\3\\1.knt",  // a missing folder
+        "\\user\\Tom\\book\\4\\7.knt",
+        "\\user\\tom\\set.INI",
+        "\\user\\Tom",
+        "\\",
+        "\\user\\..\\x",
+    };
+    struct Answer {
+        QString real;
+        bool file = false;
+        bool folder = false;
+        bool operator==(const Answer&) const = default;
+    };
+    const auto answer = [](const QString& path) {
+        return Answer{resolve(path), fileExists(path), folderExists(path)};
+    };
+    QList<Answer> outside;
+    for (const char* p : paths) {
+        outside << answer(QString::fromUtf8(p));
+    }
+    const ListingPass pass;
+    for (int i = 0; i < int(std::size(paths)); ++i) {
+        const Answer inside = answer(QString::fromUtf8(paths[i]));
+        EXPECT_TRUE(inside == outside[i])
+            << paths[i] << " " << inside.real.toStdString() << " " << outside[i].real.toStdString();
+    }
+    // The program folder, user, Tom, book, 1 and 4; book 2 is a file and book 3 is missing.
+    EXPECT_EQ(pass.foldersRead(), 6);
+    const ListingPass inner;
+    EXPECT_TRUE(fileExists(QStringLiteral("\\user\\tom\\book\\1\\1.knt")));
+    EXPECT_EQ(inner.foldersRead(), 6);
+}
+
+TEST_F(ProgramFolder, AListingPassTakesChangesMadeDuringItIntoAccount) {
+    touch(QStringLiteral("book/1/1.knt"), "master");
+    touch(QStringLiteral("user/Tom/book/1/9.knt"));
+    const ListingPass pass;
+    const QString copy = QStringLiteral("\\user\\tom\\book\\1\\1.knt");
+    EXPECT_FALSE(fileExists(copy));
+    ASSERT_TRUE(copyFile(QStringLiteral("\\book\\1\\1.knt"), copy));
+    EXPECT_TRUE(fileExists(copy));
+    EXPECT_EQ(fileLength(QStringLiteral("\\USER\\TOM\\BOOK\\1\\1.KNT")), 6);
+    EXPECT_TRUE(makeFolder(QStringLiteral("\\user\\Tom\\book\\2\\notes")));
+    EXPECT_TRUE(folderExists(QStringLiteral("\\USER\\TOM\\BOOK\\2")));
+    EXPECT_TRUE(folderExists(QStringLiteral("\\user\\tom\\book\\2\\Notes")));
+    EXPECT_TRUE(makeFolder(QStringLiteral("\\user\\tom\\book\\2")));  // already there
+    EXPECT_TRUE(deleteFile(copy));
+    EXPECT_FALSE(fileExists(copy));
+    EXPECT_TRUE(renamePath(QStringLiteral("\\user\\tom\\book\\1\\9.knt"),
+                           QStringLiteral("\\user\\tom\\book\\1\\10.knt")));
+    EXPECT_FALSE(fileExists(QStringLiteral("\\user\\tom\\book\\1\\9.knt")));
+    EXPECT_TRUE(fileExists(QStringLiteral("\\user\\tom\\book\\1\\10.knt")));
+    EXPECT_TRUE(removeFolder(QStringLiteral("\\user\\tom\\book\\2\\notes")));
+    EXPECT_FALSE(folderExists(QStringLiteral("\\user\\tom\\book\\2\\notes")));
+    // Any other write through this layer is seen too.
+    ASSERT_TRUE(writeTextFile(QStringLiteral("\\user\\Tom\\book\\1\\2.knt"), QStringLiteral("x")));
+    EXPECT_TRUE(fileExists(QStringLiteral("\\USER\\tom\\BOOK\\1\\2.KNT")));
+    // Behind the layer's back, the pass keeps what it read until it ends.
+    touch(QStringLiteral("user/Tom/book/1/11.knt"));
+    EXPECT_FALSE(fileExists(QStringLiteral("\\user\\tom\\book\\1\\11.knt")));
 }
 
 TEST_F(ProgramFolder, RefusesPathsThatLeaveTheProgramFolder) {
