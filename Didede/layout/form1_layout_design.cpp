@@ -54,7 +54,8 @@ void Form1::DesignLayoutControls() {
          {&ExitCommand, &MaxCommand, &NormalCommand, &MiniCommand}) {
         button->setContainer(&Picture7(7));
     }
-    ExitCommand.move(kStripPanelWidth - 435, 30, 435, 315);
+    // The exit button carries its picture and the caption "退出": it is wide enough for both.
+    ExitCommand.move(kStripPanelWidth - 660, 30, 660, 315);
     MaxCommand.move(ExitCommand.left() - 375, 30, 375, 315);
     NormalCommand.move(MaxCommand.left(), 30, 375, 315);
     MiniCommand.move(MaxCommand.left() - 375, 30, 375, 315);
