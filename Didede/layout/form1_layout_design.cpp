@@ -67,6 +67,8 @@ void Form1::DesignLayoutControls() {
     // The covered text's option button and the new-word list's rules.
     OptionCommand.setContainer(&TextModePicture);
     OptionCommand.move(6000, 6600, 1200, 300);
+    // It pops the covered text's settings menu "英汉互译设置".
+    OptionCommand.setCaption(QStringLiteral("设置"));
     WordLineLabel.add(0).move(0, 300, 6000, 15);
     for (int i : {134, 135, 140}) {
         designMember(Label1, i);
