@@ -54,7 +54,8 @@ void Form1::DesignLayoutControls() {
          {&ExitCommand, &MaxCommand, &NormalCommand, &MiniCommand}) {
         button->setContainer(&Picture7(7));
     }
-    ExitCommand.move(kStripPanelWidth - 435, 30, 435, 315);
+    // The exit button carries its picture and the caption "退出": it is wide enough for both.
+    ExitCommand.move(kStripPanelWidth - 660, 30, 660, 315);
     MaxCommand.move(ExitCommand.left() - 375, 30, 375, 315);
     NormalCommand.move(MaxCommand.left(), 30, 375, 315);
     MiniCommand.move(MaxCommand.left() - 375, 30, 375, 315);
@@ -66,6 +67,8 @@ void Form1::DesignLayoutControls() {
     // The covered text's option button and the new-word list's rules.
     OptionCommand.setContainer(&TextModePicture);
     OptionCommand.move(6000, 6600, 1200, 300);
+    // It pops the covered text's settings menu "英汉互译设置".
+    OptionCommand.setCaption(QStringLiteral("设置"));
     WordLineLabel.add(0).move(0, 300, 6000, 15);
     for (int i : {134, 135, 140}) {
         designMember(Label1, i);

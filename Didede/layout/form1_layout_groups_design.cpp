@@ -4,6 +4,8 @@
 // corner area; and the deferred start pass's timer handler.
 //
 // A member another design has made already keeps its design: only missing members are made here.
+#include <algorithm>
+
 #include "Didede/state/form1.h"
 
 namespace Didede {
@@ -91,7 +93,9 @@ void Form1::DesignLayoutGroupControls() {
                 label.setCaption(QString::fromUtf16(caption));
                 label.setAutoSize(true);
                 label.move(left, 6645);
-                left += 3000;
+                // The next label of the row (a "更多" link) starts after this one's text, which
+                // is often longer than 3000 twips.
+                left = std::max(left + 3000, static_cast<int>(label.left() + label.width()) + 240);
             }
         }
         if (row.shape >= 0 && !ModeShape.isLoaded(row.shape)) {

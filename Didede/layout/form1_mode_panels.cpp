@@ -113,6 +113,10 @@ void Form1::LayoutSentenceChineseSwitch() {
     SenChineseCheckImage.setLeft(SenModePicture.width() - 1200 * r);
     SenShowChineseLabel.setTop(SenChineseCheckImage.top());
     SenShowChineseLabel.setLeft(SenChineseCheckImage.left() + 310 * r);
+    // The offsets leave the counter about 270 twips beside "中文", while a counter such as
+    // "1 / 4" needs about 450 in the panel's font: rather than "中文" drawn over the counter, the
+    // switch moves left of it.
+    layout::keepLeftOf(SenChineseCheckImage, SenShowChineseLabel, Label1(9), 120 * r);
 }
 
 void Form1::LayoutDictationPanel() {

@@ -1,5 +1,7 @@
 // The layout pass's mode panels, hint rows, video panel and floating panels, as the window takes a
 // size: every panel of the sentence family the sentence panel's size, every frame its frame's.
+#include <algorithm>
+
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/sentence_fixture.h"
 
@@ -127,10 +129,17 @@ TEST_F(LayoutGroups, TheHintLabelSitsBelowItsIconUnlessTheInterfaceFontIsYaHei) 
             EXPECT_FLOAT_EQ(f.IconImage(4).top(), ph - 415 * r);
             // The word-study icon keeps its own place while its labels end on the row.
             EXPECT_FLOAT_EQ(f.IconImage(2).top(), f.VoiceModePicture.height() - 410 * r);
-            // The Chinese switch on the row at the right.
+            // The Chinese switch on the row at the right, 1200 twips from the panel's edge unless
+            // "中文" would then reach the counter: then it ends 120 twips before the counter.
             EXPECT_FLOAT_EQ(f.SenChineseCheckImage.top(), f.IconImage(1).top() + 15 * r);
-            EXPECT_FLOAT_EQ(f.SenChineseCheckImage.left(), f.SenModePicture.width() - 1200 * r);
+            const float counterGap = f.Label1(9).left() - (f.SenModePicture.width() - 1200 * r +
+                                                           310 * r + f.SenShowChineseLabel.width());
+            EXPECT_FLOAT_EQ(
+                f.SenChineseCheckImage.left(),
+                f.SenModePicture.width() - 1200 * r - std::max(0.0f, 120 * r - counterGap));
             EXPECT_FLOAT_EQ(f.SenShowChineseLabel.left(), f.SenChineseCheckImage.left() + 310 * r);
+            EXPECT_LE(f.SenShowChineseLabel.left() + f.SenShowChineseLabel.width(),
+                      f.Label1(9).left() - 120 * r + 0.5f);
             // The right-hand labels, and the status row at the bottom edge.
             EXPECT_FLOAT_EQ(f.Label1(43).top(), f.ClickWordModePicture.height() - 360 * r);
             for (int i : {9, 83, 10, 49, 147, 71, 20}) {

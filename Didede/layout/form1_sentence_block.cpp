@@ -36,6 +36,9 @@ void Form1::LayoutNoteFirstSize() {
     const float r = DpiRatio;
     SenNoteText.setWidth(SenModePicture.width() - SenChineseLabel.left() - 300 * r);
     SenNoteText.setHeight(SenModePicture.height() - 2800 * r);
+    // The note box's rules measure it from the Chinese line's Left and down to the button row,
+    // while the box starts right of its caption "注释：": it stays inside the panel's frame.
+    layout::keepWithin(SenNoteText, ModeShape(3), 60 * r);
 }
 
 void Form1::LayoutEnglishLine() {
@@ -94,6 +97,7 @@ void Form1::LayoutSentenceCopiesAndWriteRows() {
     RichTextBox2.setTop(WriteSenEnglishLabel.top());
     RichTextBox2.setLeft(WriteSenEnglishLabel.left());
     SenNoteText.setHeight(SenModePicture.height() - SenNoteText.top() - 690 * r);
+    layout::keepWithin(SenNoteText, ModeShape(3), 60 * r);
     copyChineseLineToDictationAndRecall(*this);
     WriteSenChineseLabel.setHeight(SenChineseLabel.height());
     WriteSenChineseLabel.setWidth(SenChineseLabel.width());

@@ -1,5 +1,7 @@
 // The layout pass's sentence block: the English and Chinese lines wrapped to the wrap width, the
 // gaps under them by the sentence font, the copies, and the message and cue panels of the modes.
+#include <algorithm>
+
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/sentence_fixture.h"
 
@@ -105,8 +107,12 @@ TEST_F(SentenceBlock, TheGapsUnderTheLinesAreTighterInTheYaHeiFont) {
             EXPECT_FLOAT_EQ(f.SoundChineseModePicture.top(), f.SenChineseLabel.top());
             EXPECT_FLOAT_EQ(f.SenNoteText.top(), bottom(f.SenChineseLabel) + c.note * r);
             EXPECT_FLOAT_EQ(f.Label1(2).top(), f.SenNoteText.top());
-            EXPECT_FLOAT_EQ(f.SenNoteText.height(),
-                            f.SenModePicture.height() - f.SenNoteText.top() - 690 * r);
+            // Down to 690 twips above the panel's bottom, but no further than 60 inside the
+            // panel's frame.
+            const float frameBottom = f.ModeShape(3).top() + f.ModeShape(3).height() - 60 * r;
+            EXPECT_FLOAT_EQ(
+                f.SenNoteText.height(),
+                std::min(f.SenModePicture.height() - 690 * r, frameBottom) - f.SenNoteText.top());
             EXPECT_FLOAT_EQ(f.WriteSenChineseLabel.top(),
                             bottom(f.WriteSenEnglishLabel) + c.writeChinese * r);
             EXPECT_FLOAT_EQ(f.Label1(120).top(), 900 + 300 + c.orderHints * r);

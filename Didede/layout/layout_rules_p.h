@@ -29,4 +29,35 @@ inline float bottomOf(const platform::forms::Control& c) {
     return c.top() + c.height();
 }
 
+// Moves a switch (its picture and its label) left until a gap separates its label from the
+// counter beside it on the same row; a switch clear of the counter stays.
+inline void keepLeftOf(platform::forms::Control& picture, platform::forms::Control& label,
+                       const platform::forms::Control& counter, float gap) {
+    if (!loaded({&picture, &label, &counter}) || !counter.isVisible()) {
+        return;
+    }
+    const float over = label.left() + label.width() + gap - counter.left();
+    if (over > 0) {
+        picture.setLeft(picture.left() - over);
+        label.setLeft(label.left() - over);
+    }
+}
+
+// Shrinks a box of a panel so that it ends `margin` inside the panel's frame (a shape in the same
+// panel) on the right and at the bottom; a box already inside stays as it is.
+inline void keepWithin(platform::forms::Control& box, const platform::forms::Control& frame,
+                       float margin) {
+    if (!loaded({&box, &frame}) || box.container() != frame.container()) {
+        return;
+    }
+    const float right = frame.left() + frame.width() - margin;
+    const float bottom = frame.top() + frame.height() - margin;
+    if (box.left() + box.width() > right && right > box.left()) {
+        box.setWidth(right - box.left());
+    }
+    if (box.top() + box.height() > bottom && bottom > box.top()) {
+        box.setHeight(bottom - box.top());
+    }
+}
+
 }  // namespace Didede::layout

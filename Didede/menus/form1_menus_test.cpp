@@ -4,6 +4,7 @@
 // virtual clock.
 #include <cmath>
 
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
 #include "Didede/sentence/stepping_fixture.h"
@@ -125,6 +126,7 @@ TEST_F(MenusTest, TheWordTestAreaMovesOnOnlyAfterTheAnswer) {
         f.Command6.setEnabled(c.command6Enabled);
         f.WordEditMode = true;
         log.clear();
+        Didede::wordPictureForm().show();
         f.Picture7_MouseDown(78, vbLeftButton, 0, 10, 10);
         QStringList steps;
         for (const QString& name : log) {
@@ -133,7 +135,7 @@ TEST_F(MenusTest, TheWordTestAreaMovesOnOnlyAfterTheAnswer) {
             }
         }
         EXPECT_EQ(steps, c.expected);
-        EXPECT_TRUE(log.contains(u"HideWordCard"_s));
+        EXPECT_FALSE(Didede::wordPictureForm().isVisible());
         EXPECT_FALSE(f.WordEditMode);
         platform::forms::Forms::reset();
     }

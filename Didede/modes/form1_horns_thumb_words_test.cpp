@@ -1,5 +1,6 @@
 // The horns beside the covered rows, the covered text's scroll thumb, the word panel's words and
 // the video bar, as the learner uses them.
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/modes/modes_fixture.h"
 #include "Didede/textviews/covered_clicks_fixture.h"
@@ -249,11 +250,12 @@ TEST_F(HornsThumbWords, TheVideoBarClosesTheNoticesAndTheWordCard) {
             f.Picture7(k).setVisible(true);
         }
         f.WordEditMode = editing;
+        Didede::wordPictureForm().show();
         hover(f.Picture4);
         for (int k : {15, 18, 36}) {
             EXPECT_FALSE(f.Picture7(k).isVisible()) << k;
         }
-        EXPECT_EQ(log.contains(QStringLiteral("HideWordCard")), !editing);
+        EXPECT_EQ(Didede::wordPictureForm().isVisible(), editing);
         platform::forms::Forms::reset();
     }
 }

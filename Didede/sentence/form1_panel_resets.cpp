@@ -2,6 +2,7 @@
 // sentence's working state, whichever mode is shown, so a panel switched to later shows the new
 // sentence afresh. Only the video window, Timer19 and Timer25(9) depend on the mode. The
 // navigation pieces run between these stretches (ShowSentence gives the order).
+#include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
@@ -25,6 +26,8 @@ void Form1::ResetPanelsBeforeWordButtons() {
     for (int i : {83, 43, 10}) {
         Label1(i).setLeft(Label1(9).left());
     }
+    // The sentence panel's Chinese switch stays left of the counter (see the layout pass).
+    layout::keepLeftOf(SenChineseCheckImage, SenShowChineseLabel, Label1(9), 120 * r);
 
     // The video window over the video area, only for the media player out of full screen.
     if (!Option3.value() && form2().AllScreen.caption() == QStringLiteral("全屏播放") &&

@@ -50,6 +50,7 @@ void Form1::DesignRestoredSettingControls() {
     // Sentence recall's restart button, in its panel's button row.
     ClickWordModeCommand.add(4).setContainer(&ClickWordModePicture);
     ClickWordModeCommand(4).move(2700, 7650, 1095, 375);
+    ClickWordModeCommand(4).setCaption(QStringLiteral("重新开始"));
     NoneNotePicture.setVisible(false);
 }
 

@@ -218,20 +218,12 @@ void Form1::WordStudyAdd() {
 
 // --- 17 Dictionary and word card ---
 
-void Form1::HideWordCard() {
-    noteNotBuilt("HideWordCard");
-}
-
 void Form1::ShowWordPicture() {
     noteNotBuilt("ShowWordPicture");
 }
 
 void Form1::stb() {
     noteNotBuilt("stb");
-}
-
-void Form1::WordCardOnTop() {
-    noteNotBuilt("WordCardOnTop");
 }
 
 void Form1::WordPictureSet() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/modes/modes_fixture.h"
 #include "Didede/textviews/covered_clicks_fixture.h"
@@ -92,6 +93,7 @@ TEST_F(CoveredClicks, AClickOnAChineseRowInEachVariant) {
             f.f = 5;
             f.WordEditMode = true;
             f.Timer25(26).setEnabled(true);
+            Didede::wordPictureForm().show();
             click(pad ? static_cast<platform::forms::Control&>(f.ChinesePointLabel(2))
                       : f.ChineseTextLabel(2));
             EXPECT_EQ(f.f.toVal(), toggles ? 2 : 5);
@@ -104,7 +106,7 @@ TEST_F(CoveredClicks, AClickOnAChineseRowInEachVariant) {
                 EXPECT_TRUE(seeks().isEmpty());
                 EXPECT_NE(player().playState(), 3);
             }
-            EXPECT_TRUE(log.contains(QStringLiteral("HideWordCard")));
+            EXPECT_FALSE(Didede::wordPictureForm().isVisible());
             // The pad also stops the word card's hover-close and unpins the card.
             EXPECT_EQ(f.Timer25(26).enabled(), !pad);
             if (pad) {
@@ -357,10 +359,11 @@ TEST_F(CoveredClicks, TheCanvas) {
     ASSERT_EQ(player().playState(), 3);
     f.WordEditMode = true;
     log.clear();
+    Didede::wordPictureForm().show();
     click(f.MainPicture, vbLeftButton, 0, 100, 100);
     EXPECT_NE(player().playState(), 3);
     EXPECT_FALSE(f.WordEditMode);
-    EXPECT_TRUE(log.contains(QStringLiteral("HideWordCard")));
+    EXPECT_FALSE(Didede::wordPictureForm().isVisible());
 }
 
 TEST_F(CoveredClicks, OnlyTheFirstFourMovesAfterTheTreeTakeTheKeyboard) {
@@ -460,11 +463,12 @@ TEST_F(CoveredClicks, TheChineseOfSentenceBrowseAndOfTheFullText) {
     f.WordEditMode = true;
     f.Timer25(26).setEnabled(true);
     log.clear();
+    Didede::wordPictureForm().show();
     click(f.AllChineseLabel(2));
     EXPECT_FALSE(f.Picture7(49).isVisible());
     EXPECT_FALSE(f.Timer25(26).enabled());
     EXPECT_FALSE(f.WordEditMode);
-    EXPECT_TRUE(log.contains(QStringLiteral("HideWordCard")));
+    EXPECT_FALSE(Didede::wordPictureForm().isVisible());
 
     f.ViewMode = 2;
     f.HoverRowIndex = 4;

@@ -1,0 +1,291 @@
+// Didede's main window on a copy of the sample folder, mode by mode, as a learner sees it after
+// the event loop has painted: the mode's panel and its hint row shown whole, no control of another
+// panel standing over it, the tabs and the caption buttons seen and reached by a press, a click on
+// a tab changing the mode, a step painting the new sentence's words, a word on the page and a word
+// of the full text taking the press. At the design size and maximised; the same tests run again
+// on a 120-dpi screen in their own process.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "Didede/state/form1.h"
+#include "common/text_files.h"
+#include "platform/files/paths.h"
+#include "platform/forms/form.h"
+#include "platform/forms/screen.h"
+#include "platform/testing/screen_check.h"
+#include "platform/testing/scripted_dialogs.h"
+#include "platform/testing/simulated_media.h"
+#include "platform/testing/user_actions.h"
+#include "platform/testing/virtual_clock.h"
+
+namespace {
+
+namespace files = platform::files;
+namespace screen = platform::testing;
+using platform::forms::Control;
+using platform::forms::PictureBox;
+
+bool copySampleFolder(const QString& to) {
+    const QString from = QStringLiteral(SAMPLE_DIDEDE_DIR);
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The control's place in the window's client area, in twips.
+QPointF placeOf(const Control& c) {
+    QPointF at(c.left(), c.top());
+    for (const Control* p = c.container(); p; p = p->container()) {
+        at += QPointF(p->left(), p->top());
+    }
+    return at;
+}
+
+QPointF centreOf(const Control& c) {
+    return placeOf(c) + QPointF(c.width() / 2, c.height() / 2);
+}
+
+bool inside(const Control* c, const Control& container) {
+    for (; c; c = c->container()) {
+        if (c == &container) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string nameOf(const Control* c) {
+    return c ? screen::controlName(*c).toStdString() : std::string("nothing");
+}
+
+// One study mode: its tab, its panel and the labels of its hint row.
+struct ModeCase {
+    int mode;
+    PictureBox Didede::Form1::*panel;
+    std::vector<int> hintLabels;
+    bool steps;  // its panel shows the sentence's words as labels (recall and ordering mask them)
+};
+
+const ModeCase kModes[] = {
+    {1, &Didede::Form1::AllWordModePicture, {266, 267}, false},
+    {2, &Didede::Form1::SenModePicture, {38, 9}, true},
+    {3, &Didede::Form1::TextModePicture, {}, false},
+    {4, &Didede::Form1::WriteWordModePicture, {42, 71}, true},
+    {6, &Didede::Form1::VoiceModePicture, {11, 150, 147}, false},
+    {7, &Didede::Form1::WriteModePicture, {14, 10}, true},
+    {8, &Didede::Form1::ClickWordModePicture, {41, 43}, false},
+    {9, &Didede::Form1::CurrentWordModePicture, {48, 49}, true},
+    {10, &Didede::Form1::OrderModePicture, {65}, false},
+    {11, &Didede::Form1::BackModePicture, {70, 83}, false},
+    {13, &Didede::Form1::ImageModePicture, {}, false},
+};
+
+struct WindowCase {
+    const char* name;
+    bool maximised;
+};
+
+const WindowCase kWindows[] = {{"design size", false}, {"maximised", true}};
+
+class SampleDidedeModes : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(copySampleFolder(dir_.path()));
+        files::setProgramFolder(dir_.path());
+        platform::forms::Forms::reset();
+        platform::forms::Screen::setSimulatedGeometry(QRect(0, 0, 1280, 800),
+                                                      QRect(0, 0, 1280, 800));
+    }
+    void TearDown() override {
+        platform::forms::Forms::reset();
+        platform::forms::Screen::setSimulatedGeometry(QRect(), QRect());
+        files::setProgramFolder(QString());
+    }
+
+    // The window started in `mode` and shown, its deferred start pass run, maximised on request.
+    Didede::Form1& started(int mode, bool maximised) {
+        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
+        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
+        EXPECT_GT(values.size(), 3);
+        values[2] = QString::number(mode);
+        EXPECT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
+        Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+        f.show();
+        clock.advance(2000);
+        if (maximised && f.MaxCommand.isVisible()) {
+            screen::click(f.MaxCommand);
+            clock.advance(2000);
+        }
+        screen::paintNow();
+        return f;
+    }
+
+    // Seen whole and reached by a press at its centre (or by a control inside it).
+    static void expectSeenAndReached(Didede::Form1& f, Control& c) {
+        EXPECT_EQ(screen::notFullyVisible(c).toStdString(), "") << nameOf(&c);
+        const QPointF at = centreOf(c);
+        Control* top =
+            screen::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y()));
+        EXPECT_TRUE(inside(top, c)) << nameOf(&c) << " is under " << nameOf(top);
+    }
+
+    platform::testing::VirtualClock clock;
+    platform::testing::ScriptedDialogs dialogs;
+    platform::testing::SimulatedMedia media;
+
+  private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverIt) {
+    for (const WindowCase& window : kWindows) {
+        for (const ModeCase& m : kModes) {
+            SCOPED_TRACE(testing::Message() << "mode " << m.mode << ", " << window.name);
+            Didede::Form1& f = started(m.mode, window.maximised);
+            ASSERT_EQ(f.ModeIndex.toVal(), m.mode);
+            PictureBox& panel = f.*m.panel;
+            EXPECT_EQ(screen::notFullyVisible(panel).toStdString(), "");
+            for (int i : m.hintLabels) {
+                EXPECT_EQ(screen::notFullyVisible(f.Label1(i)).toStdString(), "") << i;
+            }
+            // A press anywhere on the panel reaches the panel or a control inside it.
+            const QPointF origin = placeOf(panel);
+            for (float y = 150; y < panel.height(); y += 600) {
+                for (float x = 150; x < panel.width(); x += 600) {
+                    Control* top = screen::topControlAt(f, static_cast<float>(origin.x() + x),
+                                                        static_cast<float>(origin.y() + y));
+                    EXPECT_TRUE(inside(top, panel))
+                        << "at " << x << ", " << y << " of the panel: " << nameOf(top);
+                }
+            }
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
+TEST_F(SampleDidedeModes, TheTabsAndTheCaptionButtonsAreSeenReachedAndATabChangesTheMode) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(2, window.maximised);
+        for (Control* button :
+             {static_cast<Control*>(&f.MiniCommand),
+              static_cast<Control*>(f.MaxCommand.isVisible() ? &f.MaxCommand : &f.NormalCommand),
+              static_cast<Control*>(&f.ExitCommand), static_cast<Control*>(&f.MiniLabel),
+              static_cast<Control*>(&f.RegLabel)}) {
+            expectSeenAndReached(f, *button);
+        }
+        for (const ModeCase& m : kModes) {
+            if (m.mode == 2) {
+                continue;
+            }
+            SCOPED_TRACE(m.mode);
+            // The three writing modes share one place: only the tab of the last one shows.
+            platform::forms::Image& tab = f.TabImage(m.mode);
+            if (!tab.isVisible() && (m.mode == 4 || m.mode == 7 || m.mode == 11)) {
+                continue;
+            }
+            ASSERT_TRUE(tab.isVisible());
+            // The tab's caption lies over its picture: both take the press.
+            const QPointF at = centreOf(tab);
+            Control* top =
+                screen::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y()));
+            ASSERT_NE(top, nullptr);
+            EXPECT_TRUE(top == &tab || top->name() == QLatin1String("Label1")) << nameOf(top);
+            if (top != &tab) {
+                EXPECT_EQ(screen::notFullyVisible(*top).toStdString(), "");
+            }
+            screen::click(*top);
+            clock.advance(500);
+            EXPECT_EQ(f.ModeIndex.toVal(), m.mode);
+            EXPECT_TRUE((f.*m.panel).isVisible());
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, AStepPaintsTheNewSentencesWords) {
+    for (const ModeCase& m : kModes) {
+        if (!m.steps) {
+            continue;
+        }
+        SCOPED_TRACE(m.mode);
+        Didede::Form1& f = started(m.mode, false);
+        const int before = static_cast<int>(f.f.toVal());
+        f.SenNextCommand_Click();
+        clock.advance(100);
+        screen::paintNow();
+        ASSERT_EQ(f.f.toVal(), before + 1);
+        int seen = 0;
+        for (int k = 1; k <= f.SenWordCount.toVal(); ++k) {
+            platform::forms::Label& word = f.SenWordLabel(k);
+            if (word.isVisible() && !word.caption().trimmed().isEmpty()) {
+                ++seen;
+                EXPECT_TRUE(screen::inkIn(word)) << k << " " << word.caption().toStdString();
+            }
+        }
+        EXPECT_GT(seen, 0);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, AWordOnThePageTakesThePressAndMakesItsSentenceCurrent) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(13, window.maximised);
+        // The last word region on the page belongs to the lesson's last sentence.
+        int last = 0;
+        for (int k = 1; k <= f.AllWordCount.toVal(); ++k) {
+            if (f.PictureClickLabel.isLoaded(k) && f.PictureClickLabel(k).isVisible()) {
+                last = k;
+            }
+        }
+        ASSERT_GT(last, 0);
+        platform::forms::Label& region = f.PictureClickLabel(last);
+        const QPointF at = centreOf(region);
+        if (at.y() < f.ImageModePicture.top() + f.ImageModePicture.height()) {
+            EXPECT_EQ(
+                screen::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())),
+                &region);
+            screen::click(region);
+            EXPECT_EQ(f.f.toVal(), f.AllSenCount.toVal());
+        }
+        // The first word is on the page's first lines, always in view.
+        platform::forms::Label& first = f.PictureClickLabel(1);
+        const QPointF firstAt = centreOf(first);
+        EXPECT_EQ(screen::topControlAt(f, static_cast<float>(firstAt.x()),
+                                       static_cast<float>(firstAt.y())),
+                  &first);
+        screen::click(first);
+        EXPECT_EQ(f.f.toVal(), 1);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, ARowOfTheFullTextReachesItsWordLabel) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(1, window.maximised);
+        ASSERT_GT(f.AllWordCount.toVal(), 0);
+        platform::forms::Label& word = f.AllWordTextLabel(1);
+        const QPointF at = centreOf(word);
+        EXPECT_EQ(screen::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())),
+                  &word);
+        EXPECT_TRUE(screen::inkIn(word));
+        platform::forms::Forms::reset();
+    }
+}
+
+}  // namespace
