@@ -67,16 +67,14 @@ void Form1::DesignClosingControls() {
     }
     Command12(38).setCaption(QStringLiteral(u"开始考试"));
     Command12(39).setCaption(QStringLiteral(u"取消"));
-    // Word fill's test panel.
-    Picture7.add(72).setVisible(false);
     // The cue labels of the dictation test.
     for (platform::forms::Label* cue :
          {&CueChineseLabel, &CueFristLabel, &WordReadLabel, &CuePronLabel, &CueWordTextLabel}) {
         cue->setContainer(&WordCuePicture);
         cue->setAutoSize(true);
     }
-    // The mastered marks of the current word.
-    for (int i : {158, 161, 168, 209}) {
+    // The mastered marks of the current word (the word panel's own, 158, is designed with it).
+    for (int i : {161, 168, 209}) {
         Label1.add(i).setCaption(QStringLiteral(u"√"));
         Label1(i).setVisible(false);
     }
@@ -89,7 +87,7 @@ void Form1::DesignClosingControls() {
     Label1(77).move(330, 45);
     // The two links stand in the caption strip's panel, which keeps them by the right edge; the
     // mini link leaves room for its longer caption "迷你模式".
-    platform::forms::PictureBox& links = Picture7.isLoaded(7) ? Picture7(7) : Picture7.add(7);
+    platform::forms::PictureBox& links = Picture7.add(7);
     MiniLabel.setContainer(&links);
     MiniLabel.setCaption(QStringLiteral(u"迷你"));
     MiniLabel.move(60, 60);
