@@ -410,9 +410,9 @@ bool movesBetweenWords(int key) {
 }  // namespace
 
 void Form1::DesignKeyboardControls() {
-    // The result panels whose showing selects a row, where no other design has made them yet:
-    // the dictation's finished word, the word study's right spelling, the reverse dictation's cue
-    // marks and the word study's meaning panel; all hidden until their moment.
+    // The result panels whose showing selects a row: the dictation's finished word, the word
+    // study's right spelling and its meaning panel; all hidden until their moment (the reverse
+    // dictation's cue marks, Picture7(24), are its panel's own).
     const struct {
         int index;
         platform::forms::PictureBox& panel;
@@ -420,13 +420,9 @@ void Form1::DesignKeyboardControls() {
     } panels[] = {
         {38, WriteWordModePicture, u"继续点击进入下一词"},
         {10, VoiceModePicture, u"拼写正确，请按空格继续，或按删除键重写"},
-        {24, BackModePicture, nullptr},
         {62, VoiceModePicture, nullptr},
     };
     for (const auto& p : panels) {
-        if (Picture7.isLoaded(p.index)) {
-            continue;
-        }
         platform::forms::PictureBox& box = Picture7.add(p.index);
         box.setContainer(&p.panel);
         box.move(600, 3000, 6000, 400);

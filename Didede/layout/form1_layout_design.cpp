@@ -5,16 +5,6 @@
 
 namespace Didede {
 
-namespace {
-
-// Member `index` of `array`, made when the design has not made it yet.
-template <class T>
-T& designMember(platform::forms::ControlArray<T>& array, int index) {
-    return array.isLoaded(index) ? array(index) : array.add(index);
-}
-
-}  // namespace
-
 void Form1::DesignLayoutControls() {
     const float w = width();
     const float h = height();
@@ -34,20 +24,30 @@ void Form1::DesignLayoutControls() {
     Image9.add(1).move(w - 240, h - 240, 240, 240);
     Image9.add(2).move(w - 300, 0, 300, 435);
     // The border lines that are also the right and the bottom grips.
-    designMember(Label1, 237).move(w - 30, 0, 30, h);
-    designMember(Label1, 238).move(0, h - 30, w, 30);
+    Label1.add(237).move(w - 30, 0, 30, h);
+    Label1.add(238).move(0, h - 30, w, 30);
     // The bottom line's label, the separator between the left column and the panels.
-    designMember(Label1, 52).move(3090, h - 290, 2400, 240);
-    designMember(Label1, 112).move(3030, 435, 15, h - 840);
+    Label1.add(52).move(3090, h - 290, 2400, 240);
+    Label1.add(112).move(3030, 435, 15, h - 840);
     Label1(112).setBackColor(platform::forms::rgb(200, 200, 200));
 
     // The caption strip panel, which the layout keeps by the window's right edge: the text links
     // on its left and the caption buttons at its right end. The buttons lie inside it, so no
     // other control of the strip covers them and the exit button's own place never changes.
     constexpr float kStripPanelWidth = 2880;
-    designMember(Picture7, 7).move(w - 160 - kStripPanelWidth, 30, kStripPanelWidth, 375);
-    designMember(Picture7, 52).move(w - 160, 30, 1200, 375);
-    designMember(Picture7, 36).setVisible(false);
+    Picture7.add(7).move(w - 160 - kStripPanelWidth, 30, kStripPanelWidth, 375);
+    Picture7.add(52).move(w - 160, 30, 1200, 375);
+    // The two links stand in the caption strip's panel, which keeps them by the right edge; the
+    // mini link leaves room for its longer caption "迷你模式".
+    platform::forms::PictureBox& links = Picture7(7);
+    MiniLabel.setContainer(&links);
+    MiniLabel.setCaption(QStringLiteral(u"迷你"));
+    MiniLabel.move(60, 60);
+    MiniLabel.setAutoSize(true);
+    RegLabel.setContainer(&links);
+    RegLabel.setCaption(QStringLiteral(u"语音"));
+    RegLabel.move(960, 60);
+    RegLabel.setAutoSize(true);
 
     // The caption buttons from the right: exit, maximise or restore, minimise.
     for (platform::forms::CommandButton* button :
@@ -70,8 +70,8 @@ void Form1::DesignLayoutControls() {
     // It pops the covered text's settings menu "英汉互译设置".
     OptionCommand.setCaption(QStringLiteral("设置"));
     WordLineLabel.add(0).move(0, 300, 6000, 15);
-    for (int i : {134, 135, 140}) {
-        designMember(Label1, i);
+    for (int i : {135, 140}) {
+        Label1.add(i);
     }
 
     // The follow-up of the video window after a resize.

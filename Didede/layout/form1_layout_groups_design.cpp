@@ -1,9 +1,8 @@
 // The design of the controls the layout rules of the mode panels, the sentence block and the
-// floating panels place, where the window's other designs have not made them: the hint rows with
-// their captions, the corner icons, the frames, the message panels, the reference labels and the
-// corner area; and the deferred start pass's timer handler.
-//
-// A member another design has made already keeps its design: only missing members are made here.
+// floating panels place that no other part of the window designs: the hint rows with their
+// captions, the corner icons, the frames, the message panels, the reference labels and the corner
+// area; and the deferred start pass's timer handler. The counters of the hint rows, the panels'
+// notices and the labels of the sentence fonts and rows belong to the panels that show them.
 #include <algorithm>
 
 #include "Didede/state/form1.h"
@@ -17,9 +16,6 @@ namespace {
 
 template <class Array>
 auto& designMember(Array& array, int index, Control* container) {
-    if (array.isLoaded(index)) {
-        return array(index);
-    }
     auto& member = array.add(index);
     if (container) {
         member.setContainer(container);
@@ -39,75 +35,58 @@ void Form1::DesignLayoutGroupControls() {
         std::initializer_list<std::pair<int, const char16_t*>> labels;
     };
     const Row rows[] = {
-        {&SenModePicture, 1, 3, 2, {{38, u"点击句中单词可以查词并朗读"}, {9, u""}}},
+        {&SenModePicture, 1, 3, 2, {{38, u"点击句中单词可以查词并朗读"}}},
         {&ClickWordModePicture,
          0,
          8,
          1,
-         {{41, u"左键点击单词可显示或隐藏，右键点击提示，双击显示整句"}, {43, u"句子"}}},
+         {{41, u"左键点击单词可显示或隐藏，右键点击提示，双击显示整句"}}},
         {&WriteModePicture,
          5,
          7,
          5,
-         {{14, u"F9复读，F10英文提示，F11中文提示，回车检查"}, {155, u"更多"}, {10, u"拼写："}}},
+         {{14, u"F9复读，F10英文提示，F11中文提示，回车检查"}, {155, u"更多"}}},
         {&WriteWordModePicture,
          3,
          5,
          3,
-         {{42, u"F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
-          {74, u"更多"},
-          {71, u"0/5"}}},
+         {{42, u"F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"}, {74, u"更多"}}},
         {&CurrentWordModePicture,
          6,
          0,
          7,
-         {{48, u"F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
-          {85, u"更多"},
-          {49, u"1 / 5"}}},
-        {&OrderModePicture,
-         8,
-         10,
-         0,
-         {{65, u"点击乱序的的单词，将其按句子顺序排列"}, {20, u"拼写："}}},
+         {{48, u"F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"}, {85, u"更多"}}},
+        {&OrderModePicture, 8, 10, 0, {{65, u"点击乱序的的单词，将其按句子顺序排列"}}},
         {&BackModePicture,
          15,
          13,
          6,
-         {{70, u"请输入听到的单词，无需按句子顺序，F6提示，F9复读"},
-          {109, u"更多"},
-          {83, u"句子"}}},
-        {&VoiceModePicture, 2, 4, 9, {{11, u"当前单词："}, {150, u"用户指定"}, {147, u"1 / 5"}}},
-        {&AllWordModePicture, 65, 6, 4, {{266, u"点击句子朗读，右键点击查词"}, {267, u"更多"}}},
+         {{70, u"请输入听到的单词，无需按句子顺序，F6提示，F9复读"}, {109, u"更多"}}},
+        {&VoiceModePicture, 2, 4, 9, {{11, u"当前单词："}, {150, u"用户指定"}}},
+        // Its corner image is the full-text panel's own.
+        {&AllWordModePicture, 65, 6, -1, {{266, u"点击句子朗读，右键点击查词"}, {267, u"更多"}}},
         {&TextModePicture, 4, -1, -1, {{8, u""}}},
     };
     for (const Row& row : rows) {
-        const bool iconMade = IconImage.isLoaded(row.icon);
-        designMember(IconImage, row.icon, row.panel);
-        if (!iconMade) {
-            IconImage(row.icon).move(120, 6600, 240, 240);
-        }
+        designMember(IconImage, row.icon, row.panel).move(120, 6600, 240, 240);
         int left = 420;
         for (const auto& [index, caption] : row.labels) {
-            if (!Label1.isLoaded(index)) {
-                platform::forms::Label& label = designMember(Label1, index, row.panel);
-                label.setCaption(QString::fromUtf16(caption));
-                label.setAutoSize(true);
-                label.move(left, 6645);
-                // The next label of the row (a "更多" link) starts after this one's text, which
-                // is often longer than 3000 twips.
-                left = std::max(left + 3000, static_cast<int>(label.left() + label.width()) + 240);
-            }
+            platform::forms::Label& label = designMember(Label1, index, row.panel);
+            label.setCaption(QString::fromUtf16(caption));
+            label.setAutoSize(true);
+            label.move(left, 6645);
+            // The next label of the row (a "更多" link) starts after this one's text, which is
+            // often longer than 3000 twips.
+            left = std::max(left + 3000, static_cast<int>(label.left() + label.width()) + 240);
         }
-        if (row.shape >= 0 && !ModeShape.isLoaded(row.shape)) {
+        if (row.shape >= 0) {
             designMember(ModeShape, row.shape, row.panel).move(45, 45, 8895, 6105);
         }
-        if (row.corner >= 0 && !Image10.isLoaded(row.corner)) {
+        if (row.corner >= 0) {
             designMember(Image10, row.corner, row.panel).move(8360, 90, 330, 330);
         }
     }
-    if (!Image10.isLoaded(8)) {
-        designMember(Image10, 8, &VideoModePicture).move(8500, 90, 330, 330);
-    }
+    designMember(Image10, 8, &VideoModePicture).move(8500, 90, 330, 330);
     WriteSetLabel.setContainer(&WriteWordModePicture);
     WriteSetLabel.setCaption(QStringLiteral("设置"));
     WriteSetLabel.setAutoSize(true);
@@ -120,24 +99,10 @@ void Form1::DesignLayoutGroupControls() {
         const char16_t* caption;
     } panels[] = {
         {13, &WriteModePicture, nullptr},
-        {14, &CurrentWordModePicture, nullptr},
-        {3, &BackModePicture, nullptr},
-        {31, &WriteModePicture, u"句子拼写正确，请继续按回车键进入下一句，或按F12键重做"},
         {0, &CurrentWordModePicture, u"拼写正确！请按空格进入下一词"},
-        {59, &CurrentWordModePicture, u"请点击页面空白处或按回车键返回"},
-        {1, &OrderModePicture, u"拼写正确！请按空格进入下一词"},
-        {55, &OrderModePicture, u"每句平均："},
-        {15, nullptr, u"继续点击将进入下一课，点击“■”返回首句"},
         {18, nullptr, u"该功能为临时显示英文字幕，请点击右上角“设置”关闭英文字幕后使用"},
-        {17, nullptr, u"或按Home键返回首句"},
-        {29, nullptr, u"当前已是第1句"},
-        {89, nullptr, u"考试模式"},
-        {20, nullptr, nullptr},
     };
     for (const auto& p : panels) {
-        if (Picture7.isLoaded(p.index)) {
-            continue;
-        }
         PictureBox& panel = designMember(Picture7, p.index, p.container);
         panel.move(600, 3000, 6000, 400);
         if (p.caption) {
@@ -150,23 +115,15 @@ void Form1::DesignLayoutGroupControls() {
     BackText.setContainer(&Picture7(3));
 
     // --- Reference labels of the sentence fonts, the note and free-spelling rows, the markers ---
-    const std::pair<int, const char16_t*> labels[] = {
-        {57, u"A"},     {53, u"中"}, {60, u"A"},  {2, u"注释："}, {3, u"英文："}, {4, u"中文："},
-        {5, u"拼写："}, {6, u"A:"},  {68, u""},   {120, u""},     {121, u""},     {116, u""},
-        {50, u""},      {52, u""},   {160, u"*"}, {161, u"√"},    {162, u"0"},
-    };
+    const std::pair<int, const char16_t*> labels[] = {{50, u""}, {160, u"*"}, {162, u"0"}};
     for (const auto& [index, caption] : labels) {
-        if (!Label1.isLoaded(index)) {
-            platform::forms::Label& label = Label1.add(index);
-            label.setCaption(QString::fromUtf16(caption));
-            label.setAutoSize(true);
-        }
+        platform::forms::Label& label = Label1.add(index);
+        label.setCaption(QString::fromUtf16(caption));
+        label.setAutoSize(true);
     }
 
     // The corner area: transparent, no picture, pinned over the corner grip after the start.
-    if (!IconImage.isLoaded(82)) {
-        IconImage.add(82).move(0, 0, 1050, 675);
-    }
+    IconImage.add(82).move(0, 0, 1050, 675);
 
     WinTimer.onTimer([this] { WinTimer_Timer(); });
 }

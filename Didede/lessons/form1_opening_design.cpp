@@ -63,6 +63,8 @@ void Form1::DesignOpeningEndControls() {
         fill.setContainer(&track);
         fill.move(-3000, 0, 3000, 120);
     }
+    // Word fill's test panel shows only in its practice.
+    Picture7(72).setVisible(false);
 
     // The choice list keeps its entries sorted; the box reads the nearby lessons.
     List5.setSorted(true);
@@ -74,9 +76,7 @@ void Form1::DesignOpeningEndControls() {
     Label1.add(307).setCaption(QStringLiteral("完成："));
     Label1(307).setAutoSize(true);
 
-    // The ordering panel's hint line and its results box below it.
-    panelLabel(Label1.add(120), OrderModePicture,
-               QStringLiteral("左键点击显示单词，右键点击提示，双击显示整句"), 240, 3600);
+    // The ordering panel's results box (below its Chinese line, Label1(120)).
     Picture7.add(55).setContainer(&OrderModePicture);
     Picture7(55).move(240, 4000, 8400, 1500);
 

@@ -37,7 +37,7 @@ void Form1::DesignModeControls() {
 
     // --- The tab strip: one tab image and caption label per mode, at the Lefts of a
     // click-read book (ModeSelect moves them for the other courses). The writing modes 4, 7 and
-    // 11 share one place and one caption; mode 12 has no tab. ---
+    // 11 share one place and one caption (made with mode 11's tab); mode 12 has no tab. ---
     struct Tab {
         int mode;
         int label;
@@ -50,12 +50,15 @@ void Form1::DesignModeControls() {
         {3, 18, u"课文回想", 2550, 2700},  {2, 21, u"句子学习", 3675, 3840},
         {10, 54, u"排序练习", 4830, 4995}, {8, 40, u"听辨句子", 5955, 6135},
         {6, 22, u"单词浏览", 7095, 7260},  {9, 47, u"句子填空", 8205, 8370},
-        {11, 15, u"听写练习", 9315, 9480}, {7, 15, u"听写练习", 9315, 9480},
-        {4, 15, u"听写练习", 9315, 9480},  {5, 44, u"视频播放", 10440, 10605},
+        {11, 15, u"听写练习", 9315, 9480}, {7, -1, nullptr, 9315, 0},
+        {4, -1, nullptr, 9315, 0},         {5, 44, u"视频播放", 10440, 10605},
     };
     Image1.move(0, 0, 10440, 435);
     for (const Tab& tab : kTabs) {
         TabImage.add(tab.mode).move(tab.left, 30, 1080, 375);
+        if (tab.label < 0) {
+            continue;
+        }
         platform::forms::Label& caption = Label1.add(tab.label);
         caption.setCaption(QString::fromUtf16(tab.caption));
         caption.move(tab.labelLeft, 105, 900, 240);
@@ -136,6 +139,7 @@ void Form1::DesignModeControls() {
     Label1(157).move(7800, 120);
     Label1(157).setCaption(QStringLiteral("0"));
     Label1(158).setCaption(QStringLiteral("√"));
+    Label1(158).setVisible(false);
 
     // The notices and hint boxes the panel switch hides, with the captions they carry.
     const std::pair<int, const char16_t*> notices[] = {

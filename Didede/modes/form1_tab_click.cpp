@@ -58,11 +58,6 @@ void Form1::DesignLessonNavControls() {
     wordHint.setCaption(QStringLiteral("左键点击显示单词，右键点击提示，双击显示整句"));
     wordHint.move(600, 1200, 6000, 240);
     wordHint.setVisible(false);
-    // The icon the sentence layout places right after the last word (the study-count strip
-    // follows it).
-    IconImage.add(28).setContainer(&SenModePicture);
-    IconImage(28).move(0, 0, 240, 240);
-    IconImage(28).setVisible(false);
     CurrentWordIndex.setVisible(false);
     CurrentWordIndex.setCaption(QStringLiteral("0"));
 

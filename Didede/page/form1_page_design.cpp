@@ -11,20 +11,10 @@ using platform::forms::Label;
 using platform::forms::PictureBox;
 using platform::forms::rgb;
 
-namespace {
-
-// A member of a design array that another part of the window may have made already.
-template <class T>
-T& member(platform::forms::ControlArray<T>& array, int index) {
-    return array.isLoaded(index) ? array(index) : array.add(index);
-}
-
-}  // namespace
-
 void Form1::DesignPageControls() {
     // The panel, the viewport and the page box (cvl and SetPictureSize size them).
     ImageModePicture.move(3075, 435, 9060, 8530);
-    PictureBox& viewport = member(Picture7, 92);
+    PictureBox& viewport = Picture7.add(92);
     viewport.setContainer(&ImageModePicture);
     viewport.move(0, 0, 9060, 8530);
     viewport.setBorderStyle(0);
@@ -41,38 +31,38 @@ void Form1::DesignPageControls() {
     FlashImage(0).setContainer(&Picture2);
 
     // The translation popup inside the page, with its Chinese.
-    PictureBox& popup = member(Picture7, 97);
+    PictureBox& popup = Picture7.add(97);
     popup.setContainer(&Picture2);
     popup.move(0, 0, 3000, 600);
     popup.setBackColor(rgb(255, 255, 225));
     popup.setVisible(false);
-    Label& chinese = member(Label1, 411);
+    Label& chinese = Label1.add(411);
     chinese.setContainer(&popup);
     chinese.move(75, 45, 2850, 300);
     chinese.setFont({QStringLiteral("微软雅黑"), 10.5f});
     chinese.setBackStyle(0);
 
     // The hint at the page panel's foot, with "更多" beside it.
-    Label& hint = member(Label1, 414);
+    Label& hint = Label1.add(414);
     hint.setContainer(&ImageModePicture);
     hint.setCaption(QStringLiteral("点击句子朗读，双击显示译文"));
     hint.move(420, 8040, 3600, 255);
     hint.setAutoSize(true);
-    Label& more = member(Label1, 416);
+    Label& more = Label1.add(416);
     more.setContainer(&ImageModePicture);
     more.setCaption(QStringLiteral("更多"));
     more.move(8400, 8040, 480, 255);
 
     // The hints of the first and second sentence clicks, on the full-text canvas.
-    PictureBox& first = member(Picture7, 41);
+    PictureBox& first = Picture7.add(41);
     first.setContainer(&AllWordMainPicture);
     first.move(0, 0, 5400, 360);
     first.setVisible(false);
-    Label& firstText = member(Label1, 86);
+    Label& firstText = Label1.add(86);
     firstText.setContainer(&first);
     firstText.setCaption(QStringLiteral("右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"));
     firstText.move(90, 60, 5220, 255);
-    PictureBox& second = member(Picture7, 30);
+    PictureBox& second = Picture7.add(30);
     second.setContainer(&AllWordMainPicture);
     second.move(0, 0, 3600, 360);
     second.setVisible(false);
@@ -84,7 +74,7 @@ void Form1::DesignPageControls() {
     static constexpr Part kSecond[] = {
         {93, u"如果不能朗读请点击", 90}, {94, u"这里", 1800}, {400, u"更换发音引擎", 2235}};
     for (const Part& part : kSecond) {
-        Label& label = member(Label1, part.index);
+        Label& label = Label1.add(part.index);
         label.setContainer(&second);
         label.setCaption(QString::fromUtf16(part.caption));
         label.move(part.left, 60, 1700, 255);
@@ -93,10 +83,10 @@ void Form1::DesignPageControls() {
 
     // Panels the page's pointer hides: the word-list popup and the word list's tips; and the
     // image the page probe loads into, never shown.
-    for (int panel : {49, 61, 67, 71}) {
-        member(Picture7, panel).setVisible(false);
+    for (int panel : {67, 71}) {
+        Picture7.add(panel).setVisible(false);
     }
-    member(IconImage, 78).setVisible(false);
+    IconImage.add(78).setVisible(false);
 
     Picture2.onMouseMove([this](int button, int shift, float x, float y) {
         Picture2_MouseMove(button, shift, x, y);

@@ -14,12 +14,6 @@ using platform::forms::Label;
 
 namespace {
 
-// A design-time member of a control array, which another part of the design may have made.
-template <class T>
-T& member(platform::forms::ControlArray<T>& array, int index) {
-    return array.isLoaded(index) ? array(index) : array.add(index);
-}
-
 // A caption label of a panel, sized to its text.
 Label& captionLabel(Label& label, Control& panel, const QString& caption, float left, float top) {
     label.setContainer(&panel);
@@ -47,7 +41,7 @@ void Form1::DesignSentenceControls() {
     List4.setSorted(true);
     List4.setVisible(false);
     for (int i : {57, 53}) {
-        Label& gauge = member(Label1, i);
+        Label& gauge = Label1.add(i);
         gauge.setCaption(QStringLiteral("点击"));
         gauge.setAutoSize(true);
         gauge.setVisible(false);
@@ -55,8 +49,8 @@ void Form1::DesignSentenceControls() {
     Label1(53).setFont({QStringLiteral("新宋体"), 10.5f});
 
     // Sentence browse: counter, note with its caption, prompt and check image.
-    captionLabel(member(Label1, 9), SenModePicture, QStringLiteral("1 / 1"), 7200, 120);
-    captionLabel(member(Label1, 2), SenModePicture, QStringLiteral("注释："), 300, 1200);
+    captionLabel(Label1.add(9), SenModePicture, QStringLiteral("1 / 1"), 7200, 120);
+    captionLabel(Label1.add(2), SenModePicture, QStringLiteral("注释："), 300, 1200);
     SenNoteText.setContainer(&SenModePicture);
     SenNoteText.move(1000, 1200, 7600, 900);
     SenNoteText.setMultiLine(true);
@@ -85,7 +79,7 @@ void Form1::DesignSentenceControls() {
     SoundChineseModePicture.setContainer(&ClickWordModePicture);
     SoundChineseModePicture.move(600, 1200, 7000, 1500);
     SoundChineseModePicture.setBorderStyle(0);
-    captionLabel(member(Label1, 69), BackModePicture, QString(), 600, 1200);
+    captionLabel(Label1.add(69), BackModePicture, QString(), 600, 1200);
     for (Label* chinese : {&WriteWordChineseLabel, &ClickWordChineseLabel}) {
         chinese->setWordWrap(true);
         chinese->setBackStyle(0);
@@ -102,7 +96,7 @@ void Form1::DesignSentenceControls() {
                                                  {71, &WriteWordModePicture},
                                                  {20, &OrderModePicture}};
     for (const auto& [index, panel] : counters) {
-        captionLabel(member(Label1, index), *panel, QStringLiteral("1 / 1"), 7200, 120);
+        captionLabel(Label1.add(index), *panel, QStringLiteral("1 / 1"), 7200, 120);
     }
 
     // Free spelling's English (the label and the box that lies over it) and Chinese lines and its
@@ -112,9 +106,9 @@ void Form1::DesignSentenceControls() {
         line->setContainer(&WriteModePicture);
     }
     // Free spelling's row captions.
-    captionLabel(member(Label1, 4), WriteModePicture, QStringLiteral("中文："), 60, 1200);
-    captionLabel(member(Label1, 5), WriteModePicture, QStringLiteral("拼写："), 60, 1800);
-    captionLabel(member(Label1, 6), WriteModePicture, QStringLiteral("A:"), 600, 1785);
+    captionLabel(Label1.add(4), WriteModePicture, QStringLiteral("中文："), 60, 1200);
+    captionLabel(Label1.add(5), WriteModePicture, QStringLiteral("拼写："), 60, 1800);
+    captionLabel(Label1.add(6), WriteModePicture, QStringLiteral("A:"), 600, 1785);
 
     // The dictation's displays, its score and the "（完成）" mark, and the cue panel's strip.
     const struct {
@@ -128,29 +122,28 @@ void Form1::DesignSentenceControls() {
     for (const auto& d : displays) {
         captionLabel(*d.label, WriteWordModePicture, QString::fromUtf16(d.caption), d.left, 4200);
     }
-    captionLabel(member(Label1, 305), WriteWordModePicture, QStringLiteral("0"), 6000, 4200);
+    captionLabel(Label1.add(305), WriteWordModePicture, QStringLiteral("0"), 6000, 4200);
     Picture7(35).setContainer(&WriteWordModePicture);
     Picture7(35).move(6300, 4200, 900, 255);
-    member(Picture7, 58).setContainer(&WordCuePicture);
+    Picture7.add(58).setContainer(&WordCuePicture);
     Picture7(58).setVisible(false);
 
     // Listen-and-choose of recall: the result with its tick, the "again" link and the hint box.
-    captionLabel(member(Label1, 344), ClickWordModePicture, QStringLiteral("（未测试）"), 600,
-                 3600);
-    captionLabel(member(Label1, 356), ClickWordModePicture, QStringLiteral("再次测试"), 2400, 3600);
+    captionLabel(Label1.add(344), ClickWordModePicture, QStringLiteral("（未测试）"), 600, 3600);
+    captionLabel(Label1.add(356), ClickWordModePicture, QStringLiteral("再次测试"), 2400, 3600);
     Label1(356).setVisible(false);
-    member(IconImage, 74).setContainer(&ClickWordModePicture);
+    IconImage.add(74).setContainer(&ClickWordModePicture);
     IconImage(74).move(2000, 3600, 240, 240);
     IconImage(74).setVisible(false);
-    member(Picture7, 85).setContainer(&ClickWordModePicture);
+    Picture7.add(85).setContainer(&ClickWordModePicture);
     Picture7(85).move(2400, 3900, 4200, 300);
     Picture7(85).setVisible(false);
 
     // Reverse dictation's "dictated" notice; the new-word strips of word fill and word study.
     Picture7(42).setContainer(&BackModePicture);
-    member(Picture7, 47).setContainer(&CurrentWordModePicture);
+    Picture7.add(47).setContainer(&CurrentWordModePicture);
     Picture7(47).setVisible(false);
-    member(Picture7, 48).setContainer(&VoiceModePicture);
+    Picture7.add(48).setContainer(&VoiceModePicture);
     Picture7(48).setVisible(false);
 
     // The back and next buttons of every panel, each look-alike over its back button and each
@@ -165,16 +158,16 @@ void Form1::DesignSentenceControls() {
         CommandButton *previous, *lookAlike, *following, *lessonEnd;
     } rows[] = {
         {&SenModePicture, &SenBackCommand, &Command2, &SenNextCommand, &SenBegainCommand},
-        {&WriteWordModePicture, &WriteCommand(1), &member(WriteCommand, 9), &WriteCommand(2),
-         &member(WriteCommand, 0)},
-        {&WriteModePicture, &WriteSenBackCommand, &member(WriteModeCommand, 2),
-         &WriteSenNextCommand, &member(WriteModeCommand, 3)},
-        {&ClickWordModePicture, &WordBackCommand, &member(ClickWordModeCommand, 1),
-         &WordNextCommand, &WordBegainCommand},
-        {&OrderModePicture, &member(OrderModeCommand, 1), &member(OrderModeCommand, 5),
-         &member(OrderModeCommand, 2), &member(OrderModeCommand, 0)},
-        {&BackModePicture, &member(BackModeCommand, 1), &member(BackModeCommand, 6),
-         &member(BackModeCommand, 2), &member(BackModeCommand, 0)},
+        {&WriteWordModePicture, &WriteCommand(1), &WriteCommand.add(9), &WriteCommand(2),
+         &WriteCommand.add(0)},
+        {&WriteModePicture, &WriteSenBackCommand, &WriteModeCommand.add(2), &WriteSenNextCommand,
+         &WriteModeCommand.add(3)},
+        {&ClickWordModePicture, &WordBackCommand, &ClickWordModeCommand.add(1), &WordNextCommand,
+         &WordBegainCommand},
+        {&OrderModePicture, &OrderModeCommand.add(1), &OrderModeCommand.add(5),
+         &OrderModeCommand.add(2), &OrderModeCommand.add(0)},
+        {&BackModePicture, &BackModeCommand.add(1), &BackModeCommand.add(6),
+         &BackModeCommand.add(2), &BackModeCommand.add(0)},
     };
     for (const auto& row : rows) {
         panelButton(*row.previous, *row.panel, back, 300, kRow);
@@ -209,22 +202,21 @@ void Form1::DesignSentenceControls() {
 
     // The word panel's word buttons: next word with its list-end button, the look-alike of the
     // previous word; word fill's clear button and its two look-alikes of the previous word.
-    panelButton(member(VoiceModeCommand, 5), VoiceModePicture, QStringLiteral("上一词"), 300, kRow);
+    panelButton(VoiceModeCommand.add(5), VoiceModePicture, QStringLiteral("上一词"), 300, kRow);
     VoiceModeCommand(5).setVisible(false);
     panelButton(Command5, VoiceModePicture, QStringLiteral("上一词"), 300, kRow);
     panelButton(Command1, VoiceModePicture, QStringLiteral("下一词"), 1500, kRow);
     panelButton(Command6, VoiceModePicture, QStringLiteral("首词"), 1500, kRow);
-    panelButton(member(VoiceModeCommand, 0), VoiceModePicture, QStringLiteral("首词"), 1500, kRow);
+    panelButton(VoiceModeCommand.add(0), VoiceModePicture, QStringLiteral("首词"), 1500, kRow);
     Command6.setVisible(false);
     VoiceModeCommand(0).setVisible(false);
-    panelButton(member(Command7, 2), CurrentWordModePicture, QStringLiteral("清除"), 4000, 1200);
+    panelButton(Command7.add(2), CurrentWordModePicture, QStringLiteral("清除"), 4000, 1200);
     for (int i : {3, 4}) {
-        panelButton(member(Command7, i), CurrentWordModePicture, QStringLiteral("上一词"), 300,
-                    kRow);
+        panelButton(Command7.add(i), CurrentWordModePicture, QStringLiteral("上一词"), 300, kRow);
         Command7(i).setVisible(false);
     }
     // The word panel's spelling box, where its keyboard goes.
-    member(Text1, 3).setContainer(&VoiceModePicture);
+    Text1.add(3).setContainer(&VoiceModePicture);
     Text1(3).move(600, 2400, 3000, 330);
 }
 

@@ -138,10 +138,11 @@ void Form1::DesignSentenceWordControls() {
     marker.setBorderStyle(0);
     marker.setPicture(QStringLiteral(":/Didede/key_word_mark.xpm"));
 
-    // The icon after the sentence (the key-sentence mark of sentence browse).
+    // The icon the sentence layout places right after the last word (the key-sentence mark of
+    // sentence browse; the study-count strip follows it).
     platform::forms::Image& icon = IconImage.add(28);
     icon.setContainer(&SenModePicture);
-    icon.move(0, 600, 240, 240);
+    icon.move(0, 0, 240, 240);
     icon.setVisible(false);
 }
 

@@ -67,37 +67,25 @@ void Form1::DesignClosingControls() {
     }
     Command12(38).setCaption(QStringLiteral(u"开始考试"));
     Command12(39).setCaption(QStringLiteral(u"取消"));
-    // Word fill's test panel.
-    Picture7.add(72).setVisible(false);
     // The cue labels of the dictation test.
     for (platform::forms::Label* cue :
          {&CueChineseLabel, &CueFristLabel, &WordReadLabel, &CuePronLabel, &CueWordTextLabel}) {
         cue->setContainer(&WordCuePicture);
         cue->setAutoSize(true);
     }
-    // The mastered marks of the current word.
-    for (int i : {158, 161, 168, 209}) {
+    // The mastered marks of the current word (the word panel's own, 158, is designed with it).
+    for (int i : {161, 168, 209}) {
         Label1.add(i).setCaption(QStringLiteral(u"√"));
         Label1(i).setVisible(false);
     }
-    // The header: its icon and title; the mini window's icon and title; "迷你" and "语音".
+    // The header: its icon and title; the mini window's icon and title (the links "迷你" and "语音"
+    // are the caption strip's, Didede/layout/form1_layout_design.cpp).
     IconImage.add(7).move(60, 30, 300, 300);
     Label1(12).move(420, 45);
     Label1(12).setAutoSize(true);
     IconImage.add(17).move(60, 30, 240, 240);
     Label1.add(77).setAutoSize(true);
     Label1(77).move(330, 45);
-    // The two links stand in the caption strip's panel, which keeps them by the right edge; the
-    // mini link leaves room for its longer caption "迷你模式".
-    platform::forms::PictureBox& links = Picture7.isLoaded(7) ? Picture7(7) : Picture7.add(7);
-    MiniLabel.setContainer(&links);
-    MiniLabel.setCaption(QStringLiteral(u"迷你"));
-    MiniLabel.move(60, 60);
-    MiniLabel.setAutoSize(true);
-    RegLabel.setContainer(&links);
-    RegLabel.setCaption(QStringLiteral(u"语音"));
-    RegLabel.move(960, 60);
-    RegLabel.setAutoSize(true);
 }
 
 void Form1::MenuTest() {

@@ -26,9 +26,9 @@ constexpr int kCustomPointer = 99;
 }  // namespace
 
 void Form1::DesignRestoredSettingControls() {
-    // The placeholders that stand in for a hidden Chinese line, the dictation counter and the
-    // study-count label of the statistics panel.
-    for (int i : {71, 114, 115, 116, 117, 118, 119, 120, 121, 122, 164}) {
+    // The placeholders that stand in for a hidden Chinese line and the study-count label of the
+    // statistics panel.
+    for (int i : {114, 115, 116, 117, 118, 119, 120, 121, 122, 164}) {
         Label1.add(i);
     }
     for (int i = 114; i <= 122; ++i) {
@@ -43,10 +43,11 @@ void Form1::DesignRestoredSettingControls() {
     for (const auto& [index, panel] : masks) {
         Label1(index).setContainer(panel);
     }
-    // The "（完成）" badge of the dictation score panel and the "本句已听写完成" badge of the
-    // reverse-dictation panel.
-    Picture7.add(35).setVisible(false);
-    Picture7.add(42).setVisible(false);
+    // The ordering panel's Chinese line starts with the hint of the panel's clicks.
+    Label1(120).setCaption(QStringLiteral("左键点击显示单词，右键点击提示，双击显示整句"));
+    Label1(120).setAutoSize(true);
+    Label1(120).setBackStyle(0);
+    Label1(120).move(240, 3600);
     // Sentence recall's restart button, in its panel's button row.
     ClickWordModeCommand.add(4).setContainer(&ClickWordModePicture);
     ClickWordModeCommand(4).move(2700, 7650, 1095, 375);

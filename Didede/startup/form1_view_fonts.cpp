@@ -93,14 +93,13 @@ void Form1::DesignEndOfStartupControls() {
     Label1.add(221).setBackColor(platform::forms::rgb(255, 0, 0));
     Label1(221).setVisible(false);
     // The word-study heading: the word (142), its phonetic (143, "pron" bold) and its meaning
-    // (144), the other Chinese line of the word panel (151) and the video panel's hover tip (56).
+    // (144), and the video panel's hover tip (56).
     Label1.add(143).setFont({QStringLiteral("pron"), 9.0f, true});
     Label1(143).setAutoSize(true);
     Label1.add(144).setAutoSize(true);
     for (int i : {143, 144}) {
         Label1(i).setContainer(&VoiceModePicture);
     }
-    Label1.add(151);
     Label1.add(56).setVisible(false);
     // Templates of word fill's text lines, free spelling's letters and the word-list rows.
     for (int i : {0, 1, 3}) {
@@ -109,7 +108,6 @@ void Form1::DesignEndOfStartupControls() {
     for (auto* templates : {&Label4, &WordEnglishLabel, &WordPronLabel, &WordChineseLabel}) {
         templates->add(0).setVisible(false);
     }
-    Text1.add(3);
     // The word-row background and the word list's reset panel; the status notes of the panels.
     Label1.add(134).setBackColor(platform::forms::rgb(240, 240, 240));
     Picture7.add(45).setBackColor(platform::forms::rgb(240, 240, 240));

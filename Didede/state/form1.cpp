@@ -93,8 +93,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     WidthPicture.move(-2400, 0, 2400, 180);
     IconImage.add(26);
 
-    // Panels the opening hides or tests: the full-text tip and the exam panel.
-    Picture7.add(16).setVisible(false);
+    // The exam panel, which the opening hides or tests.
     Picture7.add(89).setVisible(false);
     // Scroll controls and their plain images (the tab strip is laid out with the mode panels).
     for (int i : {9, 10, 11, 12}) {

@@ -41,33 +41,16 @@ bool above(const Variant& value, double limit) {
     return number && *number > limit;
 }
 
-template <class T>
-T& member(platform::forms::ControlArray<T>& array, int index) {
-    return array.isLoaded(index) ? array(index) : array.add(index);
-}
-
 }  // namespace
 
 void Form1::DesignFullTextClickControls() {
-    // The translation popup of a double click, on the full-text canvas over the words.
-    PictureBox& popup = member(Picture7, 16);
-    popup.setContainer(&AllWordMainPicture);
-    popup.move(0, 0, 3000, 390);
-    popup.setBackColor(rgb(255, 255, 225));
-    popup.setVisible(false);
-    Label& chinese = member(Label1, 129);
-    chinese.setContainer(&popup);
-    chinese.move(30, 45, 2940, 300);
-    chinese.setFont({QStringLiteral("微软雅黑"), 10.5f});
-    chinese.setBackStyle(0);
-
     // The note popup of the current sentence, on the window: its title, the note and a close
     // button.
-    PictureBox& note = member(Picture7, 22);
+    PictureBox& note = Picture7.add(22);
     note.move(0, 0, 4500, 1890);
     note.setBackColor(rgb(255, 255, 225));
     note.setVisible(false);
-    Label& title = member(Label1, 113);
+    Label& title = Label1.add(113);
     title.setContainer(&note);
     title.setCaption(QStringLiteral("本句注释"));
     title.move(90, 75, 1200, 255);
@@ -76,7 +59,7 @@ void Form1::DesignFullTextClickControls() {
     AllNoteText.setContainer(&note);
     AllNoteText.move(90, 390, 4320, 1020);
     AllNoteText.setVisible(true);
-    platform::forms::CommandButton& close = member(Command12, 12);
+    platform::forms::CommandButton& close = Command12.add(12);
     close.setContainer(&note);
     close.setCaption(QStringLiteral("关闭"));
     close.move(3330, 1485, 1080, 330);

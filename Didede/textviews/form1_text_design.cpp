@@ -10,16 +10,6 @@ namespace Didede {
 using platform::forms::Control;
 using platform::forms::rgb;
 
-namespace {
-
-// A design-time member of a label array that may already be made by another part of the design.
-platform::forms::Label& designLabel(platform::forms::ControlArray<platform::forms::Label>& array,
-                                    int index) {
-    return array.isLoaded(index) ? array(index) : array.add(index);
-}
-
-}  // namespace
-
 void Form1::DesignTextViewControls() {
     // The viewports of the full text and of the covered text in their panels, each with its
     // canvas inside.
@@ -144,18 +134,28 @@ void Form1::DesignTextViewControls() {
     TextModePicture.onMouseUp([this](int button, int shift, float x, float y) {
         TextModePicture_MouseUp(button, shift, x, y);
     });
-    platform::forms::PictureBox& hint = Picture7.isLoaded(8) ? Picture7(8) : Picture7.add(8);
+    platform::forms::PictureBox& hint = Picture7.add(8);
     hint.setContainer(&AllWordModePicture);
     hint.move(4560, 45, 2520, 330);
     hint.setVisible(false);
-    platform::forms::Label& hintText = designLabel(Label1, 39);
+    platform::forms::Label& hintText = Label1.add(39);
     hintText.setContainer(&hint);
     hintText.move(60, 45);
     hintText.setAutoSize(true);
     hintText.setCaption(QStringLiteral("双击英语句子查看译文"));
-    platform::forms::Label& tip = designLabel(Label1, 129);
-    tip.setContainer(&Picture7(16));
+    // The translation popup of a double click, on the full-text canvas over the words, with its
+    // Chinese (the caption until a double click fills it is the tip of the right click).
+    platform::forms::PictureBox& popup = Picture7.add(16);
+    popup.setContainer(&AllWordMainPicture);
+    popup.move(0, 0, 3000, 390);
+    popup.setBackColor(rgb(255, 255, 225));
+    popup.setVisible(false);
+    platform::forms::Label& tip = Label1.add(129);
+    tip.setContainer(&popup);
     tip.setCaption(QStringLiteral("右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"));
+    tip.move(30, 45, 2940, 300);
+    tip.setFont({QStringLiteral("微软雅黑"), 10.5f});
+    tip.setBackStyle(0);
 
     // The flowing-text course list: course data, kept in one place.
     Label1(236).setCaption(catalogue::flowingTextCourseList());

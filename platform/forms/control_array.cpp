@@ -118,6 +118,13 @@ Control* ControlArrayBase::insert(int index, MemberPtr member, bool copyFromFirs
     }
     const auto at = static_cast<size_t>(index);
     if (at < slots_.size() && slots_[at].member) {
+        // A member designed in two places takes whichever design came last, and the place that
+        // came first silently loses it: in builds that check the design the second design is
+        // refused (its writes go to the inert stand-in) and the first stays.
+        if (kChecksDesign && !copyFromFirst && (!owner_ || !owner_->designDone())) {
+            reportDesignFault(QStringLiteral("%1(%2) is designed already").arg(name_).arg(index));
+            return nullptr;
+        }
         return slots_[at].member.get();
     }
     if (at >= slots_.size()) {

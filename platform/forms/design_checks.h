@@ -1,8 +1,10 @@
 // Faults in a window's design that the platform refuses in debug builds (the checked build among
-// them): a second handler for the same event of a control array would silently undo what another
-// part of the window set up, so the first one stays and the program stops with a message naming
-// the array and the event.
-// Release builds check nothing and keep the last handler, as the window runtime always did.
+// them): a second handler for the same event of a control array, or a second design of the same
+// array member (add(i) in the window's constructor for a member that exists), would silently undo
+// what another part of the window set up, so the first one stays and the program stops with a
+// message naming the array and the event or member.
+// Release builds check nothing and keep the last handler and design, as the window runtime always
+// did.
 #pragma once
 
 #include <QString>
