@@ -10,6 +10,7 @@ namespace Didede {
 using platform::forms::Label;
 
 Form1::Form1() : Form(QStringLiteral("Form1")) {
+    StackInDesignOrder();
     setCaption(QStringLiteral("Didede"));
     move(0, 0, 12255, 9115);
 

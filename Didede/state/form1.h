@@ -8,9 +8,21 @@
 // sentence records in the captions of BasicLabel(i), counters in captions of Label1(i), and hidden
 // rich-text boxes that read and write the data files.
 //
-// The class is declared here in one piece, in sections per subsystem; each subsystem defines its
-// procedures in its own folder (Didede/startup/form1_setfile.cpp, Didede/lessons/form1_save.cpp
-// ...). Sections of subsystems that are not built yet are marked as such.
+// The class is declared here in one piece, one section per subsystem of the window (8 to 24, in
+// that order). A section holds the subsystem's procedures and event handlers, then its variables,
+// then its controls; under its title it names the folders that define its procedures. A variable
+// that every subsystem reads and writes (f, DpiRatio, the general slots) and the control arrays
+// that every subsystem adds members to (Label1, Picture7, IconImage, ModeShape, Image10) are
+// declared with the start-up (8).
+//
+// Procedures of subsystems not built yet, which built code already calls, are declared in their
+// subsystem's section and defined in Didede/state/form1_not_built.cpp: each does nothing visible
+// and notes its name in notBuiltLog. The work that builds one moves its definition into its
+// subsystem's folder and leaves its callers alone.
+//
+// The controls are members; the order in which the window stacks them is not the order of their
+// declarations but the table of StackInDesignOrder (Didede/state/form1_design_order.cpp). A new
+// control missing from that table stacks above the ones it names.
 #pragma once
 
 #include <QString>
@@ -38,12 +50,52 @@ class SecondRecorder;
 
 class Form1 : public platform::forms::Form {
   public:
+    // The kinds of control of the window and of its control arrays, so that each control is
+    // declared on one line.
+    using Label = platform::forms::Label;
+    using Image = platform::forms::Image;
+    using PictureBox = platform::forms::PictureBox;
+    using CommandButton = platform::forms::CommandButton;
+    using TextBox = platform::forms::TextBox;
+    using RichTextBox = platform::forms::RichTextBox;
+    using Timer = platform::forms::Timer;
+    using ListBox = platform::forms::ListBox;
+    using OptionButton = platform::forms::OptionButton;
+    using Shape = platform::forms::Shape;
+    using TreeView = platform::forms::TreeView;
+    using LabelArray = platform::forms::ControlArray<Label>;
+    using ImageArray = platform::forms::ControlArray<Image>;
+    using PictureBoxArray = platform::forms::ControlArray<PictureBox>;
+    using CommandButtonArray = platform::forms::ControlArray<CommandButton>;
+    using TextBoxArray = platform::forms::ControlArray<TextBox>;
+    using RichTextBoxArray = platform::forms::ControlArray<RichTextBox>;
+    using TimerArray = platform::forms::ControlArray<Timer>;
+    using OptionButtonArray = platform::forms::ControlArray<OptionButton>;
+    using ShapeArray = platform::forms::ControlArray<Shape>;
+    using LineArray = platform::forms::ControlArray<platform::forms::Line>;
+    using FrameArray = platform::forms::ControlArray<platform::forms::Frame>;
+
     Form1();
     ~Form1() override;
 
+    // Notes a call of a procedure not built yet in notBuiltLog.
+    void noteNotBuilt(const char* name);
+
+    // Wires every event of the control arrays to its event procedure, once
+    // (Didede/state/form1_array_events.cpp).
+    void ConnectArrayEvents();
+    // Puts the controls and control arrays into the order the window stacks them, which is not
+    // the order of their declarations here (Didede/state/form1_design_order.cpp); the
+    // constructor's first step.
+    void StackInDesignOrder();
+
+    // When set (by a test), the procedures not built yet note their calls here, in order.
+    QStringList* notBuiltLog = nullptr;
+
     // =============================================================================================
-    // Start-up, settings file and study-data files
+    // 8 Start-up, settings file and study-data files
     // =============================================================================================
+    // Defined in Didede/startup/.
 
     // The window's Load handler: the start-up, its steps in order (Didede/startup/form1_load.cpp);
     // the restoring steps of subsystems not built yet call procedures that do nothing yet.
@@ -69,207 +121,6 @@ class Form1 : public platform::forms::Form {
 
     // General slot n (1 to 99, not 54); a scratch value that nothing reads for any other n.
     Variant& tmSlot(int n);
-
-    // --- Position in the catalogue and the lesson ---
-    QString CurrentBook;          // the current course (folder name below \Book\, \Sound\ ...)
-    Variant NodeIndex;            // index of the selected lesson node of the course tree
-    Variant LessonIndex;          // number of the current lesson within CurrentBook
-    Variant ClickNodeIndex;       // the tree node clicked last
-    bool ClickNodeMode = false;   // set while the course tree handles a click
-    Variant BookName;             // the course whose lessons the tree is adding
-    Variant LessonNum;            // number of lessons of the current course
-    Variant LessonData;           // text of the current lesson file, as loaded and edited
-    Variant LastData;             // copy of the lesson as read, before the fix-ups
-    Variant PointSenText;         // work text of the key / new-word filtered view
-    bool CurrentKeyMode = false;  // True while a filtered view reopens the lesson
-    Variant BookListData;         // a book list's text while the tree adds its lessons
-    Variant LessonResultsData;    // the current course's book list, to count its lessons
-    Variant AllSenCount;          // number of sentences of the current lesson
-    Variant AllWordCount;         // number of full-text word labels of the lesson
-    Variant LastSenCount;         // sentence control sets created so far (only grows)
-    Variant LastWordCount;        // word label sets created so far (only grows)
-    Variant f;                    // the current sentence, 1-based
-    Variant List4Index;           // position in the sorted sentence order
-    Variant LastSen;              // course and lesson whose sound was opened last
-    Variant S1;                   // start of the current sentence (A point)
-    Variant S2;                   // end of the current sentence (B point)
-    Variant S3;                   // note of the current sentence
-    Variant S4;                   // dictation score of the current sentence
-    Variant SenStudyNum;          // study count of the current sentence
-    Variant CurrentTime;          // today's date text, cut at its first blank
-    Variant StartSenIndex;        // the sentence the next lesson opening makes current
-
-    // --- Study mode, views and order ---
-    Variant ModeIndex;                // current study mode, 1 to 13
-    Variant ViewMode;                 // the view the last sentence click came from
-    Variant SeeMode;                  // 1 when the last action was a click on the page image
-    Variant ViewIndex;                // sub-view of the word-study panel
-    Variant ClickMode;                // what pointing at or clicking the text does
-    Variant om;                       // sentence order 1 to 6
-    Variant ShowLessonMode;           // 0 all sentences, 1 key sentences, else new-word sentences
-    Variant WriteTestMode;            // 1 test, otherwise practice
-    Variant WriteMode;                // typing sub-mode of free spelling
-    Variant FillModeIndex;            // fill style of the dictation test
-    Variant TheFillIndex;             // fill style of word fill
-    Variant RecordMode;               // recording engine
-    Variant AutoCueMode;              // automatic cues of the dictation test
-    Variant CueOrderMode;             // order of the five cue steps
-    Variant ah1, ah2, ah3, ah4, ah5;  // cue kinds in cue order
-    Variant pmk;                      // cue kind picked in the word-fill cue menu
-    Variant pmo;                      // set by word navigation, read by the cue sequence
-    Variant wnp;                      // position in the cue sequence of the current word
-    Variant wnt;                      // cues taken and wrong tries on the current word
-    Variant WordStudyIndex;           // view of the word list
-    Variant CloseWord;                // word list hidden or shown
-    bool WordAutoMode = false;        // the word-study panel advances by itself
-    Variant PlayStateNum;             // step counter of the automatic word mode
-    bool ski = false;                 // flag of the mode panels' mouse handlers
-    bool MenuWordSen = false;         // flag of the text labels' click handlers
-    Variant ShowIndexMode;            // 1 sentence numbers shown in the text views
-
-    // --- Player, read counts and intervals ---
-    Variant GetCurrentPath;      // sound or video file to open in the sentence engine
-    Variant GetCurrentPosition;  // last position read from the sentence engine
-    Variant WmpEnable;           // 1 once the media-player host window has loaded
-    Variant PlayMode;            // 1: sentence browse goes on after the repeats
-    Variant CurrentReadCount;    // plays of the current sentence since the last request
-    Variant ReadInterval;        // length of the current sentence in ms, at most 20000
-    Variant VoiceEngine;         // 1 backup MCI engine, 2 media player
-    // Read counts of the modes (0 = the mode does not play the sentence).
-    Variant AllReadCount, SenReadCount, WriteReadCount, RecordReadCount, PenReadCount;
-    Variant ClickReadCount, OrderReadCount, BackReadCount, MiniReadCount;
-    // After-read interval codes of the modes.
-    Variant Timer5Interval, Timer3Interval, Timer4Interval, RecordInterval, Timer7Interval;
-    Variant Timer6Interval, Timer9Interval, Timer10Interval, Timer12Interval;
-    Variant MiniNextLesson;    // 0: the mini window starts the lesson again at its end
-    Variant MiniShowChinese;   // the mini window shows the Chinese line
-    Variant WordReadCount;     // plays of a word sound in the word-study panel
-    Variant WordSoundLen;      // ms before a word is played again in the word loop
-    Variant InputLoad;         // 1 while a picked-sentence lesson is being loaded
-    bool NoteReadSen = false;  // the media player may play on when it starts
-    Variant StartCount;        // number of program starts including this one
-
-    // --- Show switches (1 show, 0 hide) ---
-    Variant AllChineseCheck, SenChineseCheck, WriteEnglishCheck, WriteChineseCheck;
-    Variant ClickChineseCheck, WordChineseCheck, GetChineseCheck, OrderChineseCheck;
-    Variant BackChineseCheck, VideoEnglishCheck, VideoChineseCheck;
-
-    // --- Words and the word card ---
-    Variant CurrentWord;         // the current word
-    Variant LastWord;            // the previous current word
-    Variant LastBack;            // last word of the reverse-dictation and spelling panels
-    Variant bmf;                 // the current word is a new word of the lesson
-    Variant CurrentWriteIndex;   // word being filled or spelled in the current sentence
-    Variant SenWordCount;        // word labels of the current sentence
-    Variant SenCurrentWord;      // current word in the sentence view
-    Variant AllCurrentWord;      // current word in the full text
-    Variant nzc;                 // current word for keyboard word navigation
-    Variant SenSetWord;          // True while Ctrl is held (sentence views)
-    bool AllSetWord = false;     // the same for the full-text view
-    Variant WordMid;             // the current word's entry cut out of WordData
-    QString WordData;            // the word dictionary text, saved to \SETTING\lib.dll
-    Variant CurrentDic;          // the word to look up in the dictionary files
-    Variant CurrentWordCut;      // text of the word-form lookup
-    Variant CurrentWordLevel;    // star level of the current word
-    bool WordEditMode = false;   // the word card is pinned or being edited
-    bool WordPessMode = false;   // a mouse button went down on the word card
-    bool ClickWordRead = false;  // word reading flag of sentence recall
-    Variant WordPassNum;         // study count from which a word counts as mastered
-
-    // --- Colours, fonts and window ---
-    Variant WordColor;         // colour of new words
-    Variant LastWordColor;     // the new-word colour before the last change
-    Variant SenColor;          // highlight colour of key sentences
-    Variant ToolColor;         // word marking colour, as text
-    Variant ShowKeyMode;       // how new words are marked: 1 marker, 2 highlight, 3 none
-    Variant AllYaHei;          // full-text Chinese in "微软雅黑"
-    Variant SenYaHei;          // sentence-view Chinese in "微软雅黑"
-    bool MiniYaHei = false;    // mini-window Chinese in "微软雅黑"
-    Variant WinOrder;          // 1 when the font list holds "微软雅黑"
-    Variant YaHeiFont;         // True when the font list holds "微软雅黑"
-    Variant fwl;               // left margin of word-label rows in twips
-    qint32 DC0 = 0;            // device context of the display
-    qint32 DPI = 0;            // horizontal pixels per inch of the display
-    float DpiRatio = 0;        // 1440 / DPI / 15; every layout constant is multiplied by it
-    Variant WindowsMode;       // "0" normal window, "1" maximised
-    Variant PictureZoomIndex;  // page zoom: image folder name and click-rectangle factor
-    Variant MouseWheel1;       // direction of the last wheel step
-
-    // --- Tests, scores and exam ---
-    Variant SetFraction;    // pass score of dictated sentences
-    Variant OrderRightRes;  // pass threshold of sentence ordering in percent
-    Variant TestNum;        // running exam score
-    Variant WriteTotal;     // sum of the dictation scores of the lesson
-    Variant OrderTotal, OrderLesson;
-    Variant NewWordTotal, NewWordLesson;
-    Variant SelectTotal, SelectLesson;
-    Variant ChineseTotal, ChineseLesson;
-    Variant BackRightNum;       // words typed right in reverse dictation
-    Variant WriteOnNum;         // words written in the dictation typing box
-    Variant CurrentWriteCount;  // words spelled in the current sentence
-
-    // --- Study records and clocks ---
-    Variant SenStudyData;    // every sentence ever studied (\SETTING\StudyData.dat)
-    Variant SenStudyData2;   // today's studied sentences (\SETTING\StudyData2.dat)
-    Variant WordStudyData;   // word study records (\SETTING\WordData.dat)
-    Variant WordStudyData2;  // today's studied words (\SETTING\WordData2.dat)
-    Variant StudyTime, SpokenTime, SpokenNum;
-    Variant TodayStudyTime, TodaySpokenTime, TodayWordCount, TodaySenCount;
-    Variant WriteWordCount, WriteSenCount;
-    Variant LastDate;   // the last study date, "-" between its parts
-    Variant FristDay;   // the first day of use
-    Variant StudyDate;  // number of study days
-
-    // --- Notebook, self-built textbooks and downloads ---
-    Variant NoteBookIndex, NoteCurrentBook, NoteLessonIndex;
-    Variant NewBook1, NewBook2, NewBook3, NewBook4, NewBook5;
-    Variant PickIndex, PickBook;
-    Variant PickNode1, PickNode2, PickNode3, PickNode4, PickNode5;
-    Variant DownLoadIndex, DownLoadNoteIndex;
-
-    // --- Video ---
-    Variant VideoSizeIndex, CurrentVideoSize;
-    Variant VideoHeight, VideoWidth, VideoLeft, VideoTop;
-    Variant VideoButton;
-    bool VideoWrite = false;
-    bool AllMiniWord = false;
-    Variant MovieName;
-    Variant FlashPath;
-
-    // --- Edition and kept values ---
-    Variant Didede;     // edition flag: 1 the click-to-read edition
-    Variant mfd;        // authoring switch; 0 in ordinary use, lessons are saved only then
-    Variant DicIndex;   // the chosen web dictionary, as text
-    Variant GraLesson;  // kept in the settings file, read by nothing else
-
-    // --- Start-up scratch and flags ---
-    Variant AnimNoticeShown;
-    Variant LessonWordIndex;
-    bool CtrlKeyDown = false;
-    bool BackPickMode = false;
-    // 1-based positions of the 208 separators of the settings text, as wtl found them.
-    startup::SetFilePositions SetFilePos{};
-
-    // --- General slots (settings values 111 to 208; there is no TM54) ---
-    Variant TM1, TM2, TM3, TM4, TM5, TM6, TM7, TM8, TM9, TM10;
-    Variant TM11, TM12, TM13, TM14, TM15, TM16, TM17, TM18, TM19, TM20;
-    Variant TM21, TM22, TM23, TM24, TM25, TM26, TM27, TM28, TM29, TM30;
-    Variant TM31, TM32, TM33, TM34, TM35, TM36, TM37, TM38, TM39, TM40;
-    Variant TM41, TM42, TM43, TM44, TM45, TM46, TM47, TM48, TM49, TM50;
-    Variant TM51, TM52, TM53, TM55, TM56, TM57, TM58, TM59, TM60, TM61;
-    Variant TM62, TM63, TM64, TM65, TM66, TM67, TM68, TM69, TM70, TM71;
-    Variant TM72, TM73, TM74, TM75, TM76, TM77, TM78, TM79, TM80, TM81;
-    Variant TM82, TM83, TM84, TM85, TM86, TM87, TM88, TM89, TM90, TM91;
-    Variant TM92, TM93, TM94, TM95, TM96, TM97, TM98, TM99;
-
-    // --- Controls ---
-    // Label array of the main window. The members named by the settings file and the study data
-    // exist from the design on: 167, 171, 282, 286 (study-data counts), 172, 199 to 202 (study
-    // counters), 279, 283 (daily sums), 387 (exam state), 13 (current lesson title), 235, 236
-    // (course name lists); the other subsystems add theirs.
-    platform::forms::ControlArray<platform::forms::Label> Label1{this, QStringLiteral("Label1")};
-    // Reader and writer of the settings file.
-    platform::forms::RichTextBox SetRichTextBox{this, QStringLiteral("SetRichTextBox")};
 
     // --- Start-up and exit of the window (Didede/startup/form1_load.cpp, form1_display.cpp,
     // form1_position.cpp, form1_study_day.cpp, form1_exit.cpp, form1_menus_cleared.cpp) ---
@@ -303,45 +154,11 @@ class Form1 : public platform::forms::Form {
     // The design of the start-up's and the exit's controls and the window's close and unload.
     void DesignStartupControls();
 
-    Variant SavedSenIndex;   // the stored sentence, made current again in another order
-    Variant TabModeIndex;    // the mode last chosen by the mode tabs
-    Variant LastLayoutMode;  // 5 while the window is laid out for the video mode
-    bool exiting_ = false;   // the saves of the exit have run
-
-    platform::forms::CommandButton ExitCommand{this, QStringLiteral("ExitCommand")};
-    platform::forms::Label mailLabel{this, QStringLiteral("mailLabel")};
-    platform::forms::CommandButton Command3{this, QStringLiteral("Command3")};
-    platform::forms::PictureBox WordListPicture{this, QStringLiteral("WordListPicture")};
-    platform::forms::ControlArray<platform::forms::Image> WordReadImage{
-        this, QStringLiteral("WordReadImage")};
-    platform::forms::ControlArray<platform::forms::Image> WordAddImage{
-        this, QStringLiteral("WordAddImage")};
-    // The six typing boxes that offer no context menu.
-    platform::forms::TextBox CurrentWordWriteText{this, QStringLiteral("CurrentWordWriteText")};
-    platform::forms::TextBox WriteWordText{this, QStringLiteral("WriteWordText")};
-    platform::forms::TextBox BackText{this, QStringLiteral("BackText")};
-    platform::forms::ControlArray<platform::forms::TextBox> Text1{this, QStringLiteral("Text1")};
-    platform::forms::TextBox WriteText{this, QStringLiteral("WriteText")};
-    platform::forms::TextBox SenNoteText{this, QStringLiteral("SenNoteText")};
-    // The recorder of the learner's voice ("\Recorder.wav").
-    platform::media::MciDevice MMControl1;
-    // Free spelling's two switches and its sentence lines.
-    platform::forms::Image EnglishCheckImage{this, QStringLiteral("EnglishCheckImage")};
-    platform::forms::Image ChineseCheckImage{this, QStringLiteral("ChineseCheckImage")};
-    platform::forms::Label WriteSenEnglishLabel{this, QStringLiteral("WriteSenEnglishLabel")};
-    platform::forms::Label WriteSenChineseLabel{this, QStringLiteral("WriteSenChineseLabel")};
-    platform::forms::Label SenEnglishTextLabel{this, QStringLiteral("SenEnglishTextLabel")};
-    platform::forms::RichTextBox RichTextBox2{this, QStringLiteral("RichTextBox2")};
-    platform::forms::PictureBox WriteModePicture{this, QStringLiteral("WriteModePicture")};
-    platform::forms::PictureBox WriteWordModePicture{this, QStringLiteral("WriteWordModePicture")};
-    // The deferred layout pass, started once the first lesson shows (10 ms, one shot).
-    platform::forms::Timer WinTimer{this, QStringLiteral("WinTimer")};
-
     // --- Settings restored at start: the show switches, cues and sound engine
     // (form1_restore_switches.cpp), the pass score, click and view modes, key-sentence colour and
     // word list (form1_restore_view_modes.cpp), the Chinese-font flags, self-built book names and
-    // option menus (form1_restore_options.cpp), practice or test (form1_restore_test_mode.cpp),
-    // the clocks, lesson count, cue order and word settings (form1_restore_word_settings.cpp) ---
+    // option menus (form1_restore_options.cpp), practice or test (form1_restore_test_mode.cpp), the
+    // clocks, lesson count, cue order and word settings (form1_restore_word_settings.cpp) ---
 
     // Values 20 to 32, 34, 45, 51 to 61 and TM30: the show-Chinese and subtitle switches, the
     // notebook, the cue options, the new-word colours and the sentence engine.
@@ -361,30 +178,13 @@ class Form1 : public platform::forms::Form {
     // cue order (62), values 65 to 68 and the two one-shot timers.
     void RestoreStudyClocksAndWordSettings();
 
-    // Word state of the current word that the start-up sets in the dictation test.
-    Variant CueWordIndex;    // the word being cued
-    Variant SenWordIndex;    // the current word within the current sentence, 1-based
-    Variant WriteWordIndex;  // the dictation word box being written
-
-    // Sentence browse: the switch image of its Chinese line and the panel standing in for an
-    // empty note. The Chinese labels of the other modes; Label1(114) to Label1(122) stand in for
-    // them while their Chinese is hidden.
-    // (NoneNotePicture and the Chinese labels are declared with the current-sentence routine.)
-    platform::forms::Image SenChineseCheckImage{this, QStringLiteral("SenChineseCheckImage")};
-    // The subtitle switches on the video control bar: English, Chinese.
-    platform::forms::Image Image12{this, QStringLiteral("Image12")};
-    platform::forms::Image Image13{this, QStringLiteral("Image13")};
-    // The listen-and-choose panel SoundChineseModePicture and the buttons of sentence recall
-    // ClickWordModeCommand (4 starts the recall of the sentence again) are declared with the
-    // current-sentence routine.
-    // Lays out the controls of this block (called once by the constructor).
+    // Lays out the controls the restoring steps set (called once by the constructor).
     void DesignRestoredSettingControls();
 
-    // --- The end of the start-up: the fonts of the views, the cover colours and the web
-    // dictionary (form1_view_fonts.cpp); the word order, the background colour and the full-text
-    // fonts (form1_full_text_fonts.cpp); GetTime's closing restorations
-    // (form1_closing_restorations.cpp); the word gap, the video size limits and the edition
-    // layout (form1_edition_layout.cpp) ---
+    // --- The end of the start-up: the fonts of the views, the cover colours and the web dictionary
+    // (form1_view_fonts.cpp); the word order, the background colour and the full-text fonts
+    // (form1_full_text_fonts.cpp); GetTime's closing restorations (form1_closing_restorations.cpp);
+    // the word gap, the video size limits and the edition layout (form1_edition_layout.cpp) ---
 
     // Values 95 to 105 and 107 to 110, handed on to every label that shows or measures text in
     // those fonts; loads the subtitle window and the word card hidden.
@@ -406,36 +206,71 @@ class Form1 : public platform::forms::Form {
     void DesignEndOfStartupControls();
     void DesignClosingControls();
 
-    // The exam scope ("全文", "重点句") and the exam panel's frames ("考试课程", "考试科目").
-    platform::forms::ControlArray<platform::forms::OptionButton> Option1{this,
-                                                                         QStringLiteral("Option1")};
-    platform::forms::ControlArray<platform::forms::Frame> Frame1{this, QStringLiteral("Frame1")};
-    // The five cue labels of the dictation test.
-    platform::forms::Label CueChineseLabel{this, QStringLiteral("CueChineseLabel")};
-    platform::forms::Label CueFristLabel{this, QStringLiteral("CueFristLabel")};
-    platform::forms::Label WordReadLabel{this, QStringLiteral("WordReadLabel")};
-    platform::forms::Label CuePronLabel{this, QStringLiteral("CuePronLabel")};
-    platform::forms::Label CueWordTextLabel{this, QStringLiteral("CueWordTextLabel")};
-    // The header's "迷你" and "语音" labels.
-    platform::forms::Label MiniLabel{this, QStringLiteral("MiniLabel")};
-    platform::forms::Label RegLabel{this, QStringLiteral("RegLabel")};
-    // The mini window's English template, word fill's text lines (0, 1 Chinese, 3), free
-    // spelling's letter template, and the templates of the word-list rows.
-    platform::forms::ControlArray<platform::forms::Label> MiniEnglishTextLabel{
-        this, QStringLiteral("MiniEnglishTextLabel")};
-    platform::forms::ControlArray<platform::forms::Label> CurrentWordTextLabel{
-        this, QStringLiteral("CurrentWordTextLabel")};
-    platform::forms::ControlArray<platform::forms::Label> Label4{this, QStringLiteral("Label4")};
-    platform::forms::ControlArray<platform::forms::Label> WordEnglishLabel{
-        this, QStringLiteral("WordEnglishLabel")};
-    platform::forms::ControlArray<platform::forms::Label> WordPronLabel{
-        this, QStringLiteral("WordPronLabel")};
-    platform::forms::ControlArray<platform::forms::Label> WordChineseLabel{
-        this, QStringLiteral("WordChineseLabel")};
+    Variant f;               // the current sentence, 1-based
+    Variant CurrentTime;     // today's date text, cut at its first blank
+    Variant StartCount;      // number of program starts including this one
+    qint32 DC0 = 0;          // device context of the display
+    qint32 DPI = 0;          // horizontal pixels per inch of the display
+    float DpiRatio = 0;      // 1440 / DPI / 15; every layout constant is multiplied by it
+    Variant SenStudyData;    // every sentence ever studied (\SETTING\StudyData.dat)
+    Variant SenStudyData2;   // today's studied sentences (\SETTING\StudyData2.dat)
+    Variant WordStudyData;   // word study records (\SETTING\WordData.dat)
+    Variant WordStudyData2;  // today's studied words (\SETTING\WordData2.dat)
+    Variant StudyTime, SpokenTime, SpokenNum;
+    Variant TodayStudyTime, TodaySpokenTime, TodayWordCount, TodaySenCount;
+    Variant WriteWordCount, WriteSenCount;
+    Variant LastDate;   // the last study date, "-" between its parts
+    Variant FristDay;   // the first day of use
+    Variant StudyDate;  // number of study days
+    Variant GraLesson;  // kept in the settings file, read by nothing else
 
+    // 1-based positions of the 208 separators of the settings text, as wtl found them.
+    startup::SetFilePositions SetFilePos{};
+
+    Variant TM1, TM2, TM3, TM4, TM5, TM6, TM7, TM8, TM9, TM10;
+    Variant TM11, TM12, TM13, TM14, TM15, TM16, TM17, TM18, TM19, TM20;
+    Variant TM21, TM22, TM23, TM24, TM25, TM26, TM27, TM28, TM29, TM30;
+    Variant TM31, TM32, TM33, TM34, TM35, TM36, TM37, TM38, TM39, TM40;
+    Variant TM41, TM42, TM43, TM44, TM45, TM46, TM47, TM48, TM49, TM50;
+    Variant TM51, TM52, TM53, TM55, TM56, TM57, TM58, TM59, TM60, TM61;
+    Variant TM62, TM63, TM64, TM65, TM66, TM67, TM68, TM69, TM70, TM71;
+    Variant TM72, TM73, TM74, TM75, TM76, TM77, TM78, TM79, TM80, TM81;
+    Variant TM82, TM83, TM84, TM85, TM86, TM87, TM88, TM89, TM90, TM91;
+    Variant TM92, TM93, TM94, TM95, TM96, TM97, TM98, TM99;
+    Variant SavedSenIndex;  // the stored sentence, made current again in another order
+    bool exiting_ = false;  // the saves of the exit have run
+
+    // Label array of the main window. The members named by the settings file and the study data
+    // exist from the design on: 167, 171, 282, 286 (study-data counts), 172, 199 to 202 (study
+    // counters), 279, 283 (daily sums), 387 (exam state), 13 (current lesson title), 235, 236
+    // (course name lists); the other subsystems add theirs.
+    LabelArray Label1{this, QStringLiteral("Label1")};
+    // Reader and writer of the settings file.
+    RichTextBox SetRichTextBox{this, QStringLiteral("SetRichTextBox")};
+
+    CommandButton ExitCommand{this, QStringLiteral("ExitCommand")};
+    Label mailLabel{this, QStringLiteral("mailLabel")};
+    CommandButton Command3{this, QStringLiteral("Command3")};
+
+    // The arrays every subsystem adds members to: the panels, the icons, the frames and the
+    // settings icons.
+    PictureBoxArray Picture7{this, QStringLiteral("Picture7")};
+    ImageArray IconImage{this, QStringLiteral("IconImage")};
+
+    ShapeArray ModeShape{this, QStringLiteral("ModeShape")};
+    ImageArray Image10{this, QStringLiteral("Image10")};
+
+  private:
+    // The 208 values of the settings line, in order, each in its written form.
+    QStringList SetFileValues();
+
+    Variant scratchSlot_;
+
+  public:
     // =============================================================================================
-    // Lesson files
+    // 9 Lesson files
     // =============================================================================================
+    // Defined in Didede/lessons/.
 
     // Reads, fixes and splits the current lesson into the record store: the reading step, the
     // fix-ups and the split of every record, with the counters the split needs. The lesson
@@ -500,8 +335,7 @@ class Form1 : public platform::forms::Form {
     // The growing step after the loop: the sentence-word arrays get elements 1 to the token count
     // of the longest sentence (plus one); nothing is ever removed.
     void GrowSentenceWordArrays();
-    // Finds the sentence whose English field holds the most "^" over every loaded sentence slot.
-    void GetLonggestSen();
+
     // The steps after the sentence loop: scroll bars, start sentence, navigation buttons, growing
     // step, current sentence, sound, mode panel and the dictation progress panel.
     void AfterSentenceLoop();
@@ -517,8 +351,6 @@ class Form1 : public platform::forms::Form {
     void PlaceModeShapeIcon();
     // Reloads the current lesson from its first sentence.
     void IntoLoad();
-    // The key-sentence menu items and the text filter back to "all sentences" (the notebook).
-    void RestoreKeySentenceMenus();
 
     // --- The end of every opening (Didede/lessons/form1_test_summaries.cpp, form1_play_span.cpp,
     // form1_window_state.cpp, form1_opening_end.cpp) ---
@@ -546,18 +378,13 @@ class Form1 : public platform::forms::Form {
     // Makes the controls of this block (called once by the constructor).
     void DesignOpeningEndControls();
 
-    // The choice list of listen-and-choose, sorted: "[" + length key + "]" + translation + "*".
-    platform::forms::ListBox List5{this, QStringLiteral("List5")};
-    // The video watcher of the video mode (10 ms) and the one-shot that leaves the player paused
-    // at the current sentence in word study (50 ms).
-    platform::forms::Timer VideoTimer{this, QStringLiteral("VideoTimer")};
-    platform::forms::Timer Timer19{this, QStringLiteral("Timer19")};
-    // The maximise and restore buttons of the title area.
-    platform::forms::CommandButton MaxCommand{this, QStringLiteral("MaxCommand")};
-    platform::forms::CommandButton NormalCommand{this, QStringLiteral("NormalCommand")};
-    Variant SpellLetterCount;  // letters of the current word written into Text1(3) (word study)
-    QString lastChoiceKey_;    // key of the last record the choice options read
-
+    Variant LessonData;           // text of the current lesson file, as loaded and edited
+    Variant LastData;             // copy of the lesson as read, before the fix-ups
+    Variant AllSenCount;          // number of sentences of the current lesson
+    Variant AllWordCount;         // number of full-text word labels of the lesson
+    Variant LastSenCount;         // sentence control sets created so far (only grows)
+    Variant LastWordCount;        // word label sets created so far (only grows)
+    QString lastChoiceKey_;       // key of the last record the choice options read
     Variant LongestSenIndex;      // the sentence with the most word tokens (0: none has one)
     Variant LongestSenWordCount;  // that sentence's token count plus one (0: no token at all)
 
@@ -567,153 +394,468 @@ class Form1 : public platform::forms::Form {
     Variant MaxCharLabelWidth;                         // widest speaker label of the lesson
     Variant TextWrapWidth;  // width at which sentence labels wrap, in twips
     QString StudyListData;  // the current course's study list as last read or written
-    // Pass counters of the tests and study passes.
-    Variant OrderPassCount, WritePassCount, CurrentWordPassCount, StudyPassCount;
-    Variant SelectPassCount, ChinesePassCount;
+
     // Positions of the first 16 "#" of the record in hand (scratch of the sentence loop).
     int HashPos1 = 0, HashPos2 = 0, HashPos3 = 0, HashPos4 = 0, HashPos5 = 0, HashPos6 = 0;
     int HashPos7 = 0, HashPos8 = 0, HashPos9 = 0, HashPos10 = 0, HashPos11 = 0, HashPos12 = 0;
     int HashPos13 = 0, HashPos14 = 0, HashPos15 = 0, HashPos16 = 0;
 
+    // The choice list of listen-and-choose, sorted: "[" + length key + "]" + translation + "*".
+    ListBox List5{this, QStringLiteral("List5")};
+
     // Hidden holders: the record store, the key-view copies and the counters.
-    platform::forms::ControlArray<platform::forms::Label> BasicLabel{this,
-                                                                     QStringLiteral("BasicLabel")};
-    platform::forms::ControlArray<platform::forms::Label> Label2{this, QStringLiteral("Label2")};
-    platform::forms::Label SenCountLabel{this, QStringLiteral("SenCountLabel")};
-    platform::forms::Label WordCountLabel{this, QStringLiteral("WordCountLabel")};
-    platform::forms::Label WriteCountLabel{this, QStringLiteral("WriteCountLabel")};
-    platform::forms::Label BookLessonCountLabel{this, QStringLiteral("BookLessonCountLabel")};
+    LabelArray BasicLabel{this, QStringLiteral("BasicLabel")};
+    LabelArray Label2{this, QStringLiteral("Label2")};
+    Label SenCountLabel{this, QStringLiteral("SenCountLabel")};
+    Label WordCountLabel{this, QStringLiteral("WordCountLabel")};
+    Label WriteCountLabel{this, QStringLiteral("WriteCountLabel")};
+    Label BookLessonCountLabel{this, QStringLiteral("BookLessonCountLabel")};
     // Readers and writers of the lesson, the study list and the book lists.
-    platform::forms::RichTextBox LessonRichTextBox{this, QStringLiteral("LessonRichTextBox")};
-    platform::forms::RichTextBox RichTextBox4{this, QStringLiteral("RichTextBox4")};
-    platform::forms::ControlArray<platform::forms::RichTextBox> RichTextBox3{
-        this, QStringLiteral("RichTextBox3")};
+    RichTextBox LessonRichTextBox{this, QStringLiteral("LessonRichTextBox")};
+    RichTextBox RichTextBox4{this, QStringLiteral("RichTextBox4")};
+    RichTextBoxArray RichTextBox3{this, QStringLiteral("RichTextBox3")};
     // The wrong-word holder: keeps the lesson's wrong-word list, read from and saved to the
     // lesson's ".wro" file as plain text.
-    platform::forms::RichTextBox WrongWordRichTextBox{this, QStringLiteral("WrongWordRichTextBox")};
+    RichTextBox WrongWordRichTextBox{this, QStringLiteral("WrongWordRichTextBox")};
 
-    // The per-sentence control set of slot i, created together (member 0 is the template).
-    platform::forms::ControlArray<platform::forms::Label> EnglishTextLabel{
-        this, QStringLiteral("EnglishTextLabel")};
-    platform::forms::ControlArray<platform::forms::TextBox> Text2{this, QStringLiteral("Text2")};
-    platform::forms::ControlArray<platform::forms::Label> ChineseTextLabel{
-        this, QStringLiteral("ChineseTextLabel")};
-    platform::forms::ControlArray<platform::forms::Label> ChinesePointLabel{
-        this, QStringLiteral("ChinesePointLabel")};
-    platform::forms::ControlArray<platform::forms::Line> SenLine{this, QStringLiteral("SenLine")};
-    platform::forms::ControlArray<platform::forms::Image> HornImage{this,
-                                                                    QStringLiteral("HornImage")};
-    platform::forms::ControlArray<platform::forms::Image> NoteImage{this,
-                                                                    QStringLiteral("NoteImage")};
-    platform::forms::ControlArray<platform::forms::Image> KeyImage{this,
-                                                                   QStringLiteral("KeyImage")};
-    platform::forms::ControlArray<platform::forms::Label> SenNumLabel{
-        this, QStringLiteral("SenNumLabel")};
-    platform::forms::ControlArray<platform::forms::Image> AllVoiceImage{
-        this, QStringLiteral("AllVoiceImage")};
-    platform::forms::ControlArray<platform::forms::Label> Label3{this, QStringLiteral("Label3")};
-    platform::forms::ControlArray<platform::forms::Label> AllChineseLabel{
-        this, QStringLiteral("AllChineseLabel")};
-    platform::forms::ControlArray<platform::forms::Image> FlashImage{this,
-                                                                     QStringLiteral("FlashImage")};
+  private:
+    // The records of the lesson, cut and brought to their normal form before the sentence loop
+    // (each turn takes the next one), and the number of "*" of the lesson.
+    std::vector<lessons::CutRecord> cutRecords_;
+    size_t cutRecordNext_ = 0;
+    int recordStars_ = 0;
+    // The lesson the record store came from: SaveData writes there and nowhere else. Empty
+    // course when the last read failed, so a lesson that could not be read is never overwritten.
+    QString loadedLessonBook_;
+    int loadedLessonIndex_ = 0;
+    // The course whose study list RichTextBox4 holds: saves of the list go there and nowhere else.
+    QString studyListCourse_;
+
+  public:
+    // =============================================================================================
+    // 10 Course catalogue, book lists, notebook and notes
+    // =============================================================================================
+    // Defined in Didede/catalogue/; the lesson stepping in Didede/lessons/form1_lesson_step.cpp;
+    // the ones not built yet in Didede/state/form1_not_built.cpp.
+
+    // The key-sentence menu items and the text filter back to "all sentences" (the notebook).
+    void RestoreKeySentenceMenus();
+
+    // --- Course catalogue, book lists, notebook and notes (Didede/catalogue/form1_tree.cpp): the
+    // course tree of the eight grade books and the mapping of a tree node to course and lesson.
+    // Book lists are read and written through Didede/catalogue/book_list_file.h. ---
+
+    // Builds the course tree; a failure ends the build quietly with the courses added so far.
+    void bkw();
+    // The build itself: the menu steps, the caption, a node and the lesson nodes per course, then
+    // every node expanded. False when a book list ended it early (nothing is then expanded).
+    bool dmn();
+    // Appends one child node per title of the book list of course BookName; false when the list
+    // is missing, empty or has no "^" after its last title (the titles before stay).
+    bool AddLessonNodes();
+    // Turns NodeIndex into CurrentBook and LessonIndex by the nearest course node at or above it;
+    // false (and nothing changed) when there is none.
+    bool TreeToNum();
+    void TreeView1_NodeClick(int node);
+    void TreeView1_MouseMove();
+
+    // --- Lesson navigation (Didede/lessons/form1_lesson_step.cpp) ---
+
+    // The next lesson of the current course (after its last, its first), opened at sentence 1;
+    // refused with a message while an exam runs. Saves nothing and keeps ModeIndex.
+    void IntoNextLesson();
+    // The second half of IntoNextLesson, after LessonIndex was raised by one.
+    void msr();
+    // The previous lesson, opened at sentence 1; at lesson 1 a message and nothing reloaded.
+    void IntoBackLesson();
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
+    // In the notebook, opens the sound of the sentence's source lesson.
+    void NotebookSoundSource();
+    // Toggles the key-sentence mark of sentence f while Ctrl is held in the all-sentences view.
+    void SetAllKeySen();
+    // Copies sentence f into the current notebook (reports a duplicate itself).
+    void SetNote();
+    // The notebook's tree and video layout.
+    void SetNoteTreeView();
+    // Removes sentence f from the open notebook page.
+    void ToDel();
+    // The lesson's rich-text page and the course's book page in the text viewer.
+    void wsv();
+    void wsf();
+    // Shows the key-sentence manager window.
+    void KeySentenceManager();
+
+    QString CurrentBook;         // the current course (folder name below \Book\, \Sound\ ...)
+    Variant NodeIndex;           // index of the selected lesson node of the course tree
+    Variant LessonIndex;         // number of the current lesson within CurrentBook
+    Variant ClickNodeIndex;      // the tree node clicked last
+    bool ClickNodeMode = false;  // set while the course tree handles a click
+    Variant BookName;            // the course whose lessons the tree is adding
+    Variant LessonNum;           // number of lessons of the current course
+    Variant BookListData;        // a book list's text while the tree adds its lessons
+    Variant LessonResultsData;   // the current course's book list, to count its lessons
+    Variant StartSenIndex;       // the sentence the next lesson opening makes current
+    Variant InputLoad;           // 1 while a picked-sentence lesson is being loaded
+    Variant NoteBookIndex, NoteCurrentBook, NoteLessonIndex;
+    Variant NewBook1, NewBook2, NewBook3, NewBook4, NewBook5;
+    Variant PickIndex, PickBook;
+    Variant PickNode1, PickNode2, PickNode3, PickNode4, PickNode5;
+    Variant AnimNoticeShown;
+    Variant TreeHoverCount;  // mouse moves over the course tree since the last reset
+
+    TreeView TreeView1{this, QStringLiteral("TreeView1")};
+    // Reader of the book lists for the tree, the notebook menu and the rename.
+    RichTextBox BookListRichTextBox{this, QStringLiteral("BookListRichTextBox")};
+
+    // The notebook buffer: the text of the current notebook, "*" when it has no file.
+    RichTextBox RichTextBox1{this, QStringLiteral("RichTextBox1")};
 
     // =============================================================================================
-    // Lesson text views and window layout (only the controls the lesson reading scrolls back;
-    // their design and the rest of these subsystems come later)
+    // 11 Study modes, sentence player, timers and hotkeys
     // =============================================================================================
+    // Defined in Didede/sound/, Didede/modes/ and Didede/keyboard/; the sentence stepping, the play
+    // button and the after-read timers in Didede/sentence/ (form1_stepping.cpp,
+    // form1_sentence_play.cpp, form1_after_read.cpp);
+    // the ones not built yet in Didede/state/form1_not_built.cpp.
 
-    platform::forms::PictureBox TextPicture{this, QStringLiteral("TextPicture")};
-    platform::forms::PictureBox MainPicture{this, QStringLiteral("MainPicture")};
-    platform::forms::Image MoveImage{this, QStringLiteral("MoveImage")};
-    platform::forms::PictureBox AllWordTextPicture{this, QStringLiteral("AllWordTextPicture")};
-    platform::forms::PictureBox AllWordMainPicture{this, QStringLiteral("AllWordMainPicture")};
-    platform::forms::Image AllWordMoveImage{this, QStringLiteral("AllWordMoveImage")};
-    // Scroll controls of the two text views, and the plain images shown in their place.
-    platform::forms::CommandButton AllWordUpCommand{this, QStringLiteral("AllWordUpCommand")};
-    platform::forms::CommandButton AllWordDownCommand{this, QStringLiteral("AllWordDownCommand")};
-    platform::forms::Image AllWordVScrollImage{this, QStringLiteral("AllWordVScrollImage")};
-    platform::forms::CommandButton UpCommand{this, QStringLiteral("UpCommand")};
-    platform::forms::CommandButton DownCommand{this, QStringLiteral("DownCommand")};
-    platform::forms::Image VScrollImage{this, QStringLiteral("VScrollImage")};
-    platform::forms::CommandButton ResetCommand{this, QStringLiteral("ResetCommand")};
-    // Full-text word labels, their underlines and new-word markers (one running index over the
-    // lesson; element 0 is the template).
-    platform::forms::ControlArray<platform::forms::Label> AllWordTextLabel{
-        this, QStringLiteral("AllWordTextLabel")};
-    platform::forms::ControlArray<platform::forms::Line> AllWordLine{this,
-                                                                     QStringLiteral("AllWordLine")};
-    platform::forms::ControlArray<platform::forms::Shape> WordShape{this,
-                                                                    QStringLiteral("WordShape")};
-    // The word labels of the current sentence in each panel that shows it word by word (index =
-    // word position; element 0 is the template). The subtitle window holds one more array.
-    platform::forms::ControlArray<platform::forms::Label> SenWordLabel{
-        this, QStringLiteral("SenWordLabel")};
-    platform::forms::ControlArray<platform::forms::PictureBox> KeyWordPicture{
-        this, QStringLiteral("KeyWordPicture")};
-    platform::forms::ControlArray<platform::forms::Label> RecordWordLabel{
-        this, QStringLiteral("RecordWordLabel")};
-    platform::forms::ControlArray<platform::forms::Label> ClickWordLabel{
-        this, QStringLiteral("ClickWordLabel")};
-    platform::forms::ControlArray<platform::forms::Line> ClickWordLine{
-        this, QStringLiteral("ClickWordLine")};
-    platform::forms::ControlArray<platform::forms::Label> WriteWordLabel{
-        this, QStringLiteral("WriteWordLabel")};
-    platform::forms::ControlArray<platform::forms::Line> WriteWordLine{
-        this, QStringLiteral("WriteWordLine")};
-    platform::forms::ControlArray<platform::forms::Label> SenTipLabel{
-        this, QStringLiteral("SenTipLabel")};
-    platform::forms::ControlArray<platform::forms::Label> CurrentWordSenLabel{
-        this, QStringLiteral("CurrentWordSenLabel")};
-    platform::forms::ControlArray<platform::forms::Line> CurrentWordSenLine{
-        this, QStringLiteral("CurrentWordSenLine")};
-    platform::forms::ControlArray<platform::forms::Label> OrderLabel{this,
-                                                                     QStringLiteral("OrderLabel")};
-    platform::forms::ControlArray<platform::forms::Line> OrderLine{this,
-                                                                   QStringLiteral("OrderLine")};
-    platform::forms::ControlArray<platform::forms::Label> BackLabel{this,
-                                                                    QStringLiteral("BackLabel")};
-    platform::forms::ControlArray<platform::forms::Line> BackLine{this, QStringLiteral("BackLine")};
-    platform::forms::ControlArray<platform::forms::Label> ShowClickLabel{
-        this, QStringLiteral("ShowClickLabel")};
-
-    // Panels, tab images, icons and frames the opening places or shows.
-    platform::forms::ControlArray<platform::forms::PictureBox> Picture7{this,
-                                                                        QStringLiteral("Picture7")};
-    platform::forms::ControlArray<platform::forms::Image> IconImage{this,
-                                                                    QStringLiteral("IconImage")};
-    platform::forms::ControlArray<platform::forms::Image> TabImage{this,
-                                                                   QStringLiteral("TabImage")};
-    platform::forms::ControlArray<platform::forms::Shape> ModeShape{this,
-                                                                    QStringLiteral("ModeShape")};
-    platform::forms::ControlArray<platform::forms::Image> Image10{this, QStringLiteral("Image10")};
-    platform::forms::PictureBox SenModePicture{this, QStringLiteral("SenModePicture")};
-    platform::forms::PictureBox ProgressPicture{this, QStringLiteral("ProgressPicture")};
-    platform::forms::PictureBox WidthPicture{this, QStringLiteral("WidthPicture")};
-    platform::forms::CommandButton VideoReadCommand{this, QStringLiteral("VideoReadCommand")};
-    platform::forms::CommandButton VideoPauseCommand{this, QStringLiteral("VideoPauseCommand")};
-    // Back and next buttons of sentence browse, recall, free spelling and the dictation test.
-    platform::forms::CommandButton SenBackCommand{this, QStringLiteral("SenBackCommand")};
-    platform::forms::CommandButton SenNextCommand{this, QStringLiteral("SenNextCommand")};
-    platform::forms::CommandButton WordBackCommand{this, QStringLiteral("WordBackCommand")};
-    platform::forms::CommandButton WordNextCommand{this, QStringLiteral("WordNextCommand")};
-    platform::forms::CommandButton WriteSenBackCommand{this, QStringLiteral("WriteSenBackCommand")};
-    platform::forms::CommandButton WriteSenNextCommand{this, QStringLiteral("WriteSenNextCommand")};
-    platform::forms::ControlArray<platform::forms::CommandButton> WriteCommand{
-        this, QStringLiteral("WriteCommand")};
-    // One-shot timers started after a lesson switch: the focus (500 ms) and the pause (1000 ms).
-    platform::forms::Timer SetFocusTimer{this, QStringLiteral("SetFocusTimer")};
-    platform::forms::Timer Timer11{this, QStringLiteral("Timer11")};
     void SetFocusTimer_Timer();
     void Timer11_Timer();
-    Variant TextMoveCount;   // mouse moves over the full text since the last reset
-    Variant TextHoverCount;  // mouse moves over the covered text since the last reset
 
+    // --- The sentence voice engine (Didede/sound/form1_voice.cpp) and the lesson's sound at its
+    // opening (Didede/sound/form1_lesson_sound.cpp) ---
+
+    // Lays out the controls of this section (called once by the constructor).
+    void DesignSoundControls();
+
+    // The engine operations. Each looks at Option3 ("备用引擎") when it runs: ticked, the MCI
+    // control MMControl2 plays the sentences (positions in ms); otherwise the media player
+    // WindowsMediaPlayer1 of Didede::VideoForm (positions in seconds). Those returning bool report
+    // a failing step with false; the caller then skips the rest of its step.
+    // Closes what the engine had open and sets it up for a new file (volumes by TM15/TM16/TM17
+    // or the course defaults of CurrentBook and LessonIndex).
+    bool VoiceSet();
+    // VoiceSet for a notebook sentence: the course defaults of NoteCurrentBook/NoteLessonIndex,
+    // then the video size.
+    bool NoteVoiceSet();
+    // Opens GetCurrentPath without playing it; the media player takes the speed of AllSpeedSet.
+    bool VoiceOpen();
+    // The start of the next play: S1 (whole ms under the MCI engine, seconds otherwise).
+    bool VoiceSetPosition();
+    // Plays from the start position; an untimed sentence of a self-built course is spoken
+    // instead. Never fails: a failing step is skipped.
+    void VoicePlay();
+    // GetCurrentPosition := the engine's position (whole ms or seconds).
+    bool VoiceGetPosition();
+    // Stops or pauses, switches off the after-read and listening timers, and disables the A-B
+    // button unless an A-B repeat is set. Never fails.
+    void VoicePause();
+    // The video-course test of CurrentBook and LessonIndex (Didede/catalogue/video_courses.h).
+    bool IsVideoCourse() const;
+
+    // The opening's notebook buffer and lesson sound: RichTextBox1 := the current notebook, the
+    // engine set up, the sound of the course kind opened and, for an ordinary course whose
+    // recording is missing, the download started (never waited for).
+    void OpenLessonSound();
+
+    // --- Stepping, playing and repeating the sentence: the next, back, first-sentence and
+    // lesson-end steps (Didede/sentence/form1_stepping.cpp), the arrival rule, the play button and
+    // the two switches of the sentence-browse panel (form1_sentence_play.cpp), and the after-read
+    // timers with the automatic advance of sentence browse and the full text
+    // (form1_after_read.cpp). ---
+
+    // Connects the clicks and timers of this section (called once by the constructor).
+    void DesignSteppingControls();
+
+    // One step forward / back in the order om (lesson order moves f, a sorted order List4Index),
+    // clamped at the ends; each shows the sentence, plays it by the arrival rule and counts it as
+    // studied 10 ms later. Nothing happens in a lesson without sentences.
+    void SenNextCommand_Click();
+    void SenBackCommand_Click();
+    // The first sentence of the order, shown without playing; it plays 500 ms later whatever the
+    // mode (Timer25(27)).
+    void SenFrist();
+    // The lesson-end button: the next lesson while "自动跳转下一课" is ticked, else SenFrist.
+    void SenBegainCommand_Click();
+
+    // The arrival rule: CurrentReadCount := 0, the sentence plays when the mode's row says so,
+    // and every pending after-read timer is cancelled.
+    void SenPlaySound();
+    // Plays S1 to S2: seek, play, the end watcher on (a seek that fails starts nothing).
+    void PlaySentence();
+    // The play button: ends an A-B repeat (caption exactly "A-B复读") and plays the sentence from
+    // its start in every mode.
+    void SenPlayCommand_Click();
+    // The Chinese switch of sentence browse (the check picture and its label do the same).
+    void SenChineseCheckImage_Click();
+    void SenShowChineseLabel_Click();
+    // A click on the sentence-browse panel's background: the word card goes away.
+    void SenModePicture_Click();
+
+    // The after-read timers of modes 1, 2, 4, 7, 8, 10 and 11: replay while the count is not
+    // reached, then advance (modes 1 and 2), hand over to the Chinese read-aloud, or stay.
+    void Timer5_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer7_Timer();
+    void Timer6_Timer();
+    void Timer9_Timer();
+    void Timer10_Timer();
+    // Sentence browse's advance after its readings (PlayMode 1 and the count just reached).
+    void SenAutoRead();
+    // The full text's continuous play: the next sentence, the ReadEnd choice at the lesson's end,
+    // and the follow scroll of the full-text canvas on every call.
+    void AllNextSen();
+
+    // --- Study modes and the sentence player: the end-of-sentence watcher and the after-read
+    // timers (Didede/sound/form1_read_timer.cpp), the engine switch
+    // (Didede/sound/form1_engine_switch.cpp), the word sounds (Didede/sound/form1_word_sound.cpp),
+    // the study-mode selection with the mode panels and the tab strip
+    // (Didede/modes/form1_mode_select.cpp, form1_mode_design.cpp) and the recording of the
+    // learner's voice (Didede/modes/form1_recording.cpp). ---
+
+    // Lays out the mode panels, the tab strip, the after-read timers and the recording buttons
+    // (called once by the constructor).
+    void DesignModeControls();
+
+    // The watcher's tick (every 10 ms while ReadTimer is on): past S2 (or when S2 cannot be
+    // compared) it pauses, counts the play and starts the mode's after-read timer.
+    void ReadTimer_Timer();
+    // Switches off every after-read timer: Timer3, Timer4, Timer5, Timer6, Timer7, Timer9,
+    // Timer10, Timer12, Timer25(11) and Timer25(12), in this order. ReadTimer is left alone.
+    void CloseTimer();
+
+    // The engine switch of the voice settings panel: Option3 "备用引擎" runs ChangePlayMode;
+    // Option4 "默认引擎" switches to the media player, or refuses when it cannot be used.
+    void Option3_MouseUp();
+    void ChangePlayMode();
+    void Option4_MouseUp();
+
+    // Brings the window into line with ModeIndex and the course: corrects a mode the course cannot
+    // offer, lays out the tab strip, shows the mode's panel, places the video windows and stops
+    // the after-read timers. Never pauses, never clears CurrentReadCount, never saves.
+    void ModeSelect();
+    // The writing sub-mode: ModeIndex 4, 7 or 11 becomes the one WriteMode holds (1 → 7, 2 → 4,
+    // 5 → 11); only that writing tab stays visible, and the panel of mode 4 or 7 is shown.
+    void SetWriteModePicture();
+
+    // Word sounds: the card word (counted first), the component words of a phrase, the stop, and
+    // the end of a word under the MCI engine (its notification code is not read).
+    void WordSoundOpen();
+    void PartRead1();
+    void PartRead2();
+    void PartRead3();
+    void WordSoundStop();
+    void MMControl3_Done(int notifyCode);
+    // The program path of a word's recording, "\Word\<first character>\<word>.wav"; empty when
+    // the word is not one path component (it then counts as missing).
+    static QString WordSoundPath(const QString& word);
+
+    // Recording the learner's reading in sentence browse, and playing it back.
+    void RecordCommand_Click();
+    void RecordStopCommand_Click();
+    void UserVoiceCommand_Click();
+    // Stops a recording that runs (the recorder only, not the sentence player); the recording can
+    // then be played back.
+    void StopRecorder();
+
+    // Helpers of this section: the MCI engine's video drawn into a display window; the end
+    // second of the lesson's last record; the subtitle overlay rebuilt from the current sentence's
+    // word labels; a word's recording played (part 0 the card word, 1-3 a component word) or
+    // spoken; the word loop of sentence recall started after a word (its gap WordSoundLen).
+    void ShowMciDisplay(PictureBox& window);
+    double LessonLastEndSecond() const;
+    void RebuildSubtitleOverlay();
+    void PlayWordSound(const QString& word, int part);
+    void StartWordLoop();
+    // Recording engine 2, made on first use.
+    SecondRecorder& secondRecorder();
+
+    // --- The keyboard (Didede/keyboard/): the window previews every key-down in one table of rows
+    // by key code, then mode, then which result panel shows and which buttons are enabled
+    // (form1_keyboard.cpp: the modifier, navigation, playback and typing keys; form1_cue_keys.cpp:
+    // F1 to F8 and F10 to F12, the cues and test keys); the key release clears the held-key flags.
+    // A row calls the procedure the matching button or menu item calls, and the key goes on to the
+    // focused control unchanged. ---
+
+    // Switches the key preview on and connects the window's key events (called once by the
+    // constructor).
+    void DesignKeyboardControls();
+    // One key-down: LastKeyCode and CueByKeyboard, the key's row, then the rules for every key.
+    // Never changes KeyCode; the Shift argument plays no part (the flags are kept by the rows).
+    void Form_KeyDown(int& KeyCode, int Shift);
+    // Every key release: the held-key flags cleared (KeyReturn), KeyReleased := 1, and the
+    // automatic cue of dictation practice started once a word-moving key is let go.
+    void Form_KeyUp(int& KeyCode, int Shift);
+    // The rows of F1 to F8 and F10 to F12 (key codes 112 to 119, 121 to 123).
+    void CueKeyRow(int KeyCode);
+    // Clears the held-key flags (MarkWordFlag, CtrlKeyDown, SenSetWord, AllSetWord, AllMiniWord):
+    // at every key release, every mode switch and from the hover handlers of the word and page
+    // views, so a flag means "held since its key went down, no key released since".
+    void KeyReturn();
+
+    // --- The mode tabs and the small panel handlers (Didede/modes/form1_tab_click.cpp) ---
+
+    // A click on mode tab `index` (or on its caption): the mode switched, the player stopped and
+    // the mode's entry steps run, also for the tab already shown.
+    void TabImage_Click(int index);
+    // A click on a member of Label1: a tab's caption passes it to its tab image.
+    void Label1_Click(int Index);
+    // Leaves the word-detail view of the word panel for the mode last chosen with a tab.
+    void GoAll();
+
+    // The small mouse handlers of the covered-text, video and word panels.
+    void TextModePicture_MouseMove();
+    void TextPicture_Click();
+    void TextPicture_MouseDown(int button);
+    void VideoModePicture_Click();
+    void VideoModePicture_MouseMove();
+    void VoiceChineseTextLabel_Click();
+    // Moves the tab marker and the tab frame to tab `tab`.
+    void MoveTabMarker(int tab);
+
+    // Lays out the controls of this block (called once by the constructor).
+    void DesignLessonNavControls();
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
+    // The mini window's after-read timer and the dictation test's auto-cue: one-shots that switch
+    // themselves off.
+    void Timer12_Timer();
+    void Timer20_Timer();
+
+    Variant LastSen;             // course and lesson whose sound was opened last
+    Variant S1;                  // start of the current sentence (A point)
+    Variant S2;                  // end of the current sentence (B point)
+    Variant ModeIndex;           // current study mode, 1 to 13
+    Variant RecordMode;          // recording engine
+    bool ski = false;            // flag of the mode panels' mouse handlers
+    Variant GetCurrentPath;      // sound or video file to open in the sentence engine
+    Variant GetCurrentPosition;  // last position read from the sentence engine
+    Variant WmpEnable;           // 1 once the media-player host window has loaded
+    Variant PlayMode;            // 1: sentence browse goes on after the repeats
+    Variant CurrentReadCount;    // plays of the current sentence since the last request
+    Variant VoiceEngine;         // 1 backup MCI engine, 2 media player
+    bool NoteReadSen = false;    // the media player may play on when it starts
+    bool AllMiniWord = false;
+    bool CtrlKeyDown = false;
+    Variant TabModeIndex;  // the mode last chosen by the mode tabs
+
+    // The display window the MCI sentence player shows its video in (set by VoiceSet).
+    PictureBox* MMControl2DisplayWindow = nullptr;
+
+    bool PickReadSen = false;  // the user asked for the sentence itself in modes 6 and 9
+    Variant TsRead;            // 1 while the speech window speaks
+    bool CueKeyHeld = false;   // a cue key is held down
+
+    // The sentence player reached the end of its file since its last play (an end second beyond
+    // the file is then passed).
+    bool SentenceFileEnded = false;
+
+    Variant LastKeyCode;       // the key code of the latest key-down
+    Variant CueByKeyboard;     // 1 after a key-down: the reverse-dictation cue goes by the input
+    Variant FillDoneKey;       // how the last dictation or word-fill word was completed
+    Variant KeyReleased;       // 1 after a release, 0 after Right or F8 (auto-repeat stops there)
+    Variant FillLetterCount;   // letters of the fill word already in CurrentWordWriteText
+    Variant WriteLetterCount;  // letters of the dictation word already in WriteWordText
+    Variant BackLetterCount;   // letters of the reverse-dictation word already in BackText
+    Variant BackEraseCount;    // Backspace presses on reverse-dictation words
+    Variant WordDoneCount;     // completions of the current dictation word
+    Variant FillCueUsed;       // the word-fill word was cued by F2 or F5
+    Variant ModeBeforeMini;    // the mode in force when the mini window was entered
+
+    // The recorder of the learner's voice ("\Recorder.wav").
+    platform::media::MciDevice MMControl1;
+
+    // The panels of free spelling (mode 7) and of the dictation test (mode 4).
+    PictureBox WriteModePicture{this, QStringLiteral("WriteModePicture")};
+    PictureBox WriteWordModePicture{this, QStringLiteral("WriteWordModePicture")};
+
+    // Sentence browse: the switch image of its Chinese line.
+    Image SenChineseCheckImage{this, QStringLiteral("SenChineseCheckImage")};
+
+    // The mode tabs.
+    ImageArray TabImage{this, QStringLiteral("TabImage")};
+
+    // The panel of sentence browse (mode 2).
+    PictureBox SenModePicture{this, QStringLiteral("SenModePicture")};
+
+    // Back and next buttons of sentence browse, recall, free spelling and the dictation test.
+    CommandButton SenBackCommand{this, QStringLiteral("SenBackCommand")};
+    CommandButton SenNextCommand{this, QStringLiteral("SenNextCommand")};
+    CommandButton WordBackCommand{this, QStringLiteral("WordBackCommand")};
+    CommandButton WordNextCommand{this, QStringLiteral("WordNextCommand")};
+    CommandButton WriteSenBackCommand{this, QStringLiteral("WriteSenBackCommand")};
+    CommandButton WriteSenNextCommand{this, QStringLiteral("WriteSenNextCommand")};
+    CommandButtonArray WriteCommand{this, QStringLiteral("WriteCommand")};
+    // One-shot timers started after a lesson switch: the focus (500 ms) and the pause (1000 ms).
+    Timer SetFocusTimer{this, QStringLiteral("SetFocusTimer")};
+    Timer Timer11{this, QStringLiteral("Timer11")};
+
+    platform::media::MciDevice MMControl2;  // the backup engine's sentence player (ms)
+    platform::media::MciDevice MMControl3;  // the backup engine's word player (ms)
+
+    // The voice settings panel is Picture7(12); its engine choice:
+    OptionButton Option3{this, QStringLiteral("Option3")};  // "备用引擎"
+    OptionButton Option4{this, QStringLiteral("Option4")};  // "默认引擎"
+    CommandButton ABReadCommand{this, QStringLiteral("ABReadCommand")};
+
+    // The play button of sentence browse and the label "中文" beside its Chinese switch.
+    CommandButton SenPlayCommand{this, QStringLiteral("SenPlayCommand")};
+    Label SenShowChineseLabel{this, QStringLiteral("SenShowChineseLabel")};
+
+    // The end-of-sentence watcher (10 ms, off at start).
+    Timer ReadTimer{this, QStringLiteral("ReadTimer")};
+    // The after-read timers of modes 2, 4, 1, 8, 7, 10, 11 and 12 (one-shot, 10 ms at design;
+    // the current-sentence routine sets their intervals). Mode 6's is Timer25(12) (2000 ms).
+    Timer Timer3{this, QStringLiteral("Timer3")};
+    Timer Timer4{this, QStringLiteral("Timer4")};
+    Timer Timer5{this, QStringLiteral("Timer5")};
+    Timer Timer6{this, QStringLiteral("Timer6")};
+    Timer Timer7{this, QStringLiteral("Timer7")};
+    Timer Timer9{this, QStringLiteral("Timer9")};
+    Timer Timer10{this, QStringLiteral("Timer10")};
+    Timer Timer12{this, QStringLiteral("Timer12")};
+
+    // The mode panels (with SenModePicture, WriteModePicture and WriteWordModePicture above).
+    PictureBox AllWordModePicture{this, QStringLiteral("AllWordModePicture")};
+    PictureBox TextModePicture{this, QStringLiteral("TextModePicture")};
+    PictureBox VideoModePicture{this, QStringLiteral("VideoModePicture")};
+    PictureBox VoiceModePicture{this, QStringLiteral("VoiceModePicture")};
+    PictureBox ClickWordModePicture{this, QStringLiteral("ClickWordModePicture")};
+    PictureBox CurrentWordModePicture{this, QStringLiteral("CurrentWordModePicture")};
+    PictureBox OrderModePicture{this, QStringLiteral("OrderModePicture")};
+    PictureBox BackModePicture{this, QStringLiteral("BackModePicture")};
+    PictureBox ImageModePicture{this, QStringLiteral("ImageModePicture")};
+    // The background of the tab strip (IconImage(16) is the marker, IconImage(20) the end piece,
+    // ModeShape(18) and ModeShape(27) the frame).
+    Image Image1{this, QStringLiteral("Image1")};
+
+    // The panel button array (members 24 and 25: previous and next lesson of the full text).
+    CommandButtonArray Command12{this, QStringLiteral("Command12")};
+
+    // Recording: start, stop (in the start button's place while recording) and play back.
+    CommandButton RecordCommand{this, QStringLiteral("RecordCommand")};
+    CommandButton RecordStopCommand{this, QStringLiteral("RecordStopCommand")};
+    CommandButton UserVoiceCommand{this, QStringLiteral("UserVoiceCommand")};
+
+  private:
+    std::unique_ptr<SecondRecorder> secondRecorder_;
+
+  public:
     // =============================================================================================
-    // The full text and the covered text (Didede/textviews/): the sentence rows and full-text word
-    // labels each lesson opening fills, the three layouts of the full text (English and Chinese
-    // rows, English-only rows, flowing text) with the covered-text blocks, the view switches, and
-    // the scrolling of both text views.
+    // 12 Lesson text views and sentence order
     // =============================================================================================
+    // Defined in Didede/textviews/; the sentence word layout, the lesson-end captions and the
+    // study-count strip in Didede/sentence/;
+    // the ones not built yet in Didede/state/form1_not_built.cpp.
+
+    // Finds the sentence whose English field holds the most "^" over every loaded sentence slot.
+    void GetLonggestSen();
+
+    // --- The full text and the covered text (Didede/textviews/): the sentence rows and full-text
+    // word labels each lesson opening fills, the three layouts of the full text (English and
+    // Chinese rows, English-only rows, flowing text) with the covered-text blocks, the view
+    // switches, and the scrolling of both text views. ---
 
     // The design of the text views' templates and switches (called once by the constructor).
     void DesignTextViewControls();
@@ -768,29 +910,147 @@ class Form1 : public platform::forms::Form {
     void showNumbersOrIcons();
     // Brings word label `i`, its underline and its marker into the cache ahead of a layout.
     void prefetchWordControls(int i) const;
-    void showCoursePicture(platform::forms::Image& slot);
+    void showCoursePicture(Image& slot);
     void setChineseCheckPicture(bool ticked);
 
-    Variant LessonImageIndex;    // the picture slot the flowing layout loaded last
-    int LessonPictureCount = 0;  // course pictures the speaker layout has shown
-    int SpeakerLabelCount = 0;   // speaker labels the speaker layout has placed
-    Variant HoverRowIndex;       // the word-list row under the mouse (0: none)
-    int wordLabelNumber_ = 0;    // the last full-text label number of the sentence loop so far
+    // --- The lesson-end captions and the word end buttons
+    // (Didede/sentence/form1_command_caption.cpp), and the study-count strip with the settle delay
+    // (Didede/sentence/form1_num_form.cpp) ---
+
+    // The lesson-end captions and hints by the tick of "自动跳转下一课", read at each call.
+    void CommandCaption();
+    // The word panels' end-of-list buttons by the enabled states of Command1 and Command5.
+    void SetCurrentNext();
+    // Places the study-count strip Form32 beside the current sentence of the visible mode and
+    // shows it without taking the focus, or hides it (counts off, no place, row out of view).
+    void SetNumForm();
+
+    // --- The sentence word layout (Didede/sentence/form1_sentence_words.cpp): sentence f as one
+    // label per token in sentence browse, copied and dressed into every word-level panel, the voice
+    // panel's flow and the subtitle row. ---
+
+    // Lays out sentence f (called by ShowSentence for every change of sentence); every statement
+    // runs on its own, so a missing member is skipped.
+    void SetSenWords();
+    // The templates (member 0) of the word-label arrays, the marker and the icon after the
+    // sentence (called once by the constructor).
+    void DesignSentenceWordControls();
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
+    // The text laid out in the sentence order.
+    void LessonShowOrder();
+    // The difficulty classes of the lesson's words.
+    void ListOrder();
+    // The hint label of courses with a video version.
+    void LoadLen();
+    // The dictation test's two hint panels placed.
+    void SetUseNum();
+    // The free-spelling word layout.
+    void SetWriteSenWords();
+    // Rebuilds the key-sentence-only view.
+    void ShowKeySen();
+    // The sentence a sorted order shows last, when the order's list holds every sentence of the
+    // lesson; nothing otherwise (then the full-text canvas keeps its height).
+    std::optional<int> LastSentenceOfOrder();
+
+    Variant PointSenText;         // work text of the key / new-word filtered view
+    bool CurrentKeyMode = false;  // True while a filtered view reopens the lesson
+    Variant List4Index;           // position in the sorted sentence order
+    Variant om;                   // sentence order 1 to 6
+    Variant ShowLessonMode;       // 0 all sentences, 1 key sentences, else new-word sentences
+    Variant ShowIndexMode;        // 1 sentence numbers shown in the text views
+    Variant SenWordCount;         // word labels of the current sentence
+    Variant LessonImageIndex;     // the picture slot the flowing layout loaded last
+    int LessonPictureCount = 0;   // course pictures the speaker layout has shown
+    int SpeakerLabelCount = 0;    // speaker labels the speaker layout has placed
+    Variant HoverRowIndex;        // the word-list row under the mouse (0: none)
+    int wordLabelNumber_ = 0;     // the last full-text label number of the sentence loop so far
+    QString SenEndAction;         // lesson-end wording of the sentence notices
+    QString WordEndAction;        // lesson-end wording of the word-fill notices
+    Variant TestWordCount;        // the words (not tokens) of the current sentence
+    Variant SubtitleLineWidth;    // the subtitle labels' width in one row, first left to last right
+
+    // In a filtered view, the whole-lesson index of each record shown: element i for
+    // BasicLabel(i) (element 0 unused). The view's builder fills it; empty while none is built.
+    std::vector<int> ViewLessonIndex;
+
+    // The per-sentence control set of slot i, created together (member 0 is the template).
+    LabelArray EnglishTextLabel{this, QStringLiteral("EnglishTextLabel")};
+    TextBoxArray Text2{this, QStringLiteral("Text2")};
+    LabelArray ChineseTextLabel{this, QStringLiteral("ChineseTextLabel")};
+    LabelArray ChinesePointLabel{this, QStringLiteral("ChinesePointLabel")};
+    LineArray SenLine{this, QStringLiteral("SenLine")};
+    ImageArray HornImage{this, QStringLiteral("HornImage")};
+    ImageArray NoteImage{this, QStringLiteral("NoteImage")};
+    ImageArray KeyImage{this, QStringLiteral("KeyImage")};
+    LabelArray SenNumLabel{this, QStringLiteral("SenNumLabel")};
+    ImageArray AllVoiceImage{this, QStringLiteral("AllVoiceImage")};
+    LabelArray Label3{this, QStringLiteral("Label3")};
+    LabelArray AllChineseLabel{this, QStringLiteral("AllChineseLabel")};
+    ImageArray FlashImage{this, QStringLiteral("FlashImage")};
+
+    PictureBox TextPicture{this, QStringLiteral("TextPicture")};
+    PictureBox MainPicture{this, QStringLiteral("MainPicture")};
+    Image MoveImage{this, QStringLiteral("MoveImage")};
+    PictureBox AllWordTextPicture{this, QStringLiteral("AllWordTextPicture")};
+    PictureBox AllWordMainPicture{this, QStringLiteral("AllWordMainPicture")};
+    Image AllWordMoveImage{this, QStringLiteral("AllWordMoveImage")};
+    // Scroll controls of the two text views, and the plain images shown in their place.
+    CommandButton AllWordUpCommand{this, QStringLiteral("AllWordUpCommand")};
+    CommandButton AllWordDownCommand{this, QStringLiteral("AllWordDownCommand")};
+    Image AllWordVScrollImage{this, QStringLiteral("AllWordVScrollImage")};
+    CommandButton UpCommand{this, QStringLiteral("UpCommand")};
+    CommandButton DownCommand{this, QStringLiteral("DownCommand")};
+    Image VScrollImage{this, QStringLiteral("VScrollImage")};
+    CommandButton ResetCommand{this, QStringLiteral("ResetCommand")};
+    // Full-text word labels, their underlines and new-word markers (one running index over the
+    // lesson; element 0 is the template).
+    LabelArray AllWordTextLabel{this, QStringLiteral("AllWordTextLabel")};
+    LineArray AllWordLine{this, QStringLiteral("AllWordLine")};
+    ShapeArray WordShape{this, QStringLiteral("WordShape")};
+    // The word labels of the current sentence in each panel that shows it word by word (index =
+    // word position; element 0 is the template). The subtitle window holds one more array.
+    LabelArray SenWordLabel{this, QStringLiteral("SenWordLabel")};
+    PictureBoxArray KeyWordPicture{this, QStringLiteral("KeyWordPicture")};
+    LabelArray RecordWordLabel{this, QStringLiteral("RecordWordLabel")};
+    LabelArray ClickWordLabel{this, QStringLiteral("ClickWordLabel")};
+    LineArray ClickWordLine{this, QStringLiteral("ClickWordLine")};
+    LabelArray WriteWordLabel{this, QStringLiteral("WriteWordLabel")};
+    LineArray WriteWordLine{this, QStringLiteral("WriteWordLine")};
+    LabelArray SenTipLabel{this, QStringLiteral("SenTipLabel")};
+    LabelArray CurrentWordSenLabel{this, QStringLiteral("CurrentWordSenLabel")};
+    LineArray CurrentWordSenLine{this, QStringLiteral("CurrentWordSenLine")};
+    LabelArray OrderLabel{this, QStringLiteral("OrderLabel")};
+    LineArray OrderLine{this, QStringLiteral("OrderLine")};
+    LabelArray BackLabel{this, QStringLiteral("BackLabel")};
+    LineArray BackLine{this, QStringLiteral("BackLine")};
+    LabelArray ShowClickLabel{this, QStringLiteral("ShowClickLabel")};
 
     // Speaker labels and course pictures of the flowing text (member 0 is the template).
-    platform::forms::ControlArray<platform::forms::Label> CharLabel{this,
-                                                                    QStringLiteral("CharLabel")};
-    platform::forms::ControlArray<platform::forms::Image> LessonImage{
-        this, QStringLiteral("LessonImage")};
-    platform::forms::Timer Timer18{this, QStringLiteral("Timer18")};
+    LabelArray CharLabel{this, QStringLiteral("CharLabel")};
+    ImageArray LessonImage{this, QStringLiteral("LessonImage")};
+    Timer Timer18{this, QStringLiteral("Timer18")};
+
+    // The sorted sentence order of om 2 to 6: one item per sentence, a sort key, "*" and the
+    // sentence number.
+    ListBox List4{this, QStringLiteral("List4")};
+
+    // Extras of the panel switch.
+    Label AllChineseCheckLabel{this, QStringLiteral("AllChineseCheckLabel")};
+    Image AllChineseCheckImage{this, QStringLiteral("AllChineseCheckImage")};
 
     // =============================================================================================
-    // The pointer on the full text and the sentence panel (Didede/textviews/): word clicks, holds,
-    // double clicks and hovers of the full text with the note popup (form1_full_text_clicks.cpp);
-    // its scroll buttons, thumb and blank parts (form1_full_text_panel.cpp); the word labels of
-    // sentence browse, the sentence horns, replaying the sentence and the phrase frames
-    // (form1_sentence_panel_clicks.cpp).
+    // 13 Page click-to-read and current-sentence display
     // =============================================================================================
+    // Defined in Didede/sentence/ (the current-sentence routine, A-B repeat) and Didede/page/; the
+    // pointer on the full and covered text in Didede/textviews/ and
+    // Didede/modes/form1_horns_thumb_words.cpp.
+
+    // --- The pointer on the full text and the sentence panel (Didede/textviews/): word clicks,
+    // holds, double clicks and hovers of the full text with the note popup
+    // (form1_full_text_clicks.cpp); its scroll buttons, thumb and blank parts
+    // (form1_full_text_panel.cpp); the word labels of sentence browse, the sentence horns,
+    // replaying the sentence and the phrase frames (form1_sentence_panel_clicks.cpp). ---
 
     // The popups, hints and timer delays of this section, and its single controls' events
     // (called once by the constructor).
@@ -846,16 +1106,12 @@ class Form1 : public platform::forms::Form {
     // A click sound below the program folder ("\SETTING\Sound\..."), never waited for.
     void PlayClickSound(const QString& programPath);
 
-    Variant LastHoverWordIndex;  // the word label under the pointer at the last hover
-    Variant HornClickCount;      // horn releases in the full text since the start
-    float DragX = 0;             // where a drag or a floating panel was pressed, in that control
-    // The pointer on the covered text (Didede/textviews/form1_covered_clicks.cpp): the English and
-    // Chinese rows uncovered and covered again, a sentence read by a click or by the pointer, the
-    // word under a right click looked up, the canvas and the down button; the Chinese lines of the
-    // full text and of sentence browse, the Chinese masks of the panels and the player cue
+    // --- The pointer on the covered text (Didede/textviews/form1_covered_clicks.cpp): the English
+    // and Chinese rows uncovered and covered again, a sentence read by a click or by the pointer,
+    // the word under a right click looked up, the canvas and the down button; the Chinese lines of
+    // the full text and of sentence browse, the Chinese masks of the panels and the player cue
     // (Didede/sentence/form1_chinese_labels.cpp); the horns, the scroll thumb, the word panel's
-    // words and the video bar (Didede/modes/form1_horns_thumb_words.cpp).
-    // =============================================================================================
+    // words and the video bar (Didede/modes/form1_horns_thumb_words.cpp). ---
 
     // Wires the events of the single controls of this block (called once by the constructor; the
     // arrays' events are wired with the other arrays).
@@ -903,116 +1159,20 @@ class Form1 : public platform::forms::Form {
     void RecordWordLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void Picture4_MouseMove(int Button, int Shift, float X, float Y);
 
-    Variant HoverSenIndex;  // the covered row under the pointer at the last hover
-    Variant ClickCharPos;   // 1-based character of the last right click in a sentence text
-    Variant WordEndPos;     // first non-letter at or after ClickCharPos (length + 1: none)
-    Variant WordStartPos;   // last non-letter at or before ClickCharPos (0: none)
-    Variant TextWordIndex;  // the word label a right click on a row matched
-    float DragY = 0;
+    // --- The page regions, the current-sentence underline, the page image and the dictation score
+    // of the opening (Didede/page/form1_page_opening.cpp) ---
 
-    // =============================================================================================
-    // Course catalogue, book lists, notebook and notes (Didede/catalogue/form1_tree.cpp): the
-    // course tree of the eight grade books and the mapping of a tree node to course and lesson.
-    // Book lists are read and written through Didede/catalogue/book_list_file.h.
-    // =============================================================================================
-
-    // Builds the course tree; a failure ends the build quietly with the courses added so far.
-    void bkw();
-    // The build itself: the menu steps, the caption, a node and the lesson nodes per course, then
-    // every node expanded. False when a book list ended it early (nothing is then expanded).
-    bool dmn();
-    // Appends one child node per title of the book list of course BookName; false when the list
-    // is missing, empty or has no "^" after its last title (the titles before stay).
-    bool AddLessonNodes();
-    // Turns NodeIndex into CurrentBook and LessonIndex by the nearest course node at or above it;
-    // false (and nothing changed) when there is none.
-    bool TreeToNum();
-    void TreeView1_NodeClick(int node);
-    void TreeView1_MouseMove();
-
-    platform::forms::TreeView TreeView1{this, QStringLiteral("TreeView1")};
-    // Reader of the book lists for the tree, the notebook menu and the rename.
-    platform::forms::RichTextBox BookListRichTextBox{this, QStringLiteral("BookListRichTextBox")};
-
-    // =============================================================================================
-    // The sentence voice engine (Didede/sound/form1_voice.cpp), the lesson's sound at its opening
-    // (Didede/sound/form1_lesson_sound.cpp) and the page regions, current-sentence underline, page
-    // image and dictation score of the opening (Didede/page/form1_page_opening.cpp).
-    // =============================================================================================
-
-    // Lays out the controls of this section (called once by the constructor).
-    void DesignSoundControls();
-
-    // The engine operations. Each looks at Option3 ("备用引擎") when it runs: ticked, the MCI
-    // control MMControl2 plays the sentences (positions in ms); otherwise the media player
-    // WindowsMediaPlayer1 of Didede::VideoForm (positions in seconds). Those returning bool report
-    // a failing step with false; the caller then skips the rest of its step.
-    // Closes what the engine had open and sets it up for a new file (volumes by TM15/TM16/TM17
-    // or the course defaults of CurrentBook and LessonIndex).
-    bool VoiceSet();
-    // VoiceSet for a notebook sentence: the course defaults of NoteCurrentBook/NoteLessonIndex,
-    // then the video size.
-    bool NoteVoiceSet();
-    // Opens GetCurrentPath without playing it; the media player takes the speed of AllSpeedSet.
-    bool VoiceOpen();
-    // The start of the next play: S1 (whole ms under the MCI engine, seconds otherwise).
-    bool VoiceSetPosition();
-    // Plays from the start position; an untimed sentence of a self-built course is spoken
-    // instead. Never fails: a failing step is skipped.
-    void VoicePlay();
-    // GetCurrentPosition := the engine's position (whole ms or seconds).
-    bool VoiceGetPosition();
-    // Stops or pauses, switches off the after-read and listening timers, and disables the A-B
-    // button unless an A-B repeat is set. Never fails.
-    void VoicePause();
-    // The video-course test of CurrentBook and LessonIndex (Didede/catalogue/video_courses.h).
-    bool IsVideoCourse() const;
-    // The listening clock and the other members of the word timer array that are built.
-    void Timer25_Timer(int index);
-
-    // The opening's notebook buffer and lesson sound: RichTextBox1 := the current notebook, the
-    // engine set up, the sound of the course kind opened and, for an ordinary course whose
-    // recording is missing, the download started (never waited for).
-    void OpenLessonSound();
     // The opening's page regions (only the words of a click-to-read page can be clicked), the
     // underline of the current sentence, the page image at the current zoom and the lesson's
     // dictation score.
     void ShowPageRegionsAndScore();
 
-    platform::media::MciDevice MMControl2;  // the backup engine's sentence player (ms)
-    platform::media::MciDevice MMControl3;  // the backup engine's word player (ms)
-    // The display window the MCI sentence player shows its video in (set by VoiceSet).
-    platform::forms::PictureBox* MMControl2DisplayWindow = nullptr;
-    // The voice settings panel is Picture7(12); its engine choice:
-    platform::forms::OptionButton Option3{this, QStringLiteral("Option3")};  // "备用引擎"
-    platform::forms::OptionButton Option4{this, QStringLiteral("Option4")};  // "默认引擎"
-    platform::forms::CommandButton ABReadCommand{this, QStringLiteral("ABReadCommand")};
-    // The word timer array; member 21 is the listening clock (1000 ms).
-    platform::forms::ControlArray<platform::forms::Timer> Timer25{this, QStringLiteral("Timer25")};
-    // The video panel's display area and the page image of the page panel.
-    platform::forms::PictureBox Picture9{this, QStringLiteral("Picture9")};
-    platform::forms::PictureBox Picture2{this, QStringLiteral("Picture2")};
-    // The page click regions and their underlines (one per full-text label).
-    platform::forms::ControlArray<platform::forms::Label> PictureClickLabel{
-        this, QStringLiteral("PictureClickLabel")};
-    platform::forms::ControlArray<platform::forms::Line> PictureClickLine{
-        this, QStringLiteral("PictureClickLine")};
-    // The notebook buffer: the text of the current notebook, "*" when it has no file.
-    platform::forms::RichTextBox RichTextBox1{this, QStringLiteral("RichTextBox1")};
-
-    bool PickReadSen = false;  // the user asked for the sentence itself in modes 6 and 9
-    Variant TsRead;            // 1 while the speech window speaks
-    Variant SenWordOffset;     // full-text labels before the current sentence
-
-    // =============================================================================================
-    // The current sentence (Didede/sentence/): ShowSentence brings every view to sentence f in its
-    // twelve steps (form1_show_sentence.cpp); the texts and layout of the sentence panels
+    // --- The current sentence (Didede/sentence/): ShowSentence brings every view to sentence f in
+    // its twelve steps (form1_show_sentence.cpp); the texts and layout of the sentence panels
     // (form1_sentence_texts.cpp); the counters, the underline of the sentence and the first mode
     // hooks (form1_sentence_marks.cpp); the navigation buttons (form1_navigation.cpp); the
     // after-read intervals (form1_read_intervals.cpp); and SetFoc, the focus keeper
-    // (form1_focus.cpp). Steps that belong to subsystems not built yet call their procedures,
-    // which do nothing yet (Didede/state/form1_not_built.cpp).
-    // =============================================================================================
+    // (form1_focus.cpp). ---
 
     // Brings every view to the current sentence f (1-based; a value outside the lesson becomes
     // 1). Runs all twelve steps in order on every call and never fails; callers seek and play
@@ -1053,11 +1213,7 @@ class Form1 : public platform::forms::Form {
     int SentenceEndLabel(int sentence, int labels);
     // The sentence-end labels among labels 1 to `labels`, in order (kept as above).
     const std::vector<int>& sentenceEndLabels(int labels);
-    struct SentenceEnds {
-        quint64 revision = 0;
-        int labels = -1;
-        std::vector<int> ends;  // the sentence-end labels in order
-    } sentenceEnds_;
+
     // 9, navigation pieces. N1: the back and next groups enabled by the position.
     void SetNavigationEnabled();
     // N2: the buttons and the mini menu item that mirror the two groups.
@@ -1073,300 +1229,17 @@ class Form1 : public platform::forms::Form {
     void SetReadIntervals();
     // Wraps a sentence label wider than SenLineWidth into lines of `lineHeight` at that width;
     // a narrower one keeps its one-line size, and so does any label while the width is 0 or less.
-    void WrapSentenceLabel(platform::forms::Label& label, float lineHeight);
+    void WrapSentenceLabel(Label& label, float lineHeight);
     // A click on a look-alike back button (shown at the first sentence): the first-sentence notice.
     void LookAlikeBack_Click();
     // Lays out the controls of this section (called once by the constructor).
     void DesignSentenceControls();
 
-    // The sorted sentence order of om 2 to 6: one item per sentence, a sort key, "*" and the
-    // sentence number.
-    platform::forms::ListBox List4{this, QStringLiteral("List4")};
-    // Sentence browse (mode 2): the add-note prompt, the note's check image and the panel of the
-    // Chinese line.
-    platform::forms::PictureBox NoneNotePicture{this, QStringLiteral("NoneNotePicture")};
-    platform::forms::Label NoneNoteLabel{this, QStringLiteral("NoneNoteLabel")};
-    platform::forms::Image SenNoteCheckImage{this, QStringLiteral("SenNoteCheckImage")};
-    platform::forms::PictureBox SoundChineseModePicture{this,
-                                                        QStringLiteral("SoundChineseModePicture")};
-    // The note box of the text views, the sentence lines of the mini window and the word panel.
-    platform::forms::TextBox AllNoteText{this, QStringLiteral("AllNoteText")};
-    platform::forms::Label MiniChineseTextLabel{this, QStringLiteral("MiniChineseTextLabel")};
-    platform::forms::Label VoiceEnglishTextLabel{this, QStringLiteral("VoiceEnglishTextLabel")};
-    platform::forms::Label VoiceChineseTextLabel{this, QStringLiteral("VoiceChineseTextLabel")};
-    // The dictation panel's displays and its Chinese; the Chinese of recall.
-    platform::forms::Label WrongCountLabel{this, QStringLiteral("WrongCountLabel")};
-    platform::forms::Label NextCueCountLabel{this, QStringLiteral("NextCueCountLabel")};
-    platform::forms::Label WordCueCountLabel{this, QStringLiteral("WordCueCountLabel")};
-    platform::forms::Label SenFractionLabel{this, QStringLiteral("SenFractionLabel")};
-    platform::forms::Label WriteWordChineseLabel{this, QStringLiteral("WriteWordChineseLabel")};
-    platform::forms::Label ClickWordChineseLabel{this, QStringLiteral("ClickWordChineseLabel")};
-    // The look-alike back buttons shown at the first sentence and the lesson-end buttons shown at
-    // the last, each at the place of the button it stands for; the word buttons of the word
-    // panel.
-    platform::forms::CommandButton Command2{this, QStringLiteral("Command2")};
-    platform::forms::CommandButton SenBegainCommand{this, QStringLiteral("SenBegainCommand")};
-    platform::forms::CommandButton WordBegainCommand{this, QStringLiteral("WordBegainCommand")};
-    platform::forms::ControlArray<platform::forms::CommandButton> WriteModeCommand{
-        this, QStringLiteral("WriteModeCommand")};
-    platform::forms::ControlArray<platform::forms::CommandButton> ClickWordModeCommand{
-        this, QStringLiteral("ClickWordModeCommand")};
-    platform::forms::ControlArray<platform::forms::CommandButton> OrderModeCommand{
-        this, QStringLiteral("OrderModeCommand")};
-    platform::forms::ControlArray<platform::forms::CommandButton> BackModeCommand{
-        this, QStringLiteral("BackModeCommand")};
-    platform::forms::ControlArray<platform::forms::CommandButton> VoiceModeCommand{
-        this, QStringLiteral("VoiceModeCommand")};
-    platform::forms::CommandButton VideoBackCommand{this, QStringLiteral("VideoBackCommand")};
-    platform::forms::CommandButton Command1{this, QStringLiteral("Command1")};  // next word
-    platform::forms::CommandButton Command5{this, QStringLiteral("Command5")};  // previous word
-    platform::forms::CommandButton Command6{this, QStringLiteral("Command6")};  // word-list end
-    platform::forms::ControlArray<platform::forms::CommandButton> Command7{
-        this, QStringLiteral("Command7")};
-
-    Variant SenLineWidth;          // widest a sentence label grows before it wraps, in twips
-    Variant WriteLineWidth;        // line width of the free-spelling panel, in twips
-    Variant LetterHintCount;       // letters of the dictation word the letter hint revealed
-    Variant CueStep;               // position in the ordered cue sequence
-    Variant ClickWordIndex;        // the clicked word GetWord starts from
-    Variant WordCardWord;          // the word last laid out on the word card
-    bool SenSpeakRequest = false;  // the read-sentence button asked for an untimed sentence
-    bool CueKeyDown = false;       // a cue key went down in dictation practice
-
-    // =============================================================================================
-    // Stepping, playing and repeating the sentence: the next, back, first-sentence and lesson-end
-    // steps (Didede/sentence/form1_stepping.cpp), the arrival rule, the play button and the two
-    // switches of the sentence-browse panel (form1_sentence_play.cpp), and the after-read timers
-    // with the automatic advance of sentence browse and the full text (form1_after_read.cpp).
-    // =============================================================================================
-
-    // Connects the clicks and timers of this section (called once by the constructor).
-    void DesignSteppingControls();
-
-    // One step forward / back in the order om (lesson order moves f, a sorted order List4Index),
-    // clamped at the ends; each shows the sentence, plays it by the arrival rule and counts it as
-    // studied 10 ms later. Nothing happens in a lesson without sentences.
-    void SenNextCommand_Click();
-    void SenBackCommand_Click();
-    // The first sentence of the order, shown without playing; it plays 500 ms later whatever the
-    // mode (Timer25(27)).
-    void SenFrist();
-    // The lesson-end button: the next lesson while "自动跳转下一课" is ticked, else SenFrist.
-    void SenBegainCommand_Click();
-
-    // The arrival rule: CurrentReadCount := 0, the sentence plays when the mode's row says so,
-    // and every pending after-read timer is cancelled.
-    void SenPlaySound();
-    // Plays S1 to S2: seek, play, the end watcher on (a seek that fails starts nothing).
-    void PlaySentence();
-    // The play button: ends an A-B repeat (caption exactly "A-B复读") and plays the sentence from
-    // its start in every mode.
-    void SenPlayCommand_Click();
-    // The Chinese switch of sentence browse (the check picture and its label do the same).
-    void SenChineseCheckImage_Click();
-    void SenShowChineseLabel_Click();
-    // A click on the sentence-browse panel's background: the word card goes away.
-    void SenModePicture_Click();
-
-    // The after-read timers of modes 1, 2, 4, 7, 8, 10 and 11: replay while the count is not
-    // reached, then advance (modes 1 and 2), hand over to the Chinese read-aloud, or stay.
-    void Timer5_Timer();
-    void Timer3_Timer();
-    void Timer4_Timer();
-    void Timer7_Timer();
-    void Timer6_Timer();
-    void Timer9_Timer();
-    void Timer10_Timer();
-    // Sentence browse's advance after its readings (PlayMode 1 and the count just reached).
-    void SenAutoRead();
-    // The full text's continuous play: the next sentence, the ReadEnd choice at the lesson's end,
-    // and the follow scroll of the full-text canvas on every call.
-    void AllNextSen();
-
-    // The play button of sentence browse and the label "中文" beside its Chinese switch.
-    platform::forms::CommandButton SenPlayCommand{this, QStringLiteral("SenPlayCommand")};
-    platform::forms::Label SenShowChineseLabel{this, QStringLiteral("SenShowChineseLabel")};
-
-    // =============================================================================================
-    // Study modes and the sentence player: the end-of-sentence watcher and the after-read timers
-    // (Didede/sound/form1_read_timer.cpp), the engine switch
-    // (Didede/sound/form1_engine_switch.cpp), the word sounds (Didede/sound/form1_word_sound.cpp),
-    // the study-mode selection with the mode panels and the tab strip
-    // (Didede/modes/form1_mode_select.cpp, form1_mode_design.cpp) and the recording of the
-    // learner's voice (Didede/modes/form1_recording.cpp).
-    // =============================================================================================
-
-    // Lays out the mode panels, the tab strip, the after-read timers and the recording buttons
-    // (called once by the constructor).
-    void DesignModeControls();
-
-    // The watcher's tick (every 10 ms while ReadTimer is on): past S2 (or when S2 cannot be
-    // compared) it pauses, counts the play and starts the mode's after-read timer.
-    void ReadTimer_Timer();
-    // Switches off every after-read timer: Timer3, Timer4, Timer5, Timer6, Timer7, Timer9,
-    // Timer10, Timer12, Timer25(11) and Timer25(12), in this order. ReadTimer is left alone.
-    void CloseTimer();
-
-    // The engine switch of the voice settings panel: Option3 "备用引擎" runs ChangePlayMode;
-    // Option4 "默认引擎" switches to the media player, or refuses when it cannot be used.
-    void Option3_MouseUp();
-    void ChangePlayMode();
-    void Option4_MouseUp();
-
-    // Brings the window into line with ModeIndex and the course: corrects a mode the course cannot
-    // offer, lays out the tab strip, shows the mode's panel, places the video windows and stops
-    // the after-read timers. Never pauses, never clears CurrentReadCount, never saves.
-    void ModeSelect();
-    // The writing sub-mode: ModeIndex 4, 7 or 11 becomes the one WriteMode holds (1 → 7, 2 → 4,
-    // 5 → 11); only that writing tab stays visible, and the panel of mode 4 or 7 is shown.
-    void SetWriteModePicture();
-
-    // Word sounds: the card word (counted first), the component words of a phrase, the stop, and
-    // the end of a word under the MCI engine (its notification code is not read).
-    void WordSoundOpen();
-    void PartRead1();
-    void PartRead2();
-    void PartRead3();
-    void WordSoundStop();
-    void MMControl3_Done(int notifyCode);
-    // The program path of a word's recording, "\Word\<first character>\<word>.wav"; empty when
-    // the word is not one path component (it then counts as missing).
-    static QString WordSoundPath(const QString& word);
-
-    // Recording the learner's reading in sentence browse, and playing it back.
-    void RecordCommand_Click();
-    void RecordStopCommand_Click();
-    void UserVoiceCommand_Click();
-    // Stops a recording that runs (the recorder only, not the sentence player); the recording can
-    // then be played back.
-    void StopRecorder();
-
-    // Helpers of this section: the MCI engine's video drawn into a display window; the end
-    // second of the lesson's last record; the subtitle overlay rebuilt from the current sentence's
-    // word labels; a word's recording played (part 0 the card word, 1-3 a component word) or
-    // spoken; the word loop of sentence recall started after a word (its gap WordSoundLen).
-    void ShowMciDisplay(platform::forms::PictureBox& window);
-    double LessonLastEndSecond() const;
-    void RebuildSubtitleOverlay();
-    void PlayWordSound(const QString& word, int part);
-    void StartWordLoop();
-    // Recording engine 2, made on first use.
-    SecondRecorder& secondRecorder();
-
-    // The end-of-sentence watcher (10 ms, off at start).
-    platform::forms::Timer ReadTimer{this, QStringLiteral("ReadTimer")};
-    // The after-read timers of modes 2, 4, 1, 8, 7, 10, 11 and 12 (one-shot, 10 ms at design;
-    // the current-sentence routine sets their intervals). Mode 6's is Timer25(12) (2000 ms).
-    platform::forms::Timer Timer3{this, QStringLiteral("Timer3")};
-    platform::forms::Timer Timer4{this, QStringLiteral("Timer4")};
-    platform::forms::Timer Timer5{this, QStringLiteral("Timer5")};
-    platform::forms::Timer Timer6{this, QStringLiteral("Timer6")};
-    platform::forms::Timer Timer7{this, QStringLiteral("Timer7")};
-    platform::forms::Timer Timer9{this, QStringLiteral("Timer9")};
-    platform::forms::Timer Timer10{this, QStringLiteral("Timer10")};
-    platform::forms::Timer Timer12{this, QStringLiteral("Timer12")};
-    // The dictation test's automatic cue (enabled on entering mode 4).
-    platform::forms::Timer Timer20{this, QStringLiteral("Timer20")};
-
-    // The twelve mode panels (SenModePicture, WriteWordModePicture and WriteModePicture are
-    // declared with the lesson views above).
-    platform::forms::PictureBox AllWordModePicture{this, QStringLiteral("AllWordModePicture")};
-    platform::forms::PictureBox TextModePicture{this, QStringLiteral("TextModePicture")};
-    platform::forms::PictureBox VideoModePicture{this, QStringLiteral("VideoModePicture")};
-    platform::forms::PictureBox VoiceModePicture{this, QStringLiteral("VoiceModePicture")};
-    platform::forms::PictureBox ClickWordModePicture{this, QStringLiteral("ClickWordModePicture")};
-    platform::forms::PictureBox CurrentWordModePicture{this,
-                                                       QStringLiteral("CurrentWordModePicture")};
-    platform::forms::PictureBox OrderModePicture{this, QStringLiteral("OrderModePicture")};
-    platform::forms::PictureBox BackModePicture{this, QStringLiteral("BackModePicture")};
-    platform::forms::PictureBox ImageModePicture{this, QStringLiteral("ImageModePicture")};
-    // The background of the tab strip (TabImage, IconImage(16) the marker, IconImage(20) the end
-    // piece, ModeShape(18) and ModeShape(27) the frame are members of the arrays above).
-    platform::forms::Image Image1{this, QStringLiteral("Image1")};
-
-    // Extras of the panel switch.
-    platform::forms::Label AllChineseCheckLabel{this, QStringLiteral("AllChineseCheckLabel")};
-    platform::forms::Image AllChineseCheckImage{this, QStringLiteral("AllChineseCheckImage")};
-    // The panel button array (members 24 and 25: previous and next lesson of the full text).
-    platform::forms::ControlArray<platform::forms::CommandButton> Command12{
-        this, QStringLiteral("Command12")};
-    // The cue panel with its frame, the current sentence's Chinese line, the meaning-choice panel
-    // of word study and the word panel's dictionary box.
-    platform::forms::PictureBox WordCuePicture{this, QStringLiteral("WordCuePicture")};
-    platform::forms::Shape Shape1{this, QStringLiteral("Shape1")};
-    platform::forms::Label SenChineseLabel{this, QStringLiteral("SenChineseLabel")};
-    platform::forms::PictureBox SelectModePicture{this, QStringLiteral("SelectModePicture")};
-    platform::forms::RichTextBox RichTextBox5{this, QStringLiteral("RichTextBox5")};
-    // The video frame of the video panel (Picture8, holding the MCI display Picture9), the
-    // panel's bottom bar Picture4, the small video frame Picture6 beside the tree, and the
-    // floating frame Picture13 with the MCI display Picture12.
-    platform::forms::PictureBox Picture8{this, QStringLiteral("Picture8")};
-    platform::forms::PictureBox Picture4{this, QStringLiteral("Picture4")};
-    platform::forms::PictureBox Picture6{this, QStringLiteral("Picture6")};
-    platform::forms::PictureBox Picture13{this, QStringLiteral("Picture13")};
-    platform::forms::PictureBox Picture12{this, QStringLiteral("Picture12")};
-
-    // Recording: start, stop (in the start button's place while recording) and play back.
-    platform::forms::CommandButton RecordCommand{this, QStringLiteral("RecordCommand")};
-    platform::forms::CommandButton RecordStopCommand{this, QStringLiteral("RecordStopCommand")};
-    platform::forms::CommandButton UserVoiceCommand{this, QStringLiteral("UserVoiceCommand")};
-
-    Variant ABReadStep;       // presses of the A-B button since the last reset
-    Variant BackLayoutIndex;  // the reverse-dictation blank the word-level strip was placed for
-    Variant WordLemma;        // the dictionary form of the current word
-    Variant WrongLetterPos, PenLetterIndex;  // the free-spelling comparison's place
-    bool SpellChecked = false;               // the free-spelling check is shown
-    bool CueKeyHeld = false;                 // a cue key is held down
-    // The lesson span of the video mode's lesson end (engine units), set at each lesson load.
-    Variant LessonSpanStart, LessonSpanLength;
-    // The sentence player reached the end of its file since its last play (an end second beyond
-    // the file is then passed).
-    bool SentenceFileEnded = false;
-
-    // =============================================================================================
-    // The keyboard (Didede/keyboard/): the window previews every key-down in one table of rows by
-    // key code, then mode, then which result panel shows and which buttons are enabled
-    // (form1_keyboard.cpp: the modifier, navigation, playback and typing keys;
-    // form1_cue_keys.cpp: F1 to F8 and F10 to F12, the cues and test keys); the key release
-    // clears the held-key flags. A row calls the procedure the matching button or menu item
-    // calls, and the key goes on to the focused control unchanged.
-    // =============================================================================================
-
-    // Switches the key preview on and connects the window's key events (called once by the
-    // constructor).
-    void DesignKeyboardControls();
-    // One key-down: LastKeyCode and CueByKeyboard, the key's row, then the rules for every key.
-    // Never changes KeyCode; the Shift argument plays no part (the flags are kept by the rows).
-    void Form_KeyDown(int& KeyCode, int Shift);
-    // Every key release: the held-key flags cleared (KeyReturn), KeyReleased := 1, and the
-    // automatic cue of dictation practice started once a word-moving key is let go.
-    void Form_KeyUp(int& KeyCode, int Shift);
-    // The rows of F1 to F8 and F10 to F12 (key codes 112 to 119, 121 to 123).
-    void CueKeyRow(int KeyCode);
-    // Clears the held-key flags (MarkWordFlag, CtrlKeyDown, SenSetWord, AllSetWord, AllMiniWord):
-    // at every key release, every mode switch and from the hover handlers of the word and page
-    // views, so a flag means "held since its key went down, no key released since".
-    void KeyReturn();
-
-    Variant LastKeyCode;       // the key code of the latest key-down
-    Variant CueByKeyboard;     // 1 after a key-down: the reverse-dictation cue goes by the input
-    Variant FillDoneKey;       // how the last dictation or word-fill word was completed
-    Variant KeyReleased;       // 1 after a release, 0 after Right or F8 (auto-repeat stops there)
-    Variant FillLetterCount;   // letters of the fill word already in CurrentWordWriteText
-    Variant WriteLetterCount;  // letters of the dictation word already in WriteWordText
-    Variant BackLetterCount;   // letters of the reverse-dictation word already in BackText
-    Variant BackEraseCount;    // Backspace presses on reverse-dictation words
-    Variant WordDoneCount;     // completions of the current dictation word
-    Variant FillCueUsed;       // the word-fill word was cued by F2 or F5
-
-    // =============================================================================================
-    // A-B repeat and the sentence timing correction (Didede/sentence/form1_ab_repeat.cpp): the A-B
-    // button's steps (hms) and hint bubble Picture7(39), the play button's right-click menu, the
-    // first-sentence button's hint, and the presses on the timing panel's "开始点：" and "结束点："
-    // labels, the word panel's word and the sentence tip's drag strip.
-    // =============================================================================================
-
-    // One A-B step: the first takes A, the second B, every later one B again and replays from A.
+    // --- A-B repeat and the sentence timing correction (Didede/sentence/form1_ab_repeat.cpp): the
+    // A-B button's steps (hms) and hint bubble Picture7(39), the play button's right-click menu,
+    // the first-sentence button's hint, and the presses on the timing panel's "开始点：" and
+    // "结束点：" labels, the word panel's word and the sentence tip's drag strip. --- One A-B step:
+    // the first takes A, the second B, every later one B again and replays from A.
     void hms();
     void ABReadCommand_MouseDown(int Button, int Shift, float X, float Y);
     void ABReadCommand_MouseMove(int Button, int Shift, float X, float Y);
@@ -1379,83 +1252,14 @@ class Form1 : public platform::forms::Form {
     // constructor).
     void DesignABRepeatControls();
 
-    // =============================================================================================
-    // Lesson navigation (Didede/lessons/form1_lesson_step.cpp), the mode tabs and the small panel
-    // handlers (Didede/modes/form1_tab_click.cpp), the lesson-end captions and word end buttons
-    // (Didede/sentence/form1_command_caption.cpp), and the study-count strip with the settle delay
-    // (Didede/sentence/form1_num_form.cpp).
-    // =============================================================================================
-
-    // The next lesson of the current course (after its last, its first), opened at sentence 1;
-    // refused with a message while an exam runs. Saves nothing and keeps ModeIndex.
-    void IntoNextLesson();
-    // The second half of IntoNextLesson, after LessonIndex was raised by one.
-    void msr();
-    // The previous lesson, opened at sentence 1; at lesson 1 a message and nothing reloaded.
-    void IntoBackLesson();
-
-    // A click on mode tab `index` (or on its caption): the mode switched, the player stopped and
-    // the mode's entry steps run, also for the tab already shown.
-    void TabImage_Click(int index);
-    // A click on a member of Label1: a tab's caption passes it to its tab image.
-    void Label1_Click(int Index);
-    // Leaves the word-detail view of the word panel for the mode last chosen with a tab.
-    void GoAll();
     // Scrolls the covered text up by one step.
     void UpCommand_Click();
-    // The small mouse handlers of the covered-text, video and word panels.
-    void TextModePicture_MouseMove();
-    void TextPicture_Click();
-    void TextPicture_MouseDown(int button);
-    void VideoModePicture_Click();
-    void VideoModePicture_MouseMove();
-    void VoiceChineseTextLabel_Click();
-    // Moves the tab marker and the tab frame to tab `tab`.
-    void MoveTabMarker(int tab);
 
-    // The lesson-end captions and hints by the tick of "自动跳转下一课", read at each call.
-    void CommandCaption();
-    // The word panels' end-of-list buttons by the enabled states of Command1 and Command5.
-    void SetCurrentNext();
-    // Places the study-count strip Form32 beside the current sentence of the visible mode and
-    // shows it without taking the focus, or hides it (counts off, no place, row out of view).
-    void SetNumForm();
-    // Lays out the controls of this block (called once by the constructor).
-    void DesignLessonNavControls();
-
-    Variant ModeBeforeMini;  // the mode in force when the mini window was entered
-    Variant TreeHoverCount;  // mouse moves over the course tree since the last reset
-    QString SenEndAction;    // lesson-end wording of the sentence notices
-    QString WordEndAction;   // lesson-end wording of the word-fill notices
-    // The mini window's strip and the video panel's first-sentence button.
-    platform::forms::PictureBox MiniModePicture{this, QStringLiteral("MiniModePicture")};
-    platform::forms::CommandButton VideoBegainCommand{this, QStringLiteral("VideoBegainCommand")};
-    // Hidden: how many of the lesson's new words lie at or before the current word ("0": none).
-    platform::forms::Label CurrentWordIndex{this, QStringLiteral("CurrentWordIndex")};
-
-    // =============================================================================================
-    // The sentence word layout (Didede/sentence/form1_sentence_words.cpp): sentence f as one label
-    // per token in sentence browse, copied and dressed into every word-level panel, the voice
-    // panel's flow and the subtitle row. The arrays themselves are declared with the lesson views.
-    // =============================================================================================
-
-    // Lays out sentence f (called by ShowSentence for every change of sentence); every statement
-    // runs on its own, so a missing member is skipped.
-    void SetSenWords();
-    // The templates (member 0) of the word-label arrays, the marker and the icon after the
-    // sentence (called once by the constructor).
-    void DesignSentenceWordControls();
-    Variant TestWordCount;      // the words (not tokens) of the current sentence
-    Variant SubtitleLineWidth;  // the subtitle labels' width in one row, first left to last right
-
-    // =============================================================================================
-    // The rest of the current-sentence routine (Didede/sentence/): the per-mode panel resets
+    // --- The rest of the current-sentence routine (Didede/sentence/): the per-mode panel resets
     // around the navigation pieces (form1_panel_resets.cpp), the timing display with the Chinese
     // masks (form1_timing_masks.cpp) and the closing steps with the merge previews and the study
-    // bookkeeping (form1_sentence_closing.cpp, form1_merged_records.cpp); the studied mark and the
-    // lesson's study pass (Didede/lessons/form1_study_progress.cpp). Their controls are made in
-    // form1_closing_design.cpp.
-    // =============================================================================================
+    // bookkeeping (form1_sentence_closing.cpp, form1_merged_records.cpp). Their controls are made
+    // in form1_closing_design.cpp. ---
 
     // The panel resets of ShowSentence before the word buttons: fill buttons, counters, video
     // window, ordering and reverse dictation from their first slot, notices, A-B idle, the delayed
@@ -1482,12 +1286,7 @@ class Form1 : public platform::forms::Form {
     void BuildMergedRecords();
     // The Chinese with every character but "。", "，", "！" and "？" as "■".
     static QString ChineseMask(const QString& chinese);
-    // The studied mark "■" into field 14 of record f (and its whole-lesson copy in a filtered
-    // view), then SaveData. A filtered view whose copy of f is unknown saves nothing.
-    void StudySave();
-    // The studied records of the view counted into Form27; when every one is studied, the
-    // lesson's study-list entry gains one pass mark "□" (once) and the block mark "▲".
-    void StudyWin();
+
     // True while Label2 holds the whole lesson for a filtered view, which is then saved from it.
     bool WholeLessonCopiesHeld() const;
     // The after-read hints of the last sentence hidden (Timer25(7)).
@@ -1495,31 +1294,10 @@ class Form1 : public platform::forms::Form {
     // Lays out the controls of this block (called once by the constructor, after the others).
     void DesignSentenceClosingControls();
 
-    Variant OrderSlotIndex;      // ordering: the slot the next right tile fills
-    Variant OrderWrongCount;     // ordering: wrong tile clicks on the current sentence
-    Variant HoverTileIndex;      // ordering: the tile under the pointer, 0 none
-    Variant BackIndex;           // reverse dictation: the blank being typed
-    Variant BackRevealCount;     // reverse dictation: letters of the blank's word the hint revealed
-    Variant LastClickWordIndex;  // word label last clicked for a cue (empty: none)
-    Variant SenStartSecond, SenEndSecond;  // the current sentence's times in seconds
-    Variant OrderAccuracy;                 // ordering accuracy of the current sentence in percent
-    Variant CurrentStudyId;  // the current sentence's study id: NodeIndex then StartSenIndex
-    // The current sentence merged with the next and with the previous one (empty: not possible).
-    Variant NextMergedRecord, LastMergedRecord;
-    // In a filtered view, the whole-lesson index of each record shown: element i for
-    // BasicLabel(i) (element 0 unused). The view's builder fills it; empty while none is built.
-    std::vector<int> ViewLessonIndex;
-
-  private:
-    std::unique_ptr<SecondRecorder> secondRecorder_;
-
-  public:
-    // =============================================================================================
-    // Page click-to-read (Didede/page/): the click regions placed from the word tokens at the
+    // --- Page click-to-read (Didede/page/): the click regions placed from the word tokens at the
     // lesson opening (form1_page_regions.cpp), the page image sized and centred, its panel and the
     // courseware icons (form1_page_size.cpp), and the pointer on the page: sentence and word
-    // clicks, the translation popup and the hover that closes it (form1_page_click.cpp).
-    // =============================================================================================
+    // clicks, the translation popup and the hover that closes it (form1_page_click.cpp). ---
 
     // Lays out the page panel, its viewport, the popup and the hints (called once by the
     // constructor).
@@ -1545,12 +1323,90 @@ class Form1 : public platform::forms::Form {
     // AllWordIndex ends on the boundary label before it (0 for sentence 1).
     void MarkSentenceOfLabel(int k);
 
+    Variant S3;                  // note of the current sentence
+    Variant S4;                  // dictation score of the current sentence
+    Variant ViewMode;            // the view the last sentence click came from
+    Variant SeeMode;             // 1 when the last action was a click on the page image
+    Variant ClickMode;           // what pointing at or clicking the text does
+    bool MenuWordSen = false;    // flag of the text labels' click handlers
+    Variant ReadInterval;        // length of the current sentence in ms, at most 20000
+    Variant TextMoveCount;       // mouse moves over the full text since the last reset
+    Variant TextHoverCount;      // mouse moves over the covered text since the last reset
+    Variant LastHoverWordIndex;  // the word label under the pointer at the last hover
+    Variant HornClickCount;      // horn releases in the full text since the start
+    float DragX = 0;             // where a drag or a floating panel was pressed, in that control
+    Variant HoverSenIndex;       // the covered row under the pointer at the last hover
+    Variant ClickCharPos;        // 1-based character of the last right click in a sentence text
+    Variant WordEndPos;          // first non-letter at or after ClickCharPos (length + 1: none)
+    Variant WordStartPos;        // last non-letter at or before ClickCharPos (0: none)
+    Variant TextWordIndex;       // the word label a right click on a row matched
+    float DragY = 0;
+    Variant SenWordOffset;  // full-text labels before the current sentence
+    struct SentenceEnds {
+        quint64 revision = 0;
+        int labels = -1;
+        std::vector<int> ends;  // the sentence-end labels in order
+    } sentenceEnds_;
+    Variant SenLineWidth;    // widest a sentence label grows before it wraps, in twips
+    Variant WriteLineWidth;  // line width of the free-spelling panel, in twips
+    Variant ABReadStep;      // presses of the A-B button since the last reset
+    Variant SenStartSecond, SenEndSecond;  // the current sentence's times in seconds
+
+    // The current sentence merged with the next and with the previous one (empty: not possible).
+    Variant NextMergedRecord, LastMergedRecord;
+
     bool MarkWordFlag = false;  // Shift is held: a sentence click goes to the notebook
     Variant SenClickCount;      // sentence clicks on the page and the full text in this run
     Variant AllWordIndex;       // the walks' label index; after a click the boundary before it
     Variant SenEndCount;        // after a click: the clicked sentence's boundary label + 1
+
+    // The sentence line of free spelling and the text box whose words a right click looks up.
+    Label SenEnglishTextLabel{this, QStringLiteral("SenEnglishTextLabel")};
+    RichTextBox RichTextBox2{this, QStringLiteral("RichTextBox2")};
+
+    // The one-shot that leaves the player paused at the current sentence in word study (50 ms).
+    Timer Timer19{this, QStringLiteral("Timer19")};
+
+    // The page image of the page panel.
+    PictureBox Picture2{this, QStringLiteral("Picture2")};
+    // The page click regions and their underlines (one per full-text label).
+    LabelArray PictureClickLabel{this, QStringLiteral("PictureClickLabel")};
+    LineArray PictureClickLine{this, QStringLiteral("PictureClickLine")};
+
+    // Sentence browse (mode 2): the add-note prompt, the note's check image and the panel of the
+    // Chinese line.
+    PictureBox NoneNotePicture{this, QStringLiteral("NoneNotePicture")};
+    Label NoneNoteLabel{this, QStringLiteral("NoneNoteLabel")};
+    Image SenNoteCheckImage{this, QStringLiteral("SenNoteCheckImage")};
+    PictureBox SoundChineseModePicture{this, QStringLiteral("SoundChineseModePicture")};
+    // The note box of the text views, the sentence lines of the mini window and the word panel.
+    TextBox AllNoteText{this, QStringLiteral("AllNoteText")};
+    Label MiniChineseTextLabel{this, QStringLiteral("MiniChineseTextLabel")};
+    Label VoiceEnglishTextLabel{this, QStringLiteral("VoiceEnglishTextLabel")};
+    Label VoiceChineseTextLabel{this, QStringLiteral("VoiceChineseTextLabel")};
+
+    // The look-alike back buttons shown at the first sentence and the lesson-end buttons shown at
+    // the last, each at the place of the button it stands for; the word buttons of the word
+    // panel.
+    CommandButton Command2{this, QStringLiteral("Command2")};
+    CommandButton SenBegainCommand{this, QStringLiteral("SenBegainCommand")};
+    CommandButton WordBegainCommand{this, QStringLiteral("WordBegainCommand")};
+    CommandButtonArray WriteModeCommand{this, QStringLiteral("WriteModeCommand")};
+    CommandButtonArray ClickWordModeCommand{this, QStringLiteral("ClickWordModeCommand")};
+    CommandButtonArray OrderModeCommand{this, QStringLiteral("OrderModeCommand")};
+    CommandButtonArray BackModeCommand{this, QStringLiteral("BackModeCommand")};
+    CommandButtonArray VoiceModeCommand{this, QStringLiteral("VoiceModeCommand")};
+    CommandButton VideoBackCommand{this, QStringLiteral("VideoBackCommand")};
+    CommandButton Command1{this, QStringLiteral("Command1")};  // next word
+    CommandButton Command5{this, QStringLiteral("Command5")};  // previous word
+    CommandButton Command6{this, QStringLiteral("Command6")};  // word-list end
+    CommandButtonArray Command7{this, QStringLiteral("Command7")};
+
+    // The current sentence's Chinese line.
+    Label SenChineseLabel{this, QStringLiteral("SenChineseLabel")};
+
     // The page box, its viewport Picture7(92), the popup Picture7(97) and the probe's image
-    // IconImage(78) are members of the arrays above.
+    // IconImage(78) are members of the window's shared arrays (section 8).
 
   private:
     // The rectangle and underline field last cut by PlacePageRegion in this opening.
@@ -1559,9 +1415,13 @@ class Form1 : public platform::forms::Form {
 
   public:
     // =============================================================================================
-    // Window layout (Didede/layout/): the layout pass WinMax with the frame and the text panes,
-    // and the small placement routines.
+    // 14 Window layout and input
     // =============================================================================================
+    // Defined in Didede/layout/;
+    // the ones not built yet in Didede/state/form1_not_built.cpp.
+
+    // --- Window layout (Didede/layout/): the layout pass WinMax with the frame and the text panes,
+    // and the small placement routines. ---
 
     // Places every control of the window for its current size, mode and course (the window's size
     // is final when it starts; the pass never changes it).
@@ -1586,10 +1446,9 @@ class Form1 : public platform::forms::Form {
     void LayoutFirstFullTextRow();
     void LayoutWordListWidths();
 
-    Variant WordListCount;  // rows of the new-word list (set where the list is filled)
-
     // --- Window modes, resize handling and grips (form1_window_modes.cpp, form1_resize.cpp,
     // form1_grips.cpp) ---
+
     // The re-layout chain every size change ends in: the pass, then the sentence order and the
     // current sentence again when the order is not the lesson's.
     void tnk();
@@ -1615,25 +1474,9 @@ class Form1 : public platform::forms::Form {
     // constructor).
     void DesignLayoutControls();
 
-    // Frame tiles (member 0 designed, the rest made by the pass): caption strip, bottom edge,
-    // left edge, right edge; the corner pieces and the size grip.
-    platform::forms::ControlArray<platform::forms::Image> FaceImage{this,
-                                                                    QStringLiteral("FaceImage")};
-    platform::forms::ControlArray<platform::forms::Image> Image5{this, QStringLiteral("Image5")};
-    platform::forms::ControlArray<platform::forms::Image> Image8{this, QStringLiteral("Image8")};
-    platform::forms::ControlArray<platform::forms::Image> Image14{this, QStringLiteral("Image14")};
-    platform::forms::ControlArray<platform::forms::Image> Image9{this, QStringLiteral("Image9")};
-    // The minimise button beside the maximise and restore buttons; the covered text's option
-    // button; the one-shot follow-up of the video window after a resize (100 ms).
-    platform::forms::CommandButton MiniCommand{this, QStringLiteral("MiniCommand")};
-    platform::forms::CommandButton OptionCommand{this, QStringLiteral("OptionCommand")};
-    platform::forms::Timer Timer8{this, QStringLiteral("Timer8")};
-    // The rule labels under the rows of the new-word list (member 0 is the template).
-    platform::forms::ControlArray<platform::forms::Label> WordLineLabel{
-        this, QStringLiteral("WordLineLabel")};
+    // --- The layout pass's rules for the mode panels, the sentence block and the floating panels,
+    // in the order the pass runs them by area (empty until each is built) ---
 
-    // --- The layout pass's rules for the mode panels, the sentence block and the floating
-    // panels, in the order the pass runs them by area (empty until each is built) ---
     // Mode panels and their hint rows.
     void LayoutModePanelSizes();
     void LayoutSentenceChineseSwitch();
@@ -1671,99 +1514,7 @@ class Form1 : public platform::forms::Form {
     void LayoutPlayBar();
     void LayoutExamBanner();
 
-  public:
-    // =============================================================================================
-    // Pop-up points of the settings menus (Didede/menus/form1_popup_points.cpp): where the menus
-    // of the holders Form2 and Form4 appear. A right press on a study panel pops its mode's menu
-    // at the press, a left one pauses the player; the settings icons, the play buttons, the
-    // full-text view, the covered text's option button and RegLabel pop theirs. A menu's chosen
-    // item has run when the pop-up returns.
-    // =============================================================================================
-
-    // Presses on the full-text view: its Chinese lines, its canvas and its frame.
-    void AllChineseLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    void AllWordMainPicture_MouseDown(int Button, int Shift, float X, float Y);
-    void AllWordTextPicture_MouseDown(int Button, int Shift, float X, float Y);
-    // The full-text menu: in page click-to-read (mode 13) without its fifteen view entries, in
-    // the other modes with them again ("自建课本" as the catalogue left it); then popped.
-    void SetAllMenu();
-    // The key-sentence item's caption from the current sentence's first full-text word label.
-    void SetKeySenCaption();
-    // A press on a member of the panel array Picture7.
-    void Picture7_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    // The covered text's option button: "英汉互译设置", then the tick of the cover mode in force.
-    void OptionCommand_Click();
-    // RegLabel looks pressed while the button is down; the release acts by its caption.
-    void RegLabel_MouseDown(int Button, int Shift, float X, float Y);
-    void RegLabel_MouseUp(int Button, int Shift, float X, float Y);
-    // A click on a mode's settings icon Image10(Index).
-    void Image10_Click(int Index);
-    // A press on a play button: the speed menu on the right button, with the default engine only.
-    void PlayButton_MouseDown(int Button, platform::forms::Control& button, float X, float Y);
-    // A press on a study panel: the mode's menu on the right button, a pause on the left one.
-    void ModePanel_MouseDown(platform::forms::Menu& menu, int Button,
-                             platform::forms::Control& panel, float X, float Y);
-    // Wires the events of the single controls above (called once by the constructor; the arrays'
-    // are wired with the other array events).
-    void DesignPopupPoints();
-
-  private:
-    // Pops `menu` at (x, y) of `control` (its containers' places added).
-    void popupAt(platform::forms::Menu& menu, platform::forms::Control& control, float x, float y);
-    // The full-text menu's view entries are hidden (mode 13), and whether "自建课本" was shown.
-    bool allMenuTrimmed_ = false;
-    bool selfBookShownBeforeTrim_ = false;
-
-  public:
-    // =============================================================================================
-    // Procedures of subsystems not built yet, which built code already calls. Each is defined in
-    // Didede/state/form1_not_built.cpp, does nothing visible and notes its name in notBuiltLog; the
-    // work that builds one moves its definition to its subsystem and leaves its callers alone.
-    // =============================================================================================
-
-    // --- 10 Course catalogue, book lists, notebook and notes ---
-    // In the notebook, opens the sound of the sentence's source lesson.
-    void NotebookSoundSource();
-    // Toggles the key-sentence mark of sentence f while Ctrl is held in the all-sentences view.
-    void SetAllKeySen();
-    // Copies sentence f into the current notebook (reports a duplicate itself).
-    void SetNote();
-    // The notebook's tree and video layout.
-    void SetNoteTreeView();
-    // Removes sentence f from the open notebook page.
-    void ToDel();
-    // The lesson's rich-text page and the course's book page in the text viewer.
-    void wsv();
-    void wsf();
-    // Shows the key-sentence manager window.
-    void KeySentenceManager();
-
-    // --- 11 Study modes, sentence player, timers and hotkeys ---
-    // The mini window's after-read timer and the dictation test's auto-cue: one-shots that switch
-    // themselves off.
-    void Timer12_Timer();
-    void Timer20_Timer();
-
-    // --- 12 Lesson text views and sentence order ---
-    // The text laid out in the sentence order.
-    void LessonShowOrder();
-    // The difficulty classes of the lesson's words.
-    void ListOrder();
-    // The hint label of courses with a video version.
-    void LoadLen();
-    // The dictation test's two hint panels placed.
-    void SetUseNum();
-    // The free-spelling word layout.
-    void SetWriteSenWords();
-    // Rebuilds the key-sentence-only view.
-    void ShowKeySen();
-    // The sentence a sorted order shows last, when the order's list holds every sentence of the
-    // lesson; nothing otherwise (then the full-text canvas keeps its height).
-    std::optional<int> LastSentenceOfOrder();
-
-    // --- 13 Page click-to-read and current-sentence display ---
-
-    // --- 14 Window layout and input ---
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // The mode tabs without page click-to-read when the display setting asks for it.
     void C18();
     // The captions in "微软雅黑" when the screen has it.
@@ -1772,7 +1523,53 @@ class Form1 : public platform::forms::Form {
     // depends on the current view.
     void WheelChange1();
 
-    // --- 15 Current word and the word timer array ---
+    // --- The layout rules of the mode panels, the sentence block and the floating panels
+    // (Didede/layout/form1_mode_panels.cpp, form1_sentence_block.cpp, form1_video_strip.cpp), and
+    // the deferred start pass (form1_win_timer.cpp) ---
+
+    // The controls those rules place that no other design makes, and WinTimer's handler.
+    void DesignLayoutGroupControls();
+
+    // The first tick of WinTimer after the start: the start pass, once.
+    void WinTimer_Timer();
+
+    Variant WindowsMode;       // "0" normal window, "1" maximised
+    Variant PictureZoomIndex;  // page zoom: image folder name and click-rectangle factor
+    Variant MouseWheel1;       // direction of the last wheel step
+    Variant LastLayoutMode;    // 5 while the window is laid out for the video mode
+
+    // The deferred layout pass, started once the first lesson shows (10 ms, one shot).
+    Timer WinTimer{this, QStringLiteral("WinTimer")};
+
+    // The maximise and restore buttons of the title area.
+    CommandButton MaxCommand{this, QStringLiteral("MaxCommand")};
+    CommandButton NormalCommand{this, QStringLiteral("NormalCommand")};
+
+    // Frame tiles (member 0 designed, the rest made by the pass): caption strip, bottom edge,
+    // left edge, right edge; the corner pieces and the size grip.
+    ImageArray FaceImage{this, QStringLiteral("FaceImage")};
+    ImageArray Image5{this, QStringLiteral("Image5")};
+    ImageArray Image8{this, QStringLiteral("Image8")};
+    ImageArray Image14{this, QStringLiteral("Image14")};
+    ImageArray Image9{this, QStringLiteral("Image9")};
+    // The minimise button beside the maximise and restore buttons; the covered text's option
+    // button; the one-shot follow-up of the video window after a resize (100 ms).
+    CommandButton MiniCommand{this, QStringLiteral("MiniCommand")};
+    CommandButton OptionCommand{this, QStringLiteral("OptionCommand")};
+    Timer Timer8{this, QStringLiteral("Timer8")};
+    // The rule labels under the rows of the new-word list (member 0 is the template).
+    LabelArray WordLineLabel{this, QStringLiteral("WordLineLabel")};
+
+    // =============================================================================================
+    // 15 Current word and the word timer array
+    // =============================================================================================
+    // Not built yet (Didede/state/form1_not_built.cpp); Timer25_Timer is in
+    // Didede/sound/form1_voice.cpp.
+
+    // The listening clock and the other members of the word timer array that are built.
+    void Timer25_Timer(int index);
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // The current word of the word panels.
     void GetWord();
     // The word token of the current word (WordLemma).
@@ -1790,7 +1587,35 @@ class Form1 : public platform::forms::Form {
     // each but the listening clock switches its timer off; Timer25_Timer hands them here.
     void Timer25SlotNotBuilt(int index);
 
-    // --- 16 New words, word levels and word study records ---
+    Variant CurrentWord;        // the current word
+    Variant LastWord;           // the previous current word
+    Variant LastBack;           // last word of the reverse-dictation and spelling panels
+    Variant bmf;                // the current word is a new word of the lesson
+    Variant CurrentWriteIndex;  // word being filled or spelled in the current sentence
+    Variant SenCurrentWord;     // current word in the sentence view
+    Variant AllCurrentWord;     // current word in the full text
+    Variant nzc;                // current word for keyboard word navigation
+    Variant LessonWordIndex;
+
+    // Word state of the current word that the start-up sets in the dictation test.
+    Variant CueWordIndex;    // the word being cued
+    Variant SenWordIndex;    // the current word within the current sentence, 1-based
+    Variant WriteWordIndex;  // the dictation word box being written
+
+    Variant ClickWordIndex;  // the clicked word GetWord starts from
+    Variant WordLemma;       // the dictionary form of the current word
+
+    // The word timer array; member 21 is the listening clock (1000 ms).
+    TimerArray Timer25{this, QStringLiteral("Timer25")};
+
+    // Hidden: how many of the lesson's new words lie at or before the current word ("0": none).
+    Label CurrentWordIndex{this, QStringLiteral("CurrentWordIndex")};
+
+    // =============================================================================================
+    // 16 New words, word levels and word study records
+    // =============================================================================================
+    // Not built yet (Didede/state/form1_not_built.cpp).
+
     // The dictionary entry of CurrentWord.
     void FindCurrentWord();
     // The entry of the word modes for the current word: the word panel (6) and word fill (9).
@@ -1813,7 +1638,36 @@ class Form1 : public platform::forms::Form {
     // One study of CurrentWord (nothing when it was the word counted last).
     void WordStudyAdd();
 
-    // --- 17 Dictionary and word card ---
+    Variant ViewIndex;          // sub-view of the word-study panel
+    Variant WordStudyIndex;     // view of the word list
+    Variant CloseWord;          // word list hidden or shown
+    bool WordAutoMode = false;  // the word-study panel advances by itself
+    Variant PlayStateNum;       // step counter of the automatic word mode
+    Variant WordReadCount;      // plays of a word sound in the word-study panel
+    Variant SenSetWord;         // True while Ctrl is held (sentence views)
+    bool AllSetWord = false;    // the same for the full-text view
+    Variant WordMid;            // the current word's entry cut out of WordData
+    QString WordData;           // the word dictionary text, saved to \SETTING\lib.dll
+    Variant CurrentWordLevel;   // star level of the current word
+    Variant WordPassNum;        // study count from which a word counts as mastered
+    Variant ShowKeyMode;        // how new words are marked: 1 marker, 2 highlight, 3 none
+    Variant WordListCount;      // rows of the new-word list (set where the list is filled)
+    Variant WordHintCount;      // hint letters of the current word given in word study
+
+    PictureBox WordListPicture{this, QStringLiteral("WordListPicture")};
+    ImageArray WordReadImage{this, QStringLiteral("WordReadImage")};
+    ImageArray WordAddImage{this, QStringLiteral("WordAddImage")};
+
+    // The templates of the word-list rows.
+    LabelArray WordEnglishLabel{this, QStringLiteral("WordEnglishLabel")};
+    LabelArray WordPronLabel{this, QStringLiteral("WordPronLabel")};
+    LabelArray WordChineseLabel{this, QStringLiteral("WordChineseLabel")};
+
+    // =============================================================================================
+    // 17 Dictionary and word card
+    // =============================================================================================
+    // Not built yet (Didede/state/form1_not_built.cpp).
+
     // Hides the word card window.
     void HideWordCard();
     // Shows the word card of the current word.
@@ -1825,7 +1679,21 @@ class Form1 : public platform::forms::Form {
     // Lays out the word card of the current word.
     void WordPictureSet();
 
-    // --- 18 Typing exercises ---
+    Variant CurrentDic;         // the word to look up in the dictionary files
+    Variant CurrentWordCut;     // text of the word-form lookup
+    bool WordEditMode = false;  // the word card is pinned or being edited
+    bool WordPessMode = false;  // a mouse button went down on the word card
+    Variant DicIndex;           // the chosen web dictionary, as text
+    Variant WordCardWord;       // the word last laid out on the word card
+
+    // The word panel's dictionary box.
+    RichTextBox RichTextBox5{this, QStringLiteral("RichTextBox5")};
+
+    // =============================================================================================
+    // 18 Typing exercises
+    // =============================================================================================
+    // Not built yet (Didede/state/form1_not_built.cpp).
+
     // The word-fill cue row filled for the current word.
     void SetCue();
     // The dictation's cue panel for the new sentence.
@@ -1885,7 +1753,82 @@ class Form1 : public platform::forms::Form {
     void TextCueOrder();
     void SetShowEnglish();
 
-    // --- 19 Reverse dictation, ordering and choice tests ---
+    Variant WriteTestMode;            // 1 test, otherwise practice
+    Variant WriteMode;                // typing sub-mode of free spelling
+    Variant FillModeIndex;            // fill style of the dictation test
+    Variant TheFillIndex;             // fill style of word fill
+    Variant AutoCueMode;              // automatic cues of the dictation test
+    Variant CueOrderMode;             // order of the five cue steps
+    Variant ah1, ah2, ah3, ah4, ah5;  // cue kinds in cue order
+    Variant pmk;                      // cue kind picked in the word-fill cue menu
+    Variant pmo;                      // set by word navigation, read by the cue sequence
+    Variant wnp;                      // position in the cue sequence of the current word
+    Variant wnt;                      // cues taken and wrong tries on the current word
+    Variant SetFraction;              // pass score of dictated sentences
+    Variant WriteTotal;               // sum of the dictation scores of the lesson
+    Variant WriteOnNum;               // words written in the dictation typing box
+    Variant CurrentWriteCount;        // words spelled in the current sentence
+    Variant SpellLetterCount;      // letters of the current word written into Text1(3) (word study)
+    Variant LetterHintCount;       // letters of the dictation word the letter hint revealed
+    Variant CueStep;               // position in the ordered cue sequence
+    bool SenSpeakRequest = false;  // the read-sentence button asked for an untimed sentence
+    bool CueKeyDown = false;       // a cue key went down in dictation practice
+    Variant WrongLetterPos, PenLetterIndex;  // the free-spelling comparison's place
+    bool SpellChecked = false;               // the free-spelling check is shown
+
+    // The typing boxes that offer no context menu (with BackText and SenNoteText).
+    TextBox CurrentWordWriteText{this, QStringLiteral("CurrentWordWriteText")};
+    TextBox WriteWordText{this, QStringLiteral("WriteWordText")};
+    TextBox BackText{this, QStringLiteral("BackText")};
+    TextBoxArray Text1{this, QStringLiteral("Text1")};
+    TextBox WriteText{this, QStringLiteral("WriteText")};
+    TextBox SenNoteText{this, QStringLiteral("SenNoteText")};
+
+    // Free spelling's two switches and its sentence lines.
+    Image EnglishCheckImage{this, QStringLiteral("EnglishCheckImage")};
+    Image ChineseCheckImage{this, QStringLiteral("ChineseCheckImage")};
+    Label WriteSenEnglishLabel{this, QStringLiteral("WriteSenEnglishLabel")};
+    Label WriteSenChineseLabel{this, QStringLiteral("WriteSenChineseLabel")};
+
+    // The five cue labels of the dictation test.
+    Label CueChineseLabel{this, QStringLiteral("CueChineseLabel")};
+    Label CueFristLabel{this, QStringLiteral("CueFristLabel")};
+    Label WordReadLabel{this, QStringLiteral("WordReadLabel")};
+    Label CuePronLabel{this, QStringLiteral("CuePronLabel")};
+    Label CueWordTextLabel{this, QStringLiteral("CueWordTextLabel")};
+
+    // Word fill's text lines (0, 1 Chinese, 3) and free spelling's letter template.
+    LabelArray CurrentWordTextLabel{this, QStringLiteral("CurrentWordTextLabel")};
+    LabelArray Label4{this, QStringLiteral("Label4")};
+
+    // The dictation progress panel's bar and its frame.
+    PictureBox ProgressPicture{this, QStringLiteral("ProgressPicture")};
+    PictureBox WidthPicture{this, QStringLiteral("WidthPicture")};
+
+    // The dictation panel's displays and its Chinese; the Chinese of recall.
+    Label WrongCountLabel{this, QStringLiteral("WrongCountLabel")};
+    Label NextCueCountLabel{this, QStringLiteral("NextCueCountLabel")};
+    Label WordCueCountLabel{this, QStringLiteral("WordCueCountLabel")};
+    Label SenFractionLabel{this, QStringLiteral("SenFractionLabel")};
+    Label WriteWordChineseLabel{this, QStringLiteral("WriteWordChineseLabel")};
+    Label ClickWordChineseLabel{this, QStringLiteral("ClickWordChineseLabel")};
+
+    // The dictation test's automatic cue (enabled on entering mode 4).
+    Timer Timer20{this, QStringLiteral("Timer20")};
+
+    // The cue panel with its frame, the current sentence's Chinese line, the meaning-choice panel
+    // of word study and the word panel's dictionary box.
+    PictureBox WordCuePicture{this, QStringLiteral("WordCuePicture")};
+    Shape Shape1{this, QStringLiteral("Shape1")};
+
+    // The dictation settings link on the dictation panel's bottom row.
+    Label WriteSetLabel{this, QStringLiteral("WriteSetLabel")};
+
+    // =============================================================================================
+    // 19 Reverse dictation, ordering and choice tests
+    // =============================================================================================
+    // Not built yet (Didede/state/form1_not_built.cpp).
+
     // The reverse-dictation prompts for typing the heard word.
     void BackCaption();
     // The listen-and-choose options prepared for the sentence.
@@ -1918,7 +1861,43 @@ class Form1 : public platform::forms::Form {
     // top of ShowClickLabel(0) (called once by the sentence word layout).
     void ShowClickSet();
 
-    // --- 20 Exam mode, scores and study statistics ---
+    bool ClickWordRead = false;  // word reading flag of sentence recall
+    Variant OrderRightRes;       // pass threshold of sentence ordering in percent
+    Variant OrderTotal, OrderLesson;
+    Variant NewWordTotal, NewWordLesson;
+    Variant SelectTotal, SelectLesson;
+    Variant ChineseTotal, ChineseLesson;
+    Variant BackRightNum;  // words typed right in reverse dictation
+    bool BackPickMode = false;
+    Variant BackLayoutIndex;     // the reverse-dictation blank the word-level strip was placed for
+    Variant OrderSlotIndex;      // ordering: the slot the next right tile fills
+    Variant OrderWrongCount;     // ordering: wrong tile clicks on the current sentence
+    Variant HoverTileIndex;      // ordering: the tile under the pointer, 0 none
+    Variant BackIndex;           // reverse dictation: the blank being typed
+    Variant BackRevealCount;     // reverse dictation: letters of the blank's word the hint revealed
+    Variant LastClickWordIndex;  // word label last clicked for a cue (empty: none)
+    Variant OrderAccuracy;       // ordering accuracy of the current sentence in percent
+
+    // The meaning-choice panel of word study.
+    PictureBox SelectModePicture{this, QStringLiteral("SelectModePicture")};
+
+    // =============================================================================================
+    // 20 Exam mode, scores and study statistics
+    // =============================================================================================
+    // The study bookkeeping in Didede/lessons/form1_study_progress.cpp;
+    // the ones not built yet in Didede/state/form1_not_built.cpp.
+
+    // --- The studied mark and the lesson's study pass
+    // (Didede/lessons/form1_study_progress.cpp) ---
+
+    // The studied mark "■" into field 14 of record f (and its whole-lesson copy in a filtered
+    // view), then SaveData. A filtered view whose copy of f is unknown saves nothing.
+    void StudySave();
+    // The studied records of the view counted into Form27; when every one is studied, the
+    // lesson's study-list entry gains one pass mark "□" (once) and the block mark "▲".
+    void StudyWin();
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // Empties the study counter's memory of the last counted sentence.
     void ClearStudyCounterMemory();
     // The current sentence counted as studied (the study delay after a step).
@@ -1926,7 +1905,81 @@ class Form1 : public platform::forms::Form {
     // The score window of the dictation results, modeless, owned by the main window.
     void ShowResults();
 
-    // --- 22 Fonts and appearance ---
+    Variant SenStudyNum;  // study count of the current sentence
+    Variant TestNum;      // running exam score
+
+    // Pass counters of the tests and study passes.
+    Variant OrderPassCount, WritePassCount, CurrentWordPassCount, StudyPassCount;
+    Variant SelectPassCount, ChinesePassCount;
+
+    Variant CurrentStudyId;  // the current sentence's study id: NodeIndex then StartSenIndex
+
+    // The exam scope ("全文", "重点句") and the exam panel's frames ("考试课程", "考试科目").
+    OptionButtonArray Option1{this, QStringLiteral("Option1")};
+    FrameArray Frame1{this, QStringLiteral("Frame1")};
+
+    // =============================================================================================
+    // 21 Pop-up menus and per-mode settings
+    // =============================================================================================
+    // Defined in Didede/menus/form1_popup_points.cpp (the menus themselves are Form2 and Form4).
+
+    // --- Pop-up points of the settings menus (Didede/menus/form1_popup_points.cpp): where the
+    // menus of the holders Form2 and Form4 appear. A right press on a study panel pops its mode's
+    // menu at the press, a left one pauses the player; the settings icons, the play buttons, the
+    // full-text view, the covered text's option button and RegLabel pop theirs. A menu's chosen
+    // item has run when the pop-up returns. ---
+
+    // Presses on the full-text view: its Chinese lines, its canvas and its frame.
+    void AllChineseLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void AllWordMainPicture_MouseDown(int Button, int Shift, float X, float Y);
+    void AllWordTextPicture_MouseDown(int Button, int Shift, float X, float Y);
+    // The full-text menu: in page click-to-read (mode 13) without its fifteen view entries, in
+    // the other modes with them again ("自建课本" as the catalogue left it); then popped.
+    void SetAllMenu();
+    // The key-sentence item's caption from the current sentence's first full-text word label.
+    void SetKeySenCaption();
+    // A press on a member of the panel array Picture7.
+    void Picture7_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    // The covered text's option button: "英汉互译设置", then the tick of the cover mode in force.
+    void OptionCommand_Click();
+    // RegLabel looks pressed while the button is down; the release acts by its caption.
+    void RegLabel_MouseDown(int Button, int Shift, float X, float Y);
+    void RegLabel_MouseUp(int Button, int Shift, float X, float Y);
+    // A click on a mode's settings icon Image10(Index).
+    void Image10_Click(int Index);
+    // A press on a play button: the speed menu on the right button, with the default engine only.
+    void PlayButton_MouseDown(int Button, platform::forms::Control& button, float X, float Y);
+    // A press on a study panel: the mode's menu on the right button, a pause on the left one.
+    void ModePanel_MouseDown(platform::forms::Menu& menu, int Button,
+                             platform::forms::Control& panel, float X, float Y);
+    // Wires the events of the single controls above (called once by the constructor; the arrays'
+    // are wired with the other array events).
+    void DesignPopupPoints();
+
+    // Read counts of the modes (0 = the mode does not play the sentence).
+    Variant AllReadCount, SenReadCount, WriteReadCount, RecordReadCount, PenReadCount;
+    Variant ClickReadCount, OrderReadCount, BackReadCount, MiniReadCount;
+    // After-read interval codes of the modes.
+    Variant Timer5Interval, Timer3Interval, Timer4Interval, RecordInterval, Timer7Interval;
+    Variant Timer6Interval, Timer9Interval, Timer10Interval, Timer12Interval;
+
+    Variant WordSoundLen;  // ms before a word is played again in the word loop
+    Variant AllChineseCheck, SenChineseCheck, WriteEnglishCheck, WriteChineseCheck;
+    Variant ClickChineseCheck, WordChineseCheck, GetChineseCheck, OrderChineseCheck;
+    Variant BackChineseCheck, VideoEnglishCheck, VideoChineseCheck;
+
+  private:
+    // Pops `menu` at (x, y) of `control` (its containers' places added).
+    void popupAt(platform::forms::Menu& menu, platform::forms::Control& control, float x, float y);
+
+    // The full-text menu's view entries are hidden (mode 13), and whether "自建课本" was shown.
+    bool allMenuTrimmed_ = false;
+    bool selfBookShownBeforeTrim_ = false;
+
+  public:
+    // =============================================================================================
+    // 22 Fonts and appearance
+    // =============================================================================================
     // The word labels of the current sentence flowed again for the panels' new widths, with their
     // underlines, the ordering tiles, the end icon, the dictation input, the word-level strip and
     // the cue box; returns the index of the last word laid out (1 for a sentence without words).
@@ -1937,7 +1990,22 @@ class Form1 : public platform::forms::Form {
     // The buttons of the two bars that no other design makes.
     void DesignAppearanceControls();
 
-    // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
+    Variant WordColor;       // colour of new words
+    Variant LastWordColor;   // the new-word colour before the last change
+    Variant SenColor;        // highlight colour of key sentences
+    Variant ToolColor;       // word marking colour, as text
+    Variant AllYaHei;        // full-text Chinese in "微软雅黑"
+    Variant SenYaHei;        // sentence-view Chinese in "微软雅黑"
+    bool MiniYaHei = false;  // mini-window Chinese in "微软雅黑"
+    Variant WinOrder;        // 1 when the font list holds "微软雅黑"
+    Variant YaHeiFont;       // True when the font list holds "微软雅黑"
+    Variant fwl;             // left margin of word-label rows in twips
+
+    // =============================================================================================
+    // 23 Video lessons, editions, mini mode, downloads and small windows
+    // =============================================================================================
+    // Not built yet (Didede/state/form1_not_built.cpp).
+
     // The video picture made visible again after the user closed it.
     void CloseVideo();
     // DownLoadIndex := the pack code of the current course.
@@ -1967,42 +2035,61 @@ class Form1 : public platform::forms::Form {
     // The video window laid out again after a resize: switches Timer8 off.
     void Timer8_Timer();
 
-    // When set (by a test), the procedures not built yet note their calls here, in order.
-    QStringList* notBuiltLog = nullptr;
-    // Notes a call of a procedure not built yet in notBuiltLog.
-    void noteNotBuilt(const char* name);
+    Variant MiniNextLesson;   // 0: the mini window starts the lesson again at its end
+    Variant MiniShowChinese;  // the mini window shows the Chinese line
+    Variant DownLoadIndex, DownLoadNoteIndex;
+    Variant VideoSizeIndex, CurrentVideoSize;
+    Variant VideoHeight, VideoWidth, VideoLeft, VideoTop;
+    Variant VideoButton;
+    bool VideoWrite = false;
+    Variant MovieName;
+    Variant FlashPath;
+    Variant Didede;  // edition flag: 1 the click-to-read edition
 
-  private:
-    // The 208 values of the settings line, in order, each in its written form.
-    QStringList SetFileValues();
+    // The lesson span of the video mode's lesson end (engine units), set at each lesson load.
+    Variant LessonSpanStart, LessonSpanLength;
 
-    // The records of the lesson, cut and brought to their normal form before the sentence loop
-    // (each turn takes the next one), and the number of "*" of the lesson.
-    std::vector<lessons::CutRecord> cutRecords_;
-    size_t cutRecordNext_ = 0;
-    int recordStars_ = 0;
-    // The lesson the record store came from: SaveData writes there and nowhere else. Empty
-    // course when the last read failed, so a lesson that could not be read is never overwritten.
-    QString loadedLessonBook_;
-    int loadedLessonIndex_ = 0;
-    // The course whose study list RichTextBox4 holds: saves of the list go there and nowhere else.
-    QString studyListCourse_;
-    Variant scratchSlot_;
+    // The subtitle switches on the video control bar: English, Chinese.
+    Image Image12{this, QStringLiteral("Image12")};
+    Image Image13{this, QStringLiteral("Image13")};
 
-  public:
-    // --- The layout rules of the mode panels, the sentence block and the floating panels
-    // (Didede/layout/form1_mode_panels.cpp, form1_sentence_block.cpp, form1_video_strip.cpp), and
-    // the deferred start pass (form1_win_timer.cpp) ---
-    // The controls those rules place that no other design makes, and WinTimer's handler.
-    void DesignLayoutGroupControls();
-    // Wires every event of the control arrays to its event procedure, once
-    // (Didede/state/form1_array_events.cpp).
-    void ConnectArrayEvents();
-    // The first tick of WinTimer after the start: the start pass, once.
-    void WinTimer_Timer();
-    // The dictation settings link on the dictation panel's bottom row.
-    platform::forms::Label WriteSetLabel{this, QStringLiteral("WriteSetLabel")};
-    Variant WordHintCount;  // hint letters of the current word given in word study
+    // The header's "迷你" and "语音" labels.
+    Label MiniLabel{this, QStringLiteral("MiniLabel")};
+    Label RegLabel{this, QStringLiteral("RegLabel")};
+    // The mini window's English template, word fill's text lines (0, 1 Chinese, 3), free
+    // spelling's letter template, and the templates of the word-list rows.
+    LabelArray MiniEnglishTextLabel{this, QStringLiteral("MiniEnglishTextLabel")};
+
+    // The video watcher of the video mode (10 ms) and the one-shot that leaves the player paused
+    // at the current sentence in word study (50 ms).
+    Timer VideoTimer{this, QStringLiteral("VideoTimer")};
+
+    // The video panel's play and pause buttons.
+    CommandButton VideoReadCommand{this, QStringLiteral("VideoReadCommand")};
+    CommandButton VideoPauseCommand{this, QStringLiteral("VideoPauseCommand")};
+
+    // The video panel's display area and the page image of the page panel.
+    PictureBox Picture9{this, QStringLiteral("Picture9")};
+
+    // The video frame of the video panel (Picture8, holding the MCI display Picture9), the
+    // panel's bottom bar Picture4, the small video frame Picture6 beside the tree, and the
+    // floating frame Picture13 with the MCI display Picture12.
+    PictureBox Picture8{this, QStringLiteral("Picture8")};
+    PictureBox Picture4{this, QStringLiteral("Picture4")};
+    PictureBox Picture6{this, QStringLiteral("Picture6")};
+    PictureBox Picture13{this, QStringLiteral("Picture13")};
+    PictureBox Picture12{this, QStringLiteral("Picture12")};
+
+    // The mini window's strip and the video panel's first-sentence button.
+    PictureBox MiniModePicture{this, QStringLiteral("MiniModePicture")};
+    CommandButton VideoBegainCommand{this, QStringLiteral("VideoBegainCommand")};
+
+    // =============================================================================================
+    // 24 Authoring tools
+    // =============================================================================================
+    // Not built yet.
+
+    Variant mfd;  // authoring switch; 0 in ordinary use, lessons are saved only then
 };
 
 }  // namespace Didede

@@ -180,6 +180,24 @@ void Form::registerArray(ControlArrayBase* array) {
     entries_.push_back({nullptr, array});
 }
 
+void Form::setDesignOrder(std::initializer_list<DesignEntry> order) {
+    std::vector<Entry> ordered;
+    ordered.reserve(entries_.size());
+    for (const DesignEntry& d : order) {
+        const auto it = std::find_if(entries_.begin(), entries_.end(), [&d](const Entry& e) {
+            return d.control ? e.control == d.control : e.array == d.array;
+        });
+        Q_ASSERT_X(it != entries_.end(), "Form::setDesignOrder",
+                   "a control or array that is not the window's, or named twice");
+        if (it != entries_.end()) {
+            ordered.push_back(*it);
+            entries_.erase(it);
+        }
+    }
+    ordered.insert(ordered.end(), entries_.begin(), entries_.end());
+    entries_ = std::move(ordered);
+}
+
 QList<Control*> Form::controls() const {
     QList<Control*> list;
     for (const auto& e : entries_) {

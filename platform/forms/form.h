@@ -27,6 +27,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -112,6 +113,19 @@ class Form : public Control {
     // The window's controls in design order (control-array members in index order at the array's
     // place); menus are not included.
     QList<Control*> controls() const;
+    // One control or control array of the window, named in setDesignOrder.
+    struct DesignEntry {
+        DesignEntry(const Control& c) : control(&c) {}
+        DesignEntry(const ControlArrayBase& a) : array(&a) {}
+        const Control* control = nullptr;
+        const ControlArrayBase* array = nullptr;
+    };
+    // The design order is the order in which the controls and arrays were declared. A window whose
+    // members are declared in another order than its design stacks them gives its design order
+    // here, in its constructor: the ones named come first, in that order, then the rest in the
+    // order they were declared. The design order is the order of controls() and, in each layer of
+    // a container, the stacking of the controls when the window loads.
+    void setDesignOrder(std::initializer_list<DesignEntry> order);
     // Starts moving the window with the mouse, as a caption drag does (the window drag helper).
     void dragWindow();
     // Shows `menu`'s items as a pop-up at the pointer (or at x, y in twips on this window) and

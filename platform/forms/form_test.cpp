@@ -70,6 +70,35 @@ class FormTest : public ::testing::Test {
     testing_::ScriptedDialogs dialogs;
 };
 
+// Three overlapping labels declared in one order and designed in another.
+class OrderedForm : public Form {
+  public:
+    OrderedForm() : Form(QStringLiteral("OrderedForm")) {
+        setDesignOrder({Back, Tiles});
+        move(0, 0, 6000, 4000);
+        Back.move(0, 0, 3000, 1000);
+        Tiles.add(1).move(0, 0, 3000, 1000);
+        Front.move(0, 0, 3000, 1000);
+    }
+    Label Front{this, QStringLiteral("Front")};
+    ControlArray<Label> Tiles{this, QStringLiteral("Tiles")};
+    Label Back{this, QStringLiteral("Back")};
+};
+
+TEST_F(FormTest, TheDesignOrderGivenInTheConstructorOrdersAndStacksTheControls) {
+    OrderedForm f;
+    // The named ones in the order given, then the rest as declared.
+    const QList<Control*> order = f.controls();
+    ASSERT_EQ(order.size(), 3);
+    EXPECT_EQ(order[0], &f.Back);
+    EXPECT_EQ(order[1], &f.Tiles(1));
+    EXPECT_EQ(order[2], &f.Front);
+    f.load();
+    const QObjectList& stack = f.widget()->children();
+    EXPECT_LT(stack.indexOf(f.Back.widget()), stack.indexOf(f.Tiles(1).widget()));
+    EXPECT_LT(stack.indexOf(f.Tiles(1).widget()), stack.indexOf(f.Front.widget()));
+}
+
 TEST_F(FormTest, TouchingAControlLoadsTheWindowHidden) {
     auto& f = Forms::get<SampleForm>();
     EXPECT_FALSE(f.isLoaded());
