@@ -22,6 +22,7 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     BuildWordListSet();         // 14
     SetDesignTicks();
     ConnectSettingHandlers();
+    ConnectFullTextMenuHandlers();
 
     Timer1.setInterval(500);
     Timer1.setEnabled(false);

@@ -120,7 +120,7 @@ void Form1::DesignSentenceClosingControls() {
 
     // The timing editor's panel with its two boxes; the dictation's box hidden at every sentence.
     if (madeHere(Picture7, 20)) {
-        Picture7(20).move(3000, 3000, 3000, 600);
+        Picture7(20).move(3000, 3000, 3480, 600);  // room for the two boxes and the close cross
         Picture7(20).setVisible(false);
     }
     for (int i : {0, 1}) {

@@ -146,6 +146,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignABRepeatControls();
     DesignKeyboardControls();
     DesignLayoutControls();
+    DesignMenuPanelControls();
     // Last: it makes only the layout's members that the designs above have not made.
     DesignLayoutGroupControls();
     DesignPopupPoints();
