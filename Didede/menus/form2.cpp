@@ -23,6 +23,7 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     SetDesignTicks();
     ConnectSettingHandlers();
     ConnectTypingModeHandlers();
+    ConnectFullTextMenuHandlers();
 
     Timer1.setInterval(500);
     Timer1.setEnabled(false);

@@ -443,11 +443,44 @@ class Form2 : public platform::forms::Form {
     void WordMode1_Click();
     void PenMode2_Click();
 
+    // ---- The full-text menu "全文模式设置" (form2_full_text_settings.cpp, form2_notebooks.cpp,
+    // form2_display_items.cpp) ----------------------------------------------------------------
+    // Text style, sentence order, all or key sentences, how key sentences and new words show
+    // (with their highlight colours), the key mark of the current sentence and the bulk items.
+    void TextStyle_Click(int Index);
+    void LessonOrder_Click(int Index);
+    void ShowTextMode_Click(int Index);
+    void KeySenMode_Click(int Index);
+    void ymk_Click(int Index);
+    void nlf_Click(int Index);
+    void SetKeySen_Click();
+    // Notebooks, notes, copying, sentence editing, self-built books and the edition switch.
+    void irk_Click(int Index);
+    void CurrentNoteIndex_Click(int Index);
+    void ToNote_Click();
+    void CopySen_Click();
+    void SenEdit_Click(int Index);
+    void TwoSen_Click(int Index);
+    void ytm_Click(int Index);
+    void ytg_Click(int Index);
+    // Sentence numbers and study counts, the exam centre, the study overview, the timing panel.
+    void ShowIndex_Click();
+    void ShowNumForm_Click();
+    void LessonFace_Click(int Index);
+    void OpenWin_Click(int Index);
+    void HelpTool_Click(int Index);
+    // Uses of the key-sentence toggle (SetKeySen and the word menu's WordSetSen) and deletions
+    // from the open notebook (ToNote and WordSetNote) in this run: each tip shows at the first.
+    int KeySenTipCount = 0;
+    int NoteDelTipCount = 0;
+
     // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
     // The study panels coloured like the full text.
     void dml();
     // The video mode's full-screen layout without the toolbar strip.
     void AllScr();
+    // Fills and places the study overview Picture7(46) and stops the study clocks.
+    void StudyFace();
     // When set (by a test), the procedures not built yet note their calls here, in order.
     QStringList* notBuiltLog = nullptr;
     void noteNotBuilt(const char* name);
@@ -457,6 +490,8 @@ class Form2 : public platform::forms::Form {
     void ConnectSettingHandlers();
     // Binds the practice or test, pass-score, result and writing-mode items.
     void ConnectTypingModeHandlers();
+    // Binds the items of the full-text menu (form2_full_text_settings.cpp).
+    void ConnectFullTextMenuHandlers();
     void BuildRecordSet();
     void BuildMiniSet();
     void BuildBackSet();

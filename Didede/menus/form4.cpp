@@ -1,6 +1,7 @@
 #include "Didede/menus/form4.h"
 
 #include "Didede/menus/menu_build_p.h"
+#include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
 #include "platform/shell/shell.h"
@@ -34,6 +35,8 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
 
     tsn.onClick([this] { tsn_Click(); });
     WebSite.onClick([this] { WebSite_Click(); });
+    StudyWin.onClick([this](int Index) { StudyWin_Click(Index); });
+    BookStudyList.onClick([this](int Index) { BookStudyList_Click(Index); });
 
     onLoad([this] { Form_Load(); });
 }
@@ -45,6 +48,37 @@ void Form4::Form_Load() {
             (*list)(i).setRadioMark(true);
         }
     }
+}
+
+namespace {
+
+// Ticks item n of a display-mode list, switches the score window and keeps the mode.
+void chooseDisplayMode(Form4::MenuArray& list, int n, bool examScores, Variant& stored) {
+    static const char16_t* const kModeNames[] = {u"显示模式1", u"显示模式2", u"显示模式3"};
+    static const char16_t* const kExplanations[] = {u"列表中的分数为本册每课和每次的考试得分",
+                                                    u"列表中的分数为本册每课最近一次的考试得分",
+                                                    u"列表中的分数为当前课每次考试得分"};
+    if (n < 0 || n > 2) {
+        return;
+    }
+    for (int i = 0; i <= 2; ++i) {
+        list(i).setChecked(false);
+    }
+    list(n).setChecked(true);
+    platform::forms::Forms::get<Form1>().ScoreWindowDisplayMode(
+        n + 1, QString::fromUtf16(kModeNames[n]),
+        examScores ? QString::fromUtf16(kExplanations[n]) : QString());
+    stored = QString::number(n);
+}
+
+}  // namespace
+
+void Form4::StudyWin_Click(int Index) {
+    chooseDisplayMode(StudyWin, Index, false, platform::forms::Forms::get<Form1>().TM61);
+}
+
+void Form4::BookStudyList_Click(int Index) {
+    chooseDisplayMode(BookStudyList, Index, true, platform::forms::Forms::get<Form1>().TM60);
 }
 
 void Form4::tsn_Click() {

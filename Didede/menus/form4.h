@@ -22,6 +22,10 @@ class Form4 : public platform::forms::Form {
     // or reports anything; the program's state does not change.
     void tsn_Click();
     void WebSite_Click();
+    // The display mode n (0 to 2) of the single-test scores (TM61) and of the exam scores (TM60):
+    // the item ticked, the score window switched, the mode kept for the settings file.
+    void StudyWin_Click(int Index);
+    void BookStudyList_Click(int Index);
 
     // 0 "单项成绩" and 1 "考试成绩": the display modes of the score window (never popped).
     Menu ModeWin{this, QStringLiteral("ModeWin")};

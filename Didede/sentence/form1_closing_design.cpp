@@ -41,7 +41,8 @@ void Form1::DesignSentenceClosingControls() {
         notice(1, &OrderModePicture, 600, 3000),
         {.index = 3, .container = &BackModePicture, .place = Place{600, 1500, 7800, 1200}},
         notice(6, &BackModePicture, 600, 3000),
-        {.index = 20, .place = Place{3000, 3000, 3000, 600}, .visibility = Visibility::Hidden},
+        // The timing editor is wide enough for its two boxes and its close cross.
+        {.index = 20, .place = Place{3000, 3000, 3480, 600}, .visibility = Visibility::Hidden},
         notice(31, &WriteModePicture, 600, 3000),
         notice(33, &WriteWordModePicture, 600, 3000),
         notice(57, &ClickWordModePicture, 600, 3000),

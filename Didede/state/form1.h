@@ -485,6 +485,20 @@ class Form1 : public platform::forms::Form {
     void wsf();
     // Shows the key-sentence manager window.
     void KeySentenceManager();
+    // Key marks for every sentence with a new word or a note, or off for every sentence.
+    void AutoWordSen();
+    void AutoNoteSen();
+    void AutoDelSen();
+    // Every key sentence of the lesson into the current notebook.
+    void smw();
+    // The current lesson into the favourites.
+    void LessonSave();
+    // The whole lesson, or the current sentence (full text / sentence browse), to the clipboard.
+    void CopyTo();
+    void AllSenCopyTo();
+    void SenCopyTo();
+    // Removes the current sentence from the lesson.
+    void SenDel();
 
     QString CurrentBook;         // the current course (folder name below \Book\, \Sound\ ...)
     Variant NodeIndex;           // index of the selected lesson node of the course tree
@@ -949,6 +963,13 @@ class Form1 : public platform::forms::Form {
     void SetWriteSenWords();
     // Rebuilds the key-sentence-only view.
     void ShowKeySen();
+    // Back to sentence 1 in lesson order, played and laid out.
+    void SelectOrder();
+    // Every sentence shown again, with the key-sentence items.
+    void ShowAllSen();
+    // The current sentence merged with the next or the previous one.
+    void NextSaveAdd();
+    void LastSaveAdd();
     // The sentence a sorted order shows last, when the order's list holds every sentence of the
     // lesson; nothing otherwise (then the full-text canvas keeps its height).
     std::optional<int> LastSentenceOfOrder();
@@ -1904,6 +1925,10 @@ class Form1 : public platform::forms::Form {
     void SenStudyAdd();
     // The score window of the dictation results, modeless, owned by the main window.
     void ShowResults();
+    // The score window in display mode 1 to 3 (its operations Command4_Click, Command3_Click,
+    // Command5_Click), with its mode name (Label15) and, for exam scores, the line under it
+    // (Label8; empty for single-test scores).
+    void ScoreWindowDisplayMode(int mode, const QString& modeName, const QString& explanation);
 
     Variant SenStudyNum;  // study count of the current sentence
     Variant TestNum;      // running exam score
@@ -1955,6 +1980,14 @@ class Form1 : public platform::forms::Form {
     // Wires the events of the single controls above (called once by the constructor; the arrays'
     // are wired with the other array events).
     void DesignPopupPoints();
+    // The panels the full-text menu opens (Didede/menus/form1_menu_panels.cpp): the notebook
+    // rename panel Picture7(53) with its box Text1(9) and buttons Command12 34 ("确定"), 35
+    // ("取消") and 36 (close cross), and the close crosses of the timing panel (Command12(22))
+    // and of the exam centre (Command12(37)).
+    void DesignMenuPanelControls();
+    // Command12(34): the typed name becomes the open notebook's title, in the book list, the
+    // tree and the notebook menu; a failed save is reported and the old name kept.
+    void RenameNotebook();
 
     // Read counts of the modes (0 = the mode does not play the sentence).
     Variant AllReadCount, SenReadCount, WriteReadCount, RecordReadCount, PenReadCount;
@@ -1967,6 +2000,9 @@ class Form1 : public platform::forms::Form {
     Variant AllChineseCheck, SenChineseCheck, WriteEnglishCheck, WriteChineseCheck;
     Variant ClickChineseCheck, WordChineseCheck, GetChineseCheck, OrderChineseCheck;
     Variant BackChineseCheck, VideoEnglishCheck, VideoChineseCheck;
+
+    Label RenameTitleLabel{this, QStringLiteral("RenameTitleLabel")};
+    Label RenamePromptLabel{this, QStringLiteral("RenamePromptLabel")};
 
   private:
     // Pops `menu` at (x, y) of `control` (its containers' places added).
@@ -2032,6 +2068,9 @@ class Form1 : public platform::forms::Form {
     void VideoSizeZoom();
     // The subtitle words of the current sentence.
     void xdp();
+    // The other edition of the grade book: click-to-read (nfw) or animated (nfh).
+    void nfw();
+    void nfh();
     // The video window laid out again after a resize: switches Timer8 off.
     void Timer8_Timer();
 

@@ -57,6 +57,42 @@ void Form1::KeySentenceManager() {
     noteNotBuilt("KeySentenceManager");
 }
 
+void Form1::AutoWordSen() {
+    noteNotBuilt("AutoWordSen");
+}
+
+void Form1::AutoNoteSen() {
+    noteNotBuilt("AutoNoteSen");
+}
+
+void Form1::AutoDelSen() {
+    noteNotBuilt("AutoDelSen");
+}
+
+void Form1::smw() {
+    noteNotBuilt("smw");
+}
+
+void Form1::LessonSave() {
+    noteNotBuilt("LessonSave");
+}
+
+void Form1::CopyTo() {
+    noteNotBuilt("CopyTo");
+}
+
+void Form1::AllSenCopyTo() {
+    noteNotBuilt("AllSenCopyTo");
+}
+
+void Form1::SenCopyTo() {
+    noteNotBuilt("SenCopyTo");
+}
+
+void Form1::SenDel() {
+    noteNotBuilt("SenDel");
+}
+
 // --- 11 Study modes, sentence player, timers and hotkeys ---
 
 void Form1::Timer12_Timer() {
@@ -93,6 +129,22 @@ void Form1::SetWriteSenWords() {
 
 void Form1::ShowKeySen() {
     noteNotBuilt("ShowKeySen");
+}
+
+void Form1::SelectOrder() {
+    noteNotBuilt("SelectOrder");
+}
+
+void Form1::ShowAllSen() {
+    noteNotBuilt("ShowAllSen");
+}
+
+void Form1::NextSaveAdd() {
+    noteNotBuilt("NextSaveAdd");
+}
+
+void Form1::LastSaveAdd() {
+    noteNotBuilt("LastSaveAdd");
 }
 
 std::optional<int> Form1::LastSentenceOfOrder() {
@@ -476,6 +528,16 @@ void Form1::ShowResults() {
     noteNotBuilt("ShowResults");
 }
 
+void Form1::ScoreWindowDisplayMode(int mode, const QString&, const QString&) {
+    if (notBuiltLog) {
+        notBuiltLog->append(QStringLiteral("ScoreWindowDisplayMode(%1)").arg(mode));
+    }
+}
+
+void Form2::StudyFace() {
+    noteNotBuilt("StudyFace");
+}
+
 // --- 22 Fonts and appearance ---
 
 void Form2::dml() {
@@ -538,6 +600,14 @@ void Form1::VideoSizeZoom() {
 
 void Form1::xdp() {
     noteNotBuilt("xdp");
+}
+
+void Form1::nfw() {
+    noteNotBuilt("nfw");
+}
+
+void Form1::nfh() {
+    noteNotBuilt("nfh");
 }
 void Form1::Timer8_Timer() {
     Timer8.setEnabled(false);

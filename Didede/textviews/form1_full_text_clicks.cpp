@@ -304,8 +304,25 @@ void Form1::SetAnnoShow() {
 }
 
 void Form1::Command12_Click(int index) {
-    if (index == 12) {
-        Picture7(22).setVisible(false);
+    switch (index) {
+        case 12:
+            Picture7(22).setVisible(false);
+            break;
+        case 22:  // the timing panel's close cross
+            Picture7(20).setVisible(false);
+            break;
+        case 34:  // the rename panel's confirm (Didede/menus/form1_menu_panels.cpp)
+            RenameNotebook();
+            break;
+        case 35:
+        case 36:
+            Picture7(53).setVisible(false);
+            break;
+        case 37:  // the exam centre's close cross
+            Picture7(84).setVisible(false);
+            break;
+        default:
+            break;
     }
 }
 

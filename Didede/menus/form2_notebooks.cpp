@@ -1,0 +1,162 @@
+// The full-text menu's notebook, note, copy, sentence-editing, self-built-book and edition items.
+// Notebook n is "\Book\我的笔记本\<n>.dat" and its name the n-th title of that course's book list;
+// sentences taken from any lesson go into the current notebook (NoteBookIndex). While a notebook
+// is itself open as a lesson, the notebook item deletes from it instead.
+//
+// The windows some items would open (favourites, lesson statistics, sentence edit and split, add
+// sentence, synthetic and real voice, course editing) are not part of this program: those items
+// do nothing.
+#include "Didede/catalogue/course_catalogue.h"
+#include "Didede/menus/form2.h"
+#include "Didede/state/form1.h"
+#include "platform/files/paths.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/variant.h"
+
+namespace Didede {
+
+namespace {
+
+using platform::forms::MsgBox;
+using platform::forms::vbInformation;
+using platform::forms::vbOKOnly;
+
+const QString kTip = QStringLiteral(u"提示");
+
+Form1& mainWindow() {
+    return platform::forms::Forms::get<Form1>();
+}
+
+QString notebookCourse() {
+    return QString::fromUtf16(catalogue::kNotebookCourse);
+}
+
+}  // namespace
+
+void Form2::irk_Click(int Index) {
+    Form1& m = mainWindow();
+    switch (Index) {
+        case 0: {
+            // The rename panel where the timing panel stands, with the notebook's name.
+            platform::forms::PictureBox& panel = m.Picture7(53);
+            panel.move(m.Picture7(20).left(), m.Picture7(20).top());
+            panel.setVisible(true);
+            panel.zOrder(0);
+            m.Text1(9).setText(
+                m.TreeView1.nodeText(static_cast<int>(m.NodeIndex.toNumber().value_or(0))));
+            break;
+        }
+        case 2:
+            m.LessonSave();
+            break;
+        case 8:
+            m.SetAnnoShow();
+            break;
+        case 9:
+            m.wsv();
+            break;
+        case 11:
+            m.AllSenCopyTo();
+            break;
+        case 12:
+            m.CopyTo();
+            break;
+        case 15:
+            m.wsf();
+            break;
+        default:
+            // 3 favourites and 14 lesson statistics open windows this program does not have;
+            // the submenus and separators have no action.
+            break;
+    }
+}
+
+void Form2::CurrentNoteIndex_Click(int Index) {
+    Form1& m = mainWindow();
+    m.NoteBookIndex = Index + 1;
+    for (int i : CurrentNoteIndex.indexes()) {
+        CurrentNoteIndex(i).setChecked(false);
+    }
+    CurrentNoteIndex(Index).setChecked(true);
+    // The notebook's text, "*" when it has none yet.
+    const QString file = QStringLiteral("\\Book\\") + notebookCourse() + QLatin1Char('\\') +
+                         m.NoteBookIndex.toText() + QStringLiteral(".dat");
+    if (platform::files::fileExists(file)) {
+        m.RichTextBox1.loadFile(platform::files::resolve(file));
+    } else {
+        m.RichTextBox1.setText(QStringLiteral("*"));
+    }
+    CurrentNoteIndex(Index).setChecked(true);
+    MoveTick(CurrentNoteIndex, Index, CurrentNoteIndexIndex, false);
+}
+
+void Form2::ToNote_Click() {
+    Form1& m = mainWindow();
+    if (m.CurrentBook != notebookCourse()) {
+        m.SetNote();
+        return;
+    }
+    // In the open notebook the item deletes, but only from the whole list of its sentences.
+    if (platform::runtime::isEqual(m.ShowLessonMode, 1).value_or(false)) {
+        MsgBox(QStringLiteral(u"请切换回“显示全文”模式再删除"), vbOKOnly | vbInformation, kTip);
+        return;
+    }
+    m.ToDel();
+    ++NoteDelTipCount;
+    if (NoteDelTipCount == 1) {
+        MsgBox(QStringLiteral(u"已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）"),
+               vbOKOnly | vbInformation, kTip);
+    }
+}
+
+void Form2::CopySen_Click() {
+    mainWindow().SenCopyTo();
+}
+
+void Form2::SenEdit_Click(int Index) {
+    Form1& m = mainWindow();
+    if (m.CurrentBook.endsWith(QStringLiteral(u"点读版"))) {
+        // Plain OK, no icon, the program's title.
+        MsgBox(QStringLiteral(u"句子编辑功能只能在动画版中使用"), vbOKOnly);
+        return;
+    }
+    if (Index == 3) {
+        m.SenDel();
+    }
+    // 0 and 1 open the sentence edit and split windows, which this program does not have; 2 is
+    // the merge submenu.
+}
+
+void Form2::TwoSen_Click(int Index) {
+    Form1& m = mainWindow();
+    if (!platform::runtime::isEqual(m.om, 1).value_or(false)) {
+        MsgBox(QStringLiteral(u"请在设置菜单“句子排序”中选择“课文顺序”后使用此功能"),
+               vbOKOnly | vbInformation, kTip);
+        return;
+    }
+    if (Index == 0) {
+        m.LastSaveAdd();
+    } else if (Index == 1) {
+        m.NextSaveAdd();
+    }
+}
+
+void Form2::ytm_Click(int) {
+    // Adding sentences, the synthetic and real voices and the course editing open windows this
+    // program does not have.
+}
+
+void Form2::ytg_Click(int Index) {
+    if (Index != 6) {
+        return;
+    }
+    Form1& m = mainWindow();
+    // The caption names the other edition; a course of neither edition reloads from sentence 1.
+    if (m.CurrentBook.endsWith(QStringLiteral(u"动画版"))) {
+        m.nfw();
+    } else {
+        m.nfh();
+    }
+}
+
+}  // namespace Didede
