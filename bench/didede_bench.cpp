@@ -22,6 +22,7 @@
 #include "Didede/lessons/lesson_fixups.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/smoke.h"
 #include "common/records.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
@@ -83,7 +84,7 @@ QString makeLesson(int sentences = kSentences, int variant = 0) {
 
 // Repetitions of each benchmark held against the bare read; they run interleaved with those of
 // the others (see main), and the fastest is kept.
-constexpr int kRatioRepetitions = 5;
+const int kRatioRepetitions = bench::runsOr1(5);
 
 // The program folder with the lesson file, made once for the whole run.
 struct Fixture {

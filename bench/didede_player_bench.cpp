@@ -23,6 +23,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
+#include "bench/smoke.h"
 #include "platform/files/paths.h"
 #include "platform/media/engine.h"
 #include "platform/media/sound_file.h"
@@ -36,7 +37,7 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kSeconds = 40;
-constexpr int kSpans = 20;
+const int kSpans = bench::runsOr1(20);
 
 // Half-second tones and silences, as in media_bench.
 QByteArray tonesAndSilences(int seconds) {

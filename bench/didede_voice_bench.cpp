@@ -19,6 +19,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
+#include "bench/smoke.h"
 #include "platform/files/paths.h"
 #include "platform/media/engine.h"
 #include "platform/media/sound_file.h"
@@ -83,6 +84,7 @@ BENCHMARK(BM_BarePositionRead)->Unit(benchmark::kMicrosecond);
 // The median time per call of `runs` batches of 1,000 calls of `step`, in microseconds.
 template <class Step>
 double medianUs(int runs, Step step) {
+    runs = bench::runsOr1(runs);
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;

@@ -21,6 +21,7 @@
 
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/smoke.h"
 #include "platform/files/paths.h"
 
 namespace {
@@ -124,6 +125,7 @@ __attribute__((noinline)) void plainRuns(PlainLabels& plain, int runs) {
 
 template <class Step>
 double medianUs(int runs, Step step) {
+    runs = bench::runsOr1(runs);
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
@@ -162,7 +164,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // One side alone, for an instruction count.
     const char* side = nullptr;
-    int runs = 20;
+    int runs = bench::runsOr1(20);
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--side=", 7) == 0) {
             side = argv[i] + 7;

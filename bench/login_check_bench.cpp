@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/smoke.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/settings_ini.h"
 #include "lumeno/shell/user_list.h"
@@ -60,7 +61,7 @@ int checkPathByPath() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 51;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : bench::runsOr1(51);
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");

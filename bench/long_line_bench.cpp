@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/smoke.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/rich_text_box.h"
@@ -103,7 +104,7 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : bench::runsOr1(3);
     struct Text {
         const char* name;
         QString one;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/smoke.h"
 #include "platform/media/engine.h"
 #include "platform/media/sound_file.h"
 #include "platform/runtime/clock.h"
@@ -28,7 +29,7 @@ using platform::media::PlayState;
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kSpans = 20;
+const int kSpans = bench::runsOr1(20);
 
 QByteArray tonesAndSilences(int seconds) {
     QByteArray pcm(static_cast<qsizetype>(seconds) * kRate * 2, '\0');

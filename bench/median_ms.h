@@ -7,10 +7,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "bench/smoke.h"
+
 namespace bench {
 
 template <class Step>
 double medianMs(int runs, Step step) {
+    runs = runsOr1(runs);
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(runs));
     for (int i = 0; i < runs; ++i) {
