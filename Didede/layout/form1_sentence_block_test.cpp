@@ -115,7 +115,9 @@ TEST_F(SentenceBlock, TheGapsUnderTheLinesAreTighterInTheYaHeiFont) {
                 std::min(f.SenModePicture.height() - 690 * r, frameBottom) - f.SenNoteText.top());
             EXPECT_FLOAT_EQ(f.WriteSenChineseLabel.top(),
                             bottom(f.WriteSenEnglishLabel) + c.writeChinese * r);
-            EXPECT_FLOAT_EQ(f.Label1(120).top(), 900 + 300 + c.orderHints * r);
+            // The ordering panel's mask under its last tile, wherever the relayout's word flow put
+            // it.
+            EXPECT_FLOAT_EQ(f.Label1(120).top(), bottom(f.ShowClickLabel(1)) + c.orderHints * r);
             EXPECT_FLOAT_EQ(f.Label1(121).top(), f.Label1(120).top());
             // The copies of the Chinese line.
             EXPECT_EQ(f.ClickWordChineseLabel.caption(), f.SenChineseLabel.caption());
