@@ -295,49 +295,38 @@ void Form2::SetBackPass_Click(int Index) {
 
 // ---- Writing mode ----
 
-void Form2::LookWriteModeSet_Click(int Index) {
-    if (Index < 0 || Index > 2) {
+namespace {
+
+// The three writing-mode lists (dictation test, free spelling, reverse dictation) carry one
+// choice: item `index` ticked in all of them, the mode switched, then the clicked list's own
+// remembered step.
+void chooseWriteMode(Form2& m, int index, Form2::MenuArray& own, qint16& ownIndex) {
+    if (index < 0 || index > 2) {
         return;
     }
-    for (MenuArray* list : {&LookWriteModeSet, &PenWriteModeSet, &BackWriteModeSet}) {
+    for (Form2::MenuArray* list : {&m.LookWriteModeSet, &m.PenWriteModeSet, &m.BackWriteModeSet}) {
         for (int i : {0, 2, 1}) {
             (*list)(i).setChecked(false);
         }
-        (*list)(Index).setChecked(true);
+        (*list)(index).setChecked(true);
     }
-    WriteModeItem = static_cast<qint16>(Index);
-    WriteModeLoad();
-    MoveTick(LookWriteModeSet, Index, LookWriteModeSetIndex, false);
+    m.WriteModeItem = static_cast<qint16>(index);
+    m.WriteModeLoad();
+    Form2::MoveTick(own, index, ownIndex, false);
+}
+
+}  // namespace
+
+void Form2::LookWriteModeSet_Click(int Index) {
+    chooseWriteMode(*this, Index, LookWriteModeSet, LookWriteModeSetIndex);
 }
 
 void Form2::PenWriteModeSet_Click(int Index) {
-    if (Index < 0 || Index > 2) {
-        return;
-    }
-    for (MenuArray* list : {&LookWriteModeSet, &PenWriteModeSet, &BackWriteModeSet}) {
-        for (int i : {0, 2, 1}) {
-            (*list)(i).setChecked(false);
-        }
-        (*list)(Index).setChecked(true);
-    }
-    WriteModeItem = static_cast<qint16>(Index);
-    WriteModeLoad();
-    MoveTick(PenWriteModeSet, Index, PenWriteModeSetIndex, false);
+    chooseWriteMode(*this, Index, PenWriteModeSet, PenWriteModeSetIndex);
 }
 
 void Form2::BackWriteModeSet_Click(int Index) {
-    if (Index < 0 || Index > 2) {
-        return;
-    }
-    for (MenuArray* list : {&LookWriteModeSet, &PenWriteModeSet, &BackWriteModeSet}) {
-        for (int i : {0, 2, 1}) {
-            (*list)(i).setChecked(false);
-        }
-        (*list)(Index).setChecked(true);
-    }
-    WriteModeItem = static_cast<qint16>(Index);
-    WriteModeLoad();
-    MoveTick(BackWriteModeSet, Index, BackWriteModeSetIndex, false);
+    chooseWriteMode(*this, Index, BackWriteModeSet, BackWriteModeSetIndex);
 }
 
 void Form2::WriteModeLoad() {
