@@ -37,6 +37,15 @@ class CommandButton : public CommandButtonBase {
     void geometryChanged() override;
 };
 
+// The runtime's own push button, as against the bought button control that most windows use: the
+// same button, known by its type name "CommandButton" to passes that walk a window's controls by
+// kind.
+class StandardCommandButton : public CommandButton {
+  public:
+    using CommandButton::CommandButton;
+    QString typeName() const override { return QStringLiteral("CommandButton"); }
+};
+
 struct CheckBoxState {
     QString caption;
     int value = 0, alignment = 0;

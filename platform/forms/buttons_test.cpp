@@ -64,3 +64,26 @@ TEST_F(ControlsTest, SelectingTheSelectedOptionFromCodeRunsNoClick) {
 }
 
 }  // namespace
+
+namespace {
+
+class TwoButtonKinds : public platform::forms::Form {
+  public:
+    TwoButtonKinds() : Form(QStringLiteral("TwoButtonKinds")) {}
+    platform::forms::CommandButton Bought{this, QStringLiteral("Bought")};
+    platform::forms::StandardCommandButton Standard{this, QStringLiteral("Standard")};
+};
+
+TEST_F(ControlsTest, TheStandardButtonIsKnownByItsOwnTypeName) {
+    auto& w = platform::forms::Forms::get<TwoButtonKinds>();
+    QStringList kinds;
+    for (const platform::forms::Control* c : w.controls()) {
+        kinds << c->name() + QLatin1Char(' ') + c->typeName();
+    }
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("Bought Command"),
+                                  QStringLiteral("Standard CommandButton")}));
+    w.Standard.setCaption(QStringLiteral("单词"));
+    EXPECT_EQ(w.Standard.caption(), QStringLiteral("单词")) << "otherwise the same button";
+}
+
+}  // namespace

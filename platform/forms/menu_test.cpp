@@ -43,6 +43,8 @@ class MenuHolder : public Form {
     Menu mnuSpeed{this, QStringLiteral("mnuSpeed")};
     ControlArray<Menu> mnuRate{this, QStringLiteral("mnuRate")};
     Menu mnuHidden{this, QStringLiteral("mnuHidden")};
+    Menu mnuOther{this, QStringLiteral("mnuOther")};
+    Menu mnuOtherRate{this, QStringLiteral("mnuOtherRate")};
     QStringList log;
 };
 
@@ -74,6 +76,30 @@ TEST_F(MenuTest, SubmenuArrayItemRunsTheIndexedHandler) {
     EXPECT_TRUE(holder.mnuRate(1).isChecked());
     EXPECT_FALSE(holder.mnuRate(0).isChecked());
     EXPECT_FALSE(holder.widget()->isVisible()) << "the holder is never shown";
+}
+
+TEST_F(MenuTest, APathPicksTheItemUnderTheNamedSubmenu) {
+    auto& holder = Forms::get<MenuHolder>();
+    holder.mnuOther.setCaption(QStringLiteral("其他"));
+    holder.mnuOther.setParentMenu(&holder.mnuPop);
+    holder.mnuOtherRate.setCaption(QStringLiteral("正常"));
+    holder.mnuOtherRate.setParentMenu(&holder.mnuOther);
+    holder.mnuOtherRate.onClick([&holder] { holder.log << QStringLiteral("mnuOtherRate_Click"); });
+    const struct {
+        const char16_t* pick;
+        const char* ran;
+    } cases[] = {{u"正常", "mnuRate_Click 0"},
+                 {u"其他 > 正常", "mnuOtherRate_Click"},
+                 {u"速度 > 正常", "mnuRate_Click 0"},
+                 {u"弹出 > 正常", nullptr}};
+    for (const auto& c : cases) {
+        const QString pick = QString::fromUtf16(c.pick);
+        SCOPED_TRACE(pick.toStdString());
+        holder.log.clear();
+        dialogs.queueMenuPick(pick);
+        holder.popupMenu(holder.mnuPop);
+        EXPECT_EQ(holder.log, c.ran ? QStringList{QString::fromLatin1(c.ran)} : QStringList{});
+    }
 }
 
 TEST_F(MenuTest, DismissedMenuRunsNothingAndDisabledItemsCannotBePicked) {

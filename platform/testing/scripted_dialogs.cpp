@@ -25,6 +25,34 @@ forms::Menu* findItem(forms::Menu& menu, const QString& pick) {
     return nullptr;
 }
 
+// Finds the visible, enabled submenu captioned (without "&") or named `caption`, at any depth.
+forms::Menu* findSubmenu(forms::Menu& menu, const QString& caption) {
+    for (forms::Menu* item : menu.items()) {
+        if (!item->isVisible() || !item->isEnabled() || item->items().isEmpty()) {
+            continue;
+        }
+        if (item->plainCaption() == caption || item->caption() == caption ||
+            item->name() == caption) {
+            return item;
+        }
+        if (forms::Menu* inner = findSubmenu(*item, caption)) {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
+// A pick "A > B > item": the item under submenu B under submenu A (each found at any depth below
+// the one before); a pick without " > " is found anywhere in the menu.
+forms::Menu* findPick(forms::Menu& menu, const QString& pick) {
+    const QStringList path = pick.split(QStringLiteral(" > "));
+    forms::Menu* under = &menu;
+    for (qsizetype i = 0; i + 1 < path.size() && under; ++i) {
+        under = findSubmenu(*under, path[i]);
+    }
+    return under ? findItem(*under, path.last()) : nullptr;
+}
+
 }  // namespace
 
 ScriptedDialogs::ScriptedDialogs() {
@@ -104,7 +132,7 @@ forms::Menu* ScriptedDialogs::popupMenu(forms::Menu& menu, QPoint globalPixels) 
     }
     const QString pick = picks_.front();
     picks_.pop_front();
-    return pick.isEmpty() ? nullptr : findItem(menu, pick);
+    return pick.isEmpty() ? nullptr : findPick(menu, pick);
 }
 
 }  // namespace platform::testing

@@ -32,7 +32,8 @@ class ScriptedDialogs : public forms::Dialogs {
 
     // Queues the next message box answers (vbYes, vbOK …), input texts (nullopt = cancel), font
     // and colour choices (nullopt = cancel) and pop-up picks (the item's caption without "&", or
-    // its name; "" = dismiss).
+    // its name; "" = dismiss; "Submenu > Item" picks the item of that name under that submenu,
+    // for captions that several submenus share).
     void queueAnswer(int answer) { answers_.push_back(answer); }
     void queueInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
     void queueFont(std::optional<forms::FontChoice> font) { fonts_.push_back(std::move(font)); }
