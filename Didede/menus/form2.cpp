@@ -24,6 +24,7 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     ConnectSettingHandlers();
     ConnectTypingModeHandlers();
     ConnectFullTextMenuHandlers();
+    ConnectFontMenuHandlers();
 
     Timer1.setInterval(500);
     Timer1.setEnabled(false);

@@ -474,6 +474,15 @@ class Form2 : public platform::forms::Form {
     int KeySenTipCount = 0;
     int NoteDelTipCount = 0;
 
+    // ---- The font menus of the sentence views and of the full text
+    // (Didede/appearance/form2_view_fonts.cpp) ---------------------------------------------------
+    // English font, Chinese font, the separator, the defaults; each reloads the lesson.
+    void SenSize_Click(int Index);
+    void AllFontSize_Click(int Index);
+    // Word study's heading and sentence row, and the word-fill and hint lines, set again for the
+    // sentence fonts.
+    void ndm();
+
     // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
     // The study panels coloured like the full text.
     void dml();
@@ -492,6 +501,8 @@ class Form2 : public platform::forms::Form {
     void ConnectTypingModeHandlers();
     // Binds the items of the full-text menu (form2_full_text_settings.cpp).
     void ConnectFullTextMenuHandlers();
+    // Binds the two font menus (form2_view_fonts.cpp).
+    void ConnectFontMenuHandlers();
     void BuildRecordSet();
     void BuildMiniSet();
     void BuildBackSet();

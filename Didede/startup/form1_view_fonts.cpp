@@ -121,19 +121,23 @@ void Form1::DesignEndOfStartupControls() {
 }
 
 void Form1::setfonts() {
+    // The hint lines of the sentence panels, then the word panel's "中文：", which takes the
+    // name with them and its size last.
     const float size = SenChineseLabel.fontSize();
     const QString name = SenChineseLabel.fontName();
     QList<Label*> lines;
-    for (int i = 114; i <= 122; ++i) {
+    for (int i = 114; i <= 121; ++i) {
         lines << &Label1(i);
     }
-    lines << &Label1(151) << &Label1(144);
+    lines << &Label1(151) << &Label1(122);
     for (Label* line : lines) {
         line->setFontSize(size);
     }
     for (Label* line : lines) {
         line->setFontName(name);
     }
+    Label1(144).setFontName(name);
+    Label1(144).setFontSize(size);
 }
 
 void Form1::RestoreViewFontsAtStart() {

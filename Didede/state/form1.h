@@ -250,7 +250,8 @@ class Form1 : public platform::forms::Form {
 
     CommandButton ExitCommand{this, QStringLiteral("ExitCommand")};
     Label mailLabel{this, QStringLiteral("mailLabel")};
-    CommandButton Command3{this, QStringLiteral("Command3")};
+    // The window's one standard push button (all the others are the bought kind).
+    platform::forms::StandardCommandButton Command3{this, QStringLiteral("Command3")};
 
     // The arrays every subsystem adds members to: the panels, the icons, the frames and the
     // settings icons.
@@ -1538,8 +1539,6 @@ class Form1 : public platform::forms::Form {
     // Not built yet (Didede/state/form1_not_built.cpp):
     // The mode tabs without page click-to-read when the display setting asks for it.
     void C18();
-    // The captions in "微软雅黑" when the screen has it.
-    void WinFont();
     // The wheel hook's handler: MouseWheel1 holds the direction of the turn; what a turn does
     // depends on the current view.
     void WheelChange1();
@@ -1580,6 +1579,11 @@ class Form1 : public platform::forms::Form {
     Timer Timer8{this, QStringLiteral("Timer8")};
     // The rule labels under the rows of the new-word list (member 0 is the template).
     LabelArray WordLineLabel{this, QStringLiteral("WordLineLabel")};
+
+    // --- The interface font switch (Didede/layout/form1_interface_font.cpp) ---
+    // The Chinese captions of the window in "微软雅黑", once at start when the screen has it, with
+    // the small moves the face's taller line needs.
+    void WinFont();
 
     // =============================================================================================
     // 15 Current word and the word timer array
@@ -1901,6 +1905,14 @@ class Form1 : public platform::forms::Form {
 
     // The meaning-choice panel of word study.
     PictureBox SelectModePicture{this, QStringLiteral("SelectModePicture")};
+    // The four answers of listen-and-choose (Label8) and of the meaning choice (Label5), members
+    // 1 to 4, with the clickable images beside them (Image7, Image4); designed with the interface
+    // font switch that moves them (Didede/layout/form1_interface_font.cpp).
+    void DesignChoiceOptions();
+    LabelArray Label8{this, QStringLiteral("Label8")};
+    LabelArray Label5{this, QStringLiteral("Label5")};
+    ImageArray Image7{this, QStringLiteral("Image7")};
+    ImageArray Image4{this, QStringLiteral("Image4")};
 
     // =============================================================================================
     // 20 Exam mode, scores and study statistics

@@ -157,10 +157,6 @@ void Form1::C18() {
     noteNotBuilt("C18");
 }
 
-void Form1::WinFont() {
-    noteNotBuilt("WinFont");
-}
-
 void Form1::WheelChange1() {
     noteNotBuilt("WheelChange1");
 }
