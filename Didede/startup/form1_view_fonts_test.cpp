@@ -71,12 +71,17 @@ TEST_F(ViewFontsTest, YaHeiTakesOverTheChineseOnlyOnTheFirstStart) {
         EXPECT_FLOAT_EQ(f.SenChineseLabel.fontSize(), c.chineseSize);
         EXPECT_EQ(f.MiniChineseTextLabel.fontName(), c.chineseName);
         EXPECT_EQ(f.AllChineseLabel(0).fontName(), c.chineseName);
-        // The copies of the Chinese sentence font: rows 1, 3 and 7 to 11.
+        // The copies of the Chinese sentence font: rows 1, 3 and 7 to 11. Word fill's meaning
+        // line and the gauge with a caption then take "微软雅黑" from the interface font switch,
+        // which leaves the sentence font's own labels alone.
         for (platform::forms::Label* copy :
-             {&f.CurrentWordTextLabel(1), &f.Label1(53), &f.WriteSenChineseLabel,
-              &f.ClickWordChineseLabel, &f.WriteWordChineseLabel, &f.Label1(114), &f.Label1(122),
-              &f.Label1(151), &f.Label1(144), &f.VoiceChineseTextLabel}) {
+             {&f.WriteSenChineseLabel, &f.ClickWordChineseLabel, &f.WriteWordChineseLabel,
+              &f.Label1(114), &f.Label1(122), &f.Label1(151), &f.Label1(144),
+              &f.VoiceChineseTextLabel}) {
             EXPECT_EQ(copy->fontName(), c.chineseName) << copy->name().toStdString();
+        }
+        for (platform::forms::Label* switched : {&f.CurrentWordTextLabel(1), &f.Label1(53)}) {
+            EXPECT_EQ(switched->fontName(), kYaHei) << switched->name().toStdString();
         }
         EXPECT_FLOAT_EQ(f.Label1(53).fontSize(), c.chineseSize);
         EXPECT_EQ(f.SenNumLabel(0).fontName(), QStringLiteral("Arial"));

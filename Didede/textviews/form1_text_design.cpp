@@ -84,6 +84,8 @@ void Form1::DesignTextViewControls() {
     chinese.move(345, 1110, 630, 210);
     chinese.setFont({QStringLiteral("新宋体"), 10.5f});
     chinese.setBackStyle(0);
+    // Its height is one line of the Chinese font, the line height of a wrapped Chinese row.
+    chinese.setAutoSize(true);
     AllVoiceImage(0).setContainer(&AllWordMainPicture);
     AllVoiceImage(0).move(210, 0, 180, 195);
     NoteImage(0).setContainer(&AllWordMainPicture);
@@ -120,6 +122,8 @@ void Form1::DesignTextViewControls() {
     chineseBlock.setContainer(&MainPicture);
     chineseBlock.move(515, -135, 105, 210);
     chineseBlock.setFont({QStringLiteral("新宋体"), 10.5f});
+    // The anchor above the first row: one line of the Chinese font high, whatever the font.
+    chineseBlock.setAutoSize(true);
     platform::forms::Label& cover = ChinesePointLabel(0);
     cover.setContainer(&MainPicture);
     cover.move(515, 600, 90, 180);
