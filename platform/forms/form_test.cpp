@@ -337,6 +337,34 @@ TEST_F(FormTest, PanelFollowsTheMouseUntilReleased) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(FormTest, AWindowMovedByItsOwnMouseMovesFollowsThePointer) {
+    auto& f = Forms::get<SampleForm>();
+    float dragX = 0, dragY = 0;
+    QList<int> buttons;
+    f.onMouseDown([&](int, int, float x, float y) {
+        dragX = x;
+        dragY = y;
+    });
+    f.onMouseMove([&](int button, int, float x, float y) {
+        buttons << button;
+        if (button == vbLeftButton) {
+            f.move(f.left() - dragX + x, f.top() - dragY + y);
+        }
+    });
+    f.move(1500, 1500);
+    f.show();
+    // 90 x 45 pixels in three moves: each move comes in the window's coordinates as they are
+    // after the previous step, so the grabbed point stays under the pointer.
+    testing_::drag(f, 2000, 600, 1350, 675, 3);
+    EXPECT_FLOAT_EQ(f.left(), 1500 + 1350);
+    EXPECT_FLOAT_EQ(f.top(), 1500 + 675);
+    EXPECT_EQ(buttons, (QList<int>{1, 1, 1}));
+    // Left and right held together: the event says so.
+    testing_::moveMouse(f, vbLeftButton | vbRightButton, 0, 2100, 600);
+    EXPECT_EQ(buttons.last(), 3);
+    EXPECT_FLOAT_EQ(f.left(), 1500 + 1350);
+}
+
 TEST_F(FormTest, StylesReadBackAsSet) {
     auto& f = Forms::get<SampleForm>();
     f.setBorderStyle(0);
