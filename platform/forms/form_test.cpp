@@ -12,6 +12,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/user_actions.h"
@@ -353,6 +354,7 @@ TEST_F(FormTest, AWindowMovedByItsOwnMouseMovesFollowsThePointer) {
     });
     f.move(1500, 1500);
     f.show();
+    ASSERT_TRUE(Screen::programPlacesWindows()) << "the offscreen screen lets windows be placed";
     // 90 x 45 pixels in three moves: each move comes in the window's coordinates as they are
     // after the previous step, so the grabbed point stays under the pointer.
     testing_::drag(f, 2000, 600, 1350, 675, 3);
