@@ -161,10 +161,6 @@ void Form1::WinFont() {
     noteNotBuilt("WinFont");
 }
 
-void Form1::WheelChange1() {
-    noteNotBuilt("WheelChange1");
-}
-
 // --- 15 Current word and the word timer array ---
 
 void Form1::GetWord() {
