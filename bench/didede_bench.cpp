@@ -33,7 +33,7 @@ namespace {
 
 const QString kCourse = QStringLiteral(u"基准课程");
 constexpr int kLesson = 1;
-constexpr int kSentences = 1000;
+const int kSentences = bench::sizeOr(1000, 40);
 // A second lesson of the course, short.
 constexpr int kShortLesson = 2;
 constexpr int kShortSentences = 10;

@@ -33,12 +33,13 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "bench/median_ms.h"
+#include "bench/smoke.h"
 #include "platform/files/paths.h"
 #include "platform/media/mpv_library.h"
 
 namespace {
 
-constexpr int kSentences = 1000;
+const int kSentences = bench::sizeOr(1000, 40);
 constexpr int kLessons = 7;
 
 QString course() {

@@ -24,19 +24,20 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "bench/median_ms.h"
+#include "bench/smoke.h"
 #include "platform/files/paths.h"
 #include "platform/testing/simulated_media.h"
 #include "platform/testing/virtual_clock.h"
 
 namespace {
 
-constexpr int kSentences = 1000;
+const int kSentences = bench::sizeOr(1000, 40);
 constexpr int kWords = 10;
 // Labels per sentence: the words, the full stop and the boundary label.
 constexpr int kLabels = kWords + 2;
-constexpr int kSentence = 500;
+const int kSentence = kSentences / 2;
 // The fourth word of sentence 500.
-constexpr int kClicked = (kSentence - 1) * kLabels + 4;
+const int kClicked = (kSentence - 1) * kLabels + 4;
 
 QString course() {
     return Didede::catalogue::gradeBookCourses().first();

@@ -22,11 +22,12 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "bench/median_ms.h"
+#include "bench/smoke.h"
 #include "platform/files/paths.h"
 
 namespace {
 
-constexpr int kSentences = 1000;
+const int kSentences = bench::sizeOr(1000, 40);
 
 QString course() {
     return Didede::catalogue::gradeBookCourses().first();

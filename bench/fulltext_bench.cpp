@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/smoke.h"
 #include "lumeno/fulltext/form2.h"
 #include "lumeno/fulltext/full_text_browse.h"
 #include "lumeno/shell/form4.h"
@@ -31,7 +32,7 @@ namespace {
 
 using platform::forms::Forms;
 
-constexpr int kSentences = 200;
+const int kSentences = bench::sizeOr(200, 20);
 
 // Milliseconds per iteration of each side, for the comparison printed at the end.
 double g_pageMs = 0;

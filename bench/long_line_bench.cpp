@@ -111,8 +111,10 @@ int main(int argc, char** argv) {
     };
     const Text texts[] = {
         {"Chinese note, 1 MB",
-         repeated(QStringLiteral("课堂笔记：my name is 用来介绍自己，is 不能省略。"), 500'000)},
-        {"unbroken letters, 1 MB", repeated(QStringLiteral("abcdefghij"), 1'000'000)},
+         repeated(QStringLiteral("课堂笔记：my name is 用来介绍自己，is 不能省略。"),
+                  bench::sizeOr(500'000, 5'000))},
+        {"unbroken letters, 1 MB",
+         repeated(QStringLiteral("abcdefghij"), bench::sizeOr(1'000'000, 10'000))},
     };
     const char* const controls[] = {"rich-text box", "text box", "label"};
     bool allMet = true;

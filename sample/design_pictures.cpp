@@ -557,11 +557,16 @@ std::vector<PictureFile> didedeDesignPictures() {
     out.icon("Form1", "NoteImage_0", 315, 315, Glyph::Note);
     out.icon("Form1", "KeyImage_0", 165, 180, Glyph::Key);
     out.icon("Form1", "AllVoiceImage_0", 180, 195, Glyph::Speaker);
-    // The covered text's scroll bar: its track, the up and down buttons and the thumb.
-    out.picture("Form1", "VScrollImage", scrollTrack(twipsSize(285, 7360), false));
-    out.button("Form1", "UpCommand", 255, 255, Glyph::Up);
-    out.button("Form1", "DownCommand", 255, 255, Glyph::Down);
-    out.picture("Form1", "MoveImage", scrollTrack(twipsSize(255, 600), true));
+    // The scroll bars of the covered text and of the full text: the track, the up and down
+    // buttons and the thumb.
+    for (const char* view : {"", "AllWord"}) {
+        const auto name = [view](const char* part) { return QByteArray(view) + part; };
+        out.picture("Form1", name("VScrollImage").constData(),
+                    scrollTrack(twipsSize(285, 7360), false));
+        out.button("Form1", name("UpCommand").constData(), 255, 255, Glyph::Up);
+        out.button("Form1", name("DownCommand").constData(), 255, 255, Glyph::Down);
+        out.picture("Form1", name("MoveImage").constData(), scrollTrack(twipsSize(255, 600), true));
+    }
     // The video bar's start button.
     out.button("Form1", "VideoBegainCommand", 375, 375, Glyph::Stop);
     // The panel buttons that carry captions: the sign beside the caption.

@@ -122,11 +122,14 @@ TEST_F(SampleDidedeWindow, EachModeShowsOnlyItsPanelAndKeepsPanelControlsInTheir
             EXPECT_EQ(panel->isVisible(), panel == shownPanel) << nameOf(*panel).toStdString();
         }
         // The controls that may stand on the window itself: the course tree, the shown panel,
-        // the caption strip's panels and the new-word markers over the sentence.
+        // the caption strip's panels and the new-word markers over the sentence; and a store
+        // wholly outside the window, which stands over nothing.
         QSet<const Control*> allowed = {&f.TreeView1, shownPanel, &f.Picture7(7), &f.Picture7(52)};
+        const QRectF client(0, 0, f.width(), f.height());
         for (const Control* c : f.controls()) {
             if (c->container() || graphicalOrUnseen(*c) || !shownInWindow(*c) ||
-                allowed.contains(c) || c->name() == QLatin1String("KeyWordPicture")) {
+                allowed.contains(c) || c->name() == QLatin1String("KeyWordPicture") ||
+                !client.intersects(QRectF(c->left(), c->top(), c->width(), c->height()))) {
                 continue;
             }
             ADD_FAILURE() << nameOf(*c).toStdString() << " (" << c->typeName().toStdString()

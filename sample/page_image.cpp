@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace sample {
@@ -21,10 +22,15 @@ constexpr double kWordGap = 9;      // blank between two words
 constexpr double kLineLead = 6;     // extra height of an English line
 constexpr double kSceneLeast = 50;  // the picture at the foot of the page, when it fits
 
-QFont englishFont() {
+// The two columns of a long lesson, and its type size.
+constexpr double kColumnRight = 420;
+constexpr double kSecondColumnLeft = 470;
+constexpr int kCompactPixels = 13;
+
+QFont englishFont(int pixels = 26) {
     QFont font;
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(26);
+    font.setPixelSize(pixels);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
@@ -77,39 +83,80 @@ void drawScene(QPainter* painter, int lessonNumber, double top) {
 
 }  // namespace
 
+namespace {
+
+// One sentence's tokens from `left` at `top`, wrapped at `right`; `top` ends under its last line.
+std::vector<PlacedToken> placeSentence(const PageSentence& sentence, const QFontMetricsF& english,
+                                       double lineHeight, double gap, double left, double right,
+                                       double* top) {
+    std::vector<PlacedToken> placed;
+    double x = left;
+    for (const QString& token : sentence.tokens) {
+        const bool word = isWordToken(token);
+        const double width = english.horizontalAdvance(token);
+        // A word follows a blank; punctuation sticks to what stands before it.
+        double at = x + (word && !placed.empty() ? gap : 0);
+        if (at + width > right && !placed.empty()) {
+            *top += lineHeight;
+            at = left;
+        }
+        placed.push_back({token, QRectF(at, *top, width, lineHeight), word});
+        x = at + width;
+    }
+    *top += lineHeight;
+    return placed;
+}
+
+}  // namespace
+
 PageLayout layoutPage(const QString& title, int lessonNumber,
                       const std::vector<PageSentence>& sentences) {
     PageLayout layout;
     layout.size = QSize(kPageWidth, kPageHeight);
     layout.title = title;
     layout.lessonNumber = lessonNumber;
-    const QFontMetricsF english(englishFont());
-    const QFontMetricsF chinese(chineseFont());
-    const double lineHeight = english.height() + kLineLead;
-    const double right = kTextRight;
-    double top = kTitleBand + 26;  // below the title band
-    for (const PageSentence& sentence : sentences) {
-        std::vector<PlacedToken> placed;
-        double x = kTextLeft;
-        for (const QString& token : sentence.tokens) {
-            const bool word = isWordToken(token);
-            const double width = english.horizontalAdvance(token);
-            // A word follows a blank; punctuation sticks to what stands before it.
-            double left = x + (word && !placed.empty() ? kWordGap : 0);
-            if (left + width > right && !placed.empty()) {
-                top += lineHeight;
-                left = kTextLeft;
-            }
-            placed.push_back({token, QRectF(left, top, width, lineHeight), word});
-            x = left + width;
+    const double firstTop = kTitleBand + 26;  // below the title band
+    {
+        const QFontMetricsF english(englishFont());
+        const QFontMetricsF chinese(chineseFont());
+        const double lineHeight = english.height() + kLineLead;
+        double top = firstTop;
+        for (const PageSentence& sentence : sentences) {
+            layout.sentences.push_back(placeSentence(sentence, english, lineHeight, kWordGap,
+                                                     kTextLeft, kTextRight, &top));
+            layout.chineseOrigins.emplace_back(kTextLeft, top + chinese.ascent());
+            layout.chinese.push_back(sentence.chinese);
+            top += chinese.height() + 16;
         }
-        top += lineHeight;
-        layout.chineseOrigins.emplace_back(kTextLeft, top + chinese.ascent());
-        layout.chinese.push_back(sentence.chinese);
-        top += chinese.height() + 16;
-        layout.sentences.push_back(std::move(placed));
+        layout.textBottom = top;
     }
-    layout.textBottom = top;
+    if (layout.textBottom <= kPageHeight - 16) {
+        return layout;
+    }
+    // Too long for one column: two columns of small type, the English alone.
+    layout.sentences.clear();
+    layout.chineseOrigins.clear();
+    layout.chinese.clear();
+    layout.compact = true;
+    const QFontMetricsF english(englishFont(kCompactPixels));
+    const double lineHeight = english.height() + kLineLead / 2;
+    const size_t half = (sentences.size() + 1) / 2;
+    double top = firstTop;
+    double bottom = top;
+    for (size_t i = 0; i < sentences.size(); ++i) {
+        if (i == half) {
+            bottom = top;
+            top = firstTop;
+        }
+        const bool second = i >= half;
+        layout.sentences.push_back(placeSentence(sentences[i], english, lineHeight, kWordGap / 2,
+                                                 second ? kSecondColumnLeft : kTextLeft,
+                                                 second ? kTextRight : kColumnRight, &top));
+        layout.chineseOrigins.emplace_back();
+        layout.chinese.push_back(sentences[i].chinese);
+        top += 2;
+    }
+    layout.textBottom = std::max(top, bottom);
     return layout;
 }
 
@@ -138,7 +185,10 @@ QImage drawPage(const PageLayout& layout, double zoom) {
                      layout.title);
 
     // Sentences: a number in a circle, the English words, the Chinese line.
-    const QFont english = englishFont();
+    const int pixels = layout.compact ? kCompactPixels : 26;
+    const double badge = layout.compact ? 7 : 15;
+    const double lead = layout.compact ? kLineLead / 2 : kLineLead;
+    const QFont english = englishFont(pixels);
     const QFontMetricsF metrics(english);
     for (size_t i = 0; i < layout.sentences.size(); ++i) {
         const auto& tokens = layout.sentences[i];
@@ -148,19 +198,24 @@ QImage drawPage(const PageLayout& layout, double zoom) {
         const QRectF& first = tokens.front().rect;
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0xe9, 0x6f, 0x51));
-        painter.drawEllipse(QPointF(kTextLeft - 28, first.center().y()), 15, 15);
+        // The number left of the sentence's first line, in the margin of its column.
+        const QPointF centre(first.left() - 2 * badge + 2, first.center().y());
+        painter.drawEllipse(centre, badge, badge);
         painter.setPen(Qt::white);
         QFont number = english;
-        number.setPixelSize(18);
+        number.setPixelSize(layout.compact ? 9 : 18);
         number.setBold(true);
         painter.setFont(number);
-        painter.drawText(QRectF(kTextLeft - 43, first.center().y() - 15, 30, 30), Qt::AlignCenter,
-                         QString::number(i + 1));
+        painter.drawText(QRectF(centre.x() - badge, centre.y() - badge, 2 * badge, 2 * badge),
+                         Qt::AlignCenter, QString::number(i + 1));
         painter.setFont(english);
         painter.setPen(QColor(0x22, 0x22, 0x22));
         for (const PlacedToken& token : tokens) {
-            const double baseline = token.rect.top() + kLineLead / 2 + metrics.ascent();
+            const double baseline = token.rect.top() + lead / 2 + metrics.ascent();
             painter.drawText(QPointF(token.rect.left(), baseline), token.text);
+        }
+        if (layout.compact) {
+            continue;
         }
         painter.setFont(chineseFont());
         painter.setPen(QColor(0x6b, 0x6b, 0x6b));

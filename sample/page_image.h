@@ -38,10 +38,14 @@ struct PageLayout {
     std::vector<QPointF> chineseOrigins;  // baseline start of each sentence's Chinese line
     std::vector<QString> chinese;
     double textBottom = 0;  // below the last sentence's Chinese line
+    // A lesson too long for the page in one column stands in two, in a smaller type, without its
+    // Chinese lines.
+    bool compact = false;
 };
 
 // Lays out a lesson page at zoom 1: 900 x 630 pixels (13500 x 9450 twips, the page box of the page
-// view), every word within the middle 600 pixels. Needs a QGuiApplication (fonts).
+// view), every word within the middle 600 pixels; a long lesson in two columns of small type.
+// Needs a QGuiApplication (fonts).
 PageLayout layoutPage(const QString& title, int lessonNumber,
                       const std::vector<PageSentence>& sentences);
 

@@ -403,7 +403,7 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
         const auto bookList = Didede::catalogue::readBookListFile(name);
         ASSERT_TRUE(bookList) << course.name;
         const QStringList titles = Didede::catalogue::bookListTitles(*bookList);
-        ASSERT_EQ(titles.size(), 2) << course.name;
+        ASSERT_EQ(titles.size(), qsizetype(course.lessons.size())) << course.name;
         for (size_t i = 0; i < course.lessons.size(); ++i) {
             EXPECT_EQ(titles[qsizetype(i)], QString::fromUtf8(course.lessons[i].title));
         }

@@ -79,6 +79,9 @@ void Form1::DesignLayoutControls() {
     Timer8.setEnabled(false);
     Timer8.onTimer([this] { Timer8_Timer(); });
     onResize([this] { Form_Resize(); });
+
+    // The drags of the window and the scroll keys.
+    DesignWindowDragControls();
 }
 
 // A double click on the caption strip switches between the two window modes.

@@ -437,16 +437,27 @@ TEST_F(StartUpTest, EveryOtherCloseSavesTheSame) {
     }
 }
 
-TEST_F(StartUpTest, TheWheelHookTurnsEveryTurnIntoADirection) {
+TEST_F(StartUpTest, TheWheelHookTurnsEveryTurnIntoOneStepOfTheText) {
     Form1& f = started();
     ASSERT_TRUE(platform::forms::WheelHook::isInstalled(f));
-    for (const auto& [delta, text] :
-         {std::pair{-120, QStringLiteral("-")}, std::pair{360, QStringLiteral("+")}}) {
-        log.clear();
-        platform::testing::turnWheel(f, delta);
-        EXPECT_EQ(f.MouseWheel1.toText(), text);
-        EXPECT_EQ(log, QStringList{QStringLiteral("WheelChange1")});
+    const float r = f.DpiRatio;
+    // The full text, taller than its view by two steps.
+    f.ModeIndex = 1;
+    f.AllWordMoveImage.setVisible(true);
+    f.AllWordTextPicture.setHeight(2000);
+    f.AllWordMainPicture.setHeight(2000 + 1000 * r);
+    f.AllWordMainPicture.setTop(0);
+    const struct {
+        int delta;
+        const char* direction;
+        float top;
+    } turns[] = {{-120, "-", -500}, {-360, "-", -1000}, {360, "+", -500}, {120, "+", 0}};
+    for (const auto& t : turns) {
+        platform::testing::turnWheel(f, t.delta);
+        EXPECT_EQ(f.MouseWheel1.toText(), QString::fromLatin1(t.direction)) << t.delta;
+        EXPECT_FLOAT_EQ(f.AllWordMainPicture.top(), t.top * r) << t.delta;
     }
+    EXPECT_FALSE(log.contains(QStringLiteral("WheelChange1")));
 }
 
 TEST_F(StartUpTest, TheMailLinkOpensANewMailToTheSupportAddress) {

@@ -1539,9 +1539,6 @@ class Form1 : public platform::forms::Form {
     // Not built yet (Didede/state/form1_not_built.cpp):
     // The mode tabs without page click-to-read when the display setting asks for it.
     void C18();
-    // The wheel hook's handler: MouseWheel1 holds the direction of the turn; what a turn does
-    // depends on the current view.
-    void WheelChange1();
 
     // --- The layout rules of the mode panels, the sentence block and the floating panels
     // (Didede/layout/form1_mode_panels.cpp, form1_sentence_block.cpp, form1_video_strip.cpp), and
@@ -1584,6 +1581,42 @@ class Form1 : public platform::forms::Form {
     // The Chinese captions of the window in "微软雅黑", once at start when the screen has it, with
     // the small moves the face's taller line needs.
     void WinFont();
+
+    // --- Moving the window and scrolling the texts (form1_window_drag.cpp,
+    // Didede/textviews/form1_wheel_scroll.cpp) ---
+
+    // The window's background and caption tiles: a press of any button keeps the grabbed point
+    // in DragX, DragY; a move with the left button alone runs the drag step. Over the background
+    // in the video mode every move hides the video tips; over a tile it sets the arrow pointer.
+    void Form_MouseDown(int Button, int Shift, float X, float Y);
+    void Form_MouseMove(int Button, int Shift, float X, float Y);
+    void FaceImage_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void FaceImage_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    // Over the points-rating frame Frame1(2): the points tip hides.
+    void Frame1_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    // One step of a window drag to the pointer at X, Y of the pressed handle: the normal window
+    // moves (the study-count window and the word strip with it, the place kept in TM19, TM20),
+    // and in either window mode the video window follows; `background` also brings the subtitle
+    // window along. Every drag handle of the window runs it.
+    void WindowDragStep(float X, float Y, bool background);
+    // The floating backup-video panel, dragged with the left button alone (not kept).
+    void Picture13_MouseDown(int Button, int Shift, float X, float Y);
+    void Picture13_MouseMove(int Button, int Shift, float X, float Y);
+    // The wheel hook's handler: one step of the full text in mode 1 or of the covered text in
+    // mode 3 in the direction MouseWheel1 holds, then the study-count window follows.
+    void WheelChange1();
+    // The scroll keys (Up, Down) of the two never-shown boxes: Combo1 scrolls the covered text,
+    // Combo2 the full text, in any mode.
+    void Combo1_KeyDown(int& KeyCode, int Shift);
+    void Combo2_KeyDown(int& KeyCode, int Shift);
+    // The handlers of the drags and the scroll keys, and the two boxes (called once by the
+    // constructor).
+    void DesignWindowDragControls();
+
+    // The store panel above the window (Top -666) holding Combo1; Combo2 lies on the full-text
+    // panel above its top edge. Neither is ever seen; they take keys only through the tab order.
+    platform::forms::ComboBox Combo1{this, QStringLiteral("Combo1")};
+    platform::forms::ComboBox Combo2{this, QStringLiteral("Combo2")};
 
     // =============================================================================================
     // 15 Current word and the word timer array

@@ -157,10 +157,6 @@ void Form1::C18() {
     noteNotBuilt("C18");
 }
 
-void Form1::WheelChange1() {
-    noteNotBuilt("WheelChange1");
-}
-
 // --- 15 Current word and the word timer array ---
 
 void Form1::GetWord() {

@@ -292,7 +292,8 @@ void Form1::ShowEnglishChinese() {
 
 void Form1::OnlyShowEnglish() {
     const float r = DpiRatio;
-    // 1-5 as the English and Chinese rows.
+    // As in the English-and-Chinese rows: lesson icons and letter labels hidden, no tip, the
+    // number items enabled.
     hideMembersAboveZero(LessonImage);
     hideMembersAboveZero(CharLabel);
     NoTip();
@@ -334,7 +335,8 @@ void Form1::OnlyShowEnglish() {
             prefetchWordControls(i + kPrefetchAhead);
             Label& label = AllWordTextLabel(i);
             const Label& before = AllWordTextLabel(i - 1);
-            // 9.1-9.2 (a sentence-end label stays hidden, 9.6)
+            // A word on the row after the one before it unless it opens a sentence; a sentence-end
+            // label stays hidden.
             const bool end = ends.isEnd(i);
             const bool opensSentence = afterEnd;
             afterEnd = end;

@@ -1,10 +1,9 @@
 // Keeping the current sentence in view in the two text views (covered text and full text), the
 // height of the full-text canvas with the word list under the text, and the deferred focus of the
 // dictation mode.
-#include <cmath>
-
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/state/form1.h"
+#include "Didede/textviews/text_scroll_p.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede {
@@ -14,23 +13,8 @@ using platform::runtime::equalsOrUnevaluable;
 
 namespace {
 
-// The parts of one scrolled view.
-struct ScrolledView {
-    platform::forms::PictureBox& viewport;
-    platform::forms::PictureBox& canvas;
-    platform::forms::Image& thumb;
-    platform::forms::CommandButton& up;
-    platform::forms::CommandButton& down;
-};
-
-// The thumb between the two buttons at the whole percent the canvas is scrolled (only called
-// while the canvas is taller than its viewport).
-void placeThumb(const ScrolledView& v, float r) {
-    const double range = v.canvas.height() - v.viewport.height();
-    const double percent = std::floor(100 * -v.canvas.top() / range);
-    const double track = v.down.top() - v.up.top() - v.thumb.height() - 255 * r;
-    v.thumb.setTop(static_cast<float>(percent * track / 100 + 255 * r));
-}
+using textviews::placeThumb;
+using textviews::ScrolledView;
 
 // Brings the top of `label` to the middle of the viewport, kept inside the scroll range.
 void centreOn(const ScrolledView& v, float labelTop, float r) {

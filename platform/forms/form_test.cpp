@@ -12,6 +12,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/user_actions.h"
@@ -335,6 +336,35 @@ TEST_F(FormTest, PanelFollowsTheMouseUntilReleased) {
     send(QEvent::MouseMove, start + QPoint(50, 50));
     EXPECT_EQ(f.Command1.left(), 450.0f) << "the drag ended with the release";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(FormTest, AWindowMovedByItsOwnMouseMovesFollowsThePointer) {
+    auto& f = Forms::get<SampleForm>();
+    float dragX = 0, dragY = 0;
+    QList<int> buttons;
+    f.onMouseDown([&](int, int, float x, float y) {
+        dragX = x;
+        dragY = y;
+    });
+    f.onMouseMove([&](int button, int, float x, float y) {
+        buttons << button;
+        if (button == vbLeftButton) {
+            f.move(f.left() - dragX + x, f.top() - dragY + y);
+        }
+    });
+    f.move(1500, 1500);
+    f.show();
+    ASSERT_TRUE(Screen::programPlacesWindows()) << "the offscreen screen lets windows be placed";
+    // 90 x 45 pixels in three moves: each move comes in the window's coordinates as they are
+    // after the previous step, so the grabbed point stays under the pointer.
+    testing_::drag(f, 2000, 600, 1350, 675, 3);
+    EXPECT_FLOAT_EQ(f.left(), 1500 + 1350);
+    EXPECT_FLOAT_EQ(f.top(), 1500 + 675);
+    EXPECT_EQ(buttons, (QList<int>{1, 1, 1}));
+    // Left and right held together: the event says so.
+    testing_::moveMouse(f, vbLeftButton | vbRightButton, 0, 2100, 600);
+    EXPECT_EQ(buttons.last(), 3);
+    EXPECT_FLOAT_EQ(f.left(), 1500 + 1350);
 }
 
 TEST_F(FormTest, StylesReadBackAsSet) {

@@ -58,6 +58,10 @@ int Screen::logicalDpi() {
     return s ? static_cast<int>(s->logicalDotsPerInchX() + 0.5) : 96;
 }
 
+bool Screen::programPlacesWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QRectF Screen::workArea() {
     const QRect a = availableGeometry();
     return QRectF(pixelsToTwips(a.x()), pixelsToTwips(a.y()), pixelsToTwips(a.width()),

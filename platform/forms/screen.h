@@ -36,6 +36,9 @@ class Screen {
     static int fontCount() { return static_cast<int>(fonts().size()); }
     // The pointer position on the screen in twips.
     static QPointF pointerPosition();
+    // False where the window system does not let a program place its own windows (a Wayland
+    // session): a window's move from code then leaves it where it stands on the screen.
+    static bool programPlacesWindows();
     // The mouse pointer for the whole application (0 = each control's own; 11 = hourglass …).
     static int mousePointer();
     static void setMousePointer(int pointer);

@@ -116,4 +116,33 @@ TEST_F(ControlsTest, HiddenCaretAndNoContextMenu) {
     EXPECT_EQ(f.Text1.widget()->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
+TEST_F(ControlsTest, ABoxWithoutContextMenuOpensNoBuiltInMenuYetGetsItsMouseEvents) {
+    auto& f = form();
+    f.Text1.onMouseDown([&f](int button, int, float, float) {
+        f.log << QStringLiteral("Text1_MouseDown %1").arg(button);
+    });
+    f.Text1.onMouseUp([&f](int button, int, float, float) {
+        f.log << QStringLiteral("Text1_MouseUp %1").arg(button);
+    });
+    f.show();
+    struct Case {
+        const char* how;
+        bool byKey;
+    };
+    for (const Case c : {Case{"right button", false}, Case{"menu key", true}}) {
+        SCOPED_TRACE(c.how);
+        f.Text1.setContextMenuEnabled(true);
+        actions::requestContextMenu(f.Text1, c.byKey);
+        EXPECT_TRUE(actions::closeShownMenus()) << "the box's own edit menu, while allowed";
+        f.log.clear();
+        f.Text1.setContextMenuEnabled(false);
+        actions::requestContextMenu(f.Text1, c.byKey);
+        EXPECT_FALSE(actions::closeShownMenus());
+        if (!c.byKey) {
+            EXPECT_EQ(f.log, (QStringList{QStringLiteral("Text1_MouseDown 2"),
+                                          QStringLiteral("Text1_MouseUp 2")}));
+        }
+    }
+}
+
 }  // namespace

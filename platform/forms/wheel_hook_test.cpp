@@ -64,6 +64,11 @@ TEST_F(WheelHookTest, VerticalWheelReachesTheProcedureFirstAndStopsThere) {
         turnWheel(*c.over, c.delta);
         EXPECT_EQ(deltas, QList<int>{c.delta}) << c.name;
     }
+    // Held keys and buttons change nothing of what the procedure gets.
+    deltas.clear();
+    turnWheel(window.List1, -120, false, vbCtrlMask);
+    turnWheel(window.List1, -120, false, vbShiftMask, vbLeftButton | vbRightButton);
+    EXPECT_EQ(deltas, (QList<int>{-120, -120}));
     EXPECT_EQ(reachedList(), 0) << "the list never saw the wheel";
 }
 

@@ -2,10 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
@@ -37,6 +41,16 @@ Qt::MouseButton qtButton(int button) {
         default:
             return Qt::LeftButton;
     }
+}
+
+Qt::MouseButtons qtButtons(int buttons) {
+    Qt::MouseButtons held;
+    for (int b : {forms::vbLeftButton, forms::vbRightButton, forms::vbMiddleButton}) {
+        if (buttons & b) {
+            held |= qtButton(b);
+        }
+    }
+    return held;
 }
 
 Qt::KeyboardModifiers qtModifiers(int shift) {
@@ -136,6 +150,98 @@ void hover(forms::Control& control, float x, float y) {
     sendMouse(w, QEvent::MouseMove, pointIn(w, x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
 }
 
+void pressMouse(forms::Control& control, int button, int shift, float x, float y) {
+    if (QWidget* w = widgetOf(control)) {
+        sendMouse(w, QEvent::MouseButtonPress, pointIn(w, x, y), qtButton(button), qtButton(button),
+                  qtModifiers(shift));
+    } else {
+        control.raiseMouseDown(button, shift, x, y);
+    }
+}
+
+void moveMouse(forms::Control& control, int buttons, int shift, float x, float y) {
+    if (QWidget* w = widgetOf(control)) {
+        sendMouse(w, QEvent::MouseMove, pointIn(w, x, y), Qt::NoButton, qtButtons(buttons),
+                  qtModifiers(shift));
+    } else {
+        control.raiseMouseMove(buttons, shift, x, y);
+    }
+}
+
+void releaseMouse(forms::Control& control, int button, int shift, float x, float y) {
+    if (QWidget* w = widgetOf(control)) {
+        sendMouse(w, QEvent::MouseButtonRelease, pointIn(w, x, y), qtButton(button), Qt::NoButton,
+                  qtModifiers(shift));
+    } else {
+        control.raiseMouseUp(button, shift, x, y);
+    }
+}
+
+void drag(forms::Control& control, float x, float y, float dx, float dy, int steps, int button) {
+    QWidget* w = widgetOf(control);
+    if (w == nullptr) {
+        return;
+    }
+    QPointer<QWidget> guard(w);
+    const QPointF start = pointIn(w, x, y);
+    const QPointF screenStart = w->mapToGlobal(start);
+    const Qt::MouseButton b = qtButton(button);
+    sendMouse(w, QEvent::MouseButtonPress, start, b, b, Qt::NoModifier);
+    QPointF at = start;
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps && guard; ++i) {
+        const QPointF screen = screenStart + QPointF(forms::twipsToPixels(dx * i / steps),
+                                                     forms::twipsToPixels(dy * i / steps));
+        // Where the pointer is now in the control, which may have moved since the last step.
+        at = QPointF(w->mapFromGlobal(screen.toPoint()));
+        sendMouse(w, QEvent::MouseMove, at, Qt::NoButton, b, Qt::NoModifier);
+    }
+    if (guard) {
+        sendMouse(w, QEvent::MouseButtonRelease, at, b, Qt::NoButton, Qt::NoModifier);
+    }
+}
+
+void requestContextMenu(forms::Control& control, bool byKey) {
+    QWidget* w = widgetOf(control);
+    if (w == nullptr) {
+        return;
+    }
+    const QPointF at = pointIn(w, -1, -1);
+    QPointer<QWidget> guard(w);
+    if (!byKey) {
+        sendMouse(w, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton,
+                  Qt::NoModifier);
+    }
+    if (guard) {
+        // The request goes where the window system sends it: a scroll area's viewport for the
+        // mouse, the focus proxy for the keyboard.
+        QWidget* target = w;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && !byKey) {
+            target = area->viewport();
+        } else if (byKey && w->focusProxy()) {
+            target = w->focusProxy();
+        }
+        const QPoint local = at.toPoint();
+        QContextMenuEvent request(byKey ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                                  local, target->mapToGlobal(local));
+        QApplication::sendEvent(target, &request);
+    }
+    if (guard && !byKey) {
+        sendMouse(w, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    }
+}
+
+bool closeShownMenus() {
+    bool any = false;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMenu*>(top) != nullptr && top->isVisible()) {
+            top->close();
+            any = true;
+        }
+    }
+    return any;
+}
+
 namespace {
 
 void sendKey(forms::Control& control, int qtKey, const QString& text, Qt::KeyboardModifiers mods) {
@@ -193,15 +299,15 @@ void pressKey(forms::Control& control, int keyCode, int shift) {
     sendKey(control, forms::qtKeyFromKeyCode(keyCode), keyText(keyCode, shift), qtModifiers(shift));
 }
 
-void turnWheel(forms::Control& control, int delta, bool horizontal) {
+void turnWheel(forms::Control& control, int delta, bool horizontal, int shift, int buttons) {
     QWidget* w = widgetOf(control);
     if (w == nullptr) {
         return;
     }
     const QPointF at = pointIn(w, -1, -1);
     const QPoint angle = horizontal ? QPoint(delta, 0) : QPoint(0, delta);
-    QWheelEvent event(at, w->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(at, w->mapToGlobal(at), QPoint(), angle, qtButtons(buttons),
+                      qtModifiers(shift), Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &event);
 }
 

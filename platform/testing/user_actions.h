@@ -25,14 +25,34 @@ void click(forms::Control& control, int button = forms::vbLeftButton, int shift 
 void doubleClick(forms::Control& control);
 // Moves the mouse over the control (MouseMove with no button).
 void hover(forms::Control& control, float x = -1, float y = -1);
+// The three parts of a drag, each alone: a press of `button`, a pointer move with `buttons` held
+// (their sum: 3 is left and right together) and a release of `button`, at x, y twips in the
+// control as it stands when the event is sent.
+void pressMouse(forms::Control& control, int button, int shift, float x, float y);
+void moveMouse(forms::Control& control, int buttons, int shift, float x, float y);
+void releaseMouse(forms::Control& control, int button, int shift, float x, float y);
+// A drag as the user makes it: presses `button` at x, y twips in the control, moves the pointer by
+// dx, dy twips on the screen in `steps` equal moves with the button held, and releases it there.
+// Each move is sent at the control's own place of the pointer's screen position, so a control
+// that moves under the pointer (a dragged window) gets the coordinates a real pointer gives.
+void drag(forms::Control& control, float x, float y, float dx, float dy, int steps = 1,
+          int button = forms::vbLeftButton);
+// Asks for the control's context menu: by the right button (press, the request, release) or by
+// the keyboard's menu key (the request alone).
+void requestContextMenu(forms::Control& control, bool byKey = false);
+// Closes every pop-up menu on show, a control's own built-in menu included; true when there was
+// one.
+bool closeShownMenus();
 // Types `text` one character at a time (KeyDown where the key has a code, KeyPress, the change
 // to the text and its Change event, KeyUp).
 void typeText(forms::Control& control, const QString& text);
 // Presses and releases a key by code (KeyDown/KeyPress/KeyUp; the window first with key preview).
 void pressKey(forms::Control& control, int keyCode, int shift = 0);
 // Turns the mouse wheel over the control by `delta` (120 per notch, positive away from the user);
-// `horizontal` tilts it sideways instead.
-void turnWheel(forms::Control& control, int delta, bool horizontal = false);
+// `horizontal` tilts it sideways instead. `shift` (1, 2, 4) and `buttons` (1, 2, 4 summed) are
+// held during the turn.
+void turnWheel(forms::Control& control, int delta, bool horizontal = false, int shift = 0,
+               int buttons = 0);
 // Picks a menu item as the user would from a shown menu (runs its Click handler) if the item and
 // every menu above it are visible and enabled; returns whether it ran.
 bool pickMenuItem(forms::Menu& item);
