@@ -24,6 +24,9 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     ConnectSettingHandlers();
     ConnectTypingModeHandlers();
     ConnectFullTextMenuHandlers();
+    ConnectPlayModeHandlers();
+    ConnectStudySettingHandlers();
+    ConnectHintHandlers();
 
     Timer1.setInterval(500);
     Timer1.setEnabled(false);
