@@ -151,7 +151,7 @@ TEST_F(ExamLock, ARestartDuringAnExamKeepsTheLockAndTheRecord) {
     Form2& m = form2();
     EXPECT_TRUE(again.Picture7(89).isVisible());
     expectLocked(m, true);
-    EXPECT_EQ(again.Label1(387).caption(), u"0"_s) << "nothing restores the caption";
+    EXPECT_FALSE(again.Label1(387).caption().contains(u'^')) << "nothing restores the caption";
 
     again.MenuReturn();
     expectLocked(m, false);

@@ -20,8 +20,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
         Label& l = Label1.add(i);
         l.setVisible(false);
     }
-    // 387: "0" until an exam records the sub-modes it replaces.
-    for (int i : {167, 171, 282, 286, 387}) {
+    for (int i : {167, 171, 282, 286}) {
         Label1(i).setCaption(QStringLiteral("0"));
     }
 
