@@ -136,6 +136,7 @@ void Form2::bjk_Click(int Index) {
         case 3: {
             SpeechSettingsWindow& settings = speechSettingsWindow();
             settings.ShowEngineState();
+            centreOver(settings, f);
             settings.show(&f);
             break;
         }
@@ -159,6 +160,7 @@ void Form2::bjk_Click(int Index) {
             } else {
                 VolumeWindow& volumes = volumeWindow();
                 volumes.LoadVolumes();
+                centreOver(volumes, f);
                 volumes.show(&f);
             }
             break;

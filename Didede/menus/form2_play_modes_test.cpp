@@ -193,6 +193,8 @@ TEST_F(PlayModes, TheVolumeWindowOpensOnlyUnderTheDefaultEngineAndWritesTheVolum
         } else {
             EXPECT_TRUE(shownMessages().isEmpty());
             ASSERT_TRUE(w.isVisible());
+            EXPECT_NEAR(w.left() + w.width() / 2, f.left() + f.width() / 2, 1) << "over the window";
+            EXPECT_NEAR(w.top() + w.height() / 2, f.top() + f.height() / 2, 1);
             EXPECT_EQ(w.Check1.value(), 1);
             EXPECT_EQ(w.SentenceVolume.value(), 80);
             EXPECT_EQ(w.WordVolume.value(), 100) << "no volume kept counts as full";

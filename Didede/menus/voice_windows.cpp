@@ -70,11 +70,11 @@ void VolumeWindow::SaveVolumes() {
 
 SpeechSettingsWindow::SpeechSettingsWindow() : Form(QStringLiteral("SpeechSettingsWindow")) {
     setCaption(QStringLiteral(u"中文朗读设置"));
-    move(0, 0, 5400, 2100);
-    Label1.move(240, 240, 4800, 900);
+    move(0, 0, 6600, 2100);
+    Label1.move(240, 240, 6120, 900);
     Label1.setWordWrap(true);
     Command1.setCaption(QStringLiteral(u"关闭"));
-    Command1.move(3960, 1200, 1200, 375);
+    Command1.move(5160, 1200, 1200, 375);
     Command1.onClick([this] { hide(); });
 }
 
@@ -84,6 +84,11 @@ void SpeechSettingsWindow::ShowEngineState() {
             ? QStringLiteral(u"已找到中文语音引擎，开启中文朗读后会先读英文再读中文。")
             : QStringLiteral(
                   u"未找到中文语音引擎，不能朗读中文。请下载中文语音引擎，安装后重新启动本程序。"));
+}
+
+void centreOver(platform::forms::Form& window, const platform::forms::Form& owner) {
+    window.move(owner.left() + (owner.width() - window.width()) / 2,
+                owner.top() + (owner.height() - window.height()) / 2);
 }
 
 VolumeWindow& volumeWindow() {
