@@ -299,4 +299,17 @@ TEST_F(PlayModesOnScreen, TheVolumeAndReadAloudWindowsShowEveryControlWhole) {
     }
 }
 
+TEST_F(PlayModesOnScreen, AutomaticHintsShowTheHintPanelInPractice) {
+    Didede::Form1& f = started(4);
+    Didede::Form2& m = Didede::form2();
+    choose(f, f.WriteWordModePicture, QStringLiteral(u"练习模式（不计分/可用鼠标代替键盘输入）"));
+    if (m.OpenAutoCue.caption() == QStringLiteral(u"关闭自动提示")) {
+        choose(f, f.WriteWordModePicture, QStringLiteral(u"关闭自动提示"));
+        EXPECT_FALSE(f.WordCuePicture.isVisible());
+    }
+    choose(f, f.WriteWordModePicture, QStringLiteral(u"开启自动提示"));
+    ASSERT_TRUE(f.WordCuePicture.isVisible());
+    expectSeenAndReached(f, f.WordCuePicture);
+}
+
 }  // namespace
