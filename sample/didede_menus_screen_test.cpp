@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "Didede/menus/form2.h"
+#include "Didede/menus/voice_windows.h"
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
@@ -196,6 +197,119 @@ TEST_F(DidedeMenusOnScreen, TheVoiceLabelShowsTheEnginePanel) {
     ASSERT_TRUE(f.Picture7.isLoaded(12));
     EXPECT_TRUE(platform::testing::fullyVisible(f.Picture7(12)))
         << platform::testing::notFullyVisible(f.Picture7(12)).toStdString();
+}
+
+// ---- What the play-mode, sub-mode and hint items make visible ----
+
+class PlayModesOnScreen : public DidedeMenusOnScreen {
+  protected:
+    // A right press on a bare spot of `panel` answered by the item captioned `pick`.
+    void choose(Didede::Form1& f, Control& panel, const QString& pick) {
+        const std::optional<QPointF> spot = bareSpot(f, panel);
+        ASSERT_TRUE(spot) << "no bare spot of "
+                          << platform::testing::controlName(panel).toStdString();
+        dialogs.queueMenuPick(pick);
+        platform::testing::click(panel, platform::forms::vbRightButton, 0,
+                                 static_cast<float>(spot->x()), static_cast<float>(spot->y()));
+    }
+    // Shown whole, its text or picture drawn, and a click at its middle reaches it (or a control
+    // inside it).
+    static void expectSeenAndReached(platform::forms::Form& window, Control& control) {
+        SCOPED_TRACE(platform::testing::controlName(control).toStdString());
+        platform::testing::paintNow();
+        EXPECT_TRUE(platform::testing::fullyVisible(control))
+            << platform::testing::notFullyVisible(control).toStdString();
+        EXPECT_TRUE(platform::testing::inkIn(control));
+        expectReachedAt(window, control, QPointF(control.width() / 2, control.height() / 2));
+    }
+    // A click at `spot` (twips of the control) reaches the control or a control inside it.
+    static void expectReachedAt(platform::forms::Form& window, Control& control, QPointF spot) {
+        const QPointF at = placeInWindow(control) + spot;
+        Control* reached = platform::testing::topControlAt(window, static_cast<float>(at.x()),
+                                                           static_cast<float>(at.y()));
+        bool inside = false;
+        for (Control* c = reached; c; c = c->container()) {
+            inside = inside || c == &control;
+        }
+        EXPECT_TRUE(inside) << (reached ? platform::testing::controlName(*reached).toStdString()
+                                        : std::string("nothing"));
+    }
+};
+
+TEST_F(PlayModesOnScreen, TheVoiceEngineItemShowsTheEnginePanelWhole) {
+    Didede::Form1& f = started(1);
+    choose(f, f.AllWordMainPicture, QStringLiteral(u"语音引擎"));
+    ASSERT_TRUE(f.Picture7.isLoaded(12));
+    expectSeenAndReached(f, f.Picture7(12));
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral(u"如果使用默认引擎不能正常朗读，请选择备用引擎。"));
+}
+
+TEST_F(PlayModesOnScreen, MeaningChoiceShowsItsPanelAndBrowseTakesItAway) {
+    Didede::Form1& f = started(6);
+    choose(f, f.VoiceModePicture, QStringLiteral(u"词义选择"));
+    ASSERT_TRUE(f.SelectModePicture.isVisible());
+    // Known and reported: the browse view's dictionary box stays over the middle of the panel
+    // (the word panel's own layout decides it), so only a bare spot of the panel is checked.
+    platform::testing::paintNow();
+    const std::optional<QPointF> panelSpot = bareSpot(f, f.SelectModePicture);
+    ASSERT_TRUE(panelSpot) << "the meaning-choice panel takes no press";
+    expectReachedAt(f, f.SelectModePicture, *panelSpot);
+    choose(f, f.SelectModePicture, QStringLiteral(u"浏览模式"));
+    EXPECT_FALSE(f.SelectModePicture.isVisible());
+    expectSeenAndReached(f, f.VoiceModePicture);
+}
+
+TEST_F(PlayModesOnScreen, TheRecallSubModesShowTheirPanelOrTheirResetButton) {
+    Didede::Form1& f = started(8);
+    choose(f, f.ClickWordModePicture, QStringLiteral(u"听译练习（听句子读音选择正确的译文）"));
+    ASSERT_TRUE(f.SoundChineseModePicture.isVisible());
+    // Known and reported: the listen-and-choose panel is laid out a little wider than the
+    // recall panel and over its next button (the recall panel's layout decides it), so only a
+    // bare spot of the panel is checked.
+    platform::testing::paintNow();
+    const std::optional<QPointF> panelSpot = bareSpot(f, f.SoundChineseModePicture);
+    ASSERT_TRUE(panelSpot) << "the listen-and-choose panel takes no press";
+    expectReachedAt(f, f.SoundChineseModePicture, *panelSpot);
+    EXPECT_FALSE(f.ClickWordModeCommand(4).isVisible());
+    choose(
+        f, f.SoundChineseModePicture,
+        QStringLiteral(
+            u"根据句子读音、译文、词义等提示点出单词（单击显示单词，双击显示整句，左键单词提示）"));
+    EXPECT_FALSE(f.SoundChineseModePicture.isVisible());
+    ASSERT_TRUE(f.ClickWordModeCommand(4).isVisible());
+    expectSeenAndReached(f, f.ClickWordModeCommand(4));
+}
+
+TEST_F(PlayModesOnScreen, TheVolumeAndReadAloudWindowsShowEveryControlWhole) {
+    Didede::Form1& f = started(1);
+    choose(f, f.AllWordMainPicture, QStringLiteral(u"音量调节"));
+    Didede::VolumeWindow& volumes = Didede::volumeWindow();
+    ASSERT_TRUE(volumes.isVisible());
+    for (Control* c :
+         std::initializer_list<Control*>{&volumes.Check1, &volumes.Label1, &volumes.SentenceVolume,
+                                         &volumes.Label2, &volumes.WordVolume, &volumes.Command1}) {
+        expectSeenAndReached(volumes, *c);
+    }
+    choose(f, f.AllWordMainPicture, QStringLiteral(u"中文朗读设置"));
+    Didede::SpeechSettingsWindow& speech = Didede::speechSettingsWindow();
+    ASSERT_TRUE(speech.isVisible());
+    for (Control* c : std::initializer_list<Control*>{&speech.Label1, &speech.Command1}) {
+        expectSeenAndReached(speech, *c);
+    }
+}
+
+TEST_F(PlayModesOnScreen, AutomaticHintsShowTheHintPanelInPractice) {
+    Didede::Form1& f = started(4);
+    Didede::Form2& m = Didede::form2();
+    choose(f, f.WriteWordModePicture, QStringLiteral(u"练习模式（不计分/可用鼠标代替键盘输入）"));
+    if (m.OpenAutoCue.caption() == QStringLiteral(u"关闭自动提示")) {
+        choose(f, f.WriteWordModePicture, QStringLiteral(u"关闭自动提示"));
+        EXPECT_FALSE(f.WordCuePicture.isVisible());
+    }
+    choose(f, f.WriteWordModePicture, QStringLiteral(u"开启自动提示"));
+    ASSERT_TRUE(f.WordCuePicture.isVisible());
+    expectSeenAndReached(f, f.WordCuePicture);
 }
 
 }  // namespace

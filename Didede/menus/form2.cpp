@@ -25,6 +25,9 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     ConnectTypingModeHandlers();
     ConnectFullTextMenuHandlers();
     ConnectFontMenuHandlers();
+    ConnectPlayModeHandlers();
+    ConnectStudySettingHandlers();
+    ConnectHintHandlers();
 
     Timer1.setInterval(500);
     Timer1.setEnabled(false);

@@ -14,6 +14,7 @@
 // yet does nothing when chosen.
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -483,6 +484,71 @@ class Form2 : public platform::forms::Form {
     // sentence fonts.
     void ndm();
 
+    // ---- Play modes, continuous play and the mini window (form2_play_modes.cpp) -------------
+    // How playback goes on after a sentence's readings: sentence browse, the word panel, the full
+    // text's continuous play and what follows it, the next lesson at a lesson's end, the mini
+    // window's loop; the recording engine; Chinese read-aloud and the voice windows; the mini
+    // window's own commands.
+    void SenReadSet_Click(int Index);
+    void SenRecSet_Click(int Index);
+    void AutoNextLesson_Click();
+    void htm_Click(int Index);
+    void bjk_Click(int Index);
+    void ReadEnd_Click(int Index);
+    void RecordModeSet_Click(int Index);
+    void SelectPlayMode_Click(int Index);
+    void LessonReturnSet_Click(int Index);
+    void MiniBack_Click();
+    void MiniNext_Click();
+    void MiniPlay_Click();
+    void MiniPause_Click();
+    void MiniExit_Click(int Index);
+
+    // ---- Sub-modes of word study, the word list, recall, covered text and ordering
+    // (form2_study_settings.cpp) ------------------------------------------------------------------
+    void WordLate_Click(int Index);
+    void WordPoint_Click(int Index);
+    void ClickListWord_Click(int Index);
+    void CloseWordList_Click();
+    void ClickModeNum_Click(int Index);
+    void CurrentClickMode_Click(int Index);
+    void RSW_Click(int Index);
+    void WordOrderTab_Click(int Index);
+    void OrderRightSet_Click(int Index);
+    void RightNum_Click(int Index);
+    // The two notices of "点出词义" while the word panel goes on by itself, each shown only when
+    // its word or sentence reading settings leave no time for the meaning to come out.
+    void WordMeaningLateNotices();
+
+    // ---- Hint options and fill settings (form2_hint_options.cpp) ------------------------------
+    void OpenAutoCue_Click();
+    void CueChinese_Click();
+    void CueFrist_Click();
+    void CueRead_Click();
+    void CuePron_Click();
+    void CueWord_Click();
+    void CueOrderNum_Click(int Index);
+    void BackOrderNum_Click(int Index);
+    void CurrentWordChinese_Click();
+    void CurrentWordFrist_Click();
+    void CurrentWordRead_Click();
+    void CurrentWordPron_Click();
+    void CurrentWordEnglish_Click();
+    void ReadAfterWrite_Click();
+    void WriteReadWord_Click();
+    void ReadWordSen_Click();
+    void CueWordPlay_Click();
+    void CueWordLevel_Click();
+    void WriteSetNum_Click(int Index);
+    void BackSetNum_Click(int Index);
+    void FillWordMode_Click(int Index);
+    void SetTheFill_Click(int Index);
+    void SetTheWord_Click(int Index);
+
+    // ---- The exam lock (Didede/menus/form1_menu_return.cpp) -----------------------------------
+    // The nine items that would leave the exam's own sub-modes: greyed while an exam runs.
+    QList<Menu*> ExamLockedItems();
+
     // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
     // The study panels coloured like the full text.
     void dml();
@@ -503,6 +569,11 @@ class Form2 : public platform::forms::Form {
     void ConnectFullTextMenuHandlers();
     // Binds the two font menus (form2_view_fonts.cpp).
     void ConnectFontMenuHandlers();
+
+    // Binds the play-mode, sub-mode and hint items.
+    void ConnectPlayModeHandlers();
+    void ConnectStudySettingHandlers();
+    void ConnectHintHandlers();
     void BuildRecordSet();
     void BuildMiniSet();
     void BuildBackSet();

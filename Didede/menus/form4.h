@@ -26,6 +26,9 @@ class Form4 : public platform::forms::Form {
     // the item ticked, the score window switched, the mode kept for the settings file.
     void StudyWin_Click(int Index);
     void BookStudyList_Click(int Index);
+    // The word-fill hint picker: pmk := the item (0 meaning … 4 word), then the hint applied to
+    // the current fill-in word.
+    void WordCueMenuSet_Click(int Index);
 
     // 0 "单项成绩" and 1 "考试成绩": the display modes of the score window (never popped).
     Menu ModeWin{this, QStringLiteral("ModeWin")};

@@ -79,7 +79,7 @@ void Form1::DesignModeControls() {
         designTimer(*timer, 10);
     }
     Timer12.onTimer([this] { Timer12_Timer(); });
-    designTimer(Timer20, 1000);
+    designTimer(Timer20, 10);  // the automatic hint, one tick after what asks for it
     Timer20.onTimer([this] { Timer20_Timer(); });
     // The word timer array, 0 to 59, all switched off: every slot exists from the start, so
     // arming or disarming one never addresses a missing member. The slots whose delay is known:

@@ -88,15 +88,6 @@ void Form1::DesignClosingControls() {
     Label1(77).move(330, 45);
 }
 
-void Form1::MenuTest() {
-    Form2& m = form2();
-    for (platform::forms::Menu* item :
-         {&m.WordLate(0), &m.WordLate(1), &m.PenStudySet(0), &m.BackTestSet(0), &m.SetTheMode(0),
-          &m.BackWriteModeSet(2), &m.LookWriteModeSet(2), &m.ClickModeNum(0), &m.ClickModeNum(1)}) {
-        item->setEnabled(false);
-    }
-}
-
 void Form1::GetTime() {
     Form2& m = form2();
     const float r = DpiRatio;

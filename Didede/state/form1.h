@@ -1644,6 +1644,8 @@ class Form1 : public platform::forms::Form {
     // 34, 37, 39 and 42 the press-and-hold hand-overs to the word modes, 47 the study-count box):
     // each but the listening clock switches its timer off; Timer25_Timer hands them here.
     void Timer25SlotNotBuilt(int index);
+    // The explanation of the fill-in word types (word fill's "填空词类型").
+    void WordHelp();
 
     Variant CurrentWord;        // the current word
     Variant LastWord;           // the previous current word
@@ -1695,6 +1697,8 @@ class Form1 : public platform::forms::Form {
     void SetWordLevel();
     // One study of CurrentWord (nothing when it was the word counted last).
     void WordStudyAdd();
+    // The word panel's meaning line for the view ViewIndex.
+    void WordChineseSet();
 
     Variant ViewIndex;          // sub-view of the word-study panel
     Variant WordStudyIndex;     // view of the word list
@@ -1810,6 +1814,21 @@ class Form1 : public platform::forms::Form {
     void SetBackLabel();
     void TextCueOrder();
     void SetShowEnglish();
+    // The dictation hints shown at once for the current word (meaning, one more first letter,
+    // the sound, the phonetic transcription, the whole word), the hint panel shown.
+    void CueChineseClick();
+    void CueFristClick();
+    void CueReadClick();
+    void CuePronClick();
+    void CueWordClick();
+    // The hint rows reset to their keys "(F1)" to "(F5)".
+    void CueChineseLabelF1();
+    void CueFristLabelF2();
+    void WordReadLabelF3();
+    void CuePronLabelF4();
+    void CueWordTextLabelF5();
+    // The word-fill hint pmk applied to the current fill-in word.
+    void TextWordMenu();
 
     Variant WriteTestMode;            // 1 test, otherwise practice
     Variant WriteMode;                // typing sub-mode of free spelling
@@ -1918,6 +1937,8 @@ class Form1 : public platform::forms::Form {
     // The ordering tiles: sorts ShowClickLabel(1..TestWordCount) and lays them out in rows from the
     // top of ShowClickLabel(0) (called once by the sentence word layout).
     void ShowClickSet();
+    // The current sentence's ordering started again.
+    void RestOrder();
 
     bool ClickWordRead = false;  // word reading flag of sentence recall
     Variant OrderRightRes;       // pass threshold of sentence ordering in percent
@@ -1974,6 +1995,8 @@ class Form1 : public platform::forms::Form {
     // Command5_Click), with its mode name (Label15) and, for exam scores, the line under it
     // (Label8; empty for single-test scores).
     void ScoreWindowDisplayMode(int mode, const QString& modeName, const QString& explanation);
+    // The ordering results of every sentence of the lesson cleared and the lesson saved.
+    void ClearToOrder();
 
     Variant SenStudyNum;  // study count of the current sentence
     Variant TestNum;      // running exam score
@@ -2049,6 +2072,12 @@ class Form1 : public platform::forms::Form {
     Label RenameTitleLabel{this, QStringLiteral("RenameTitleLabel")};
     Label RenamePromptLabel{this, QStringLiteral("RenamePromptLabel")};
 
+    // --- The exam's menu lock ended (Didede/menus/form1_menu_return.cpp): the items MenuTest
+    // greyed enabled again and the sub-modes recorded at the exam's start (TM56, four fields each
+    // followed by "^": recall sub-mode, word-study view, word-fill switch, dictation switch) given
+    // back; a missing or damaged record counts as the current values. ---
+    void MenuReturn();
+
   private:
     // Pops `menu` at (x, y) of `control` (its containers' places added).
     void popupAt(platform::forms::Menu& menu, platform::forms::Control& control, float x, float y);
@@ -2118,6 +2147,8 @@ class Form1 : public platform::forms::Form {
     void nfh();
     // The video window laid out again after a resize: switches Timer8 off.
     void Timer8_Timer();
+    // The main window leaves the mini strip and goes back to its study view.
+    void MiniClose();
 
     Variant MiniNextLesson;   // 0: the mini window starts the lesson again at its end
     Variant MiniShowChinese;  // the mini window shows the Chinese line

@@ -214,6 +214,10 @@ void Form1::Timer25SlotNotBuilt(int index) {
     }
 }
 
+void Form1::WordHelp() {
+    noteNotBuilt("WordHelp");
+}
+
 // --- 16 New words, word levels and word study records ---
 
 void Form1::FindCurrentWord() {
@@ -258,6 +262,10 @@ void Form1::SetWordLevel() {
 
 void Form1::WordStudyAdd() {
     noteNotBuilt("WordStudyAdd");
+}
+
+void Form1::WordChineseSet() {
+    noteNotBuilt("WordChineseSet");
 }
 
 // --- 17 Dictionary and word card ---
@@ -432,6 +440,50 @@ void Form1::SetShowEnglish() {
     noteNotBuilt("SetShowEnglish");
 }
 
+void Form1::CueChineseClick() {
+    noteNotBuilt("CueChineseClick");
+}
+
+void Form1::CueFristClick() {
+    noteNotBuilt("CueFristClick");
+}
+
+void Form1::CueReadClick() {
+    noteNotBuilt("CueReadClick");
+}
+
+void Form1::CuePronClick() {
+    noteNotBuilt("CuePronClick");
+}
+
+void Form1::CueWordClick() {
+    noteNotBuilt("CueWordClick");
+}
+
+void Form1::CueChineseLabelF1() {
+    noteNotBuilt("CueChineseLabelF1");
+}
+
+void Form1::CueFristLabelF2() {
+    noteNotBuilt("CueFristLabelF2");
+}
+
+void Form1::WordReadLabelF3() {
+    noteNotBuilt("WordReadLabelF3");
+}
+
+void Form1::CuePronLabelF4() {
+    noteNotBuilt("CuePronLabelF4");
+}
+
+void Form1::CueWordTextLabelF5() {
+    noteNotBuilt("CueWordTextLabelF5");
+}
+
+void Form1::TextWordMenu() {
+    noteNotBuilt("TextWordMenu");
+}
+
 // --- 19 Reverse dictation, ordering and choice tests ---
 
 void Form1::BackCaption() {
@@ -506,6 +558,10 @@ void Form1::ShowClickSet() {
     noteNotBuilt("ShowClickSet");
 }
 
+void Form1::RestOrder() {
+    noteNotBuilt("RestOrder");
+}
+
 // --- 20 Exam mode, scores and study statistics ---
 
 void Form1::ClearStudyCounterMemory() {
@@ -524,6 +580,10 @@ void Form1::ScoreWindowDisplayMode(int mode, const QString&, const QString&) {
     if (notBuiltLog) {
         notBuiltLog->append(QStringLiteral("ScoreWindowDisplayMode(%1)").arg(mode));
     }
+}
+
+void Form1::ClearToOrder() {
+    noteNotBuilt("ClearToOrder");
 }
 
 void Form2::StudyFace() {
@@ -604,6 +664,10 @@ void Form1::nfh() {
 void Form1::Timer8_Timer() {
     Timer8.setEnabled(false);
     noteNotBuilt("Timer8_Timer");
+}
+
+void Form1::MiniClose() {
+    noteNotBuilt("MiniClose");
 }
 
 }  // namespace Didede

@@ -1,0 +1,195 @@
+// The sub-modes chosen through the settings menus: the word panel's view with its notices and the
+// items it offers, the new-word list's view in both menus and the list hidden and shown, the
+// three recall sub-modes, the cover mode and the ordering's tile order and pass standard.
+#include "Didede/menus/menu_choice_fixture.h"
+
+namespace Didede {
+namespace {
+
+using namespace Qt::StringLiterals;
+using StudySettings = MenuChoiceTest;
+
+const QStringList kReadingEntries = {u"播放模式"_s, u"句子朗读次数"_s, u"句子间隔时间"_s,
+                                     u"播放速度"_s, u"单词标注色"_s};
+
+TEST_F(StudySettings, ClickForMeaningWithTheAutomaticWordPanelGivesBothNoticesFirstThenApplies) {
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic);
+        Form1& f = lessonOf(3, 6);
+        Form2& m = form2();
+        f.WordAutoMode = automatic;
+        m.WordReadNumSet(0).setChecked(true);
+        m.WordIntTimeSet(0).setChecked(true);
+        m.RecordModeReadSet(0).setChecked(true);
+        dialogs.clearRecords();
+        log.clear();
+        rightClickPicking(f.VoiceModePicture, u"点出词义"_s);
+        EXPECT_EQ(
+            messageTexts(),
+            automatic
+                ? QStringList(
+                      {u"自动模式下“点出词义”将转为词义自动缓出功能，如需调整词义缓出时间，请增加单词的朗读次数或间隔时间"_s,
+                       u"自动模式下“点出词义”将转为词义自动缓出功能，使用词义自动缓出功能，句子朗读至少1次"_s})
+                : QStringList());
+        EXPECT_EQ(f.ViewIndex.toVal(), 2);
+        EXPECT_EQ(ticks(m.WordLate), QList<int>{1});
+        EXPECT_EQ(m.WordLateIndex, 1);
+        EXPECT_EQ(calledOf({u"WordChineseSet"_s, u"ReadWord"_s}),
+                  QStringList({u"WordChineseSet"_s, u"ReadWord"_s}));
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(StudySettings, MeaningChoiceOffersItsPanelAndScoresAndBrowseGivesTheReadingItemsBack) {
+    Form1& f = lessonOf(3, 6);
+    Form2& m = form2();
+    rightClickPicking(f.VoiceModePicture, u"词义选择"_s);
+    EXPECT_EQ(f.ViewIndex.toVal(), 3);
+    EXPECT_TRUE(f.SelectModePicture.isVisible());
+    // The menu as the learner sees it next (popped from the meaning-choice panel).
+    rightClickPicking(f.SelectModePicture, QString());
+    EXPECT_TRUE(lastPopup().contains(u"查看成绩"_s));
+    for (const QString& entry : kReadingEntries) {
+        EXPECT_FALSE(lastPopup().contains(entry)) << entry.toStdString();
+    }
+    rightClickPicking(f.SelectModePicture, u"查看成绩"_s);
+    EXPECT_EQ(log.count(u"ShowResults"_s), 1);
+
+    rightClickPicking(f.SelectModePicture, u"浏览模式"_s);
+    EXPECT_EQ(f.ViewIndex.toVal(), 1);
+    EXPECT_FALSE(f.SelectModePicture.isVisible());
+    EXPECT_EQ(ticks(m.WordLate), QList<int>{0});
+    rightClickPicking(f.VoiceModePicture, QString());
+    EXPECT_FALSE(lastPopup().contains(u"查看成绩"_s));
+    for (const QString& entry : kReadingEntries) {
+        EXPECT_TRUE(lastPopup().contains(entry)) << entry.toStdString();
+    }
+}
+
+TEST_F(StudySettings, TheWordListViewIsOneSettingInTwoMenus) {
+    Form1& f = lessonOf(3, 1);
+    Form2& m = form2();
+    log.clear();
+    rightClickPicking(f.AllWordMainPicture, u"看单词点出词义"_s);
+    EXPECT_EQ(ticks(m.WordPoint), QList<int>{1});
+    EXPECT_EQ(ticks(m.ClickListWord), QList<int>{1});
+    EXPECT_EQ(f.WordStudyIndex.toVal(), 1);
+    EXPECT_EQ(m.WordPointIndex, 1);
+    EXPECT_EQ(log.count(u"ListMode"_s), 1);
+
+    ASSERT_TRUE(platform::testing::pickMenuItem(m.ClickListWord(3)));
+    EXPECT_EQ(ticks(m.WordPoint), QList<int>{3});
+    EXPECT_EQ(ticks(m.ClickListWord), QList<int>{3});
+    EXPECT_EQ(f.WordStudyIndex.toVal(), 3);
+    EXPECT_EQ(m.ClickListWordIndex, 3);
+    EXPECT_EQ(m.WordPointIndex, 1) << "each list keeps its own remembered item";
+}
+
+TEST_F(StudySettings, HidingTheWordListTwiceGivesItsItemAndSettingsBack) {
+    Form1& f = lessonOf(3, 1);
+    Form2& m = form2();
+    f.CloseWord = 0;
+    m.CloseWordList.setCaption(u"隐藏生词列表"_s);
+    m.WordStudyMode.setEnabled(true);
+    rightClickPicking(f.AllWordMainPicture, u"隐藏生词列表"_s);
+    EXPECT_EQ(f.CloseWord.toVal(), 1);
+    EXPECT_EQ(m.CloseWordList.caption(), u"显示生词列表"_s);
+    EXPECT_FALSE(m.WordStudyMode.isEnabled());
+    rightClickPicking(f.AllWordMainPicture, u"看单词点出词义"_s);
+    EXPECT_EQ(f.WordStudyIndex.toVal(), 0) << "its settings are greyed";
+
+    rightClickPicking(f.AllWordMainPicture, u"显示生词列表"_s);
+    EXPECT_EQ(f.CloseWord.toVal(), 0);
+    EXPECT_EQ(m.CloseWordList.caption(), u"隐藏生词列表"_s);
+    EXPECT_TRUE(m.WordStudyMode.isEnabled());
+    EXPECT_EQ(f.LessonIndex.toVal(), 2) << "the lesson rebuilt, still open";
+}
+
+TEST_F(StudySettings, TheThreeRecallSubModesShowTheirItemsAndPanel) {
+    const struct {
+        const char* caption;
+        const char* tm27;
+        bool loop, choice, level, scores, restart;
+    } cases[] = {
+        {"听译练习（听句子读音选择正确的译文）", "2", false, true, false, true, false},
+        {"根据句子读音、译文、词义等提示点出单词（单击显示单词，双击显示整句，左键单词提示）", "1",
+         false, false, true, false, true},
+        {"听单词读音点出单词和词义（鼠标悬停读词，点击显示单词，再点击显示词义）", "0", true, false,
+         true, false, true},
+    };
+    Form1& f = lessonOf(3, 8);
+    Form2& m = form2();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tm27);
+        log.clear();
+        rightClickPicking(f.ClickWordModePicture, QString::fromUtf8(c.caption));
+        EXPECT_EQ(f.TM27.toText(), QString::fromLatin1(c.tm27));
+        EXPECT_EQ(ticks(m.ClickModeNum), QList<int>{f.TM27.toText().toInt()});
+        EXPECT_EQ(m.CueWordPlay.isVisible(), c.loop);
+        EXPECT_EQ(m.SetReadInt.isVisible(), c.loop);
+        EXPECT_EQ(f.SoundChineseModePicture.isVisible(), c.choice);
+        EXPECT_EQ(m.CueWordLevel.isVisible(), c.level);
+        EXPECT_EQ(m.ClickSetChinese.isVisible(), c.level);
+        EXPECT_EQ(m.CurrentClickMode(2).isVisible(), c.scores);
+        EXPECT_EQ(f.ClickWordModeCommand(4).isVisible(), c.restart);
+        EXPECT_EQ(calledOf({u"ClickModeRest"_s, u"ClickText"_s}),
+                  QStringList({u"ClickModeRest"_s, u"ClickText"_s}));
+    }
+}
+
+TEST_F(StudySettings, TheCoverModeMovesOnlyItsRememberedTick) {
+    Form1& f = lessonOf(3, 3);
+    Form2& m = form2();
+    const struct {
+        int item;
+        const char* cover;
+    } cases[] = {{1, "PointChinese"}, {0, "PointEnglish"}, {2, "PointEnglishChinese"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cover);
+        log.clear();
+        m.RSW_Click(c.item);
+        EXPECT_EQ(calledOf({u"PointChinese"_s, u"PointEnglish"_s, u"PointEnglishChinese"_s}),
+                  QStringList{QString::fromLatin1(c.cover)});
+        EXPECT_TRUE(m.RSW(c.item).isChecked());
+        EXPECT_EQ(m.RSWIndex, c.item);
+    }
+    // Through the option button the list shows the cover mode in force once the menu closes.
+    f.ClickMode = 1;
+    dialogs.queueMenuPick(u"看英文点出中文"_s);
+    platform::testing::click(f.OptionCommand);
+    EXPECT_EQ(ticks(m.RSW), QList<int>{1});
+}
+
+TEST_F(StudySettings, TheTileOrderStartsTheOrderingAgainAndLaysTheTilesOut) {
+    Form1& f = lessonOf(3, 10);
+    Form2& m = form2();
+    for (int item : {1, 0}) {
+        SCOPED_TRACE(item);
+        log.clear();
+        rightClickPicking(f.OrderModePicture, item ? u"按单词长度排列"_s : u"按单词首字母排列"_s);
+        EXPECT_EQ(ticks(m.WordOrderTab), QList<int>{item});
+        EXPECT_EQ(calledOf({u"RestOrder"_s, u"ShowClickSet"_s}),
+                  QStringList({u"RestOrder"_s, u"ShowClickSet"_s}));
+    }
+    EXPECT_FALSE(m.OrderRightSet(1).isVisible()) << "the pass standard is not offered";
+    rightClickPicking(f.OrderModePicture, u"查看成绩"_s);
+    EXPECT_EQ(log.count(u"ShowResults"_s), 1);
+}
+
+TEST_F(StudySettings, ThePassStandardSetsItsPercentThenRefreshesTheResults) {
+    lessonOf(3, 10);
+    Form1& f = platform::forms::Forms::get<Form1>();
+    Form2& m = form2();
+    const int percents[] = {100, 90, 80, 70, 60, 50};
+    for (int i = 0; i <= 5; ++i) {
+        log.clear();
+        m.RightNum_Click(i);
+        EXPECT_EQ(f.OrderRightRes.toVal(), percents[i]);
+        EXPECT_EQ(ticks(m.RightNum), QList<int>{i});
+        EXPECT_EQ(m.RightNumIndex, i);
+        EXPECT_EQ(log.count(u"OrderRes"_s), 1);
+    }
+}
+
+}  // namespace
+}  // namespace Didede
