@@ -71,25 +71,30 @@ std::string nameOf(const Control* c) {
 }
 
 // One study mode: its tab, its panel and the labels of its hint row.
+using WordLabels = Didede::Form1::LabelArray Didede::Form1::*;
+
 struct ModeCase {
     int mode;
     PictureBox Didede::Form1::*panel;
     std::vector<int> hintLabels;
-    bool steps;  // its panel shows the sentence's words as labels (recall and ordering mask them)
+    // The labels its panel shows the sentence's words in (recall and ordering mask them), or
+    // none.
+    WordLabels words;
 };
 
 const ModeCase kModes[] = {
-    {1, &Didede::Form1::AllWordModePicture, {266, 267}, false},
-    {2, &Didede::Form1::SenModePicture, {38, 9}, true},
-    {3, &Didede::Form1::TextModePicture, {}, false},
-    {4, &Didede::Form1::WriteWordModePicture, {42, 71}, true},
-    {6, &Didede::Form1::VoiceModePicture, {11, 150, 147}, false},
-    {7, &Didede::Form1::WriteModePicture, {14, 10}, true},
-    {8, &Didede::Form1::ClickWordModePicture, {41, 43}, false},
-    {9, &Didede::Form1::CurrentWordModePicture, {48, 49}, true},
-    {10, &Didede::Form1::OrderModePicture, {65}, false},
-    {11, &Didede::Form1::BackModePicture, {70, 83}, false},
-    {13, &Didede::Form1::ImageModePicture, {}, false},
+    {1, &Didede::Form1::AllWordModePicture, {266, 267}, nullptr},
+    {2, &Didede::Form1::SenModePicture, {38, 9}, &Didede::Form1::SenWordLabel},
+    {3, &Didede::Form1::TextModePicture, {}, nullptr},
+    // Dictation keeps the sentence's words under its typing box.
+    {4, &Didede::Form1::WriteWordModePicture, {42, 71}, nullptr},
+    {6, &Didede::Form1::VoiceModePicture, {11, 150, 147}, nullptr},
+    {7, &Didede::Form1::WriteModePicture, {14, 10}, nullptr},
+    {8, &Didede::Form1::ClickWordModePicture, {41, 43}, nullptr},
+    {9, &Didede::Form1::CurrentWordModePicture, {48, 49}, &Didede::Form1::CurrentWordSenLabel},
+    {10, &Didede::Form1::OrderModePicture, {65}, nullptr},
+    {11, &Didede::Form1::BackModePicture, {70, 83}, nullptr},
+    {13, &Didede::Form1::ImageModePicture, {}, nullptr},
 };
 
 struct WindowCase {
@@ -218,28 +223,23 @@ TEST_F(SampleDidedeModes, TheTabsAndTheCaptionButtonsAreSeenReachedAndATabChange
 
 TEST_F(SampleDidedeModes, AStepPaintsTheNewSentencesWords) {
     for (const ModeCase& m : kModes) {
-        if (!m.steps) {
+        if (!m.words) {
             continue;
         }
         SCOPED_TRACE(m.mode);
         Didede::Form1& f = started(m.mode, false);
-        if (qgetenv("QT_QPA_PLATFORM").contains("120dpi")) {
-            // Known fault, open: on the 120-dpi screen the word labels' widgets keep a place
-            // worked out at 15 twips a pixel while the sentence shows at 12, so thin words ("I",
-            // ".") have no ink inside the widget's rectangle.
-            platform::forms::Forms::reset();
-            GTEST_SKIP() << "word labels' widget places at 120 dpi: known fault";
-        }
         const int before = static_cast<int>(f.f.toVal());
         f.SenNextCommand_Click();
         clock.advance(100);
         screen::paintNow();
         ASSERT_EQ(f.f.toVal(), before + 1);
+        // Every word of the new sentence is on the screen, with its ink ("I" and "." too).
         int seen = 0;
         for (int k = 1; k <= f.SenWordCount.toVal(); ++k) {
-            platform::forms::Label& word = f.SenWordLabel(k);
+            platform::forms::Label& word = (f.*m.words)(k);
             if (word.isVisible() && !word.caption().trimmed().isEmpty()) {
                 ++seen;
+                EXPECT_EQ(screen::notFullyVisible(word).toStdString(), "");
                 EXPECT_TRUE(screen::inkIn(word)) << k << " " << word.caption().toStdString();
             }
         }

@@ -292,7 +292,12 @@ QImage shownPixels(Control& control) {
     if (screen.isNull()) {
         return {};
     }
-    const QRect visible = placementOf(control).visible & screen.rect();
+    // The grab holds the screen's device pixels: on a scaled screen (120 dpi shown at 1.25 device
+    // pixels to each of the window's) the control's place is scaled to them.
+    const qreal ratio = window->devicePixelRatioF();
+    const QRectF place = placementOf(control).visible;
+    const QRect visible =
+        QRectF(place.topLeft() * ratio, place.size() * ratio).toAlignedRect() & screen.rect();
     return visible.isEmpty() ? QImage() : screen.copy(visible);
 }
 
