@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <vector>
 
 #include "Didede/state/form1.h"
@@ -166,6 +167,24 @@ TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverI
             for (int i : m.hintLabels) {
                 EXPECT_EQ(screen::notFullyVisible(f.Label1(i)).toStdString(), "") << i;
             }
+            // Every button the panel shows is seen whole: its bar above the hint row, nothing
+            // of the panel over it. A look-alike under its twin (same caption, same place) is
+            // seen as the twin.
+            std::vector<platform::forms::CommandButton*> buttons;
+            for (Control* c : f.controls()) {
+                auto* b = dynamic_cast<platform::forms::CommandButton*>(c);
+                if (b && b->container() == &panel && b->isVisible()) {
+                    buttons.push_back(b);
+                }
+            }
+            for (platform::forms::CommandButton* b : buttons) {
+                const QString fault = screen::notFullyVisible(*b);
+                const bool twinSeen = std::any_of(buttons.begin(), buttons.end(), [&](auto* t) {
+                    return t != b && t->caption() == b->caption() && t->left() == b->left() &&
+                           t->top() == b->top() && screen::fullyVisible(*t);
+                });
+                EXPECT_TRUE(fault.isEmpty() || twinSeen) << fault.toStdString();
+            }
             // A press anywhere on the panel reaches the panel or a control inside it.
             const QPointF origin = placeOf(panel);
             for (float y = 150; y < panel.height(); y += 600) {
@@ -244,6 +263,24 @@ TEST_F(SampleDidedeModes, AStepPaintsTheNewSentencesWords) {
             }
         }
         EXPECT_GT(seen, 0);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, EveryRowOfTheCoveredTextShowsWhole) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(3, window.maximised);
+        // The sample's first lesson ends with a sentence longer than the panel is wide.
+        int rows = 0;
+        for (int i = 1; i <= f.AllSenCount.toVal(); ++i) {
+            platform::forms::TextBox& row = f.Text2(i);
+            if (row.isVisible()) {
+                ++rows;
+                EXPECT_EQ(screen::notFullyVisible(row).toStdString(), "") << i;
+            }
+        }
+        EXPECT_EQ(rows, f.AllSenCount.toVal());
         platform::forms::Forms::reset();
     }
 }
