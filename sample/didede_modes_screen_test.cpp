@@ -285,6 +285,43 @@ TEST_F(SampleDidedeModes, EveryRowOfTheCoveredTextShowsWhole) {
     }
 }
 
+TEST_F(SampleDidedeModes, TheDictationTestsScoreStripShowsWhole) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        // The dictation test (value 42), not its practice.
+        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
+        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
+        ASSERT_GT(values.size(), 42);
+        values[41] = QStringLiteral("1");
+        ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
+        Didede::Form1& f = started(4, window.maximised);
+        ASSERT_EQ(f.WriteTestMode.toVal(), 1);
+        // "完成句子：", the count, the pass and the bar.
+        for (Control* c :
+             {static_cast<Control*>(&f.Label1(26)), static_cast<Control*>(&f.Label1(27)),
+              static_cast<Control*>(&f.Label1(296)), static_cast<Control*>(&f.ProgressPicture)}) {
+            EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "");
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, WordFillShowsNoEmptyBoxNorALoneCount) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(9, window.maximised);
+        // The typing box stands over the current word, or nowhere while none is current.
+        const bool wordCurrent = f.CurrentWriteIndex.toVal() >= 1;
+        EXPECT_EQ(screen::fullyVisible(f.CurrentWordWriteText), wordCurrent);
+        // The study count shows in the new-word strip, with it.
+        EXPECT_EQ(f.Label1(157).container(), &f.Picture7(47));
+        if (!f.Picture7(47).isVisible()) {
+            EXPECT_FALSE(screen::inkIn(f.Label1(157)));
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(SampleDidedeModes, AWordOnThePageTakesThePressAndMakesItsSentenceCurrent) {
     for (const WindowCase& window : kWindows) {
         SCOPED_TRACE(window.name);
