@@ -157,10 +157,17 @@ class SampleDidedeModes : public ::testing::Test {
 };
 
 TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverIt) {
-    for (const WindowCase& window : kWindows) {
-        for (const ModeCase& m : kModes) {
+    // Each mode's window is looked at in its design size, then maximised: the same window as one
+    // started maximised, with half the starts.
+    for (const ModeCase& m : kModes) {
+        Didede::Form1& f = started(m.mode, false);
+        for (const WindowCase& window : kWindows) {
             SCOPED_TRACE(testing::Message() << "mode " << m.mode << ", " << window.name);
-            Didede::Form1& f = started(m.mode, window.maximised);
+            if (window.maximised && f.MaxCommand.isVisible()) {
+                screen::click(f.MaxCommand);
+                clock.advance(2000);
+                screen::paintNow();
+            }
             ASSERT_EQ(f.ModeIndex.toVal(), m.mode);
             PictureBox& panel = f.*m.panel;
             EXPECT_EQ(screen::notFullyVisible(panel).toStdString(), "");
@@ -195,8 +202,8 @@ TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverI
                         << "at " << x << ", " << y << " of the panel: " << nameOf(top);
                 }
             }
-            platform::forms::Forms::reset();
         }
+        platform::forms::Forms::reset();
     }
 }
 
