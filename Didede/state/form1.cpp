@@ -89,6 +89,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Label1(297).setAutoSize(true);
     Label1(26).move(0, 60);
     Label1(27).move(1000, 60);
+    Label1(296).setTop(60);
     IconImage(36).setContainer(&Picture7(27));
     Label1(297).move(4000, 60);
     ProgressPicture.setContainer(&Picture7(27));
