@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <vector>
 
 #include "Didede/state/form1.h"
@@ -71,25 +72,30 @@ std::string nameOf(const Control* c) {
 }
 
 // One study mode: its tab, its panel and the labels of its hint row.
+using WordLabels = Didede::Form1::LabelArray Didede::Form1::*;
+
 struct ModeCase {
     int mode;
     PictureBox Didede::Form1::*panel;
     std::vector<int> hintLabels;
-    bool steps;  // its panel shows the sentence's words as labels (recall and ordering mask them)
+    // The labels its panel shows the sentence's words in (recall and ordering mask them), or
+    // none.
+    WordLabels words;
 };
 
 const ModeCase kModes[] = {
-    {1, &Didede::Form1::AllWordModePicture, {266, 267}, false},
-    {2, &Didede::Form1::SenModePicture, {38, 9}, true},
-    {3, &Didede::Form1::TextModePicture, {}, false},
-    {4, &Didede::Form1::WriteWordModePicture, {42, 71}, true},
-    {6, &Didede::Form1::VoiceModePicture, {11, 150, 147}, false},
-    {7, &Didede::Form1::WriteModePicture, {14, 10}, true},
-    {8, &Didede::Form1::ClickWordModePicture, {41, 43}, false},
-    {9, &Didede::Form1::CurrentWordModePicture, {48, 49}, true},
-    {10, &Didede::Form1::OrderModePicture, {65}, false},
-    {11, &Didede::Form1::BackModePicture, {70, 83}, false},
-    {13, &Didede::Form1::ImageModePicture, {}, false},
+    {1, &Didede::Form1::AllWordModePicture, {266, 267}, nullptr},
+    {2, &Didede::Form1::SenModePicture, {38, 9}, &Didede::Form1::SenWordLabel},
+    {3, &Didede::Form1::TextModePicture, {}, nullptr},
+    // Dictation keeps the sentence's words under its typing box.
+    {4, &Didede::Form1::WriteWordModePicture, {42, 71}, nullptr},
+    {6, &Didede::Form1::VoiceModePicture, {11, 150, 147}, nullptr},
+    {7, &Didede::Form1::WriteModePicture, {14, 10}, nullptr},
+    {8, &Didede::Form1::ClickWordModePicture, {41, 43}, nullptr},
+    {9, &Didede::Form1::CurrentWordModePicture, {48, 49}, &Didede::Form1::CurrentWordSenLabel},
+    {10, &Didede::Form1::OrderModePicture, {65}, nullptr},
+    {11, &Didede::Form1::BackModePicture, {70, 83}, nullptr},
+    {13, &Didede::Form1::ImageModePicture, {}, nullptr},
 };
 
 struct WindowCase {
@@ -151,15 +157,40 @@ class SampleDidedeModes : public ::testing::Test {
 };
 
 TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverIt) {
-    for (const WindowCase& window : kWindows) {
-        for (const ModeCase& m : kModes) {
+    // Each mode's window is looked at in its design size, then maximised: the same window as one
+    // started maximised, with half the starts.
+    for (const ModeCase& m : kModes) {
+        Didede::Form1& f = started(m.mode, false);
+        for (const WindowCase& window : kWindows) {
             SCOPED_TRACE(testing::Message() << "mode " << m.mode << ", " << window.name);
-            Didede::Form1& f = started(m.mode, window.maximised);
+            if (window.maximised && f.MaxCommand.isVisible()) {
+                screen::click(f.MaxCommand);
+                clock.advance(2000);
+                screen::paintNow();
+            }
             ASSERT_EQ(f.ModeIndex.toVal(), m.mode);
             PictureBox& panel = f.*m.panel;
             EXPECT_EQ(screen::notFullyVisible(panel).toStdString(), "");
             for (int i : m.hintLabels) {
                 EXPECT_EQ(screen::notFullyVisible(f.Label1(i)).toStdString(), "") << i;
+            }
+            // Every button the panel shows is seen whole: its bar above the hint row, nothing
+            // of the panel over it. A look-alike under its twin (same caption, same place) is
+            // seen as the twin.
+            std::vector<platform::forms::CommandButton*> buttons;
+            for (Control* c : f.controls()) {
+                auto* b = dynamic_cast<platform::forms::CommandButton*>(c);
+                if (b && b->container() == &panel && b->isVisible()) {
+                    buttons.push_back(b);
+                }
+            }
+            for (platform::forms::CommandButton* b : buttons) {
+                const QString fault = screen::notFullyVisible(*b);
+                const bool twinSeen = std::any_of(buttons.begin(), buttons.end(), [&](auto* t) {
+                    return t != b && t->caption() == b->caption() && t->left() == b->left() &&
+                           t->top() == b->top() && screen::fullyVisible(*t);
+                });
+                EXPECT_TRUE(fault.isEmpty() || twinSeen) << fault.toStdString();
             }
             // A press anywhere on the panel reaches the panel or a control inside it.
             const QPointF origin = placeOf(panel);
@@ -171,8 +202,8 @@ TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverI
                         << "at " << x << ", " << y << " of the panel: " << nameOf(top);
                 }
             }
-            platform::forms::Forms::reset();
         }
+        platform::forms::Forms::reset();
     }
 }
 
@@ -218,32 +249,82 @@ TEST_F(SampleDidedeModes, TheTabsAndTheCaptionButtonsAreSeenReachedAndATabChange
 
 TEST_F(SampleDidedeModes, AStepPaintsTheNewSentencesWords) {
     for (const ModeCase& m : kModes) {
-        if (!m.steps) {
+        if (!m.words) {
             continue;
         }
         SCOPED_TRACE(m.mode);
         Didede::Form1& f = started(m.mode, false);
-        if (qgetenv("QT_QPA_PLATFORM").contains("120dpi")) {
-            // Known fault, open: on the 120-dpi screen the word labels' widgets keep a place
-            // worked out at 15 twips a pixel while the sentence shows at 12, so thin words ("I",
-            // ".") have no ink inside the widget's rectangle.
-            platform::forms::Forms::reset();
-            GTEST_SKIP() << "word labels' widget places at 120 dpi: known fault";
-        }
         const int before = static_cast<int>(f.f.toVal());
         f.SenNextCommand_Click();
         clock.advance(100);
         screen::paintNow();
         ASSERT_EQ(f.f.toVal(), before + 1);
+        // Every word of the new sentence is on the screen, with its ink ("I" and "." too).
         int seen = 0;
         for (int k = 1; k <= f.SenWordCount.toVal(); ++k) {
-            platform::forms::Label& word = f.SenWordLabel(k);
+            platform::forms::Label& word = (f.*m.words)(k);
             if (word.isVisible() && !word.caption().trimmed().isEmpty()) {
                 ++seen;
+                EXPECT_EQ(screen::notFullyVisible(word).toStdString(), "");
                 EXPECT_TRUE(screen::inkIn(word)) << k << " " << word.caption().toStdString();
             }
         }
         EXPECT_GT(seen, 0);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, EveryRowOfTheCoveredTextShowsWhole) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(3, window.maximised);
+        // The sample's first lesson ends with a sentence longer than the panel is wide.
+        int rows = 0;
+        for (int i = 1; i <= f.AllSenCount.toVal(); ++i) {
+            platform::forms::TextBox& row = f.Text2(i);
+            if (row.isVisible()) {
+                ++rows;
+                EXPECT_EQ(screen::notFullyVisible(row).toStdString(), "") << i;
+            }
+        }
+        EXPECT_EQ(rows, f.AllSenCount.toVal());
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, TheDictationTestsScoreStripShowsWhole) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        // The dictation test (value 42), not its practice.
+        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
+        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
+        ASSERT_GT(values.size(), 42);
+        values[41] = QStringLiteral("1");
+        ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
+        Didede::Form1& f = started(4, window.maximised);
+        ASSERT_EQ(f.WriteTestMode.toVal(), 1);
+        // "完成句子：", the count, the pass and the bar.
+        for (Control* c :
+             {static_cast<Control*>(&f.Label1(26)), static_cast<Control*>(&f.Label1(27)),
+              static_cast<Control*>(&f.Label1(296)), static_cast<Control*>(&f.ProgressPicture)}) {
+            EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "");
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, WordFillShowsNoEmptyBoxNorALoneCount) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(9, window.maximised);
+        // The typing box stands over the current word, or nowhere while none is current.
+        const bool wordCurrent = f.CurrentWriteIndex.toVal() >= 1;
+        EXPECT_EQ(screen::fullyVisible(f.CurrentWordWriteText), wordCurrent);
+        // The study count shows in the new-word strip, with it.
+        EXPECT_EQ(f.Label1(157).container(), &f.Picture7(47));
+        if (!f.Picture7(47).isVisible()) {
+            EXPECT_FALSE(screen::inkIn(f.Label1(157)));
+        }
         platform::forms::Forms::reset();
     }
 }

@@ -82,6 +82,12 @@ bool readWav(const QString& path, Pcm* out) {
     out->sampleRate = layout.sampleRate;
     out->samples.resize(size_t(frames));
     const char* data = bytes.constData() + layout.dataOffset;
+    if (layout.channels == 1) {
+        // The whole block at once (a plain copy on a little-endian machine): the generator reads
+        // thousands of clips.
+        qFromLittleEndian<qint16>(data, frames, out->samples.data());
+        return true;
+    }
     for (qsizetype i = 0; i < frames; ++i) {
         out->samples[size_t(i)] = qint16(le16(data + i * frameBytes));
     }
@@ -90,9 +96,7 @@ bool readWav(const QString& path, Pcm* out) {
 
 bool writeWav(const QString& path, const Pcm& pcm) {
     QByteArray bytes(qsizetype(pcm.samples.size()) * 2, Qt::Uninitialized);
-    for (size_t i = 0; i < pcm.samples.size(); ++i) {
-        qToLittleEndian<qint16>(pcm.samples[i], bytes.data() + i * 2);
-    }
+    qToLittleEndian<qint16>(pcm.samples.data(), qsizetype(pcm.samples.size()), bytes.data());
     return platform::media::writeWavFile(path, bytes, pcm.sampleRate, 1);
 }
 

@@ -4,6 +4,9 @@
 //
 // The sentence panel sets the size; every panel of the family takes it, every frame takes the
 // sentence panel frame's. Each rule skips by itself when a control it reads or sets is missing.
+#include <algorithm>
+#include <iterator>
+
 #include "Didede/layout/layout_rules_p.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/variant.h"
@@ -32,6 +35,31 @@ void takeTop(Control& to, const Control& from) {
 void takeLeft(Control& to, const Control& from) {
     if (loaded({&to, &from})) {
         to.setLeft(from.left());
+    }
+}
+
+// The button bars along the feet of the sentence-panel family: designed at 7650 in panels 8510
+// high, above the hint rows, which follow the feet.
+constexpr float kBarFromFoot = 8510 - 7650;
+
+// Every button of a bar moves to `row` with the others, so that the bars stay above the hint rows
+// when the panels grow (a maximised window on a tall screen) or shrink. The bars' buttons are the
+// family's buttons standing where the sentence panel's back button stands.
+void keepButtonBarsOnTheFoot(Form1& f, float row) {
+    const float was = f.SenBackCommand.top();
+    if (was == row) {
+        return;
+    }
+    const Control* panels[] = {&f.SenModePicture,   &f.WriteWordModePicture,
+                               &f.WriteModePicture, &f.ClickWordModePicture,
+                               &f.OrderModePicture, &f.BackModePicture,
+                               &f.VoiceModePicture, &f.CurrentWordModePicture};
+    for (Control* c : f.controls()) {
+        if (c->top() == was &&
+            std::find(std::begin(panels), std::end(panels), c->container()) != std::end(panels) &&
+            dynamic_cast<platform::forms::CommandButton*>(c)) {
+            c->setTop(row);
+        }
     }
 }
 
@@ -65,10 +93,14 @@ void Form1::LayoutModePanelSizes() {
     takeLeft(Label1(83), Label1(9));
     takeLeft(Label1(43), Label1(9));
 
-    // The word-study panel.
+    // The word-study panel. Its meaning-choice area ends above the button bar: to the hint row, it
+    // covered the previous and next word buttons.
     takeSize(VoiceModePicture, SenModePicture);
     SelectModePicture.setWidth(VoiceModePicture.width() - 300 * r);
-    SelectModePicture.setHeight(VoiceModePicture.height() - SelectModePicture.top() - 570 * r);
+    SelectModePicture.setHeight(
+        std::min(VoiceModePicture.height() - SelectModePicture.top() - 570 * r,
+                 VoiceModePicture.height() - kBarFromFoot * r - 60 * r - SelectModePicture.top()));
+    keepButtonBarsOnTheFoot(*this, SenModePicture.height() - kBarFromFoot * r);
     takeSize(ModeShape(4), ModeShape(3));
     if (loaded({&Label1(11)})) {
         Label1(11).setTop(VoiceModePicture.height() - 365 * r);

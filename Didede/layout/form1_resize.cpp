@@ -101,8 +101,17 @@ void Form1::Form_Resize() {
     Label1(238).move(0, height() - Label1(238).height());
     Label1(238).setWidth(width());
 
-    // The height cap.
-    if (height() > 9420 * r) {
+    // The height cap keeps a normal window at the design's height. A maximised window keeps the
+    // screen's height less the taskbar instead, also when a lesson load asks for the design's
+    // height: capped, it would leave the lower part of a taller screen bare.
+    if (WindowsMode.toText() == QStringLiteral("1") && !mini && !minimised) {
+        if (const std::optional<float> taskbar = layout::taskbarTwips(r)) {
+            const float fullHeight = platform::forms::Screen::height() - *taskbar;
+            if (height() != fullHeight) {
+                setHeight(fullHeight);
+            }
+        }
+    } else if (height() > 9420 * r) {
         setHeight(9390 * r);
     }
 }

@@ -137,6 +137,11 @@ void Form1::LayoutDictationResultPanel() {
 void Form1::LayoutWordFillCueRow() {
     // The word-fill cue row: the messages under the cue labels, the typing box over the word.
     const float r = DpiRatio;
+    const int current = static_cast<int>(CurrentWriteIndex.toVal());
+    const platform::forms::Label& word = SenWordLabel(current);
+    // With no word current (none chosen yet) the box would stand empty in the panel's corner,
+    // over the cue labels: it shows only over a word.
+    CurrentWordWriteText.setVisible(current >= 1 && loaded({&word}));
     bool empty = true;
     for (int i = 0; i <= 3; ++i) {
         empty = empty && CurrentWordTextLabel(i).caption().isEmpty();
@@ -156,8 +161,6 @@ void Form1::LayoutWordFillCueRow() {
             Picture7(59).setTop(Picture7(0).top());
         }
     }
-    const int current = static_cast<int>(CurrentWriteIndex.toVal());
-    const platform::forms::Label& word = SenWordLabel(current);
     if (current >= 1 && loaded({&word})) {
         CurrentWordWriteText.setLeft(word.left());
         CurrentWordWriteText.setTop(word.top());

@@ -43,7 +43,7 @@ TEST_F(WindowModes, MaximiseFillsTheScreenLessTheTaskbarWithinTheLimits) {
         const char* name;
         int width, height, taskbar;
     } cases[] = {
-        {"1280 x 1024, 40-px taskbar: the height cap", 1280, 1024, 40},
+        {"1280 x 1024, 40-px taskbar: taller than the design", 1280, 1024, 40},
         {"1280 x 600, 30-px taskbar: the whole height", 1280, 600, 30},
         {"800 wide: the minimum width", 800, 600, 30},
     };
@@ -57,7 +57,8 @@ TEST_F(WindowModes, MaximiseFillsTheScreenLessTheTaskbarWithinTheLimits) {
         EXPECT_FLOAT_EQ(f.left(), 0);
         EXPECT_FLOAT_EQ(f.top(), 0);
         EXPECT_FLOAT_EQ(f.width(), std::max(Screen::width(), 15090 * r));
-        EXPECT_FLOAT_EQ(f.height(), std::min(Screen::height() - taskbar(f, c.taskbar), 9390 * r));
+        // The whole height, also where it exceeds the normal window's cap.
+        EXPECT_FLOAT_EQ(f.height(), Screen::height() - taskbar(f, c.taskbar));
         // The maximised window offers the restore button, also below the screen's height.
         EXPECT_FALSE(f.MaxCommand.isVisible());
         EXPECT_TRUE(f.NormalCommand.isVisible());
@@ -65,6 +66,9 @@ TEST_F(WindowModes, MaximiseFillsTheScreenLessTheTaskbarWithinTheLimits) {
         const QRectF once(f.left(), f.top(), f.width(), f.height());
         f.MaxCommand_Click();
         EXPECT_EQ(QRectF(f.left(), f.top(), f.width(), f.height()), once);
+        // The height a lesson load asks for leaves the maximised window as high.
+        f.setHeight(9390 * r);
+        EXPECT_FLOAT_EQ(f.height(), once.height());
         platform::forms::Forms::reset();
     }
 }

@@ -310,7 +310,10 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
             // Never narrower than the window's minimum width.
             const float screen = platform::forms::Screen::width();
             EXPECT_FLOAT_EQ(f.width(), c.mode == 12 ? screen : std::max(screen, 15090 * r));
-            EXPECT_FLOAT_EQ(f.height(), 9390 * r);
+            // As high as the screen less the taskbar; the mini window keeps the lesson height.
+            EXPECT_FLOAT_EQ(f.height(), c.mode == 12 ? 9390 * r
+                                                     : platform::forms::Screen::height() -
+                                                           *layout::taskbarTwips(r));
             EXPECT_FALSE(f.MaxCommand.isVisible());
             EXPECT_TRUE(f.NormalCommand.isVisible());
         } else if (c.mode == 12) {

@@ -117,7 +117,9 @@ TEST_F(FullTextMenuTest, TheOrderAndTheNotebookChosenReachTheSettingsFile) {
 // ---- Key sentences ----
 
 TEST_F(FullTextMenuTest, KeySentenceDisplayColoursTheKeySentencesAndMovesItsItems) {
-    const int highlight = platform::forms::rgb(255, 255, 0);
+    // Another colour than the default highlight, which every label carries behind its
+    // transparent back from the opening on.
+    const int highlight = platform::forms::rgb(0, 255, 255);
     const struct {
         const char16_t* pick;
         int item;

@@ -132,11 +132,18 @@ void Form1::DesignModeControls() {
     RichTextBox5.move(4800, 1200, 4080, 6000);
     Label1.add(142).setContainer(&VoiceModePicture);  // the word of the word panel
     Label1(142).move(240, 240, 3000, 480);
+    // Word fill's study-count strip of a new word: the count and the mastered tick show with it,
+    // never on their own.
+    platform::forms::PictureBox& badge = Picture7.add(47);
+    badge.setContainer(&CurrentWordModePicture);
+    badge.move(7650, 90, 900, 270);
+    badge.setBorderStyle(0);
+    badge.setVisible(false);
     for (int i : {157, 158}) {
-        Label1.add(i).setContainer(&CurrentWordModePicture);
+        Label1.add(i).setContainer(&badge);
         Label1(i).setAutoSize(true);
     }
-    Label1(157).move(7800, 120);
+    Label1(157).move(150, 30);
     Label1(157).setCaption(QStringLiteral("0"));
     Label1(158).setCaption(QStringLiteral("√"));
     Label1(158).setVisible(false);

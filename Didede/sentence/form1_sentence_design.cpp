@@ -139,10 +139,8 @@ void Form1::DesignSentenceControls() {
     Picture7(85).move(2400, 3900, 4200, 300);
     Picture7(85).setVisible(false);
 
-    // Reverse dictation's "dictated" notice; the new-word strips of word fill and word study.
+    // Reverse dictation's "dictated" notice; the new-word strip of word study.
     Picture7(42).setContainer(&BackModePicture);
-    Picture7.add(47).setContainer(&CurrentWordModePicture);
-    Picture7(47).setVisible(false);
     Picture7.add(48).setContainer(&VoiceModePicture);
     Picture7(48).setVisible(false);
 

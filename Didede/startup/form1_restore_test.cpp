@@ -483,7 +483,14 @@ TEST_F(RestoreTest, NextLessonKeySentenceColourAndTheNewWordList) {
          -1,
          {0},
          false},
-        {"no settings file", {}, true, 0, {0}, false},
+        // A colour never stored is the design's light yellow, never black.
+        {"highlight, no colour stored",
+         {{73, "True"}, {135, "1"}, {40, ""}, {63, "0"}, {64, "0"}},
+         true,
+         platform::forms::rgb(255, 255, 0),
+         {0},
+         false},
+        {"no settings file", {}, true, platform::forms::rgb(255, 255, 0), {0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -929,6 +936,7 @@ TEST_F(RestoreTest, WithoutASettingsFileEveryStepKeepsItsDefaults) {
     // A new-word colour never stored is the design's near-black, never the black of plain words.
     EXPECT_EQ(f.WordColor.toVal(), platform::forms::rgb(2, 2, 2));
     EXPECT_TRUE(f.LastWordColor.isEmpty());
+    EXPECT_EQ(f.SenColor.toVal(), platform::forms::rgb(255, 255, 0));
     EXPECT_TRUE(f.Option4.value());
     EXPECT_EQ(f.SetFraction.toVal(), -1000);
     EXPECT_TRUE(ticked(m.RSW, 0, 2).isEmpty());

@@ -77,7 +77,12 @@ void Form1::RestorePassScoreAndViewModes() {
 
     // The key-sentence colour on label 0 of the full text, which ends transparent carrying it:
     // the panel's colour when key sentences are marked or not shown, else the highlight colour.
+    // A colour never stored takes the design's light yellow: unset, it would read as black, and
+    // a key sentence would show as a black bar with its words drawn in black on it.
     takeNumber(*this, 40, SenColor);
+    if (SenColor.isEmpty()) {
+        SenColor = platform::forms::rgb(255, 255, 0);
+    }
     platform::forms::Label& label0 = AllWordTextLabel(0);
     label0.setBackStyle(1);
     if (TM25.isText() &&

@@ -84,14 +84,18 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     for (int i : {26, 27, 296, 297}) {
         Label1(i).setContainer(&Picture7(27));
     }
+    // The captions take their texts' sizes on one row; the bar runs under them, inside the strip.
+    Label1(26).setAutoSize(true);
+    Label1(297).setAutoSize(true);
     Label1(26).move(0, 60);
     Label1(27).move(1000, 60);
+    Label1(296).setTop(60);
     IconImage(36).setContainer(&Picture7(27));
     Label1(297).move(4000, 60);
     ProgressPicture.setContainer(&Picture7(27));
-    ProgressPicture.move(240, 0, 2400, 180);
+    ProgressPicture.move(0, 285, 2400, 90);
     WidthPicture.setContainer(&ProgressPicture);
-    WidthPicture.move(-2400, 0, 2400, 180);
+    WidthPicture.move(-2400, 0, 2400, 90);
     IconImage.add(26);
 
     // The exam panel, which the opening hides or tests.

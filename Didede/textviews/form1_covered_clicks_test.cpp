@@ -2,7 +2,7 @@
 // labels and the Chinese rows in each cover variant, the reading by hover, the word under a right
 // click, the canvas, the down button, the double click, and the Chinese labels elsewhere.
 #include <QApplication>
-#include <QStyle>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <cmath>
 
@@ -314,12 +314,14 @@ TEST_F(CoveredClicks, TheTextBoxShowsNoCaret) {
     QApplication::setActiveWindow(f.widget());
     QWidget* box = f.Text2(2).widget();
     ASSERT_NE(box, nullptr);
-    const QStyle* caretStyle = box->style();
     f.Text2(2).setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(box->hasFocus());
-    // The box draws itself without a text cursor from the focus on.
-    EXPECT_NE(box->style(), caretStyle);
+    // The box (a multi-line one, which wraps a long sentence) draws itself without a text cursor
+    // from the focus on.
+    auto* edit = qobject_cast<QPlainTextEdit*>(box);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->cursorWidth(), 0);
     // Hiding it again is harmless; the box keeps the focus and its text.
     f.Text2_GotFocus(2);
     EXPECT_TRUE(box->hasFocus());

@@ -118,6 +118,11 @@ void Form1::DesignTextViewControls() {
     box.move(515, -345, 1095, 330);
     box.setText(QStringLiteral("Text2"));
     box.setFont({QStringLiteral("新宋体"), 14.25f});
+    // Each box is its sentence's English label's twin: over it, as high, in the panel's colour and
+    // without a frame, which would cut the line's foot. A long sentence wraps onto a second line
+    // there, as the label does; a one-line box cut it at the panel's edge.
+    box.setMultiLine(true);
+    box.setBorderStyle(0);
     platform::forms::Label& chineseBlock = ChineseTextLabel(0);
     chineseBlock.setContainer(&MainPicture);
     chineseBlock.move(515, -135, 105, 210);

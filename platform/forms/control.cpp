@@ -345,7 +345,9 @@ void Control::setMouseIcon(const QString& path) {
 }
 
 void Control::setForeColor(int color) {
-    if (writable()) {
+    // As for the back colour: an unchanged colour sets no palette again (a lesson opening gives
+    // every one of thousands of word labels its template's colour).
+    if (writable() && c_.foreColor != color) {
         c_.foreColor = color;
         applyColors();
     }

@@ -6,13 +6,16 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -241,6 +244,36 @@ QString textCut(QWidget* w, QSize box) {
         const QFontMetricsF fm(button->font());
         need = QSize(static_cast<int>(std::ceil(fm.horizontalAdvance(text))),
                      static_cast<int>(std::ceil(fm.height())));
+    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        // A one-line box shows its text from its left edge, cut at its right one.
+        const QString text = line->displayText();
+        if (text.isEmpty()) {
+            return {};
+        }
+        const QMargins m = line->textMargins();
+        const int frame = line->hasFrame() ? 2 * line->style()->pixelMetric(
+                                                     QStyle::PM_DefaultFrameWidth, nullptr, line)
+                                           : 0;
+        has = QSize(box.width() - frame - m.left() - m.right(),
+                    box.height() - frame - m.top() - m.bottom());
+        const QFontMetricsF fm(line->font());
+        need = QSize(static_cast<int>(std::ceil(fm.horizontalAdvance(text))),
+                     static_cast<int>(std::ceil(fm.height())));
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        // A multi-line box wraps its text at its width; without a scroll bar, the lines that do
+        // not fit its height are cut off.
+        const QString text = edit->toPlainText();
+        if (text.isEmpty() || edit->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+            return {};
+        }
+        const int frame = 2 * edit->frameWidth();
+        const int margin = static_cast<int>(2 * edit->document()->documentMargin());
+        has = QSize(box.width() - frame - margin, box.height() - frame - margin);
+        const QFontMetricsF fm(edit->font());
+        const QRectF r =
+            fm.boundingRect(QRectF(0, 0, std::max(1, has.width()), 1e6), Qt::TextWordWrap, text);
+        need = QSize(static_cast<int>(std::ceil(r.width())),
+                     static_cast<int>(std::ceil(std::max(r.height(), fm.height()))));
     } else {
         return {};
     }
@@ -292,7 +325,12 @@ QImage shownPixels(Control& control) {
     if (screen.isNull()) {
         return {};
     }
-    const QRect visible = placementOf(control).visible & screen.rect();
+    // The grab holds the screen's device pixels: on a scaled screen (120 dpi shown at 1.25 device
+    // pixels to each of the window's) the control's place is scaled to them.
+    const qreal ratio = window->devicePixelRatioF();
+    const QRectF place = placementOf(control).visible;
+    const QRect visible =
+        QRectF(place.topLeft() * ratio, place.size() * ratio).toAlignedRect() & screen.rect();
     return visible.isEmpty() ? QImage() : screen.copy(visible);
 }
 

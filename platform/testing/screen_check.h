@@ -32,7 +32,8 @@ inline bool fullyVisible(platform::forms::Control& control) {
 }
 
 // The painted pixels of the control's on-screen rectangle (the part inside its window), after
-// paintNow(): for comparing what a change left on the screen. Null when the window is not shown.
+// paintNow(): for comparing what a change left on the screen. In the screen's device pixels (1.25
+// to each of the window's on a 120-dpi screen that Qt scales). Null when the window is not shown.
 QImage shownPixels(platform::forms::Control& control);
 // The name a control goes by in messages: "Command1", or "Label8(3)" for an array member.
 QString controlName(const platform::forms::Control& control);
