@@ -147,6 +147,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignKeyboardControls();
     DesignLayoutControls();
     DesignAppearanceControls();
+    DesignCurrentWordControls();
     DesignMenuPanelControls();
     // Last: it makes only the layout's members that the designs above have not made.
     DesignLayoutGroupControls();
