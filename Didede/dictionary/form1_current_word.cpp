@@ -39,13 +39,13 @@ void Form1::DesignCurrentWordControls() {
     status.setContainer(&test);
     status.setCaption(QStringLiteral("（未拼写）"));
     status.setAutoSize(true);
-    status.move(1100, 360);
+    status.move(120, 660);
     IconImage.add(60).setContainer(&test);
-    IconImage(60).move(2600, 360, 240, 240);
+    IconImage(60).move(900, 660, 240, 240);
     IconImage(60).setVisible(false);
     platform::forms::PictureBox& tip = Picture7.add(75);
     tip.setContainer(&test);
-    tip.move(120, 660, 5700, 300);
+    tip.move(120, 900, 5700, 270);
     tip.setBorderStyle(0);
     tip.setToolTipText(QStringLiteral("提示：当前单词非测试词，请点击“下一词”开始测试"));
     tip.setVisible(false);
