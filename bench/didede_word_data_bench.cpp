@@ -160,17 +160,19 @@ int main(int argc, char** argv) {
         const double lookup = reporter.times["BM_FindCurrentWordLookup/" + n];
         const double hash = reporter.times["BM_BareQHash/" + n];
         if (lookup > 0 && hash > 0) {
-            std::printf("FindCurrentWord, %-20s %8.3f us | bare QHash %6.3f us (%.1fx) | goal "
-                        "<= 100 us\n",
-                        names[i], lookup / 1e3, hash / 1e3, lookup / hash);
+            std::printf(
+                "FindCurrentWord, %-20s %8.3f us | bare QHash %6.3f us (%.1fx) | goal "
+                "<= 100 us\n",
+                names[i], lookup / 1e3, hash / 1e3, lookup / hash);
         }
     }
     const double study = reporter.times["BM_WordStudyAdd"];
     const double key = reporter.times["BM_OneIndexOfTheKey"];
     if (study > 0 && key > 0) {
-        std::printf("WordStudyAdd on %d records %8.2f us | one indexOf of its key %8.2f us "
-                    "(%.2fx, goal <= 3x)\n",
-                    kRecords, study / 1e3, key / 1e3, study / key);
+        std::printf(
+            "WordStudyAdd on %d records %8.2f us | one indexOf of its key %8.2f us "
+            "(%.2fx, goal <= 3x)\n",
+            kRecords, study / 1e3, key / 1e3, study / key);
     }
     benchmark::Shutdown();
     platform::forms::Forms::reset();
