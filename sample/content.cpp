@@ -141,7 +141,7 @@ const std::vector<DidedeCourse>& didedeCourses() {
                    "一起去公园玩吧。",
                    nullptr, "Sam", true},
                   // A hyphenated word: one phrase label of the full text.
-                  {"Every morning Lily and her brother Sam walk to school and say hello to "
+                  {"Every morning Lily and her brother Sam walk to school☆ and say hello to "
                    "their next-door neighbours.",
                    "每天早上，莉莉和弟弟萨姆走路上学，向隔壁的邻居们问好。"},
               }},
@@ -159,8 +159,8 @@ const std::vector<DidedeCourse>& didedeCourses() {
              {1,
               "Unit 1 My family",
               {
-                  {"This is my father.", "这是我的爸爸。"},
-                  {"This is my mother.", "这是我的妈妈。"},
+                  {"This is my father☆.", "这是我的爸爸。"},
+                  {"This is my mother☆.", "这是我的妈妈。"},
                   {"I love my family.", "我爱我的家人。"},
               }},
              {2,
@@ -178,8 +178,8 @@ const std::vector<DidedeCourse>& didedeCourses() {
              {1,
               "Unit 1 My classroom",
               {
-                  {"We have a new classroom.", "我们有一间新教室。"},
-                  {"The door is green.", "门是绿色的。"},
+                  {"We have a new classroom☆.", "我们有一间新教室。"},
+                  {"The door☆ is green.", "门是绿色的。"},
                   {"Let us clean the windows.", "让我们擦窗户吧。"},
               }},
              {2,
@@ -232,8 +232,8 @@ const std::vector<DidedeCourse>& didedeCourses() {
              {1,
               "Unit 1 Weather",
               {
-                  {"It is sunny today.", "今天天气晴朗。"},
-                  {"Is it cold outside?", "外面冷吗？"},
+                  {"It is sunny☆ today.", "今天天气晴朗。"},
+                  {"Is it cold outside☆?", "外面冷吗？"},
                   {"Take your coat, please.", "请带上你的外套。"},
               }},
              {2,
@@ -249,9 +249,9 @@ const std::vector<DidedeCourse>& didedeCourses() {
              {1,
               "Unit 1 My week",
               {
-                  {"We have English on Monday.", "我们星期一有英语课。"},
+                  {"We have English on Monday☆.", "我们星期一有英语课。"},
                   {"What do you do on Saturdays?", "你星期六做什么？"},
-                  {"I often play football.", "我经常踢足球。"},
+                  {"I often☆ play football.", "我经常踢足球。"},
               }},
              {2,
               "Unit 2 Food",
@@ -266,8 +266,8 @@ const std::vector<DidedeCourse>& didedeCourses() {
              {1,
               "Unit 1 My day",
               {
-                  {"I usually get up at six.", "我通常六点起床。"},
-                  {"I go to school at seven.", "我七点去上学。"},
+                  {"I usually☆ get up at six.", "我通常六点起床。"},
+                  {"I go to school at seven☆.", "我七点去上学。"},
                   {"I read books in the evening.", "我晚上读书。"},
               }},
              {2,
@@ -284,8 +284,8 @@ const std::vector<DidedeCourse>& didedeCourses() {
               "Unit 1 Ways to go",
               {
                   {"How do you go to school?", "你怎么去上学？"},
-                  {"I go to school by bike.", "我骑自行车去上学。"},
-                  {"My friend walks to school.", "我的朋友步行去上学。"},
+                  {"I go to school by bike☆.", "我骑自行车去上学。"},
+                  {"My friend walks☆ to school.", "我的朋友步行去上学。"},
               }},
              {2,
               "Unit 2 Weekend plans",
@@ -300,8 +300,8 @@ const std::vector<DidedeCourse>& didedeCourses() {
              {1,
               "Unit 1 Then and now",
               {
-                  {"There was no library in my school before.", "以前我的学校没有图书馆。"},
-                  {"Now we have a big library.", "现在我们有一个大图书馆。"},
+                  {"There was no library☆ in my school before.", "以前我的学校没有图书馆。"},
+                  {"Now we have a big☆ library.", "现在我们有一个大图书馆。"},
                   {"I can read many books there.", "我可以在那里读很多书。"},
               }},
              {2,

@@ -588,6 +588,31 @@ TEST_F(DidedeFolder, TheFirstLessonCarriesEveryMarkTheTextViewsShow) {
     EXPECT_EQ(lessons::tokenSubfield(quoted[1], lessons::kTokenSurface), QStringLiteral("I"));
 }
 
+TEST_F(DidedeFolder, LessonOneOfEveryCourseHasNewWordsAndASentenceWithout) {
+    namespace lessons = Didede::lessons;
+    for (const sample::DidedeCourse& course : sample::didedeCourses()) {
+        SCOPED_TRACE(course.name);
+        const auto text = lessons::readLessonFile(QString::fromUtf8(course.name), 1);
+        ASSERT_TRUE(text);
+        int newWords = 0;
+        int withoutNewWord = 0;
+        for (const QString& record : lessons::splitRecords(*text)) {
+            int inRecord = 0;
+            for (const QString& token :
+                 lessons::wordTokens(lessons::recordField(record, lessons::kEnglishField))) {
+                if (lessons::tokenSubfield(token, lessons::kTokenNewWordMark) ==
+                    QStringLiteral("◆")) {
+                    ++inRecord;
+                }
+            }
+            newWords += inRecord;
+            withoutNewWord += inRecord == 0 ? 1 : 0;
+        }
+        EXPECT_GE(newWords, 2);
+        EXPECT_GE(withoutNewWord, 1);
+    }
+}
+
 TEST_F(DidedeFolder, OneLessonCarriesResultsOfTheThreeTests) {
     namespace lessons = Didede::lessons;
     // The second lesson of the second course: one sentence right, one wrong, one not tested.

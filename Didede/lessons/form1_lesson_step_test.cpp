@@ -147,9 +147,14 @@ TEST_F(LessonStep, TheWordFillCoverIsHiddenWhenTheCallReturns) {
 }
 
 TEST_F(LessonStep, WordModesChooseTheFirstNewWordOnlyWhenThereIsOne) {
-    writeCourse(course(1), 3);
-    // Lesson 2 of course 1 has a new word.
+    writeCourse(course(1), 4);
+    // Lesson 2 of course 1 has a new word in its second sentence: the opening's choice of the
+    // current word stands before it. Lesson 4 has one in its first sentence: the opening makes it
+    // current. Lesson 3 has none.
     writeLesson(course(1), 2,
+                lessons::joinRecords(
+                    {record(1), QStringLiteral("^word1$word1$◆$$$$^#中文2#2.5#2.9#"), record(3)}));
+    writeLesson(course(1), 4,
                 lessons::joinRecords(
                     {QStringLiteral("^word1$word1$◆$$$$^#中文1#1.5#1.9#"), record(2), record(3)}));
     for (int k = 2; k <= 8; ++k) {
@@ -165,7 +170,7 @@ TEST_F(LessonStep, WordModesChooseTheFirstNewWordOnlyWhenThereIsOne) {
     } cases[] = {
         {"word panel into a lesson with a new word", 6, 2, "0", true},
         {"word fill into a lesson with a new word", 9, 2, "0", true},
-        {"a new word already current", 9, 2, "1", false},
+        {"a new word already current", 9, 4, "1", false},
         {"into a lesson without new words", 9, 3, "0", false},
         {"another mode", 2, 2, "0", false},
     };
@@ -173,9 +178,9 @@ TEST_F(LessonStep, WordModesChooseTheFirstNewWordOnlyWhenThereIsOne) {
         SCOPED_TRACE(c.name);
         openAtLastSentence(f, c.from);
         f.ModeIndex = c.mode;
-        f.CurrentWordIndex.setCaption(QString::fromLatin1(c.current));
         log.clear();
         f.IntoNextLesson();
+        EXPECT_EQ(f.CurrentWordIndex.caption(), QString::fromLatin1(c.current));
         EXPECT_EQ(log.contains(QStringLiteral("NextNewWord")), c.step);
         EXPECT_FALSE(f.Picture7(14).isVisible());
     }

@@ -17,11 +17,10 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
     // first finishing phase, the window state (the layout pass calls SetNoteVideo and SetUseNum)
     // and the closing steps.
-    const QStringList marks = {"DownLoadBook",    "SenPlaySound", "SetWordButtons",
-                               "SetNoteVideo",    "LoadWordList", "ListMode",
-                               "SetUseNum",       "ClickText",    "LoadLen",
-                               "LessonShowOrder", "C18"};
-    const QStringList finishing = {"SetWordButtons",  "SetNoteVideo", "LoadWordList", "ListMode",
+    const QStringList marks = {"DownLoadBook", "SenPlaySound",    "WordView",  "SetNoteVideo",
+                               "LoadWordList", "ListMode",        "SetUseNum", "ClickText",
+                               "LoadLen",      "LessonShowOrder", "C18"};
+    const QStringList finishing = {"WordView",        "SetNoteVideo", "LoadWordList", "ListMode",
                                    "SetNoteVideo",    "SetUseNum",    "ClickText",    "LoadLen",
                                    "LessonShowOrder", "C18"};
     f.WindowsMode = QStringLiteral("0");

@@ -159,46 +159,17 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         QStringList steps;
     } cases[] = {
         {"punctuation", 8, vbLeftButton, false, false, false, {}},
-        {"right, no Ctrl",
-         5,
-         vbRightButton,
-         false,
-         false,
-         false,
-         {"GetWordToken", "SetSenKeyWord", "GetWord", "GetWordToken", "FindCurrentWord", "ReadWord",
-          "SetWordButtons", "SetCnTop"}},
-        {"right with Ctrl",
-         5,
-         vbRightButton,
-         true,
-         false,
-         false,
-         {"GetWordToken", "SetSenKeyWord", "GetWord", "GetWordToken", "FindCurrentWord", "ReadWord",
-          "SetWordButtons", "SetCnTop"}},
-        {"left",
-         1,
-         vbLeftButton,
-         false,
-         false,
-         false,
-         {"GetWordToken", "SetAllKeySen", "GetWord", "GetWordToken", "FindCurrentWord", "ReadWord",
-          "SetWordButtons", "SetCnTop"}},
+        {"right, no Ctrl", 5, vbRightButton, false, false, false, {"SetSenKeyWord", "SetCnTop"}},
+        {"right with Ctrl", 5, vbRightButton, true, false, false, {"SetSenKeyWord", "SetCnTop"}},
+        {"left", 1, vbLeftButton, false, false, false, {"SetAllKeySen", "SetCnTop"}},
         {"Shift outside the notebook",
          1,
          vbLeftButton,
          true,
          true,
          false,
-         {"GetWordToken", "SetAllKeySen", "SetNote", "GetWord", "GetWordToken", "FindCurrentWord",
-          "ReadWord", "SetWordButtons", "SetCnTop"}},
-        {"Shift in the notebook",
-         1,
-         vbLeftButton,
-         false,
-         true,
-         true,
-         {"GetWordToken", "SetAllKeySen", "GetWord", "GetWordToken", "FindCurrentWord", "ReadWord",
-          "SetWordButtons", "SetCnTop"}},
+         {"SetAllKeySen", "SetNote", "SetCnTop"}},
+        {"Shift in the notebook", 1, vbLeftButton, false, true, true, {"SetAllKeySen", "SetCnTop"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,8 +192,11 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         if (!c.steps.isEmpty()) {
             EXPECT_EQ(f.ClickWordIndex.toVal(), c.label);
             EXPECT_EQ(f.SenWordIndex.toVal(), c.label);
-            EXPECT_EQ(f.CurrentWord.toText(), QStringLiteral("lemma"));
-            EXPECT_EQ(f.CurrentWriteIndex.toVal(), c.button == vbRightButton ? c.label : 0);
+            EXPECT_EQ(f.CurrentWord.toText(), f.SenWordLabel(c.label).caption().toLower());
+            EXPECT_TRUE(f.WordStudyData.toText().contains(
+                QLatin1Char('*') + f.CurrentWord.toText() + QStringLiteral("$1$")))
+                << "the word panel counts a study";
+            EXPECT_EQ(f.CurrentWriteIndex.toVal(), c.label) << "the clicked word is current";
         }
         // A word silences the sentence player; punctuation leaves it alone.
         EXPECT_EQ(pauses(), c.steps.isEmpty() ? 0 : 1);

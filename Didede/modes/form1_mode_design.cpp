@@ -81,21 +81,8 @@ void Form1::DesignModeControls() {
     Timer12.onTimer([this] { Timer12_Timer(); });
     designTimer(Timer20, 10);  // the automatic hint, one tick after what asks for it
     Timer20.onTimer([this] { Timer20_Timer(); });
-    // The word timer array, 0 to 59, all switched off: every slot exists from the start, so
-    // arming or disarming one never addresses a missing member. The slots whose delay is known:
-    // 6 plays the word sound, 7 hides the last-sentence hint, 9 makes the dictation's word box
-    // current after a sentence change, 11 is word study's repeat step, 12 mode 6's after-read
-    // timer, 21 the listening clock, 29 the word loop of sentence recall, 48 the dictation word's
-    // delayed update; the others wait 0 until their mode sets them.
-    const std::pair<int, int> delays[] = {{5, 2000},  {6, 10},    {7, 1500}, {9, 300},  {11, 2000},
-                                          {12, 2000}, {21, 1000}, {22, 300}, {23, 850}, {26, 200},
-                                          {27, 500},  {29, 1000}, {46, 10},  {48, 100}, {52, 100}};
-    for (int i = 0; i <= 59; ++i) {
-        designTimer(Timer25.add(i), 0);
-    }
-    for (const auto& [index, interval] : delays) {
-        Timer25(index).setInterval(interval);
-    }
+    // The word timer array, 0 to 59, with the design interval of each element.
+    DesignWordTimers();
 
     // --- Extras of the panel switch ---
     AllChineseCheckLabel.setContainer(&AllWordModePicture);

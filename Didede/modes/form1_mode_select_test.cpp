@@ -333,10 +333,11 @@ TEST_F(ModeSelection, WordStudyAndWordFillTakeTheWordOfTheWordPanel) {
         // At the last word the word panels show their end buttons.
         f.Command1.setEnabled(false);
         f.Command6.setVisible(false);
+        f.Label1(49).setCaption(QString());
         log.clear();
         f.ModeSelect();
         EXPECT_EQ(f.WordLemma.toText(), QStringLiteral("apple"));
-        EXPECT_TRUE(log.contains(QStringLiteral("GetWord")));
+        EXPECT_EQ(f.Label1(49).caption(), QStringLiteral("0 / 0")) << "the word was chosen";
         EXPECT_TRUE(f.Command6.isVisible());
         EXPECT_TRUE(log.contains(QStringLiteral("SetWordLevel")));
     }

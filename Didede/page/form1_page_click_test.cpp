@@ -136,16 +136,19 @@ TEST_F(PageTest, ARightClickMakesTheWordCurrentAndLeavesThePlayerPausedAtTheSent
     EXPECT_EQ(shownLines(f, true), (QList<int>{7, 8, 9}));
     QStringList calls;
     for (const QString& name : log) {
-        if (QStringList{"GetWordToken", "SetAllKeyWord", "GetWord", "FindCurrentWord",
-                        "WordPictureSet", "ShowWordPicture", "ReadWord", "SetWordButtons"}
-                .contains(name)) {
+        if (QStringList{"SetAllKeyWord", "WordPictureSet", "ShowWordPicture"}.contains(name)) {
             calls << name;
         }
     }
-    EXPECT_EQ(calls, (QStringList{"GetWordToken", "SetAllKeyWord", "GetWord", "GetWordToken",
-                                  "FindCurrentWord", "WordPictureSet", "ShowWordPicture",
-                                  "ReadWord", "SetWordButtons"}));
+    EXPECT_EQ(calls, (QStringList{"SetAllKeyWord", "WordPictureSet", "ShowWordPicture"}));
     EXPECT_EQ(playerCommands(), (QStringList{"seek 3 exact", "play", "pause"}));
+    // The word is in the user word dictionary, its sound is asked for, and the sound's opening
+    // counts its study, which the window manager's close saves.
+    EXPECT_TRUE(
+        read(QStringLiteral("\\SETTING\\lib.dll")).contains(QStringLiteral("$sam[]暂无解释$")));
+    EXPECT_TRUE(f.Timer25(6).enabled());
+    clock_.advance(10);
+    EXPECT_TRUE(f.WordStudyData.toText().contains(QStringLiteral("*sam$1$$")));
 
     // An untimed sentence of a self-built course: the player is not touched.
     f.CurrentBook = QStringLiteral("我的自建课本");
@@ -156,6 +159,11 @@ TEST_F(PageTest, ARightClickMakesTheWordCurrentAndLeavesThePlayerPausedAtTheSent
     actions::click(f.PictureClickLabel(8), platform::forms::vbRightButton);
     EXPECT_EQ(f.AllCurrentWord.toVal(), 8);
     EXPECT_TRUE(playerCommands().isEmpty());
+
+    platform::forms::Forms::setEndAction([] {});
+    f.requestClose();
+    EXPECT_TRUE(
+        read(QStringLiteral("\\SETTING\\WordData.dat")).contains(QStringLiteral("*sam$1$$")));
 }
 
 TEST_F(PageTest, OutsideMode13AReleaseOnlyMarksThePageAsSeenAndCountsOneStudy) {

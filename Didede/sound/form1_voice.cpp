@@ -109,34 +109,6 @@ bool Form1::IsVideoCourse() const {
     return catalogue::isVideoCourse(CurrentBook, LessonIndex.toVal(), MovieName.toText());
 }
 
-void Form1::Timer25_Timer(int index) {
-    switch (index) {
-        case 6:
-            // The word sound requested by a word click or key, played once the click is done.
-            Timer25(6).setEnabled(false);
-            WordSoundOpen();
-            break;
-        case 27:
-            // The first sentence plays a moment after it was made current.
-            Timer25(27).setEnabled(false);
-            SenPlayCommand_Click();
-            break;
-        case 7:
-            // The last-sentence hints go after their moment.
-            HideLastSentenceHints();
-            break;
-        case 46:
-            // The sentence stepped to counts as studied.
-            Timer25(46).setEnabled(false);
-            SenStudyAdd();
-            break;
-        default:
-            // A slot whose action is not built yet: it still fires only once.
-            Timer25SlotNotBuilt(index);
-            break;
-    }
-}
-
 bool Form1::VoiceSet() {
     if (Option3.value()) {
         resetMciPlayer(MMControl2);

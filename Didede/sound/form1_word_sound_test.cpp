@@ -72,13 +72,14 @@ TEST_F(WordSound, TheCardWordIsCountedThenPlayedOnTheWordPlayerOfTheEngine) {
         const QString first = writeWord(QStringLiteral("look after"));
         const QString second = writeWord(QStringLiteral("China"));
         putOnCard(QStringLiteral("look after"));
-        clock_.advance(10);  // the study count of the opening's sentence
-        log.clear();
-        // A word click starts the 10 ms timer; its tick plays the word.
+        clock_.advance(10);               // the study count of the opening's sentence
+        f.Timer25(21).setEnabled(false);  // the listening clock, which runs from the start
+        f.CurrentWord = QStringLiteral("look after");
+        // A word click starts the 10 ms timer; its tick counts the study and plays the word.
         f.Timer25(6).setEnabled(true);
         clock_.advance(10);
         EXPECT_FALSE(f.Timer25(6).enabled());
-        EXPECT_EQ(log.value(0), QStringLiteral("WordStudyAdd"));
+        EXPECT_TRUE(f.WordStudyData.toText().contains(QStringLiteral("*look after$1$")));
         EXPECT_EQ(wordFile(f, engine.backup), first);
         clock_.advance(0);
         EXPECT_TRUE(wordPlaying(f, engine.backup));
@@ -107,12 +108,13 @@ TEST_F(WordSound, TheComponentWordsPlayTheirOwnRecordingsWithoutACount) {
         const QString look = writeWord(QStringLiteral("look"));
         const QString after = writeWord(QStringLiteral("after"));
         putOnCard(QStringLiteral("look after"), {QStringLiteral("look"), QStringLiteral("after")});
-        log.clear();
+        f.CurrentWord = QStringLiteral("look after");
+        const QString studied = f.WordStudyData.toText();
         f.PartRead1();
         EXPECT_EQ(wordFile(f, engine.backup), look);
         f.PartRead2();
         EXPECT_EQ(wordFile(f, engine.backup), after);
-        EXPECT_FALSE(log.contains(QStringLiteral("WordStudyAdd")));
+        EXPECT_EQ(f.WordStudyData.toText(), studied);
         platform::forms::Forms::reset();
     }
 }
@@ -135,9 +137,9 @@ TEST_F(WordSound, AWordWithoutARecordingIsCountedAndSpoken) {
             f.TsRead = c.speaking ? 1 : 0;
             speaking = c.speaking;
             spoken.clear();
-            log.clear();
+            f.CurrentWord = QString::fromUtf8(c.name);
             f.WordSoundOpen();
-            EXPECT_EQ(log.count(QStringLiteral("WordStudyAdd")), 1);
+            EXPECT_EQ(f.WordStudyData.toText().count(QStringLiteral("*%1$1$").arg(c.name)), 1);
             QStringList expected;
             if (c.stopsFirst) {
                 expected << QStringLiteral("stop");
@@ -206,8 +208,10 @@ TEST_F(WordSound, TheEndOfAWordContinuesWordStudyRecallAndWordFill) {
             form2().CueWordPlay.setChecked(c.loopTicked);
             form2().ReadWordSen.setChecked(c.sentenceTicked);
             f.NoteReadSen = false;
+            f.CurrentWord = QStringLiteral("apple");
             f.WordSoundOpen();
-            log.clear();
+            // Another word made current while the sound plays.
+            f.CurrentWord = QStringLiteral("pear");
             clock_.advance(520);  // the half-second word has ended
             EXPECT_EQ(f.Timer25(11).enabled(), c.repeatStep);
             EXPECT_EQ(f.Timer25(29).enabled(), c.loop);
@@ -217,7 +221,7 @@ TEST_F(WordSound, TheEndOfAWordContinuesWordStudyRecallAndWordFill) {
             EXPECT_EQ(f.ReadTimer.enabled(), c.sentence) << "the sentence plays";
             EXPECT_EQ(f.NoteReadSen, c.sentence);
             // Only the MCI engine's end counts a study again (of a word not counted last).
-            EXPECT_EQ(log.count(QStringLiteral("WordStudyAdd")), engine.backup ? 1 : 0);
+            EXPECT_EQ(f.WordStudyData.toText().contains(QStringLiteral("*pear$")), engine.backup);
             platform::forms::Forms::reset();
         }
     }

@@ -888,7 +888,7 @@ TEST_F(RestoreTest, TheDictationTestMakesTheWordBeingWrittenCurrent) {
     writeAllCourses(2, 3);
     writeSettings({{1, "2"}, {3, "4"}, {62, "2"}});
     Form1& f = started();
-    const QStringList calls = {"GetWordToken", "WriteCueOrder"};
+    const QStringList calls = {"WriteCueOrder"};
     // The mode buttons are laid out (by the layout pass and again by the restore).
     EXPECT_FLOAT_EQ(f.WriteCommand(3).width(), 1170 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.WriteCommand(8).left(), 7185 * f.DpiRatio);
@@ -910,7 +910,7 @@ TEST_F(RestoreTest, WordFillPausesThePlayerOnceMoreAfterASecond) {
     writeAllCourses(2, 3);
     writeSettings({{1, "2"}, {3, "9"}});
     Form1& f = started();
-    EXPECT_FALSE(log.contains(QStringLiteral("GetWordToken")));
+    EXPECT_EQ(f.CueWordIndex.toVal(), 1) << "not the dictation test";
     ASSERT_TRUE(f.Timer11.enabled());
     f.Timer25(21).setEnabled(true);  // the listening clock runs while the sentence plays
     clock_.advance(999);

@@ -13,8 +13,10 @@ void Form1::OpenData() {
     SenStudyData2 = studyListOrEmpty(readStudyDataFile(StudyDataFile::TodaySentences));
     Label1(167).setCaption(QString::number(countStudyEntries(SenStudyData.toText())));
     Label1(282).setCaption(QString::number(countStudyEntries(SenStudyData2.toText())));
-    WordStudyData = studyListOrEmpty(readStudyDataFile(StudyDataFile::Words));
-    WordStudyData2 = studyListOrEmpty(readStudyDataFile(StudyDataFile::TodayWords));
+    // A word list that is not one (undecodable, or not opening with "*") is kept aside and the
+    // run starts from the empty list.
+    WordStudyData = readWordStudyList(StudyDataFile::Words);
+    WordStudyData2 = readWordStudyList(StudyDataFile::TodayWords);
     Label1(171).setCaption(QString::number(countStudyEntries(WordStudyData.toText())));
     Label1(286).setCaption(QString::number(countStudyEntries(WordStudyData2.toText())));
 }

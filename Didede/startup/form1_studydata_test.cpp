@@ -50,10 +50,15 @@ TEST_F(Form1Test, EachStudyDataFileIsReadByItself) {
          {nullptr, nullptr, nullptr, nullptr},
          {"*", "*", "*", "*"},
          {0, 0, 0, 0}},
-        {"an empty file and one without stars",
-         {"", "*", "no stars", "*"},
+        {"an empty file and a sentence list without stars",
+         {"", "no stars", "*", "*"},
+         {"*", "no stars", "*", "*"},
+         {0, -1, 0, 0}},
+        // A word list that is not one is kept aside and the run starts empty.
+        {"a word list without stars",
          {"*", "*", "no stars", "*"},
-         {0, 0, -1, 0}},
+         {"*", "*", "*", "*"},
+         {0, 0, 0, 0}},
     };
     const QString paths[] = {kSentences, kTodaySentences, kWords, kTodayWords};
     writePlain(QStringLiteral("\\SETTING\\SetFile.dat"), settingsOfToday());

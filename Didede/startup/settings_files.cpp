@@ -27,6 +27,20 @@ std::optional<QString> readStudyDataFile(StudyDataFile file) {
     return platform::files::decodeGb18030(bytes);
 }
 
+QString readWordStudyList(StudyDataFile file) {
+    const QString path = studyDataFilePath(file);
+    QByteArray bytes;
+    if (!platform::files::readBytes(path, &bytes) || bytes.isEmpty()) {
+        return emptyStudyList();
+    }
+    const QString text = platform::files::decodeGb18030(bytes);
+    if (text.contains(QChar::ReplacementCharacter) || !text.startsWith(QLatin1Char('*'))) {
+        platform::files::keepDamagedOriginal(path);
+        return emptyStudyList();
+    }
+    return text;
+}
+
 bool saveStudyDataFile(StudyDataFile file, const QString& text) {
     return common::writeTextFile(studyDataFilePath(file), text);
 }

@@ -20,6 +20,11 @@ bool saveSetFile(const QString& line);
 // The whole text of a study-data file, decoded as GB18030 and nothing else (an RTF document is
 // taken as its source); nothing when it is missing or unreadable.
 std::optional<QString> readStudyDataFile(StudyDataFile file);
+// The list of a word study-data file (Words, TodayWords): the text read; the empty list when the
+// file is missing or empty; and, when it holds bytes that are no GB18030 text or does not begin
+// with "*", the empty list after the file was kept aside as "<name>.damaged" (once), so that the
+// exit never writes over it.
+QString readWordStudyList(StudyDataFile file);
 // Saves a study-data file as plain text; false when the save failed.
 bool saveStudyDataFile(StudyDataFile file, const QString& text);
 

@@ -152,6 +152,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignLayoutControls();
     DesignAppearanceControls();
     DesignChoiceOptions();
+    DesignCurrentWordControls();
     DesignMenuPanelControls();
     // Last: it makes only the layout's members that the designs above have not made.
     DesignLayoutGroupControls();

@@ -1621,28 +1621,39 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 15 Current word and the word timer array
     // =============================================================================================
-    // Not built yet (Didede/state/form1_not_built.cpp); Timer25_Timer is in
-    // Didede/sound/form1_voice.cpp.
+    // The current word in Didede/dictionary/form1_current_word.cpp, the word timer array in
+    // Didede/dictionary/form1_word_timers.cpp; the ones not built yet in
+    // Didede/state/form1_not_built.cpp.
 
-    // The listening clock and the other members of the word timer array that are built.
+    // The handler of the word timer array: runs the delayed action of element `index`.
     void Timer25_Timer(int index);
+    // Designs the word timer array: elements 0 to 59 at their intervals, all off but the study
+    // and listening clocks (20 and 21).
+    void DesignWordTimers();
+    // Designs the current word's test results: the fill result Label1(219) with its tick
+    // IconImage(60) and the tip Picture7(75) in word fill's test panel, the choice result
+    // Label1(329) with its tick IconImage(61) in the meaning-choice area.
+    void DesignCurrentWordControls();
+    // Chooses the current word of the current sentence (the clicked word, else the first new word,
+    // else the widest lettered word), counts the lesson's new words and sets the word panels'
+    // position "3 / 12" and their word buttons.
+    void GetWord();
+    // Reads token SenWordIndex of the current record: WordLemma, bmf and the word's fill and
+    // choice results; a token the record does not hold changes nothing.
+    void GetWordToken();
+    // Enables the word buttons by whether the lesson has new words; disables every one without.
+    void SetWordButtons();
 
     // Not built yet (Didede/state/form1_not_built.cpp):
-    // The current word of the word panels.
-    void GetWord();
-    // The word token of the current word (WordLemma).
-    void GetWordToken();
     // Toggles the new-word mark of word AllCurrentWord while Ctrl is held.
     void SetAllKeyWord();
-    // Enables the word buttons by whether the lesson has new words.
-    void SetWordButtons();
     // The next new word (the word panels' next-word button).
     void Command1_Click();
-    // The slots of the word timer array whose action is not built yet (5 places the video window,
-    // 9, 11, 12, 29 and 48 are word-mode steps, 21 the listening clock, 23 the video mode's
-    // full-screen check, 26 the word card's hover-close, 52 sentence recall's answer options,
-    // 34, 37, 39 and 42 the press-and-hold hand-overs to the word modes, 47 the study-count box):
-    // each but the listening clock switches its timer off; Timer25_Timer hands them here.
+    // The elements of the word timer array whose action is not built yet (5 places the video
+    // window, 11, 12 and 48 are word-mode steps, 23 the video mode's full-screen check, 26 the word
+    // card's hover-close, 52 sentence recall's answer options, 34, 37, 39 and 42 the
+    // press-and-hold hand-overs to the word modes, 47 the study-count box): each switches its
+    // timer off; Timer25_Timer hands them here.
     void Timer25SlotNotBuilt(int index);
     // The explanation of the fill-in word types (word fill's "填空词类型").
     void WordHelp();
@@ -1671,13 +1682,28 @@ class Form1 : public platform::forms::Form {
     // Hidden: how many of the lesson's new words lie at or before the current word ("0": none).
     Label CurrentWordIndex{this, QStringLiteral("CurrentWordIndex")};
 
+    bool WordCueUsed = false;  // a cue of the current word-fill word has been shown
+
     // =============================================================================================
     // 16 New words, word levels and word study records
     // =============================================================================================
-    // Not built yet (Didede/state/form1_not_built.cpp).
+    // The user word dictionary in Didede/dictionary/form1_word_dictionary.cpp, the word study
+    // records in Didede/dictionary/form1_word_study.cpp; the ones not built yet in
+    // Didede/state/form1_not_built.cpp.
 
-    // The dictionary entry of CurrentWord.
+    // Fills the word card from the WordData entry of CurrentWord (adding the entry "暂无解释" for a
+    // word without one, then SaveWordData); in modes 6 and 9 counts one study. The same word twice
+    // in a row fills the card once.
     void FindCurrentWord();
+    // Rewrites "\SETTING\lib.dll" whole with WordData; a failed save is not reported.
+    void SaveWordData();
+    // Counts one study of CurrentWord in WordStudyData and WordStudyData2 and the word counters
+    // (nothing when it was the word counted last).
+    void WordStudyAdd();
+    // Plays the current word's sound 10 ms later (Timer25(6)); nothing in modes 6 and 9 while ski.
+    void ReadWord();
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // The entry of the word modes for the current word: the word panel (6) and word fill (9).
     void IntoRecord();
     void IntoWordMode();
@@ -1687,18 +1713,16 @@ class Form1 : public platform::forms::Form {
     void LoadWordList();
     // The next new word of the lesson made current (the word panels' next-word button).
     void NextNewWord();
-    // Plays the current word's own sound.
-    void ReadWord();
     // Toggles the new-word mark of the sentence panel's word CurrentWriteIndex while Ctrl is held.
     void SetSenKeyWord();
     // The word panel's Chinese line.
     void SetCnTop();
     // The word level of the current word.
     void SetWordLevel();
-    // One study of CurrentWord (nothing when it was the word counted last).
-    void WordStudyAdd();
     // The word panel's meaning line for the view ViewIndex.
     void WordChineseSet();
+    // Lays out the word study panel (mode 6) for the current word.
+    void WordView();
 
     Variant ViewIndex;          // sub-view of the word-study panel
     Variant WordStudyIndex;     // view of the word list
@@ -1715,6 +1739,9 @@ class Form1 : public platform::forms::Form {
     Variant ShowKeyMode;        // how new words are marked: 1 marker, 2 highlight, 3 none
     Variant WordListCount;      // rows of the new-word list (set where the list is filled)
     Variant WordHintCount;      // hint letters of the current word given in word study
+    Variant LastLookupWord;     // CurrentWord at the last FindCurrentWord
+    Variant LastCountedWord;    // CurrentWord at the last WordStudyAdd
+    Variant MeaningWrapWidth;   // right edge (twips) past which the card's meaning wraps
 
     PictureBox WordListPicture{this, QStringLiteral("WordListPicture")};
     ImageArray WordReadImage{this, QStringLiteral("WordReadImage")};
@@ -1740,6 +1767,8 @@ class Form1 : public platform::forms::Form {
     void WordCardOnTop();
     // Lays out the word card of the current word.
     void WordPictureSet();
+    // Lays the card's meaning out one character per label, wrapping at MeaningWrapWidth.
+    void bmr();
 
     Variant CurrentDic;         // the word to look up in the dictionary files
     Variant CurrentWordCut;     // text of the word-form lookup
@@ -1755,6 +1784,11 @@ class Form1 : public platform::forms::Form {
     // 18 Typing exercises
     // =============================================================================================
     // Not built yet (Didede/state/form1_not_built.cpp).
+
+    // Sets up the current word of the word fill. Built so far as the token, the lookup, the
+    // end-of-list buttons and the word panel (Didede/dictionary/form1_current_word.cpp); the blank
+    // and the cues come with the word fill.
+    void ShowCurrentWord();
 
     // The word-fill cue row filled for the current word.
     void SetCue();
@@ -1989,6 +2023,9 @@ class Form1 : public platform::forms::Form {
     void ClearStudyCounterMemory();
     // The current sentence counted as studied (the study delay after a step).
     void SenStudyAdd();
+    // One study second (Timer25(20)) and one listening second (Timer25(21)).
+    void mbw();
+    void mbl();
     // The score window of the dictation results, modeless, owned by the main window.
     void ShowResults();
     // The score window in display mode 1 to 3 (its operations Command4_Click, Command3_Click,

@@ -159,20 +159,8 @@ void Form1::C18() {
 
 // --- 15 Current word and the word timer array ---
 
-void Form1::GetWord() {
-    noteNotBuilt("GetWord");
-}
-
-void Form1::GetWordToken() {
-    noteNotBuilt("GetWordToken");
-}
-
 void Form1::SetAllKeyWord() {
     noteNotBuilt("SetAllKeyWord");
-}
-
-void Form1::SetWordButtons() {
-    noteNotBuilt("SetWordButtons");
 }
 
 void Form1::Command1_Click() {
@@ -180,11 +168,6 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Timer25SlotNotBuilt(int index) {
-    if (index == 21) {
-        // The listening clock ticks every second for as long as a sentence plays.
-        noteNotBuilt("ListeningTick");
-        return;
-    }
     Timer25(index).setEnabled(false);
     switch (index) {
         case 5:
@@ -193,11 +176,9 @@ void Form1::Timer25SlotNotBuilt(int index) {
         case 23:
             noteNotBuilt("FullScreenCheckTimer");
             break;
-        case 9:
         case 11:
         case 12:
         case 26:
-        case 29:
         case 34:
         case 37:
         case 39:
@@ -220,10 +201,6 @@ void Form1::WordHelp() {
 
 // --- 16 New words, word levels and word study records ---
 
-void Form1::FindCurrentWord() {
-    noteNotBuilt("FindCurrentWord");
-}
-
 void Form1::IntoRecord() {
     noteNotBuilt("IntoRecord");
 }
@@ -244,10 +221,6 @@ void Form1::NextNewWord() {
     noteNotBuilt("NextNewWord");
 }
 
-void Form1::ReadWord() {
-    noteNotBuilt("ReadWord");
-}
-
 void Form1::SetSenKeyWord() {
     noteNotBuilt("SetSenKeyWord");
 }
@@ -260,8 +233,8 @@ void Form1::SetWordLevel() {
     noteNotBuilt("SetWordLevel");
 }
 
-void Form1::WordStudyAdd() {
-    noteNotBuilt("WordStudyAdd");
+void Form1::WordView() {
+    noteNotBuilt("WordView");
 }
 
 void Form1::WordChineseSet() {
@@ -280,6 +253,10 @@ void Form1::stb() {
 
 void Form1::WordPictureSet() {
     noteNotBuilt("WordPictureSet");
+}
+
+void Form1::bmr() {
+    noteNotBuilt("bmr");
 }
 
 // --- 18 Typing exercises ---
@@ -575,6 +552,11 @@ void Form1::SenStudyAdd() {
 void Form1::ShowResults() {
     noteNotBuilt("ShowResults");
 }
+
+// The two clocks tick every second from the start; their ticks are not noted.
+void Form1::mbw() {}
+
+void Form1::mbl() {}
 
 void Form1::ScoreWindowDisplayMode(int mode, const QString&, const QString&) {
     if (notBuiltLog) {

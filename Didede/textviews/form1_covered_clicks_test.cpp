@@ -192,18 +192,17 @@ float xAtBoundary(platform::forms::TextBox& box, int boundary) {
     return 0;
 }
 
+// The steps of a lookup that are not built yet; every choice of the current word (GetWord) ends
+// in the word panel's layout, WordView.
 const QStringList kLookup = {
-    QStringLiteral("GetWord"),         QStringLiteral("GetWordToken"),
-    QStringLiteral("SetSenKeyWord"),   QStringLiteral("FindCurrentWord"),
-    QStringLiteral("ReadWord"),        QStringLiteral("WordPictureSet"),
-    QStringLiteral("ShowWordPicture"), QStringLiteral("SetWordButtons"),
+    QStringLiteral("WordView"),
+    QStringLiteral("SetSenKeyWord"),
+    QStringLiteral("WordPictureSet"),
+    QStringLiteral("ShowWordPicture"),
 };
 const QStringList kWordPath = {
-    QStringLiteral("GetWord"),         QStringLiteral("GetWordToken"),
-    QStringLiteral("SetSenKeyWord"),   QStringLiteral("GetWord"),
-    QStringLiteral("GetWordToken"),    QStringLiteral("FindCurrentWord"),
-    QStringLiteral("ReadWord"),        QStringLiteral("WordPictureSet"),
-    QStringLiteral("ShowWordPicture"), QStringLiteral("SetWordButtons"),
+    QStringLiteral("WordView"),       QStringLiteral("SetSenKeyWord"),   QStringLiteral("WordView"),
+    QStringLiteral("WordPictureSet"), QStringLiteral("ShowWordPicture"),
 };
 
 TEST_F(CoveredClicks, ARightClickLooksUpTheWordUnderThePointer) {
@@ -254,7 +253,7 @@ TEST_F(CoveredClicks, ARightClickLooksUpTheWordUnderThePointer) {
             EXPECT_EQ(box.text().mid(start, std::max(0, end - start - 1)),
                       QString::fromUtf8(c.word));
             if (c.label == 0) {
-                EXPECT_EQ(called(kLookup), viewSteps + QStringList{QStringLiteral("GetWord")});
+                EXPECT_EQ(called(kLookup), viewSteps + QStringList{QStringLiteral("WordView")});
                 EXPECT_EQ(f.SenCurrentWord.toVal(), 99);
             } else {
                 EXPECT_EQ(called(kLookup), viewSteps + kWordPath);
@@ -263,6 +262,7 @@ TEST_F(CoveredClicks, ARightClickLooksUpTheWordUnderThePointer) {
                 EXPECT_EQ(f.CurrentWriteIndex.toVal(), c.label);
                 EXPECT_EQ(f.ClickWordIndex.toVal(), c.label);
                 EXPECT_EQ(f.SenWordIndex.toVal(), c.label);
+                EXPECT_EQ(f.CurrentWord.toText(), f.SenWordLabel(c.label).caption().toLower());
             }
             platform::forms::Forms::reset();
         }
@@ -283,7 +283,7 @@ TEST_F(CoveredClicks, ARightClickOnPunctuationAloneReachesNoWordCard) {
     click(box, vbRightButton, 0, xAtBoundary(box, 2), box.height() / 2);
     EXPECT_EQ(f.TextWordIndex.toVal(), 1);
     EXPECT_EQ(f.SenCurrentWord.toVal(), 1);
-    EXPECT_EQ(called(kLookup), viewSteps + QStringList{QStringLiteral("GetWord")});
+    EXPECT_EQ(called(kLookup), viewSteps + QStringList{QStringLiteral("WordView")});
 }
 
 TEST_F(CoveredClicks, WordEndsAroundTheClickedCharacter) {

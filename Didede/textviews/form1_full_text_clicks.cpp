@@ -64,12 +64,6 @@ void Form1::DesignFullTextClickControls() {
     close.setCaption(QStringLiteral("关闭"));
     close.move(3330, 1485, 1080, 330);
 
-    // The hold gestures (300 ms) and the study-count box of a covered-text horn (150 ms).
-    for (int hold : {34, 37, 39, 42}) {
-        Timer25(hold).setInterval(300);
-    }
-    Timer25(47).setInterval(150);
-
     AllWordUpCommand.onClick([this] { AllWordUpCommand_Click(); });
     AllWordDownCommand.onClick([this] { AllWordDownCommand_Click(); });
     AllWordMoveImage.onMouseDown([this](int button, int shift, float x, float y) {

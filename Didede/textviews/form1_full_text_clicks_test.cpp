@@ -118,12 +118,15 @@ TEST_F(TextClicksTest, ARightClickLooksUpTheWordWithThePlayerPausedAtTheSentence
         EXPECT_FALSE(f.NoteReadSen);
         EXPECT_FALSE(f.ReadTimer.enabled());
         EXPECT_FALSE(f.Picture7(41).isVisible());
-        EXPECT_EQ(log.filter(QRegularExpression(
-                      "^(GetWordToken|SetAllKeyWord|GetWord|FindCurrentWord|WordPictureSet|"
-                      "ShowWordPicture|ReadWord|SetWordButtons)$")),
-                  (QStringList{"GetWordToken", "SetAllKeyWord", "GetWord", "GetWordToken",
-                               "FindCurrentWord", "WordPictureSet", "ShowWordPicture", "ReadWord",
-                               "SetWordButtons"}));
+        EXPECT_EQ(
+            log.filter(QRegularExpression("^(SetAllKeyWord|WordPictureSet|ShowWordPicture)$")),
+            (QStringList{"SetAllKeyWord", "WordPictureSet", "ShowWordPicture"}));
+        // The word clicked (or the one beside a punctuation mark) is current, in the user word
+        // dictionary, and asked to sound.
+        EXPECT_EQ(f.CurrentWord.toText(), f.AllWordTextLabel(c.word).caption().toLower());
+        EXPECT_TRUE(
+            f.WordData.contains(QLatin1Char('$') + f.CurrentWord.toText() + QStringLiteral("[]")));
+        EXPECT_TRUE(f.Timer25(6).enabled());
         const QStringList player = playerCommands();
         ASSERT_EQ(player.size(), 3) << player.join(u',').toStdString();
         EXPECT_TRUE(player[0].startsWith(QStringLiteral("seek ")));

@@ -44,18 +44,17 @@ class SentencePanelTest : public TextClicksTest {
 };
 
 TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
-    const QStringList tail = {"GetWord",        "GetWordToken",    "FindCurrentWord", "ReadWord",
-                              "WordPictureSet", "ShowWordPicture", "SetWordButtons"};
+    const QStringList tail = {"WordPictureSet", "ShowWordPicture"};
     const struct {
         int button;
         const char16_t* course;
         bool shift;
         QStringList head;
     } cases[] = {
-        {vbLeftButton, u"三年级上册点读版", false, {"GetWordToken", "SetAllKeySen"}},
-        {vbLeftButton, u"三年级上册点读版", true, {"GetWordToken", "SetAllKeySen", "SetNote"}},
-        {vbLeftButton, u"我的笔记本", true, {"GetWordToken", "SetAllKeySen"}},
-        {vbRightButton, u"三年级上册点读版", true, {"GetWordToken", "SetSenKeyWord"}},
+        {vbLeftButton, u"三年级上册点读版", false, {"SetAllKeySen"}},
+        {vbLeftButton, u"三年级上册点读版", true, {"SetAllKeySen", "SetNote"}},
+        {vbLeftButton, u"我的笔记本", true, {"SetAllKeySen"}},
+        {vbRightButton, u"三年级上册点读版", true, {"SetSenKeyWord"}},
     };
     Form1& f = inSentenceBrowse();
     ASSERT_EQ(f.SenWordLabel(3).caption(), QStringLiteral("am"));
@@ -66,13 +65,19 @@ TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
         f.WordEditMode = true;
         f.Timer25(26).setEnabled(true);
         f.CurrentWriteIndex = 0;
+        f.CurrentWord = QString();
+        f.Timer25(6).setEnabled(false);
         log.clear();
         actions::click(f.SenWordLabel(3), c.button);
         EXPECT_EQ(wordSteps(), c.head + tail);
+        // The word is current, in the user word dictionary and asked to sound.
+        EXPECT_EQ(f.CurrentWord.toText(), QStringLiteral("am"));
+        EXPECT_TRUE(f.WordData.contains(QStringLiteral("$am[]")));
+        EXPECT_TRUE(f.Timer25(6).enabled());
         EXPECT_EQ(f.SenCurrentWord.toVal(), 3);
         EXPECT_EQ(f.SenWordIndex.toVal(), 3);
         EXPECT_EQ(f.ClickWordIndex.toVal(), 3);
-        EXPECT_EQ(f.CurrentWriteIndex.toVal(), c.button == vbRightButton ? 3 : 0);
+        EXPECT_EQ(f.CurrentWriteIndex.toVal(), 3) << "the clicked word is the current word";
         EXPECT_FALSE(f.WordEditMode);
         EXPECT_FALSE(f.Timer25(26).enabled());
         EXPECT_FALSE(f.Timer25(42).enabled()) << "the release stops the hold";

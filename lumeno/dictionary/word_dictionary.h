@@ -13,11 +13,11 @@
 // the text changed costs nothing, so callers simply pass the dictionary text at every call.
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <optional>
 
+#include "common/headwords.h"
 #include "platform/runtime/strings.h"
 
 namespace lumeno {
@@ -50,13 +50,10 @@ WordCompare WordCompareOf(const QString& word);
 // True when `text` begins with a capital "A"–"Z" (the phrase searches then ignore letter case).
 bool BeginsWithCapital(const QString& text);
 
-// The 1-based position in `dictionary` of the first "$" + headword + "[", compared exactly or
-// ignoring letter case; 0 when there is none. Answered from the index.
-int FindHeadword(const QString& dictionary, const QString& headword,
-                 platform::runtime::Compare compare);
-// The same answer from a plain scan of the text (the reference the index is checked against).
-int ScanForHeadword(const QString& dictionary, const QString& headword,
-                    platform::runtime::Compare compare);
+// The headword search of both programs (common/headwords.h): the 1-based position of the first
+// "$" + headword + "[", exact or ignoring letter case, from the index; and the plain scan.
+using common::FindHeadword;
+using common::ScanForHeadword;
 
 // The entry a lookup found, in the lookup's own terms: positions are 1-based in the dictionary
 // text. A lookup that finds nothing sets `EntryPos` to 0 and leaves the rest as they were.
@@ -137,24 +134,7 @@ QString SafeMeaning(const QString& typed);
 bool ReplaceEntryAt(QString* dictionary, int entryPos, const QString& oldEntry,
                     const QString& newEntry);
 
-// The index of the first entry per headword of one dictionary text, exact and case-folded.
-// FindHeadword keeps one per thread; tests and benchmarks may make their own.
-class WordDictionaryIndex {
-  public:
-    // Makes the index describe `text`; rebuilds only when `text` is not the text it describes
-    // (a constant-time check: the index keeps a shared copy of the text it describes).
-    void sync(const QString& text);
-    // Rebuilds the index for `text` (time linear in its size).
-    void rebuild(const QString& text);
-    // FindHeadword for the text the index describes.
-    int find(const QString& headword, platform::runtime::Compare compare) const;
-
-  private:
-    QString text_;
-    QString foldedText_;  // text_ folded unit by unit: same length, same positions
-    bool built_ = false;
-    QHash<QStringView, int> exact_;   // views into text_
-    QHash<QStringView, int> folded_;  // views into foldedText_
-};
+// The index of the first entry per headword of one dictionary text (common/headwords.h).
+using WordDictionaryIndex = common::HeadwordIndex;
 
 }  // namespace lumeno

@@ -1,0 +1,250 @@
+// The current word of the current sentence: GetWord chooses it (the clicked word, else the first
+// new word, else the system's pick), counts the lesson's new words and sets the word panels'
+// position and buttons; GetWordToken reads its token (dictionary form, new-word mark and the two
+// test results); SetWordButtons follows whether the lesson has new words at all. A label is a
+// new-word label exactly when its fore colour differs from its array's template label 0.
+#include <algorithm>
+
+#include "Didede/state/form1.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/variant.h"
+
+namespace Didede {
+
+using platform::runtime::equalsOrUnevaluable;
+
+namespace {
+
+const QString kNotSpelled = QStringLiteral("（未拼写）");
+const QString kNotTested = QStringLiteral("（未测试）");
+const QString kSpelledRight = QStringLiteral("（拼写正确）");
+const QString kChosenRight = QStringLiteral("（选择正确）");
+
+bool startsWithLetter(const QString& caption) {
+    if (caption.isEmpty()) {
+        return false;
+    }
+    const QChar first = caption.front().toLower();
+    return first >= QLatin1Char('a') && first <= QLatin1Char('z');
+}
+
+}  // namespace
+
+void Form1::DesignCurrentWordControls() {
+    // Inside the word fill's test panel (shown in the test mode only): the current word's fill
+    // result with its tick and the tip on a word that is not tested; in the meaning-choice area
+    // the choice result with its tick.
+    platform::forms::PictureBox& test = Picture7(72);
+    platform::forms::Label& status = Label1.add(219);
+    status.setContainer(&test);
+    status.setCaption(QStringLiteral("（未拼写）"));
+    status.setAutoSize(true);
+    status.move(120, 660);
+    IconImage.add(60).setContainer(&test);
+    IconImage(60).move(900, 660, 240, 240);
+    IconImage(60).setVisible(false);
+    platform::forms::PictureBox& tip = Picture7.add(75);
+    tip.setContainer(&test);
+    tip.move(120, 900, 5700, 270);
+    tip.setBorderStyle(0);
+    tip.setToolTipText(QStringLiteral("提示：当前单词非测试词，请点击“下一词”开始测试"));
+    tip.setVisible(false);
+    platform::forms::Label& chosen = Label1.add(329);
+    chosen.setContainer(&SelectModePicture);
+    chosen.setCaption(QStringLiteral("（未测试）"));
+    chosen.setAutoSize(true);
+    chosen.move(120, 120);
+    IconImage.add(61).setContainer(&SelectModePicture);
+    IconImage(61).move(1500, 120, 240, 240);
+    IconImage(61).setVisible(false);
+}
+
+void Form1::GetWord() {
+    const float r = DpiRatio;
+    const int words = std::max(0, static_cast<int>(SenWordCount.toVal()));
+    // A click outside the sentence's words counts as no click: no label past the sentence is read.
+    int click = static_cast<int>(ClickWordIndex.toVal());
+    if (click > words || click < 0) {
+        click = 0;
+    }
+
+    // The clicked word, else the sentence's first new word.
+    int index = words + 1;
+    if (click > 0) {
+        index = click;
+    } else {
+        const int plain = SenWordLabel(0).foreColor();
+        for (int i = 1; i <= words; ++i) {
+            if (SenWordLabel(i).foreColor() != plain) {
+                index = i;
+                break;
+            }
+        }
+    }
+    CurrentWriteIndex = index;
+
+    if (index <= words) {
+        Picture7(0).setVisible(false);
+        SenWordIndex = index;
+        ShowCurrentWord();
+    } else {
+        // The system picks: the widest word that begins with a letter, the first of equals; the
+        // template's width is the width to beat, and word 1 stands when none beats it.
+        for (int i = 0; i <= 4; ++i) {
+            CurrentWordTextLabel(i).setCaption(QString());
+            if (i <= 3) {
+                CurrentWordTextLabel(i).setWidth(15);
+            }
+        }
+        int best = 0;
+        for (int j = 1; j <= words; ++j) {
+            if (startsWithLetter(SenWordLabel(j).caption()) &&
+                SenWordLabel(j).width() > SenWordLabel(best).width()) {
+                best = j;
+            }
+        }
+        if (best == 0) {
+            best = 1;
+        }
+        CurrentWriteIndex = click > 0 ? click : best;
+        SenWordIndex = CurrentWriteIndex;
+        ShowCurrentWord();
+        // The notices under the cue row, or under the Chinese line when there is no cue.
+        Picture7(0).setWidth(Label1(46).width() + 180 * r);
+        ModeShape(11).setWidth(Picture7(0).width());
+        bool noCue = true;
+        for (int i = 0; i <= 3; ++i) {
+            noCue = noCue && CurrentWordTextLabel(i).caption().isEmpty();
+        }
+        const float top =
+            noCue ? SenChineseLabel.top()
+                  : CurrentWordTextLabel(1).top() + CurrentWordTextLabel(1).height() + 132 * r;
+        Picture7(0).setTop(top);
+        Picture7(59).setTop(top);
+    }
+
+    LessonWordIndex = CurrentWriteIndex.toVal() + SenWordOffset.toVal();
+
+    // The new words up to the current word, and in the whole lesson.
+    const int labels = std::max(0, static_cast<int>(AllWordCount.toVal()));
+    const int upTo = std::clamp(static_cast<int>(LessonWordIndex.toVal()), 0, labels);
+    const int plain = AllWordTextLabel(0).foreColor();
+    int before = 0;
+    int all = 0;
+    for (int i = 1; i <= labels; ++i) {
+        if (AllWordTextLabel(i).foreColor() != plain) {
+            ++all;
+            if (i <= upTo) {
+                ++before;
+            }
+        }
+    }
+    CurrentWordIndex.setCaption(QString::number(before));
+    WordCountLabel.setCaption(QString::number(all));
+
+    const QString position =
+        CurrentWordIndex.caption() + QStringLiteral(" / ") + WordCountLabel.caption();
+    Label1(299).setCaption(Label1(314).caption() + QStringLiteral(" / ") +
+                           WordCountLabel.caption());
+    Label1(49).setCaption(position);
+    Label1(49).setLeft(CurrentWordModePicture.width() - Label1(49).width() - 270 * r);
+    Label1(147).setCaption(Label1(49).caption());
+
+    // No next word at the last new word; no previous word at or before the first.
+    const bool later = CurrentWordIndex.caption() != WordCountLabel.caption();
+    Command1.setEnabled(later);
+    VoiceModeCommand(2).setEnabled(later);
+    const double rank = platform::runtime::val(CurrentWordIndex.caption());
+    const bool earlier = rank != 1 && rank != 0;
+    Command5.setEnabled(earlier);
+    VoiceModeCommand(1).setEnabled(earlier);
+    SetWordButtons();
+    Command7(2).setEnabled(!CurrentWordWriteText.text().isEmpty());
+    Picture7(19).setVisible(false);
+    Picture7(28).setVisible(false);
+    if (equalsOrUnevaluable(ModeIndex, 6)) {
+        const float height = VoiceModePicture.height() - RichTextBox5.top() - 590 * r;
+        if (height > 0) {
+            RichTextBox5.setHeight(height);
+        }
+    }
+}
+
+void Form1::GetWordToken() {
+    const float r = DpiRatio;
+    const QString record = BasicLabel(static_cast<int>(f.toVal())).caption();
+    const int k = static_cast<int>(SenWordIndex.toVal());
+    if (k < 1) {
+        return;
+    }
+    // Token k lies between the k-th and the (k+1)-th "^" of the record; a token the record does
+    // not hold leaves everything as it was.
+    qsizetype p = -1;
+    for (int n = 0; n < k; ++n) {
+        p = record.indexOf(QLatin1Char('^'), p + 1);
+        if (p < 0) {
+            return;
+        }
+    }
+    const qsizetype q = record.indexOf(QLatin1Char('^'), p + 1);
+    if (q < 0) {
+        return;
+    }
+    const QStringList parts = record.mid(p + 1, q - p - 1).split(QLatin1Char('$'));
+    // A punctuation token has no subfields: the word and its mark stay as they were.
+    if (parts.size() >= 3) {
+        WordLemma = parts.at(1);
+    }
+    if (parts.size() >= 4) {
+        bmf = parts.at(2);
+    }
+    const QString fill = parts.size() >= 5 ? parts.at(3) : QString();
+    const QString choice = parts.size() >= 6 ? parts.at(4) : QString();
+
+    Label1(219).setCaption(fill.isEmpty() ? kNotSpelled : fill);
+    if (bmf.toText().isEmpty()) {
+        Label1(219).setCaption(kNotSpelled);
+        Picture7(75).setTop(Label1(262).isVisible() ? 1860 * r : Label1(262).top());
+        Picture7(75).setVisible(true);
+    } else {
+        Picture7(75).setVisible(false);
+    }
+    WordCueUsed = false;
+    // The tick follows the stored result, not the caption shown.
+    IconImage(60).setVisible(fill == kSpelledRight);
+    IconImage(60).setLeft(Label1(219).left() + Label1(219).width() + 15 * r);
+    if (equalsOrUnevaluable(ModeIndex, 9)) {
+        const float below = Picture7(0).isVisible() || Picture7(59).isVisible() ? 620 : 180;
+        Picture7(72).setTop(CurrentWordTextLabel(1).top() + CurrentWordTextLabel(1).height() +
+                            below * r);
+    }
+    Label1(329).setCaption(choice.isEmpty() ? kNotTested : choice);
+    IconImage(61).setVisible(choice == kChosenRight);
+}
+
+void Form1::SetWordButtons() {
+    if (WordCountLabel.caption() != QStringLiteral("0")) {
+        for (platform::forms::CommandButton* button :
+             {&Command6, &VoiceModeCommand(0), &Command7(3), &Command7(4)}) {
+            button->setEnabled(true);
+        }
+        return;
+    }
+    for (platform::forms::CommandButton* button :
+         {&Command1, &VoiceModeCommand(2), &Command5, &VoiceModeCommand(1), &Command6,
+          &VoiceModeCommand(0), &Command7(3), &Command7(4)}) {
+        button->setEnabled(false);
+    }
+}
+
+void Form1::ShowCurrentWord() {
+    // The word fill's blank and cues come with the word fill; until then the current word is set
+    // up for the lookup, the end-of-list buttons and the word panel.
+    GetWordToken();
+    CurrentWord = WordLemma;
+    FindCurrentWord();
+    SetCurrentNext();
+    WordView();
+}
+
+}  // namespace Didede

@@ -1,0 +1,268 @@
+// The user word dictionary (FindCurrentWord, "\SETTING\lib.dll") and the word study records
+// (WordStudyAdd, the study-data files), also end to end from a word click.
+#include <QFile>
+
+#include "Didede/dictionary/dictionary_fixture.h"
+#include "Didede/dictionary/word_picture_form.h"
+#include "Didede/video/form26.h"
+#include "platform/files/text_codec.h"
+
+namespace Didede {
+namespace {
+
+class WordDictionaryTest : public WordTest {
+  protected:
+    void SetUp() override {
+        WordTest::SetUp();
+        platform::forms::Forms::setEndAction([] {});
+    }
+    static void lookUp(Form1& f, const QString& word, const QString& mark = {}) {
+        f.CurrentWord = word;
+        f.bmf = mark;
+        f.FindCurrentWord();
+    }
+    static void study(Form1& f, const QString& word, const QString& mark = {}) {
+        f.CurrentWord = word;
+        f.bmf = mark;
+        f.WordStudyAdd();
+    }
+    static QString counters(Form1& f) {
+        QStringList values;
+        for (int i : {171, 200, 286, 283, 172, 199}) {
+            values << f.Label1(i).caption();
+        }
+        return values.join(u' ');
+    }
+};
+
+TEST_F(WordDictionaryTest, AWordWithoutEntryGetsOneAndTheFileHoldsTheWholeText) {
+    Form1& f = onWords();
+    forgetStartWord(f);
+    f.ModeIndex = 1;
+    WordPictureForm& card = wordPictureForm();
+    lookUp(f, u"apple"_s);
+    EXPECT_EQ(f.WordData, u"$apple[]暂无解释$"_s);
+    EXPECT_EQ(bytes(dictionary::kWordDataFile),
+              platform::files::encodeGb18030(u"$apple[]暂无解释$"_s))
+        << "plain text, not RTF";
+    EXPECT_EQ(card.WordEnglishTextLabel.caption(), u"apple"_s);
+    EXPECT_EQ(card.WordPronTextLabel.caption(), QString());
+    EXPECT_EQ(card.WordChineseTextLabel.caption(), u"暂无解释"_s);
+    EXPECT_EQ(card.Text1(6).text(), u"暂无解释"_s);
+    EXPECT_EQ(f.WordStudyData.toText(), u"*"_s) << "no study outside modes 6 and 9";
+
+    // Apple finds the entry and shows it as stored.
+    card.WordEnglishTextLabel.setCaption(QString());
+    lookUp(f, u"Apple"_s);
+    EXPECT_EQ(f.WordData, u"$apple[]暂无解释$"_s);
+    EXPECT_EQ(card.WordEnglishTextLabel.caption(), u"apple"_s);
+    EXPECT_EQ(f.WordMid.toText(), u"$apple[]暂无解释"_s);
+    // The same word again leaves the card alone.
+    card.WordEnglishTextLabel.setCaption(u"x"_s);
+    lookUp(f, u"Apple"_s);
+    EXPECT_EQ(card.WordEnglishTextLabel.caption(), u"x"_s);
+
+    lookUp(f, u"tree"_s);
+    EXPECT_EQ(f.WordData, u"$apple[]暂无解释$tree[]暂无解释$"_s);
+    EXPECT_EQ(lib(), f.WordData);
+}
+
+TEST_F(WordDictionaryTest, AnEntryIsCutAtItsFirstBrackets) {
+    Form1& f = onWords();
+    forgetStartWord(f);
+    f.ModeIndex = 1;
+    WordPictureForm& card = wordPictureForm();
+    f.WordData = u"$it[]它$odd[ɒd]奇]怪$"_s;
+    lookUp(f, u"It"_s);
+    EXPECT_EQ(card.WordEnglishTextLabel.caption(), u"it"_s);
+    EXPECT_EQ(card.WordPronTextLabel.caption(), QString());
+    EXPECT_EQ(card.WordChineseTextLabel.caption(), u"它"_s);
+    lookUp(f, u"odd"_s);
+    EXPECT_EQ(card.WordPronTextLabel.caption(), u"ɒd"_s);
+    EXPECT_EQ(card.Text1(6).text(), u"奇]怪"_s);
+    EXPECT_FALSE(exists(dictionary::kWordDataFile)) << "nothing was added";
+}
+
+TEST_F(WordDictionaryTest, TheStudyStripsFollowTheNewWordMark) {
+    Form1& f = onWords();
+    f.ModeIndex = 1;
+    lookUp(f, u"tom"_s, dictionary::kNewWordMark);
+    EXPECT_TRUE(f.Picture7(47).isVisible());
+    EXPECT_TRUE(f.Picture7(48).isVisible());
+    f.Picture7(58).setVisible(true);
+    form26().Picture7(58).setVisible(true);
+    lookUp(f, u"hello"_s);
+    for (platform::forms::PictureBox* strip :
+         {&f.Picture7(47), &f.Picture7(48), &f.Picture7(58), &form26().Picture7(58)}) {
+        EXPECT_FALSE(strip->isVisible());
+    }
+}
+
+TEST_F(WordDictionaryTest, OnlyTheWordModesCountAStudyAndARepeatCountsOnce) {
+    Form1& f = onWords();
+    for (int mode : {1, 4, 6, 8, 9, 13}) {
+        SCOPED_TRACE(mode);
+        f.ModeIndex = mode;
+        const QString word = u"w%1"_s.arg(mode);
+        lookUp(f, word);
+        lookUp(f, word);
+        EXPECT_EQ(f.WordStudyData.toText().count(u"*"_s + word + u"$1$"_s),
+                  mode == 6 || mode == 9 ? 1 : 0);
+    }
+}
+
+TEST_F(WordDictionaryTest, AFailedSaveChangesNothingOnScreenAndKeepsTheText) {
+    Form1& f = onWords();
+    forgetStartWord(f);
+    f.ModeIndex = 1;
+    // A folder in the file's place: the save cannot replace it.
+    makeFolder(dictionary::kWordDataFile);
+    const qsizetype shown = dialogs.messages().size();
+    lookUp(f, u"pear"_s);
+    EXPECT_EQ(f.WordData, u"$pear[]暂无解释$"_s);
+    EXPECT_EQ(dialogs.messages().size(), shown);
+}
+
+TEST_F(WordDictionaryTest, AStudyCreatesARecordAndCountsItsCounters) {
+    Form1& f = onWords();
+    f.DownLoadIndex = u"code"_s;
+    f.LessonIndex = 3;
+    f.WordPassNum = 10;
+    for (int i : {171, 200, 286, 283, 172, 199}) {
+        f.Label1(i).setCaption(u"5"_s);
+    }
+    f.Label1(199).setCaption(u"abc"_s);
+    study(f, u"word"_s, dictionary::kNewWordMark);
+    EXPECT_EQ(f.WordStudyData.toText(), u"*word$1$◆$code\\3$$$$*"_s);
+    EXPECT_EQ(f.WordStudyData2.toText(), u"*word*"_s);
+    EXPECT_EQ(counters(f), u"6 6 6 6 6 1"_s) << "a counter that is no number counts as 0";
+    EXPECT_EQ(wordPictureForm().Label6.caption(), u"1"_s);
+    EXPECT_EQ(f.Label1(157).caption(), u"1"_s);
+    EXPECT_EQ(form26().Label1(163).caption(), u"1"_s);
+
+    // The same word later the same day: only the study counters grow.
+    study(f, u"other"_s);
+    study(f, u"word"_s);
+    EXPECT_EQ(f.WordStudyData.toText(), u"*word$2$◆$code\\3$$$$*other$1$$code\\3$$$$*"_s);
+    EXPECT_EQ(counters(f), u"7 7 7 7 8 3"_s);
+    EXPECT_EQ(f.Label1(162).caption(), u"2"_s);
+}
+
+TEST_F(WordDictionaryTest, RepeatsMarksCaseAndThePassNumber) {
+    Form1& f = onWords();
+    f.DownLoadIndex = u"c"_s;
+    f.LessonIndex = 1;
+    f.WordPassNum = 3;
+    // A, A, A counts once; A, B, A twice.
+    for (const char* word : {"a", "a", "a"}) {
+        study(f, QString::fromUtf8(word));
+    }
+    EXPECT_TRUE(f.WordStudyData.toText().contains(u"*a$1$"_s));
+    study(f, u"b"_s);
+    study(f, u"a"_s);
+    EXPECT_TRUE(f.WordStudyData.toText().contains(u"*a$2$$c\\1$$$$*"_s));
+    // A mark once set stays; a record without takes it.
+    study(f, u"b"_s, dictionary::kNewWordMark);
+    study(f, u"a"_s, dictionary::kNewWordMark);
+    study(f, u"b"_s);
+    EXPECT_EQ(f.WordStudyData.toText(), u"*a$3$◆$c\\1$$$$*b$3$◆$c\\1$$$$*"_s);
+    // Apple and apple are two records.
+    study(f, u"Apple"_s);
+    study(f, u"apple"_s);
+    EXPECT_TRUE(f.WordStudyData.toText().endsWith(u"*Apple$1$$c\\1$$$$*apple$1$$c\\1$$$$*"_s));
+    // The ticks from the third study on, and for every later one.
+    WordPictureForm& card = wordPictureForm();
+    study(f, u"z"_s);
+    EXPECT_FALSE(card.Image1.isVisible());
+    study(f, u"y"_s);
+    study(f, u"z"_s);
+    EXPECT_FALSE(f.Label1(158).isVisible());
+    study(f, u"y"_s);
+    study(f, u"z"_s);
+    EXPECT_TRUE(card.Image1.isVisible());
+    EXPECT_TRUE(f.Label1(158).isVisible());
+    EXPECT_TRUE(form26().Label1(168).isVisible());
+    study(f, u"y"_s);
+    study(f, u"z"_s);
+    EXPECT_TRUE(f.Label1(161).isVisible());
+    study(f, u"new"_s);
+    EXPECT_FALSE(f.Label1(161).isVisible());
+}
+
+TEST_F(WordDictionaryTest, ARecordCutShortEndsAtTheEndOfTheText) {
+    Form1& f = onWords();
+    f.WordStudyData = u"*x$4$◆$c\\2$$$$"_s;
+    study(f, u"x"_s);
+    EXPECT_EQ(f.WordStudyData.toText(), u"*x$5$◆$c\\2$$$$*"_s);
+}
+
+TEST_F(WordDictionaryTest, TheNextDayCountsTheWordAsStudiedTodayAgain) {
+    Form1& f = onWords();
+    study(f, u"apple"_s);
+    const QString before = counters(f);
+    f.requestClose();
+    EXPECT_EQ(read(u"\\SETTING\\WordData2.dat"_s), u"*apple*"_s);
+    platform::forms::Forms::reset();
+    platform::forms::Forms::setEndAction([] {});
+    clock_.setNow(clock_.now().addDays(1));
+    Form1& next = opened();
+    EXPECT_EQ(next.WordStudyData2.toText(), u"*"_s);
+    EXPECT_EQ(next.Label1(286).caption(), u"0"_s);
+    study(next, u"apple"_s);
+    EXPECT_TRUE(next.WordStudyData.toText().contains(u"*apple$2$"_s));
+    const QStringList was = before.split(u' ');
+    const QStringList now = counters(next).split(u' ');
+    EXPECT_EQ(now.at(0), was.at(0)) << "171: no new record";
+    EXPECT_EQ(now.at(1), u"0"_s) << "200: no word first studied today";
+    EXPECT_EQ(now.at(2), u"1"_s) << "286";
+    EXPECT_EQ(now.at(3).toInt(), was.at(3).toInt() + 1) << "283";
+    EXPECT_EQ(now.at(4).toInt(), was.at(4).toInt() + 1) << "172";
+    EXPECT_EQ(now.at(5), u"1"_s) << "199";
+}
+
+TEST_F(WordDictionaryTest, ADamagedStudyFileIsKeptAsideAndTheRunStartsEmpty) {
+    const QByteArray notAList = platform::files::encodeGb18030(u"apple$1$$c\\1$$$$*"_s);
+    const QByteArray undecodable("*a\x81\x20$1*");
+    struct Case {
+        const char* what;
+        const char16_t* file;
+        QByteArray content;
+    } cases[] = {{"not opening with *", u"\\SETTING\\WordData.dat", notAList},
+                 {"undecodable", u"\\SETTING\\WordData2.dat", undecodable}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = QString::fromUtf16(c.file);
+        writeLesson(course(1), 1, lessons::joinRecords(wordLesson()));
+        {
+            QFile file(platform::files::resolve(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        Form1& f = onWords();
+        EXPECT_EQ((path.contains(u"2"_s) ? f.WordStudyData2 : f.WordStudyData).toText(), u"*"_s);
+        EXPECT_EQ(bytes(path + u".damaged"_s), c.content);
+        f.requestClose();
+        EXPECT_EQ(bytes(path + u".damaged"_s), c.content);
+        platform::forms::Forms::reset();
+        platform::forms::Forms::setEndAction([] {});
+    }
+}
+
+TEST_F(WordDictionaryTest, AWordModeAndAPageRightClickMakeTheWordCurrentEndToEnd) {
+    // The opening makes the lesson's first new word current.
+    Form1& f = onWords();
+    EXPECT_EQ(f.CurrentWord.toText(), u"tom"_s);
+    EXPECT_EQ(lib(), u"$tom[]暂无解释$"_s);
+    // The word panel at a sentence with a new word.
+    f.f = 2;
+    f.ShowSentence();
+    f.ModeIndex = 6;
+    f.ModeSelect();
+    EXPECT_EQ(f.CurrentWord.toText(), u"like"_s);
+    EXPECT_EQ(lib(), u"$tom[]暂无解释$like[]暂无解释$"_s);
+    f.requestClose();
+    EXPECT_TRUE(read(u"\\SETTING\\WordData.dat"_s).startsWith(u"*like$1$◆$"_s));
+}
+
+}  // namespace
+}  // namespace Didede

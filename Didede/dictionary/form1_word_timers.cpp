@@ -1,0 +1,90 @@
+// The word timer array Timer25(0) to Timer25(59) and its one handler. Each element carries one
+// delayed action: a press held long enough, a hover delay, a follow-up step, a notice that closes
+// itself, a repeat while a button is held, a pause of the automatic word mode, and the two clocks
+// of study and listening seconds. Every element is off at load except the two clocks (20 and 21),
+// which run from the start; a one-shot action first switches its own element off.
+#include <utility>
+
+#include "Didede/state/form1.h"
+#include "platform/runtime/variant.h"
+
+namespace Didede {
+
+using platform::runtime::equalsOrUnevaluable;
+
+void Form1::DesignWordTimers() {
+    // The design interval of every element in ms. 11 (the word pause) is restored from the
+    // settings file and set by its menu, 12 (mode 6's sentence pause) by every sentence and 29
+    // (the word loop) by its starters; the others keep these.
+    static constexpr int kIntervals[60] = {
+        300,  200,  100,  300, 1000, 2000, 10,   1500, 150, 300,   // 0-9
+        250,  2000, 2000, 150, 250,  30,   30,   300,  300, 50,    // 10-19
+        1000, 1000, 300,  850, 500,  1000, 200,  500,  400, 300,   // 20-29
+        1000, 300,  50,   1,   300,  1000, 300,  300,  10,  300,   // 30-39
+        300,  300,  300,  300, 50,   100,  10,   150,  50,  10,    // 40-49
+        30,   100,  100,  300, 1000, 300,  1000, 500,  10,  500};  // 50-59
+    for (int i = 0; i <= 59; ++i) {
+        platform::forms::Timer& timer = Timer25.add(i);
+        timer.setInterval(kIntervals[i]);
+        timer.setEnabled(i == 20 || i == 21);
+    }
+}
+
+void Form1::Timer25_Timer(int index) {
+    // The two clocks repeat; every other action runs once per start.
+    if (index == 20) {
+        mbw();
+        return;
+    }
+    if (index == 21) {
+        mbl();
+        return;
+    }
+    switch (index) {
+        case 6:
+            // The word sound requested by a word click or key, played once the click is done.
+            Timer25(6).setEnabled(false);
+            WordSoundOpen();
+            break;
+        case 7:
+            // The last-sentence hints go after their moment.
+            HideLastSentenceHints();
+            break;
+        case 9:
+            // The dictation's word box being written becomes the current word.
+            Timer25(9).setEnabled(false);
+            if (equalsOrUnevaluable(ModeIndex, 4)) {
+                CueWordIndex = WriteWordIndex;
+                SenWordIndex = CueWordIndex;
+                GetWordToken();
+                CurrentWord = WordLemma;
+            }
+            break;
+        case 10:
+            // The read cue of the automatic cues.
+            Timer25(10).setEnabled(false);
+            ReadWord();
+            break;
+        case 27:
+            // The first sentence plays a moment after it was made current.
+            Timer25(27).setEnabled(false);
+            SenPlayCommand_Click();
+            break;
+        case 29:
+            // Sentence recall's word loop: the word plays again until the pointer moves.
+            Timer25(29).setEnabled(false);
+            ReadWord();
+            break;
+        case 46:
+            // The sentence stepped to counts as studied.
+            Timer25(46).setEnabled(false);
+            SenStudyAdd();
+            break;
+        default:
+            // A slot whose action is not built yet: it still fires only once.
+            Timer25SlotNotBuilt(index);
+            break;
+    }
+}
+
+}  // namespace Didede

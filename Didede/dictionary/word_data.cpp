@@ -1,0 +1,96 @@
+#include "Didede/dictionary/word_data.h"
+
+#include "common/headwords.h"
+#include "common/text_files.h"
+#include "platform/runtime/numbers.h"
+
+namespace Didede::dictionary {
+
+namespace {
+
+const QChar kEntrySeparator = QLatin1Char('$');
+const QChar kRecordSeparator = QLatin1Char('*');
+
+}  // namespace
+
+int findWordDataEntry(const QString& wordData, const QString& word) {
+    return common::FindHeadword(wordData, word, platform::runtime::Compare::Text);
+}
+
+QString wordDataEntryAt(const QString& wordData, int pos) {
+    if (pos < 1 || pos > wordData.size()) {
+        return QString();
+    }
+    const qsizetype end = wordData.indexOf(kEntrySeparator, pos);
+    return end < 0 ? wordData.mid(pos - 1) : wordData.mid(pos - 1, end - pos + 1);
+}
+
+void appendWordDataEntry(QString* wordData, const QString& word) {
+    if (wordData->isEmpty()) {
+        *wordData = kEntrySeparator;
+    }
+    *wordData += word + QStringLiteral("[]") + kNoMeaning + kEntrySeparator;
+}
+
+bool saveWordDataFile(const QString& wordData) {
+    return common::writeTextFile(kWordDataFile, wordData);
+}
+
+WordStudyCount countWordStudy(QString* studyData, const QString& word, const QString& mark,
+                              const QString& place) {
+    if (studyData->isEmpty()) {
+        *studyData = kRecordSeparator;
+    }
+    const QString key = kRecordSeparator + word + kEntrySeparator;
+    const qsizetype at = studyData->indexOf(key);
+    if (at < 0) {
+        if (!studyData->endsWith(kRecordSeparator)) {
+            *studyData += kRecordSeparator;
+        }
+        *studyData += word + QStringLiteral("$1$") + mark + kEntrySeparator + place +
+                      QStringLiteral("$$$$") + kRecordSeparator;
+        return {1, true};
+    }
+    // The old record runs from after its "*" to the next "*", or to the end of the text.
+    const qsizetype start = at + 1;
+    qsizetype end = studyData->indexOf(kRecordSeparator, start);
+    const bool closed = end >= 0;
+    if (!closed) {
+        end = studyData->size();
+    }
+    const QStringView old = QStringView(*studyData).mid(start, end - start);
+    // Fields 1 and 2, and the rest from the third "$" on.
+    const qsizetype d1 = old.indexOf(kEntrySeparator);
+    const qsizetype d2 = old.indexOf(kEntrySeparator, d1 + 1);
+    const qsizetype d3 = d2 < 0 ? -1 : old.indexOf(kEntrySeparator, d2 + 1);
+    const QStringView countField = d2 < 0 ? old.mid(d1 + 1) : old.mid(d1 + 1, d2 - d1 - 1);
+    const QStringView markField =
+        d2 < 0 ? QStringView() : (d3 < 0 ? old.mid(d2 + 1) : old.mid(d2 + 1, d3 - d2 - 1));
+    // The count read as its leading number: a damaged count restarts from 1.
+    const int count = int(platform::runtime::val(countField.toString())) + 1;
+    const QString newMark = markField == kNewWordMark ? kNewWordMark : mark;
+    const QString rest = d3 < 0 ? QString() : old.mid(d3).toString();
+    const QString record =
+        word + kEntrySeparator + QString::number(count) + kEntrySeparator + newMark + rest;
+    studyData->replace(start, end - start, record);
+    if (!closed) {
+        *studyData += kRecordSeparator;
+    }
+    return {count, false};
+}
+
+bool addTodayWord(QString* todayWords, const QString& word) {
+    if (todayWords->isEmpty()) {
+        *todayWords = kRecordSeparator;
+    }
+    if (todayWords->contains(kRecordSeparator + word + kRecordSeparator)) {
+        return false;
+    }
+    if (!todayWords->endsWith(kRecordSeparator)) {
+        *todayWords += kRecordSeparator;
+    }
+    *todayWords += word + kRecordSeparator;
+    return true;
+}
+
+}  // namespace Didede::dictionary

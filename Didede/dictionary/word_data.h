@@ -1,0 +1,53 @@
+// The two word texts of Didede's main window, as pure text operations shared by the window, the
+// tests and the benchmarks:
+//
+// - the user word dictionary WordData, "$" entry "$" entry ... "$", each entry word "[" phonetic
+//   "]" meaning, written whole to "\SETTING\lib.dll" as plain GB18030 text and never read back;
+//   an entry is found by "$" + word + "[" with letters compared without regard to case (the
+//   headword search both programs share, common/headwords.h);
+// - the word study records WordStudyData, "*" record "*" record ... "*", each record eight
+//   "$"-separated fields (word, study count, new-word mark "◆", course code "\" lesson, four
+//   empty), found by "*" + word + "$" exactly; and today's words WordStudyData2, "*" w1 "*" ...
+//
+// Every scan stops at the end of the text; a record without its closing "*" ends there.
+#pragma once
+
+#include <QString>
+
+namespace Didede::dictionary {
+
+// The file that holds WordData.
+inline const QString kWordDataFile = QStringLiteral("\\SETTING\\lib.dll");
+// The meaning of an entry added for a word without one.
+inline const QString kNoMeaning = QStringLiteral("暂无解释");
+// The new-word mark of a token and of a study record.
+inline const QString kNewWordMark = QStringLiteral("◆");
+
+// The 1-based position of the "$" that opens the entry of `word` (letters compared without regard
+// to case, the first such entry); 0 when there is none. Answered from an index kept per text.
+int findWordDataEntry(const QString& wordData, const QString& word);
+// The entry at `pos` from its leading "$" up to, not including, the next "$" (to the end of the
+// text when none follows).
+QString wordDataEntryAt(const QString& wordData, int pos);
+// Appends the entry of `word` with an empty phonetic and the meaning "暂无解释", with a "$" in
+// front when the text was empty.
+void appendWordDataEntry(QString* wordData, const QString& word);
+// Rewrites "\SETTING\lib.dll" whole with `wordData` as plain text, atomically; false when the save
+// failed (the file is then as it was).
+bool saveWordDataFile(const QString& wordData);
+
+// What counting one study of a word did.
+struct WordStudyCount {
+    int count = 0;         // the word's study count afterwards
+    bool created = false;  // the word got its record now
+};
+// Counts one study of `word`: a new record word "$1$" mark "$" place "$$$$" after the "*" the text
+// ends with (an empty text counts as "*"), or the found record's count + 1 (a count that is no
+// number counts as 0), its mark kept once "◆" and otherwise taken from `mark`, fields 3 to 7 kept.
+// The record is rewritten at the place it was found.
+WordStudyCount countWordStudy(QString* studyData, const QString& word, const QString& mark,
+                              const QString& place);
+// Adds `word` to today's list ("*" w "*" ...) when it is not there; true when it was added.
+bool addTodayWord(QString* todayWords, const QString& word);
+
+}  // namespace Didede::dictionary
