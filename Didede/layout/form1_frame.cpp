@@ -160,6 +160,13 @@ void Form1::LayoutLeftColumnFrame() {
     if (Label1.isLoaded(51)) {
         Label1(51).setHeight(Picture6.height() + 15);
     }
+    // The course tree reaches down to where the mode panels end, 400 above the window's foot, at
+    // every size: with its design height it ended a sixth of the column short at the design size
+    // and stayed so when the window grew.
+    const float tree = height() - 400 * DpiRatio - TreeView1.top();
+    if (tree > 0) {
+        TreeView1.setHeight(tree);
+    }
 }
 
 void Form1::RaiseFrameEdges() {

@@ -13,6 +13,8 @@
 
 namespace Didede {
 
+using layout::heightAboveButtonBar;
+using layout::kBarFromFoot;
 using layout::loaded;
 using platform::forms::Control;
 
@@ -37,10 +39,6 @@ void takeLeft(Control& to, const Control& from) {
         to.setLeft(from.left());
     }
 }
-
-// The button bars along the feet of the sentence-panel family: designed at 7650 in panels 8510
-// high, above the hint rows, which follow the feet.
-constexpr float kBarFromFoot = 8510 - 7650;
 
 // Every button of a bar moves to `row` with the others, so that the bars stay above the hint rows
 // when the panels grow (a maximised window on a tall screen) or shrink. The bars' buttons are the
@@ -79,9 +77,10 @@ void Form1::LayoutModePanelSizes() {
     }
     takeSize(AllWordModePicture, TextModePicture);
     takeSize(ClickWordModePicture, SenModePicture);
+    // The listen-and-choose area, like the meaning-choice area below, ends above the button bar.
     SoundChineseModePicture.setWidth(ClickWordModePicture.width() - 165 * r);
-    SoundChineseModePicture.setHeight(ClickWordModePicture.height() -
-                                      SoundChineseModePicture.top() - 550 * r);
+    SoundChineseModePicture.setHeight(heightAboveButtonBar(
+        ClickWordModePicture.height(), SoundChineseModePicture.top(), 550, r));
     takeSize(OrderModePicture, SenModePicture);
     takeSize(ModeShape(8), ModeShape(3));
     takeSize(ModeShape(10), ModeShape(3));
@@ -98,8 +97,7 @@ void Form1::LayoutModePanelSizes() {
     takeSize(VoiceModePicture, SenModePicture);
     SelectModePicture.setWidth(VoiceModePicture.width() - 300 * r);
     SelectModePicture.setHeight(
-        std::min(VoiceModePicture.height() - SelectModePicture.top() - 570 * r,
-                 VoiceModePicture.height() - kBarFromFoot * r - 60 * r - SelectModePicture.top()));
+        heightAboveButtonBar(VoiceModePicture.height(), SelectModePicture.top(), 570, r));
     keepButtonBarsOnTheFoot(*this, SenModePicture.height() - kBarFromFoot * r);
     takeSize(ModeShape(4), ModeShape(3));
     if (loaded({&Label1(11)})) {

@@ -63,6 +63,11 @@ TEST_F(LayoutGroups, EveryPanelOfTheFamilyTakesTheSentencePanelsSizeWhateverItsD
         EXPECT_FLOAT_EQ(f.AllWordModePicture.height(), f.TextModePicture.height());
         // The inner areas and the right-hand labels follow.
         EXPECT_FLOAT_EQ(f.SelectModePicture.width(), f.VoiceModePicture.width() - 300 * r);
+        // The listen-and-choose area lies inside the recall panel and above its button bar.
+        const platform::forms::PictureBox& listen = f.SoundChineseModePicture;
+        EXPECT_FLOAT_EQ(listen.width(), f.ClickWordModePicture.width() - 165 * r);
+        EXPECT_LE(listen.left() + listen.width(), f.ClickWordModePicture.width());
+        EXPECT_LE(listen.top() + listen.height(), f.WordNextCommand.top() - 60 * r + 0.01f);
         EXPECT_FLOAT_EQ(f.Picture7(14).width(), f.ModeShape(0).width() - 60 * r);
         EXPECT_FLOAT_EQ(f.Picture7(3).width(),
                         f.ModeShape(13).width() - f.Picture7(3).left() - 30 * r);

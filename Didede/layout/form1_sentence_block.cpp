@@ -67,8 +67,8 @@ void Form1::LayoutChineseLinePlace() {
     const float r = DpiRatio;
     SenChineseLabel.setTop(bottomOf(lastWord) + gap(SenYaHei, 135, 75) * r);
     SoundChineseModePicture.setTop(SenChineseLabel.top());
-    SoundChineseModePicture.setHeight(ClickWordModePicture.height() -
-                                      SoundChineseModePicture.top() - 550 * r);
+    SoundChineseModePicture.setHeight(layout::heightAboveButtonBar(
+        ClickWordModePicture.height(), SoundChineseModePicture.top(), 550, r));
 }
 
 void Form1::LayoutChineseLineSizeAndNote() {

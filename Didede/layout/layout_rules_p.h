@@ -1,6 +1,7 @@
 // Helpers of the layout rules of the mode panels, the sentence block and the floating panels.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
@@ -58,6 +59,17 @@ inline void keepWithin(platform::forms::Control& box, const platform::forms::Con
     if (box.top() + box.height() > bottom && bottom > box.top()) {
         box.setHeight(bottom - box.top());
     }
+}
+
+// The button bars along the feet of the sentence-panel family: designed at 7650 in panels 8510
+// high, above the hint rows, which follow the feet.
+constexpr float kBarFromFoot = 8510 - 7650;
+
+// The height of an inner area of a panel `panelHeight` high, from `top` down to the rule's margin
+// at the foot (`footMargin`), but ending 60 above the button bar: an area down to the hint row
+// would cover the panel's buttons.
+inline float heightAboveButtonBar(float panelHeight, float top, float footMargin, float r) {
+    return std::min(panelHeight - top - footMargin * r, panelHeight - kBarFromFoot * r - 60 * r - top);
 }
 
 }  // namespace Didede::layout

@@ -198,12 +198,16 @@ TEST_F(HintOptions, WordFillHintsFillTheirLabelOrLeaveANarrowEmptyOne) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.caption);
         row.item->setChecked(true);
-        log.clear();
+        // Moved off its row: the cue row is placed again at once.
+        f.CurrentWordTextLabel(1).setTop(-1000);
         rightClickPicking(f.CurrentWordModePicture, QString::fromUtf8(row.caption));
         EXPECT_FALSE(row.item->isChecked());
         EXPECT_EQ(f.CurrentWordTextLabel(row.label).caption(), QString());
         EXPECT_FLOAT_EQ(f.CurrentWordTextLabel(row.label).width(), 15 * r);
-        EXPECT_EQ(log.count(u"SetCue"_s), 1) << "the row placed again at once";
+        EXPECT_FLOAT_EQ(f.CurrentWordTextLabel(1).top(),
+                        f.SenChineseLabel.top() + f.SenChineseLabel.height() +
+                            (f.SenYaHei.toFlag().value_or(false) ? 90 : 165) * r)
+            << "the row placed again at once";
         rightClickPicking(f.CurrentWordModePicture, QString::fromUtf8(row.caption));
         EXPECT_TRUE(row.item->isChecked());
         EXPECT_EQ(f.CurrentWordTextLabel(row.label).caption(), row.text);

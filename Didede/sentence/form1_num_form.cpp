@@ -65,8 +65,11 @@ void Form1::SetNumForm() {
     if (modeIsWhole && mode == 1 && menus.ShowNumForm.isEnabled()) {
         // Beside the note icon of the sentence's row in the full text.
         const platform::forms::Image& note = NoteImage(current);
-        const float x =
-            left() + AllWordModePicture.left() + note.left() + (note.isVisible() ? 210 : 105) * r;
+        // Across as down, through the panel, the viewport and the canvas the icon lies in: without
+        // the viewport's and the canvas's offsets the strip stood over the icon.
+        const float x = left() + AllWordModePicture.left() + AllWordTextPicture.left() +
+                        AllWordMainPicture.left() + note.left() +
+                        (note.isVisible() ? 210 : 105) * r;
         const float y = top() + AllWordModePicture.top() + AllWordTextPicture.top() +
                         AllWordMainPicture.top() + note.top() + AllWordTextLabel(1).height() / 2 -
                         strip.height() / 2 - 15 * r;

@@ -103,7 +103,9 @@ TEST_F(NumForm, TheFullTextFollowsTheRowAndHidesItOutOfView) {
     Form1& f = withCountsOn();
     Form32& strip = form32();
     f.ModeIndex = 1;
-    f.AllWordTextPicture.move(0, 600, 8000, 3000);
+    // The viewport and the canvas stand in from the panel's left, as on the screen.
+    f.AllWordTextPicture.move(120, 600, 8000, 3000);
+    f.AllWordMainPicture.setLeft(60);
     f.AllWordTextLabel.load(1).setHeight(300);
     platform::forms::Image& note = f.NoteImage.load(2);
     note.move(4000, 1200, 240, 240);
@@ -117,8 +119,8 @@ TEST_F(NumForm, TheFullTextFollowsTheRowAndHidesItOutOfView) {
         note.setVisible(noteShown);
         f.AllWordMainPicture.setTop(0);
         f.SetNumForm();
-        EXPECT_FLOAT_EQ(strip.left(), f.left() + f.AllWordModePicture.left() + note.left() +
-                                          (noteShown ? 210 : 105));
+        EXPECT_FLOAT_EQ(strip.left(), f.left() + f.AllWordModePicture.left() + 120 + 60 +
+                                          note.left() + (noteShown ? 210 : 105));
         EXPECT_FLOAT_EQ(strip.top(), expectedTop());
         EXPECT_TRUE(strip.isVisible());
     }

@@ -76,8 +76,10 @@ void Form1::DesignSentenceControls() {
     VoiceChineseTextLabel.move(600, 1200);
     VoiceChineseTextLabel.setWordWrap(true);
     MiniChineseTextLabel.setVisible(false);
+    // The listen-and-choose area spans the recall panel less 165 (the layout's width): at 90 from
+    // its left it ends 75 inside the panel's right edge, where at 600 it stood 435 beyond it.
     SoundChineseModePicture.setContainer(&ClickWordModePicture);
-    SoundChineseModePicture.move(600, 1200, 7000, 1500);
+    SoundChineseModePicture.move(90, 1200, 7000, 1500);
     SoundChineseModePicture.setBorderStyle(0);
     captionLabel(Label1.add(69), BackModePicture, QString(), 600, 1200);
     for (Label* chinese : {&WriteWordChineseLabel, &ClickWordChineseLabel}) {
@@ -208,7 +210,9 @@ void Form1::DesignSentenceControls() {
     panelButton(VoiceModeCommand.add(0), VoiceModePicture, QStringLiteral("首词"), 1500, kRow);
     Command6.setVisible(false);
     VoiceModeCommand(0).setVisible(false);
-    panelButton(Command7.add(2), CurrentWordModePicture, QStringLiteral("清除"), 4000, 1200);
+    // The clear button "删除" stands in the bar beside the next-word place; in the panel's middle it
+    // lay over the test panel.
+    panelButton(Command7.add(2), CurrentWordModePicture, QStringLiteral("删除"), 2700, kRow);
     for (int i : {3, 4}) {
         panelButton(Command7.add(i), CurrentWordModePicture, QStringLiteral("上一词"), 300, kRow);
         Command7(i).setVisible(false);

@@ -121,8 +121,8 @@ void Form1::ShowSentenceTexts() {
     const int lastWord = static_cast<int>(SenWordCount.toVal());
     SenChineseLabel.setTop(bottom(SenWordLabel(lastWord)) + (yaHei ? 75 : 135) * r);
     SoundChineseModePicture.setTop(SenChineseLabel.top());
-    SoundChineseModePicture.setHeight(ClickWordModePicture.height() -
-                                      SoundChineseModePicture.top() - 550 * r);
+    SoundChineseModePicture.setHeight(layout::heightAboveButtonBar(
+        ClickWordModePicture.height(), SoundChineseModePicture.top(), 550, r));
     Label1(69).setTop(SenChineseLabel.top());
     WrapSentenceLabel(SenChineseLabel, Label1(53).height());
     VoiceChineseTextLabel.setWidth(SenChineseLabel.width());

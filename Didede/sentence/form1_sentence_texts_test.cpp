@@ -198,8 +198,9 @@ TEST_F(SentenceTexts, TheRowsStandCloserInTheYaHeiFont) {
         ASSERT_EQ(f.SenWordCount.toVal(), 2);
         EXPECT_FLOAT_EQ(f.SenChineseLabel.top(), bottom(f.SenWordLabel(2)) + c.chinese);
         EXPECT_FLOAT_EQ(f.SoundChineseModePicture.top(), f.SenChineseLabel.top());
+        // Down to 550 above the foot, but ending 60 above the button bar (860 above the foot).
         EXPECT_FLOAT_EQ(f.SoundChineseModePicture.height(),
-                        5000 - f.SoundChineseModePicture.top() - 550);
+                        5000 - f.SoundChineseModePicture.top() - 860 - 60);
         EXPECT_FLOAT_EQ(f.Label1(69).top(), f.SenChineseLabel.top());
         EXPECT_FLOAT_EQ(f.SenNoteText.top(), bottom(f.SenChineseLabel) + c.note);
         EXPECT_FLOAT_EQ(f.NoneNotePicture.top(), f.SenNoteText.top());

@@ -77,15 +77,31 @@ void resetMciPlayer(platform::media::MciDevice& device) {
 void Form1::DesignSoundControls() {
     // The voice settings panel with the engine choice; the default engine is chosen until the
     // start-up restores the stored one.
+    // Under its title "真人语音设置", the frame "语音引擎" with the two options, and the close
+    // cross at the top right (Command12(4), Didede/textviews/form1_full_text_clicks.cpp).
     platform::forms::PictureBox& voicePanel = Picture7.add(12);
     voicePanel.move(3000, 2000, 4500, 2400);
+    voicePanel.setBorderStyle(1);
     voicePanel.setVisible(false);
-    Option3.setContainer(&voicePanel);
+    VoicePanelTitleLabel.setContainer(&voicePanel);
+    VoicePanelTitleLabel.setCaption(QStringLiteral(u"真人语音设置"));
+    VoicePanelTitleLabel.setFontBold(true);
+    VoicePanelTitleLabel.setBackStyle(0);
+    VoicePanelTitleLabel.setAutoSize(true);
+    VoicePanelTitleLabel.move(120, 105);
+    platform::forms::CommandButton& cross = Command12.add(4);
+    cross.setContainer(&voicePanel);
+    cross.setCaption(QStringLiteral(u"×"));
+    cross.move(voicePanel.width() - 420, 45, 360, 315);
+    VoiceEngineFrame.setContainer(&voicePanel);
+    VoiceEngineFrame.setCaption(QStringLiteral(u"语音引擎"));
+    VoiceEngineFrame.move(240, 540, 4020, 1560);
+    Option3.setContainer(&VoiceEngineFrame);
     Option3.setCaption(QStringLiteral("备用引擎"));
     Option3.move(360, 900, 1800, 300);
-    Option4.setContainer(&voicePanel);
+    Option4.setContainer(&VoiceEngineFrame);
     Option4.setCaption(QStringLiteral("默认引擎"));
-    Option4.move(360, 480, 1800, 300);
+    Option4.move(360, 420, 1800, 300);
     Option4.setValue(true);
 
     ABReadCommand.setCaption(QStringLiteral("A-B"));

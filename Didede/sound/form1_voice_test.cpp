@@ -377,8 +377,10 @@ TEST_F(VoiceEngine, TheHostWindowEnablesTheDefaultEngineWhenItsPlayerIsMade) {
     Form1& f = opened();
     EXPECT_TRUE(f.Option4.value()) << "the default engine until the start-up restores one";
     EXPECT_FALSE(f.Option3.value());
-    EXPECT_EQ(f.Option3.container(), &f.Picture7(12));
-    EXPECT_EQ(f.Option4.container(), &f.Picture7(12));
+    // In the frame "语音引擎" of the voice settings panel.
+    EXPECT_EQ(f.Option3.container(), &f.VoiceEngineFrame);
+    EXPECT_EQ(f.Option4.container(), &f.VoiceEngineFrame);
+    EXPECT_EQ(f.VoiceEngineFrame.container(), &f.Picture7(12));
     EXPECT_EQ(f.WmpEnable.toVal(), 1);
     EXPECT_FALSE(videoForm().isVisible()) << "loaded, not shown";
 }

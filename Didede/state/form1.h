@@ -812,6 +812,9 @@ class Form1 : public platform::forms::Form {
     // The voice settings panel is Picture7(12); its engine choice:
     OptionButton Option3{this, QStringLiteral("Option3")};  // "备用引擎"
     OptionButton Option4{this, QStringLiteral("Option4")};  // "默认引擎"
+    // The voice settings panel Picture7(12): its title and the frame of the two options.
+    Label VoicePanelTitleLabel{this, QStringLiteral("VoicePanelTitleLabel")};
+    platform::forms::Frame VoiceEngineFrame{this, QStringLiteral("VoiceEngineFrame")};
     CommandButton ABReadCommand{this, QStringLiteral("ABReadCommand")};
 
     // The play button of sentence browse and the label "中文" beside its Chinese switch.
@@ -1783,6 +1786,10 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 18 Typing exercises
     // =============================================================================================
+    // The word-fill cue row laid out under the sentence's Chinese line, with the word fill's
+    // notices and test panel under it (Didede/layout/form1_word_fill_cue.cpp).
+    void SetCue();
+
     // Not built yet (Didede/state/form1_not_built.cpp).
 
     // Sets up the current word of the word fill. Built so far as the token, the lookup, the
@@ -1790,8 +1797,6 @@ class Form1 : public platform::forms::Form {
     // and the cues come with the word fill.
     void ShowCurrentWord();
 
-    // The word-fill cue row filled for the current word.
-    void SetCue();
     // The dictation's cue panel for the new sentence.
     void SetCueStart();
     // The first-sentence notice of a look-alike back button.

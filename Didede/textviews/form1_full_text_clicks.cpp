@@ -8,6 +8,7 @@
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/lessons/lesson_record.h"
+#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
 #include "platform/forms/dialogs.h"
@@ -299,6 +300,14 @@ void Form1::SetAnnoShow() {
 
 void Form1::Command12_Click(int index) {
     switch (index) {
+        case 4:  // the voice settings panel's close cross
+            Picture7(12).setVisible(false);
+            SetFoc();
+            // The video window the panel stood in front of comes back in the video mode.
+            if (!Option3.value() && equalsOrUnevaluable(ModeIndex, 5)) {
+                videoForm().show(this);
+            }
+            break;
         case 12:
             Picture7(22).setVisible(false);
             break;
