@@ -243,18 +243,36 @@ TEST_F(PlayModesOnScreen, TheVoiceEngineItemShowsTheEnginePanelWhole) {
     expectSeenAndReached(f, f.Picture7(12));
     EXPECT_EQ(dialogs.lastMessage().text,
               QStringLiteral(u"如果使用默认引擎不能正常朗读，请选择备用引擎。"));
+    // Its title, the frame with the two engines and the close cross, each seen whole and
+    // reached; the cross closes the panel.
+    EXPECT_EQ(f.VoicePanelTitleLabel.caption(), QStringLiteral(u"真人语音设置"));
+    EXPECT_EQ(f.VoiceEngineFrame.caption(), QStringLiteral(u"语音引擎"));
+    ASSERT_TRUE(f.Command12.isLoaded(4));
+    for (Control* c : std::initializer_list<Control*>{&f.VoicePanelTitleLabel, &f.VoiceEngineFrame,
+                                                      &f.Option4, &f.Option3, &f.Command12(4)}) {
+        expectSeenAndReached(f, *c);
+    }
+    platform::testing::click(f.Command12(4));
+    EXPECT_FALSE(f.Picture7(12).isVisible());
 }
 
 TEST_F(PlayModesOnScreen, MeaningChoiceShowsItsPanelAndBrowseTakesItAway) {
     Didede::Form1& f = started(6);
     choose(f, f.VoiceModePicture, QStringLiteral(u"词义选择"));
     ASSERT_TRUE(f.SelectModePicture.isVisible());
-    // Known and reported: the browse view's dictionary box stays over the middle of the panel
-    // (the word panel's own layout decides it), so only a bare spot of the panel is checked.
+    // The browse view's dictionary box stays shown beneath it: the panel is seen whole and takes
+    // the press at its middle, and the word buttons below it are seen whole.
     platform::testing::paintNow();
-    const std::optional<QPointF> panelSpot = bareSpot(f, f.SelectModePicture);
-    ASSERT_TRUE(panelSpot) << "the meaning-choice panel takes no press";
-    expectReachedAt(f, f.SelectModePicture, *panelSpot);
+    EXPECT_TRUE(platform::testing::fullyVisible(f.SelectModePicture))
+        << platform::testing::notFullyVisible(f.SelectModePicture).toStdString();
+    expectReachedAt(f, f.SelectModePicture,
+                    QPointF(f.SelectModePicture.width() / 2, f.SelectModePicture.height() / 2));
+    for (Control* c : f.controls()) {
+        auto* button = dynamic_cast<platform::forms::CommandButton*>(c);
+        if (button && button->container() == &f.VoiceModePicture && button->isVisible()) {
+            expectSeenAndReached(f, *button);
+        }
+    }
     choose(f, f.SelectModePicture, QStringLiteral(u"浏览模式"));
     EXPECT_FALSE(f.SelectModePicture.isVisible());
     expectSeenAndReached(f, f.VoiceModePicture);
@@ -264,13 +282,23 @@ TEST_F(PlayModesOnScreen, TheRecallSubModesShowTheirPanelOrTheirResetButton) {
     Didede::Form1& f = started(8);
     choose(f, f.ClickWordModePicture, QStringLiteral(u"听译练习（听句子读音选择正确的译文）"));
     ASSERT_TRUE(f.SoundChineseModePicture.isVisible());
-    // Known and reported: the listen-and-choose panel is laid out a little wider than the
-    // recall panel and over its next button (the recall panel's layout decides it), so only a
-    // bare spot of the panel is checked.
+    // The listen-and-choose panel lies inside the recall panel, above its button bar: seen whole,
+    // taking the press at its middle, and every button of the bar seen whole and reached.
     platform::testing::paintNow();
-    const std::optional<QPointF> panelSpot = bareSpot(f, f.SoundChineseModePicture);
-    ASSERT_TRUE(panelSpot) << "the listen-and-choose panel takes no press";
-    expectReachedAt(f, f.SoundChineseModePicture, *panelSpot);
+    EXPECT_TRUE(platform::testing::fullyVisible(f.SoundChineseModePicture))
+        << platform::testing::notFullyVisible(f.SoundChineseModePicture).toStdString();
+    expectReachedAt(
+        f, f.SoundChineseModePicture,
+        QPointF(f.SoundChineseModePicture.width() / 2, f.SoundChineseModePicture.height() / 2));
+    int buttons = 0;
+    for (Control* c : f.controls()) {
+        auto* button = dynamic_cast<platform::forms::CommandButton*>(c);
+        if (button && button->container() == &f.ClickWordModePicture && button->isVisible()) {
+            ++buttons;
+            expectSeenAndReached(f, *button);
+        }
+    }
+    EXPECT_GE(buttons, 2) << "the previous and the next sentence";
     EXPECT_FALSE(f.ClickWordModeCommand(4).isVisible());
     choose(
         f, f.SoundChineseModePicture,

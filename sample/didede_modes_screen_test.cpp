@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Didede/state/form1.h"
+#include "Didede/video/form32.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
 #include "platform/forms/form.h"
@@ -325,6 +326,75 @@ TEST_F(SampleDidedeModes, WordFillShowsNoEmptyBoxNorALoneCount) {
         if (!f.Picture7(47).isVisible()) {
             EXPECT_FALSE(screen::inkIn(f.Label1(157)));
         }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, WordFillsSentenceMaskTestPanelAndClearButtonStandApart) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        // The word fill's test (value 158), on the lesson's third sentence.
+        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
+        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
+        ASSERT_GT(values.size(), 158);
+        values[157] = QStringLiteral("1");
+        ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
+        // As a learner gets there: two steps in sentence browse, then word fill's tab.
+        Didede::Form1& f = started(2, window.maximised);
+        f.SenNextCommand_Click();
+        f.SenNextCommand_Click();
+        clock.advance(100);
+        screen::click(f.TabImage(9));
+        clock.advance(500);
+        screen::paintNow();
+        ASSERT_EQ(f.ModeIndex.toVal(), 9);
+        ASSERT_EQ(f.f.toVal(), 3);
+        // The test panel under the cue line and the clear button "删除" in the bar, each seen
+        // whole; the sentence's Chinese (or its mask) above them, nothing over it.
+        ASSERT_TRUE(f.Picture7(72).isVisible());
+        platform::forms::Label& chinese = f.Label1(118).isVisible() ? f.Label1(118) : f.Label1(119);
+        ASSERT_TRUE(chinese.isVisible());
+        ASSERT_EQ(f.Command7(2).caption(), QStringLiteral(u"删除"));
+        for (Control* c :
+             {static_cast<Control*>(&f.Picture7(72)), static_cast<Control*>(&f.Command7(2))}) {
+            EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "") << nameOf(c);
+        }
+        EXPECT_FALSE(screen::notFullyVisible(chinese).contains(QStringLiteral("covered")))
+            << screen::notFullyVisible(chinese).toStdString();
+        EXPECT_GE(f.Picture7(72).top(), chinese.top() + chinese.height());
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, TheCountStripStandsBesideTheNoteIconOfTheFullText) {
+    // The sentence study counts shown (value 162).
+    const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
+    QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
+    ASSERT_GT(values.size(), 162);
+    values[161] = QStringLiteral("1");
+    ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(1, window.maximised);
+        f.SetNumForm();
+        Didede::Form32& strip = Didede::form32();
+        ASSERT_TRUE(strip.isVisible());
+        platform::forms::Image& note = f.NoteImage(static_cast<int>(f.f.toVal()));
+        ASSERT_TRUE(note.isVisible()) << "the sample's first sentence has a note";
+        // In screen twips: the strip starts right of the icon's right edge.
+        const float noteRight = f.left() + static_cast<float>(placeOf(note).x()) + note.width();
+        EXPECT_GE(strip.left(), noteRight);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, TheCourseTreeReachesTheFootOfTheModePanels) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(2, window.maximised);
+        const float treeFoot = f.TreeView1.top() + f.TreeView1.height();
+        EXPECT_NEAR(treeFoot, f.SenModePicture.top() + f.SenModePicture.height(), 1);
+        EXPECT_EQ(screen::notFullyVisible(f.TreeView1).toStdString(), "");
         platform::forms::Forms::reset();
     }
 }

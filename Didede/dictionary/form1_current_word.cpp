@@ -243,6 +243,8 @@ void Form1::ShowCurrentWord() {
     GetWordToken();
     CurrentWord = WordLemma;
     FindCurrentWord();
+    // The cue row and the test panel under the new sentence's Chinese line.
+    SetCue();
     SetCurrentNext();
     WordView();
 }

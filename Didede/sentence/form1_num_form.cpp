@@ -1,6 +1,7 @@
 // The study-count strip Form32 beside the current sentence, and the settle delay that runs a
 // moment after lesson changes and relayouts. The strip's positions are screen twips: the main
 // window's left and top plus the offsets of the panels and controls it follows.
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -66,10 +67,11 @@ void Form1::SetNumForm() {
         // Beside the note icon of the sentence's row in the full text.
         const platform::forms::Image& note = NoteImage(current);
         // Across as down, through the panel, the viewport and the canvas the icon lies in: without
-        // the viewport's and the canvas's offsets the strip stood over the icon.
+        // the viewport's and the canvas's offsets the strip stood over the icon. A shown icon
+        // (315 wide) keeps the strip at its right edge at least: 210 on covered its last third.
+        const float beside = note.isVisible() ? std::max(210 * r, note.width()) : 105 * r;
         const float x = left() + AllWordModePicture.left() + AllWordTextPicture.left() +
-                        AllWordMainPicture.left() + note.left() +
-                        (note.isVisible() ? 210 : 105) * r;
+                        AllWordMainPicture.left() + note.left() + beside;
         const float y = top() + AllWordModePicture.top() + AllWordTextPicture.top() +
                         AllWordMainPicture.top() + note.top() + AllWordTextLabel(1).height() / 2 -
                         strip.height() / 2 - 15 * r;

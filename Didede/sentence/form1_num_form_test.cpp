@@ -113,14 +113,14 @@ TEST_F(NumForm, TheFullTextFollowsTheRowAndHidesItOutOfView) {
         return f.top() + f.AllWordModePicture.top() + f.AllWordTextPicture.top() +
                f.AllWordMainPicture.top() + note.top() + 300.0f / 2 - strip.height() / 2 - 15;
     };
-    // In view; a visible note icon moves it 105 further right.
+    // In view; a visible note icon (240 wide here) keeps it beyond its right edge.
     for (bool noteShown : {false, true}) {
         SCOPED_TRACE(noteShown);
         note.setVisible(noteShown);
         f.AllWordMainPicture.setTop(0);
         f.SetNumForm();
         EXPECT_FLOAT_EQ(strip.left(), f.left() + f.AllWordModePicture.left() + 120 + 60 +
-                                          note.left() + (noteShown ? 210 : 105));
+                                          note.left() + (noteShown ? 240 : 105));
         EXPECT_FLOAT_EQ(strip.top(), expectedTop());
         EXPECT_TRUE(strip.isVisible());
     }
