@@ -99,9 +99,8 @@ TEST_F(StartPass, AWindowSavedMaximisedSizesTheLeftColumnBeforeTheTimerStops) {
         Form1& f = started();
         ASSERT_EQ(f.SetFileValue(6), QString::fromLatin1(mode));
         tick();
-        // The cue row (built, so not in the log) comes first, then the left column for a window
-        // saved maximised, then the video window. Other timers due at the same tick may write
-        // to the log first.
+        // Other timers due at the same tick may write to the log first. The pass's first step
+        // that leaves a trace is the video window's placing, after the left column's sizing.
         const qsizetype video = log.indexOf(QStringLiteral("SetVideoWindow"));
         ASSERT_GE(video, 0);
         EXPECT_EQ(log.indexOf(QStringLiteral("SetVideoWindow"), video + 1), -1)

@@ -1786,10 +1786,6 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 18 Typing exercises
     // =============================================================================================
-    // The word-fill cue row laid out under the sentence's Chinese line, with the word fill's
-    // notices and test panel under it (Didede/layout/form1_word_fill_cue.cpp).
-    void SetCue();
-
     // Not built yet (Didede/state/form1_not_built.cpp).
 
     // Sets up the current word of the word fill. Built so far as the token, the lookup, the
@@ -1797,6 +1793,8 @@ class Form1 : public platform::forms::Form {
     // and the cues come with the word fill.
     void ShowCurrentWord();
 
+    // The word-fill cue row filled for the current word.
+    void SetCue();
     // The dictation's cue panel for the new sentence.
     void SetCueStart();
     // The first-sentence notice of a look-alike back button.
