@@ -79,8 +79,8 @@ void Form1::LayoutModePanelSizes() {
     takeSize(ClickWordModePicture, SenModePicture);
     // The listen-and-choose area, like the meaning-choice area below, ends above the button bar.
     SoundChineseModePicture.setWidth(ClickWordModePicture.width() - 165 * r);
-    SoundChineseModePicture.setHeight(heightAboveButtonBar(
-        ClickWordModePicture.height(), SoundChineseModePicture.top(), 550, r));
+    SoundChineseModePicture.setHeight(
+        heightAboveButtonBar(ClickWordModePicture.height(), SoundChineseModePicture.top(), 550, r));
     takeSize(OrderModePicture, SenModePicture);
     takeSize(ModeShape(8), ModeShape(3));
     takeSize(ModeShape(10), ModeShape(3));

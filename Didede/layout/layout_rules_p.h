@@ -69,7 +69,8 @@ constexpr float kBarFromFoot = 8510 - 7650;
 // at the foot (`footMargin`), but ending 60 above the button bar: an area down to the hint row
 // would cover the panel's buttons.
 inline float heightAboveButtonBar(float panelHeight, float top, float footMargin, float r) {
-    return std::min(panelHeight - top - footMargin * r, panelHeight - kBarFromFoot * r - 60 * r - top);
+    return std::min(panelHeight - top - footMargin * r,
+                    panelHeight - kBarFromFoot * r - 60 * r - top);
 }
 
 }  // namespace Didede::layout

@@ -210,8 +210,8 @@ void Form1::DesignSentenceControls() {
     panelButton(VoiceModeCommand.add(0), VoiceModePicture, QStringLiteral("首词"), 1500, kRow);
     Command6.setVisible(false);
     VoiceModeCommand(0).setVisible(false);
-    // The clear button "删除" stands in the bar beside the next-word place; in the panel's middle it
-    // lay over the test panel.
+    // The clear button "删除" stands in the bar beside the next-word place; in the panel's middle
+    // it lay over the test panel.
     panelButton(Command7.add(2), CurrentWordModePicture, QStringLiteral("删除"), 2700, kRow);
     for (int i : {3, 4}) {
         panelButton(Command7.add(i), CurrentWordModePicture, QStringLiteral("上一词"), 300, kRow);
