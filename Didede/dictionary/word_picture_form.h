@@ -64,7 +64,6 @@ class WordPictureForm : public platform::forms::Form {
     platform::forms::ControlArray<platform::forms::Shape> ModeShape{this,
                                                                     QStringLiteral("ModeShape")};
     Label WordEnglishTextLabel{this, QStringLiteral("WordEnglishTextLabel")};
-    Image WordMoreImage{this, QStringLiteral("WordMoreImage")};
     Label WordPronTextLabel{this, QStringLiteral("WordPronTextLabel")};
     // The meaning as one string (hidden); Label5(1..n) show it one character each after the
     // hidden template Label5(0).
@@ -80,6 +79,8 @@ class WordPictureForm : public platform::forms::Form {
     // IconImage: 0 the level tip's help icon, 2 the word-form line's hidden icon, 25 the headword
     // area, 34 to 36 the part sound icons, 60 to 63 the star images.
     platform::forms::ControlArray<Image> IconImage{this, QStringLiteral("IconImage")};
+    // The more icon, above the headword area that reaches under it.
+    Image WordMoreImage{this, QStringLiteral("WordMoreImage")};
     // Picture7: 0 to 2 the part rows' class badges, 3 the class tip, 4 the "已掌握" tip, 47 the
     // word-form line, 48 the phonetic keypad, 58 the level tip, 64 the headword's class badge.
     platform::forms::ControlArray<PictureBox> Picture7{this, QStringLiteral("Picture7")};
