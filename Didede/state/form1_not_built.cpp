@@ -283,10 +283,6 @@ void Form1::msl() {
 
 // --- 18 Typing exercises ---
 
-void Form1::SetCue() {
-    noteNotBuilt("SetCue");
-}
-
 void Form1::SetCueStart() {
     noteNotBuilt("SetCueStart");
 }
