@@ -158,7 +158,7 @@ void BM_FindWinWord(benchmark::State& state) {
         benchmark::DoNotOptimize(f.WordDataPos.toVal());
     }
     state.SetLabel(f.InflectBase.toText() == QStringLiteral("stud") ? "hit on the fourth"
-                                                                     : "WRONG RESULT");
+                                                                    : "WRONG RESULT");
 }
 BENCHMARK(BM_FindWinWord)->Unit(benchmark::kMicrosecond);
 

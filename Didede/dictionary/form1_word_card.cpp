@@ -123,8 +123,7 @@ void Form1::WritePartRow(int row, const QString& part) {
         // The part's own entry; nothing is added to WordData for a part.
         WordMid = dictionary::wordDataEntryAt(WordData, pos);
         const common::EntryParts entry = common::SplitEntry(QStringView(WordMid.toText()).mid(1));
-        pron.setCaption(QLatin1Char('[') + entry.phonetic.value_or(QString()) +
-                        QLatin1Char(']'));
+        pron.setCaption(QLatin1Char('[') + entry.phonetic.value_or(QString()) + QLatin1Char(']'));
         meaning.setCaption(entry.meaning);
         return;
     }

@@ -95,8 +95,7 @@ void Form1::WordCardFirstSizing() {
         setCardWidth(card, rightOf(card.WordMoreImage) + 115 * r);
     }
     const float margin = (equalsOrUnevaluable(WinOrder, 0) ? 120 : 75) * r;
-    setCardHeight(card,
-                  bottomOf(card.Label5(static_cast<int>(MeaningLength.toVal()))) + margin);
+    setCardHeight(card, bottomOf(card.Label5(static_cast<int>(MeaningLength.toVal()))) + margin);
 }
 
 void Form1::WordCardRowIcons(int row) {

@@ -41,7 +41,8 @@ TEST_F(WordCardLayout, AMeaningWrapsAtTheLimitToTheFirstCharactersLeft) {
     EXPECT_FLOAT_EQ(card.Label5(1).left(), card.WordEnglishTextLabel.left() + 30);
     EXPECT_FLOAT_EQ(card.Label5(1).top(), card.Label5(0).top());
     for (int i = 2; i <= 5; ++i) {
-        EXPECT_FLOAT_EQ(card.Label5(i).left(), card.Label5(i - 1).left() + card.Label5(i - 1).width());
+        EXPECT_FLOAT_EQ(card.Label5(i).left(),
+                        card.Label5(i - 1).left() + card.Label5(i - 1).width());
         EXPECT_FLOAT_EQ(card.Label5(i).top(), card.Label5(1).top());
     }
     // The sixth would pass the limit: the next line, at the first character's left.
@@ -94,8 +95,7 @@ TEST_F(WordCardLayout, RowTopsAndFontsFollowTheFullTextAt96And120Dpi) {
         EXPECT_FLOAT_EQ(card.Label1(90).left(), pron.left() + pron.width());
         EXPECT_FLOAT_EQ(card.WordMoreImage.top(),
                         word.top() + word.height() / 2 - card.WordMoreImage.height() / 2 + 15 * r);
-        EXPECT_FLOAT_EQ(card.Label5(0).top(),
-                        bottomOf(pron) + (c.winOrder == 0 ? 90 : 45) * r);
+        EXPECT_FLOAT_EQ(card.Label5(0).top(), bottomOf(pron) + (c.winOrder == 0 ? 90 : 45) * r);
         const int n = static_cast<int>(f.MeaningLength.toVal());
         platform::forms::Label& row1 = card.Label1(153);
         EXPECT_FLOAT_EQ(row1.top(), bottomOf(card.Label5(n)) + 60 * r);
@@ -118,8 +118,7 @@ TEST_F(WordCardLayout, RowTopsAndFontsFollowTheFullTextAt96And120Dpi) {
 TEST_F(WordCardLayout, APhraseWithALongMeaningWidensTheCardToHoldItOnOneLine) {
     Form1& f = onCards();
     f.setWidth(40000);
-    WordPictureForm& card =
-        cardFor(f, u"look after"_s, u"look after"_s, QString(40, QChar(u'长')));
+    WordPictureForm& card = cardFor(f, u"look after"_s, u"look after"_s, QString(40, QChar(u'长')));
     const int n = static_cast<int>(f.MeaningLength.toVal());
     EXPECT_FLOAT_EQ(card.Label5(n).top(), card.Label5(1).top()) << "one line";
     EXPECT_GE(card.width(), card.Label5(n).left() + card.Label5(n).width() + 270);
@@ -133,8 +132,8 @@ TEST_F(WordCardLayout, TheSecondPassWidensOnlyWhenTheLevelRowDoesNotFit) {
     clock_.advance(1);
     const float width = card.width();
     const float height = card.height();
-    const float R = card.IconImage(60).left() + card.IconImage(60).width() + 120 +
-                    card.Picture7(64).width();
+    const float R =
+        card.IconImage(60).left() + card.IconImage(60).width() + 120 + card.Picture7(64).width();
     // R exactly the card's width: nothing widens.
     card.Picture7(64).setWidth(card.Picture7(64).width() + (width - R));
     f.Timer25(33).setEnabled(true);

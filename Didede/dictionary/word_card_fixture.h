@@ -15,16 +15,16 @@ class WordCardTest : public WordTest {
   public:
     static QStringList cardLesson() {
         return {
-            sentence({token(u"She"_s, u"she"_s), token(u"goes"_s, u"go"_s), token(u"and"_s, u"and"_s),
-                      token(u"went"_s, u"go"_s), u"."_s},
+            sentence({token(u"She"_s, u"she"_s), token(u"goes"_s, u"go"_s),
+                      token(u"and"_s, u"and"_s), token(u"went"_s, u"go"_s), u"."_s},
                      1),
             sentence({token(u"The"_s, u"the"_s), token(u"children"_s, u"child"_s),
                       token(u"like"_s, u"like"_s), token(u"books"_s, u"book"_s, true), u"."_s},
                      2),
-            sentence({token(u"I"_s, u"i"_s), token(u"look after"_s, u"look after"_s),
-                      token(u"the"_s, u"the"_s), token(u"look-up table"_s, u"look-up table"_s),
-                      u"."_s},
-                     3),
+            sentence(
+                {token(u"I"_s, u"i"_s), token(u"look after"_s, u"look after"_s),
+                 token(u"the"_s, u"the"_s), token(u"look-up table"_s, u"look-up table"_s), u"."_s},
+                3),
             sentence({token(u"bigger"_s, u"big"_s), token(u"biggest"_s, u"big"_s),
                       token(u"looking"_s, u"look"_s), token(u"played"_s, u"play"_s),
                       token(u"tested"_s, u"test"_s), u"."_s},

@@ -1,6 +1,5 @@
 #include "Didede/dictionary/word_picture_form.h"
 
-
 namespace Didede {
 
 using platform::forms::rgb;
@@ -304,9 +303,9 @@ void WordPictureForm::DesignEditors() {
         bool bold;
     };
     const QString roman = QStringLiteral("Times New Roman");
-    for (const Editor& e : {Editor{4, 1575, 240, kPron, 9.75f, true},
-                            Editor{5, 1440, 315, roman, 14.25f, false},
-                            Editor{6, 1635, 285, kSongTi, 9, false}}) {
+    for (const Editor& e :
+         {Editor{4, 1575, 240, kPron, 9.75f, true}, Editor{5, 1440, 315, roman, 14.25f, false},
+          Editor{6, 1635, 285, kSongTi, 9, false}}) {
         platform::forms::TextBox& box = Text1.add(e.index);
         box.setContainer(&WordPicture);
         box.move(165, 900, e.width, e.height);
@@ -361,12 +360,10 @@ void WordPictureForm::Connect() {
     onResize([this] { Form_Resize(); });
     onMouseDown([this](int b, int s, float x, float y) { Form_MouseDown(b, s, x, y); });
     onMouseMove([this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); });
-    WordPicture.onMouseDown([this](int b, int s, float x, float y) {
-        WordPicture_MouseDown(b, s, x, y);
-    });
-    WordPicture.onMouseMove([this](int b, int s, float x, float y) {
-        WordPicture_MouseMove(b, s, x, y);
-    });
+    WordPicture.onMouseDown(
+        [this](int b, int s, float x, float y) { WordPicture_MouseDown(b, s, x, y); });
+    WordPicture.onMouseMove(
+        [this](int b, int s, float x, float y) { WordPicture_MouseMove(b, s, x, y); });
     Label1.onMouseDown(
         [this](int i, int b, int s, float x, float y) { Label1_MouseDown(i, b, s, x, y); });
     Label1.onMouseMove(

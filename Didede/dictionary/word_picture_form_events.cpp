@@ -328,8 +328,7 @@ void WordPictureForm::Image1_MouseUp(int, int, float, float) {
 }
 
 void WordPictureForm::Label3_Click() {
-    info(QStringLiteral(
-        "当前单词的学习次数，仅对生词（“全文浏览”模式中加标记符的单词）进行统计"));
+    info(QStringLiteral("当前单词的学习次数，仅对生词（“全文浏览”模式中加标记符的单词）进行统计"));
 }
 
 void WordPictureForm::Text1_KeyDown(int, int& KeyCode, int) {

@@ -197,9 +197,9 @@ TEST_F(WordCardWindow, TheClassTipNamesTheWholeClassAndHugsTheRightEdge) {
     Form1& f = onCards();
     WordPictureForm& card = shownPhrase(f);
     card.Picture7(64).setVisible(true);
-    for (const auto& [tag, text] : {std::pair{u"(初中)"_s, u"初中词汇"_s},
-                                    std::pair{u"(GRE)"_s, u"GRE词汇"_s},
-                                    std::pair{u"(四级)"_s, u"四级词汇"_s}}) {
+    for (const auto& [tag, text] :
+         {std::pair{u"(初中)"_s, u"初中词汇"_s}, std::pair{u"(GRE)"_s, u"GRE词汇"_s},
+          std::pair{u"(四级)"_s, u"四级词汇"_s}}) {
         SCOPED_TRACE(tag.toStdString());
         card.Label1(272).setCaption(tag);
         actions::hover(card.WordPicture, 5, 5);  // the surface clears the tip flags
@@ -318,8 +318,7 @@ TEST_F(WordCardWindow, TheWordFormLineOpensItsHelpAndHidesTheCard) {
     // Without the help file: the card hides, nothing else shows.
     actions::releaseMouse(card.Label1(169), vbLeftButton, 0, 5, 5);
     EXPECT_FALSE(card.isVisible());
-    EXPECT_FALSE(platform::forms::Forms::exists<TextViewWindow>() &&
-                 textViewWindow().isVisible());
+    EXPECT_FALSE(platform::forms::Forms::exists<TextViewWindow>() && textViewWindow().isVisible());
     writeRtf(u"\\SETTING\\word.rtf"_s, u"单词的词形变化：复数、第三人称单数……"_s);
     f.ShowWordPicture();
     actions::releaseMouse(card.Label1(168), vbLeftButton, 0, 5, 5);

@@ -1813,14 +1813,14 @@ class Form1 : public platform::forms::Form {
     void skl();
     void msl();
 
-    Variant LastCardWord;      // the headword the card was last laid out for ("" at a new sentence)
-    Variant MeaningLength;     // the meaning characters laid out last (index of the last Label5)
-    Variant WordDataPos;       // position of the entry found by the last WordData lookup (0: none)
-    Variant WordDataEnd;       // position of the "$" that ends it
-    Variant InflectWord;       // the word whose base form FindWinWord seeks
-    Variant InflectBase;       // the candidate tried, the base form found, or InflectWord
-    Variant InflectPron;       // the phonetic of the entry found
-    Variant InflectMeaning;    // the meaning of the entry found
+    Variant LastCardWord;    // the headword the card was last laid out for ("" at a new sentence)
+    Variant MeaningLength;   // the meaning characters laid out last (index of the last Label5)
+    Variant WordDataPos;     // position of the entry found by the last WordData lookup (0: none)
+    Variant WordDataEnd;     // position of the "$" that ends it
+    Variant InflectWord;     // the word whose base form FindWinWord seeks
+    Variant InflectBase;     // the candidate tried, the base form found, or InflectWord
+    Variant InflectPron;     // the phonetic of the entry found
+    Variant InflectMeaning;  // the meaning of the entry found
     // The hidden store labels Label7(0) to Label7(4): the star-level texts of the card's headword
     // (0) and of its three part rows (1 to 3).
     std::array<QString, 5> Label7;
