@@ -397,6 +397,14 @@ TEST_F(SampleDidedeModes, TheCourseTreeReachesTheFootOfTheModePanels) {
         EXPECT_EQ(screen::notFullyVisible(f.TreeView1).toStdString(), "");
         platform::forms::Forms::reset();
     }
+    // Maximised with the voice settings panel open over the full text.
+    Didede::Form1& f = started(1, false);
+    screen::click(f.RegLabel);
+    ASSERT_TRUE(f.Picture7(12).isVisible());
+    screen::click(f.MaxCommand);
+    clock.advance(2000);
+    screen::paintNow();
+    EXPECT_NEAR(f.TreeView1.top() + f.TreeView1.height(), f.height() - 400 * f.DpiRatio, 1);
 }
 
 TEST_F(SampleDidedeModes, AWordOnThePageTakesThePressAndMakesItsSentenceCurrent) {
