@@ -76,8 +76,8 @@ class Colours : public SteppingTest {
                  &f.CurrentWordWriteText, &f.BackText}) {
             EXPECT_EQ(c->backColor(), colour) << c->name().toStdString();
         }
-        for (int i : {24, 27, 35, 37, 38, 78, 62, 48, 11, 64, 83, 72, 47, 65, 55, 3, 6, 42, 71,
-                      61, 67}) {
+        for (int i :
+             {24, 27, 35, 37, 38, 78, 62, 48, 11, 64, 83, 72, 47, 65, 55, 3, 6, 42, 71, 61, 67}) {
             if (f.Picture7.isLoaded(i)) {
                 EXPECT_EQ(f.Picture7(i).backColor(), colour) << "Picture7(" << i << ")";
             }

@@ -43,6 +43,9 @@ class VideoForm : public platform::forms::Form {
     // box holds "显示工具栏" while the pointer asks for the toolbar ("全屏模式" at design).
     void ExitCommand_Click();
     void Form_Resize();
+    // A right click on the video pops the video settings menu in the video mode (the way out of
+    // full screen without the toolbar), the video window's menu elsewhere.
+    void Form_MouseUp(int Button, int Shift, float X, float Y);
     platform::forms::CommandButton ExitCommand{this, QStringLiteral("ExitCommand")};
     platform::forms::TextBox Text1{this, QStringLiteral("Text1")};
 

@@ -1,6 +1,6 @@
 // Full-screen video: the item "全屏播放" / "退出全屏" of the video settings menu, the toggle xxcc,
 // the two full-screen layouts (without and with the toolbar strip), the re-application a moment
-// after each lesson load, and the video window's exit button.
+// after each lesson load, and the video window's exit button and right click.
 //
 // The state is the item's caption: "全屏播放" while off, "退出全屏" while on; it is never saved.
 // Full screen is this program's own geometry: the main window is moved and sized to the whole
@@ -8,6 +8,7 @@
 // subtitle window widened to the screen; the windowing system's full-screen state is not used.
 // Turning it on maximises a normal window first, and turning it off leaves the window maximised.
 #include "Didede/menus/form2.h"
+#include "Didede/menus/form4.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
@@ -183,11 +184,26 @@ void VideoForm::DesignFullScreenControls() {
     Text1.setText(QStringLiteral(u"全屏模式"));
     Text1.setVisible(false);
     onResize([this] { Form_Resize(); });
+    onMouseUp(
+        [this](int Button, int Shift, float X, float Y) { Form_MouseUp(Button, Shift, X, Y); });
 }
 
 void VideoForm::ExitCommand_Click() {
     form2().xxcc();
     platform::forms::Forms::get<Form1>().VideoReadCommandClick();
+}
+
+void VideoForm::Form_MouseUp(int Button, int, float X, float Y) {
+    // The subtitle words lie in a window of their own above this one, so their clicks never come
+    // here.
+    if (Button != platform::forms::vbRightButton || !platform::forms::Forms::exists<Form1>()) {
+        return;
+    }
+    if (equalsOrUnevaluable(platform::forms::Forms::get<Form1>().ModeIndex, 5)) {
+        popupMenu(form2().VideoModeSet, X, Y);
+    } else {
+        popupMenu(form4().VideoWin, X, Y);
+    }
 }
 
 void VideoForm::Form_Resize() {

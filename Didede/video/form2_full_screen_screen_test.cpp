@@ -1,6 +1,7 @@
-// What the learner sees of full-screen video: the video panel over the whole window with its
-// settings icon still in reach (the way out), and with the toolbar the play bar and the video
-// window's exit button drawn in full and taking the click at their place.
+// What the learner sees of full-screen video: the video panel over the whole window and the video
+// window over the screen, whose right click pops the video menu (the way out without the
+// toolbar); with the toolbar the play bar and the video window's exit button drawn in full and
+// taking the click at their place.
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sound/video_form.h"
@@ -23,6 +24,10 @@ QPointF centreInWindow(const Control& c) {
         at += QPointF(p->left(), p->top());
     }
     return at;
+}
+
+QRectF rect(const Control& c) {
+    return {c.left(), c.top(), c.width(), c.height()};
 }
 
 void expectShownAndReached(platform::forms::Form& window, Control& c, bool inked) {
@@ -56,7 +61,7 @@ class FullScreenScreen : public LayoutTest {
     }
 };
 
-TEST_F(FullScreenScreen, TheVideoPanelCoversTheWindowAndItsMenuStaysInReach) {
+TEST_F(FullScreenScreen, TheVideoCoversTheScreenAndItsRightClickLeadsOut) {
     Form1& f = fullScreen();
     platform::testing::paintNow();
     // Nothing of the study view lies over the video: the corners and the centre reach it.
@@ -71,7 +76,16 @@ TEST_F(FullScreenScreen, TheVideoPanelCoversTheWindowAndItsMenuStaysInReach) {
         }
         EXPECT_TRUE(inPanel) << platform::testing::controlName(*top).toStdString();
     }
-    expectShownAndReached(f, f.Image10(8), false);
+    // The video window lies over the whole screen; a right click on it offers "退出全屏".
+    VideoForm& video = videoForm();
+    ASSERT_TRUE(video.isVisible());
+    EXPECT_EQ(rect(video), QRectF(0, 0, Screen::width(), Screen::height()));
+    dialogs.queueMenuPick(u"退出全屏"_s);
+    platform::testing::click(video, platform::forms::vbRightButton, 0, 3000, 3000);
+    ASSERT_FALSE(dialogs.popups().isEmpty());
+    EXPECT_TRUE(dialogs.popups().last().contains(u"退出全屏"_s));
+    EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s);
+    EXPECT_FLOAT_EQ(f.height(), Screen::height() - 40 * 15 * f.DpiRatio);
 }
 
 TEST_F(FullScreenScreen, WithTheToolbarThePlayBarAndTheExitButtonAreDrawnAndReached) {

@@ -124,16 +124,15 @@ TEST_F(FullScreen, OnFromANormalWindowAndOffLeavesItMaximised) {
     EXPECT_FALSE(videoForm().ExitCommand.isVisible());
     const auto& back = f.BackModePicture;
     EXPECT_EQ(rect(f.VideoModePicture),
-              QRectF(back.left() - 45 * r, back.top(),
-                     f.width() - 90 * r - (back.left() - 45 * r), back.height()));
+              QRectF(back.left() - 45 * r, back.top(), f.width() - 90 * r - (back.left() - 45 * r),
+                     back.height()));
     EXPECT_EQ(rect(f.Picture8),
               QRectF(75 * r, 360 * r, f.VideoModePicture.width() - 120 * r,
                      f.VideoModePicture.height() - 515 * r - f.Picture4.height()));
     EXPECT_EQ(rect(videoForm()),
               QRectF(f.left() + f.VideoModePicture.left() + 75 * r, f.top() + 1385 * r,
                      f.Picture8.width(), f.Picture8.height()));
-    EXPECT_FLOAT_EQ(f.Picture4.top(),
-                    f.VideoModePicture.height() - f.Picture4.height() - 45 * r);
+    EXPECT_FLOAT_EQ(f.Picture4.top(), f.VideoModePicture.height() - f.Picture4.height() - 45 * r);
     EXPECT_FLOAT_EQ(f.Label3(0).left(), -45 * r);
     EXPECT_FLOAT_EQ(form15().left(), videoForm().left());
     EXPECT_FLOAT_EQ(form15().width(), videoForm().width());
