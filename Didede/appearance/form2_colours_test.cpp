@@ -161,6 +161,8 @@ TEST_F(Colours, AFreeColourUnticksTheSchemesAndKeepsCoversAndHeader) {
         expectChineseCover(f, 0x00FF00);
         expectEnglishCover(f, kSchemes[2].english);
         EXPECT_EQ(f.AllSenCount.toVal(), 4);
+        f.SetDat();
+        EXPECT_EQ(savedValue(88), QString::number(free)) << "black stays 0";
     }
     // A scheme afterwards ticks exactly that scheme.
     background(f, u"默认");

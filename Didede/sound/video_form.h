@@ -44,7 +44,7 @@ class VideoForm : public platform::forms::Form {
     void ExitCommand_Click();
     void Form_Resize();
     // A right click on the video pops the video settings menu in the video mode (the way out of
-    // full screen without the toolbar), the video window's menu elsewhere.
+    // full screen without the toolbar).
     void Form_MouseUp(int Button, int Shift, float X, float Y);
     platform::forms::CommandButton ExitCommand{this, QStringLiteral("ExitCommand")};
     platform::forms::TextBox Text1{this, QStringLiteral("Text1")};

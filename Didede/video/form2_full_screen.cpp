@@ -8,7 +8,6 @@
 // subtitle window widened to the screen; the windowing system's full-screen state is not used.
 // Turning it on maximises a normal window first, and turning it off leaves the window maximised.
 #include "Didede/menus/form2.h"
-#include "Didede/menus/form4.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
@@ -194,15 +193,14 @@ void VideoForm::ExitCommand_Click() {
 }
 
 void VideoForm::Form_MouseUp(int Button, int, float X, float Y) {
-    // The subtitle words lie in a window of their own above this one, so their clicks never come
-    // here.
+    // Only the video mode's menu: the video window's own menu outside it belongs to the video
+    // lessons' menus. The subtitle words lie in a window of their own above this one, so their
+    // clicks never come here.
     if (Button != platform::forms::vbRightButton || !platform::forms::Forms::exists<Form1>()) {
         return;
     }
     if (equalsOrUnevaluable(platform::forms::Forms::get<Form1>().ModeIndex, 5)) {
         popupMenu(form2().VideoModeSet, X, Y);
-    } else {
-        popupMenu(form4().VideoWin, X, Y);
     }
 }
 
