@@ -376,7 +376,6 @@ TEST_F(SampleDidedeModes, ARowOfTheFullTextReachesItsWordLabel) {
     }
 }
 
-
 // --- The writing panels (dictation, free spelling, reverse dictation) ---
 
 // A writing panel's controls a learner must see whole, and those that must not show, read after
@@ -398,9 +397,16 @@ std::vector<Control*> dictationHidden(Didede::Form1& f) {
             &f.SenFractionLabel};
 }
 std::vector<Control*> spellingSeen(Didede::Form1& f) {
-    return {&f.Label1(3),         &f.EnglishCheckImage,    &f.Label1(4), &f.ChineseCheckImage,
-            &f.WriteSenChineseLabel, &f.Label1(5),         &f.Label1(6), &f.WriteText,
-            &f.Label1(14),        &f.Label1(10)};
+    return {&f.Label1(3),
+            &f.EnglishCheckImage,
+            &f.Label1(4),
+            &f.ChineseCheckImage,
+            &f.WriteSenChineseLabel,
+            &f.Label1(5),
+            &f.Label1(6),
+            &f.WriteText,
+            &f.Label1(14),
+            &f.Label1(10)};
 }
 std::vector<Control*> spellingHidden(Didede::Form1& f) {
     return {&f.Picture7(13)};
@@ -477,8 +483,8 @@ TEST_F(SampleDidedeModes, TheDictationTestShowsThisSentencesScoreOnItsStrip) {
         Didede::Form1& f = started(4, window.maximised);
         ASSERT_EQ(f.WriteTestMode.toVal(), 1);
         // "本句得分：" and the score on the strip, with the "（完成）" mark; none on the panel.
-        for (Control* c : {static_cast<Control*>(&f.Label1(308)),
-                           static_cast<Control*>(&f.Label1(305))}) {
+        for (Control* c :
+             {static_cast<Control*>(&f.Label1(308)), static_cast<Control*>(&f.Label1(305))}) {
             EXPECT_EQ(c->container(), &f.Picture7(27)) << nameOf(c);
             EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "");
         }
