@@ -157,6 +157,10 @@ void Form1::C18() {
     noteNotBuilt("C18");
 }
 
+void Form1::skl() {
+    noteNotBuilt("skl");
+}
+
 // --- 15 Current word and the word timer array ---
 
 void Form1::SetAllKeyWord() {
