@@ -115,7 +115,8 @@ TEST_F(PanelArea, TheOrderingGoesOnAboveItsThresholdOrAtAHundredAndIsRedoneOther
         int threshold;
         int rate;
         bool advances;
-    } cases[] = {{80, 80, false}, {80, 81, true}, {100, 100, true}, {100, 99, false}, {60, 0, false}};
+    } cases[] = {
+        {80, 80, false}, {80, 81, true}, {100, 100, true}, {100, 99, false}, {60, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rate << " against " << c.threshold);
         Form1& f = page(10);
@@ -311,7 +312,8 @@ TEST_F(PanelArea, MovingOverTheStatisticsClosesTheCardUnlessItIsPinned) {
             actions::hover(f.Picture7(panel));
             EXPECT_FALSE(f.ski);
             EXPECT_EQ(f.Timer25(26).enabled(), !pinned);
-            for (int tip : panel == 78 ? std::vector<int>{60, 68, 74} : std::vector<int>{69, 70, 73}) {
+            for (int tip :
+                 panel == 78 ? std::vector<int>{60, 68, 74} : std::vector<int>{69, 70, 73}) {
                 EXPECT_FALSE(f.Picture7(tip).isVisible()) << tip;
             }
             platform::forms::Forms::reset();
@@ -404,8 +406,8 @@ TEST_F(PanelArea, TheDialogsFollowTheLeftButtonAloneWithoutBounds) {
                 // The pointer travels on the screen, the dialog under it all the way.
                 actions::drag(panel, 120, 90, m.dx, m.dy, 3);
             } else {
-                actions::pressMouse(panel, m.buttons == vbRightButton ? vbRightButton : vbLeftButton,
-                                    0, 120, 90);
+                actions::pressMouse(
+                    panel, m.buttons == vbRightButton ? vbRightButton : vbLeftButton, 0, 120, 90);
                 actions::moveMouse(panel, m.buttons, 0, 120 + m.dx, 90 + m.dy);
             }
             EXPECT_FLOAT_EQ(panel.left(), m.moves ? 3000 + m.dx : 3000);
