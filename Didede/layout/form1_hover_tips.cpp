@@ -54,7 +54,8 @@ void Form1::DesignHoverTipControls() {
         PictureBox* page;
         float left;
         float top;
-    } tags[] = {{64, 272, &VoiceModePicture, 3360, 360}, {65, 273, &CurrentWordModePicture, 6720, 90}};
+    } tags[] = {{64, 272, &VoiceModePicture, 3360, 360},
+                {65, 273, &CurrentWordModePicture, 6720, 90}};
     for (const auto& t : tags) {
         PictureBox& badge = Picture7.add(t.panel);
         badge.setContainer(t.page);

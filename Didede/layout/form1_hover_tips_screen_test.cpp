@@ -101,9 +101,9 @@ TEST_F(HoverTipsScreen, TheLevelTipsShowWholeUnderTheStrips) {
         strip.setVisible(true);
         strip.zOrder(0);
         Control* reached = reachedAt(f, strip);
-        ASSERT_EQ(reached, &strip) << (reached ? reached->name().toStdString() + " " +
-                                                     std::to_string(reached->index())
-                                               : std::string("the window"));
+        ASSERT_EQ(reached, &strip)
+            << (reached ? reached->name().toStdString() + " " + std::to_string(reached->index())
+                        : std::string("the window"));
         actions::hover(strip);
         expectShownWhole(f.Picture7(mode == 6 ? 60 : 69));
         expectShownWhole(f.Label1(mode == 6 ? 265 : 278));

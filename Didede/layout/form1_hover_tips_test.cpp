@@ -32,11 +32,12 @@ TEST_F(HoverTips, TheClassTagShowsItsClassUnderIt) {
         const char16_t* tag;
         const char16_t* tip;
     } cases[] = {
-        {9, u"(初中)", u"初中词汇"}, {9, u"", u"词汇"},      {9, u"(GRE)", u"GRE词汇"},
+        {9, u"(初中)", u"初中词汇"}, {9, u"", u"词汇"},           {9, u"(GRE)", u"GRE词汇"},
         {6, u"(初中)", u"初中词汇"}, {6, u"(雅思)", u"雅思词汇"}, {6, u"", u"词汇"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.mode << " " << QString::fromUtf16(c.tag).toStdString());
+        SCOPED_TRACE(testing::Message()
+                     << c.mode << " " << QString::fromUtf16(c.tag).toStdString());
         Form1& f = shown();
         const float r = f.DpiRatio;
         platform::forms::Label& tag = tagOf(f, c.mode, QString::fromUtf16(c.tag));

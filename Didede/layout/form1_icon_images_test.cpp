@@ -96,8 +96,8 @@ TEST_F(IconImages, TheStarsShowThePointsTheyStandFor) {
     const struct {
         int star;
         const char* text;
-    } cases[] = {{44, ">=1000分"},   {48, ">=10000分"}, {39, ">=1000分"},   {42, ">=5000分"},
-                 {49, ">=10000分"},  {50, ">=50000分"}, {53, ">=1000000分"}};
+    } cases[] = {{44, ">=1000分"},  {48, ">=10000分"}, {39, ">=1000分"},   {42, ">=5000分"},
+                 {49, ">=10000分"}, {50, ">=50000分"}, {53, ">=1000000分"}};
     Form1& f = shown();
     const float r = f.DpiRatio;
     // The statistics panel with its points tip, as the statistics design makes them.
@@ -239,9 +239,9 @@ TEST_F(IconImages, TheSpeakerReadsTheWordWhenLetGo) {
             for (const char* name : {"Read_0.gif", "Read_1.gif"}) {
                 QImage image(16, 16, QImage::Format_RGB32);
                 image.fill(name[5] == '0' ? Qt::white : Qt::black);
-                ASSERT_TRUE(image.save(platform::files::resolve(QStringLiteral("\\Bitmap\\") +
-                                                                QLatin1String(name)),
-                                       "PNG"));
+                ASSERT_TRUE(image.save(
+                    platform::files::resolve(QStringLiteral("\\Bitmap\\") + QLatin1String(name)),
+                    "PNG"));
             }
         }
         Form1& f = shown();
@@ -252,14 +252,16 @@ TEST_F(IconImages, TheSpeakerReadsTheWordWhenLetGo) {
         const QString atRest = speaker.picture();
         actions::pressMouse(speaker, vbLeftButton, 0, 100, 100);
         if (pictures) {
-            EXPECT_TRUE(speaker.picture().endsWith(QStringLiteral("Read_1.gif"), Qt::CaseInsensitive));
+            EXPECT_TRUE(
+                speaker.picture().endsWith(QStringLiteral("Read_1.gif"), Qt::CaseInsensitive));
         } else {
             EXPECT_EQ(speaker.picture(), atRest) << "a missing picture keeps the one shown";
         }
         EXPECT_FALSE(f.Timer25(6).enabled()) << "nothing is read on the press";
         actions::releaseMouse(speaker, vbLeftButton, 0, 100, 100);
         if (pictures) {
-            EXPECT_TRUE(speaker.picture().endsWith(QStringLiteral("Read_0.gif"), Qt::CaseInsensitive));
+            EXPECT_TRUE(
+                speaker.picture().endsWith(QStringLiteral("Read_0.gif"), Qt::CaseInsensitive));
         }
         EXPECT_TRUE(f.Timer25(6).enabled()) << "the word's reading starts";
         platform::forms::Forms::reset();

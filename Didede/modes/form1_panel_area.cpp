@@ -63,8 +63,7 @@ void Form1::Picture7_Click(int Index) {
     if (Index == 83) {
         Picture7(26).setVisible(false);
         Picture7(43).setVisible(false);
-        if (!WordCuePicture.isVisible() && !wordCardShown() &&
-            Label1(344).caption() != kUntested) {
+        if (!WordCuePicture.isVisible() && !wordCardShown() && Label1(344).caption() != kUntested) {
             PanelAdvanceStep();
         }
         WordCuePicture.setVisible(false);
@@ -97,8 +96,9 @@ void Form1::Picture7_Click(int Index) {
     // The word spelling panel: the next word once the meaning shows, when "点出词义" is ticked.
     if (Index == 11) {
         SetFoc();
-        const bool revealed = platform::forms::Forms::exists<WordPictureForm>() &&
-                              Label1(144).caption() == wordPictureForm().WordChineseTextLabel.caption();
+        const bool revealed =
+            platform::forms::Forms::exists<WordPictureForm>() &&
+            Label1(144).caption() == wordPictureForm().WordChineseTextLabel.caption();
         if (revealed && form2().WordLate(1).isChecked()) {
             if (Command1.isEnabled()) {
                 Command1_Click();
@@ -181,8 +181,8 @@ void Form1::Picture7_MouseMove(int Index, int Button, int, float X, float Y) {
         const PictureBox& badge = Picture7(badgeIndex);
         tip.setVisible(true);
         tip.move(badge.left(), badge.top() + badge.height());
-        QString text =
-            QStringLiteral(u"当前单词为生词（已学习") + Label1(count).caption() + QStringLiteral(u"次）");
+        QString text = QStringLiteral(u"当前单词为生词（已学习") + Label1(count).caption() +
+                       QStringLiteral(u"次）");
         if (Label1(mastered).isVisible()) {
             text += QStringLiteral(u"已掌握");
         }
