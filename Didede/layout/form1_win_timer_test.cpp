@@ -99,14 +99,16 @@ TEST_F(StartPass, AWindowSavedMaximisedSizesTheLeftColumnBeforeTheTimerStops) {
         Form1& f = started();
         ASSERT_EQ(f.SetFileValue(6), QString::fromLatin1(mode));
         tick();
-        // Other timers due at the same tick may write to the log first.
-        const qsizetype cue = log.indexOf(QStringLiteral("SetCue"));
-        ASSERT_GE(cue, 0);
-        EXPECT_EQ(log.indexOf(QStringLiteral("SetCue"), cue + 1), -1) << "the pass runs once";
+        // Other timers due at the same tick may write to the log first. The pass's first step
+        // that leaves a trace is the video window's placing, after the left column's sizing.
+        const qsizetype video = log.indexOf(QStringLiteral("SetVideoWindow"));
+        ASSERT_GE(video, 0);
+        EXPECT_EQ(log.indexOf(QStringLiteral("SetVideoWindow"), video + 1), -1)
+            << "the pass runs once";
         if (QByteArray(mode) == "1") {
-            EXPECT_EQ(log.value(cue + 1), QStringLiteral("VideoSizeZoom"));
+            EXPECT_EQ(log.value(video - 1), QStringLiteral("VideoSizeZoom"));
         } else {
-            EXPECT_NE(log.value(cue + 1), QStringLiteral("VideoSizeZoom"));
+            EXPECT_NE(log.value(video - 1), QStringLiteral("VideoSizeZoom"));
         }
         restart();
     }

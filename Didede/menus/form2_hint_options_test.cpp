@@ -136,7 +136,9 @@ TEST_F(HintOptions, AutomaticHintsOffKeepTheOptionsAndOnGiveThemOneTickLater) {
     EXPECT_FALSE(m.CueOption.isVisible());
     EXPECT_FALSE(f.WordCuePicture.isVisible());
     EXPECT_EQ(f.AutoCueMode.toVal(), 0);
-    EXPECT_FLOAT_EQ(f.Picture7(34).left(), 1234);
+    // Back beside the other hint panels (the cue row puts the panel under them).
+    EXPECT_FLOAT_EQ(f.Picture7(34).left(), f.Picture7(5).left());
+    EXPECT_GT(f.Picture7(34).left(), 0);
     EXPECT_EQ(f.wnp.toVal(), 0);
     EXPECT_TRUE(m.CueChinese.isChecked()) << "the options are kept";
     EXPECT_FALSE(m.CueFrist.isChecked());
@@ -203,7 +205,11 @@ TEST_F(HintOptions, WordFillHintsFillTheirLabelOrLeaveANarrowEmptyOne) {
         EXPECT_FALSE(row.item->isChecked());
         EXPECT_EQ(f.CurrentWordTextLabel(row.label).caption(), QString());
         EXPECT_FLOAT_EQ(f.CurrentWordTextLabel(row.label).width(), 15 * r);
-        EXPECT_EQ(log.count(u"SetCue"_s), 1) << "the row placed again at once";
+        // The row placed again at once: the letters right after the meaning, the word cue on
+        // the letters' row.
+        auto& c = f.CurrentWordTextLabel;
+        EXPECT_FLOAT_EQ(c(3).left(), c(1).left() + c(1).width() + 60 * r);
+        EXPECT_FLOAT_EQ(c(0).top(), c(3).top());
         rightClickPicking(f.CurrentWordModePicture, QString::fromUtf8(row.caption));
         EXPECT_TRUE(row.item->isChecked());
         EXPECT_EQ(f.CurrentWordTextLabel(row.label).caption(), row.text);
@@ -231,13 +237,16 @@ TEST_F(HintOptions, TheSoundHintPlaysTheWordWhenTickedOnly) {
     Form1& f = lessonOf(3, 9);
     Form2& m = form2();
     m.CurrentWordRead.setChecked(true);
+    f.Timer25(6).setEnabled(false);
     log.clear();
     rightClickPicking(f.CurrentWordModePicture, u"提示读音"_s);
     EXPECT_FALSE(m.CurrentWordRead.isChecked());
     EXPECT_TRUE(log.isEmpty()) << "a playing sound is not stopped, no label touched";
+    EXPECT_FALSE(f.Timer25(6).enabled()) << "unticking reads nothing";
     rightClickPicking(f.CurrentWordModePicture, u"提示读音"_s);
     EXPECT_TRUE(m.CurrentWordRead.isChecked());
-    EXPECT_EQ(log, QStringList{u"ReadWord"_s});
+    // The word's reading starts on the word timer.
+    EXPECT_TRUE(f.Timer25(6).enabled());
 }
 
 TEST_F(HintOptions, FillStylesAndTheWordFillActions) {

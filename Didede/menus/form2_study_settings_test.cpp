@@ -22,6 +22,7 @@ TEST_F(StudySettings, ClickForMeaningWithTheAutomaticWordPanelGivesBothNoticesFi
         m.WordIntTimeSet(0).setChecked(true);
         m.RecordModeReadSet(0).setChecked(true);
         dialogs.clearRecords();
+        f.Timer25(6).setEnabled(false);
         log.clear();
         rightClickPicking(f.VoiceModePicture, u"点出词义"_s);
         EXPECT_EQ(
@@ -34,8 +35,9 @@ TEST_F(StudySettings, ClickForMeaningWithTheAutomaticWordPanelGivesBothNoticesFi
         EXPECT_EQ(f.ViewIndex.toVal(), 2);
         EXPECT_EQ(ticks(m.WordLate), QList<int>{1});
         EXPECT_EQ(m.WordLateIndex, 1);
-        EXPECT_EQ(calledOf({u"WordChineseSet"_s, u"ReadWord"_s}),
-                  QStringList({u"WordChineseSet"_s, u"ReadWord"_s}));
+        EXPECT_EQ(calledOf({u"WordChineseSet"_s}), QStringList({u"WordChineseSet"_s}));
+        // The word's reading starts on the word timer.
+        EXPECT_TRUE(f.Timer25(6).enabled());
         platform::forms::Forms::reset();
     }
 }

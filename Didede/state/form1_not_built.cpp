@@ -265,10 +265,6 @@ void Form1::bmr() {
 
 // --- 18 Typing exercises ---
 
-void Form1::SetCue() {
-    noteNotBuilt("SetCue");
-}
-
 void Form1::SetCueStart() {
     noteNotBuilt("SetCueStart");
 }
