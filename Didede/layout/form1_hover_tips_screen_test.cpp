@@ -78,8 +78,13 @@ TEST_F(HoverTipsScreen, TheNewWordTipsShowWholeUnderTheirBadges) {
         badge.setVisible(true);
         f.Label1(mode == 6 ? 162 : 157).setCaption(QStringLiteral("3"));
         f.Label1(mode == 6 ? 161 : 158).setVisible(true);
-        ASSERT_EQ(reachedAt(f, badge), &badge);
-        actions::hover(badge);
+        // Its bare left end, before the count and the mastered mark.
+        const QPointF at = centreInWindow(badge) - QPointF(badge.width() / 2, 0) + QPointF(45, 0);
+        Control* reached = topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y()));
+        ASSERT_EQ(reached, &badge)
+            << (reached ? reached->name().toStdString() + " " + std::to_string(reached->index())
+                        : std::string("the window"));
+        actions::hover(badge, 45, badge.height() / 2);
         expectShownWhole(f.Picture7(mode == 6 ? 74 : 73));
         expectShownWhole(f.Label1(mode == 6 ? 304 : 301));
         platform::forms::Forms::reset();
