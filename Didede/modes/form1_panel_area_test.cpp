@@ -4,6 +4,7 @@
 // the word was studied, and the small dialogs follow the left button.
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/sentence/stepping_fixture.h"
+#include "platform/forms/dialogs.h"
 
 namespace Didede {
 namespace {
@@ -230,6 +231,19 @@ TEST_F(PanelArea, TheStripOfReverseDictationByButtonAndMode) {
     EXPECT_TRUE(cardShown());
 }
 
+// Message boxes noted in the log of procedures not built yet, so that their order shows.
+class LoggedDialogs : public platform::testing::ScriptedDialogs {
+  public:
+    explicit LoggedDialogs(QStringList* log) : log_(log) {}
+    int msgBox(const QString& text, int style, const QString& title) override {
+        log_->append(QStringLiteral("MsgBox ") + text);
+        return ScriptedDialogs::msgBox(text, style, title);
+    }
+
+  private:
+    QStringList* log_;
+};
+
 TEST_F(PanelArea, TheDoneBadgesAnswerWithTheirMessage) {
     for (const int mode : {4, 11}) {
         SCOPED_TRACE(mode);
@@ -240,15 +254,23 @@ TEST_F(PanelArea, TheDoneBadgesAnswerWithTheirMessage) {
         if (mode == 4) {
             f.Picture7(27).setVisible(true);
         }
-        const qsizetype before = dialogs.messages().size();
-        actions::click(f.Picture7(badge));
-        ASSERT_EQ(dialogs.messages().size(), before + 1);
-        const auto& message = dialogs.messages().last();
-        EXPECT_EQ(message.text, QStringLiteral(u"该句已拼写完成"));
-        EXPECT_EQ(message.title, QStringLiteral(u"提示"));
-        EXPECT_EQ(message.icon, platform::forms::vbInformation);
+        {
+            LoggedDialogs shown(&log);
+            actions::click(f.Picture7(badge));
+            EXPECT_EQ(shown.messages().size(), 1);
+            const auto message = shown.lastMessage();
+            EXPECT_EQ(message.text, QStringLiteral(u"该句已拼写完成"));
+            EXPECT_EQ(message.title, QStringLiteral(u"提示"));
+            EXPECT_EQ(message.icon, platform::forms::vbInformation);
+        }
+        // The fixture's dialogs answer again (a scripted service going leaves none in force).
+        platform::forms::Dialogs::setCurrent(&dialogs);
         // Only the dictation of mode 11 goes on to the score window, after the message.
-        EXPECT_EQ(log, mode == 11 ? QStringList{QStringLiteral("ShowResults")} : QStringList{});
+        QStringList expected{QStringLiteral(u"MsgBox 该句已拼写完成")};
+        if (mode == 11) {
+            expected << QStringLiteral("ShowResults");
+        }
+        EXPECT_EQ(log, expected);
         EXPECT_EQ(f.f.toVal(), 1);
         platform::forms::Forms::reset();
     }
@@ -394,11 +416,11 @@ TEST_F(PanelArea, TheDialogsFollowTheLeftButtonAloneWithoutBounds) {
         {"left and right", vbLeftButton | vbRightButton, 300, 150, false},
         {"past the window's left and top edges", vbLeftButton, -4500, -2490, true},
     };
+    Form1& f = page(2);
     for (const int dialog : {20, 22, 49, 53, 84}) {
+        platform::forms::PictureBox& panel = f.Picture7(dialog);
         for (const auto& m : moves) {
             SCOPED_TRACE(testing::Message() << dialog << " " << m.name);
-            Form1& f = page(2);
-            platform::forms::PictureBox& panel = f.Picture7(dialog);
             panel.move(3000, 2000);
             panel.setVisible(true);
             panel.zOrder(0);
@@ -406,14 +428,15 @@ TEST_F(PanelArea, TheDialogsFollowTheLeftButtonAloneWithoutBounds) {
                 // The pointer travels on the screen, the dialog under it all the way.
                 actions::drag(panel, 120, 90, m.dx, m.dy, 3);
             } else {
-                actions::pressMouse(
-                    panel, m.buttons == vbRightButton ? vbRightButton : vbLeftButton, 0, 120, 90);
+                const int pressed = m.buttons == vbRightButton ? vbRightButton : vbLeftButton;
+                actions::pressMouse(panel, pressed, 0, 120, 90);
                 actions::moveMouse(panel, m.buttons, 0, 120 + m.dx, 90 + m.dy);
+                actions::releaseMouse(panel, pressed, 0, 120 + m.dx, 90 + m.dy);
             }
             EXPECT_FLOAT_EQ(panel.left(), m.moves ? 3000 + m.dx : 3000);
             EXPECT_FLOAT_EQ(panel.top(), m.moves ? 2000 + m.dy : 2000);
-            platform::forms::Forms::reset();
         }
+        panel.setVisible(false);
     }
 }
 
