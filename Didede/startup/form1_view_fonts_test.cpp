@@ -218,7 +218,10 @@ TEST_F(ViewFontsTest, WordOrderAndBackgroundPresetsComeBackWithTheirTicks) {
         const int rows = c.rows < 0 ? designRows : c.rows;
         EXPECT_EQ(f.Label1(134).backColor(), rows);
         EXPECT_EQ(f.Picture7(45).backColor(), rows);
-        EXPECT_TRUE(log.contains(QStringLiteral("dml")));
+        // The panel painter has given the study panels the background.
+        for (int i : {3, 5, 4, 7, 8, 0, 10, 13}) {
+            EXPECT_EQ(f.ModeShape(i).fillColor(), background) << i;
+        }
         restart();
     }
 }
@@ -228,7 +231,8 @@ TEST_F(ViewFontsTest, TheFullTextFontsReachTheViewsThatShareThem) {
     Form1& f = started();
     EXPECT_FLOAT_EQ(f.AllWordTextLabel(0).fontSize(), 18);
     EXPECT_EQ(f.AllWordTextLabel(0).fontName(), QStringLiteral("Times New Roman"));
-    EXPECT_TRUE(log.contains(QStringLiteral("stb")));
+    // The word card follows the full text's size.
+    EXPECT_FLOAT_EQ(wordPictureForm().WordEnglishTextLabel.fontSize(), 18);
     for (platform::forms::Control* c : std::initializer_list<platform::forms::Control*>{
              &f.EnglishTextLabel(0), &f.Text2(0), &f.WordEnglishLabel(0)}) {
         EXPECT_FLOAT_EQ(c->fontSize(), 18) << c->name().toStdString();

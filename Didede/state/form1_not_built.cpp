@@ -157,10 +157,6 @@ void Form1::C18() {
     noteNotBuilt("C18");
 }
 
-void Form1::skl() {
-    noteNotBuilt("skl");
-}
-
 // --- 15 Current word and the word timer array ---
 
 void Form1::SetAllKeyWord() {
@@ -177,15 +173,12 @@ void Form1::Timer25SlotNotBuilt(int index) {
         case 5:
             noteNotBuilt("VideoWindowTimer");
             break;
-        case 23:
-            noteNotBuilt("FullScreenCheckTimer");
-            break;
         case 11:
         case 12:
-        case 26:
         case 34:
         case 37:
         case 39:
+        case 41:
         case 42:
         case 47:
         case 48:
@@ -247,20 +240,42 @@ void Form1::WordChineseSet() {
 
 // --- 17 Dictionary and word card ---
 
-void Form1::ShowWordPicture() {
-    noteNotBuilt("ShowWordPicture");
+void Form1::FindDic() {
+    noteNotBuilt("FindDic");
 }
 
-void Form1::stb() {
-    noteNotBuilt("stb");
+void Form1::OpenWebDictionary(const QString& word) {
+    if (notBuiltLog) {
+        notBuiltLog->append(QStringLiteral("OpenWebDictionary(%1)").arg(word));
+    }
 }
 
-void Form1::WordPictureSet() {
-    noteNotBuilt("WordPictureSet");
+void Form1::WordMoreSet() {
+    noteNotBuilt("WordMoreSet");
 }
 
-void Form1::bmr() {
-    noteNotBuilt("bmr");
+void Form1::EditWordChinese() {
+    noteNotBuilt("EditWordChinese");
+}
+
+void Form1::LostFocus4() {
+    noteNotBuilt("LostFocus4");
+}
+
+void Form1::LostFocus5() {
+    noteNotBuilt("LostFocus5");
+}
+
+void Form1::LostFocus6() {
+    noteNotBuilt("LostFocus6");
+}
+
+void Form1::skl() {
+    noteNotBuilt("skl");
+}
+
+void Form1::msl() {
+    noteNotBuilt("msl");
 }
 
 // --- 18 Typing exercises ---
@@ -572,16 +587,6 @@ void Form2::StudyFace() {
     noteNotBuilt("StudyFace");
 }
 
-// --- 22 Fonts and appearance ---
-
-void Form2::dml() {
-    noteNotBuilt("dml");
-}
-
-void Form2::AllScr() {
-    noteNotBuilt("AllScr");
-}
-
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
 
 void Form1::CloseVideo() {
@@ -626,6 +631,10 @@ void Form1::VideoCourseLayout() {
 
 void Form1::VideoReadCommandClick() {
     noteNotBuilt("VideoReadCommandClick");
+}
+
+void Form1::VideoPauseCommand_Click() {
+    noteNotBuilt("VideoPauseCommand_Click");
 }
 
 void Form1::VideoSizeZoom() {
