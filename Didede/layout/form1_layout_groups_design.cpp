@@ -110,6 +110,9 @@ void Form1::DesignLayoutGroupControls() {
             panel.setVisible(false);
         }
     }
+    // Free spelling's side panel holds nothing yet; placed at its frame's right edge, it showed as
+    // a sliver past the frame.
+    Picture7(13).setVisible(false);
 
     // Reverse dictation's answer box in its input area.
     BackText.setContainer(&Picture7(3));

@@ -79,7 +79,10 @@ void Form1::DesignSentenceControls() {
     SoundChineseModePicture.setContainer(&ClickWordModePicture);
     SoundChineseModePicture.move(600, 1200, 7000, 1500);
     SoundChineseModePicture.setBorderStyle(0);
+    // Reverse dictation's copy of the Chinese only carries the text: the panel shows the Chinese
+    // through Label1(116), or its mask Label1(117), at the same place.
     captionLabel(Label1.add(69), BackModePicture, QString(), 600, 1200);
+    Label1(69).setVisible(false);
     for (Label* chinese : {&WriteWordChineseLabel, &ClickWordChineseLabel}) {
         chinese->setWordWrap(true);
         chinese->setBackStyle(0);
@@ -100,17 +103,26 @@ void Form1::DesignSentenceControls() {
     }
 
     // Free spelling's English (the label and the box that lies over it) and Chinese lines and its
-    // typing box, inside its panel.
+    // typing box, inside its panel: the row captions at its left, the two show switches and "A:"
+    // in a column after them, the lines after that (the English row 640 down, as its switch).
     for (Control* line : std::initializer_list<Control*>{&WriteSenEnglishLabel, &RichTextBox2,
                                                          &WriteSenChineseLabel, &WriteText}) {
         line->setContainer(&WriteModePicture);
+        line->setLeft(900);
+    }
+    WriteSenEnglishLabel.setTop(640);
+    for (Control* check : std::initializer_list<Control*>{&EnglishCheckImage, &ChineseCheckImage}) {
+        check->setContainer(&WriteModePicture);
+        check->setLeft(600);
     }
     // Free spelling's row captions.
     captionLabel(Label1.add(4), WriteModePicture, QStringLiteral("中文："), 60, 1200);
     captionLabel(Label1.add(5), WriteModePicture, QStringLiteral("拼写："), 60, 1800);
     captionLabel(Label1.add(6), WriteModePicture, QStringLiteral("A:"), 600, 1785);
 
-    // The dictation's displays, its score and the "（完成）" mark, and the cue panel's strip.
+    // The dictation's running score and counters, which the scoring reads and the learner never
+    // sees; this sentence's stored score with its caption and the "（完成）" mark on the test's
+    // score strip, after the "再次测试" link; the cue panel's strip.
     const struct {
         Label* label;
         const char16_t* caption;
@@ -121,10 +133,12 @@ void Form1::DesignSentenceControls() {
                     {&SenFractionLabel, u"100", 4800}};
     for (const auto& d : displays) {
         captionLabel(*d.label, WriteWordModePicture, QString::fromUtf16(d.caption), d.left, 4200);
+        d.label->setVisible(false);
     }
-    captionLabel(Label1.add(305), WriteWordModePicture, QStringLiteral("0"), 6000, 4200);
-    Picture7(35).setContainer(&WriteWordModePicture);
-    Picture7(35).move(6300, 4200, 900, 255);
+    captionLabel(Label1.add(308), Picture7(27), QStringLiteral("本句得分："), 4900, 60);
+    captionLabel(Label1.add(305), Picture7(27), QStringLiteral("0"), 5800, 60);
+    Picture7(35).setContainer(&Picture7(27));
+    Picture7(35).move(5950, 30, 900, 255);
     Picture7.add(58).setContainer(&WordCuePicture);
     Picture7(58).setVisible(false);
 

@@ -74,8 +74,9 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Label1.add(220).setVisible(false);
 
     // The dictation progress panel: "完成句子：" tested " / " all, the pass label, the icon and
-    // "再次测试" when all are tested, and the bar sliding in its frame.
-    Picture7.add(27).move(0, 0, 6000, 400);
+    // "再次测试" when all are tested, then this sentence's score (its design with the sentence
+    // displays), and the bar sliding in its frame.
+    Picture7.add(27).move(0, 0, 7800, 400);
     Label1.add(26).setCaption(QStringLiteral("完成句子："));
     Label1.add(27).setCaption(QStringLiteral("0 / 9"));
     Label1(27).setAutoSize(true);
