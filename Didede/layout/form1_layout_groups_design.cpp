@@ -80,7 +80,15 @@ void Form1::DesignLayoutGroupControls() {
             left = std::max(left + 3000, static_cast<int>(label.left() + label.width()) + 240);
         }
         if (row.shape >= 0) {
-            designMember(ModeShape, row.shape, row.panel).move(45, 45, 8895, 6105);
+            platform::forms::Shape& shape = designMember(ModeShape, row.shape, row.panel);
+            shape.move(45, 45, 8895, 6105);
+            // The study area of the panel, filled in the text views' colour; the colour menus
+            // repaint it. The dictation hides its words in this colour, so an unfilled area
+            // would show them.
+            if (row.panel != &AllWordModePicture) {
+                shape.setFillStyle(0);
+                shape.setFillColor(platform::forms::rgb(255, 255, 255));
+            }
         }
         if (row.corner >= 0) {
             designMember(Image10, row.corner, row.panel).move(8360, 90, 330, 330);

@@ -155,6 +155,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignChoiceOptions();
     DesignCurrentWordControls();
     DesignMenuPanelControls();
+    DesignHoverTipControls();
     // Last: it makes only the layout's members that the designs above have not made.
     DesignLayoutGroupControls();
     DesignPopupPoints();
