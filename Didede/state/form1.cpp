@@ -108,8 +108,6 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     ModeShape.add(9).setContainer(&TextModePicture);
     ModeShape(9).move(45, 345, 0, 0);
     Image10.add(4);
-    WriteCommand.add(1);
-    WriteCommand.add(2);
 
     // Templates of the full-text word labels and of the current sentence's word arrays.
     AllWordTextLabel.add(0).setVisible(false);
