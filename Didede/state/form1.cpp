@@ -58,15 +58,16 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Label1(235).setCaption(catalogue::courseNameList());
 
     // Title captions of the study panels and the exam panel, the pass labels of the test panels
-    // with their pass-complete icons, and the exam panel's labels.
+    // with their pass-complete icons (the summary panels' own are made with their panels), and
+    // the exam panel's labels.
     for (int i : {1, 7, 45, 379, 389, 376, 383, 391}) {
         Label1.add(i);
     }
-    for (int i : {294, 296, 303, 322, 348, 371}) {
+    for (int i : {294, 296, 371}) {
         Label1.add(i).setAutoSize(true);
     }
     Label1(391).setCaption(QStringLiteral("次考试"));
-    for (int i : {34, 36, 59, 62, 75}) {
+    for (int i : {36, 59}) {
         IconImage.add(i).setVisible(false);
     }
     DesignStartupControls();
