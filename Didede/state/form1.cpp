@@ -153,7 +153,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignChoiceOptions();
     DesignCurrentWordControls();
     DesignMenuPanelControls();
-    // Last: it makes only the layout's members that the designs above have not made.
+    // After the closing design: reverse dictation's answer box goes into the input area it makes.
     DesignLayoutGroupControls();
     DesignPopupPoints();
     ConnectArrayEvents();
