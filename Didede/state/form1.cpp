@@ -4,9 +4,13 @@
 
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/modes/second_recorder.h"
+#include "Didede/state/design_table.h"
 
 namespace Didede {
 
+using design::Place;
+using design::Visibility;
+using platform::forms::Control;
 using platform::forms::Label;
 
 Form1::Form1() : Form(QStringLiteral("Form1")) {
@@ -58,41 +62,49 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Label1(235).setCaption(catalogue::courseNameList());
 
     // Title captions of the study panels and the exam panel, the pass labels of the test panels
-    // with their pass-complete icons (the summary panels' own are made with their panels), and
-    // the exam panel's labels.
+    // with their pass-complete icons (the dictation's and the summary panels' are made with their
+    // panels), and the exam panel's labels.
     for (int i : {1, 7, 45, 379, 389, 376, 383, 391}) {
         Label1.add(i);
     }
-    for (int i : {294, 296, 371}) {
+    for (int i : {294, 371}) {
         Label1.add(i).setAutoSize(true);
     }
     Label1(391).setCaption(QStringLiteral("次考试"));
-    for (int i : {36, 59}) {
-        IconImage.add(i).setVisible(false);
-    }
+    IconImage.add(59).setVisible(false);
     DesignStartupControls();
     // Label1(220) only carries the cover colour of the covered texts.
     Label1.add(220).setVisible(false);
 
     // The dictation progress panel: "完成句子：" tested " / " all, the pass label, the icon and
-    // "再次测试" when all are tested, and the bar sliding in its frame.
-    Picture7.add(27).move(0, 0, 6000, 400);
-    Label1.add(26).setCaption(QStringLiteral("完成句子："));
-    Label1.add(27).setCaption(QStringLiteral("0 / 9"));
-    Label1(27).setAutoSize(true);
-    Label1.add(297).setCaption(QStringLiteral("再次测试"));
-    Label1(297).setVisible(false);
-    for (int i : {26, 27, 296, 297}) {
-        Label1(i).setContainer(&Picture7(27));
-    }
-    // The captions take their texts' sizes on one row; the bar runs under them, inside the strip.
-    Label1(26).setAutoSize(true);
-    Label1(297).setAutoSize(true);
-    Label1(26).move(0, 60);
-    Label1(27).move(1000, 60);
-    Label1(296).setTop(60);
-    IconImage(36).setContainer(&Picture7(27));
-    Label1(297).move(4000, 60);
+    // "再次测试" when all are tested, captions sized to their texts on one row; the bar runs under
+    // them, inside the strip.
+    const design::Row strip[] = {{.index = 27, .place = Place{0, 0, 6000, 400}}};
+    design::applyDesign(Picture7, strip);
+    Control* const progress = &Picture7(27);
+    const design::Row progressLabels[] = {
+        {.index = 26,
+         .container = progress,
+         .place = Place{0, 60},
+         .caption = u"完成句子：",
+         .autoSize = true},
+        {.index = 27,
+         .container = progress,
+         .place = Place{1000, 60},
+         .caption = u"0 / 9",
+         .autoSize = true},
+        {.index = 296, .container = progress, .place = Place{0, 60}, .autoSize = true},
+        {.index = 297,
+         .container = progress,
+         .place = Place{4000, 60},
+         .caption = u"再次测试",
+         .autoSize = true,
+         .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Label1, progressLabels);
+    const design::Row progressIcon[] = {
+        {.index = 36, .container = progress, .visibility = Visibility::Hidden}};
+    design::applyDesign(IconImage, progressIcon);
     ProgressPicture.setContainer(&Picture7(27));
     ProgressPicture.move(0, 285, 2400, 90);
     WidthPicture.setContainer(&ProgressPicture);
