@@ -17,12 +17,14 @@
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "bench/median_ms.h"
+#include "bench/smoke.h"
 #include "platform/files/paths.h"
 #include "platform/testing/scripted_dialogs.h"
 
 namespace {
 
-constexpr int kSentences = 1000;
+// A smoke run only shows that each step runs to its end: a short lesson.
+const int kSentences = bench::sizeOr(1000, 40);
 
 QString course() {
     return Didede::catalogue::gradeBookCourses().first();

@@ -19,11 +19,13 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "bench/median_ms.h"
+#include "bench/smoke.h"
 #include "platform/files/paths.h"
 
 namespace {
 
-constexpr int kSentences = 1000;
+// A smoke run only shows that each step runs to its end: a short lesson.
+const int kSentences = bench::sizeOr(1000, 40);
 
 QString course() {
     return Didede::catalogue::gradeBookCourses().first();

@@ -281,39 +281,43 @@ TEST_F(SentenceWords, TheCopiesStandWhereSentenceBrowseStands) {
     }
 }
 
-TEST_F(SentenceWords, ANewWordTakesItsColourAndItsMarkerWhereTheModeShowsMarkers) {
+// One case per key-sentence display, each over the thirteen modes.
+class NewWordMarkers : public SentenceWords, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NewWordMarkers, ANewWordTakesItsColourAndItsMarkerWhereTheModeShowsMarkers) {
     const QString record = tokens({word(QStringLiteral("A")), QStringLiteral(" "),
                                    word(QStringLiteral("giraffe"), true), QStringLiteral("◆")});
-    for (int keyMode : {1, 2, 3}) {
-        for (int mode = 1; mode <= 13; ++mode) {
-            SCOPED_TRACE(testing::Message() << "mode " << mode << ", ShowKeyMode " << keyMode);
-            Form1& f = laidOut({record}, mode, keyMode);
-            show(f, 1);
-            const bool marker = keyMode == 1 && QList<int>({2, 4, 8, 9, 10, 11}).contains(mode);
-            const Label& giraffe = f.SenWordLabel(3);
-            EXPECT_EQ(giraffe.foreColor(), kNewWordColor);
-            EXPECT_EQ(f.RecordWordLabel(3).foreColor(), kNewWordColor);
-            EXPECT_EQ(f.KeyWordPicture(3).isVisible(), marker);
-            // Not new, and a mark outside a word token: no colour, no marker.
-            for (int other : {1, 4}) {
-                EXPECT_EQ(f.SenWordLabel(other).foreColor(), f.SenWordLabel(0).foreColor());
-                EXPECT_FALSE(f.KeyWordPicture(other).isVisible());
-            }
-            // Every marker stands under the middle of its label; in mode 11 level with its
-            // bottom.
-            const float r = f.DpiRatio;
-            for (int i = 1; i <= 4; ++i) {
-                const Label& label = f.SenWordLabel(i);
-                EXPECT_FLOAT_EQ(f.KeyWordPicture(i).left(), f.SenModePicture.left() + label.left() +
-                                                                label.width() / 2 - 45 * r);
-                EXPECT_FLOAT_EQ(f.KeyWordPicture(i).top(),
-                                f.SenModePicture.top() + bottom(label) + (mode == 11 ? 0 : 15 * r));
-                EXPECT_EQ(f.KeyWordPicture(i).backColor(), kTextBack);
-            }
-            platform::forms::Forms::reset();
+    const int keyMode = GetParam();
+    for (int mode = 1; mode <= 13; ++mode) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << ", ShowKeyMode " << keyMode);
+        Form1& f = laidOut({record}, mode, keyMode);
+        show(f, 1);
+        const bool marker = keyMode == 1 && QList<int>({2, 4, 8, 9, 10, 11}).contains(mode);
+        const Label& giraffe = f.SenWordLabel(3);
+        EXPECT_EQ(giraffe.foreColor(), kNewWordColor);
+        EXPECT_EQ(f.RecordWordLabel(3).foreColor(), kNewWordColor);
+        EXPECT_EQ(f.KeyWordPicture(3).isVisible(), marker);
+        // Not new, and a mark outside a word token: no colour, no marker.
+        for (int other : {1, 4}) {
+            EXPECT_EQ(f.SenWordLabel(other).foreColor(), f.SenWordLabel(0).foreColor());
+            EXPECT_FALSE(f.KeyWordPicture(other).isVisible());
         }
+        // Every marker stands under the middle of its label; in mode 11 level with its
+        // bottom.
+        const float r = f.DpiRatio;
+        for (int i = 1; i <= 4; ++i) {
+            const Label& label = f.SenWordLabel(i);
+            EXPECT_FLOAT_EQ(f.KeyWordPicture(i).left(),
+                            f.SenModePicture.left() + label.left() + label.width() / 2 - 45 * r);
+            EXPECT_FLOAT_EQ(f.KeyWordPicture(i).top(),
+                            f.SenModePicture.top() + bottom(label) + (mode == 11 ? 0 : 15 * r));
+            EXPECT_EQ(f.KeyWordPicture(i).backColor(), kTextBack);
+        }
+        platform::forms::Forms::reset();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ShowKeyMode, NewWordMarkers, ::testing::Values(1, 2, 3));
 
 TEST_F(SentenceWords, TheMarkerIsASmallPictureOfTheDesign) {
     Form1& f = laidOut({tokens({word(QStringLiteral("new"), true)})});
