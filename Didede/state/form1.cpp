@@ -113,10 +113,6 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
 
     // The exam panel, which the opening hides or tests.
     Picture7.add(89).setVisible(false);
-    // Scroll controls and their plain images (the tab strip is laid out with the mode panels).
-    for (int i : {9, 10, 11, 12}) {
-        IconImage.add(i);
-    }
     // The covered text's viewport frame, in its panel around the viewport.
     ModeShape.add(9).setContainer(&TextModePicture);
     ModeShape(9).move(45, 345, 0, 0);
