@@ -58,7 +58,6 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     TreeView1.onNodeClick([this](int node) { TreeView1_NodeClick(node); });
     TreeView1.onMouseMove([this](int, int, float, float) { TreeView1_MouseMove(); });
     BookListRichTextBox.setVisible(false);
-    Label1.add(12).setCaption(QStringLiteral("Didede"));
     Label1(235).setCaption(catalogue::courseNameList());
 
     // Title captions of the study panels and the exam panel, the pass labels of the test panels
