@@ -7,6 +7,7 @@
 #include "Didede/menus/form2.h"
 #include "Didede/sound/speech_window.h"
 #include "Didede/sound/video_form.h"
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/numbers.h"
@@ -77,9 +78,11 @@ void resetMciPlayer(platform::media::MciDevice& device) {
 void Form1::DesignSoundControls() {
     // The voice settings panel with the engine choice; the default engine is chosen until the
     // start-up restores the stored one.
-    platform::forms::PictureBox& voicePanel = Picture7.add(12);
-    voicePanel.move(3000, 2000, 4500, 2400);
-    voicePanel.setVisible(false);
+    const design::Row panels[] = {{.index = 12,
+                                   .place = design::Place{3000, 2000, 4500, 2400},
+                                   .visibility = design::Visibility::Hidden}};
+    design::applyDesign(Picture7, panels);
+    platform::forms::PictureBox& voicePanel = Picture7(12);
     Option3.setContainer(&voicePanel);
     Option3.setCaption(QStringLiteral("备用引擎"));
     Option3.move(360, 900, 1800, 300);
@@ -101,8 +104,9 @@ void Form1::DesignSoundControls() {
     RichTextBox1.setVisible(false);
 
     // The dictation panel's lesson score and its average per sentence.
-    Label1.add(306).setCaption(QStringLiteral("000"));
-    Label1.add(316).setCaption(QStringLiteral("0"));
+    const design::Row scores[] = {{.index = 306, .caption = u"000"},
+                                  {.index = 316, .caption = u"0"}};
+    design::applyDesign(Label1, scores);
 }
 
 bool Form1::IsVideoCourse() const {
