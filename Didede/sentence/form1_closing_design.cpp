@@ -90,8 +90,10 @@ void Form1::DesignSentenceClosingControls() {
         text(399, &Picture7(17), u"或按Home键返回首句", 1110, 75),
     };
     design::applyDesign(Label1, labels);
-    ModeShape.add(14).setContainer(&Picture7(2));
-    ModeShape(14).move(0, 0, 4200, 375);
+    // The frame around the notice Picture7(2).
+    const Row frames[] = {
+        {.index = 14, .container = &Picture7(2), .place = Place{0, 0, 4200, 375}}};
+    design::applyDesign(ModeShape, frames);
 
     // The timing editor's boxes of the start and the end, each after its label.
     const Row boxes[] = {
