@@ -18,25 +18,57 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     setCaption(QStringLiteral("Didede"));
     move(0, 0, 12255, 9115);
 
-    // Labels of the main window whose captions other parts of the program keep data in. The
-    // study-data counts show "0" until the start-up has counted the files.
-    for (int i : {13, 167, 171, 172, 199, 200, 201, 202, 235, 236, 279, 282, 283, 286, 387}) {
-        Label& l = Label1.add(i);
-        l.setVisible(false);
-    }
-    for (int i : {167, 171, 282, 286}) {
-        Label1(i).setCaption(QStringLiteral("0"));
-    }
+    // The window's own labels: the hidden holders whose captions other parts of the program keep
+    // data in (the study-data counts show "0" until the start-up has counted the files), the
+    // title captions of the study panels and the exam panel, the pass labels of the test panels
+    // (the dictation's and the summary panels' are made with their panels) and the exam panel's
+    // labels.
+    const auto holder = [](int index, const char16_t* caption = nullptr) {
+        return design::Row{.index = index, .caption = caption, .visibility = Visibility::Hidden};
+    };
+    const auto pass = [](int index) { return design::Row{.index = index, .autoSize = true}; };
+    const design::Row labels[] = {
+        {.index = 1},
+        {.index = 7},
+        holder(13),
+        {.index = 45},
+        holder(167, u"0"),
+        holder(171, u"0"),
+        holder(172),
+        holder(199),
+        holder(200),
+        holder(201),
+        holder(202),
+        // Only carries the cover colour of the covered texts.
+        holder(220),
+        holder(235),
+        holder(236),
+        holder(279),
+        holder(282, u"0"),
+        holder(283),
+        holder(286, u"0"),
+        pass(294),
+        pass(371),
+        {.index = 376},
+        {.index = 379},
+        {.index = 383},
+        holder(387),
+        {.index = 389},
+        {.index = 391, .caption = u"次考试"},
+    };
+    design::applyDesign(Label1, labels);
 
     // Hidden holders of the lesson: the record store, the key-view copies and the counters.
     for (Label* l : {&BasicLabel.add(0), &Label2.add(0), &SenCountLabel, &WordCountLabel,
                      &WriteCountLabel, &BookLessonCountLabel}) {
         l->setVisible(false);
     }
-    for (platform::forms::RichTextBox* box : {&SetRichTextBox, &LessonRichTextBox, &RichTextBox4,
-                                              &RichTextBox3.add(7), &WrongWordRichTextBox}) {
+    for (platform::forms::RichTextBox* box :
+         {&SetRichTextBox, &LessonRichTextBox, &RichTextBox4, &WrongWordRichTextBox}) {
         box->setVisible(false);
     }
+    const design::Row copies[] = {{.index = 7, .visibility = Visibility::Hidden}};
+    design::applyDesign(RichTextBox3, copies);
 
     // Templates (member 0) of the per-sentence control set; each lesson loads copies of them.
     EnglishTextLabel.add(0).setVisible(false);
@@ -59,27 +91,17 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     TreeView1.onMouseMove([this](int, int, float, float) { TreeView1_MouseMove(); });
     BookListRichTextBox.setVisible(false);
     Label1(235).setCaption(catalogue::courseNameList());
-
-    // Title captions of the study panels and the exam panel, the pass labels of the test panels
-    // with their pass-complete icons (the dictation's and the summary panels' are made with their
-    // panels), and the exam panel's labels.
-    for (int i : {1, 7, 45, 379, 389, 376, 383, 391}) {
-        Label1.add(i);
-    }
-    for (int i : {294, 371}) {
-        Label1.add(i).setAutoSize(true);
-    }
-    Label1(391).setCaption(QStringLiteral("次考试"));
-    IconImage.add(59).setVisible(false);
     DesignStartupControls();
-    // Label1(220) only carries the cover colour of the covered texts.
-    Label1.add(220).setVisible(false);
 
     // The dictation progress panel: "完成句子：" tested " / " all, the pass label, the icon and
     // "再次测试" when all are tested, captions sized to their texts on one row; the bar runs under
     // them, inside the strip.
-    const design::Row strip[] = {{.index = 27, .place = Place{0, 0, 6000, 400}}};
-    design::applyDesign(Picture7, strip);
+    const design::Row panels[] = {
+        {.index = 27, .place = Place{0, 0, 6000, 400}},
+        // The exam panel, which the opening hides or tests.
+        {.index = 89, .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Picture7, panels);
     Control* const progress = &Picture7(27);
     const design::Row progressLabels[] = {
         {.index = 26,
@@ -101,21 +123,27 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(Label1, progressLabels);
-    const design::Row progressIcon[] = {
-        {.index = 36, .container = progress, .visibility = Visibility::Hidden}};
-    design::applyDesign(IconImage, progressIcon);
+    const design::Row icons[] = {
+        // The icon after the strip's bar.
+        {.index = 26},
+        // The strip's pass-complete icon.
+        {.index = 36, .container = progress, .visibility = Visibility::Hidden},
+        // A pass-complete icon of a test panel.
+        {.index = 59, .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(IconImage, icons);
     ProgressPicture.setContainer(&Picture7(27));
     ProgressPicture.move(0, 285, 2400, 90);
     WidthPicture.setContainer(&ProgressPicture);
     WidthPicture.move(-2400, 0, 2400, 90);
-    IconImage.add(26);
 
-    // The exam panel, which the opening hides or tests.
-    Picture7.add(89).setVisible(false);
     // The covered text's viewport frame, in its panel around the viewport.
-    ModeShape.add(9).setContainer(&TextModePicture);
-    ModeShape(9).move(45, 345, 0, 0);
-    Image10.add(4);
+    const design::Row frames[] = {
+        {.index = 9, .container = &TextModePicture, .place = Place{45, 345, 0, 0}}};
+    design::applyDesign(ModeShape, frames);
+    // The icon at the frame's top right corner.
+    const design::Row corners[] = {{.index = 4}};
+    design::applyDesign(Image10, corners);
 
     // Templates of the full-text word labels and of the current sentence's word arrays.
     AllWordTextLabel.add(0).setVisible(false);
