@@ -154,9 +154,23 @@ void Form1::DesignModeControls() {
         notice(26, u"再次点击或直接双击将自动进行填写"),
         notice(28, u"当前已是第1词"),
         notice(29, u"当前已是第1句"),
-        notice(35, u"（完成）"),
-        notice(39, nullptr),
-        notice(42, u"本句已听写完成"),
+        // The dictation's "（完成）" mark beside its score.
+        {.index = 35,
+         .container = &WriteWordModePicture,
+         .place = Place{6300, 4200, 900, 255},
+         .toolTip = u"（完成）",
+         .visibility = Visibility::Hidden},
+        // The A-B hint bubble, in sentence browse with the button it explains, one text line high
+        // (A-B repeat sizes and places it as it shows it).
+        {.index = 39,
+         .container = &SenModePicture,
+         .place = Place{0, 0, 1215, 375},
+         .visibility = Visibility::Hidden},
+        // Reverse dictation's "dictated" notice.
+        {.index = 42,
+         .container = &BackModePicture,
+         .toolTip = u"本句已听写完成",
+         .visibility = Visibility::Hidden},
         notice(43, u"右键点击可查看词组单词解释"),
         {.index = 47,
          .container = &CurrentWordModePicture,

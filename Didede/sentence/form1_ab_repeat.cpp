@@ -49,11 +49,6 @@ QString asField(const QString& text) {
 }  // namespace
 
 void Form1::DesignABRepeatControls() {
-    // The A-B hint bubble lies in the sentence panel with the button it explains, one text line
-    // high.
-    Picture7(39).setContainer(&SenModePicture);
-    Picture7(39).setHeight(375);
-
     ABReadCommand.onMouseDown([this](int Button, int Shift, float X, float Y) {
         ABReadCommand_MouseDown(Button, Shift, X, Y);
     });

@@ -164,11 +164,6 @@ void Form1::DesignSentenceControls() {
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
-    // The dictation's "（完成）" mark beside its score and reverse dictation's "dictated" notice,
-    // two of the mode panels' notices, go into their panels.
-    Picture7(35).setContainer(&WriteWordModePicture);
-    Picture7(35).move(6300, 4200, 900, 255);
-    Picture7(42).setContainer(&BackModePicture);
 
     // Listen-and-choose of recall: the result's tick.
     const Row icons[] = {
