@@ -5,6 +5,9 @@
 // - WordStudyAdd on a WordStudyData of 20,000 records (two words among the last records in turn,
 //   so every call counts), beside one indexOf of its key "*" + word + "$" over the same text.
 //   Goal: at most 3 times the baseline.
+// - The word card's word-form search FindWinWord for "studied" in the same 100,000 entries with
+//   "stud" as the only stem that has an entry, so all four candidates are looked up, beside the
+//   same four keys looked up in a bare QHash, in the same run. Goal: at most 0.1 ms a search.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -133,6 +136,50 @@ void BM_OneIndexOfTheKey(benchmark::State& state) {
 }
 BENCHMARK(BM_OneIndexOfTheKey)->Unit(benchmark::kMicrosecond);
 
+// The window's word data: the 100,000 entries and, last, the entry of "stud".
+Didede::Form1& wordFormForm() {
+    Didede::Form1& f = studyForm();
+    static const bool once = [&f] {
+        f.WordData = wordData() + QStringLiteral("stud[stʌd]n. 饰钉$");
+        return true;
+    }();
+    (void)once;
+    return f;
+}
+
+void BM_FindWinWord(benchmark::State& state) {
+    Didede::Form1& f = wordFormForm();
+    const QString word = QStringLiteral("studied");
+    f.InflectWord = word;
+    f.FindWinWord();  // the index is built once for the text, before timing
+    for (auto _ : state) {
+        f.InflectWord = word;
+        f.FindWinWord();
+        benchmark::DoNotOptimize(f.WordDataPos.toVal());
+    }
+    state.SetLabel(f.InflectBase.toText() == QStringLiteral("stud") ? "hit on the fourth"
+                                                                    : "WRONG RESULT");
+}
+BENCHMARK(BM_FindWinWord)->Unit(benchmark::kMicrosecond);
+
+void BM_BareQHashFourKeys(benchmark::State& state) {
+    QHash<QString, int> hash = bareHash();
+    hash.insert(QStringLiteral("stud"), kEntries);
+    const QString keys[] = {QStringLiteral("studi"), QStringLiteral("studie"),
+                            QStringLiteral("study"), QStringLiteral("stud")};
+    for (auto _ : state) {
+        int found = -1;
+        for (const QString& key : keys) {
+            found = hash.value(key.toLower(), -1);
+            if (found >= 0) {
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_BareQHashFourKeys)->Unit(benchmark::kMicrosecond);
+
 class Reporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -173,6 +220,14 @@ int main(int argc, char** argv) {
             "WordStudyAdd on %d records %8.2f us | one indexOf of its key %8.2f us "
             "(%.2fx, goal <= 3x)\n",
             kRecords, study / 1e3, key / 1e3, study / key);
+    }
+    const double forms = reporter.times["BM_FindWinWord"];
+    const double four = reporter.times["BM_BareQHashFourKeys"];
+    if (forms > 0 && four > 0) {
+        std::printf(
+            "FindWinWord \"studied\", 4 candidates %8.3f us | bare QHash, same 4 keys %6.3f us "
+            "(%.1fx) | goal <= 100 us\n",
+            forms / 1e3, four / 1e3, forms / four);
     }
     benchmark::Shutdown();
     platform::forms::Forms::reset();

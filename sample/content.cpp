@@ -293,6 +293,10 @@ const std::vector<DidedeCourse>& didedeCourses() {
                   {"What are you going to do this weekend?", "这个周末你打算做什么？"},
                   {"I am going to visit my grandparents.", "我打算去看望我的祖父母。"},
                   {"We are going to have a picnic.", "我们打算去野餐。"},
+                  // A two-word phrase token ("_" joins its words) and a hyphenated one: each
+                  // one word label, and a word card with one row per part.
+                  {"I will look_after the dog of our next-door neighbours.",
+                   "我会照顾隔壁邻居家的狗。"},
               }},
          }},
         {"六年级下册点读版",
@@ -526,7 +530,7 @@ QString sampleLessonTitle(int book, int lesson) {
 }
 
 QString plainEnglish(const char* english) {
-    return QString::fromUtf8(english).remove(QStringLiteral("☆"));
+    return QString::fromUtf8(english).remove(QStringLiteral("☆")).replace(u'_', u' ');
 }
 
 QStringList wordsOf(const QString& english) {

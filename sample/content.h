@@ -4,7 +4,8 @@
 //
 // Everything here is plain data; sample_gen turns it into the program folders. Texts are UTF-8.
 // In lumeno sentences a new word of the lesson is followed directly by "☆", as the lesson files
-// store it; the sound and the page drawing leave the marks out.
+// store it; the sound and the page drawing leave the marks out. In Didede sentences "_" joins the
+// words of a two-word phrase that the lesson keeps as one token ("look_after").
 #pragma once
 
 #include <QString>
@@ -72,7 +73,8 @@ const std::vector<std::vector<const char*>>& studyTips();
 // The title of lesson `lesson` of lumeno's book `book`; empty when the sample has no such lesson.
 QString sampleLessonTitle(int book, int lesson);
 
-// The English of a sentence without the new-word marks.
+// The English of a sentence without the new-word marks, the words of a phrase token ("look_after")
+// apart.
 QString plainEnglish(const char* english);
 // The words of an English text (runs of the letters A to Z and a to z), in order.
 QStringList wordsOf(const QString& english);

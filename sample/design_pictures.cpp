@@ -599,6 +599,14 @@ std::vector<PictureFile> didedeDesignPictures() {
         out.add(QStringLiteral("\\Bitmap\\wordcue%1.bmp").arg(level), starsImage(level, 12), "BMP");
         out.add(QStringLiteral("\\Bitmap\\word%1.gif").arg(level), starsImage(level, 16), "GIF");
     }
+    // The word card's icons: the more icon, the part rows' sound icons, the level tip's help
+    // icon and the mastered mark of the study strip.
+    out.icon("WordPictureForm", "WordMoreImage", 270, 270, Glyph::Plus);
+    for (const char* sound : {"IconImage_34", "IconImage_35", "IconImage_36"}) {
+        out.icon("WordPictureForm", sound, 270, 270, Glyph::Speaker);
+    }
+    out.icon("WordPictureForm", "IconImage_0", 240, 240, Glyph::Help);
+    out.icon("WordPictureForm", "Image1", 210, 225, Glyph::Tick);
     // The points panel's stars: full and empty.
     out.add(QStringLiteral("\\Bitmap\\Star_1.jpg"), iconImage(QSize(16, 16), Glyph::Star, p.ink),
             "JPG");

@@ -189,14 +189,22 @@ constexpr Voice kDidedeVoice = Voice::American;
 // lumeno's word sounds follow the dictionary's British phonetics.
 constexpr Voice kLumenoWordVoice = Voice::British;
 
+// The English of a Didede sentence as its tokens see it: without the new-word marks, the words
+// of a phrase token still joined by "_".
+QString didedeTokenText(const char* english) {
+    return QString::fromUtf8(english).remove(QStringLiteral("☆"));
+}
+
 // The tokens of a Didede sentence: each run of letters is a word (letters joined by hyphens too,
-// a hyphenated word being one phrase), each run of other characters that are not blanks is a
-// punctuation token; blanks separate tokens and are not stored.
+// a hyphenated word being one phrase, and words joined by "_", one phrase token whose words a
+// blank separates), each run of other characters that are not blanks is a punctuation token;
+// blanks separate tokens and are not stored.
 QStringList didedeTokens(const QString& english) {
-    static const QRegularExpression token(QStringLiteral("[A-Za-z]+(?:-[A-Za-z]+)*|[^A-Za-z\\s]+"));
+    static const QRegularExpression token(
+        QStringLiteral("[A-Za-z]+(?:[-_][A-Za-z]+)*|[^A-Za-z\\s]+"));
     QStringList tokens;
     for (auto it = token.globalMatch(english); it.hasNext();) {
-        tokens << it.next().captured();
+        tokens << it.next().captured().replace(u'_', u' ');
     }
     return tokens;
 }
@@ -220,7 +228,7 @@ struct TokenMarks {
 };
 std::vector<TokenMarks> didedeTokenMarks(const QString& english) {
     static const QRegularExpression token(
-        QStringLiteral("[A-Za-z]+(?:-[A-Za-z]+)*|[^A-Za-z\\s☆]+"));
+        QStringLiteral("[A-Za-z]+(?:[-_][A-Za-z]+)*|[^A-Za-z\\s☆]+"));
     std::vector<TokenMarks> marks;
     qsizetype end = 0;
     for (auto it = token.globalMatch(english); it.hasNext();) {
@@ -268,7 +276,7 @@ std::vector<SpeechRequest> planSpeech() {
         for (const Lesson& lesson : course.lessons) {
             append(sentenceRequests(lesson, kDidedeVoice));
             for (const Sentence& sentence : lesson.sentences) {
-                for (const QString& word : didedeWordTokens(plainEnglish(sentence.english))) {
+                for (const QString& word : didedeWordTokens(didedeTokenText(sentence.english))) {
                     for (const QString& name : didedeSoundWords(word)) {
                         didedeWords.insert(name);
                     }
@@ -674,7 +682,7 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
     std::vector<PageSentence> pageSentences;
     for (const Sentence& sentence : lesson.sentences) {
         pageSentences.push_back(
-            {didedeTokens(plainEnglish(sentence.english)), QString::fromUtf8(sentence.chinese)});
+            {didedeTokens(didedeTokenText(sentence.english)), QString::fromUtf8(sentence.chinese)});
     }
     const PageLayout page =
         layoutPage(QString::fromUtf8(lesson.title), lesson.number, pageSentences);
@@ -753,7 +761,7 @@ bool writeDidede(Run& run) {
                 return false;
             }
             for (const Sentence& sentence : lesson.sentences) {
-                for (const QString& word : didedeWordTokens(plainEnglish(sentence.english))) {
+                for (const QString& word : didedeWordTokens(didedeTokenText(sentence.english))) {
                     for (const QString& soundWord : didedeSoundWords(word)) {
                         soundWords.insert(soundWord);
                     }
@@ -804,6 +812,23 @@ bool writeDidede(Run& run) {
     for (const auto& [name, chime] : chimes) {
         if (!writeChime(run, chime, QStringLiteral("\\SETTING\\Sound\\") + QLatin1String(name))) {
             return false;
+        }
+    }
+    // The word-forms help that the word card's form line opens.
+    {
+        const QString path = QStringLiteral("\\SETTING\\word.rtf");
+        const QString text = QStringLiteral(
+            u"单词词形变化说明\r\n"
+            u"单词卡片上的“·”一行列出单词在句子中的写法及其词形：\r\n"
+            u"过去式/分词：动词加 -d 或 -ed，如 played、tested。\r\n"
+            u"复数：名词加 -s 或 -es，如 books、boxes。\r\n"
+            u"第三人称单数：动词加 -s 或 -es，如 goes、walks。\r\n"
+            u"现在分词：动词加 -ing，如 looking、running。\r\n"
+            u"比较级：形容词或副词加 -er，如 bigger。\r\n"
+            u"最高级：形容词或副词加 -est，如 biggest。\r\n"
+            u"不规则变化（如 went、children）不标词形名称。\r\n");
+        if (!files::writeRtfFile(path, text)) {
+            return run.failed(QStringLiteral("the word-forms help"), path);
         }
     }
     // The frequently-asked-questions page that "更多" › "常见问题" opens in the browser.

@@ -255,6 +255,13 @@ const PictureCase kPictures[] = {
     {D, "\\Bitmap\\Form1\\IconImage_20.bmp", px(1080), px(435), P, "Form1 tab strip end"},
     {D, "\\Bitmap\\Form1\\IconImage_16.bmp", px(1080), px(60), P, "Form1 current tab marker"},
     {D, "\\Bitmap\\Form1\\IconImage_28.bmp", px(240), px(240), S, "Form1 key sentence mark"},
+    // Didede: the word card's icons.
+    {D, "\\Bitmap\\WordPictureForm\\WordMoreImage.bmp", px(270), px(270), S, "card more icon"},
+    {D, "\\Bitmap\\WordPictureForm\\IconImage_34.bmp", px(270), px(270), S, "card part 1 sound"},
+    {D, "\\Bitmap\\WordPictureForm\\IconImage_35.bmp", px(270), px(270), S, "card part 2 sound"},
+    {D, "\\Bitmap\\WordPictureForm\\IconImage_36.bmp", px(270), px(270), S, "card part 3 sound"},
+    {D, "\\Bitmap\\WordPictureForm\\IconImage_0.bmp", px(240), px(240), S, "card level help"},
+    {D, "\\Bitmap\\WordPictureForm\\Image1.bmp", px(210), px(225), S, "card mastered mark"},
     {D, "\\Bitmap\\Form1\\IconImage_74.bmp", px(240), px(240), S, "Form1 right mark"},
     {D, "\\Bitmap\\Form1\\NoteImage_0.bmp", px(315), px(315), S, "Form1 note mark"},
     {D, "\\Bitmap\\Form1\\KeyImage_0.bmp", px(165), px(180), S, "Form1 key mark"},

@@ -65,6 +65,15 @@ void Form1::Timer25_Timer(int index) {
             Timer25(10).setEnabled(false);
             ReadWord();
             break;
+        case 26:
+            WordCardHideTimer();
+            break;
+        case 33:
+            WordCardSecondPass();
+            break;
+        case 38:
+            WordPanelLookupTimer();
+            break;
         case 27:
             // The first sentence plays a moment after it was made current.
             Timer25(27).setEnabled(false);

@@ -43,8 +43,20 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
 }
 
 void Form4::Form_Load() {
-    // The six display-mode items show their tick as a bullet.
-    for (MenuArray* list : {&StudyWin, &BookStudyList}) {
+    // Every run starts with empty word-level lists and an empty word dictionary.
+    WordLevel1.clear();
+    WordLevel2.clear();
+    WordLevel3.clear();
+    if (platform::forms::Forms::exists<Form1>()) {
+        platform::forms::Forms::get<Form1>().WordData.clear();
+    }
+    for (QString* list :
+         {&WordSort1, &WordSort2, &WordSort3, &WordSort4, &WordSort5, &WordSort6, &WordSort7}) {
+        list->clear();
+    }
+    // The six display-mode items show their tick as a bullet: first the exam scores', then the
+    // single tests'.
+    for (MenuArray* list : {&BookStudyList, &StudyWin}) {
         for (int i = 0; i <= 2; ++i) {
             (*list)(i).setRadioMark(true);
         }
@@ -102,6 +114,10 @@ QString homePageAddress() {
 
 void openHomePage() {
     platform::shell::openWebAddress(homePageAddress());
+}
+
+bool wordListHolds(const QString& list, const QString& word) {
+    return list.contains(QLatin1Char('$') + word + QLatin1Char('$'), Qt::CaseInsensitive);
 }
 
 Form4& form4() {

@@ -1,6 +1,9 @@
-// Didede::Form4, the second never-shown holder of pop-up menus: the two score-display menus, the
-// hint menu of word fill, the video window's menu and the "更多" menu. Made and loaded on first
-// use; its load gives the six display-mode items the radio mark.
+// Didede::Form4, the second never-shown holder of pop-up menus (the two score-display menus, the
+// hint menu of word fill, the video window's menu and the "更多" menu) and of the ten word-level
+// lists: three star levels and seven vocabulary classes, each "$" word "$" word ... "$". Made and
+// loaded on first use; its load empties the lists and the main window's word data, then gives the
+// six display-mode items the radio mark. Nothing fills the lists yet, so no word has a level or a
+// class.
 #pragma once
 
 #include "platform/forms/control_array.h"
@@ -46,7 +49,24 @@ class Form4 : public platform::forms::Form {
     Menu tsn{this, QStringLiteral("tsn")};
     Menu WebSite{this, QStringLiteral("WebSite")};
     Menu DownLoadLesson{this, QStringLiteral("DownLoadLesson")};
+
+    // The star levels (three, two, one star) and the classes 初中, 高中, 四级, 六级, 雅思, 托福,
+    // GRE; readers take the first list of each kind, in this order, that holds the word.
+    QString WordLevel3;
+    QString WordLevel2;
+    QString WordLevel1;
+    QString WordSort1;
+    QString WordSort2;
+    QString WordSort3;
+    QString WordSort4;
+    QString WordSort5;
+    QString WordSort6;
+    QString WordSort7;
 };
+
+// True when the word-level list holds `word`: "$" + word + "$" occurs in it, letters compared
+// without regard to case.
+bool wordListHolds(const QString& list, const QString& word);
 
 // The holder, made and loaded on first use.
 Form4& form4();

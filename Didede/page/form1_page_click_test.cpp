@@ -2,6 +2,7 @@
 // makes it current and plays it once; a right click makes the word current and leaves the player
 // paused at the sentence; Shift sends the sentence to the notebook; a double click shows the
 // Chinese under the sentence; a move over the page closes the popup.
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/page/page_fixture.h"
 #include "platform/testing/user_actions.h"
 
@@ -136,11 +137,12 @@ TEST_F(PageTest, ARightClickMakesTheWordCurrentAndLeavesThePlayerPausedAtTheSent
     EXPECT_EQ(shownLines(f, true), (QList<int>{7, 8, 9}));
     QStringList calls;
     for (const QString& name : log) {
-        if (QStringList{"SetAllKeyWord", "WordPictureSet", "ShowWordPicture"}.contains(name)) {
+        if (name == QStringLiteral("SetAllKeyWord")) {
             calls << name;
         }
     }
-    EXPECT_EQ(calls, (QStringList{"SetAllKeyWord", "WordPictureSet", "ShowWordPicture"}));
+    EXPECT_EQ(calls, (QStringList{"SetAllKeyWord"}));
+    EXPECT_TRUE(wordPictureForm().isVisible()) << "the word's card shows";
     EXPECT_EQ(playerCommands(), (QStringList{"seek 3 exact", "play", "pause"}));
     // The word is in the user word dictionary, its sound is asked for, and the sound's opening
     // counts its study, which the window manager's close saves.

@@ -79,7 +79,7 @@ void Form1::SyncSentenceOrder() {
 void Form1::ResetSentenceState() {
     SenStudyNum = 0;
     CurrentWriteCount = 0;
-    WordCardWord = QString();
+    LastCardWord = QString();
 
     // The study-count strips of the current word show only for a new word.
     if (!bmf.toText().isEmpty()) {

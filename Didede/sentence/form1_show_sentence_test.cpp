@@ -208,7 +208,7 @@ TEST_F(ShowSentenceTest, ThePerSentenceStateStartsAfresh) {
     Form1& f = withPlainLesson(2);
     f.SenStudyNum = 3;
     f.CurrentWriteCount = 2;
-    f.WordCardWord = QStringLiteral("apple");
+    f.LastCardWord = QStringLiteral("apple");
     f.SenSpeakRequest = true;
     f.CueKeyDown = true;
     f.ClickWordIndex = 4;
@@ -218,7 +218,7 @@ TEST_F(ShowSentenceTest, ThePerSentenceStateStartsAfresh) {
     show(f, 1);
     EXPECT_EQ(f.SenStudyNum.toVal(), 0);
     EXPECT_EQ(f.CurrentWriteCount.toVal(), 0);
-    EXPECT_TRUE(f.WordCardWord.toText().isEmpty());
+    EXPECT_TRUE(f.LastCardWord.toText().isEmpty());
     EXPECT_FALSE(f.SenSpeakRequest);
     EXPECT_FALSE(f.CueKeyDown);
     EXPECT_EQ(f.ClickWordIndex.toVal(), 0);

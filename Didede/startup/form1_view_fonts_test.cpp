@@ -228,7 +228,8 @@ TEST_F(ViewFontsTest, TheFullTextFontsReachTheViewsThatShareThem) {
     Form1& f = started();
     EXPECT_FLOAT_EQ(f.AllWordTextLabel(0).fontSize(), 18);
     EXPECT_EQ(f.AllWordTextLabel(0).fontName(), QStringLiteral("Times New Roman"));
-    EXPECT_TRUE(log.contains(QStringLiteral("stb")));
+    // The word card follows the full text's size.
+    EXPECT_FLOAT_EQ(wordPictureForm().WordEnglishTextLabel.fontSize(), 18);
     for (platform::forms::Control* c : std::initializer_list<platform::forms::Control*>{
              &f.EnglishTextLabel(0), &f.Text2(0), &f.WordEnglishLabel(0)}) {
         EXPECT_FLOAT_EQ(c->fontSize(), 18) << c->name().toStdString();

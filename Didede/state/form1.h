@@ -27,6 +27,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -1755,27 +1756,80 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 17 Dictionary and word card
     // =============================================================================================
-    // Not built yet (Didede/state/form1_not_built.cpp).
+    // The card's content, placement and showing in Didede/dictionary/form1_word_card.cpp, its
+    // geometry in form1_word_card_layout.cpp, its rows and part marks in form1_word_card_rows.cpp,
+    // its three delays in form1_word_card_timers.cpp, the word-form search in
+    // form1_word_forms.cpp; the card window itself in word_picture_form*.cpp.
 
     // Hides the word card window.
     void HideWordCard();
-    // Shows the word card of the current word.
+    // Shows the card modeless, owned by the video window in mode 5, else by this window; then,
+    // outside the mini window (12), gives the focus back to the current mode's input.
     void ShowWordPicture();
-    // The word card sized to the full-text font.
+    // The card's fonts (after the full text's size) and the tops of its rows; the editors over
+    // their labels.
     void stb();
-    // The word card's order above other windows.
+    // Loads the card, hidden; its load makes it topmost.
     void WordCardOnTop();
-    // Lays out the word card of the current word.
+    // Makes the card the current word's: lays it out when the headword differs from LastCardWord
+    // (phrase rows, word-form line, marks, second pass), then on every call places it beside the
+    // pointer and counts one study.
     void WordPictureSet();
     // Lays the card's meaning out one character per label, wrapping at MeaningWrapWidth.
     void bmr();
+    // The level and class marks of the part word CurrentWordCut, on all three part rows.
+    void nsk();
+    // The word-form search: the base form of InflectWord by its ending, tried in WordData (the
+    // results in WordDataPos, WordMid, InflectBase, InflectPron, InflectMeaning); wb looks up the
+    // one candidate in InflectBase.
+    void FindWinWord();
+    void wb();
+    // The card's three delays: the hide (Timer25(26)), the second layout pass (Timer25(33)) and
+    // the word panel's lookup (Timer25(38)).
+    void WordCardHideTimer();
+    void WordCardSecondPass();
+    void WordPanelLookupTimer();
+    // The steps of WordPictureSet: part row k (1 to 3) written for `part`, its icons placed; the
+    // card's first sizing, its sizing and height for a phrase of `rows` parts, its sizing for the
+    // word-form line; the placement beside the pointer.
+    void WritePartRow(int row, const QString& part);
+    void WordCardRowIcons(int row);
+    void WordCardFirstSizing();
+    void WordCardPhraseSizing(int rows);
+    void WordCardPhraseHeight(int rows);
+    void WordCardWordFormSizing();
+    void PlaceWordCard();
+
+    // Not built yet (Didede/state/form1_not_built.cpp): the dictionary view's lookup of
+    // CurrentDic, the web dictionary, the word menu, the card's editors and their commits, and
+    // the level and class explanations.
+    void FindDic();
+    void OpenWebDictionary(const QString& word);
+    void WordMoreSet();
+    void EditWordChinese();
+    void LostFocus4();
+    void LostFocus5();
+    void LostFocus6();
+    void skl();
+    void msl();
+
+    Variant LastCardWord;    // the headword the card was last laid out for ("" at a new sentence)
+    Variant MeaningLength;   // the meaning characters laid out last (index of the last Label5)
+    Variant WordDataPos;     // position of the entry found by the last WordData lookup (0: none)
+    Variant WordDataEnd;     // position of the "$" that ends it
+    Variant InflectWord;     // the word whose base form FindWinWord seeks
+    Variant InflectBase;     // the candidate tried, the base form found, or InflectWord
+    Variant InflectPron;     // the phonetic of the entry found
+    Variant InflectMeaning;  // the meaning of the entry found
+    // The hidden store labels Label7(0) to Label7(4): the star-level texts of the card's headword
+    // (0) and of its three part rows (1 to 3).
+    std::array<QString, 5> Label7;
 
     Variant CurrentDic;         // the word to look up in the dictionary files
     Variant CurrentWordCut;     // text of the word-form lookup
     bool WordEditMode = false;  // the word card is pinned or being edited
     bool WordPessMode = false;  // a mouse button went down on the word card
     Variant DicIndex;           // the chosen web dictionary, as text
-    Variant WordCardWord;       // the word last laid out on the word card
 
     // The word panel's dictionary box.
     RichTextBox RichTextBox5{this, QStringLiteral("RichTextBox5")};

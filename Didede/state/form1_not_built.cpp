@@ -178,10 +178,10 @@ void Form1::Timer25SlotNotBuilt(int index) {
             break;
         case 11:
         case 12:
-        case 26:
         case 34:
         case 37:
         case 39:
+        case 41:
         case 42:
         case 47:
         case 48:
@@ -243,20 +243,42 @@ void Form1::WordChineseSet() {
 
 // --- 17 Dictionary and word card ---
 
-void Form1::ShowWordPicture() {
-    noteNotBuilt("ShowWordPicture");
+void Form1::FindDic() {
+    noteNotBuilt("FindDic");
 }
 
-void Form1::stb() {
-    noteNotBuilt("stb");
+void Form1::OpenWebDictionary(const QString& word) {
+    if (notBuiltLog) {
+        notBuiltLog->append(QStringLiteral("OpenWebDictionary(%1)").arg(word));
+    }
 }
 
-void Form1::WordPictureSet() {
-    noteNotBuilt("WordPictureSet");
+void Form1::WordMoreSet() {
+    noteNotBuilt("WordMoreSet");
 }
 
-void Form1::bmr() {
-    noteNotBuilt("bmr");
+void Form1::EditWordChinese() {
+    noteNotBuilt("EditWordChinese");
+}
+
+void Form1::LostFocus4() {
+    noteNotBuilt("LostFocus4");
+}
+
+void Form1::LostFocus5() {
+    noteNotBuilt("LostFocus5");
+}
+
+void Form1::LostFocus6() {
+    noteNotBuilt("LostFocus6");
+}
+
+void Form1::skl() {
+    noteNotBuilt("skl");
+}
+
+void Form1::msl() {
+    noteNotBuilt("msl");
 }
 
 // --- 18 Typing exercises ---

@@ -193,16 +193,15 @@ float xAtBoundary(platform::forms::TextBox& box, int boundary) {
 }
 
 // The steps of a lookup that are not built yet; every choice of the current word (GetWord) ends
-// in the word panel's layout, WordView.
+// in the word panel's layout, WordView. The word card then shows.
 const QStringList kLookup = {
     QStringLiteral("WordView"),
     QStringLiteral("SetSenKeyWord"),
-    QStringLiteral("WordPictureSet"),
-    QStringLiteral("ShowWordPicture"),
 };
 const QStringList kWordPath = {
-    QStringLiteral("WordView"),       QStringLiteral("SetSenKeyWord"),   QStringLiteral("WordView"),
-    QStringLiteral("WordPictureSet"), QStringLiteral("ShowWordPicture"),
+    QStringLiteral("WordView"),
+    QStringLiteral("SetSenKeyWord"),
+    QStringLiteral("WordView"),
 };
 
 TEST_F(CoveredClicks, ARightClickLooksUpTheWordUnderThePointer) {
@@ -257,6 +256,7 @@ TEST_F(CoveredClicks, ARightClickLooksUpTheWordUnderThePointer) {
                 EXPECT_EQ(f.SenCurrentWord.toVal(), 99);
             } else {
                 EXPECT_EQ(called(kLookup), viewSteps + kWordPath);
+                EXPECT_TRUE(wordPictureForm().isVisible());
                 EXPECT_EQ(f.TextWordIndex.toVal(), c.label);
                 EXPECT_EQ(f.SenCurrentWord.toVal(), c.label);
                 EXPECT_EQ(f.CurrentWriteIndex.toVal(), c.label);

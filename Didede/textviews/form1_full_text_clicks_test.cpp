@@ -5,6 +5,7 @@
 // the window.
 #include <QRegularExpression>
 
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/textviews/text_clicks_fixture.h"
 #include "platform/testing/user_actions.h"
 
@@ -118,9 +119,9 @@ TEST_F(TextClicksTest, ARightClickLooksUpTheWordWithThePlayerPausedAtTheSentence
         EXPECT_FALSE(f.NoteReadSen);
         EXPECT_FALSE(f.ReadTimer.enabled());
         EXPECT_FALSE(f.Picture7(41).isVisible());
-        EXPECT_EQ(
-            log.filter(QRegularExpression("^(SetAllKeyWord|WordPictureSet|ShowWordPicture)$")),
-            (QStringList{"SetAllKeyWord", "WordPictureSet", "ShowWordPicture"}));
+        EXPECT_EQ(log.filter(QRegularExpression("^SetAllKeyWord$")),
+                  (QStringList{"SetAllKeyWord"}));
+        EXPECT_TRUE(wordPictureForm().isVisible()) << "the word's card shows";
         // The word clicked (or the one beside a punctuation mark) is current, in the user word
         // dictionary, and asked to sound.
         EXPECT_EQ(f.CurrentWord.toText(), f.AllWordTextLabel(c.word).caption().toLower());

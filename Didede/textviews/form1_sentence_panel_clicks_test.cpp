@@ -2,6 +2,7 @@
 // frames, as a learner works them.
 #include <QRegularExpression>
 
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/textviews/text_clicks_fixture.h"
 #include "platform/testing/user_actions.h"
 
@@ -28,7 +29,7 @@ class SentencePanelTest : public TextClicksTest {
     QStringList wordSteps() const {
         return log.filter(QRegularExpression(
             "^(GetWordToken|SetSenKeyWord|SetAllKeySen|SetNote|GetWord|FindCurrentWord|ReadWord|"
-            "WordPictureSet|ShowWordPicture|SetWordButtons)$"));
+            "SetWordButtons)$"));
     }
     // The interface sounds the player opened, by file name.
     QStringList clickSounds() const {
@@ -44,7 +45,7 @@ class SentencePanelTest : public TextClicksTest {
 };
 
 TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
-    const QStringList tail = {"WordPictureSet", "ShowWordPicture"};
+    const QStringList tail = {};
     const struct {
         int button;
         const char16_t* course;
@@ -70,6 +71,7 @@ TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
         log.clear();
         actions::click(f.SenWordLabel(3), c.button);
         EXPECT_EQ(wordSteps(), c.head + tail);
+        EXPECT_TRUE(wordPictureForm().isVisible()) << "the word's card shows";
         // The word is current, in the user word dictionary and asked to sound.
         EXPECT_EQ(f.CurrentWord.toText(), QStringLiteral("am"));
         EXPECT_TRUE(f.WordData.contains(QStringLiteral("$am[]")));

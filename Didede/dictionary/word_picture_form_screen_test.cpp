@@ -1,0 +1,143 @@
+// What the learner sees of the word card: a new word with its word-form line and study strip, a
+// phrase with its part rows, the level and class tips and the phonetic keypad, each control drawn
+// in full inside the card, its text drawn, and a click at its place reaching it.
+#include "Didede/dictionary/word_card_fixture.h"
+#include "platform/testing/screen_check.h"
+
+namespace Didede {
+namespace {
+
+using platform::forms::Control;
+using platform::testing::fullyVisible;
+using platform::testing::inkIn;
+using platform::testing::notFullyVisible;
+using platform::testing::paintNow;
+using platform::testing::topControlAt;
+
+QPointF centreInWindow(const Control& c) {
+    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
+    for (const Control* p = c.container(); p; p = p->container()) {
+        at += QPointF(p->left(), p->top());
+    }
+    return at;
+}
+
+// Seen in full, with ink when it shows text or a picture, and reached by a click at its centre
+// (`reached` names the control a click there must reach; nullptr: the control itself).
+void expectSeen(WordPictureForm& card, Control& c, bool ink = true, Control* reached = nullptr) {
+    SCOPED_TRACE(platform::testing::controlName(c).toStdString());
+    EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
+    if (ink) {
+        EXPECT_TRUE(inkIn(c));
+    }
+    const QPointF at = centreInWindow(c);
+    EXPECT_EQ(topControlAt(card, float(at.x()), float(at.y())), reached ? reached : &c);
+    // Inside the card's frame.
+    EXPECT_LE(at.x(), card.width());
+    EXPECT_LE(at.y(), card.height());
+}
+
+// Seen in full (a container, or a line no click aims at): not checked for where a click lands.
+void expectDrawn(WordPictureForm& card, Control& c, bool ink) {
+    SCOPED_TRACE(platform::testing::controlName(c).toStdString());
+    EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
+    if (ink) {
+        EXPECT_TRUE(inkIn(c));
+    }
+    EXPECT_LE(centreInWindow(c).y(), card.height());
+}
+
+class WordCardScreen : public WordCardTest {
+  protected:
+    // The card of `headword` clicked as `written`, shown and through its second pass.
+    WordPictureForm& shown(Form1& f, const QString& headword, const QString& written,
+                           const QString& meaning, bool isNew) {
+        f.bmf = isNew ? dictionary::kNewWordMark : QString();
+        WordPictureForm& card = cardFor(f, headword, written, meaning);
+        f.ShowWordPicture();
+        clock_.advance(1);
+        card.move(1500, 1500);
+        paintNow();
+        return card;
+    }
+};
+
+TEST_F(WordCardScreen, ANewWordShowsItsHeadwordPhoneticMeaningFormAndStudyCount) {
+    Form1& f = onCards();
+    WordPictureForm& card = wordPictureForm();
+    card.WordPronTextLabel.setCaption(u"bUk"_s);
+    shown(f, u"book"_s, u"books"_s, u"n. 书；v. 预订"_s, true);
+    expectSeen(card, card.WordEnglishTextLabel, true, &card.IconImage(25));
+    expectSeen(card, card.IconImage(25), false);
+    expectSeen(card, card.WordMoreImage, false);
+    expectSeen(card, card.WordPronTextLabel);
+    expectSeen(card, card.Label1(89));
+    expectSeen(card, card.Label1(90));
+    const int n = static_cast<int>(f.MeaningLength.toVal());
+    ASSERT_GT(n, 0);
+    for (int i = 1; i <= n; ++i) {
+        if (!card.Label5(i).caption().trimmed().isEmpty()) {
+            expectSeen(card, card.Label5(i));
+        }
+    }
+    ASSERT_TRUE(card.Picture7(47).isVisible());
+    expectDrawn(card, card.Picture7(47), true);
+    for (int i : {4, 169, 168}) {
+        expectSeen(card, card.Label1(i));
+    }
+    ASSERT_TRUE(card.Picture1.isVisible());
+    for (Control* c : {static_cast<Control*>(&card.Label3), static_cast<Control*>(&card.Label8),
+                       static_cast<Control*>(&card.Label6)}) {
+        expectSeen(card, *c);
+    }
+    // The strip lies below the meaning and the word-form line.
+    EXPECT_GE(card.Picture1.top(), card.Picture7(47).top() + card.Picture7(47).height());
+}
+
+TEST_F(WordCardScreen, APhraseShowsItsPartRowsWithTheirSoundIcons) {
+    Form1& f = onCards();
+    f.WordData = u"$look[lUk]v. 看$"_s;
+    WordPictureForm& card = shown(f, u"look after"_s, u"look after"_s, u"照顾；照料"_s, true);
+    for (int i : {153, 156, 157, 158, 159, 160}) {
+        expectSeen(card, card.Label1(i));
+    }
+    for (int i : {34, 35}) {
+        expectSeen(card, card.IconImage(i), false);
+    }
+    EXPECT_FALSE(card.IconImage(36).isVisible());
+    expectDrawn(card, card.Label1(239), false);
+    expectDrawn(card, card.Label1(262), false);
+    expectDrawn(card, card.Picture1, true);
+}
+
+TEST_F(WordCardScreen, TheTipsAndTheKeypadAreDrawnInFull) {
+    Form1& f = onCards();
+    WordPictureForm& card = shown(f, u"look after"_s, u"look after"_s, u"照顾"_s, false);
+    // The level tip under a part row's star image.
+    f.Label7[1] = u"三星级单词"_s;
+    card.IconImage(61).setVisible(true);
+    card.IconImage_MouseMove(61, 0, 0, 5, 5);
+    paintNow();
+    expectSeen(card, card.Label1(254));
+    expectSeen(card, card.IconImage(0), false);
+    // The class tip at the card's right edge.
+    card.Picture7(64).setVisible(true);
+    card.Label1(272).setCaption(u"(四级)"_s);
+    card.Label1_MouseMove(272, 0, 0, 5, 5);
+    paintNow();
+    expectSeen(card, card.Label1(3));
+    // The keypad under the phonetic.
+    card.Picture7(58).setVisible(false);
+    card.Picture7(3).setVisible(false);
+    card.Picture7(48).setVisible(true);
+    paintNow();
+    expectDrawn(card, card.Picture7(48), true);
+    for (int i : {209, 213, 218, 6, 10, 15}) {
+        expectSeen(card, card.Label1(i));
+    }
+    expectSeen(card, card.Label9(0));
+    expectSeen(card, card.Label9(1));
+}
+
+}  // namespace
+}  // namespace Didede

@@ -1,0 +1,334 @@
+// The word card window: its load, the drag, the auto-hide, the presses and releases on its words
+// and icons with the long presses, the level and class tips, the keypad, the editors' keys and
+// commits, the explanation boxes and the word-form help.
+#include <QApplication>
+
+#include "Didede/dictionary/text_view_window.h"
+#include "Didede/dictionary/word_card_fixture.h"
+#include "Didede/video/form26.h"
+#include "platform/testing/user_actions.h"
+
+namespace Didede {
+namespace {
+
+namespace actions = platform::testing;
+using platform::forms::vbLeftButton;
+using platform::forms::vbRightButton;
+
+class WordCardWindow : public WordCardTest {
+  protected:
+    // The card of "look after" (two part rows) shown beside the pointer.
+    WordPictureForm& shownPhrase(Form1& f) {
+        WordPictureForm& card = cardFor(f, u"look after"_s, u"look after"_s, u"照顾"_s);
+        f.ShowWordPicture();
+        clock_.advance(1);
+        log.clear();
+        return card;
+    }
+    QString lastMessage() { return actions::lastMessageText(dialogs); }
+};
+
+TEST_F(WordCardWindow, TheLoadMakesItTopmostAndAt96DpiWithoutYaHeiChangesLittleElse) {
+    Form1& f = onCards();
+    f.WinOrder = 0;
+    WordPictureForm& card = wordPictureForm();
+    card.unload();
+    card.load();
+    EXPECT_TRUE(card.isTopmost());
+    EXPECT_FALSE(card.showInTaskbar());
+    EXPECT_EQ(card.borderStyle(), 0);
+    EXPECT_EQ(card.Label1(4).fontName(), u"Arial"_s);
+    EXPECT_EQ(card.Label3.fontName(), u"新宋体"_s);
+    EXPECT_FLOAT_EQ(card.Label3.top(), 45);
+    EXPECT_FLOAT_EQ(card.width(), 7425);
+    EXPECT_FALSE(card.isVisible());
+}
+
+TEST_F(WordCardWindow, TheYaHeiVariantMovesItsLabelsUpAndShowsTheDot) {
+    Form1& f = onCards();
+    f.WinOrder = 1;
+    WordPictureForm& card = wordPictureForm();
+    card.unload();
+    card.load();
+    EXPECT_EQ(card.Label3.fontName(), u"微软雅黑"_s);
+    EXPECT_FLOAT_EQ(card.Label3.top(), 0);
+    EXPECT_EQ(card.Text1(6).fontName(), u"微软雅黑"_s);
+    EXPECT_EQ(card.WordPronTextLabel.fontName(), u"pron"_s);
+    EXPECT_EQ(card.Label2.fontName(), u"Arial"_s);
+    EXPECT_FLOAT_EQ(card.Label2.top(), 15);
+    EXPECT_TRUE(card.Label2.isVisible());
+    EXPECT_FLOAT_EQ(card.Picture7(47).left(), 120);
+}
+
+TEST_F(WordCardWindow, AtAnotherDpiTheLoadScalesTheCardAndItsControls) {
+    Form1& f = onCards();
+    f.WinOrder = 0;
+    f.DPI = 120;
+    f.DpiRatio = 0.8f;
+    WordPictureForm& card = wordPictureForm();
+    card.unload();
+    card.load();
+    EXPECT_FLOAT_EQ(card.width(), 7425 * 0.8f);
+    EXPECT_FLOAT_EQ(card.Picture1.top(), 4695 * 0.8f);
+    EXPECT_FLOAT_EQ(card.Label3.fontSize(), 9 * 0.8f);
+    EXPECT_FALSE(card.isVisible()) << "the card shows only when a word fills it";
+    f.DPI = 96;
+    f.DpiRatio = 1;
+}
+
+TEST_F(WordCardWindow, ThePointerOnTheCardWithin200MsKeepsItAndRestingOnThePageHidesIt) {
+    Form1& f = onCards();
+    WordPictureForm& card = shownPhrase(f);
+    f.WordEditMode = false;
+    f.Timer25(26).setEnabled(true);
+    clock_.advance(150);
+    actions::hover(card.WordPicture, 50, 50);
+    clock_.advance(200);
+    EXPECT_TRUE(card.isVisible());
+    f.Timer25(26).setEnabled(true);
+    clock_.advance(200);
+    EXPECT_FALSE(card.isVisible());
+}
+
+TEST_F(WordCardWindow, OnlyTheLeftButtonAloneDragsTheCard) {
+    Form1& f = onCards();
+    WordPictureForm& card = shownPhrase(f);
+    card.move(3000, 3000);
+    actions::pressMouse(card.WordPicture, vbLeftButton, 0, 90, 90);
+    actions::moveMouse(card.WordPicture, vbLeftButton | vbRightButton, 0, 390, 300);
+    EXPECT_FLOAT_EQ(card.left(), 3000);
+    EXPECT_FLOAT_EQ(card.top(), 3000);
+    // The grab point stays under the pointer.
+    actions::moveMouse(card.WordPicture, vbLeftButton, 0, 390, 300);
+    EXPECT_FLOAT_EQ(card.left(), 3300);
+    EXPECT_FLOAT_EQ(card.top(), 3210);
+    actions::releaseMouse(card.WordPicture, vbLeftButton, 0, 390, 300);
+    (void)f;
+}
+
+TEST_F(WordCardWindow, ALongLeftPressOnAPartWordLeadsIntoWordStudyAShortOnePlaysIt) {
+    Form1& f = onCards();
+    WordPictureForm& card = shownPhrase(f);
+    platform::forms::Label& part = card.Label1(158);
+    platform::forms::Image& sound = card.IconImage(35);
+    const QPointF soundAt(sound.left(), sound.top());
+    struct Case {
+        int button;
+        int held;
+        bool ctrl;
+        bool longPress;
+    } cases[] = {{vbLeftButton, 300, false, true},
+                 {vbLeftButton, 100, false, false},
+                 {vbLeftButton, 100, true, false},
+                 {vbRightButton, 400, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button * 1000 + c.held + c.ctrl);
+        log.clear();
+        f.AllSetWord = c.ctrl;
+        f.WordEditMode = true;
+        actions::pressMouse(part, c.button, 0, 20, 20);
+        EXPECT_EQ(f.CurrentWordCut.toText(), u"after"_s);
+        EXPECT_EQ(f.ViewMode.toVal(), 1);
+        EXPECT_FLOAT_EQ(sound.left(), soundAt.x() + 15) << "pressed look";
+        EXPECT_TRUE(card.Picture7(1).isVisible() || card.Label1(1).caption().isEmpty());
+        clock_.advance(c.held);
+        EXPECT_EQ(log.contains(u"Timer25(41)"_s), c.longPress);
+        actions::releaseMouse(part, c.button, 0, 20, 20);
+        EXPECT_FALSE(f.Timer25(41).enabled());
+        EXPECT_FALSE(f.WordEditMode);
+        EXPECT_FLOAT_EQ(sound.left(), soundAt.x());
+        EXPECT_FLOAT_EQ(sound.top(), soundAt.y());
+        EXPECT_EQ(f.CurrentDic.toText(), u"after"_s);
+        EXPECT_TRUE(log.contains(u"FindDic"_s));
+        EXPECT_EQ(log.contains(u"OpenWebDictionary(after)"_s), c.ctrl);
+    }
+}
+
+TEST_F(WordCardWindow, TheHeadwordAreaAndTheMoreIconArmTheirLongPressesAndOpenTheMenu) {
+    Form1& f = onCards();
+    WordPictureForm& card = shownPhrase(f);
+    actions::pressMouse(card.IconImage(25), vbLeftButton, 0, 10, 10);
+    EXPECT_TRUE(f.Timer25(41).enabled());
+    actions::releaseMouse(card.IconImage(25), vbLeftButton, 0, 10, 10);
+    EXPECT_FALSE(f.Timer25(41).enabled());
+    f.ski = false;
+    actions::pressMouse(card.WordMoreImage, vbLeftButton, 0, 10, 10);
+    EXPECT_TRUE(f.ski);
+    clock_.advance(300);
+    EXPECT_TRUE(log.contains(u"Timer25(37)"_s));
+    actions::releaseMouse(card.WordMoreImage, vbLeftButton, 0, 10, 10);
+    // Clicks: the word menu, or with Ctrl the web page of the headword.
+    f.Picture7(63).setVisible(true);
+    log.clear();
+    actions::click(card.WordMoreImage);
+    EXPECT_FALSE(f.Picture7(63).isVisible());
+    EXPECT_TRUE(log.contains(u"WordMoreSet"_s));
+    log.clear();
+    f.AllSetWord = true;
+    actions::click(card.IconImage(25));
+    EXPECT_TRUE(log.contains(u"OpenWebDictionary(look after)"_s));
+    EXPECT_FALSE(f.AllSetWord) << "the held-key flags are cleared";
+    EXPECT_FALSE(log.contains(u"WordMoreSet"_s));
+}
+
+TEST_F(WordCardWindow, TheLevelTipIsPulledInFromTheRightEdgeForTheHeadwordOnly) {
+    Form1& f = onCards();
+    WordPictureForm& card = shownPhrase(f);
+    f.Label7[0] = u"三星级单词"_s;
+    f.Label7[2] = u"一星级单词"_s;
+    platform::forms::Image& stars = card.IconImage(60);
+    stars.setVisible(true);
+    stars.setLeft(card.width() - 200);
+    actions::hover(stars, 5, 5);
+    platform::forms::PictureBox& tip = card.Picture7(58);
+    EXPECT_TRUE(tip.isVisible());
+    EXPECT_EQ(card.Label1(254).caption(), u"三星级单词"_s);
+    EXPECT_FLOAT_EQ(tip.left(), card.width() - tip.width() - 30);
+    EXPECT_FLOAT_EQ(tip.top(), stars.top() + stars.height() + 30);
+    platform::forms::Image& partStars = card.IconImage(62);
+    partStars.setVisible(true);
+    partStars.setLeft(card.width() - 200);
+    actions::hover(partStars, 5, 5);
+    EXPECT_EQ(card.Label1(254).caption(), u"一星级单词"_s);
+    EXPECT_FLOAT_EQ(tip.left(), card.width() - 200) << "never pulled for a part row";
+}
+
+TEST_F(WordCardWindow, TheClassTipNamesTheWholeClassAndHugsTheRightEdge) {
+    Form1& f = onCards();
+    WordPictureForm& card = shownPhrase(f);
+    card.Picture7(64).setVisible(true);
+    for (const auto& [tag, text] :
+         {std::pair{u"(初中)"_s, u"初中词汇"_s}, std::pair{u"(GRE)"_s, u"GRE词汇"_s},
+          std::pair{u"(四级)"_s, u"四级词汇"_s}}) {
+        SCOPED_TRACE(tag.toStdString());
+        card.Label1(272).setCaption(tag);
+        actions::hover(card.WordPicture, 5, 5);  // the surface clears the tip flags
+        actions::hover(card.Label1(272), 5, 5);
+        EXPECT_TRUE(card.Picture7(3).isVisible());
+        EXPECT_EQ(card.Label1(3).caption(), text);
+        EXPECT_FLOAT_EQ(card.Picture7(3).left(), card.width() - card.Picture7(3).width() - 30);
+        EXPECT_FALSE(card.Picture7(58).isVisible());
+        log.clear();
+        actions::releaseMouse(card.Label1(272), vbLeftButton, 0, 5, 5);
+        EXPECT_EQ(f.CurrentWordLevel.toText(), tag);
+        EXPECT_TRUE(log.contains(u"msl"_s));
+    }
+    actions::hover(card.WordPicture, 5, 5);
+    EXPECT_FALSE(card.Picture7(3).isVisible());
+}
+
+TEST_F(WordCardWindow, TheHelpIconAndTheStripExplainInABox) {
+    Form1& f = onCards();
+    WordPictureForm& card = shownPhrase(f);
+    struct Case {
+        QString level, message;
+    } cases[] = {{u"三星级单词"_s, u"三星级单词：单词表中要求听说读写的单词"_s},
+                 {u"二星级单词"_s, u"二星级单词：单词表中要求听说认读的单词"_s},
+                 {u"一星级单词"_s, u"一星级单词：单词表之外单词"_s},
+                 {u""_s, u""_s}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level.toStdString());
+        dialogs.clearRecords();
+        f.ShowWordPicture();
+        f.Label7[0] = c.level;
+        card.Picture7(58).setVisible(true);
+        actions::click(card.IconImage(0));
+        EXPECT_FALSE(card.isVisible());
+        EXPECT_EQ(lastMessage(), c.message);
+    }
+    f.ShowWordPicture();
+    card.Picture1.setVisible(true);
+    card.Image1.setVisible(true);
+    actions::releaseMouse(card.Image1, vbLeftButton, 0, 5, 5);
+    EXPECT_TRUE(lastMessage().startsWith(u"当学习次数达到一定次数时将该单词设为已掌握"_s));
+    actions::click(card.Label3);
+    EXPECT_TRUE(lastMessage().startsWith(u"当前单词的学习次数"_s));
+    actions::hover(card.Image1, 5, 5);
+    EXPECT_TRUE(card.Picture7(4).isVisible());
+    EXPECT_FLOAT_EQ(card.Picture7(4).left(), card.Image1.left() + card.Image1.width() + 1);
+    log.clear();
+    card.IconImage(61).setVisible(true);
+    actions::click(card.IconImage(61));
+    EXPECT_TRUE(log.contains(u"skl"_s));
+}
+
+TEST_F(WordCardWindow, TheKeypadTypesItsDigitAtTheCaret) {
+    Form1& f = onCards();
+    WordPictureForm& card = shownPhrase(f);
+    platform::forms::TextBox& pron = card.Text1(4);
+    pron.setVisible(true);
+    card.Picture7(48).setVisible(true);
+    pron.setText(u"abcd"_s);
+    pron.setSelStart(1);
+    pron.setSelLength(2);
+    actions::releaseMouse(card.Label1(211), vbLeftButton, 0, 5, 5);  // the third symbol: "3"
+    EXPECT_EQ(pron.text(), u"a3d"_s);
+    actions::releaseMouse(card.Label1(15), vbLeftButton, 0, 5, 5);  // the tenth digit: "0"
+    EXPECT_EQ(pron.text(), u"a30d"_s);
+    (void)f;
+}
+
+TEST_F(WordCardWindow, EnterInAnEditorCommitsThroughTheLostFocusWithoutALineBreak) {
+    Form1& f = onCards();
+    WordPictureForm& card = shownPhrase(f);
+    // The user's click into an editor makes the card the active window.
+    card.show();
+    QApplication::setActiveWindow(card.widget());
+    const struct {
+        int editor;
+        const char* commit;
+    } cases[] = {{6, "LostFocus6"}, {4, "LostFocus4"}, {5, "LostFocus5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editor);
+        platform::forms::TextBox& box = card.Text1(c.editor);
+        box.setVisible(true);
+        box.setText(u"照顾"_s);
+        box.setFocus();
+        f.WordEditMode = true;
+        log.clear();
+        actions::pressKey(box, platform::forms::vbKeyReturn);
+        EXPECT_EQ(box.text(), u"照顾"_s) << "no line break";
+        EXPECT_TRUE(log.contains(QString::fromLatin1(c.commit)));
+        EXPECT_FALSE(f.WordEditMode);
+        box.setVisible(false);
+    }
+}
+
+TEST_F(WordCardWindow, AClickOnTheMeaningPinsTheCardForItsEditor) {
+    Form1& f = onCards();
+    WordPictureForm& card = shownPhrase(f);
+    f.WordEditMode = false;
+    actions::click(card.Label5(1));
+    EXPECT_TRUE(f.WordEditMode);
+    EXPECT_TRUE(log.contains(u"EditWordChinese"_s));
+    f.Timer25(26).setEnabled(true);
+    clock_.advance(200);
+    EXPECT_TRUE(card.isVisible()) << "a pinned card stays";
+    // The phonetic's tutorial does not exist: the click does nothing.
+    log.clear();
+    actions::click(card.WordPronTextLabel);
+    EXPECT_TRUE(card.isVisible());
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(WordCardWindow, TheWordFormLineOpensItsHelpAndHidesTheCard) {
+    Form1& f = onCards();
+    WordPictureForm& card = cardFor(f, u"go"_s, u"goes"_s, u"v. 去"_s);
+    f.ShowWordPicture();
+    // Without the help file: the card hides, nothing else shows.
+    actions::releaseMouse(card.Label1(169), vbLeftButton, 0, 5, 5);
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_FALSE(platform::forms::Forms::exists<TextViewWindow>() && textViewWindow().isVisible());
+    writeRtf(u"\\SETTING\\word.rtf"_s, u"单词的词形变化：复数、第三人称单数……"_s);
+    f.ShowWordPicture();
+    actions::releaseMouse(card.Label1(168), vbLeftButton, 0, 5, 5);
+    EXPECT_FALSE(card.isVisible());
+    TextViewWindow& help = textViewWindow();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.caption(), u"单词词形变化说明"_s);
+    EXPECT_TRUE(help.RichTextBox1.text().contains(u"第三人称单数"_s));
+    EXPECT_TRUE(help.RichTextBox1.locked());
+}
+
+}  // namespace
+}  // namespace Didede
