@@ -65,6 +65,10 @@ void Form1::Timer25_Timer(int index) {
             Timer25(10).setEnabled(false);
             ReadWord();
             break;
+        case 23:
+            // Full screen laid out again a moment after a lesson load.
+            FullScreenAgain();
+            break;
         case 26:
             WordCardHideTimer();
             break;

@@ -103,13 +103,13 @@ void Form1::Form_Resize() {
 
     // The height cap keeps a normal window at the design's height. A maximised window keeps the
     // screen's height less the taskbar instead, also when a lesson load asks for the design's
-    // height: capped, it would leave the lower part of a taller screen bare.
+    // height: capped, it would leave the lower part of a taller screen bare. The full-screen
+    // video's window, as high as the whole screen, keeps that height.
     if (WindowsMode.toText() == QStringLiteral("1") && !mini && !minimised) {
-        if (const std::optional<float> taskbar = layout::taskbarTwips(r)) {
-            const float fullHeight = platform::forms::Screen::height() - *taskbar;
-            if (height() != fullHeight) {
-                setHeight(fullHeight);
-            }
+        const float screenHeight = platform::forms::Screen::height();
+        const std::optional<float> taskbar = layout::taskbarTwips(r);
+        if (taskbar && height() != screenHeight && height() != screenHeight - *taskbar) {
+            setHeight(screenHeight - *taskbar);
         }
     } else if (height() > 9420 * r) {
         setHeight(9390 * r);

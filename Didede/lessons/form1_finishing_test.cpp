@@ -346,8 +346,10 @@ TEST_F(FinishingPhases, FullScreenIsRebuiltOnlyInTheVideoMode) {
         form2().AllScreen.setCaption(QString::fromUtf8(caption));
         f.ModeIndex = mode;
         log.clear();
+        f.VideoModePicture.setLeft(123);
         f.VideoSizeAndWindowState();
-        EXPECT_EQ(log.contains(QStringLiteral("AllScr")), rebuilt) << caption << mode;
+        // The full-screen layout puts the video panel at the window's corner.
+        EXPECT_EQ(f.VideoModePicture.left() == 0, rebuilt) << caption << mode;
         EXPECT_EQ(log.contains(QStringLiteral("xdp")), rebuilt) << caption << mode;
         // Twice here, once more in each layout pass.
         EXPECT_EQ(log.count(QStringLiteral("SetMovieSize")),

@@ -484,6 +484,36 @@ class Form2 : public platform::forms::Form {
     // sentence fonts.
     void ndm();
 
+    // ---- The font menus of the mini window and of the video subtitles
+    // (Didede/appearance/form2_mini_video_fonts.cpp) ---------------------------------------------
+    // English font, Chinese font, the separator, the defaults. The mini window's items write its
+    // template, its Chinese line, gauge and YaHei flag, reload and lay the strip out again; the
+    // subtitle items first leave full screen and pause the video.
+    void MiniSize_Click(int Index);
+    void VideoSize_Click(int Index);
+
+    // ---- Colours (Didede/appearance/form2_colours.cpp) ----------------------------------------
+    // A background scheme (items 0 to 2: background, header grey and both cover colours) or a
+    // free background colour (item 4); the English (0) or Chinese (1) cover colour; the colour
+    // that marks the word being studied. Cancel in a colour dialog changes nothing.
+    void BackColorSet_Click(int Index);
+    void FaceColor_Click(int Index);
+    void WordToolColor_Click();
+    // The panel painter: the background colour of AllWordTextPicture given to the study panels'
+    // shapes, boxes and notices (not the video, mini and page panels).
+    void dml();
+
+    // ---- Full screen (Didede/video/form2_full_screen.cpp) -------------------------------------
+    // The item AllScreen: refused with a notice under the backup engine, else the toggle.
+    void AllScreen_Click();
+    // On from "全屏播放" (the window maximised first, the toolbar hidden), off from any other
+    // caption (the window stays maximised and the video panel goes back to its place).
+    void xxcc();
+    // The full-screen layouts without (AllScr) and with (AllBar) the toolbar strip. They test
+    // nothing: their callers look at the caption.
+    void AllScr();
+    void AllBar();
+
     // ---- Play modes, continuous play and the mini window (form2_play_modes.cpp) -------------
     // How playback goes on after a sentence's readings: sentence browse, the word panel, the full
     // text's continuous play and what follows it, the next lesson at a lesson's end, the mini
@@ -550,10 +580,6 @@ class Form2 : public platform::forms::Form {
     QList<Menu*> ExamLockedItems();
 
     // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
-    // The study panels coloured like the full text.
-    void dml();
-    // The video mode's full-screen layout without the toolbar strip.
-    void AllScr();
     // Fills and places the study overview Picture7(46) and stops the study clocks.
     void StudyFace();
     // When set (by a test), the procedures not built yet note their calls here, in order.
@@ -569,6 +595,8 @@ class Form2 : public platform::forms::Form {
     void ConnectFullTextMenuHandlers();
     // Binds the two font menus (form2_view_fonts.cpp).
     void ConnectFontMenuHandlers();
+    // Binds the mini and subtitle font menus, the colour items and the full-screen item.
+    void ConnectAppearanceHandlers();
 
     // Binds the play-mode, sub-mode and hint items.
     void ConnectPlayModeHandlers();

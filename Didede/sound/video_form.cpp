@@ -11,6 +11,7 @@ VideoForm::VideoForm() : Form(QStringLiteral("VideoForm")) {
     setBorderStyle(0);
     setShowInTaskbar(false);
     move(0, 0, 4800, 3600);
+    DesignFullScreenControls();
     onLoad([this] { Form_Load(); });
     onUnload([this](int& cancel) { Form_Unload(cancel); });
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/media/media_player.h"
 
@@ -37,7 +38,19 @@ class VideoForm : public platform::forms::Form {
     platform::media::MediaPlayer& WindowsMediaPlayer1();
     platform::media::MediaPlayer& WindowsMediaPlayer2();
 
+    // Full screen (Didede/video/form2_full_screen.cpp): the exit button, shown with the toolbar,
+    // stays at the window's top-right corner, leaves full screen and plays on; the hidden text
+    // box holds "显示工具栏" while the pointer asks for the toolbar ("全屏模式" at design).
+    void ExitCommand_Click();
+    void Form_Resize();
+    // A right click on the video pops the video settings menu in the video mode (the way out of
+    // full screen without the toolbar).
+    void Form_MouseUp(int Button, int Shift, float X, float Y);
+    platform::forms::CommandButton ExitCommand{this, QStringLiteral("ExitCommand")};
+    platform::forms::TextBox Text1{this, QStringLiteral("Text1")};
+
   private:
+    void DesignFullScreenControls();
     std::unique_ptr<platform::media::MediaPlayer> player1_, player2_;
 };
 

@@ -86,7 +86,10 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_EQ(form32().top(), -2999);
     EXPECT_EQ(form32().widget()->parentWidget(), f.widget());
     // The steps of the subsystems not built yet, in the start-up's order.
-    const QStringList order = {"BackCaption", "dml", "WriteCueOrder", "tly", "tzm"};
+    const QStringList order = {"BackCaption", "WriteCueOrder", "tly", "tzm"};
+    // The panel painter has given the study panels the background.
+    EXPECT_EQ(f.ModeShape(3).fillColor(), f.AllWordTextPicture.backColor());
+    EXPECT_EQ(form32().backColor(), f.AllWordTextPicture.backColor());
     // The button bars of the two dictation panels laid out for practice.
     EXPECT_FLOAT_EQ(f.WriteCommand(2).left(), 1230 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.WriteCommand(7).left(), 6000 * f.DpiRatio);

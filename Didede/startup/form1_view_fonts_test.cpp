@@ -218,7 +218,10 @@ TEST_F(ViewFontsTest, WordOrderAndBackgroundPresetsComeBackWithTheirTicks) {
         const int rows = c.rows < 0 ? designRows : c.rows;
         EXPECT_EQ(f.Label1(134).backColor(), rows);
         EXPECT_EQ(f.Picture7(45).backColor(), rows);
-        EXPECT_TRUE(log.contains(QStringLiteral("dml")));
+        // The panel painter has given the study panels the background.
+        for (int i : {3, 5, 4, 7, 8, 0, 10, 13}) {
+            EXPECT_EQ(f.ModeShape(i).fillColor(), background) << i;
+        }
         restart();
     }
 }

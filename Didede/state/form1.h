@@ -2190,6 +2190,9 @@ class Form1 : public platform::forms::Form {
     void SetModeCommand();
     // The buttons of the two bars that no other design makes.
     void DesignAppearanceControls();
+    // Timer25(23), 850 ms after a lesson load: full screen laid out again for the toolbar state
+    // (Didede/video/form2_full_screen.cpp).
+    void FullScreenAgain();
 
     Variant WordColor;       // colour of new words
     Variant LastWordColor;   // the new-word colour before the last change
@@ -2229,6 +2232,8 @@ class Form1 : public platform::forms::Form {
     void VideoCourseLayout();
     // Starts the video from the current sentence (the video mode's read button).
     void VideoReadCommandClick();
+    // Pauses the video and its sentence (the video mode's pause button).
+    void VideoPauseCommand_Click();
     // Places the video window and the mode panels for the chosen video size.
     void VideoSizeZoom();
     // The subtitle words of the current sentence.

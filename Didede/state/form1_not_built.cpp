@@ -173,9 +173,6 @@ void Form1::Timer25SlotNotBuilt(int index) {
         case 5:
             noteNotBuilt("VideoWindowTimer");
             break;
-        case 23:
-            noteNotBuilt("FullScreenCheckTimer");
-            break;
         case 11:
         case 12:
         case 34:
@@ -590,16 +587,6 @@ void Form2::StudyFace() {
     noteNotBuilt("StudyFace");
 }
 
-// --- 22 Fonts and appearance ---
-
-void Form2::dml() {
-    noteNotBuilt("dml");
-}
-
-void Form2::AllScr() {
-    noteNotBuilt("AllScr");
-}
-
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
 
 void Form1::CloseVideo() {
@@ -644,6 +631,10 @@ void Form1::VideoCourseLayout() {
 
 void Form1::VideoReadCommandClick() {
     noteNotBuilt("VideoReadCommandClick");
+}
+
+void Form1::VideoPauseCommand_Click() {
+    noteNotBuilt("VideoPauseCommand_Click");
 }
 
 void Form1::VideoSizeZoom() {

@@ -1,0 +1,110 @@
+// What the learner sees of full-screen video: the video panel over the whole window and the video
+// window over the screen, whose right click pops the video menu (the way out without the
+// toolbar); with the toolbar the play bar and the video window's exit button drawn in full and
+// taking the click at their place.
+#include "Didede/layout/layout_fixture.h"
+#include "Didede/menus/form2.h"
+#include "Didede/sound/video_form.h"
+#include "platform/testing/screen_check.h"
+#include "platform/testing/user_actions.h"
+
+namespace Didede {
+namespace {
+
+using namespace Qt::StringLiterals;
+using platform::forms::Control;
+using platform::forms::Screen;
+using platform::testing::inkIn;
+using platform::testing::notFullyVisible;
+using platform::testing::topControlAt;
+
+QPointF centreInWindow(const Control& c) {
+    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
+    for (const Control* p = c.container(); p; p = p->container()) {
+        at += QPointF(p->left(), p->top());
+    }
+    return at;
+}
+
+QRectF rect(const Control& c) {
+    return {c.left(), c.top(), c.width(), c.height()};
+}
+
+void expectShownAndReached(platform::forms::Form& window, Control& c, bool inked) {
+    SCOPED_TRACE(platform::testing::controlName(c).toStdString());
+    EXPECT_TRUE(notFullyVisible(c).isEmpty()) << notFullyVisible(c).toStdString();
+    if (inked) {
+        EXPECT_TRUE(inkIn(c));
+    }
+    const QPointF at = centreInWindow(c);
+    EXPECT_EQ(topControlAt(window, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
+}
+
+class FullScreenScreen : public LayoutTest {
+  protected:
+    // A video lesson in the video mode, full screen switched on from the video menu.
+    Form1& fullScreen() {
+        setScreen(1280, 1024, 40);
+        writeAllCourses(2, 3);
+        Form1& f = opened();
+        f.show();
+        f.MovieName = course(1);
+        clickNode(f, 3);
+        f.ModeIndex = 5;
+        f.ModeSelect();
+        f.MaxCommand_Click();
+        clock_.advance(3000);
+        dialogs.queueMenuPick(u"全屏播放"_s);
+        platform::testing::click(f.Image10(8));
+        EXPECT_EQ(form2().AllScreen.caption(), u"退出全屏"_s);
+        return f;
+    }
+};
+
+TEST_F(FullScreenScreen, TheVideoCoversTheScreenAndItsRightClickLeadsOut) {
+    Form1& f = fullScreen();
+    platform::testing::paintNow();
+    // Nothing of the study view lies over the video: the corners and the centre reach it.
+    const float w = f.width();
+    const float h = f.height();
+    for (const QPointF& at : {QPointF(30, 30), QPointF(w / 2, h / 2), QPointF(w - 30, h - 30)}) {
+        Control* top = topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y()));
+        ASSERT_NE(top, nullptr);
+        bool inPanel = false;
+        for (const Control* c = top; c; c = c->container()) {
+            inPanel = inPanel || c == &f.VideoModePicture;
+        }
+        EXPECT_TRUE(inPanel) << platform::testing::controlName(*top).toStdString();
+    }
+    // The video window lies over the whole screen; a right click on it offers "退出全屏".
+    VideoForm& video = videoForm();
+    ASSERT_TRUE(video.isVisible());
+    EXPECT_EQ(rect(video), QRectF(0, 0, Screen::width(), Screen::height()));
+    dialogs.queueMenuPick(u"退出全屏"_s);
+    platform::testing::click(video, platform::forms::vbRightButton, 0, 3000, 3000);
+    ASSERT_FALSE(dialogs.popups().isEmpty());
+    EXPECT_TRUE(dialogs.popups().last().contains(u"退出全屏"_s));
+    EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s);
+    EXPECT_FLOAT_EQ(f.height(), Screen::height() - 40 * 15 * f.DpiRatio);
+}
+
+TEST_F(FullScreenScreen, WithTheToolbarThePlayBarAndTheExitButtonAreDrawnAndReached) {
+    Form1& f = fullScreen();
+    form2().AllBar();
+    VideoForm& video = videoForm();
+    ASSERT_TRUE(video.isVisible()) << "the video window of a video course in the video mode";
+    platform::testing::paintNow();
+    EXPECT_LE(f.Picture4.top() + f.Picture4.height(), Screen::height()) << "above the bottom";
+    for (Control* c : std::initializer_list<Control*>{&f.VideoReadCommand, &f.VideoBegainCommand}) {
+        if (c->isVisible() && c->container() == &f.Picture4) {
+            expectShownAndReached(f, *c, true);
+        }
+    }
+    expectShownAndReached(video, video.ExitCommand, true);
+    // Its click leaves full screen.
+    platform::testing::click(video.ExitCommand);
+    EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s);
+}
+
+}  // namespace
+}  // namespace Didede
