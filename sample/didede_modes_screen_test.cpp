@@ -376,4 +376,125 @@ TEST_F(SampleDidedeModes, ARowOfTheFullTextReachesItsWordLabel) {
     }
 }
 
+// --- The writing panels (dictation, free spelling, reverse dictation) ---
+
+// A writing panel's controls a learner must see whole, and those that must not show, read after
+// the start and again after a step.
+struct WritingCase {
+    int mode;
+    PictureBox Didede::Form1::*panel;
+    std::vector<Control*> (*seen)(Didede::Form1&);
+    std::vector<Control*> (*hidden)(Didede::Form1&);
+};
+
+std::vector<Control*> dictationSeen(Didede::Form1& f) {
+    return {&f.Label1(42), &f.Label1(74), &f.Label1(71), &f.WriteSetLabel, &f.WriteWordLabel(1)};
+}
+// The box has no word to stand on until the word step places it; the running score and the
+// counters are read by the scoring only.
+std::vector<Control*> dictationHidden(Didede::Form1& f) {
+    return {&f.WriteWordText, &f.WrongCountLabel, &f.NextCueCountLabel, &f.WordCueCountLabel,
+            &f.SenFractionLabel};
+}
+std::vector<Control*> spellingSeen(Didede::Form1& f) {
+    return {&f.Label1(3),
+            &f.EnglishCheckImage,
+            &f.Label1(4),
+            &f.ChineseCheckImage,
+            &f.WriteSenChineseLabel,
+            &f.Label1(5),
+            &f.Label1(6),
+            &f.WriteText,
+            &f.Label1(14),
+            &f.Label1(10)};
+}
+std::vector<Control*> spellingHidden(Didede::Form1& f) {
+    return {&f.Picture7(13)};
+}
+std::vector<Control*> reverseSeen(Didede::Form1& f) {
+    Control& chinese = f.Label1(116).isVisible() ? f.Label1(116) : f.Label1(117);
+    return {&chinese, &f.BackText, &f.BackLabel(1), &f.Label1(70), &f.Label1(83)};
+}
+// The Chinese copy only carries the text; the line or its mask shows it.
+std::vector<Control*> reverseHidden(Didede::Form1& f) {
+    return {&f.Label1(69)};
+}
+
+const WritingCase kWritingPanels[] = {
+    {4, &Didede::Form1::WriteWordModePicture, dictationSeen, dictationHidden},
+    {7, &Didede::Form1::WriteModePicture, spellingSeen, spellingHidden},
+    {11, &Didede::Form1::BackModePicture, reverseSeen, reverseHidden},
+};
+
+TEST_F(SampleDidedeModes, TheWritingPanelsShowTheirControlsWholeBeforeAndAfterAStep) {
+    for (const WritingCase& m : kWritingPanels) {
+        for (const WindowCase& window : kWindows) {
+            Didede::Form1& f = started(m.mode, window.maximised);
+            for (const char* moment : {"at the start", "after a step"}) {
+                SCOPED_TRACE(testing::Message()
+                             << "mode " << m.mode << ", " << window.name << ", " << moment);
+                ASSERT_EQ(f.ModeIndex.toVal(), m.mode);
+                for (Control* c : m.seen(f)) {
+                    ASSERT_TRUE(inside(c, f.*m.panel)) << nameOf(c);
+                    expectSeenAndReached(f, *c);
+                }
+                for (Control* c : m.hidden(f)) {
+                    EXPECT_FALSE(c->isVisible()) << nameOf(c);
+                }
+                // Every button the panel shows that can act is reached by a press: nothing of the
+                // panel (the typing box above all) lies over it.
+                for (Control* c : f.controls()) {
+                    auto* b = dynamic_cast<platform::forms::CommandButton*>(c);
+                    if (b && b->container() == &(f.*m.panel) && b->isEnabled() &&
+                        screen::fullyVisible(*b)) {
+                        expectSeenAndReached(f, *b);
+                    }
+                }
+                f.SenNextCommand_Click();
+                clock.advance(500);
+                screen::paintNow();
+            }
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
+TEST_F(SampleDidedeModes, TheDictationSettingsLinkStandsOnTheHintRowClearOfTheCounter) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(4, window.maximised);
+        platform::forms::Label& link = f.WriteSetLabel;
+        platform::forms::Label& counter = f.Label1(71);
+        EXPECT_NEAR(link.top(), f.Label1(42).top(), 30);
+        EXPECT_LT(link.left() + link.width(), counter.left());
+        EXPECT_GT(link.left(), f.Label1(74).left() + f.Label1(74).width());
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, TheDictationTestShowsThisSentencesScoreOnItsStrip) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
+        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
+        ASSERT_GT(values.size(), 42);
+        values[41] = QStringLiteral("1");
+        ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
+        Didede::Form1& f = started(4, window.maximised);
+        ASSERT_EQ(f.WriteTestMode.toVal(), 1);
+        // "本句得分：" and the score on the strip, with the "（完成）" mark; none on the panel.
+        for (Control* c :
+             {static_cast<Control*>(&f.Label1(308)), static_cast<Control*>(&f.Label1(305))}) {
+            EXPECT_EQ(c->container(), &f.Picture7(27)) << nameOf(c);
+            EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "");
+        }
+        EXPECT_EQ(f.Label1(308).caption(), QStringLiteral("本句得分："));
+        EXPECT_EQ(f.Picture7(35).container(), &f.Picture7(27));
+        EXPECT_GT(f.Label1(308).left(), f.Label1(297).left() + f.Label1(297).width());
+        EXPECT_LE(f.Label1(305).left() + f.Label1(305).width(), f.Picture7(27).width());
+        EXPECT_FALSE(f.SenFractionLabel.isVisible());
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace

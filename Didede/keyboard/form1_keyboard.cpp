@@ -392,6 +392,7 @@ void retryWrongWordsRow(Form1& f) {
     }
     f.SetFoc();
     f.WriteSenEnd();
+    f.HideIdleDictationBox();
 
     f.WordCuePicture.setVisible(false);
     wordPictureForm().hide();

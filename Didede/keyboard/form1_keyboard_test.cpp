@@ -601,13 +601,15 @@ TEST_F(Keyboard, WCoversTheWrongWordsOfTheFinishedDictationSentenceAgain) {
     EXPECT_EQ(f.CueStep.toVal(), 0);
     EXPECT_EQ(f.WriteWordIndex.toVal(), 0);
     EXPECT_TRUE(f.LastWord.toText().isEmpty());
-    EXPECT_TRUE(f.WriteWordText.isVisible());
+    // Shown for the word step to place over the next word; with no word being written yet it
+    // stays out of sight, and so does the word-level strip beside it.
+    EXPECT_FALSE(f.WriteWordText.isVisible());
     EXPECT_TRUE(f.WriteWordText.text().isEmpty());
     EXPECT_FALSE(f.WordCuePicture.isVisible());
     EXPECT_FALSE(f.Text1(2).isVisible());
     EXPECT_TRUE(f.WriteCommand(5).isEnabled());
     EXPECT_FALSE(f.WriteCommand(6).isEnabled());
-    EXPECT_TRUE(form26().isVisible()) << "the word-level strip shows with its hint on";
+    EXPECT_FALSE(form26().isVisible()) << "with its hint on, the strip goes with the box";
     EXPECT_EQ(calls({QStringLiteral("WriteSenEnd")}), QStringList{QStringLiteral("WriteSenEnd")});
     EXPECT_EQ(f.f.toVal(), 2);
 }

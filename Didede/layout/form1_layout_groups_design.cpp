@@ -101,7 +101,12 @@ void Form1::DesignLayoutGroupControls() {
          .place = Place{600, 3000, 6000, 400},
          .toolTip = u"拼写正确！请按空格进入下一词",
          .visibility = Visibility::Hidden},
-        {.index = 13, .container = &WriteModePicture, .place = Place{600, 3000, 6000, 400}},
+        // Free spelling's side panel holds nothing yet; placed at its frame's right edge, it showed
+        // as a sliver past the frame.
+        {.index = 13,
+         .container = &WriteModePicture,
+         .place = Place{600, 3000, 6000, 400},
+         .visibility = Visibility::Hidden},
         {.index = 18,
          .place = Place{600, 3000, 6000, 400},
          .toolTip = u"该功能为临时显示英文字幕，请点击右上角“设置”关闭英文字幕后使用",

@@ -163,8 +163,11 @@ void Form1::LayoutDictationPanel() {
 }
 
 void Form1::LayoutDictationSettingsLink() {
-    // The dictation settings link.
-    WriteSetLabel.setLeft(WriteWordModePicture.width() - 820 * DpiRatio);
+    // The dictation settings link, on the panel's hint row. At 820 from the panel's right edge it
+    // stood on the sentence counter Label1(71) (about 780 from the edge for "1 / 4"): at 1600 it
+    // stays clear of counters up to "100 / 100".
+    WriteSetLabel.setLeft(WriteWordModePicture.width() - 1600 * DpiRatio);
+    takeTop(WriteSetLabel, Label1(42));
 }
 
 void Form1::LayoutCornerIconsAndWordFillPanel() {

@@ -70,7 +70,9 @@ TEST_F(LayoutGroups, EveryPanelOfTheFamilyTakesTheSentencePanelsSizeWhateverItsD
         EXPECT_FLOAT_EQ(f.Label1(49).left(),
                         f.CurrentWordModePicture.width() - f.Label1(49).width() - 315 * r);
         EXPECT_FLOAT_EQ(f.Label1(147).left(), f.Label1(49).left());
-        EXPECT_FLOAT_EQ(f.WriteSetLabel.left(), f.WriteWordModePicture.width() - 820 * r);
+        // On the hint row, 1600 from the right edge: clear of the sentence counter.
+        EXPECT_FLOAT_EQ(f.WriteSetLabel.left(), f.WriteWordModePicture.width() - 1600 * r);
+        EXPECT_FLOAT_EQ(f.WriteSetLabel.top(), f.Label1(42).top());
         EXPECT_EQ(f.WriteSetLabel.caption(), QStringLiteral("设置"));
         // The corner icons.
         EXPECT_FLOAT_EQ(f.Image10(2).left(), f.SenModePicture.width() - 625 * r);

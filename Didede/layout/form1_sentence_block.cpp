@@ -196,6 +196,9 @@ void Form1::LayoutWriteTypingBox() {
     const float r = DpiRatio;
     WriteText.setWidth(static_cast<float>(WriteLineWidth.toVal()) - 60 * r);
     WriteText.setHeight(WriteModePicture.height() - WriteText.top() - 780 * r);
+    // To the panel's foot less 780 it ran over the button bar above the hint row: it ends inside
+    // the panel's frame, as the other boxes of the panels do.
+    layout::keepWithin(WriteText, ModeShape(7), 60 * r);
 }
 
 void Form1::LayoutBackDictationMarkers() {

@@ -124,8 +124,10 @@ TEST_F(SentenceBlock, TheGapsUnderTheLinesAreTighterInTheYaHeiFont) {
             EXPECT_FLOAT_EQ(f.ClickWordChineseLabel.top(), f.SenChineseLabel.top());
             EXPECT_FLOAT_EQ(f.WriteWordChineseLabel.top(), f.SenChineseLabel.top() + 30 * r);
             EXPECT_FLOAT_EQ(f.WriteText.top(), bottom(f.WriteSenChineseLabel) + 110 * r);
+            const platform::forms::Control& frame = f.ModeShape(7);
             EXPECT_FLOAT_EQ(f.WriteText.width(),
-                            static_cast<float>(f.WriteLineWidth.toVal()) - 60 * r);
+                            std::min(static_cast<float>(f.WriteLineWidth.toVal()) - 60 * r,
+                                     frame.left() + frame.width() - 60 * r - f.WriteText.left()));
             platform::forms::Forms::reset();
         }
     }

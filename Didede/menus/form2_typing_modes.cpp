@@ -7,6 +7,7 @@
 // setting, WriteMode, shown at the head of the three typing menus: a choice ticks it in all three
 // and switches the shared writing tab to its panel.
 #include "Didede/exam/wrong_word_stats_window.h"
+#include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
@@ -368,6 +369,7 @@ void Form2::WriteModeLoad() {
             f.WriteMode = 1;
             f.ModeSelect();
             f.WriteText.setHeight(f.WriteModePicture.height() - f.WriteText.top() - 780 * d);
+            layout::keepWithin(f.WriteText, f.ModeShape(7), 60 * d);
             break;
         case 1:
             f.BackModePicture.setVisible(true);

@@ -2,6 +2,8 @@
 // chosen as the learner chooses them (the settings menus of the dictation test, reverse dictation
 // and word fill), with the button bars they lay out and the sentence's words flowed again after a
 // resize; on the simulated engine and the virtual clock.
+#include <algorithm>
+
 #include "Didede/exam/wrong_word_stats_window.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/stepping_fixture.h"
@@ -410,8 +412,12 @@ TEST_F(TypingModesTest, EachWritingModeItemSwitchesTheSharedTabFromEveryMenu) {
             } else if (c.item == 2) {
                 EXPECT_FLOAT_EQ(f.WriteText.top(), f.WriteSenChineseLabel.top() +
                                                        f.WriteSenChineseLabel.height() + 110 * d);
-                EXPECT_FLOAT_EQ(f.WriteText.height(),
-                                f.WriteModePicture.height() - f.WriteText.top() - 780 * d);
+                // To 780 above the panel's foot, or less to end inside the panel's frame.
+                const platform::forms::Control& frame = f.ModeShape(7);
+                EXPECT_FLOAT_EQ(
+                    f.WriteText.height(),
+                    std::min(f.WriteModePicture.height() - f.WriteText.top() - 780 * d,
+                             frame.top() + frame.height() - 60 * d - f.WriteText.top()));
             }
         }
     }

@@ -154,10 +154,10 @@ void Form1::DesignModeControls() {
         notice(26, u"再次点击或直接双击将自动进行填写"),
         notice(28, u"当前已是第1词"),
         notice(29, u"当前已是第1句"),
-        // The dictation's "（完成）" mark beside its score.
+        // The dictation's "（完成）" mark on the test's score strip, after this sentence's score.
         {.index = 35,
-         .container = &WriteWordModePicture,
-         .place = Place{6300, 4200, 900, 255},
+         .container = &Picture7(27),
+         .place = Place{5950, 30, 900, 255},
          .toolTip = u"（完成）",
          .visibility = Visibility::Hidden},
         // The A-B hint bubble, in sentence browse with the button it explains, one text line high

@@ -5,6 +5,7 @@
 // the mode. The design of the controls this block adds is here too.
 #include <cmath>
 
+#include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
@@ -141,6 +142,7 @@ void Form1::TabImage_Click(int index) {
     sck();
     if (index == 7) {
         WriteText.setHeight(WriteModePicture.height() - WriteText.top() - 780 * r);
+        layout::keepWithin(WriteText, ModeShape(7), 60 * r);
     }
     // Sentence recall fills its answer options a moment later.
     if (index == 8) {

@@ -2,6 +2,7 @@
 // at 96 and 120 dpi, the player and the after-read timers stopped (the shown tab too), the note
 // copied between the two views, the way back from the word-detail view, the covered text's scroll
 // step and the pointer handlers of the panels.
+#include <algorithm>
 #include <cmath>
 
 #include "Didede/menus/form2.h"
@@ -129,11 +130,14 @@ TEST_F(TabClick, TheEntryStepsOfTheClickedTab) {
         EXPECT_TRUE(
             log.contains(tab == 9 ? QStringLiteral("IntoWordMode") : QStringLiteral("IntoRecord")));
     }
-    // Free spelling's box reaches down to 780 twips above its panel's bottom.
+    // Free spelling's box reaches down to 780 twips above its panel's bottom, or less to end
+    // inside the panel's frame, above the button bar.
     f.WriteMode = 1;
     click(f.TabImage(7));
+    const platform::forms::Control& frame = f.ModeShape(7);
     EXPECT_FLOAT_EQ(f.WriteText.height(),
-                    f.WriteModePicture.height() - f.WriteText.top() - 780 * r);
+                    std::min(f.WriteModePicture.height() - f.WriteText.top() - 780 * r,
+                             frame.top() + frame.height() - 60 * r - f.WriteText.top()));
     // Sentence recall fills its options 100 ms later, once.
     click(f.TabImage(8));
     EXPECT_TRUE(f.Timer25(52).enabled());

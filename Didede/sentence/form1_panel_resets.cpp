@@ -110,6 +110,7 @@ void Form1::ResetPanelsAfterLookAlikes() {
     // Free spelling's input box, the cue label forgotten, the box emptied.
     WriteText.setWidth(WriteLineWidth.toVal() - 60 * r);
     WriteText.setHeight(WriteModePicture.height() - WriteText.top() - 780 * r);
+    layout::keepWithin(WriteText, ModeShape(7), 60 * r);
     LastClickWordIndex = QString();
     Picture7(31).setVisible(false);
     WriteText.setText(QString());

@@ -1,5 +1,7 @@
 // The per-mode panel set-up of the current-sentence routine: every panel's per-sentence state
 // starts again in every mode; only the video window and the two delays depend on the mode.
+#include <algorithm>
+
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/sentence_fixture.h"
 #include "Didede/sound/video_form.h"
@@ -137,9 +139,15 @@ TEST_F(PanelResetTest, CountersLineUpAndTheSpellingBoxFitsItsPanel) {
     for (int i : {83, 43, 10}) {
         EXPECT_FLOAT_EQ(f.Label1(i).left(), left) << i;
     }
-    // The line width comes from the sentence's layout earlier in the routine.
-    EXPECT_FLOAT_EQ(f.WriteText.width(), static_cast<float>(f.WriteLineWidth.toVal()) - 60 * r);
-    EXPECT_FLOAT_EQ(f.WriteText.height(), 5000 - f.WriteText.top() - 780 * r);
+    // The line width comes from the sentence's layout earlier in the routine; the box ends inside
+    // the panel's frame.
+    const platform::forms::Control& frame = f.ModeShape(7);
+    EXPECT_FLOAT_EQ(f.WriteText.width(),
+                    std::min(static_cast<float>(f.WriteLineWidth.toVal()) - 60 * r,
+                             frame.left() + frame.width() - 60 * r - f.WriteText.left()));
+    EXPECT_FLOAT_EQ(f.WriteText.height(),
+                    std::min(5000 - f.WriteText.top() - 780 * r,
+                             frame.top() + frame.height() - 60 * r - f.WriteText.top()));
     EXPECT_FLOAT_EQ(f.EnglishCheckImage.top(),
                     640 * r + f.Label1(57).height() / 2 - f.EnglishCheckImage.height() / 2);
     EXPECT_FLOAT_EQ(f.Label1(3).top(), f.EnglishCheckImage.top());

@@ -74,12 +74,15 @@ void Form1::DesignSentenceControls() {
          .autoSize = true,
          .visibility = Visibility::Hidden},
         {.index = 57, .caption = u"点击", .autoSize = true, .visibility = Visibility::Hidden},
-        // Reverse dictation's Chinese line.
-        label(69, &BackModePicture, u"", 600, 1200),
+        // Reverse dictation's copy of the Chinese only carries the text: the panel shows the
+        // Chinese through Label1(116), or its mask Label1(117), at the same place.
+        label(69, &BackModePicture, u"", 600, 1200, Visibility::Hidden),
         label(71, &WriteWordModePicture, u"1 / 1", 7200, 120),
         label(83, &BackModePicture, u"1 / 1", 7200, 120),
-        // The dictation's score.
-        label(305, &WriteWordModePicture, u"0", 6000, 4200),
+        // This sentence's stored score with its caption on the dictation test's score strip, after
+        // the "再次测试" link.
+        label(305, &Picture7(27), u"0", 5800, 60),
+        label(308, &Picture7(27), u"本句得分：", 4900, 60),
         // Listen-and-choose of recall: the result and the "again" link.
         label(344, &ClickWordModePicture, u"（未测试）", 600, 3600),
         label(356, &ClickWordModePicture, u"再次测试", 2400, 3600, Visibility::Hidden),
@@ -129,13 +132,21 @@ void Form1::DesignSentenceControls() {
     ClickWordChineseLabel.move(600, 1200, 7000, 300);
 
     // Free spelling's English (the label and the box that lies over it) and Chinese lines and its
-    // typing box, inside its panel.
+    // typing box, inside its panel: the row captions at its left, the two show switches and "A:"
+    // in a column after them, the lines after that (the English row 640 down, as its switch).
     for (Control* line : std::initializer_list<Control*>{&WriteSenEnglishLabel, &RichTextBox2,
                                                          &WriteSenChineseLabel, &WriteText}) {
         line->setContainer(&WriteModePicture);
+        line->setLeft(900);
+    }
+    WriteSenEnglishLabel.setTop(640);
+    for (Control* check : std::initializer_list<Control*>{&EnglishCheckImage, &ChineseCheckImage}) {
+        check->setContainer(&WriteModePicture);
+        check->setLeft(600);
     }
 
-    // The dictation's displays (its score is Label1(305)).
+    // The dictation's running score and counters, which the scoring reads and the learner never
+    // sees.
     const struct {
         Label* label;
         const char16_t* caption;
@@ -150,6 +161,7 @@ void Form1::DesignSentenceControls() {
         d.label->setAutoSize(true);
         d.label->setBackStyle(0);
         d.label->move(d.left, 4200);
+        d.label->setVisible(false);
     }
 
     const Row panels[] = {

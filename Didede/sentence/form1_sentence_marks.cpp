@@ -112,6 +112,7 @@ void Form1::ShowSentenceMarks() {
     // The hooks; the view of modes 1 and 3 stays where the user left it.
     SetFoc();
     WriteSenEnd();
+    HideIdleDictationBox();
     if (platform::runtime::differsOrUnevaluable(ModeIndex, 3)) {
         SetPictureScroll();
     }

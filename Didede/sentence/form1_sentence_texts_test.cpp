@@ -97,7 +97,9 @@ TEST_F(SentenceTexts, TheDictationStartsAfresh) {
     EXPECT_EQ(f.WordCueCountLabel.caption(), QStringLiteral("0"));
     EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100"));
     EXPECT_EQ(f.WriteWordIndex.toVal(), 0);
-    EXPECT_TRUE(f.WriteWordText.isVisible());
+    // Shown for the word step to place over the first word; with no word being written it stays
+    // out of sight.
+    EXPECT_FALSE(f.WriteWordText.isVisible());
 }
 
 TEST_F(SentenceTexts, DictatedSentencesAreMarkedInTheTestModes) {

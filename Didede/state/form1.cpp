@@ -94,10 +94,11 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignStartupControls();
 
     // The dictation progress panel: "完成句子：" tested " / " all, the pass label, the icon and
-    // "再次测试" when all are tested, captions sized to their texts on one row; the bar runs under
-    // them, inside the strip.
+    // "再次测试" when all are tested, captions sized to their texts on one row, then this
+    // sentence's score (its design with the sentence displays); the bar runs under them, inside
+    // the strip.
     const design::Row panels[] = {
-        {.index = 27, .place = Place{0, 0, 6000, 400}},
+        {.index = 27, .place = Place{0, 0, 7800, 400}},
         // The exam panel, which the opening hides or tests.
         {.index = 89, .visibility = Visibility::Hidden},
     };

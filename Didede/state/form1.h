@@ -1846,6 +1846,9 @@ class Form1 : public platform::forms::Form {
 
     // The word-fill cue row filled for the current word.
     void SetCue();
+    // The dictation box hidden while no word is being written (Didede/typing/
+    // form1_dictation_box.cpp).
+    void HideIdleDictationBox();
     // The dictation's cue panel for the new sentence.
     void SetCueStart();
     // The first-sentence notice of a look-alike back button.
