@@ -64,7 +64,7 @@ void Form1::Image9_MouseUp(int index, int, int, float, float) {
     }
 }
 
-void Form1::Label1_MouseMove(int index, int button, int, float x, float y) {
+void Form1::GripLabel_MouseMove(int index, int button, float x, float y) {
     if (index == kRightGrip) {
         dragGrip(*this, Label1(kRightGrip), kPointerWidth, true, false, button, x, y);
     } else if (index == kBottomGrip) {

@@ -79,6 +79,13 @@ void Form1::DesignLayoutGroupControls() {
             const Row frame[] = {
                 {.index = row.shape, .container = row.panel, .place = Place{45, 45, 8895, 6105}}};
             design::applyDesign(ModeShape, frame);
+            // The study area of the panel, filled in the text views' colour; the colour menus
+            // repaint it. The dictation hides its words in this colour, so an unfilled area
+            // would show them.
+            if (row.panel != &AllWordModePicture) {
+                ModeShape(row.shape).setFillStyle(0);
+                ModeShape(row.shape).setFillColor(platform::forms::rgb(255, 255, 255));
+            }
         }
         if (row.corner >= 0) {
             const Row corner[] = {

@@ -152,9 +152,13 @@ void Form1::TabImage_Click(int index) {
 }
 
 void Form1::GoAll() {
+    ReturnToChosenMode(63);
+}
+
+void Form1::ReturnToChosenMode(int notice) {
     const float r = DpiRatio;
     // Only from the word-detail view, and not while a video is being written.
-    if (Picture7(63).isVisible() && !VideoWrite) {
+    if (Picture7(notice).isVisible() && !VideoWrite) {
         if (equalsOrUnevaluable(TabModeIndex, 12)) {
             // The user had chosen the mini window: the window becomes its strip.
             MiniModePicture.move(0, 0);

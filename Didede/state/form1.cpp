@@ -189,6 +189,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignChoiceOptions();
     DesignCurrentWordControls();
     DesignMenuPanelControls();
+    DesignHoverTipControls();
     // After the closing design: reverse dictation's answer box goes into the input area it makes.
     DesignLayoutGroupControls();
     DesignPopupPoints();

@@ -719,6 +719,10 @@ class Form1 : public platform::forms::Form {
     void Label1_Click(int Index);
     // Leaves the word-detail view of the word panel for the mode last chosen with a tab.
     void GoAll();
+    // The same return from a word page whose return notice is Picture7(`notice`) (63 the word
+    // panel's, 59 word fill's): only while the notice shows and no video is being written; the
+    // mini window when it was the last tab chosen. WordEditMode and VideoWrite end in any case.
+    void ReturnToChosenMode(int notice);
 
     // The small mouse handlers of the covered-text, video and word panels.
     void TextModePicture_MouseMove();
@@ -1487,10 +1491,12 @@ class Form1 : public platform::forms::Form {
     // visible one of the maximise and restore buttons.
     void Form_Resize();
     // The grips: the corner Image9(1), the right edge Label1(237), the bottom edge Label1(238).
+    // Label1_MouseMove hands the two edge grips to GripLabel_MouseMove (form1_hover_tips.cpp).
     void Image9_MouseMove(int index, int button, int shift, float x, float y);
     void Image9_MouseUp(int index, int button, int shift, float x, float y);
     void Label1_MouseMove(int index, int button, int shift, float x, float y);
     void Label1_MouseUp(int index, int button, int shift, float x, float y);
+    void GripLabel_MouseMove(int index, int button, float x, float y);
     // A double click on the caption strip switches between the two window modes.
     void FaceImage_DblClick(int Index);
     // The controls of the frame, the caption buttons and the grips (called once by the
@@ -1613,6 +1619,47 @@ class Form1 : public platform::forms::Form {
     // The handlers of the drags and the scroll keys, and the two boxes (called once by the
     // constructor).
     void DesignWindowDragControls();
+
+    // --- Hover tips, blank-area clicks and icon images (form1_hover_tips.cpp,
+    // form1_icon_images.cpp, Didede/modes/form1_panel_area.cpp) ---
+
+    // A press of any button on the video panel's control bar hides the word card.
+    void Picture4_MouseDown(int Button, int Shift, float X, float Y);
+    // A click on a panel of Picture7: on the statistics, typing and badge panels of the mode pages
+    // it does what a click on the page's blank area does in that mode (go on, redo, return to the
+    // chosen mode); two badges answer with a message. The button is the one of the last press on
+    // that panel.
+    void Picture7_Click(int Index);
+    // The pointer over a panel of Picture7: the word card, the end notice and the badge tips
+    // close; the new-word badges show their tips; the movable dialogs follow the left button.
+    void Picture7_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    // A release of the right or middle button inside the panel it was pressed on is a click too
+    // (the window system raises Click for the left one).
+    void Picture7_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    // Goes on from a finished item: the next sentence, else the first-sentence button (past the
+    // last sentence: the next lesson when it is ticked to follow, else the first sentence).
+    void PanelAdvanceStep();
+    // The icon images: tips over the stars and level strips and the window drag by the strip's
+    // end (hover); pressed looks, messages and the calls of their panels (press, release); the
+    // window maximised or restored by a double click on the strip's end.
+    void IconImage_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void IconImage_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void IconImage_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void IconImage_DblClick(int Index);
+    // The tip panels of the word panels (class, level and new-word tips) with their labels, and
+    // the class tags they are shown under (called once by the constructor).
+    void DesignHoverTipControls();
+
+    // The last press on a panel of Picture7: which panel, which button.
+    int Picture7PressIndex = -1;
+    int Picture7PressButton = 0;
+    // Whether the last press on IconImage(34), IconImage(36) moved it (its release moves it back).
+    bool IconPressed34 = false;
+    bool IconPressed36 = false;
+    // The hint letters given in reverse dictation's box BackText (its letter hint counts on from
+    // here), and how often the current dictation word was typed right since its box was cleared.
+    Variant BackLetterHintCount;
+    Variant WriteRightCount;
 
     // The store panel above the window (Top -666) holding Combo1; Combo2 lies on the full-text
     // panel above its top edge. Neither is ever seen; they take keys only through the tab order.

@@ -102,8 +102,30 @@ void Form1::ConnectArrayEvents() {
     // The pop-up points: the panels of Picture7, the settings icons, the Chinese lines of the
     // full text, and the play buttons and play icons (the speed menu on the right button).
     Picture7.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        // The click that follows answers by the button of this press.
+        Picture7PressIndex = Index;
+        Picture7PressButton = Button;
         Picture7_MouseDown(Index, Button, Shift, X, Y);
     });
+    // The panels' blank-area clicks, hover and dialog drags (Didede/modes/form1_panel_area.cpp).
+    Picture7.onClick([this](int Index) { Picture7_Click(Index); });
+    Picture7.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        Picture7_MouseUp(Index, Button, Shift, X, Y);
+    });
+    Picture7.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        Picture7_MouseMove(Index, Button, Shift, X, Y);
+    });
+    // The icon images (Didede/layout/form1_icon_images.cpp).
+    IconImage.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        IconImage_MouseDown(Index, Button, Shift, X, Y);
+    });
+    IconImage.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        IconImage_MouseMove(Index, Button, Shift, X, Y);
+    });
+    IconImage.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        IconImage_MouseUp(Index, Button, Shift, X, Y);
+    });
+    IconImage.onDblClick([this](int Index) { IconImage_DblClick(Index); });
     Image10.onClick([this](int Index) { Image10_Click(Index); });
     AllChineseLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
         AllChineseLabel_MouseDown(Index, Button, Shift, X, Y);

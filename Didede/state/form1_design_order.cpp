@@ -9,7 +9,9 @@ namespace Didede {
 // not meant to show over (Image12 and Image13 sit under the caption strip until the video layout
 // places them), so a change here can show a control that was hidden.
 void Form1::StackInDesignOrder() {
-    setDesignOrder({Label1,
+    // The filled study areas of the mode panels lie under everything in their panels.
+    setDesignOrder({ModeShape,
+                    Label1,
                     SetRichTextBox,
                     ExitCommand,
                     mailLabel,
@@ -112,7 +114,6 @@ void Form1::StackInDesignOrder() {
                     Picture7,
                     IconImage,
                     TabImage,
-                    ModeShape,
                     Image10,
                     SenModePicture,
                     ProgressPicture,
