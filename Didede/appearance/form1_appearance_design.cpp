@@ -2,43 +2,43 @@
 // buttons of the dictation test and the play, hint, reset and fill buttons of reverse dictation.
 // They stand on the row of their panel's back and next buttons; SetModeCommand gives every button
 // of both bars its place and width for practice or test. Their clicks belong to the exercises.
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
 
+using design::Place;
+using design::Row;
+
 namespace {
 
-// The row of the panels' back and next buttons (see the sentence panels' design).
-constexpr float kBarTop = 7650;
-constexpr float kBarHeight = 375;
+// A button of a bar on the row of the panels' back and next buttons (see the sentence panels'
+// design).
+Row barButton(int index, platform::forms::Control* panel, const char16_t* caption, float left) {
+    return {.index = index,
+            .container = panel,
+            .place = Place{left, 7650, 1170, 375},
+            .caption = caption};
+}
 
 }  // namespace
 
 void Form1::DesignAppearanceControls() {
-    using platform::forms::CommandButton;
-    using platform::forms::ControlArray;
-    const struct {
-        ControlArray<CommandButton>* bar;
-        platform::forms::PictureBox* panel;
-        int index;
-        const char16_t* caption;
-        float left;
-        float width;
-    } buttons[] = {
-        {&WriteCommand, &WriteWordModePicture, 3, u"朗读", 2445, 1170},
-        {&WriteCommand, &WriteWordModePicture, 7, u"提示", 6000, 1170},
-        {&WriteCommand, &WriteWordModePicture, 8, u"重置", 7185, 1170},
-        {&BackModeCommand, &BackModePicture, 3, u"朗读", 2445, 1170},
-        {&BackModeCommand, &BackModePicture, 4, u"提示", 4815, 1170},
-        {&BackModeCommand, &BackModePicture, 5, u"重置", 6000, 1170},
-        {&BackModeCommand, &BackModePicture, 7, u"填写", 3630, 1170},
+    // The dictation test's play, hint and reset buttons.
+    const Row dictation[] = {
+        barButton(3, &WriteWordModePicture, u"朗读", 2445),
+        barButton(7, &WriteWordModePicture, u"提示", 6000),
+        barButton(8, &WriteWordModePicture, u"重置", 7185),
     };
-    for (const auto& b : buttons) {
-        CommandButton& button = b.bar->add(b.index);
-        button.setContainer(b.panel);
-        button.setCaption(QString::fromUtf16(b.caption));
-        button.move(b.left, kBarTop, b.width, kBarHeight);
-    }
+    design::applyDesign(WriteCommand, dictation);
+    // Reverse dictation's play, hint, reset and fill buttons.
+    const Row reverse[] = {
+        barButton(3, &BackModePicture, u"朗读", 2445),
+        barButton(4, &BackModePicture, u"提示", 4815),
+        barButton(5, &BackModePicture, u"重置", 6000),
+        barButton(7, &BackModePicture, u"填写", 3630),
+    };
+    design::applyDesign(BackModeCommand, reverse);
 }
 
 }  // namespace Didede

@@ -5,6 +5,7 @@
 // new-word label exactly when its fore colour differs from its array's template label 0.
 #include <algorithm>
 
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
@@ -34,29 +35,43 @@ void Form1::DesignCurrentWordControls() {
     // Inside the word fill's test panel (shown in the test mode only): the current word's fill
     // result with its tick and the tip on a word that is not tested; in the meaning-choice area
     // the choice result with its tick.
-    platform::forms::PictureBox& test = Picture7(72);
-    platform::forms::Label& status = Label1.add(219);
-    status.setContainer(&test);
-    status.setCaption(QStringLiteral("（未拼写）"));
-    status.setAutoSize(true);
-    status.move(120, 660);
-    IconImage.add(60).setContainer(&test);
-    IconImage(60).move(900, 660, 240, 240);
-    IconImage(60).setVisible(false);
-    platform::forms::PictureBox& tip = Picture7.add(75);
-    tip.setContainer(&test);
-    tip.move(120, 900, 5700, 270);
-    tip.setBorderStyle(0);
-    tip.setToolTipText(QStringLiteral("提示：当前单词非测试词，请点击“下一词”开始测试"));
-    tip.setVisible(false);
-    platform::forms::Label& chosen = Label1.add(329);
-    chosen.setContainer(&SelectModePicture);
-    chosen.setCaption(QStringLiteral("（未测试）"));
-    chosen.setAutoSize(true);
-    chosen.move(120, 120);
-    IconImage.add(61).setContainer(&SelectModePicture);
-    IconImage(61).move(1500, 120, 240, 240);
-    IconImage(61).setVisible(false);
+    using design::Place;
+    using design::Row;
+    using design::Visibility;
+    platform::forms::Control* const test = &Picture7(72);
+    const Row tips[] = {
+        {.index = 75,
+         .container = test,
+         .place = Place{120, 900, 5700, 270},
+         .toolTip = u"提示：当前单词非测试词，请点击“下一词”开始测试",
+         .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Picture7, tips);
+    Picture7(75).setBorderStyle(0);
+    const Row results[] = {
+        {.index = 219,
+         .container = test,
+         .place = Place{120, 660},
+         .caption = u"（未拼写）",
+         .autoSize = true},
+        {.index = 329,
+         .container = &SelectModePicture,
+         .place = Place{120, 120},
+         .caption = u"（未测试）",
+         .autoSize = true},
+    };
+    design::applyDesign(Label1, results);
+    const Row ticks[] = {
+        {.index = 60,
+         .container = test,
+         .place = Place{900, 660, 240, 240},
+         .visibility = Visibility::Hidden},
+        {.index = 61,
+         .container = &SelectModePicture,
+         .place = Place{1500, 120, 240, 240},
+         .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(IconImage, ticks);
 }
 
 void Form1::GetWord() {

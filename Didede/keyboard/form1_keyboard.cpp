@@ -12,6 +12,7 @@
 #include "Didede/keyboard/keyboard_steps_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sound/video_form.h"
+#include "Didede/state/design_table.h"
 #include "Didede/video/form26.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
@@ -414,24 +415,19 @@ void Form1::DesignKeyboardControls() {
     // The result panels whose showing selects a row: the dictation's finished word, the word
     // study's right spelling and its meaning panel; all hidden until their moment (the reverse
     // dictation's cue marks, Picture7(24), are its panel's own).
-    const struct {
-        int index;
-        platform::forms::PictureBox& panel;
-        const char16_t* caption;
-    } panels[] = {
-        {38, WriteWordModePicture, u"继续点击进入下一词"},
-        {10, VoiceModePicture, u"拼写正确，请按空格继续，或按删除键重写"},
-        {62, VoiceModePicture, nullptr},
+    const auto result = [](int index, platform::forms::Control* panel, const char16_t* caption) {
+        return design::Row{.index = index,
+                           .container = panel,
+                           .place = design::Place{600, 3000, 6000, 400},
+                           .toolTip = caption,
+                           .visibility = design::Visibility::Hidden};
     };
-    for (const auto& p : panels) {
-        platform::forms::PictureBox& box = Picture7.add(p.index);
-        box.setContainer(&p.panel);
-        box.move(600, 3000, 6000, 400);
-        if (p.caption) {
-            box.setToolTipText(QString::fromUtf16(p.caption));
-        }
-        box.setVisible(false);
-    }
+    const design::Row panels[] = {
+        result(10, &VoiceModePicture, u"拼写正确，请按空格继续，或按删除键重写"),
+        result(38, &WriteWordModePicture, u"继续点击进入下一词"),
+        result(62, &VoiceModePicture, nullptr),
+    };
+    design::applyDesign(Picture7, panels);
 
     setKeyPreview(true);
     onKeyDown([this](int& KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); });

@@ -1,9 +1,13 @@
 // The design of the frame, the caption buttons and the grips: the window has no border of its own
 // and draws its edges with tiles the layout pass repeats along them. Every value is in twips at
 // 96 dpi; the display scaling multiplies them at start like every design value.
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
+
+using design::Place;
+using design::Row;
 
 void Form1::DesignLayoutControls() {
     const float w = width();
@@ -20,23 +24,37 @@ void Form1::DesignLayoutControls() {
         (*tiles)(0).setStretch(true);
     }
     // The corner pieces: bottom left, the size grip at the bottom right, top right.
-    Image9.add(0).move(0, h - 300, 300, 300);
-    Image9.add(1).move(w - 240, h - 240, 240, 240);
-    Image9.add(2).move(w - 300, 0, 300, 435);
-    // The border lines that are also the right and the bottom grips.
-    Label1.add(237).move(w - 30, 0, 30, h);
-    Label1.add(238).move(0, h - 30, w, 30);
-    // The bottom line's label, the separator between the left column and the panels.
-    Label1.add(52).move(3090, h - 290, 2400, 240);
-    Label1.add(112).move(3030, 435, 15, h - 840);
+    const Row corners[] = {
+        {.index = 0, .place = Place{0, h - 300, 300, 300}},
+        {.index = 1, .place = Place{w - 240, h - 240, 240, 240}},
+        {.index = 2, .place = Place{w - 300, 0, 300, 435}},
+    };
+    design::applyDesign(Image9, corners);
+
+    const Row labels[] = {
+        // The bottom line's label.
+        {.index = 52, .place = Place{3090, h - 290, 2400, 240}},
+        // The separator between the left column and the panels.
+        {.index = 112, .place = Place{3030, 435, 15, h - 840}},
+        // The new-word list's rule and its right edge, which the layout places.
+        {.index = 135},
+        {.index = 140},
+        // The border lines that are also the right and the bottom grips.
+        {.index = 237, .place = Place{w - 30, 0, 30, h}},
+        {.index = 238, .place = Place{0, h - 30, w, 30}},
+    };
+    design::applyDesign(Label1, labels);
     Label1(112).setBackColor(platform::forms::rgb(200, 200, 200));
 
     // The caption strip panel, which the layout keeps by the window's right edge: the text links
     // on its left and the caption buttons at its right end. The buttons lie inside it, so no
     // other control of the strip covers them and the exit button's own place never changes.
     constexpr float kStripPanelWidth = 2880;
-    Picture7.add(7).move(w - 160 - kStripPanelWidth, 30, kStripPanelWidth, 375);
-    Picture7.add(52).move(w - 160, 30, 1200, 375);
+    const Row panels[] = {
+        {.index = 7, .place = Place{w - 160 - kStripPanelWidth, 30, kStripPanelWidth, 375}},
+        {.index = 52, .place = Place{w - 160, 30, 1200, 375}},
+    };
+    design::applyDesign(Picture7, panels);
     // The two links stand in the caption strip's panel, which keeps them by the right edge; the
     // mini link leaves room for its longer caption "迷你模式".
     platform::forms::PictureBox& links = Picture7(7);
@@ -70,9 +88,6 @@ void Form1::DesignLayoutControls() {
     // It pops the covered text's settings menu "英汉互译设置".
     OptionCommand.setCaption(QStringLiteral("设置"));
     WordLineLabel.add(0).move(0, 300, 6000, 15);
-    for (int i : {135, 140}) {
-        Label1.add(i);
-    }
 
     // The follow-up of the video window after a resize.
     Timer8.setInterval(100);

@@ -5,36 +5,27 @@
 // notices and the labels of the sentence fonts and rows belong to the panels that show them.
 #include <algorithm>
 
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
 
-using platform::forms::Control;
+using design::Place;
+using design::Row;
+using design::Visibility;
 using platform::forms::PictureBox;
 
-namespace {
-
-template <class Array>
-auto& designMember(Array& array, int index, Control* container) {
-    auto& member = array.add(index);
-    if (container) {
-        member.setContainer(container);
-    }
-    return member;
-}
-
-}  // namespace
-
 void Form1::DesignLayoutGroupControls() {
-    // --- The hint rows along the panels' bottoms: hint label, icon, further labels ---
-    struct Row {
+    // The hint rows along the panels' bottoms: the icon and the hint label at the left, then
+    // further labels (a "更多" link …), the frame of the panel and the corner image.
+    struct HintRow {
         PictureBox* panel;
         int icon;
         int shape;
         int corner;
         std::initializer_list<std::pair<int, const char16_t*>> labels;
     };
-    const Row rows[] = {
+    const HintRow hintRows[] = {
         {&SenModePicture, 1, 3, 2, {{38, u"点击句中单词可以查词并朗读"}}},
         {&ClickWordModePicture,
          0,
@@ -67,74 +58,83 @@ void Form1::DesignLayoutGroupControls() {
         {&AllWordModePicture, 65, 6, -1, {{266, u"点击句子朗读，右键点击查词"}, {267, u"更多"}}},
         {&TextModePicture, 4, -1, -1, {{8, u""}}},
     };
-    for (const Row& row : rows) {
-        designMember(IconImage, row.icon, row.panel).move(120, 6600, 240, 240);
+    for (const HintRow& row : hintRows) {
+        const Row icon[] = {
+            {.index = row.icon, .container = row.panel, .place = Place{120, 6600, 240, 240}}};
+        design::applyDesign(IconImage, icon);
         int left = 420;
         for (const auto& [index, caption] : row.labels) {
-            platform::forms::Label& label = designMember(Label1, index, row.panel);
-            label.setCaption(QString::fromUtf16(caption));
-            label.setAutoSize(true);
-            label.move(left, 6645);
+            const Row label[] = {{.index = index,
+                                  .container = row.panel,
+                                  .place = Place{static_cast<float>(left), 6645},
+                                  .caption = caption,
+                                  .autoSize = true}};
+            design::applyDesign(Label1, label);
             // The next label of the row (a "更多" link) starts after this one's text, which is
             // often longer than 3000 twips.
-            left = std::max(left + 3000, static_cast<int>(label.left() + label.width()) + 240);
+            const platform::forms::Label& made = Label1(index);
+            left = std::max(left + 3000, static_cast<int>(made.left() + made.width()) + 240);
         }
         if (row.shape >= 0) {
-            platform::forms::Shape& shape = designMember(ModeShape, row.shape, row.panel);
-            shape.move(45, 45, 8895, 6105);
+            const Row frame[] = {
+                {.index = row.shape, .container = row.panel, .place = Place{45, 45, 8895, 6105}}};
+            design::applyDesign(ModeShape, frame);
             // The study area of the panel, filled in the text views' colour; the colour menus
             // repaint it. The dictation hides its words in this colour, so an unfilled area
             // would show them.
             if (row.panel != &AllWordModePicture) {
-                shape.setFillStyle(0);
-                shape.setFillColor(platform::forms::rgb(255, 255, 255));
+                ModeShape(row.shape).setFillStyle(0);
+                ModeShape(row.shape).setFillColor(platform::forms::rgb(255, 255, 255));
             }
         }
         if (row.corner >= 0) {
-            designMember(Image10, row.corner, row.panel).move(8360, 90, 330, 330);
+            const Row corner[] = {
+                {.index = row.corner, .container = row.panel, .place = Place{8360, 90, 330, 330}}};
+            design::applyDesign(Image10, corner);
         }
     }
-    designMember(Image10, 8, &VideoModePicture).move(8500, 90, 330, 330);
+    const Row videoCorner[] = {
+        {.index = 8, .container = &VideoModePicture, .place = Place{8500, 90, 330, 330}}};
+    design::applyDesign(Image10, videoCorner);
     WriteSetLabel.setContainer(&WriteWordModePicture);
     WriteSetLabel.setCaption(QStringLiteral("设置"));
     WriteSetLabel.setAutoSize(true);
     WriteSetLabel.move(8165, 6645);
 
-    // --- Inner areas and message panels of the mode panels and the window ---
-    const struct {
-        int index;
-        PictureBox* container;
-        const char16_t* caption;
-    } panels[] = {
-        {13, &WriteModePicture, nullptr},
-        {0, &CurrentWordModePicture, u"拼写正确！请按空格进入下一词"},
-        {18, nullptr, u"该功能为临时显示英文字幕，请点击右上角“设置”关闭英文字幕后使用"},
+    // Word fill's inner area and the message panels of free spelling and of the window.
+    const Row panels[] = {
+        {.index = 0,
+         .container = &CurrentWordModePicture,
+         .place = Place{600, 3000, 6000, 400},
+         .toolTip = u"拼写正确！请按空格进入下一词",
+         .visibility = Visibility::Hidden},
+        // Free spelling's side panel holds nothing yet; placed at its frame's right edge, it showed
+        // as a sliver past the frame.
+        {.index = 13,
+         .container = &WriteModePicture,
+         .place = Place{600, 3000, 6000, 400},
+         .visibility = Visibility::Hidden},
+        {.index = 18,
+         .place = Place{600, 3000, 6000, 400},
+         .toolTip = u"该功能为临时显示英文字幕，请点击右上角“设置”关闭英文字幕后使用",
+         .visibility = Visibility::Hidden},
     };
-    for (const auto& p : panels) {
-        PictureBox& panel = designMember(Picture7, p.index, p.container);
-        panel.move(600, 3000, 6000, 400);
-        if (p.caption) {
-            panel.setToolTipText(QString::fromUtf16(p.caption));
-            panel.setVisible(false);
-        }
-    }
-    // Free spelling's side panel holds nothing yet; placed at its frame's right edge, it showed as
-    // a sliver past the frame.
-    Picture7(13).setVisible(false);
+    design::applyDesign(Picture7, panels);
 
     // Reverse dictation's answer box in its input area.
     BackText.setContainer(&Picture7(3));
 
-    // --- Reference labels of the sentence fonts, the note and free-spelling rows, the markers ---
-    const std::pair<int, const char16_t*> labels[] = {{50, u""}, {160, u"*"}, {162, u"0"}};
-    for (const auto& [index, caption] : labels) {
-        platform::forms::Label& label = Label1.add(index);
-        label.setCaption(QString::fromUtf16(caption));
-        label.setAutoSize(true);
-    }
+    // Reference labels of the sentence fonts, the note and free-spelling rows, the markers.
+    const Row labels[] = {
+        {.index = 50, .caption = u"", .autoSize = true},
+        {.index = 160, .caption = u"*", .autoSize = true},
+        {.index = 162, .caption = u"0", .autoSize = true},
+    };
+    design::applyDesign(Label1, labels);
 
     // The corner area: transparent, no picture, pinned over the corner grip after the start.
-    IconImage.add(82).move(0, 0, 1050, 675);
+    const Row cornerArea[] = {{.index = 82, .place = Place{0, 0, 1050, 675}}};
+    design::applyDesign(IconImage, cornerArea);
 
     WinTimer.onTimer([this] { WinTimer_Timer(); });
 }

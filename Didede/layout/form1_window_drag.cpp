@@ -5,6 +5,7 @@
 // it (study count, word strip, video, subtitles) in their places beside it. The same handlers
 // tidy the hover tips. The floating backup-video panel is dragged inside the window the same way.
 #include "Didede/sound/video_form.h"
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
 #include "Didede/video/form26.h"
@@ -135,8 +136,9 @@ void Form1::DesignWindowDragControls() {
 
     // The two scroll-key boxes, empty and out of sight: Combo1 in the store panel above the
     // window, Combo2 above the full-text panel's top edge.
-    PictureBox& store = Picture7.add(4);
-    store.move(0, -666, 120, 270);
+    const design::Row stores[] = {{.index = 4, .place = design::Place{0, -666, 120, 270}}};
+    design::applyDesign(Picture7, stores);
+    PictureBox& store = Picture7(4);
     Combo1.setContainer(&store);
     Combo1.move(0, 0, 1590, 300);
     Combo2.setContainer(&AllWordModePicture);

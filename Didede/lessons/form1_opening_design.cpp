@@ -2,83 +2,122 @@
 // summary panels, the choice list of listen-and-choose with its reading box, the video watcher
 // and the paused-start timer, the maximise and restore buttons, the dictation total, the hint
 // line and results box of the ordering panel, and a scratch box.
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
 
-using platform::forms::Label;
+using design::Place;
+using design::Row;
+using design::Visibility;
+using platform::forms::Control;
 
 namespace {
 
-// One summary panel: its frame in the mode panel that shows it, the progress caption, pass
-// label and icon in one line, the two counts and the accuracy below, then the bar with its fill
-// left of the track (nothing tested).
-struct PanelDesign {
-    int panel, progress, pass, icon, link, correct, tested, accuracy, track, fill;
-    bool ownLink;  // the "again" link is made here (listen-and-choose has its own already)
-};
+// A summary panel's label sized to its caption, the panel showing through.
+Row text(int index, Control* panel, const char16_t* caption, float left, float top,
+         Visibility visibility = Visibility::Keep) {
+    return {.index = index,
+            .container = panel,
+            .place = Place{left, top},
+            .caption = caption,
+            .autoSize = true,
+            .transparent = true,
+            .visibility = visibility};
+}
 
-Label& panelLabel(Label& label, platform::forms::Control& panel, const QString& caption, float left,
-                  float top) {
-    label.setContainer(&panel);
-    label.setCaption(caption);
-    label.setAutoSize(true);
-    label.setBackStyle(0);
-    label.move(left, top);
-    return label;
+// A summary panel's pass label ("[第 遍]"), sized to its caption, beside the progress.
+Row pass(int index, Control* panel) {
+    return {.index = index,
+            .container = panel,
+            .place = Place{2000, 60},
+            .caption = u"[第 遍]",
+            .autoSize = true};
 }
 
 }  // namespace
 
 void Form1::DesignOpeningEndControls() {
-    const PanelDesign panels[] = {
-        {72, 299, 303, 34, 262, 310, 314, 312, 76, 77, true},
-        {78, 334, 322, 62, 330, 339, 327, 340, 79, 80, true},
-        {83, 360, 348, 75, 356, 365, 353, 366, 87, 88, false},
+    // The three test summary panels (word fill's, hidden but in its practice; meaning choice's;
+    // listen-and-choose's), each in the mode panel that shows it; the ordering panel's results
+    // box below its Chinese line, Label1(120).
+    const Row panels[] = {
+        {.index = 55, .container = &OrderModePicture, .place = Place{240, 4000, 8400, 1500}},
+        {.index = 72,
+         .container = &CurrentWordModePicture,
+         .place = Place{240, 4200, 6000, 1200},
+         .visibility = Visibility::Hidden},
+        {.index = 78, .container = &SelectModePicture, .place = Place{240, 4200, 6000, 1200}},
+        {.index = 83, .container = &ClickWordModePicture, .place = Place{240, 4200, 6000, 1200}},
     };
-    platform::forms::PictureBox* holders[] = {&CurrentWordModePicture, &SelectModePicture,
-                                              &ClickWordModePicture};
-    for (int k = 0; k < 3; ++k) {
-        const PanelDesign& d = panels[k];
-        platform::forms::PictureBox& panel = Picture7.add(d.panel);
-        panel.setContainer(holders[k]);
-        panel.move(240, 4200, 6000, 1200);
-        panelLabel(Label1.add(d.progress), panel, QStringLiteral("0 / 0"), 1100, 60);
-        Label1(d.pass).setContainer(&panel);
-        Label1(d.pass).move(2000, 60);
-        Label1(d.pass).setCaption(QStringLiteral("[第 遍]"));
-        IconImage(d.icon).setContainer(&panel);
-        IconImage(d.icon).move(2800, 60, 240, 240);
-        if (d.ownLink) {
-            panelLabel(Label1.add(d.link), panel, QStringLiteral("再次测试"), 4800, 60);
-            Label1(d.link).setVisible(false);
-        }
-        panelLabel(Label1.add(d.correct), panel, QStringLiteral("0"), 1100, 360);
-        panelLabel(Label1.add(d.tested), panel, QStringLiteral("0"), 3300, 360);
-        panelLabel(Label1.add(d.accuracy), panel, QStringLiteral("-"), 1100, 660);
-        platform::forms::PictureBox& track = Picture7.add(d.track);
-        track.setContainer(&panel);
-        track.move(1100, 960, 3000, 120);
-        platform::forms::PictureBox& fill = Picture7.add(d.fill);
-        fill.setContainer(&track);
-        fill.move(-3000, 0, 3000, 120);
-    }
-    // Word fill's test panel shows only in its practice.
-    Picture7(72).setVisible(false);
+    design::applyDesign(Picture7, panels);
+    // Each panel's bar under its counts: the track, with its fill left of it (nothing tested).
+    const Row tracks[] = {
+        {.index = 76, .container = &Picture7(72), .place = Place{1100, 960, 3000, 120}},
+        {.index = 79, .container = &Picture7(78), .place = Place{1100, 960, 3000, 120}},
+        {.index = 87, .container = &Picture7(83), .place = Place{1100, 960, 3000, 120}},
+    };
+    design::applyDesign(Picture7, tracks);
+    const Row fills[] = {
+        {.index = 77, .container = &Picture7(76), .place = Place{-3000, 0, 3000, 120}},
+        {.index = 80, .container = &Picture7(79), .place = Place{-3000, 0, 3000, 120}},
+        {.index = 88, .container = &Picture7(87), .place = Place{-3000, 0, 3000, 120}},
+    };
+    design::applyDesign(Picture7, fills);
+
+    // Each panel: the progress caption, pass label, icon and "again" link in one line, the
+    // counts of correct and tested below, and the accuracy under them (listen-and-choose's link
+    // is Label1(356), made with its result).
+    Control* const fill = &Picture7(72);
+    Control* const choice = &Picture7(78);
+    Control* const listen = &Picture7(83);
+    const Row labels[] = {
+        text(262, fill, u"再次测试", 4800, 60, Visibility::Hidden),
+        text(299, fill, u"0 / 0", 1100, 60),
+        pass(303, fill),
+        // The dictation panel's total beside its average.
+        {.index = 307, .caption = u"完成：", .autoSize = true},
+        text(310, fill, u"0", 1100, 360),
+        text(312, fill, u"-", 1100, 660),
+        text(314, fill, u"0", 3300, 360),
+        pass(322, choice),
+        text(327, choice, u"0", 3300, 360),
+        text(330, choice, u"再次测试", 4800, 60, Visibility::Hidden),
+        text(334, choice, u"0 / 0", 1100, 60),
+        text(339, choice, u"0", 1100, 360),
+        text(340, choice, u"-", 1100, 660),
+        pass(348, listen),
+        text(353, listen, u"0", 3300, 360),
+        text(360, listen, u"0 / 0", 1100, 60),
+        text(365, listen, u"0", 1100, 360),
+        text(366, listen, u"-", 1100, 660),
+    };
+    design::applyDesign(Label1, labels);
+    // Each panel's pass-complete icon, hidden until the pass is complete.
+    const Row icons[] = {
+        {.index = 34,
+         .container = fill,
+         .place = Place{2800, 60, 240, 240},
+         .visibility = Visibility::Hidden},
+        {.index = 62,
+         .container = choice,
+         .place = Place{2800, 60, 240, 240},
+         .visibility = Visibility::Hidden},
+        {.index = 75,
+         .container = listen,
+         .place = Place{2800, 60, 240, 240},
+         .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(IconImage, icons);
 
     // The choice list keeps its entries sorted; the box reads the nearby lessons.
     List5.setSorted(true);
     List5.setVisible(false);
-    RichTextBox3.add(6).setVisible(false);
-    Text1.add(5).setVisible(false);
-
-    // The dictation panel's total beside its average.
-    Label1.add(307).setCaption(QStringLiteral("完成："));
-    Label1(307).setAutoSize(true);
-
-    // The ordering panel's results box (below its Chinese line, Label1(120)).
-    Picture7.add(55).setContainer(&OrderModePicture);
-    Picture7(55).move(240, 4000, 8400, 1500);
+    const Row reading[] = {{.index = 6, .visibility = Visibility::Hidden}};
+    design::applyDesign(RichTextBox3, reading);
+    // A scratch box.
+    const Row scratch[] = {{.index = 5, .visibility = Visibility::Hidden}};
+    design::applyDesign(Text1, scratch);
 
     // The title area's maximise and restore buttons share one place.
     MaxCommand.move(11400, 60, 375, 300);

@@ -7,6 +7,7 @@
 #include "Didede/catalogue/book_list_file.h"
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/menus/form2.h"
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
 
@@ -14,21 +15,25 @@ namespace Didede {
 
 namespace {
 
-void closeCross(platform::forms::CommandButton& cross, platform::forms::PictureBox& panel) {
-    cross.setContainer(&panel);
-    cross.setCaption(QStringLiteral(u"×"));
-    cross.move(panel.width() - 420, 45, 360, 315);
+// The close cross at the top right corner of `panel`.
+design::Row closeCross(int index, platform::forms::PictureBox& panel) {
+    return {.index = index,
+            .container = &panel,
+            .place = design::Place{panel.width() - 420, 45, 360, 315},
+            .caption = u"×"};
 }
 
 }  // namespace
 
 void Form1::DesignMenuPanelControls() {
     // The rename panel: title, prompt, the name box and its buttons.
-    platform::forms::PictureBox& rename = Picture7.add(53);
-    rename.move(3000, 3000, 4800, 1500);
+    const design::Row panels[] = {{.index = 53,
+                                   .place = design::Place{3000, 3000, 4800, 1500},
+                                   .visibility = design::Visibility::Hidden}};
+    design::applyDesign(Picture7, panels);
+    platform::forms::PictureBox& rename = Picture7(53);
     rename.setBackColor(platform::forms::rgb(240, 247, 255));
     rename.setBorderStyle(1);
-    rename.setVisible(false);
     RenameTitleLabel.setContainer(&rename);
     RenameTitleLabel.setCaption(QStringLiteral(u"重命名笔记本"));
     RenameTitleLabel.setFontBold(true);
@@ -40,20 +45,24 @@ void Form1::DesignMenuPanelControls() {
     RenamePromptLabel.setBackStyle(0);
     RenamePromptLabel.setAutoSize(true);
     RenamePromptLabel.move(120, 540);
-    platform::forms::TextBox& name = Text1.add(9);
-    name.setContainer(&rename);
-    name.move(120, 870, 2820, 360);
-    Command12.add(34).setContainer(&rename);
-    Command12(34).setCaption(QStringLiteral(u"确定"));
-    Command12(34).move(3060, 855, 780, 390);
-    Command12.add(35).setContainer(&rename);
-    Command12(35).setCaption(QStringLiteral(u"取消"));
-    Command12(35).move(3900, 855, 780, 390);
-    closeCross(Command12.add(36), rename);
-
-    // The close crosses of the timing panel and the exam centre.
-    closeCross(Command12.add(22), Picture7(20));
-    closeCross(Command12.add(37), Picture7(84));
+    const design::Row boxes[] = {
+        {.index = 9, .container = &rename, .place = design::Place{120, 870, 2820, 360}}};
+    design::applyDesign(Text1, boxes);
+    const design::Row buttons[] = {
+        // The close crosses of the timing panel, the rename panel and the exam centre.
+        closeCross(22, Picture7(20)),
+        {.index = 34,
+         .container = &rename,
+         .place = design::Place{3060, 855, 780, 390},
+         .caption = u"确定"},
+        {.index = 35,
+         .container = &rename,
+         .place = design::Place{3900, 855, 780, 390},
+         .caption = u"取消"},
+        closeCross(36, rename),
+        closeCross(37, Picture7(84)),
+    };
+    design::applyDesign(Command12, buttons);
 }
 
 void Form1::RenameNotebook() {

@@ -2,10 +2,16 @@
 // above them with its captions, marker and frame, the end-of-sentence watcher and the after-read
 // timers at their design intervals, the extras the panel switch shows or hides, and the recording
 // buttons of sentence browse.
+#include <vector>
+
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
 
+using design::Place;
+using design::Row;
+using design::Visibility;
 using platform::forms::PictureBox;
 using platform::forms::Timer;
 
@@ -54,20 +60,35 @@ void Form1::DesignModeControls() {
         {4, -1, nullptr, 9315, 0},         {5, 44, u"视频播放", 10440, 10605},
     };
     Image1.move(0, 0, 10440, 435);
+    std::vector<Row> tabs;
+    std::vector<Row> captions;
     for (const Tab& tab : kTabs) {
-        TabImage.add(tab.mode).move(tab.left, 30, 1080, 375);
-        if (tab.label < 0) {
-            continue;
+        tabs.push_back({.index = tab.mode, .place = Place{tab.left, 30, 1080, 375}});
+        if (tab.label >= 0) {
+            captions.push_back({.index = tab.label,
+                                .place = Place{tab.labelLeft, 105, 900, 240},
+                                .caption = tab.caption});
         }
-        platform::forms::Label& caption = Label1.add(tab.label);
-        caption.setCaption(QString::fromUtf16(tab.caption));
-        caption.move(tab.labelLeft, 105, 900, 240);
     }
-    // The marker of the current tab, the frame around it and the end piece of the strip.
-    IconImage.add(16).move(TabImage(1).left(), 375, 1080, 60);
-    ModeShape.add(18).move(TabImage(1).left() - 30, 15, 1140, 420);
-    ModeShape.add(27).move(ModeShape(18).left() + 15, 30, 1110, 405);
-    IconImage.add(20).move(10440, 0, 1080, 435);
+    design::applyDesign(TabImage, tabs);
+    design::applyDesign(Label1, captions);
+    // The marker of the current tab and the end piece of the strip; the frame around the current
+    // tab.
+    const float firstTab = TabImage(1).left();
+    const Row strip[] = {
+        {.index = 16, .place = Place{firstTab, 375, 1080, 60}},
+        {.index = 20, .place = Place{10440, 0, 1080, 435}},
+    };
+    design::applyDesign(IconImage, strip);
+    const Row frames[] = {
+        // The cue panel's inner frame.
+        {.index = 17, .container = &WordCuePicture, .place = Place{15, 15, 1890, 1470}},
+        {.index = 18, .place = Place{firstTab - 30, 15, 1140, 420}},
+        {.index = 27, .place = Place{firstTab - 15, 30, 1110, 405}},
+        // A frame of listen-and-choose, hidden.
+        {.index = 31, .container = &ClickWordModePicture, .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(ModeShape, frames);
 
     // --- The end-of-sentence watcher and the after-read timers ---
     designTimer(ReadTimer, 10);
@@ -90,13 +111,18 @@ void Form1::DesignModeControls() {
     AllChineseCheckLabel.move(7200, 60, 1500, 240);
     AllChineseCheckImage.setContainer(&AllWordModePicture);
     AllChineseCheckImage.move(7200, 90, 180, 180);
-    for (int i : {24, 25}) {
-        Command12.add(i).setContainer(&AllWordModePicture);
-    }
-    Command12(24).move(120, 7800, 1200, 375);
-    Command12(24).setCaption(QStringLiteral("上一课"));
-    Command12(25).move(1440, 7800, 1200, 375);
-    Command12(25).setCaption(QStringLiteral("下一课"));
+    // The full text's previous and next lesson buttons.
+    const Row lessons[] = {
+        {.index = 24,
+         .container = &AllWordModePicture,
+         .place = Place{120, 7800, 1200, 375},
+         .caption = u"上一课"},
+        {.index = 25,
+         .container = &AllWordModePicture,
+         .place = Place{1440, 7800, 1200, 375},
+         .caption = u"下一课"},
+    };
+    design::applyDesign(Command12, lessons);
     ResetCommand.setContainer(&TextModePicture);
     ResetCommand.setCaption(QStringLiteral("重置"));
     ResetCommand.move(7800, 7800, 1000, 375);
@@ -105,10 +131,6 @@ void Form1::DesignModeControls() {
     WordCuePicture.setVisible(false);
     Shape1.setContainer(&WordCuePicture);
     Shape1.move(0, 0, 1935, 1500);
-    ModeShape.add(17).setContainer(&WordCuePicture);
-    ModeShape(17).move(15, 15, 1890, 1470);
-    ModeShape.add(31).setContainer(&ClickWordModePicture);
-    ModeShape(31).setVisible(false);
 
     SenChineseLabel.setContainer(&SenModePicture);
     SenChineseLabel.move(240, 1800, 8400, 360);
@@ -117,47 +139,66 @@ void Form1::DesignModeControls() {
     SelectModePicture.setVisible(false);
     RichTextBox5.setContainer(&VoiceModePicture);
     RichTextBox5.move(4800, 1200, 4080, 6000);
-    Label1.add(142).setContainer(&VoiceModePicture);  // the word of the word panel
-    Label1(142).move(240, 240, 3000, 480);
-    // Word fill's study-count strip of a new word: the count and the mastered tick show with it,
-    // never on their own.
-    platform::forms::PictureBox& badge = Picture7.add(47);
-    badge.setContainer(&CurrentWordModePicture);
-    badge.move(7650, 90, 900, 270);
-    badge.setBorderStyle(0);
-    badge.setVisible(false);
-    for (int i : {157, 158}) {
-        Label1.add(i).setContainer(&badge);
-        Label1(i).setAutoSize(true);
-    }
-    Label1(157).move(150, 30);
-    Label1(157).setCaption(QStringLiteral("0"));
-    Label1(158).setCaption(QStringLiteral("√"));
-    Label1(158).setVisible(false);
 
-    // The notices and hint boxes the panel switch hides, with the captions they carry.
-    const std::pair<int, const char16_t*> notices[] = {
-        {2, u"拼写完成！请按空格进入下一句，或按F12重做"},
-        {5, u"拼写完成，请按空格进入下一句或按F12键重做"},
-        {17, u"或按Home键返回首句"},
-        {19, u"当前已是第1词"},
-        {24, nullptr},
-        {26, u"再次点击或直接双击将自动进行填写"},
-        {28, u"当前已是第1词"},
-        {29, u"当前已是第1句"},
-        {35, u"（完成）"},
-        {39, nullptr},
-        {42, u"本句已听写完成"},
-        {43, u"右键点击可查看词组单词解释"},
-        {49, nullptr},
+    // The notices and hint boxes the panel switch hides, with the captions they carry; word
+    // fill's study-count strip of a new word (47).
+    const auto notice = [](int index, const char16_t* caption) {
+        return Row{.index = index, .toolTip = caption, .visibility = Visibility::Hidden};
     };
-    for (const auto& [index, caption] : notices) {
-        PictureBox& notice = Picture7.add(index);
-        notice.setVisible(false);
-        if (caption) {
-            notice.setToolTipText(QString::fromUtf16(caption));
-        }
-    }
+    const Row panels[] = {
+        notice(2, u"拼写完成！请按空格进入下一句，或按F12重做"),
+        notice(5, u"拼写完成，请按空格进入下一句或按F12键重做"),
+        notice(17, u"或按Home键返回首句"),
+        notice(19, u"当前已是第1词"),
+        notice(24, nullptr),
+        notice(26, u"再次点击或直接双击将自动进行填写"),
+        notice(28, u"当前已是第1词"),
+        notice(29, u"当前已是第1句"),
+        // The dictation's "（完成）" mark on the test's score strip, after this sentence's score.
+        {.index = 35,
+         .container = &Picture7(27),
+         .place = Place{5950, 30, 900, 255},
+         .toolTip = u"（完成）",
+         .visibility = Visibility::Hidden},
+        // The A-B hint bubble, in sentence browse with the button it explains, one text line high
+        // (A-B repeat sizes and places it as it shows it).
+        {.index = 39,
+         .container = &SenModePicture,
+         .place = Place{0, 0, 1215, 375},
+         .visibility = Visibility::Hidden},
+        // Reverse dictation's "dictated" notice.
+        {.index = 42,
+         .container = &BackModePicture,
+         .toolTip = u"本句已听写完成",
+         .visibility = Visibility::Hidden},
+        notice(43, u"右键点击可查看词组单词解释"),
+        {.index = 47,
+         .container = &CurrentWordModePicture,
+         .place = Place{7650, 90, 900, 270},
+         .visibility = Visibility::Hidden},
+        notice(49, nullptr),
+    };
+    design::applyDesign(Picture7, panels);
+    Picture7(47).setBorderStyle(0);
+
+    const Row labels[] = {
+        // The label of the small video frame beside the tree, hidden with it.
+        {.index = 51, .place = Place{60, 435, 2955, 2230}, .visibility = Visibility::Hidden},
+        // The word of the word panel.
+        {.index = 142, .container = &VoiceModePicture, .place = Place{240, 240, 3000, 480}},
+        // Word fill's study count and mastered tick: they show with the strip, never on their own.
+        {.index = 157,
+         .container = &Picture7(47),
+         .place = Place{150, 30},
+         .caption = u"0",
+         .autoSize = true},
+        {.index = 158,
+         .container = &Picture7(47),
+         .caption = u"√",
+         .autoSize = true,
+         .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Label1, labels);
 
     // --- Video frames: the video panel's area with the MCI display, its bottom bar, the small
     // frame beside the tree with its label, and the floating frame of the MCI engine ---
@@ -171,8 +212,6 @@ void Form1::DesignModeControls() {
     Picture4.move(0, 7680, kPanelWidth, 730);
     Picture6.move(60, 435, 2955, 2200);
     Picture6.setVisible(false);
-    Label1.add(51).move(60, 435, 2955, 2230);
-    Label1(51).setVisible(false);
     Picture13.move(60, 435, 2955, 2200);
     Picture13.setVisible(false);
     Picture12.setContainer(&Picture13);

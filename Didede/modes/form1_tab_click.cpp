@@ -7,6 +7,7 @@
 
 #include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
 
@@ -27,38 +28,40 @@ constexpr TabCaption kTabCaptions[] = {{415, 13}, {17, 1}, {18, 3}, {21, 2}, {54
 }  // namespace
 
 void Form1::DesignLessonNavControls() {
-    // The cover of the word-fill panel while a lesson loads (the layout sizes it to the panel).
-    platform::forms::PictureBox& cover = Picture7.add(14);
-    cover.setContainer(&CurrentWordModePicture);
-    cover.move(30, 30, CurrentWordModePicture.width() - 60, CurrentWordModePicture.height() - 60);
-    cover.setVisible(false);
-    // The video panel's lesson-end hint with its label, parked out of view until placed.
-    platform::forms::PictureBox& videoHint = Picture7.add(15);
-    videoHint.move(-4160, 0, 4000, 285);
-    videoHint.setVisible(false);
-    platform::forms::Label& videoHintLabel = Label1.add(131);
-    videoHintLabel.setContainer(&videoHint);
-    videoHintLabel.setAutoSize(true);
-    videoHintLabel.move(70, 30);
-    // The hints the tabs and the panel handlers hide.
-    const std::pair<int, const char16_t*> hints[] = {
-        {36, u"本册已听写完成的课程："},
-        {51, nullptr},
-        {59, u"请点击页面空白处或按回车键返回"},
-        {63, u"请点击页面空白处或按回车键返回"},
+    using design::Place;
+    using design::Row;
+    using design::Visibility;
+    const auto hint = [](int index, const char16_t* caption) {
+        return Row{.index = index, .toolTip = caption, .visibility = Visibility::Hidden};
     };
-    for (const auto& [index, caption] : hints) {
-        platform::forms::PictureBox& hint = Picture7.add(index);
-        hint.setVisible(false);
-        if (caption) {
-            hint.setToolTipText(QString::fromUtf16(caption));
-        }
-    }
-    platform::forms::Label& wordHint = Label1.add(151);
-    wordHint.setContainer(&VoiceModePicture);
-    wordHint.setCaption(QStringLiteral("左键点击显示单词，右键点击提示，双击显示整句"));
-    wordHint.move(600, 1200, 6000, 240);
-    wordHint.setVisible(false);
+    const Row panels[] = {
+        // The cover of the word-fill panel while a lesson loads (the layout sizes it to the
+        // panel).
+        {.index = 14,
+         .container = &CurrentWordModePicture,
+         .place = Place{30, 30, CurrentWordModePicture.width() - 60,
+                        CurrentWordModePicture.height() - 60},
+         .visibility = Visibility::Hidden},
+        // The video panel's lesson-end hint, parked out of view until placed.
+        {.index = 15, .place = Place{-4160, 0, 4000, 285}, .visibility = Visibility::Hidden},
+        // The hints the tabs and the panel handlers hide.
+        hint(36, u"本册已听写完成的课程："),
+        hint(51, nullptr),
+        hint(59, u"请点击页面空白处或按回车键返回"),
+        hint(63, u"请点击页面空白处或按回车键返回"),
+    };
+    design::applyDesign(Picture7, panels);
+    const Row labels[] = {
+        // The video panel's lesson-end hint's text.
+        {.index = 131, .container = &Picture7(15), .place = Place{70, 30}, .autoSize = true},
+        // The word panel's hint of its clicks.
+        {.index = 151,
+         .container = &VoiceModePicture,
+         .place = Place{600, 1200, 6000, 240},
+         .caption = u"左键点击显示单词，右键点击提示，双击显示整句",
+         .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Label1, labels);
     CurrentWordIndex.setVisible(false);
     CurrentWordIndex.setCaption(QStringLiteral("0"));
 

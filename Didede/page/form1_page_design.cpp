@@ -3,23 +3,88 @@
 // the translation popup Picture7(97) inside the page, the hint "点击句子朗读，双击显示译文" with
 // "更多", the first- and second-click hints of the full text, the probe's image, and the pointer
 // handlers.
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
 
+using design::Place;
+using design::Row;
+using design::Visibility;
 using platform::forms::Label;
-using platform::forms::PictureBox;
 using platform::forms::rgb;
 
 void Form1::DesignPageControls() {
-    // The panel, the viewport and the page box (cvl and SetPictureSize size them).
+    // The panel (cvl and SetPictureSize size it and its viewport).
     ImageModePicture.move(3075, 435, 9060, 8530);
-    PictureBox& viewport = Picture7.add(92);
-    viewport.setContainer(&ImageModePicture);
-    viewport.move(0, 0, 9060, 8530);
-    viewport.setBorderStyle(0);
-    Picture2.setContainer(&viewport);
+
+    const Row panels[] = {
+        // The hints of the second and first sentence clicks, on the full-text canvas.
+        {.index = 30,
+         .container = &AllWordMainPicture,
+         .place = Place{0, 0, 3600, 360},
+         .visibility = Visibility::Hidden},
+        {.index = 41,
+         .container = &AllWordMainPicture,
+         .place = Place{0, 0, 5400, 360},
+         .visibility = Visibility::Hidden},
+        // Panels the page's pointer hides: the word-list popup and the word list's tips.
+        {.index = 67, .visibility = Visibility::Hidden},
+        {.index = 71, .visibility = Visibility::Hidden},
+        // The viewport of the page, and the translation popup inside the page.
+        {.index = 92, .container = &ImageModePicture, .place = Place{0, 0, 9060, 8530}},
+        {.index = 97,
+         .container = &Picture2,
+         .place = Place{0, 0, 3000, 600},
+         .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Picture7, panels);
+    Picture7(92).setBorderStyle(0);
+    Picture7(97).setBackColor(rgb(255, 255, 225));
+    // The page box in the viewport.
+    Picture2.setContainer(&Picture7(92));
     Picture2.setBorderStyle(0);
+
+    const Row labels[] = {
+        // The first-click hint.
+        {.index = 86,
+         .container = &Picture7(41),
+         .place = Place{90, 60, 5220, 255},
+         .caption = u"右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"},
+        // The second-click hint, in three parts.
+        {.index = 93,
+         .container = &Picture7(30),
+         .place = Place{90, 60},
+         .caption = u"如果不能朗读请点击",
+         .autoSize = true},
+        {.index = 94,
+         .container = &Picture7(30),
+         .place = Place{1800, 60},
+         .caption = u"这里",
+         .autoSize = true},
+        {.index = 400,
+         .container = &Picture7(30),
+         .place = Place{2235, 60},
+         .caption = u"更换发音引擎",
+         .autoSize = true},
+        // The popup's Chinese.
+        {.index = 411,
+         .container = &Picture7(97),
+         .place = Place{75, 45, 2850, 300},
+         .font = platform::forms::Font{QStringLiteral("微软雅黑"), 10.5f},
+         .transparent = true},
+        // The hint at the page panel's foot, with "更多" beside it.
+        {.index = 414,
+         .container = &ImageModePicture,
+         .place = Place{420, 8040},
+         .caption = u"点击句子朗读，双击显示译文",
+         .autoSize = true},
+        {.index = 416,
+         .container = &ImageModePicture,
+         .place = Place{8400, 8040, 480, 255},
+         .caption = u"更多"},
+    };
+    design::applyDesign(Label1, labels);
 
     // The regions: transparent, with the custom pointer; the underlines hidden and grey.
     Label& region = PictureClickLabel(0);
@@ -30,63 +95,9 @@ void Form1::DesignPageControls() {
     PictureClickLine(0).setBorderColor(rgb(128, 128, 128));
     FlashImage(0).setContainer(&Picture2);
 
-    // The translation popup inside the page, with its Chinese.
-    PictureBox& popup = Picture7.add(97);
-    popup.setContainer(&Picture2);
-    popup.move(0, 0, 3000, 600);
-    popup.setBackColor(rgb(255, 255, 225));
-    popup.setVisible(false);
-    Label& chinese = Label1.add(411);
-    chinese.setContainer(&popup);
-    chinese.move(75, 45, 2850, 300);
-    chinese.setFont({QStringLiteral("微软雅黑"), 10.5f});
-    chinese.setBackStyle(0);
-
-    // The hint at the page panel's foot, with "更多" beside it.
-    Label& hint = Label1.add(414);
-    hint.setContainer(&ImageModePicture);
-    hint.setCaption(QStringLiteral("点击句子朗读，双击显示译文"));
-    hint.move(420, 8040, 3600, 255);
-    hint.setAutoSize(true);
-    Label& more = Label1.add(416);
-    more.setContainer(&ImageModePicture);
-    more.setCaption(QStringLiteral("更多"));
-    more.move(8400, 8040, 480, 255);
-
-    // The hints of the first and second sentence clicks, on the full-text canvas.
-    PictureBox& first = Picture7.add(41);
-    first.setContainer(&AllWordMainPicture);
-    first.move(0, 0, 5400, 360);
-    first.setVisible(false);
-    Label& firstText = Label1.add(86);
-    firstText.setContainer(&first);
-    firstText.setCaption(QStringLiteral("右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"));
-    firstText.move(90, 60, 5220, 255);
-    PictureBox& second = Picture7.add(30);
-    second.setContainer(&AllWordMainPicture);
-    second.move(0, 0, 3600, 360);
-    second.setVisible(false);
-    struct Part {
-        int index;
-        const char16_t* caption;
-        float left;
-    };
-    static constexpr Part kSecond[] = {
-        {93, u"如果不能朗读请点击", 90}, {94, u"这里", 1800}, {400, u"更换发音引擎", 2235}};
-    for (const Part& part : kSecond) {
-        Label& label = Label1.add(part.index);
-        label.setContainer(&second);
-        label.setCaption(QString::fromUtf16(part.caption));
-        label.move(part.left, 60, 1700, 255);
-        label.setAutoSize(true);
-    }
-
-    // Panels the page's pointer hides: the word-list popup and the word list's tips; and the
-    // image the page probe loads into, never shown.
-    for (int panel : {67, 71}) {
-        Picture7.add(panel).setVisible(false);
-    }
-    IconImage.add(78).setVisible(false);
+    // The image the page probe loads into, never shown.
+    const Row probe[] = {{.index = 78, .visibility = Visibility::Hidden}};
+    design::applyDesign(IconImage, probe);
 
     Picture2.onMouseMove([this](int button, int shift, float x, float y) {
         Picture2_MouseMove(button, shift, x, y);

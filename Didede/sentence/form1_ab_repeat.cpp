@@ -49,35 +49,6 @@ QString asField(const QString& text) {
 }  // namespace
 
 void Form1::DesignABRepeatControls() {
-    // The A-B hint bubble lies in the sentence panel with the button it explains, one text line
-    // high.
-    Picture7(39).setContainer(&SenModePicture);
-    Picture7(39).setHeight(375);
-    Label1(84).setContainer(&Picture7(39));
-    Label1(84).move(90, 75);
-
-    // The labels of the timing panel that take the position, at the panel's design size, each
-    // before its box.
-    if (!Label1.isLoaded(124)) {
-        Picture7(20).setWidth(5940);
-        Picture7(20).setHeight(1875);
-        const struct {
-            int label;
-            const char16_t* caption;
-            int box;
-            float top;
-        } rows[] = {{124, u"开始点：", 0, 480}, {123, u"结束点：", 1, 960}};
-        for (const auto& row : rows) {
-            platform::forms::Label& label = Label1.add(row.label);
-            label.setContainer(&Picture7(20));
-            label.setCaption(QString::fromUtf16(row.caption));
-            label.setAutoSize(true);
-            label.setBackStyle(0);
-            label.move(240, row.top + 60);
-            Text1(row.box).move(1200, row.top, 1200, 315);
-        }
-    }
-
     ABReadCommand.onMouseDown([this](int Button, int Shift, float X, float Y) {
         ABReadCommand_MouseDown(Button, Shift, X, Y);
     });

@@ -41,8 +41,8 @@ void Form1::DesignSentenceClosingControls() {
         notice(1, &OrderModePicture, 600, 3000),
         {.index = 3, .container = &BackModePicture, .place = Place{600, 1500, 7800, 1200}},
         notice(6, &BackModePicture, 600, 3000),
-        // The timing editor is wide enough for its two boxes and its close cross.
-        {.index = 20, .place = Place{3000, 3000, 3480, 600}, .visibility = Visibility::Hidden},
+        // The timing editor holds its start and end rows, each a label before its box.
+        {.index = 20, .place = Place{3000, 3000, 5940, 1875}, .visibility = Visibility::Hidden},
         notice(31, &WriteModePicture, 600, 3000),
         notice(33, &WriteWordModePicture, 600, 3000),
         notice(57, &ClickWordModePicture, 600, 3000),
@@ -71,6 +71,10 @@ void Form1::DesignSentenceClosingControls() {
         text(95, &Picture7(29), u"当前已是第1句", 90, 75),
         text(96, &Picture7(28), u"当前已是第1词", 90, 75),
         text(97, &Picture7(26), u"再次点击或直接双击将自动进行填写", 90, 75),
+        // The timing editor's labels, which take the player's position as the sentence's new end
+        // and start.
+        text(123, &Picture7(20), u"结束点：", 240, 1020),
+        text(124, &Picture7(20), u"开始点：", 240, 540),
         text(127, &Picture7(17), u"点击", 90, 75),
         text(128, &Picture7(17), u"这里", 600, 75),
         text(147, &VoiceModePicture, u"1 / 5", 7200, 120),
@@ -86,13 +90,15 @@ void Form1::DesignSentenceClosingControls() {
         text(399, &Picture7(17), u"或按Home键返回首句", 1110, 75),
     };
     design::applyDesign(Label1, labels);
-    ModeShape.add(14).setContainer(&Picture7(2));
-    ModeShape(14).move(0, 0, 4200, 375);
+    // The frame around the notice Picture7(2).
+    const Row frames[] = {
+        {.index = 14, .container = &Picture7(2), .place = Place{0, 0, 4200, 375}}};
+    design::applyDesign(ModeShape, frames);
 
-    // The timing editor's two boxes.
+    // The timing editor's boxes of the start and the end, each after its label.
     const Row boxes[] = {
-        {.index = 0, .container = &Picture7(20), .place = Place{120, 120, 1200, 315}},
-        {.index = 1, .container = &Picture7(20), .place = Place{1560, 120, 1200, 315}},
+        {.index = 0, .container = &Picture7(20), .place = Place{1200, 480, 1200, 315}},
+        {.index = 1, .container = &Picture7(20), .place = Place{1200, 960, 1200, 315}},
     };
     design::applyDesign(Text1, boxes);
 

@@ -7,6 +7,7 @@
 //
 // Every member index comes from the sentence: a member that the lesson opening did not create is
 // the arrays' inert stand-in, so a statement on it does nothing and the layout goes on.
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
 
@@ -140,10 +141,11 @@ void Form1::DesignSentenceWordControls() {
 
     // The icon the sentence layout places right after the last word (the key-sentence mark of
     // sentence browse; the study-count strip follows it).
-    platform::forms::Image& icon = IconImage.add(28);
-    icon.setContainer(&SenModePicture);
-    icon.move(0, 0, 240, 240);
-    icon.setVisible(false);
+    const design::Row icons[] = {{.index = 28,
+                                  .container = &SenModePicture,
+                                  .place = design::Place{0, 0, 240, 240},
+                                  .visibility = design::Visibility::Hidden}};
+    design::applyDesign(IconImage, icons);
 }
 
 void Form1::SetSenWords() {

@@ -7,6 +7,7 @@
 #include "Didede/menus/form2.h"
 #include "Didede/sound/speech_window.h"
 #include "Didede/sound/video_form.h"
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/numbers.h"
@@ -79,20 +80,23 @@ void Form1::DesignSoundControls() {
     // start-up restores the stored one.
     // Under its title "真人语音设置", the frame "语音引擎" with the two options, and the close
     // cross at the top right (Command12(4), Didede/textviews/form1_full_text_clicks.cpp).
-    platform::forms::PictureBox& voicePanel = Picture7.add(12);
-    voicePanel.move(3000, 2000, 4500, 2400);
+    const design::Row panels[] = {{.index = 12,
+                                   .place = design::Place{3000, 2000, 4500, 2400},
+                                   .visibility = design::Visibility::Hidden}};
+    design::applyDesign(Picture7, panels);
+    platform::forms::PictureBox& voicePanel = Picture7(12);
     voicePanel.setBorderStyle(1);
-    voicePanel.setVisible(false);
     VoicePanelTitleLabel.setContainer(&voicePanel);
     VoicePanelTitleLabel.setCaption(QStringLiteral(u"真人语音设置"));
     VoicePanelTitleLabel.setFontBold(true);
     VoicePanelTitleLabel.setBackStyle(0);
     VoicePanelTitleLabel.setAutoSize(true);
     VoicePanelTitleLabel.move(120, 105);
-    platform::forms::CommandButton& cross = Command12.add(4);
-    cross.setContainer(&voicePanel);
-    cross.setCaption(QStringLiteral(u"×"));
-    cross.move(voicePanel.width() - 420, 45, 360, 315);
+    const design::Row crosses[] = {{.index = 4,
+                                    .container = &voicePanel,
+                                    .place = design::Place{voicePanel.width() - 420, 45, 360, 315},
+                                    .caption = u"×"}};
+    design::applyDesign(Command12, crosses);
     VoiceEngineFrame.setContainer(&voicePanel);
     VoiceEngineFrame.setCaption(QStringLiteral(u"语音引擎"));
     VoiceEngineFrame.move(240, 540, 4020, 1560);
@@ -117,8 +121,9 @@ void Form1::DesignSoundControls() {
     RichTextBox1.setVisible(false);
 
     // The dictation panel's lesson score and its average per sentence.
-    Label1.add(306).setCaption(QStringLiteral("000"));
-    Label1.add(316).setCaption(QStringLiteral("0"));
+    const design::Row scores[] = {{.index = 306, .caption = u"000"},
+                                  {.index = 316, .caption = u"0"}};
+    design::applyDesign(Label1, scores);
 }
 
 bool Form1::IsVideoCourse() const {

@@ -6,6 +6,7 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form26.h"
 #include "platform/runtime/numbers.h"
@@ -42,50 +43,71 @@ constexpr int kWordSoundLen[] = {300, 500, 800, 1000, 2000, 3000, 5000};
 }  // namespace
 
 void Form1::DesignClosingControls() {
+    using design::Place;
+    using design::Row;
+    using design::Visibility;
     // The exam panel: the scope frame with its two options, the subjects frame below it and the
     // two buttons under both.
-    platform::forms::PictureBox& exam = Picture7.add(84);
-    exam.move(3500, 2000, 4200, 3600);
-    exam.setVisible(false);
-    platform::forms::Frame& scope = Frame1.add(5);
-    scope.setContainer(&exam);
-    scope.setCaption(QStringLiteral(u"考试课程"));
-    scope.move(120, 120, 3960, 1000);
-    const char16_t* const scopes[] = {u"全文", u"重点句"};
-    for (int i : {0, 1}) {
-        platform::forms::OptionButton& option = Option1.add(i);
-        option.setContainer(&scope);
-        option.setCaption(QString::fromUtf16(scopes[i]));
-        option.move(240 + 1800 * i, 360, 1500, 300);
-    }
-    Frame1.add(6).setContainer(&exam);
-    Frame1(6).setCaption(QStringLiteral(u"考试科目"));
-    Frame1(6).move(120, 1240, 3960, 1600);
-    for (int i : {38, 39}) {
-        Command12.add(i).setContainer(&exam);
-        Command12(i).move(i == 38 ? 600 : 2400, 3000, 1200, 400);
-    }
-    Command12(38).setCaption(QStringLiteral(u"开始考试"));
-    Command12(39).setCaption(QStringLiteral(u"取消"));
+    const Row examPanel[] = {
+        {.index = 84, .place = Place{3500, 2000, 4200, 3600}, .visibility = Visibility::Hidden}};
+    design::applyDesign(Picture7, examPanel);
+    platform::forms::Control* const exam = &Picture7(84);
+    const Row frames[] = {
+        {.index = 5,
+         .container = exam,
+         .place = Place{120, 120, 3960, 1000},
+         .caption = u"考试课程"},
+        {.index = 6,
+         .container = exam,
+         .place = Place{120, 1240, 3960, 1600},
+         .caption = u"考试科目"},
+    };
+    design::applyDesign(Frame1, frames);
+    const Row scopes[] = {
+        {.index = 0,
+         .container = &Frame1(5),
+         .place = Place{240, 360, 1500, 300},
+         .caption = u"全文"},
+        {.index = 1,
+         .container = &Frame1(5),
+         .place = Place{2040, 360, 1500, 300},
+         .caption = u"重点句"},
+    };
+    design::applyDesign(Option1, scopes);
+    const Row buttons[] = {
+        {.index = 38,
+         .container = exam,
+         .place = Place{600, 3000, 1200, 400},
+         .caption = u"开始考试"},
+        {.index = 39, .container = exam, .place = Place{2400, 3000, 1200, 400}, .caption = u"取消"},
+    };
+    design::applyDesign(Command12, buttons);
     // The cue labels of the dictation test.
     for (platform::forms::Label* cue :
          {&CueChineseLabel, &CueFristLabel, &WordReadLabel, &CuePronLabel, &CueWordTextLabel}) {
         cue->setContainer(&WordCuePicture);
         cue->setAutoSize(true);
     }
-    // The mastered marks of the current word (the word panel's own, 158, is designed with it).
-    for (int i : {161, 168, 209}) {
-        Label1.add(i).setCaption(QStringLiteral(u"√"));
-        Label1(i).setVisible(false);
-    }
-    // The header: its icon and title; the mini window's icon and title (the links "迷你" and "语音"
-    // are the caption strip's, Didede/layout/form1_layout_design.cpp).
-    IconImage.add(7).move(60, 30, 300, 300);
-    Label1(12).move(420, 45);
-    Label1(12).setAutoSize(true);
-    IconImage.add(17).move(60, 30, 240, 240);
-    Label1.add(77).setAutoSize(true);
-    Label1(77).move(330, 45);
+    // The header's title and the mini window's title, each beside its icon (the links "迷你" and
+    // "语音" are the caption strip's, Didede/layout/form1_layout_design.cpp); the mastered marks
+    // of the current word (the word panel's own, 158, is designed with it).
+    const auto mastered = [](int index) {
+        return Row{.index = index, .caption = u"√", .visibility = Visibility::Hidden};
+    };
+    const Row labels[] = {
+        {.index = 12, .place = Place{420, 45}, .caption = u"Didede", .autoSize = true},
+        {.index = 77, .place = Place{330, 45}, .autoSize = true},
+        mastered(161),
+        mastered(168),
+        mastered(209),
+    };
+    design::applyDesign(Label1, labels);
+    // The header's icon and the mini window's icon.
+    const Row icons[] = {
+        {.index = 7, .place = Place{60, 30, 300, 300}},
+        {.index = 17, .place = Place{60, 30, 240, 240}},
+    };
+    design::applyDesign(IconImage, icons);
 }
 
 void Form1::GetTime() {

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
 #include "platform/forms/dialogs.h"
@@ -48,13 +49,16 @@ void Form1::DesignStartupControls() {
     for (platform::forms::Image* image : {&WordReadImage.add(0), &WordAddImage.add(0)}) {
         image->setVisible(false);
     }
-    Text1.add(2);
-    for (int i : {14, 31, 33}) {
-        IconImage.add(i).setVisible(false);
-    }
-    Label1.add(204).setVisible(false);
-    Label1.add(207).setCaption(QStringLiteral("今天"));
-    Label1(207).setVisible(false);
+    const design::Row boxes[] = {{.index = 2}};
+    design::applyDesign(Text1, boxes);
+    const design::Row icons[] = {{.index = 14, .visibility = design::Visibility::Hidden},
+                                 {.index = 31, .visibility = design::Visibility::Hidden},
+                                 {.index = 33, .visibility = design::Visibility::Hidden}};
+    design::applyDesign(IconImage, icons);
+    const design::Row labels[] = {
+        {.index = 204, .visibility = design::Visibility::Hidden},
+        {.index = 207, .caption = u"今天", .visibility = design::Visibility::Hidden}};
+    design::applyDesign(Label1, labels);
     RichTextBox2.setVisible(false);
     WriteModePicture.setVisible(false);
     WriteWordModePicture.setVisible(false);

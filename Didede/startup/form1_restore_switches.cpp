@@ -5,6 +5,7 @@
 #include "Didede/menus/form2.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/startup/restored_values_p.h"
+#include "Didede/state/design_table.h"
 #include "Didede/video/form15.h"
 
 namespace Didede {
@@ -26,32 +27,41 @@ constexpr int kCustomPointer = 99;
 }  // namespace
 
 void Form1::DesignRestoredSettingControls() {
-    // The placeholders that stand in for a hidden Chinese line and the study-count label of the
-    // statistics panel.
-    for (int i : {114, 115, 116, 117, 118, 119, 120, 121, 122, 164}) {
-        Label1.add(i);
-    }
-    for (int i = 114; i <= 122; ++i) {
-        Label1(i).setVisible(false);
-    }
-    // The Chinese lines and their masks lie in their panels (left on the window, a mask shown
-    // for its mode stood at the window's left edge, beside the course tree).
-    const std::pair<int, platform::forms::PictureBox*> masks[] = {
-        {114, &SenModePicture},   {115, &WriteWordModePicture},   {116, &BackModePicture},
-        {117, &BackModePicture},  {118, &CurrentWordModePicture}, {119, &CurrentWordModePicture},
-        {120, &OrderModePicture}, {121, &OrderModePicture},       {122, &ClickWordModePicture}};
-    for (const auto& [index, panel] : masks) {
-        Label1(index).setContainer(panel);
-    }
-    // The ordering panel's Chinese line starts with the hint of the panel's clicks.
-    Label1(120).setCaption(QStringLiteral("左键点击显示单词，右键点击提示，双击显示整句"));
-    Label1(120).setAutoSize(true);
-    Label1(120).setBackStyle(0);
-    Label1(120).move(240, 3600);
+    using design::Place;
+    using design::Row;
+    using design::Visibility;
+    // The placeholders that stand in for a hidden Chinese line, hidden, each in its panel (left on
+    // the window, a mask shown for its mode stood at the window's left edge, beside the course
+    // tree); and the study-count label of the statistics panel.
+    const auto mask = [](int index, platform::forms::Control* panel) {
+        return Row{.index = index, .container = panel, .visibility = Visibility::Hidden};
+    };
+    const Row labels[] = {
+        mask(114, &SenModePicture),
+        mask(115, &WriteWordModePicture),
+        mask(116, &BackModePicture),
+        mask(117, &BackModePicture),
+        mask(118, &CurrentWordModePicture),
+        mask(119, &CurrentWordModePicture),
+        // The ordering panel's Chinese line starts with the hint of the panel's clicks.
+        {.index = 120,
+         .container = &OrderModePicture,
+         .place = Place{240, 3600},
+         .caption = u"左键点击显示单词，右键点击提示，双击显示整句",
+         .autoSize = true,
+         .transparent = true,
+         .visibility = Visibility::Hidden},
+        mask(121, &OrderModePicture),
+        mask(122, &ClickWordModePicture),
+        {.index = 164},
+    };
+    design::applyDesign(Label1, labels);
     // Sentence recall's restart button, in its panel's button row.
-    ClickWordModeCommand.add(4).setContainer(&ClickWordModePicture);
-    ClickWordModeCommand(4).move(2700, 7650, 1095, 375);
-    ClickWordModeCommand(4).setCaption(QStringLiteral("重新开始"));
+    const Row restart[] = {{.index = 4,
+                            .container = &ClickWordModePicture,
+                            .place = Place{2700, 7650, 1095, 375},
+                            .caption = u"重新开始"}};
+    design::applyDesign(ClickWordModeCommand, restart);
     NoneNotePicture.setVisible(false);
 }
 

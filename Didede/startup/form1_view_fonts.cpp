@@ -6,11 +6,14 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/startup/restored_values_p.h"
+#include "Didede/state/design_table.h"
 #include "Didede/video/form15.h"
 
 namespace Didede {
 
 using namespace Didede::startup;
+using design::Row;
+using design::Visibility;
 using platform::forms::Control;
 using platform::forms::Label;
 using platform::runtime::equalsOrUnevaluable;
@@ -74,33 +77,40 @@ void copyNameAndSize(Control& target, const Control& source) {
 }  // namespace
 
 void Form1::DesignEndOfStartupControls() {
-    const auto hiddenGauge = [](Label& label) -> Label& {
-        label.setCaption(QStringLiteral("点击"));
-        label.setAutoSize(true);
-        label.setVisible(false);
-        return label;
+    // Measuring labels of the subtitle, mini-window, typing and word-list fonts: one hidden line
+    // of text each.
+    const auto gauge = [](int index) {
+        return Row{
+            .index = index, .caption = u"点击", .autoSize = true, .visibility = Visibility::Hidden};
     };
-    // Measuring labels of the subtitle, mini-window, typing and word-list fonts.
-    for (int i : {55, 59, 60, 67, 76, 152}) {
-        hiddenGauge(Label1.add(i));
-    }
+    const Row labels[] = {
+        gauge(55),
+        // The video panel's hover tip.
+        {.index = 56, .visibility = Visibility::Hidden},
+        gauge(59),
+        gauge(60),
+        gauge(67),
+        gauge(76),
+        // The word-row background.
+        {.index = 134},
+        // The word-study heading's phonetic ("pron" bold) and meaning, beside the word (142).
+        {.index = 143,
+         .container = &VoiceModePicture,
+         .font = platform::forms::Font{QStringLiteral("pron"), 9.0f, true},
+         .autoSize = true},
+        {.index = 144, .container = &VoiceModePicture, .autoSize = true},
+        gauge(152),
+        // The second cover colour.
+        {.index = 221, .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Label1, labels);
     // The Chinese sentence font and the mini window's fonts as designed; the two cover colours.
     SenChineseLabel.setFont({QStringLiteral("新宋体"), 10.5f});
     MiniEnglishTextLabel.add(0).setFont({QStringLiteral("宋体"), 14.25f});
     MiniEnglishTextLabel(0).setVisible(false);
     MiniChineseTextLabel.setFont({QStringLiteral("新宋体"), 10.5f});
     Label1(220).setBackColor(platform::forms::rgb(0, 0, 255));
-    Label1.add(221).setBackColor(platform::forms::rgb(255, 0, 0));
-    Label1(221).setVisible(false);
-    // The word-study heading: the word (142), its phonetic (143, "pron" bold) and its meaning
-    // (144), and the video panel's hover tip (56).
-    Label1.add(143).setFont({QStringLiteral("pron"), 9.0f, true});
-    Label1(143).setAutoSize(true);
-    Label1.add(144).setAutoSize(true);
-    for (int i : {143, 144}) {
-        Label1(i).setContainer(&VoiceModePicture);
-    }
-    Label1.add(56).setVisible(false);
+    Label1(221).setBackColor(platform::forms::rgb(255, 0, 0));
     // Templates of word fill's text lines, free spelling's letters and the word-list rows.
     for (int i : {0, 1, 3}) {
         CurrentWordTextLabel.add(i).setContainer(&CurrentWordModePicture);
@@ -108,15 +118,17 @@ void Form1::DesignEndOfStartupControls() {
     for (auto* templates : {&Label4, &WordEnglishLabel, &WordPronLabel, &WordChineseLabel}) {
         templates->add(0).setVisible(false);
     }
-    // The word-row background and the word list's reset panel; the status notes of the panels.
-    Label1.add(134).setBackColor(platform::forms::rgb(240, 240, 240));
-    Picture7.add(45).setBackColor(platform::forms::rgb(240, 240, 240));
-    // Hidden until the word list that holds it is built: on its own it stood at the window's
-    // top-left corner.
-    Picture7(45).setVisible(false);
-    for (int i : {37, 61}) {
-        Picture7.add(i).setVisible(false);
-    }
+    // The word-row background.
+    Label1(134).setBackColor(platform::forms::rgb(240, 240, 240));
+    // The status notes of the panels (37, 61) and the word list's reset panel (45), hidden until
+    // the word list that holds it is built: on its own it stood at the window's top-left corner.
+    const Row panels[] = {
+        {.index = 37, .visibility = Visibility::Hidden},
+        {.index = 45, .visibility = Visibility::Hidden},
+        {.index = 61, .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Picture7, panels);
+    Picture7(45).setBackColor(platform::forms::rgb(240, 240, 240));
     DesignClosingControls();
 }
 

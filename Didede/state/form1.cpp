@@ -4,9 +4,13 @@
 
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/modes/second_recorder.h"
+#include "Didede/state/design_table.h"
 
 namespace Didede {
 
+using design::Place;
+using design::Visibility;
+using platform::forms::Control;
 using platform::forms::Label;
 
 Form1::Form1() : Form(QStringLiteral("Form1")) {
@@ -14,25 +18,57 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     setCaption(QStringLiteral("Didede"));
     move(0, 0, 12255, 9115);
 
-    // Labels of the main window whose captions other parts of the program keep data in. The
-    // study-data counts show "0" until the start-up has counted the files.
-    for (int i : {13, 167, 171, 172, 199, 200, 201, 202, 235, 236, 279, 282, 283, 286, 387}) {
-        Label& l = Label1.add(i);
-        l.setVisible(false);
-    }
-    for (int i : {167, 171, 282, 286}) {
-        Label1(i).setCaption(QStringLiteral("0"));
-    }
+    // The window's own labels: the hidden holders whose captions other parts of the program keep
+    // data in (the study-data counts show "0" until the start-up has counted the files), the
+    // title captions of the study panels and the exam panel, the pass labels of the test panels
+    // (the dictation's and the summary panels' are made with their panels) and the exam panel's
+    // labels.
+    const auto holder = [](int index, const char16_t* caption = nullptr) {
+        return design::Row{.index = index, .caption = caption, .visibility = Visibility::Hidden};
+    };
+    const auto pass = [](int index) { return design::Row{.index = index, .autoSize = true}; };
+    const design::Row labels[] = {
+        {.index = 1},
+        {.index = 7},
+        holder(13),
+        {.index = 45},
+        holder(167, u"0"),
+        holder(171, u"0"),
+        holder(172),
+        holder(199),
+        holder(200),
+        holder(201),
+        holder(202),
+        // Only carries the cover colour of the covered texts.
+        holder(220),
+        holder(235),
+        holder(236),
+        holder(279),
+        holder(282, u"0"),
+        holder(283),
+        holder(286, u"0"),
+        pass(294),
+        pass(371),
+        {.index = 376},
+        {.index = 379},
+        {.index = 383},
+        holder(387),
+        {.index = 389},
+        {.index = 391, .caption = u"次考试"},
+    };
+    design::applyDesign(Label1, labels);
 
     // Hidden holders of the lesson: the record store, the key-view copies and the counters.
     for (Label* l : {&BasicLabel.add(0), &Label2.add(0), &SenCountLabel, &WordCountLabel,
                      &WriteCountLabel, &BookLessonCountLabel}) {
         l->setVisible(false);
     }
-    for (platform::forms::RichTextBox* box : {&SetRichTextBox, &LessonRichTextBox, &RichTextBox4,
-                                              &RichTextBox3.add(7), &WrongWordRichTextBox}) {
+    for (platform::forms::RichTextBox* box :
+         {&SetRichTextBox, &LessonRichTextBox, &RichTextBox4, &WrongWordRichTextBox}) {
         box->setVisible(false);
     }
+    const design::Row copies[] = {{.index = 7, .visibility = Visibility::Hidden}};
+    design::applyDesign(RichTextBox3, copies);
 
     // Templates (member 0) of the per-sentence control set; each lesson loads copies of them.
     EnglishTextLabel.add(0).setVisible(false);
@@ -54,63 +90,61 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     TreeView1.onNodeClick([this](int node) { TreeView1_NodeClick(node); });
     TreeView1.onMouseMove([this](int, int, float, float) { TreeView1_MouseMove(); });
     BookListRichTextBox.setVisible(false);
-    Label1.add(12).setCaption(QStringLiteral("Didede"));
     Label1(235).setCaption(catalogue::courseNameList());
-
-    // Title captions of the study panels and the exam panel, the pass labels of the test panels
-    // with their pass-complete icons, and the exam panel's labels.
-    for (int i : {1, 7, 45, 379, 389, 376, 383, 391}) {
-        Label1.add(i);
-    }
-    for (int i : {294, 296, 303, 322, 348, 371}) {
-        Label1.add(i).setAutoSize(true);
-    }
-    Label1(391).setCaption(QStringLiteral("次考试"));
-    for (int i : {34, 36, 59, 62, 75}) {
-        IconImage.add(i).setVisible(false);
-    }
     DesignStartupControls();
-    // Label1(220) only carries the cover colour of the covered texts.
-    Label1.add(220).setVisible(false);
 
     // The dictation progress panel: "完成句子：" tested " / " all, the pass label, the icon and
-    // "再次测试" when all are tested, then this sentence's score (its design with the sentence
-    // displays), and the bar sliding in its frame.
-    Picture7.add(27).move(0, 0, 7800, 400);
-    Label1.add(26).setCaption(QStringLiteral("完成句子："));
-    Label1.add(27).setCaption(QStringLiteral("0 / 9"));
-    Label1(27).setAutoSize(true);
-    Label1.add(297).setCaption(QStringLiteral("再次测试"));
-    Label1(297).setVisible(false);
-    for (int i : {26, 27, 296, 297}) {
-        Label1(i).setContainer(&Picture7(27));
-    }
-    // The captions take their texts' sizes on one row; the bar runs under them, inside the strip.
-    Label1(26).setAutoSize(true);
-    Label1(297).setAutoSize(true);
-    Label1(26).move(0, 60);
-    Label1(27).move(1000, 60);
-    Label1(296).setTop(60);
-    IconImage(36).setContainer(&Picture7(27));
-    Label1(297).move(4000, 60);
+    // "再次测试" when all are tested, captions sized to their texts on one row, then this
+    // sentence's score (its design with the sentence displays); the bar runs under them, inside
+    // the strip.
+    const design::Row panels[] = {
+        {.index = 27, .place = Place{0, 0, 7800, 400}},
+        // The exam panel, which the opening hides or tests.
+        {.index = 89, .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Picture7, panels);
+    Control* const progress = &Picture7(27);
+    const design::Row progressLabels[] = {
+        {.index = 26,
+         .container = progress,
+         .place = Place{0, 60},
+         .caption = u"完成句子：",
+         .autoSize = true},
+        {.index = 27,
+         .container = progress,
+         .place = Place{1000, 60},
+         .caption = u"0 / 9",
+         .autoSize = true},
+        {.index = 296, .container = progress, .place = Place{0, 60}, .autoSize = true},
+        {.index = 297,
+         .container = progress,
+         .place = Place{4000, 60},
+         .caption = u"再次测试",
+         .autoSize = true,
+         .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Label1, progressLabels);
+    const design::Row icons[] = {
+        // The icon after the strip's bar.
+        {.index = 26},
+        // The strip's pass-complete icon.
+        {.index = 36, .container = progress, .visibility = Visibility::Hidden},
+        // A pass-complete icon of a test panel.
+        {.index = 59, .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(IconImage, icons);
     ProgressPicture.setContainer(&Picture7(27));
     ProgressPicture.move(0, 285, 2400, 90);
     WidthPicture.setContainer(&ProgressPicture);
     WidthPicture.move(-2400, 0, 2400, 90);
-    IconImage.add(26);
 
-    // The exam panel, which the opening hides or tests.
-    Picture7.add(89).setVisible(false);
-    // Scroll controls and their plain images (the tab strip is laid out with the mode panels).
-    for (int i : {9, 10, 11, 12}) {
-        IconImage.add(i);
-    }
     // The covered text's viewport frame, in its panel around the viewport.
-    ModeShape.add(9).setContainer(&TextModePicture);
-    ModeShape(9).move(45, 345, 0, 0);
-    Image10.add(4);
-    WriteCommand.add(1);
-    WriteCommand.add(2);
+    const design::Row frames[] = {
+        {.index = 9, .container = &TextModePicture, .place = Place{45, 345, 0, 0}}};
+    design::applyDesign(ModeShape, frames);
+    // The icon at the frame's top right corner.
+    const design::Row corners[] = {{.index = 4}};
+    design::applyDesign(Image10, corners);
 
     // Templates of the full-text word labels and of the current sentence's word arrays.
     AllWordTextLabel.add(0).setVisible(false);
@@ -156,7 +190,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignCurrentWordControls();
     DesignMenuPanelControls();
     DesignHoverTipControls();
-    // Last: it makes only the layout's members that the designs above have not made.
+    // After the closing design: reverse dictation's answer box goes into the input area it makes.
     DesignLayoutGroupControls();
     DesignPopupPoints();
     ConnectArrayEvents();

@@ -9,6 +9,7 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/sound/video_form.h"
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
 #include "platform/forms/dialogs.h"
@@ -47,23 +48,27 @@ bool above(const Variant& value, double limit) {
 void Form1::DesignFullTextClickControls() {
     // The note popup of the current sentence, on the window: its title, the note and a close
     // button.
-    PictureBox& note = Picture7.add(22);
-    note.move(0, 0, 4500, 1890);
+    const design::Row notes[] = {{.index = 22,
+                                  .place = design::Place{0, 0, 4500, 1890},
+                                  .visibility = design::Visibility::Hidden}};
+    design::applyDesign(Picture7, notes);
+    PictureBox& note = Picture7(22);
     note.setBackColor(rgb(255, 255, 225));
-    note.setVisible(false);
-    Label& title = Label1.add(113);
-    title.setContainer(&note);
-    title.setCaption(QStringLiteral("本句注释"));
-    title.move(90, 75, 1200, 255);
-    title.setAutoSize(true);
-    title.setBackStyle(0);
+    const design::Row titles[] = {{.index = 113,
+                                   .container = &note,
+                                   .place = design::Place{90, 75},
+                                   .caption = u"本句注释",
+                                   .autoSize = true,
+                                   .transparent = true}};
+    design::applyDesign(Label1, titles);
     AllNoteText.setContainer(&note);
     AllNoteText.move(90, 390, 4320, 1020);
     AllNoteText.setVisible(true);
-    platform::forms::CommandButton& close = Command12.add(12);
-    close.setContainer(&note);
-    close.setCaption(QStringLiteral("关闭"));
-    close.move(3330, 1485, 1080, 330);
+    const design::Row buttons[] = {{.index = 12,
+                                    .container = &note,
+                                    .place = design::Place{3330, 1485, 1080, 330},
+                                    .caption = u"关闭"}};
+    design::applyDesign(Command12, buttons);
 
     AllWordUpCommand.onClick([this] { AllWordUpCommand_Click(); });
     AllWordDownCommand.onClick([this] { AllWordDownCommand_Click(); });

@@ -3,10 +3,14 @@
 // of the flowing text, the Chinese-sentences switch with its hint, and the deferred-focus timer.
 // Values are twips at 96 dpi; the start-up's display scaling multiplies them by DpiRatio.
 #include "Didede/catalogue/course_catalogue.h"
+#include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
 
+using design::Place;
+using design::Row;
+using design::Visibility;
 using platform::forms::Control;
 using platform::forms::rgb;
 
@@ -28,33 +32,35 @@ void Form1::DesignTextViewControls() {
         canvas->setBackColor(rgb(255, 255, 255));
     }
     // The drawn scroll bars at the right edge of each viewport: the track, the up and down
-    // buttons and the thumb between them; the two plain images take their place while nothing
-    // scrolls.
+    // buttons and the thumb between them.
     const struct {
         platform::forms::PictureBox* view;
         platform::forms::Image* track;
         platform::forms::CommandButton* up;
         platform::forms::CommandButton* down;
         platform::forms::Image* thumb;
-        int topImage, bottomImage;
     } bars[] = {
         {&AllWordTextPicture, &AllWordVScrollImage, &AllWordUpCommand, &AllWordDownCommand,
-         &AllWordMoveImage, 9, 10},
-        {&TextPicture, &VScrollImage, &UpCommand, &DownCommand, &MoveImage, 12, 11},
+         &AllWordMoveImage},
+        {&TextPicture, &VScrollImage, &UpCommand, &DownCommand, &MoveImage},
     };
     for (const auto& bar : bars) {
-        for (Control* c : std::initializer_list<Control*>{bar.track, bar.up, bar.down, bar.thumb,
-                                                          &IconImage(bar.topImage),
-                                                          &IconImage(bar.bottomImage)}) {
+        for (Control* c : std::initializer_list<Control*>{bar.track, bar.up, bar.down, bar.thumb}) {
             c->setContainer(bar.view);
         }
         bar.track->move(8625, 0, 285, 7360);
         bar.up->move(8640, 0, 255, 255);
         bar.down->move(8640, 7105, 255, 255);
         bar.thumb->move(8640, 255, 255, 600);
-        IconImage(bar.topImage).move(8625, 0, 285, 255);
-        IconImage(bar.bottomImage).move(8625, 7090, 285, 255);
     }
+    // The two plain images that take the place of each bar's ends while nothing scrolls.
+    const Row barEnds[] = {
+        {.index = 9, .container = &AllWordTextPicture, .place = Place{8625, 0, 285, 255}},
+        {.index = 10, .container = &AllWordTextPicture, .place = Place{8625, 7090, 285, 255}},
+        {.index = 11, .container = &TextPicture, .place = Place{8625, 7090, 285, 255}},
+        {.index = 12, .container = &TextPicture, .place = Place{8625, 0, 285, 255}},
+    };
+    design::applyDesign(IconImage, barEnds);
 
     // Templates of the full-text canvas.
     platform::forms::Label& word = AllWordTextLabel(0);
@@ -143,28 +149,36 @@ void Form1::DesignTextViewControls() {
     TextModePicture.onMouseUp([this](int button, int shift, float x, float y) {
         TextModePicture_MouseUp(button, shift, x, y);
     });
-    platform::forms::PictureBox& hint = Picture7.add(8);
-    hint.setContainer(&AllWordModePicture);
-    hint.move(4560, 45, 2520, 330);
-    hint.setVisible(false);
-    platform::forms::Label& hintText = Label1.add(39);
-    hintText.setContainer(&hint);
-    hintText.move(60, 45);
-    hintText.setAutoSize(true);
-    hintText.setCaption(QStringLiteral("双击英语句子查看译文"));
-    // The translation popup of a double click, on the full-text canvas over the words, with its
-    // Chinese (the caption until a double click fills it is the tip of the right click).
-    platform::forms::PictureBox& popup = Picture7.add(16);
-    popup.setContainer(&AllWordMainPicture);
-    popup.move(0, 0, 3000, 390);
-    popup.setBackColor(rgb(255, 255, 225));
-    popup.setVisible(false);
-    platform::forms::Label& tip = Label1.add(129);
-    tip.setContainer(&popup);
-    tip.setCaption(QStringLiteral("右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"));
-    tip.move(30, 45, 2940, 300);
-    tip.setFont({QStringLiteral("微软雅黑"), 10.5f});
-    tip.setBackStyle(0);
+    const Row panels[] = {
+        // The hint beside the switch.
+        {.index = 8,
+         .container = &AllWordModePicture,
+         .place = Place{4560, 45, 2520, 330},
+         .visibility = Visibility::Hidden},
+        // The translation popup of a double click, on the full-text canvas over the words.
+        {.index = 16,
+         .container = &AllWordMainPicture,
+         .place = Place{0, 0, 3000, 390},
+         .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Picture7, panels);
+    Picture7(16).setBackColor(rgb(255, 255, 225));
+    const Row labels[] = {
+        // The hint's text.
+        {.index = 39,
+         .container = &Picture7(8),
+         .place = Place{60, 45},
+         .caption = u"双击英语句子查看译文",
+         .autoSize = true},
+        // The popup's Chinese: until a double click fills it, the tip of the right click.
+        {.index = 129,
+         .container = &Picture7(16),
+         .place = Place{30, 45, 2940, 300},
+         .caption = u"右键点击句中单词可以查词，右键点击空白处可弹出功能菜单",
+         .font = platform::forms::Font{QStringLiteral("微软雅黑"), 10.5f},
+         .transparent = true},
+    };
+    design::applyDesign(Label1, labels);
 
     // The flowing-text course list: course data, kept in one place.
     Label1(236).setCaption(catalogue::flowingTextCourseList());
