@@ -271,6 +271,9 @@ TEST_F(PlayModesOnScreen, MeaningChoiceShowsItsPanelAndBrowseTakesItAway) {
         auto* button = dynamic_cast<platform::forms::CommandButton*>(c);
         if (button && button->container() == &f.VoiceModePicture && button->isVisible()) {
             expectSeenAndReached(f, *button);
+            // The dictionary box ends above the panel's button row.
+            EXPECT_LE(f.RichTextBox5.top() + f.RichTextBox5.height(), button->top())
+                << button->name().toStdString();
         }
     }
     choose(f, f.SelectModePicture, QStringLiteral(u"浏览模式"));

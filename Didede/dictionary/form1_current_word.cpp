@@ -5,6 +5,7 @@
 // new-word label exactly when its fore colour differs from its array's template label 0.
 #include <algorithm>
 
+#include "Didede/layout/layout_rules_p.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
@@ -178,7 +179,8 @@ void Form1::GetWord() {
     Picture7(19).setVisible(false);
     Picture7(28).setVisible(false);
     if (equalsOrUnevaluable(ModeIndex, 6)) {
-        const float height = VoiceModePicture.height() - RichTextBox5.top() - 590 * r;
+        const float height =
+            layout::heightAboveButtonBar(VoiceModePicture.height(), RichTextBox5.top(), 590, r);
         if (height > 0) {
             RichTextBox5.setHeight(height);
         }

@@ -76,8 +76,10 @@ void Form1::WinTimer_Timer() {
         }
     }
     SetCnTop();
-    // The dictionary entry of word study down to the panel's bottom row.
-    RichTextBox5.setHeight(VoiceModePicture.height() - RichTextBox5.top() - 590 * r);
+    // The dictionary entry of word study down to the panel's bottom row, ending above the
+    // panel's buttons.
+    RichTextBox5.setHeight(
+        layout::heightAboveButtonBar(VoiceModePicture.height(), RichTextBox5.top(), 590, r));
     SetNumForm();
     // The status row.
     if (loaded({&Label1(52)})) {

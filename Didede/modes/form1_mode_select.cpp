@@ -4,6 +4,7 @@
 // resets the cue panel and the per-mode notices and stops the after-read timers. Pausing the
 // player, clearing the read count and saving are the callers' business.
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
@@ -312,7 +313,8 @@ void Form1::ModeSelect() {
     if (mode == 6) {
         WordLemma = Label1(142).caption();
         SetWordLevel();
-        RichTextBox5.setHeight(VoiceModePicture.height() - RichTextBox5.top() - 590 * r);
+        RichTextBox5.setHeight(
+            layout::heightAboveButtonBar(VoiceModePicture.height(), RichTextBox5.top(), 590, r));
         SetCnTop();
     }
     if (mode == 9) {
