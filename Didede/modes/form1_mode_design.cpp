@@ -132,8 +132,10 @@ void Form1::DesignModeControls() {
     Shape1.setContainer(&WordCuePicture);
     Shape1.move(0, 0, 1935, 1500);
 
+    // The sentence's Chinese line lies on the panel's study area and shows its colour.
     SenChineseLabel.setContainer(&SenModePicture);
     SenChineseLabel.move(240, 1800, 8400, 360);
+    SenChineseLabel.setBackStyle(0);
     SelectModePicture.setContainer(&VoiceModePicture);
     SelectModePicture.move(240, 3600, 8400, 2400);
     SelectModePicture.setVisible(false);

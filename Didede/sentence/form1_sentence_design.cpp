@@ -119,6 +119,10 @@ void Form1::DesignSentenceControls() {
     VoiceChineseTextLabel.move(600, 1200);
     VoiceChineseTextLabel.setWordWrap(true);
     MiniChineseTextLabel.setVisible(false);
+    // The Chinese lines lie on their panels' study areas and show their colour.
+    for (Label* chinese : {&VoiceChineseTextLabel, &WriteSenChineseLabel}) {
+        chinese->setBackStyle(0);
+    }
     // The listen-and-choose area spans the recall panel less 165 (the layout's width): at 90 from
     // its left it ends 75 inside the panel's right edge, where at 600 it stood 435 beyond it.
     SoundChineseModePicture.setContainer(&ClickWordModePicture);
