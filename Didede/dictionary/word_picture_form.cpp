@@ -259,39 +259,33 @@ void WordPictureForm::DesignStudyStrip() {
     text.setAutoSize(true);
 }
 
+// A tip of the card: a white framed box, hidden until its moment, holding one grey line.
+WordPictureForm::Label& WordPictureForm::DesignTip(int box, int text, float left, float width) {
+    PictureBox& tip = Picture7.add(box);
+    tip.setContainer(&WordPicture);
+    tip.move(left, 480, width, 285);
+    tip.setBorderStyle(1);
+    tip.setBackColor(rgb(255, 255, 255));
+    tip.setVisible(false);
+    Label& line = Label1.add(text);
+    line.setContainer(&tip);
+    line.move(45, 45);
+    setFontOf(line, kSongTi, 9);
+    line.setForeColor(kGrey64);
+    line.setBackStyle(0);
+    line.setAutoSize(true);
+    return line;
+}
+
 void WordPictureForm::DesignTips() {
-    PictureBox& level = Picture7.add(58);
-    level.setContainer(&WordPicture);
-    level.move(1500, 480, 1290, 285);
-    level.setBorderStyle(1);
-    level.setBackColor(rgb(255, 255, 255));
-    level.setVisible(false);
-    Label& levelText = Label1.add(254);
-    levelText.setContainer(&level);
-    levelText.move(45, 45);
-    setFontOf(levelText, kSongTi, 9);
-    levelText.setForeColor(kGrey64);
-    levelText.setBackStyle(0);
-    levelText.setAutoSize(true);
+    // The level tip with its help icon, and the class tip.
+    DesignTip(58, 254, 1500, 1290);
     Image& help = IconImage.add(0);
-    help.setContainer(&level);
+    help.setContainer(&Picture7(58));
     help.setStretch(true);
     help.move(960, 0, 240, 240);
     help.setMousePointer(kHand);
-
-    PictureBox& klass = Picture7.add(3);
-    klass.setContainer(&WordPicture);
-    klass.move(3000, 480, 1200, 285);
-    klass.setBorderStyle(1);
-    klass.setBackColor(rgb(255, 255, 255));
-    klass.setVisible(false);
-    Label& classText = Label1.add(3);
-    classText.setContainer(&klass);
-    classText.move(45, 45);
-    setFontOf(classText, kSongTi, 9);
-    classText.setForeColor(kGrey64);
-    classText.setBackStyle(0);
-    classText.setAutoSize(true);
+    DesignTip(3, 3, 3000, 1200);
 }
 
 void WordPictureForm::DesignEditors() {

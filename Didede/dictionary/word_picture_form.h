@@ -106,6 +106,7 @@ class WordPictureForm : public platform::forms::Form {
     void DesignPartRows();
     void DesignWordFormLine();
     void DesignTips();
+    Label& DesignTip(int box, int text, float left, float width);
     void DesignStudyStrip();
     void DesignEditors();
     void Connect();
