@@ -167,6 +167,41 @@ TEST_F(CueKeys, TheFirstF2OfTheWordFillShowsTwoLettersWhenTheFirstIsGivenAlready
     }
 }
 
+TEST_F(CueKeys, F11ShowsTheChineseOfEachModeInPlaceOfItsHint) {
+    constexpr int kF11 = 122;
+    Form1& f = lessonOf(3, 4);
+    const struct {
+        int mode;
+        platform::forms::Label* shown;
+        platform::forms::Label* hidden;
+    } cases[] = {
+        {4, &f.WriteWordChineseLabel, &f.Label1(115)},
+        {11, &f.Label1(116), &f.Label1(117)},
+        {9, &f.Label1(118), &f.Label1(119)},
+        {6, &f.VoiceChineseTextLabel, &f.Label1(151)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        f.ModeIndex = c.mode;
+        showSentence(f, 2);
+        c.shown->setVisible(false);
+        c.hidden->setVisible(true);
+        key(f, kF11);
+        EXPECT_TRUE(c.shown->isVisible());
+        EXPECT_FALSE(c.hidden->isVisible());
+    }
+}
+
+TEST_F(CueKeys, F1InTheWordFillShowsTheMeaningWithTwoBlanksAfterIt) {
+    Form1& f = lessonOf(3, 9);
+    showSentence(f, 2);
+    cardWord(QStringLiteral("apple"));
+    wordPictureForm().WordChineseTextLabel.setCaption(QStringLiteral("n. 苹果"));
+    f.CurrentWordTextLabel(1).setCaption(QString());
+    key(f, kF1);
+    EXPECT_EQ(f.CurrentWordTextLabel(1).caption(), QStringLiteral("n. 苹果  "));
+}
+
 TEST_F(CueKeys, F10ShowsTheSentenceF9PlaysItThereAndALetterLeavesIt) {
     Form1& f = lessonOf(3, 4);
     showSentence(f, 2);

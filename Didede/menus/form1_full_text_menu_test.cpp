@@ -155,6 +155,30 @@ TEST_F(FullTextMenuTest, KeySentenceDisplayColoursTheKeySentencesAndMovesItsItem
     }
 }
 
+TEST_F(FullTextMenuTest, EveryKeySentenceActionRunsItsOwnProcedure) {
+    const QStringList procedures = {u"AutoWordSen"_s, u"AutoNoteSen"_s, u"AutoDelSen"_s, u"smw"_s};
+    const struct {
+        const char16_t* pick;
+        const char16_t* runs;
+    } cases[] = {{u"将本课所有带生词的句子设为重点句", u"AutoWordSen"},
+                 {u"将本课所有带注释的句子设为重点句", u"AutoNoteSen"},
+                 {u"取消本课所有重点句", u"AutoDelSen"},
+                 {u"将本课所有重点句导入笔记本", u"smw"}};
+    Form1& f = lessonOf(3, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.pick).toStdString());
+        log.clear();
+        choose(f, QString::fromUtf16(c.pick));
+        QStringList called;
+        for (const QString& entry : log) {
+            if (procedures.contains(entry)) {
+                called << entry;
+            }
+        }
+        EXPECT_EQ(called, QStringList{QString::fromUtf16(c.runs)});
+    }
+}
+
 TEST_F(FullTextMenuTest, AllOrKeySentencesMoveTheDisplayItems) {
     const struct {
         const char* tm25;
@@ -260,12 +284,17 @@ TEST_F(FullTextMenuTest, NewWordDisplayKeepsTheHighlightColourAside) {
     EXPECT_EQ(f.LastWordColor.toVal(), red);
     EXPECT_EQ(f.WordColor.toVal(), kNeutral);
 
+    // The new-word marker under a word of the current sentence goes with the marker state.
+    f.KeyWordPicture(2).setVisible(true);
     choose(f, u"不显示生词"_s);
     EXPECT_FALSE(f.WordShape(2).isVisible());
+    EXPECT_FALSE(f.KeyWordPicture(2).isVisible());
     EXPECT_EQ(ticks(m.nlf), QList<int>{5});
     EXPECT_FALSE(m.nlf(6).isVisible());
+    f.KeyWordPicture(2).setVisible(true);
     choose(f, u"生词高亮显示"_s);
     EXPECT_EQ(f.ShowKeyMode.toVal(), 2);
+    EXPECT_FALSE(f.KeyWordPicture(2).isVisible()) << "the highlight needs no marker";
     EXPECT_EQ(f.WordColor.toVal(), red) << "the colour in use before";
     EXPECT_EQ(f.AllWordTextLabel(2).foreColor(), red);
     EXPECT_EQ(f.SenWordLabel(2).foreColor(), red);
