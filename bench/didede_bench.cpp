@@ -5,9 +5,10 @@
 // routine on a middle sentence of that lesson without its study bookkeeping beside the same call on
 // a lesson of 10 sentences: a sentence change must not cost in proportion to the lesson (goal: at
 // most 10 times; the ratio is printed at the end). The whole routine, whose bookkeeping saves the
-// lesson, beside SaveData alone (goal: at most 1.5 times). The fix-ups and the split of lesson
-// texts of 1,000 to 16,000 sentences show how they grow with the text: per sentence, the time
-// should stay flat.
+// lesson, beside SaveData alone (goal: at most 1.5 times), and so the study count of a sentence with
+// lists of 200,000 studied ids (goal: at most 1.5 times). The fix-ups and the split of lesson texts
+// of 1,000 to 16,000 sentences show how they grow with the text: per sentence, the time should
+// stay flat.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -288,6 +289,39 @@ void BM_ShowSentenceAndSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowSentenceAndSave)->Unit(benchmark::kMillisecond);
 
+// The study count of a sentence on the 1,000-sentence lesson with all-time and today's study
+// lists of 200,000 ids each, the two counted sentences' ids last in both (every lookup scans the
+// whole list): the two list lookups, the counters, the record's count and the save of the
+// lesson. Two sentences in turn, so every call counts. Held against SaveData alone
+// (BM_SaveLesson) of the same lesson.
+void BM_SenStudyAdd(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    f.CurrentBook = kCourse;
+    f.LessonIndex = kLesson;
+    f.NodeIndex = 7;
+    QString list = QStringLiteral("*");
+    for (int i = 0; i < 200'000; ++i) {
+        list += QString::number(1'000'000 + i) + QLatin1Char('*');
+    }
+    list += QStringLiteral("7500*7501*");
+    f.SenStudyData = list;
+    f.SenStudyData2 = list;
+    int turn = 0;
+    for (auto _ : state) {
+        const int sentence = 500 + turn;
+        turn = 1 - turn;
+        f.f = sentence;
+        f.StartSenIndex = sentence;
+        f.CurrentStudyId = QStringLiteral("7") + QString::number(sentence);
+        f.SenStudyAdd();
+    }
+    state.SetLabel(f.SenStudyData.toText().size() == list.size() ? "ids found, lists kept"
+                                                                 : "WRONG RESULT");
+    f.SenStudyData = QStringLiteral("*");
+    f.SenStudyData2 = QStringLiteral("*");
+}
+BENCHMARK(BM_SenStudyAdd)->Unit(benchmark::kMillisecond);
+
 // Growth with the size of the lesson: the fix-ups and the cutting of every record of a lesson
 // text held in memory, for 1,000 to 16,000 sentences.
 void BM_FixUpAndCutGrowth(benchmark::State& state) {
@@ -428,6 +462,15 @@ int main(int argc, char** argv) {
             "ShowSentence with its save, 1,000 sentences, against SaveData alone: %.3f ms against "
             "%.3f ms wall (%.2fx), %.3f ms against %.3f ms CPU (%.2fx) (goal <= 1.5x)\n",
             show, save, show / save, cpuShow, cpuSave, cpuShow / cpuSave);
+    }
+    const double studyCount = reporter.times["BM_SenStudyAdd"];
+    const double cpuCount = reporter.cpuTimes["BM_SenStudyAdd"];
+    if (save > 0 && cpuSave > 0 && studyCount > 0 && cpuCount > 0) {
+        std::printf(
+            "SenStudyAdd with lists of 200,000 ids, 1,000 sentences, against SaveData alone: %.3f "
+            "ms against %.3f ms wall (%.2fx), %.3f ms against %.3f ms CPU (%.2fx) (goal <= "
+            "1.5x)\n",
+            studyCount, save, studyCount / save, cpuCount, cpuSave, cpuCount / cpuSave);
     }
     for (const char* name : {"BM_FixUpAndCutGrowth", "BM_SeparatorScanGrowth"}) {
         const double small = reporter.cpuTimes[std::string(name) + "/1000"];

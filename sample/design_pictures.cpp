@@ -640,11 +640,34 @@ std::vector<PictureFile> didedeDesignPictures() {
     }
     out.icon("WordPictureForm", "IconImage_0", 240, 240, Glyph::Help);
     out.icon("WordPictureForm", "Image1", 210, 225, Glyph::Tick);
-    // The points panel's stars: full and empty.
-    out.add(QStringLiteral("\\Bitmap\\Star_1.jpg"), iconImage(QSize(16, 16), Glyph::Star, p.ink),
+    // The points panel's stars: full and empty, 300 × 285 twips.
+    out.add(QStringLiteral("\\Bitmap\\Star_1.jpg"), iconImage(QSize(20, 19), Glyph::Star, p.ink),
             "JPG");
     out.add(QStringLiteral("\\Bitmap\\Star_0.jpg"),
-            iconImage(QSize(16, 16), Glyph::StarEmpty, p.ink), "JPG");
+            iconImage(QSize(20, 19), Glyph::StarEmpty, p.ink), "JPG");
+    // The statistics panel: its light face under a title band, the title's icon, the points
+    // window's icon and the close picture on the band.
+    {
+        const QSize size = twipsSize(9480, 5295);
+        QImage panel(size, QImage::Format_RGB32);
+        panel.fill(QColor(240, 247, 255));
+        QPainter painter(&panel);
+        const int band = twipsSize(0, 540).height();
+        painter.fillRect(QRect(0, 0, size.width(), band), p.band);
+        painter.fillRect(QRect(0, band - 1, size.width(), 1), p.bandDark);
+        painter.end();
+        out.picture("Form1", "Picture7_46", panel);
+    }
+    out.caption("Form1", "Command12_27", 675, 315, Glyph::Close);
+    {
+        QImage onBand(twipsSize(240, 240), QImage::Format_RGB32);
+        onBand.fill(p.band);
+        QPainter painter(&onBand);
+        drawGlyph(painter, QRectF(QPointF(0, 0), QSizeF(onBand.size())), Glyph::Star, p.bandInk);
+        painter.end();
+        out.picture("Form1", "IconImage_38", onBand);
+    }
+    out.icon("Form1", "IconImage_25", 240, 240, Glyph::Info);
     // The option marks of the menus' panels.
     out.add(QStringLiteral("\\Bitmap\\option_0.bmp"), radioImage(false, 16), "BMP");
     out.add(QStringLiteral("\\Bitmap\\option_1.bmp"), radioImage(true, 16), "BMP");

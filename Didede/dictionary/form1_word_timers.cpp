@@ -100,6 +100,11 @@ void Form1::Timer25_Timer(int index) {
             Timer25(46).setEnabled(false);
             SenStudyAdd();
             break;
+        case 47:
+            // The horn's double click: the study count of the strip, once it is counted.
+            Timer25(47).setEnabled(false);
+            StudyCountMessage();
+            break;
         default:
             // A slot whose action is not built yet: it still fires only once.
             Timer25SlotNotBuilt(index);

@@ -87,6 +87,10 @@ void Form1::IconImage_MouseMove(int Index, int Button, int, float X, float Y) {
 
 void Form1::IconImage_MouseDown(int Index, int Button, int, float X, float Y) {
     switch (Index) {
+        case 25:
+            // The icon after the statistics panel's daily average: the daily points.
+            StatisticsButton_Click(26);
+            break;
         case 64:
         case 66:
         case 67:

@@ -546,7 +546,8 @@ TEST_F(FullTextMenuTest, TheExamCentreOpensCentredWithTheWholeTextOrIsRefused) {
 TEST_F(FullTextMenuTest, TheOverviewAndTheTimingPanelOpen) {
     Form1& f = lessonOf(3, 1);
     choose(f, u"学习概况"_s);
-    EXPECT_TRUE(log.contains(u"StudyFace"_s));
+    EXPECT_TRUE(f.Picture7(46).isVisible()) << "filled by StudyFace, then shown";
+    EXPECT_FALSE(f.Timer25(20).enabled()) << "the study clock stopped while it is open";
     EXPECT_FALSE(form32().isVisible());
     const float left = f.Picture7(20).left();
     choose(f, u"语音调整"_s);

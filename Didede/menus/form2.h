@@ -579,9 +579,12 @@ class Form2 : public platform::forms::Form {
     // The nine items that would leave the exam's own sub-modes: greyed while an exam runs.
     QList<Menu*> ExamLockedItems();
 
-    // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
-    // Fills and places the study overview Picture7(46) and stops the study clocks.
+    // ---- The statistics panel (Didede/exam/form1_statistics_panel.cpp) ----
+    // Fills and places the study overview Picture7(46) and stops the study clocks; the callers
+    // show it.
     void StudyFace();
+
+    // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
     // When set (by a test), the procedures not built yet note their calls here, in order.
     QStringList* notBuiltLog = nullptr;
     void noteNotBuilt(const char* name);

@@ -194,6 +194,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     // After the closing design: reverse dictation's answer box goes into the input area it makes.
     DesignLayoutGroupControls();
     DesignPopupPoints();
+    // After the designs of the counter holders it takes into its cells.
+    DesignStatisticsPanel();
     ConnectArrayEvents();
     ConnectCoveredTextEvents();
 

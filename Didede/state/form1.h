@@ -2149,14 +2149,37 @@ class Form1 : public platform::forms::Form {
     // lesson's study-list entry gains one pass mark "□" (once) and the block mark "▲".
     void StudyWin();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // Empties the study counter's memory of the last counted sentence.
+    // --- Sentence study records, the study and listening clocks and the statistics panel
+    // (Didede/exam/form1_study_records.cpp, form1_study_clocks.cpp, form1_statistics_panel.cpp,
+    // form1_statistics_panel_design.cpp) ---
+
+    // Lays out the statistics panel Picture7(46) (called once by the constructor, after the
+    // designs of the counter holders it takes in).
+    void DesignStatisticsPanel();
+    // Empties the study counter's memory of the last counted sentence (every lesson load).
     void ClearStudyCounterMemory();
-    // The current sentence counted as studied (the study delay after a step).
+    // The current sentence counted as studied (the study delay after a step, Timer25(46)).
     void SenStudyAdd();
+    // SenStudyAdd's record steps: field 13 of the current record (and its whole-lesson copy) one
+    // more, SenStudyNum, the lesson saved and the strip refreshed.
+    void CountSentenceStudy();
+    // The strip's study count in a message box (the horn's double click, Timer25(47)).
+    void StudyCountMessage();
     // One study second (Timer25(20)) and one listening second (Timer25(21)).
     void mbw();
     void mbl();
+    // The window's activation: the study clock runs while the window is active (and in the mini
+    // window mode).
+    void Form_GotFocus();
+    void Form_LostFocus();
+    // The three rows of stars of the statistics panel from its three point figures.
+    void StudyStar();
+    // The statistics panel's buttons: 26 the daily points, 27 close, 28 the scoring rules.
+    void StatisticsButton_Click(int index);
+
+    Variant LastStudyId;  // the id the last study count handled, counted or not
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // The score window of the dictation results, modeless, owned by the main window.
     void ShowResults();
     // The score window in display mode 1 to 3 (its operations Command4_Click, Command3_Click,

@@ -539,22 +539,9 @@ void Form1::RestOrder() {
 
 // --- 20 Exam mode, scores and study statistics ---
 
-void Form1::ClearStudyCounterMemory() {
-    noteNotBuilt("ClearStudyCounterMemory");
-}
-
-void Form1::SenStudyAdd() {
-    noteNotBuilt("SenStudyAdd");
-}
-
 void Form1::ShowResults() {
     noteNotBuilt("ShowResults");
 }
-
-// The two clocks tick every second from the start; their ticks are not noted.
-void Form1::mbw() {}
-
-void Form1::mbl() {}
 
 void Form1::ScoreWindowDisplayMode(int mode, const QString&, const QString&) {
     if (notBuiltLog) {
@@ -566,22 +553,10 @@ void Form1::ClearToOrder() {
     noteNotBuilt("ClearToOrder");
 }
 
-void Form2::StudyFace() {
-    noteNotBuilt("StudyFace");
-}
-
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
 
 void Form1::CloseVideo() {
     noteNotBuilt("CloseVideo");
-}
-
-void Form1::DownLoadBook() {
-    noteNotBuilt("DownLoadBook");
-}
-
-void Form1::DownloadLessonSound() {
-    noteNotBuilt("DownloadLessonSound");
 }
 
 void Form1::sck() {
