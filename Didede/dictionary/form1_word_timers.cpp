@@ -78,6 +78,10 @@ void Form1::Timer25_Timer(int index) {
         case 38:
             WordPanelLookupTimer();
             break;
+        case 22:
+            // A refused key filter: the full view's menus after its caller's own changes.
+            KeyFilterRestore();
+            break;
         case 27:
             // The first sentence plays a moment after it was made current.
             Timer25(27).setEnabled(false);

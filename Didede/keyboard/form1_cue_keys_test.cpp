@@ -3,6 +3,7 @@
 // first-letters cue cycling through the word, the word fill's first letters with "提示字母", the
 // whole-sentence view left by a letter but not by F9, the key-sentence manager's message in a
 // filtered view, the full text's keys, and the keys that only set their state in the other modes.
+#include "Didede/catalogue/key_sentence_manager_window.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/keyboard/keyboard_fixture.h"
 
@@ -226,14 +227,13 @@ TEST_F(CueKeys, F2InTheFullTextOpensTheKeySentenceManagerOnlyOverTheWholeLesson)
     EXPECT_EQ(shownMessages()[0].text, QStringLiteral("请在显示全文模式下使用重点句管理器"));
     EXPECT_EQ(shownMessages()[0].title, QStringLiteral("提示"));
     EXPECT_EQ(shownMessages()[0].icon, vbInformation);
-    EXPECT_TRUE(calls({QStringLiteral("KeySentenceManager")}).isEmpty());
+    EXPECT_FALSE(keySentenceManagerWindow().isVisible());
 
     dialogs.clearRecords();
     f.ShowLessonMode = 0;
     key(f, kF2);
     EXPECT_TRUE(shownMessages().isEmpty());
-    EXPECT_EQ(calls({QStringLiteral("KeySentenceManager")}),
-              QStringList{QStringLiteral("KeySentenceManager")});
+    EXPECT_TRUE(keySentenceManagerWindow().isVisible());
 }
 
 TEST_F(CueKeys, TheFullTextsKeysMarkTheTextOrOpenItsPages) {

@@ -188,9 +188,13 @@ TEST_F(FullTextMenuTest, AllOrKeySentencesMoveTheDisplayItems) {
         SCOPED_TRACE(c.tm25);
         Form1& f = lessonOf(3, 1);
         Form2& m = form2();
+        // The lesson's second sentence is a key sentence.
+        writeLesson(course(1), 2,
+                    lessons::joinRecords({record(1), record(2) + u"@#"_s, record(3)}));
+        f.LoadData();
         choose(f, u"只显示重点句"_s);
         EXPECT_EQ(f.ShowLessonMode.toVal(), 1);
-        EXPECT_TRUE(log.contains(u"ShowKeySen"_s));
+        EXPECT_EQ(f.AllSenCount.toVal(), 1);
         EXPECT_EQ(ticks(m.ShowTextMode), QList<int>{1});
         for (int i = 0; i <= 2; ++i) {
             EXPECT_FALSE(m.KeySenMode(i).isVisible()) << i;
@@ -198,7 +202,7 @@ TEST_F(FullTextMenuTest, AllOrKeySentencesMoveTheDisplayItems) {
         f.TM25 = QString::fromLatin1(c.tm25);
         choose(f, u"显示全文"_s);
         EXPECT_EQ(f.ShowLessonMode.toVal(), 0);
-        EXPECT_TRUE(log.contains(u"ShowAllSen"_s));
+        EXPECT_EQ(f.AllSenCount.toVal(), 3) << "every sentence again";
         EXPECT_EQ(ticks(m.ShowTextMode), QList<int>{0});
         for (int i = 0; i <= 2; ++i) {
             EXPECT_TRUE(m.KeySenMode(i).isVisible()) << i;
@@ -230,7 +234,7 @@ TEST_F(FullTextMenuTest, TheKeySentenceTipShowsOnceWhicheverCaptionAndEvenWhenHi
     Form1& f = lessonOf(3, 1);
     Form2& m = form2();
     choose(f, u"将当前句设为重点句"_s);
-    EXPECT_TRUE(log.contains(u"SetAllKeySen"_s));
+    EXPECT_TRUE(lessons::isKeySentence(f.BasicLabel(static_cast<int>(f.f.toVal())).caption()));
     EXPECT_FALSE(f.AllSetWord) << "held only around the toggle";
     auto shown = newMessages();
     ASSERT_EQ(shown.size(), 1);

@@ -455,6 +455,10 @@ class Form2 : public platform::forms::Form {
     void ymk_Click(int Index);
     void nlf_Click(int Index);
     void SetKeySen_Click();
+    // The word menu's "将当前句设为重点句" (the toggle with SetKeySen's tip) and the word-list
+    // menu's items (4: the toggle of the word's sentence, without a notice).
+    void WordSetSen_Click();
+    void WebListWord_Click(int Index);
     // Notebooks, notes, copying, sentence editing, self-built books and the edition switch.
     void irk_Click(int Index);
     void CurrentNoteIndex_Click(int Index);

@@ -198,6 +198,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignStatisticsPanel();
     ConnectArrayEvents();
     ConnectCoveredTextEvents();
+    ConnectNoteEvents();
 
     onLoad([this] { Form_Load(); });
     // The exit: any close of the window runs the exit button (Didede/startup/form1_exit.cpp).

@@ -53,9 +53,9 @@ TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
         bool shift;
         QStringList head;
     } cases[] = {
-        {vbLeftButton, u"三年级上册点读版", false, {"SetAllKeySen"}},
-        {vbLeftButton, u"三年级上册点读版", true, {"SetAllKeySen", "SetNote"}},
-        {vbLeftButton, u"我的笔记本", true, {"SetAllKeySen"}},
+        {vbLeftButton, u"三年级上册点读版", false, {}},
+        {vbLeftButton, u"三年级上册点读版", true, {"SetNote"}},
+        {vbLeftButton, u"我的笔记本", true, {}},
         {vbRightButton, u"三年级上册点读版", true, {"SetSenKeyWord"}},
     };
     Form1& f = inSentenceBrowse();
