@@ -471,7 +471,7 @@ TEST_F(DidedeFolder, TheWordLevelListsGiveEveryLevelAndClassAWordOfTheLessons) {
     QSet<QString> lessonWords;
     for (const sample::DidedeCourse& course : sample::didedeCourses()) {
         for (const Lesson& lesson : course.lessons) {
-            for (const Sentence& sentence : lesson.sentences) {
+            for (const sample::Sentence& sentence : lesson.sentences) {
                 for (const QString& word : sample::wordsOf(QString::fromUtf8(sentence.english))) {
                     lessonWords.insert(word.toLower());
                 }
