@@ -5,10 +5,10 @@
 // routine on a middle sentence of that lesson without its study bookkeeping beside the same call on
 // a lesson of 10 sentences: a sentence change must not cost in proportion to the lesson (goal: at
 // most 10 times; the ratio is printed at the end). The whole routine, whose bookkeeping saves the
-// lesson, beside SaveData alone (goal: at most 1.5 times), and so the study count of a sentence with
-// lists of 200,000 studied ids (goal: at most 1.5 times). The fix-ups and the split of lesson texts
-// of 1,000 to 16,000 sentences show how they grow with the text: per sentence, the time should
-// stay flat.
+// lesson, beside SaveData alone (goal: at most 1.5 times), and so the study count of a sentence
+// with lists of 200,000 studied ids (goal: at most 1.5 times). The fix-ups and the split of lesson
+// texts of 1,000 to 16,000 sentences show how they grow with the text: per sentence, the time
+// should stay flat.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
