@@ -156,14 +156,14 @@ TEST_F(FullTextMenuTest, KeySentenceDisplayColoursTheKeySentencesAndMovesItsItem
 }
 
 TEST_F(FullTextMenuTest, EveryKeySentenceActionRunsItsOwnProcedure) {
-    const QStringList procedures = {u"AutoWordSen"_s, u"AutoNoteSen"_s, u"AutoDelSen"_s, u"smw"_s};
+    // The three bulk marking items are checked by what they write into the lesson (the
+    // catalogue's key-sentence tests choose them by caption); the notebook import is still a
+    // procedure of its own, known by its name.
+    const QStringList procedures = {u"smw"_s};
     const struct {
         const char16_t* pick;
         const char16_t* runs;
-    } cases[] = {{u"将本课所有带生词的句子设为重点句", u"AutoWordSen"},
-                 {u"将本课所有带注释的句子设为重点句", u"AutoNoteSen"},
-                 {u"取消本课所有重点句", u"AutoDelSen"},
-                 {u"将本课所有重点句导入笔记本", u"smw"}};
+    } cases[] = {{u"将本课所有重点句导入笔记本", u"smw"}};
     Form1& f = lessonOf(3, 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.pick).toStdString());
