@@ -83,6 +83,8 @@ void Form2::StudyFace() {
     }
     panel.setLeft(left);
     panel.setTop(half(m.height()) - half(panel.height()));
+    // Opened over whichever view is shown: in front of it, or the learner sees nothing.
+    panel.zOrder(0);
 
     // 5-8: studies per sentence and per word in all, and the total points. No item studied yet
     // (a count of 0) shows "0次".

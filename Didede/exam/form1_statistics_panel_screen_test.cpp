@@ -80,12 +80,14 @@ class StatisticsPanelScreen : public LayoutTest {
         }
         return all;
     }
-    void expectWholePanel(Form1& f) {
+    // The panel opened from the menu over the view of a tab: nothing of the view may cover it.
+    void expectWholePanel(Form1& f, int tab) {
+        SCOPED_TRACE(tab);
+        platform::testing::click(f.TabImage(tab));
         // A learner who has studied: the first sentence counted.
         clock_.advance(10);
         f.StudyDate = 2;
         form2().OpenWin_Click(2);
-        f.Picture7(46).zOrder(0);
         const std::vector<Control*> controls = panelControls(f);
         EXPECT_GE(controls.size(), 80u);
         for (Control* c : controls) {
@@ -113,7 +115,9 @@ TEST_F(StatisticsPanelScreen, EveryFigureStarAndButtonIsDrawnAndReachedAtTheDesi
     writeStar("Star_0.jpg", Qt::gray);
     writeDesignPictures();
     Form1& f = shown();
-    expectWholePanel(f);
+    for (int tab : {13, 1, 2, 7}) {
+        expectWholePanel(f, tab);
+    }
 }
 
 TEST_F(StatisticsPanelScreen, EveryFigureStarAndButtonIsDrawnAndReachedMaximised) {
@@ -122,7 +126,7 @@ TEST_F(StatisticsPanelScreen, EveryFigureStarAndButtonIsDrawnAndReachedMaximised
     writeDesignPictures();
     Form1& f = shown();
     f.MaxCommand_Click();
-    expectWholePanel(f);
+    expectWholePanel(f, 1);
 }
 
 }  // namespace
