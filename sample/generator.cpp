@@ -831,6 +831,26 @@ bool writeDidede(Run& run) {
             return run.failed(QStringLiteral("the word-forms help"), path);
         }
     }
+    // The word-level lists: star levels 3, 2, 1, then the classes 初中, 高中, 四级, 六级, 雅思,
+    // 托福, GRE, one line each. Every level and every class holds a word of the lessons; "late"
+    // has a star and no class, "visit" a class and no star, "water" neither.
+    {
+        const QString path = QStringLiteral("\\SETTING\\WordLevel.dat");
+        const QString text = QStringLiteral(
+            u"$name$bag$red$thank$meet$\r\n"
+            u"$blue$quick$breakfast$\r\n"
+            u"$late$letter$town$garden$calm$pool$\r\n"
+            u"$name$bag$red$blue$thank$\r\n"
+            u"$meet$quick$\r\n"
+            u"$breakfast$letter$\r\n"
+            u"$garden$town$\r\n"
+            u"$visit$\r\n"
+            u"$calm$\r\n"
+            u"$pool$\r\n");
+        if (!files::writeTextFile(path, text)) {
+            return run.failed(QStringLiteral("the word-level lists"), path);
+        }
+    }
     // The frequently-asked-questions page that "更多" › "常见问题" opens in the browser.
     {
         const QString path = QStringLiteral("\\SETTING\\question.htm");
