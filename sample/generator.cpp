@@ -832,21 +832,21 @@ bool writeDidede(Run& run) {
         }
     }
     // The word-level lists: star levels 3, 2, 1, then the classes 初中, 高中, 四级, 六级, 雅思,
-    // 托福, GRE, one line each. Every level and every class holds a word of the lessons; "late"
-    // has a star and no class, "visit" a class and no star, "water" neither.
+    // 托福, GRE, one line each. Every level and every class holds a word of the Didede lessons;
+    // "green" has a star and no class, "visit" a class and no star, "pencil" neither.
     {
         const QString path = QStringLiteral("\\SETTING\\WordLevel.dat");
         const QString text = QStringLiteral(
-            u"$name$bag$red$thank$meet$\r\n"
-            u"$blue$quick$breakfast$\r\n"
-            u"$late$letter$town$garden$calm$pool$\r\n"
-            u"$name$bag$red$blue$thank$\r\n"
-            u"$meet$quick$\r\n"
-            u"$breakfast$letter$\r\n"
-            u"$garden$town$\r\n"
-            u"$visit$\r\n"
-            u"$calm$\r\n"
-            u"$pool$\r\n");
+            u"$hello$goodbye$school$red$apple$\r\n"
+            u"$father$mother$cat$green$\r\n"
+            u"$big$fly$classroom$door$sunny$\r\n"
+            u"$hello$goodbye$red$apple$father$\r\n"
+            u"$school$mother$\r\n"
+            u"$cat$classroom$\r\n"
+            u"$door$visit$\r\n"
+            u"$sunny$\r\n"
+            u"$outside$\r\n"
+            u"$often$\r\n");
         if (!files::writeTextFile(path, text)) {
             return run.failed(QStringLiteral("the word-level lists"), path);
         }

@@ -487,9 +487,9 @@ TEST_F(DidedeFolder, TheWordLevelListsGiveEveryLevelAndClassAWordOfTheLessons) {
         }
     }
     for (const QString& list : lists) {
-        EXPECT_FALSE(list.contains(QStringLiteral("$water$"))) << "one word in no list";
+        EXPECT_FALSE(list.contains(QStringLiteral("$pencil$"))) << "one word in no list";
     }
-    EXPECT_TRUE(lessonWords.contains(QStringLiteral("water")));
+    EXPECT_TRUE(lessonWords.contains(QStringLiteral("pencil")));
 }
 
 TEST_F(DidedeFolder, EveryLessonLoadsAsTheRowByRowReferenceLoadsIt) {

@@ -91,7 +91,8 @@ void Form1::DesignWordLevelMarks() {
     };
     design::applyDesign(IconImage, stars);
     // The class badge of the cue strip (66); the new-word list's (67) is the box the page design
-    // makes, which the list's rows place. Each holds one label.
+    // makes, which the list's rows place. Each holds one label at its left edge, as the word
+    // panel's badge does, since each badge is only a little wider than the word panel's tag.
     const Row badges[] = {
         {.index = 66, .container = &WordCuePicture, .place = Place{450, 1110, 810, 270}},
     };
@@ -100,12 +101,12 @@ void Form1::DesignWordLevelMarks() {
     const Row classes[] = {
         {.index = 274,
          .container = &Picture7(66),
-         .place = Place{45, 45},
+         .place = Place{0, 45},
          .autoSize = true,
          .transparent = true},
         {.index = 275,
          .container = &Picture7(67),
-         .place = Place{45, 45},
+         .place = Place{0, 45},
          .autoSize = true,
          .transparent = true},
     };
@@ -173,6 +174,12 @@ void Form1::SetWordLevel() {
     Label1(273).setCaption(tag);
     Label1(274).setCaption(tag);
     card.Picture7(64).setWidth(Picture7(64).width());
+    // The card placed its badge before its stars took this word's picture: the badge follows
+    // them again, as the card's layout puts it, so that it never covers them.
+    const Image& cardStars = card.IconImage(60);
+    if (cardStars.isVisible()) {
+        card.Picture7(64).setLeft(cardStars.left() + cardStars.width() + 30 * r);
+    }
     QString windowTag = tag.mid(1);
     windowTag.remove(QLatin1Char(')'));
     windowTag += QLatin1Char('/');

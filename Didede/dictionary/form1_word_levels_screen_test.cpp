@@ -65,18 +65,35 @@ TEST_F(WordLevelScreen, TheLevelWindowShowsStarsClassAndCountBesideTheWordBox) {
         ASSERT_EQ(w.Label2.caption(), u"3星"_s);
         ASSERT_EQ(w.Label1(274).caption(), u"四级/"_s);
         paintNow();
-        // The stars: in full and taking the click (their picture's pixels are not read back from
-        // this small window offscreen).
-        EXPECT_TRUE(fullyVisible(w.IconImage(68)))
-            << notFullyVisible(w.IconImage(68)).toStdString();
-        const QPointF stars = centreInWindow(w.IconImage(68));
-        EXPECT_EQ(topControlAt(w, float(stars.x()), float(stars.y())), &w.IconImage(68));
+        // The stars: drawn in full and taking the click.
+        expectSeen(w, w.IconImage(68));
         EXPECT_FLOAT_EQ(w.IconImage(68).width(), 720) << "three stars drawn at their size";
         expectSeen(w, w.Label2);
         expectSeen(w, w.Label1(274), &w.Label1(274));
         expectSeen(w, w.Label1(163));
         // The window stands on the screen beside the box.
         EXPECT_GE(w.left() + w.width(), f.left());
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(WordLevelScreen, TheCardShowsTheWordsStarsAndClassUncovered) {
+    for (bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised);
+        Form1& f = onCards();
+        form4().WordLevel3 = u"$book$"_s;
+        form4().WordSort3 = u"$book$"_s;
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        WordPictureForm& card = clickWord(f, 2, 4);
+        f.ShowWordPicture();
+        clock_.advance(1);
+        ASSERT_TRUE(card.isVisible());
+        paintNow();
+        expectSeen(card, card.IconImage(60));
+        expectSeen(card, card.Label1(272));
         platform::forms::Forms::reset();
     }
 }

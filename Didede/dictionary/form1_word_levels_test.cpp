@@ -419,6 +419,10 @@ TEST_F(WordLevelMarks, AWordOfTheListsFileShowsItsStarsAndClassOnTheCard) {
     EXPECT_EQ(pictureName(card.IconImage(60)), u"word3.bmp"_s);
     EXPECT_TRUE(card.IconImage(60).isVisible());
     EXPECT_EQ(card.Label1(272).caption(), u"(四级)"_s);
+    // The badge after the stars the word just got, not over them.
+    const platform::forms::Image& stars = card.IconImage(60);
+    EXPECT_GT(stars.width(), 15);
+    EXPECT_EQ(card.Picture7(64).left(), stars.left() + stars.width() + 30 * f.DpiRatio);
 }
 
 }  // namespace

@@ -87,19 +87,23 @@ class WordCardTest : public WordTest {
         for (int n = 1; n <= 3; ++n) {
             QImage image(16 * n, 16, QImage::Format_RGB32);
             image.fill(QColor(200, 150, 0));
+            // A dark left column, so that a drawn star shows ink against its own gold.
+            for (int y = 0; y < image.height(); ++y) {
+                image.setPixelColor(0, y, Qt::black);
+            }
             for (const QString& name : {QStringLiteral("\\Bitmap\\word%1.bmp"),
                                         QStringLiteral("\\Bitmap\\wordcue%1.bmp")}) {
                 ASSERT_TRUE(image.save(platform::files::resolve(name.arg(n)), "BMP"));
             }
             QFile gif(platform::files::resolve(QStringLiteral("\\Bitmap\\word%1.gif").arg(n)));
             ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
-            gif.write(solidGif(16 * n, 16));
+            gif.write(starGif(16 * n, 16));
         }
     }
-    // A GIF of one colour (Qt reads GIF but does not write it): two colours, every pixel the
-    // first; the picture data restarts its code table every two pixels, so every code stays three
-    // bits wide.
-    static QByteArray solidGif(int width, int height) {
+    // A gold GIF with a black left column, as the BMPs (Qt reads GIF but does not write it): two
+    // colours; the picture data restarts its code table every two pixels, so every code stays
+    // three bits wide.
+    static QByteArray starGif(int width, int height) {
         QByteArray out("GIF89a");
         const auto word = [&out](int v) {
             out.append(char(v & 0xff));
@@ -127,11 +131,12 @@ class WordCardTest : public WordTest {
                 count -= 8;
             }
         };
+        const auto pixel = [width](int p) { return p % width == 0 ? 1 : 0; };
         for (int p = 0; p < width * height; p += 2) {
             code(4);
-            code(0);
+            code(pixel(p));
             if (p + 1 < width * height) {
-                code(0);
+                code(pixel(p + 1));
             }
         }
         code(5);

@@ -13,6 +13,8 @@ Form26::Form26() : Form(QStringLiteral("Form26")) {
     IconImage.add(68).move(60, 30, 720, 240);
     Label2.move(840, 45, 1200, 210);
     Label2.setAutoSize(true);
+    // Drawn on the window, whose colour the focus keeper sets for the mode.
+    Label2.setBackStyle(0);
     Picture7.add(66).move(1260, 15, 525, 270);
     Picture7(66).setBorderStyle(0);
     Picture7.add(58).move(1260, 15, 525, 270);
