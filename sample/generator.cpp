@@ -831,6 +831,26 @@ bool writeDidede(Run& run) {
             return run.failed(QStringLiteral("the word-forms help"), path);
         }
     }
+    // The word-level lists: star levels 3, 2, 1, then the classes 初中, 高中, 四级, 六级, 雅思,
+    // 托福, GRE, one line each. Every level and every class holds a word of the Didede lessons;
+    // "green" has a star and no class, "visit" a class and no star, "pencil" neither.
+    {
+        const QString path = QStringLiteral("\\SETTING\\WordLevel.dat");
+        const QString text = QStringLiteral(
+            u"$hello$goodbye$school$red$apple$\r\n"
+            u"$father$mother$cat$green$\r\n"
+            u"$big$fly$classroom$door$sunny$\r\n"
+            u"$hello$goodbye$red$apple$father$\r\n"
+            u"$school$mother$\r\n"
+            u"$cat$classroom$\r\n"
+            u"$door$visit$\r\n"
+            u"$sunny$\r\n"
+            u"$outside$\r\n"
+            u"$often$\r\n");
+        if (!files::writeTextFile(path, text)) {
+            return run.failed(QStringLiteral("the word-level lists"), path);
+        }
+    }
     // The frequently-asked-questions page that "更多" › "常见问题" opens in the browser.
     {
         const QString path = QStringLiteral("\\SETTING\\question.htm");

@@ -92,6 +92,13 @@ void Form1::Timer25_Timer(int index) {
             Timer25(29).setEnabled(false);
             ReadWord();
             break;
+        case 48:
+        case 49:
+        case 50:
+        case 53:
+            // The level window: the word in hand looked up and shown, or the window hidden.
+            WordLevelTimer(index);
+            break;
         case 46:
             // The sentence stepped to counts as studied.
             Timer25(46).setEnabled(false);

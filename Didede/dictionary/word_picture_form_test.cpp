@@ -208,10 +208,10 @@ TEST_F(WordCardWindow, TheClassTipNamesTheWholeClassAndHugsTheRightEdge) {
         EXPECT_EQ(card.Label1(3).caption(), text);
         EXPECT_FLOAT_EQ(card.Picture7(3).left(), card.width() - card.Picture7(3).width() - 30);
         EXPECT_FALSE(card.Picture7(58).isVisible());
-        log.clear();
+        dialogs.clearRecords();
         actions::releaseMouse(card.Label1(272), vbLeftButton, 0, 5, 5);
         EXPECT_EQ(f.CurrentWordLevel.toText(), tag);
-        EXPECT_TRUE(log.contains(u"msl"_s));
+        EXPECT_TRUE(lastMessage().startsWith(u"当前单词为"_s)) << "the class explained";
     }
     actions::hover(card.WordPicture, 5, 5);
     EXPECT_FALSE(card.Picture7(3).isVisible());
@@ -246,10 +246,12 @@ TEST_F(WordCardWindow, TheHelpIconAndTheStripExplainInABox) {
     actions::hover(card.Image1, 5, 5);
     EXPECT_TRUE(card.Picture7(4).isVisible());
     EXPECT_FLOAT_EQ(card.Picture7(4).left(), card.Image1.left() + card.Image1.width() + 1);
-    log.clear();
+    f.Label7[0] = u"二星级单词"_s;
+    dialogs.clearRecords();
     card.IconImage(61).setVisible(true);
-    actions::click(card.IconImage(61));
-    EXPECT_TRUE(log.contains(u"skl"_s));
+    card.IconImage_Click(61);
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_EQ(lastMessage(), u"二星级单词：单词表中仅作听、说要求的单词"_s);
 }
 
 TEST_F(WordCardWindow, TheKeypadTypesItsDigitAtTheCaret) {

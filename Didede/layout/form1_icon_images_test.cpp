@@ -135,12 +135,13 @@ TEST_F(IconImages, TheLevelStripsShowTheWordsLevelAndAPressExplainsIt) {
         SCOPED_TRACE(l.name);
         Form1& f = shown();
         const float r = f.DpiRatio;
-        f.Label7[0] = QString::fromUtf16(l.level);
         f.Label1(265).setCaption(QStringLiteral("old"));
         f.Label1(278).setCaption(QStringLiteral("old"));
-        // Word study's strip: its tip under it, the panel's other tips gone.
+        // Word study's strip: its tip under it, the panel's other tips gone. (Entering the mode
+        // looks the panel's word up, so the level is set after.)
         f.ModeIndex = 6;
         f.ModeSelect();
+        f.Label7[0] = QString::fromUtf16(l.level);
         Image& wordStrip = icon(f, 64, &f.VoiceModePicture, 3300, 900);
         f.Picture7(68).setVisible(true);
         f.Picture7(74).setVisible(true);
@@ -154,17 +155,18 @@ TEST_F(IconImages, TheLevelStripsShowTheWordsLevelAndAPressExplainsIt) {
         // Word fill's strip: its tip 220 below its top.
         f.ModeIndex = 9;
         f.ModeSelect();
+        f.Label7[0] = QString::fromUtf16(l.level);
         Image& fillStrip = icon(f, 66, &f.CurrentWordModePicture, 2400, 300);
         actions::hover(fillStrip);
         EXPECT_TRUE(f.Picture7(69).isVisible());
         EXPECT_EQ(f.Label1(278).caption(), QString::fromUtf16(l.level));
         EXPECT_FLOAT_EQ(f.Picture7(69).left(), 2400);
         EXPECT_FLOAT_EQ(f.Picture7(69).top(), 300 + 220 * r);
-        // A press of any button on a strip explains the level.
-        log.clear();
+        // A press of any button on a strip explains the level; no level, no message.
+        dialogs.clearRecords();
         actions::click(fillStrip, vbRightButton);
         actions::click(wordStrip);
-        EXPECT_EQ(log, (QStringList{QStringLiteral("skl"), QStringLiteral("skl")}));
+        EXPECT_EQ(dialogs.messages().size(), l.level[0] == 0 ? 0 : 2);
         platform::forms::Forms::reset();
     }
 }
@@ -287,9 +289,8 @@ TEST_F(IconImages, MessagesHelpAndTheMiniMenu) {
     // The question mark of word study: the sentence pauses, then the help of the word types.
     f.ModeIndex = 6;
     f.ModeSelect();
-    log.clear();
     actions::click(icon(f, 2, &f.VoiceModePicture, 120, 6600));
-    EXPECT_EQ(log, QStringList{QStringLiteral("WordHelp")});
+    EXPECT_EQ(dialogs.messages().last().title, QStringLiteral("说明"));
     // The mini window's logo pops its settings menu.
     const qsizetype popups = dialogs.popups().size();
     actions::pressMouse(f.IconImage(17), vbLeftButton, 0, 60, 60);

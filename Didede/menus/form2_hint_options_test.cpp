@@ -266,9 +266,10 @@ TEST_F(HintOptions, FillStylesAndTheWordFillActions) {
     EXPECT_EQ(ticks(m.SetTheFill), QList<int>{1});
     log.clear();
     rightClickPicking(f.CurrentWordModePicture, u"填空词类型"_s);
+    EXPECT_TRUE(dialogs.lastMessage().text.startsWith(u"“单词浏览”和“句子填空”"_s));
     m.SetTheWord(5).setVisible(true);
     rightClickPicking(f.CurrentWordModePicture, u"查看成绩"_s);
-    EXPECT_EQ(log, QStringList({u"WordHelp"_s, u"ShowResults"_s}));
+    EXPECT_EQ(log, QStringList({u"ShowResults"_s}));
 }
 
 TEST_F(HintOptions, TheHintPickerNamesItsHint) {

@@ -1,6 +1,7 @@
 #include "Didede/menus/form4.h"
 
 #include "Didede/dictionary/text_view_window.h"
+#include "Didede/dictionary/word_levels.h"
 #include "Didede/menus/menu_build_p.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
@@ -55,6 +56,14 @@ void Form4::Form_Load() {
     for (QString* list :
          {&WordSort1, &WordSort2, &WordSort3, &WordSort4, &WordSort5, &WordSort6, &WordSort7}) {
         list->clear();
+    }
+    // Then the lists of the word-level file, which only holds data: without it every list stays
+    // empty and no word has a level or a class.
+    const dictionary::WordLevelLists read = dictionary::readWordLevelFile();
+    QString* const lists[] = {&WordLevel3, &WordLevel2, &WordLevel1, &WordSort1, &WordSort2,
+                              &WordSort3,  &WordSort4,  &WordSort5,  &WordSort6, &WordSort7};
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        *lists[i] = read[i];
     }
     // The six display-mode items show their tick as a bullet: first the exam scores', then the
     // single tests'.

@@ -1,9 +1,9 @@
 // Didede::Form4, the second never-shown holder of pop-up menus (the two score-display menus, the
 // hint menu of word fill, the video window's menu and the "更多" menu) and of the ten word-level
 // lists: three star levels and seven vocabulary classes, each "$" word "$" word ... "$". Made and
-// loaded on first use; its load empties the lists and the main window's word data, then gives the
-// six display-mode items the radio mark. Nothing fills the lists yet, so no word has a level or a
-// class.
+// loaded on first use; its load empties the lists and the main window's word data, reads the lists
+// from "\SETTING\WordLevel.dat" (dictionary/word_levels.h), then gives the six display-mode items
+// the radio mark.
 #pragma once
 
 #include "platform/forms/control_array.h"

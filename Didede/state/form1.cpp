@@ -190,6 +190,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignCurrentWordControls();
     DesignMenuPanelControls();
     DesignHoverTipControls();
+    DesignWordLevelMarks();
     // After the closing design: reverse dictation's answer box goes into the input area it makes.
     DesignLayoutGroupControls();
     DesignPopupPoints();

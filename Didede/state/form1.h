@@ -1734,16 +1734,12 @@ class Form1 : public platform::forms::Form {
     // Not built yet (Didede/state/form1_not_built.cpp):
     // Toggles the new-word mark of word AllCurrentWord while Ctrl is held.
     void SetAllKeyWord();
-    // The next new word (the word panels' next-word button).
-    void Command1_Click();
     // The elements of the word timer array whose action is not built yet (5 places the video
-    // window, 11, 12 and 48 are word-mode steps, 23 the video mode's full-screen check, 26 the word
+    // window, 11 and 12 are word-mode steps, 23 the video mode's full-screen check, 26 the word
     // card's hover-close, 52 sentence recall's answer options, 34, 37, 39 and 42 the
     // press-and-hold hand-overs to the word modes, 47 the study-count box): each switches its
     // timer off; Timer25_Timer hands them here.
     void Timer25SlotNotBuilt(int index);
-    // The explanation of the fill-in word types (word fill's "填空词类型").
-    void WordHelp();
 
     Variant CurrentWord;        // the current word
     Variant LastWord;           // the previous current word
@@ -1790,26 +1786,53 @@ class Form1 : public platform::forms::Form {
     // Plays the current word's sound 10 ms later (Timer25(6)); nothing in modes 6 and 9 while ski.
     void ReadWord();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The entry of the word modes for the current word: the word panel (6) and word fill (9).
+    // The star level and vocabulary class of WordLemma, in Didede/dictionary/form1_word_levels.cpp:
+    // SetWordLevel writes the marks, badges and strips of the word card, the word panels, the cue
+    // strip, the new-word list and the level window Form26, then lays the window out
+    // (SetLevelPicture). The marks' own pictures and badges on the main window are designed by
+    // DesignWordLevelMarks; the window's four delays (48 and 49 look the word up and show it, 50
+    // and 53 hide it) run in WordLevelTimer.
+    void SetWordLevel();
+    void SetLevelPicture();
+    void DesignWordLevelMarks();
+    void WordLevelTimer(int index);
+    // The explanation of the word kinds of the word panel and of word fill.
+    void WordHelp();
+
+    // The word study panel (mode 6) and the stepping through the lesson's new words: the next new
+    // word (Command1_Click, also the lesson step's NextNewWord), the step to any lesson word
+    // GoToWord, the cycle's hand-over WordNextSen, the entries IntoRecord and IntoWordMode, the
+    // refresh WordView, the meaning by sub-view WordChineseSet, the layout SetCnTop, the choice
+    // options, the cycle's pauses (Timer25(11), Timer25(12)), the buttons and the panel's mouse.
+    // Not built yet: the seven that have callers (Command1_Click, NextNewWord, IntoRecord,
+    // IntoWordMode, WordView, WordChineseSet, SetCnTop) are Didede/state/form1_not_built.cpp's
+    // stand-ins; the others are not defined and have no caller until they are built.
+    void Command1_Click();
+    void NextNewWord();
     void IntoRecord();
     void IntoWordMode();
+    void WordView();
+    void WordChineseSet();
+    void SetCnTop();
+    void GoToWord();
+    void WordNextSen();
+    void WordChoiceOptions();
+    void WordPauseTimer();
+    void SentencePauseTimer();
+    void VoiceModeCommand_Click(int Index);
+    void VoiceModeCommand_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void VoiceModePicture_MouseDown(int Button, int Shift, float X, float Y);
+    void VoiceModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void VoiceModePicture_MouseUp(int Button, int Shift, float X, float Y);
+    QString MeaningMask;  // one "■" for each character of the word panel's meaning
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // Applies the word list's covering.
     void ListMode();
     // Rebuilds the new-word list of the full text.
     void LoadWordList();
-    // The next new word of the lesson made current (the word panels' next-word button).
-    void NextNewWord();
     // Toggles the new-word mark of the sentence panel's word CurrentWriteIndex while Ctrl is held.
     void SetSenKeyWord();
-    // The word panel's Chinese line.
-    void SetCnTop();
-    // The word level of the current word.
-    void SetWordLevel();
-    // The word panel's meaning line for the view ViewIndex.
-    void WordChineseSet();
-    // Lays out the word study panel (mode 6) for the current word.
-    void WordView();
 
     Variant ViewIndex;          // sub-view of the word-study panel
     Variant WordStudyIndex;     // view of the word list
@@ -1885,10 +1908,13 @@ class Form1 : public platform::forms::Form {
     void WordCardPhraseHeight(int rows);
     void WordCardWordFormSizing();
     void PlaceWordCard();
+    // The tips of the star level (Label7(0)) and of the class CurrentWordLevel, in
+    // Didede/dictionary/form1_word_levels.cpp; skl first hides the card and pauses the sentence.
+    void skl();
+    void msl();
 
     // Not built yet (Didede/state/form1_not_built.cpp): the dictionary view's lookup of
-    // CurrentDic, the web dictionary, the word menu, the card's editors and their commits, and
-    // the level and class explanations.
+    // CurrentDic, the web dictionary, the word menu and the card's editors and their commits.
     void FindDic();
     void OpenWebDictionary(const QString& word);
     void WordMoreSet();
@@ -1896,8 +1922,6 @@ class Form1 : public platform::forms::Form {
     void LostFocus4();
     void LostFocus5();
     void LostFocus6();
-    void skl();
-    void msl();
 
     Variant LastCardWord;    // the headword the card was last laid out for ("" at a new sentence)
     Variant MeaningLength;   // the meaning characters laid out last (index of the last Label5)

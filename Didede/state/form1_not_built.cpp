@@ -153,7 +153,6 @@ void Form1::Timer25SlotNotBuilt(int index) {
         case 41:
         case 42:
         case 47:
-        case 48:
         case 52:
             if (notBuiltLog) {
                 notBuiltLog->append(QStringLiteral("Timer25(%1)").arg(index));
@@ -162,10 +161,6 @@ void Form1::Timer25SlotNotBuilt(int index) {
         default:
             break;
     }
-}
-
-void Form1::WordHelp() {
-    noteNotBuilt("WordHelp");
 }
 
 // --- 16 New words, word levels and word study records ---
@@ -196,10 +191,6 @@ void Form1::SetSenKeyWord() {
 
 void Form1::SetCnTop() {
     noteNotBuilt("SetCnTop");
-}
-
-void Form1::SetWordLevel() {
-    noteNotBuilt("SetWordLevel");
 }
 
 void Form1::WordView() {
@@ -240,14 +231,6 @@ void Form1::LostFocus5() {
 
 void Form1::LostFocus6() {
     noteNotBuilt("LostFocus6");
-}
-
-void Form1::skl() {
-    noteNotBuilt("skl");
-}
-
-void Form1::msl() {
-    noteNotBuilt("msl");
 }
 
 // --- 18 Typing exercises ---
