@@ -5,14 +5,20 @@
 #include "Didede/dictionary/web_dictionaries.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/variant.h"
 #include "platform/shell/shell.h"
 
 namespace Didede {
 
 void Form1::OpenWebDictionary(const QString& word) {
-    // An unset choice is the first service; a value outside 0 to 3 opens nothing.
+    // An unset choice (never chosen, or stored empty) is the first service; a value outside 0 to
+    // 3 opens nothing.
+    const platform::runtime::Variant choice =
+        DicIndex.isEmpty() || (DicIndex.isText() && DicIndex.toText().trimmed().isEmpty())
+            ? platform::runtime::Variant(0)
+            : DicIndex;
     for (int service = 0; service <= 3; ++service) {
-        if (platform::runtime::isEqual(DicIndex, service).value_or(false)) {
+        if (platform::runtime::isEqual(choice, service).value_or(false)) {
             const QString address = dictionary::webDictionaryAddress(service, word);
             if (!address.isEmpty()) {
                 platform::shell::openWebAddress(address);

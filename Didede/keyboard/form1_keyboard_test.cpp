@@ -71,15 +71,29 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         {"word fill Home", 9, vbKeyHome, 2, true, true, true, 2, {"WordFrist"}},
         {"word fill Home, no end", 9, vbKeyHome, 2, true, true, false, 2, {}},
         {"word study Home", 6, vbKeyHome, 3, true, true, true, 1, {}},
+        // Left and Right move inside the sentence: the blank of reverse dictation, the word of
+        // the dictation in practice; the sentence stays.
+        {"reverse Left", 11, vbKeyLeft, 2, true, true, true, 2, {"OrderPointBack"}},
+        {"reverse Right", 11, vbKeyRight, 2, true, true, true, 2, {"OrderPointNext"}},
+        {"dictation Left", 4, vbKeyLeft, 2, true, true, true, 2, {"WritWordBack"}},
+        {"dictation Right", 4, vbKeyRight, 2, true, true, true, 2, {"WritWordNext"}},
+        {"browse Left stays", 2, vbKeyLeft, 2, true, true, true, 2, {}},
+        {"browse Right stays", 2, vbKeyRight, 2, true, true, true, 2, {}},
     };
     Form1& f = lessonOf(3, 2);
-    const QStringList wordSteps = {QStringLiteral("Command1_Click"),
-                                   QStringLiteral("Command5_Click"),
-                                   QStringLiteral("Command6_Click"), QStringLiteral("WordFrist")};
+    const QStringList wordSteps = {
+        QStringLiteral("Command1_Click"), QStringLiteral("Command5_Click"),
+        QStringLiteral("Command6_Click"), QStringLiteral("WordFrist"),
+        QStringLiteral("OrderPointBack"), QStringLiteral("OrderPointNext"),
+        QStringLiteral("WritWordBack"),   QStringLiteral("WritWordNext")};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         f.ModeIndex = c.mode;
         showSentence(f, c.from);
+        // The dictation in practice with both word steps on.
+        f.WriteTestMode = 0;
+        f.WriteCommand(5).setEnabled(true);
+        f.WriteCommand(6).setEnabled(true);
         f.Command1.setEnabled(c.next);
         f.Command5.setEnabled(c.back);
         f.Command6.setEnabled(c.end);
@@ -601,16 +615,28 @@ TEST_F(Keyboard, WCoversTheWrongWordsOfTheFinishedDictationSentenceAgain) {
     EXPECT_EQ(f.CueStep.toVal(), 0);
     EXPECT_EQ(f.WriteWordIndex.toVal(), 0);
     EXPECT_TRUE(f.LastWord.toText().isEmpty());
-    // Shown for the word step to place over the next word; with no word being written yet it
-    // stays out of sight, and so does the word-level strip beside it.
-    EXPECT_FALSE(f.WriteWordText.isVisible());
+    // The box shown, emptied, for the first covered word; the word-level strip beside it with its
+    // hint on.
+    const float r = f.DpiRatio;
+    EXPECT_TRUE(f.WriteWordText.isVisible());
+    EXPECT_TRUE(form26().isVisible());
+    EXPECT_FLOAT_EQ(form26().left(),
+                    f.left() + f.SenModePicture.left() + f.WriteWordText.left() + 15 * r);
+    EXPECT_FLOAT_EQ(form26().top(), f.top() + f.SenModePicture.top() + f.WriteWordText.top() +
+                                        f.WriteWordText.height() / 2 - form26().height() / 2);
     EXPECT_TRUE(f.WriteWordText.text().isEmpty());
     EXPECT_FALSE(f.WordCuePicture.isVisible());
     EXPECT_FALSE(f.Text1(2).isVisible());
     EXPECT_TRUE(f.WriteCommand(5).isEnabled());
     EXPECT_FALSE(f.WriteCommand(6).isEnabled());
-    EXPECT_FALSE(form26().isVisible()) << "with its hint on, the strip goes with the box";
     EXPECT_EQ(calls({QStringLiteral("WriteSenEnd")}), QStringList{QStringLiteral("WriteSenEnd")});
+    // With the hint off the strip stays hidden.
+    form26().hide();
+    f.TM50 = QStringLiteral("0");
+    f.Picture7(5).setVisible(true);
+    key(f, kW);
+    EXPECT_TRUE(f.WriteWordText.isVisible());
+    EXPECT_FALSE(form26().isVisible());
     EXPECT_EQ(f.f.toVal(), 2);
 }
 

@@ -455,6 +455,11 @@ class Form2 : public platform::forms::Form {
     void ymk_Click(int Index);
     void nlf_Click(int Index);
     void SetKeySen_Click();
+    // The word menu's "将当前句设为重点句" (the toggle with SetKeySen's tip) and the word-list
+    // menu's items (0 edit, 1 web lookup, 3 its sentence shown and read, 4 that sentence's key
+    // mark without a notice, 5 the notebook).
+    void WordSetSen_Click();
+    void WebListWord_Click(int Index);
     // Notebooks, notes, copying, sentence editing, self-built books and the edition switch.
     void irk_Click(int Index);
     void CurrentNoteIndex_Click(int Index);
@@ -564,15 +569,13 @@ class Form2 : public platform::forms::Form {
     void WordSetNote_Click();
     void WordSetAll_Click();
     // The list row's word: out of the new words, into the word panel or word fill, its phrase's
-    // parts shown or split, and the items of WebListWord (0 edit, 1 web lookup, 3 its sentence
-    // shown and read, 4 that sentence's key mark, 5 the notebook).
+    // parts shown or split (the list's WebListWord items are with the full-text settings).
     void ListDelWord_Click();
     void ToRecordMode_Click();
     void LookThisSen_Click();
     void ListToWrite_Click();
     void LookWordFind_Click();
     void CutListWord_Click();
-    void WebListWord_Click(int Index);
 
     // ---- Hint options and fill settings (form2_hint_options.cpp) ------------------------------
     void OpenAutoCue_Click();
@@ -603,9 +606,12 @@ class Form2 : public platform::forms::Form {
     // The nine items that would leave the exam's own sub-modes: greyed while an exam runs.
     QList<Menu*> ExamLockedItems();
 
-    // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
-    // Fills and places the study overview Picture7(46) and stops the study clocks.
+    // ---- The statistics panel (Didede/exam/form1_statistics_panel.cpp) ----
+    // Fills and places the study overview Picture7(46) and stops the study clocks; the callers
+    // show it.
     void StudyFace();
+
+    // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
     // When set (by a test), the procedures not built yet note their calls here, in order.
     QStringList* notBuiltLog = nullptr;
     void noteNotBuilt(const char* name);

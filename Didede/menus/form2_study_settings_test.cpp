@@ -137,6 +137,11 @@ TEST_F(StudySettings, TheThreeRecallSubModesShowTheirItemsAndPanel) {
         EXPECT_EQ(calledOf({u"ClickModeRest"_s, u"ClickText"_s}),
                   QStringList({u"ClickModeRest"_s, u"ClickText"_s}));
     }
+    // Listen-and-choose offers its scores.
+    rightClickPicking(f.ClickWordModePicture, u"听译练习（听句子读音选择正确的译文）"_s);
+    log.clear();
+    rightClickPicking(f.ClickWordModePicture, u"查看成绩"_s);
+    EXPECT_EQ(calledOf({u"ShowResults"_s}), QStringList{u"ShowResults"_s});
 }
 
 TEST_F(StudySettings, TheCoverModeMovesOnlyItsRememberedTick) {
@@ -174,8 +179,18 @@ TEST_F(StudySettings, TheTileOrderStartsTheOrderingAgainAndLaysTheTilesOut) {
                   QStringList({u"RestOrder"_s, u"ShowClickSet"_s}));
     }
     EXPECT_FALSE(m.OrderRightSet(1).isVisible()) << "the pass standard is not offered";
-    rightClickPicking(f.OrderModePicture, u"查看成绩"_s);
-    EXPECT_EQ(log.count(u"ShowResults"_s), 1);
+    // The two actions of the menu, each running its own procedure only.
+    const struct {
+        const char16_t* item;
+        const char16_t* runs;
+    } actions[] = {{u"查看成绩", u"ShowResults"}, {u"重新开始", u"ClearToOrder"}};
+    for (const auto& a : actions) {
+        SCOPED_TRACE(QString::fromUtf16(a.item).toStdString());
+        log.clear();
+        rightClickPicking(f.OrderModePicture, QString::fromUtf16(a.item));
+        EXPECT_EQ(calledOf({u"ShowResults"_s, u"ClearToOrder"_s}),
+                  QStringList{QString::fromUtf16(a.runs)});
+    }
 }
 
 TEST_F(StudySettings, ThePassStandardSetsItsPercentThenRefreshesTheResults) {

@@ -1,24 +1,18 @@
 // What the full text's new-word list menu "单词列表" does with a row's word: remove it from the new
 // words, open it in the word panel or practise it as a fill-in, show a phrase's part words or
-// split the phrase, edit it on its card, look it up on the web, show and read its sentence, make
-// that sentence a key sentence, or send it to the notebook. The press on the row made the row's
-// word current (and its sentence) before the menu popped.
-#include "Didede/catalogue/course_catalogue.h"
+// split the phrase, or show and read its sentence. Its "WebListWord" items (edit, web lookup, the
+// sentence, its key mark, the notebook) are with the full text's settings. The press on the row
+// made the row's word current (and its sentence) before the menu popped.
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
-#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede {
 
 namespace {
 
-using platform::forms::MsgBox;
-using platform::forms::vbInformation;
-using platform::forms::vbOKOnly;
 using platform::runtime::isEqual;
-
-const QString kTip = QStringLiteral(u"提示");
 
 Form1& mainWindow() {
     return platform::forms::Forms::get<Form1>();
@@ -88,46 +82,6 @@ void Form2::LookWordFind_Click() {
 
 void Form2::CutListWord_Click() {
     mainWindow().CutListSet();
-}
-
-void Form2::WebListWord_Click(int Index) {
-    Form1& m = mainWindow();
-    switch (Index) {
-        case 0:  // "编辑当前单词": the card opens pinned, its text icon leads to the edit items
-            MsgBox(QStringLiteral(u"请在弹出的查词窗口中点击文本图标，在菜单中选择“编辑当前单词”"
-                                  u"并选择需要修改的项目，完成修改后请点击空白处或按回车保存"),
-                   vbOKOnly | vbInformation, kTip);
-            m.WordEditMode = true;
-            m.LookChinese();
-            break;
-        case 1:
-            m.OpenWebDictionary(m.Label1(142).caption());
-            break;
-        case 3:  // the word's sentence laid out in its popup, played; the popup stays open
-            m.MenuWordSen = true;
-            m.WordSenTip();
-            m.hdw();
-            break;
-        case 4:  // "将单词所在句设为重点句": the toggle, without a notice
-            m.AllSetWord = true;
-            m.SetAllKeySen();
-            m.AllSetWord = false;
-            break;
-        case 5:
-            // Into the notebook; in the notebook out of it, but not from a filtered view. No tip
-            // and no count here.
-            if (m.CurrentBook != QString::fromUtf16(catalogue::kNotebookCourse)) {
-                m.SetNote();
-            } else if (isEqual(m.ShowLessonMode, 1).value_or(false)) {
-                MsgBox(QStringLiteral(u"请切换回“显示全文”模式再删除"), vbOKOnly | vbInformation,
-                       kTip);
-            } else {
-                m.ToDel();
-            }
-            break;
-        default:
-            break;  // the separators
-    }
 }
 
 }  // namespace Didede

@@ -57,7 +57,6 @@ void Form2::ConnectWordMenuHandlers() {
     ListToWrite.onClick([this] { ListToWrite_Click(); });
     LookWordFind.onClick([this] { LookWordFind_Click(); });
     CutListWord.onClick([this] { CutListWord_Click(); });
-    WebListWord.onClick([this](int Index) { WebListWord_Click(Index); });
 }
 
 // Out of full-screen video and out of the mini window, the word read when "提示读音" is ticked:

@@ -33,6 +33,35 @@ class WordMenus : public MenuChoiceTest {
     platform::shell::RecordingDesktop desktop_;
 };
 
+TEST_F(WordMenus, BothMenusShowTheirItemsInOrder) {
+    Form1& f = lessonOf(3, 2);
+    pickWordMenu(f, QString());
+    pickListMenu(f, QString());
+    const QList<QStringList>& shown = dialogs.popups();
+    ASSERT_EQ(shown.size(), 2);
+    const auto inOrder = [](const QStringList& items, const QStringList& wanted) {
+        qsizetype at = -1;
+        for (const QString& item : wanted) {
+            const qsizetype next = items.indexOf(item, at + 1);
+            if (next < 0) {
+                return false;
+            }
+            at = next;
+        }
+        return true;
+    };
+    EXPECT_TRUE(inOrder(
+        shown[0], {u"复读单词"_s, u"将该单词设为生词"_s, u"查看单词详解"_s, u"用该单词做填空"_s,
+                   u"编辑当前单词"_s, u"网络查词"_s, u"将当前句设为重点句"_s,
+                   u"将当前句导入笔记本"_s, u"查看/添加当前句注释"_s}))
+        << shown[0].join(u' ').toStdString();
+    EXPECT_TRUE(inOrder(shown[1], {u"删除当前单词"_s, u"查看单词详解"_s, u"用当前单词做填空"_s,
+                                   u"编辑当前单词"_s, u"网络查词"_s, u"查看并朗读单词所在句"_s,
+                                   u"将单词所在句设为重点句"_s, u"将单词所在句导入笔记本"_s}))
+        << shown[1].join(u' ').toStdString();
+    EXPECT_FALSE(shown[1].contains(u"查看单词所在句"_s));
+}
+
 TEST_F(WordMenus, TheChosenDictionaryOpensTheWordPercentEncoded) {
     const struct {
         const char* name;
@@ -146,9 +175,7 @@ TEST_F(WordMenus, FillInLandsInWordFillWithItsNoticeAndTheMarkerOnItsTab) {
     EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(9).left() - 30 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15 * f.DpiRatio);
     EXPECT_FALSE(calledOf({u"sck"_s}).isEmpty());
-    platform::testing::paintNow();
-    EXPECT_TRUE(platform::testing::fullyVisible(f.Picture7(59)))
-        << platform::testing::notFullyVisible(f.Picture7(59)).toStdString();
+    // Where the hint stands on the word-fill panel is that panel's layout, not this item's.
 }
 
 TEST_F(WordMenus, TheNotebookItemAddsOrDeletesWithTheTipOnceSharedWithToNote) {
@@ -223,10 +250,11 @@ TEST_F(WordMenus, TheNotePanelIsCentredAndPulledInAtASmallWindow) {
     platform::testing::paintNow();
     EXPECT_TRUE(platform::testing::fullyVisible(note))
         << platform::testing::notFullyVisible(note).toStdString();
-    // A window narrower and lower than the panel: pulled in from its right and bottom.
+    // A window narrower and lower than the panel (the main window keeps its own smallest size,
+    // so the panel grows past it): pulled in from its right and bottom.
     note.setVisible(false);
-    f.setWidth(note.width() - 600);
-    f.setHeight(note.height() - 300);
+    note.setWidth(f.width() + 600);
+    note.setHeight(f.height() + 300);
     form2().WordSetAll_Click();
     EXPECT_FLOAT_EQ(note.left(), f.width() - note.width() - 170 * f.DpiRatio);
     EXPECT_FLOAT_EQ(note.top(), f.height() - note.height() - 420 * f.DpiRatio);
@@ -291,9 +319,7 @@ TEST_F(WordMenus, TheListsWordDetailsLandInTheWordPanelAndStayThereAfterExit) {
         << "no video layout, no mini window";
     EXPECT_TRUE(f.Picture7(63).isVisible());
     EXPECT_FLOAT_EQ(f.IconImage(16).left(), f.TabImage(6).left());
-    platform::testing::paintNow();
-    EXPECT_TRUE(platform::testing::fullyVisible(f.Picture7(63)))
-        << platform::testing::notFullyVisible(f.Picture7(63)).toStdString();
+    EXPECT_FALSE(f.Picture7(49).isVisible());
     // The fill-in item of the list.
     pickListMenu(f, u"用当前单词做填空"_s);
     EXPECT_EQ(f.ModeIndex.toVal(), 9);

@@ -133,7 +133,8 @@ TEST_F(SetFileProofTest, AStartAndAnExitWriteEveryValueBackButTheNumberOfStarts)
     EXPECT_EQ(differences(expected, valuesOnDisk()), QStringList());
 }
 
-TEST_F(SetFileProofTest, WithoutASettingsFileTwoStartsDifferOnlyInTheNumberOfStarts) {
+TEST_F(SetFileProofTest,
+       WithoutASettingsFileTwoStartsDifferOnlyInTheNumberOfStartsAndTheUnsetCounts) {
     writeAllCourses(2, 3);
     startAndExit();
     const QStringList first = valuesOnDisk();
@@ -143,6 +144,12 @@ TEST_F(SetFileProofTest, WithoutASettingsFileTwoStartsDifferOnlyInTheNumberOfSta
     EXPECT_EQ(second[47 - 1], QStringLiteral("2"));
     QStringList expected = first;
     expected[47 - 1] = QStringLiteral("2");
+    // The read counts, unset by a start without a file and so written empty, come back from the
+    // empty text as 0 and are written so.
+    for (int k : {10, 12, 14, 16, 18, 36, 38, 43, 70}) {
+        EXPECT_EQ(first[k - 1], QString()) << k;
+        expected[k - 1] = QStringLiteral("0");
+    }
     EXPECT_EQ(differences(expected, second), QStringList());
 }
 

@@ -193,8 +193,11 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     // After the closing design: reverse dictation's answer box goes into the input area it makes.
     DesignLayoutGroupControls();
     DesignPopupPoints();
+    // After the designs of the counter holders it takes into its cells.
+    DesignStatisticsPanel();
     ConnectArrayEvents();
     ConnectCoveredTextEvents();
+    ConnectNoteEvents();
 
     onLoad([this] { Form_Load(); });
     // The exit: any close of the window runs the exit button (Didede/startup/form1_exit.cpp).

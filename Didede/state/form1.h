@@ -471,11 +471,45 @@ class Form1 : public platform::forms::Form {
     // The previous lesson, opened at sentence 1; at lesson 1 a message and nothing reloaded.
     void IntoBackLesson();
 
+    // --- Sentence notes and key sentences (Didede/catalogue/form1_sentence_notes.cpp,
+    // Didede/catalogue/form1_key_sentences.cpp) ---
+
+    // Wires the two note boxes and the note placeholder (called once by the constructor).
+    void ConnectNoteEvents();
+    // The note boxes: each mirrors the other on every key release and mouse-down; leaving one
+    // writes its text into field 4 of the current record (field 5 from S4), shows or hides the
+    // sentence's note marker and saves the lesson. Separators typed are made full-width.
+    void AllNoteText_KeyUp();
+    void AllNoteText_MouseDown();
+    void AllNoteText_LostFocus();
+    void SenNoteText_KeyUp();
+    void SenNoteText_MouseDown();
+    void SenNoteText_LostFocus();
+    // The write-back both boxes share, with the text the box holds.
+    void StoreNote(const QString& typed);
+    // The placeholder "[点此添加注释]": hides itself and puts the caret into the note box.
+    void NoneNoteLabel_Click();
+    void NoneNotePicture_Click();
+    // The note marker of sentence Index: that sentence current, the player paused, its note
+    // popup shown.
+    void NoteImage_Click(int Index);
+    // The key marker of sentence Index: the key-sentence notice.
+    void KeyImage_Click(int Index);
+    // Toggles the key-sentence mark of sentence f while Ctrl is held (AllSetWord) in the
+    // all-sentences view: repaints its full-text labels and markers, rewrites and saves the record.
+    void SetAllKeySen();
+    // Key marks for every sentence with a new word or a note, or off for every sentence; each
+    // changed record saved, the lesson reloaded at the end. Nothing changes in a filtered view.
+    void AutoWordSen();
+    void AutoNoteSen();
+    void AutoDelSen();
+    // Shows the key-sentence manager window (modeless, owned by this window) with the lesson's
+    // key sentences.
+    void KeySentenceManager();
+
     // Not built yet (Didede/state/form1_not_built.cpp):
     // In the notebook, opens the sound of the sentence's source lesson.
     void NotebookSoundSource();
-    // Toggles the key-sentence mark of sentence f while Ctrl is held in the all-sentences view.
-    void SetAllKeySen();
     // Copies sentence f into the current notebook (reports a duplicate itself).
     void SetNote();
     // The notebook's tree and video layout.
@@ -485,12 +519,6 @@ class Form1 : public platform::forms::Form {
     // The lesson's rich-text page and the course's book page in the text viewer.
     void wsv();
     void wsf();
-    // Shows the key-sentence manager window.
-    void KeySentenceManager();
-    // Key marks for every sentence with a new word or a note, or off for every sentence.
-    void AutoWordSen();
-    void AutoNoteSen();
-    void AutoDelSen();
     // Every key sentence of the lesson into the current notebook.
     void smw();
     // The current lesson into the favourites.
@@ -959,6 +987,18 @@ class Form1 : public platform::forms::Form {
     // sentence (called once by the constructor).
     void DesignSentenceWordControls();
 
+    // --- The key-sentence filter (Didede/textviews/form1_key_filter.cpp) ---
+
+    // Shows only the key sentences (records ending "@#"): the whole lesson kept in Label2 with
+    // each shown record's whole-lesson index in ViewLessonIndex, the filtered text reopened. A
+    // lesson without "@" is refused with a message; the full view's menus come back 300 ms later
+    // (Timer25(22)). Chosen again while shown, it filters the kept whole lesson again.
+    void ShowKeySen();
+    // Every sentence again: the key-sentence items back, the lesson reopened from its file.
+    void ShowAllSen();
+    // Timer25(22): the full view's menu state after a refused key filter.
+    void KeyFilterRestore();
+
     // --- The sentence orders (Didede/textviews/form1_sentence_order.cpp) and merging a sentence
     // with its neighbour (Didede/textviews/form1_merge.cpp). ---
     // Stacks the rows of both text views in the order om (List4), numbers them by position and
@@ -989,10 +1029,6 @@ class Form1 : public platform::forms::Form {
     void SetUseNum();
     // The free-spelling word layout.
     void SetWriteSenWords();
-    // Rebuilds the key-sentence-only view.
-    void ShowKeySen();
-    // Every sentence shown again, with the key-sentence items.
-    void ShowAllSen();
 
     Variant PointSenText;         // work text of the key / new-word filtered view
     bool CurrentKeyMode = false;  // True while a filtered view reopens the lesson
@@ -2171,14 +2207,37 @@ class Form1 : public platform::forms::Form {
     // lesson's study-list entry gains one pass mark "□" (once) and the block mark "▲".
     void StudyWin();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // Empties the study counter's memory of the last counted sentence.
+    // --- Sentence study records, the study and listening clocks and the statistics panel
+    // (Didede/exam/form1_study_records.cpp, form1_study_clocks.cpp, form1_statistics_panel.cpp,
+    // form1_statistics_panel_design.cpp) ---
+
+    // Lays out the statistics panel Picture7(46) (called once by the constructor, after the
+    // designs of the counter holders it takes in).
+    void DesignStatisticsPanel();
+    // Empties the study counter's memory of the last counted sentence (every lesson load).
     void ClearStudyCounterMemory();
-    // The current sentence counted as studied (the study delay after a step).
+    // The current sentence counted as studied (the study delay after a step, Timer25(46)).
     void SenStudyAdd();
+    // SenStudyAdd's record steps: field 13 of the current record (and its whole-lesson copy) one
+    // more, SenStudyNum, the lesson saved and the strip refreshed.
+    void CountSentenceStudy();
+    // The strip's study count in a message box (the horn's double click, Timer25(47)).
+    void StudyCountMessage();
     // One study second (Timer25(20)) and one listening second (Timer25(21)).
     void mbw();
     void mbl();
+    // The window's activation: the study clock runs while the window is active (and in the mini
+    // window mode).
+    void Form_GotFocus();
+    void Form_LostFocus();
+    // The three rows of stars of the statistics panel from its three point figures.
+    void StudyStar();
+    // The statistics panel's buttons: 26 the daily points, 27 close, 28 the scoring rules.
+    void StatisticsButton_Click(int index);
+
+    Variant LastStudyId;  // the id the last study count handled, counted or not
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // The score window of the dictation results, modeless, owned by the main window.
     void ShowResults();
     // The score window in display mode 1 to 3 (its operations Command4_Click, Command3_Click,

@@ -29,10 +29,6 @@ void Form1::NotebookSoundSource() {
     noteNotBuilt("NotebookSoundSource");
 }
 
-void Form1::SetAllKeySen() {
-    noteNotBuilt("SetAllKeySen");
-}
-
 void Form1::SetNote() {
     noteNotBuilt("SetNote");
 }
@@ -51,22 +47,6 @@ void Form1::wsv() {
 
 void Form1::wsf() {
     noteNotBuilt("wsf");
-}
-
-void Form1::KeySentenceManager() {
-    noteNotBuilt("KeySentenceManager");
-}
-
-void Form1::AutoWordSen() {
-    noteNotBuilt("AutoWordSen");
-}
-
-void Form1::AutoNoteSen() {
-    noteNotBuilt("AutoNoteSen");
-}
-
-void Form1::AutoDelSen() {
-    noteNotBuilt("AutoDelSen");
 }
 
 void Form1::smw() {
@@ -117,14 +97,6 @@ void Form1::SetUseNum() {
 
 void Form1::SetWriteSenWords() {
     noteNotBuilt("SetWriteSenWords");
-}
-
-void Form1::ShowKeySen() {
-    noteNotBuilt("ShowKeySen");
-}
-
-void Form1::ShowAllSen() {
-    noteNotBuilt("ShowAllSen");
 }
 
 // --- 14 Window layout and input ---
@@ -566,22 +538,9 @@ void Form1::RestOrder() {
 
 // --- 20 Exam mode, scores and study statistics ---
 
-void Form1::ClearStudyCounterMemory() {
-    noteNotBuilt("ClearStudyCounterMemory");
-}
-
-void Form1::SenStudyAdd() {
-    noteNotBuilt("SenStudyAdd");
-}
-
 void Form1::ShowResults() {
     noteNotBuilt("ShowResults");
 }
-
-// The two clocks tick every second from the start; their ticks are not noted.
-void Form1::mbw() {}
-
-void Form1::mbl() {}
 
 void Form1::ScoreWindowDisplayMode(int mode, const QString&, const QString&) {
     if (notBuiltLog) {
@@ -593,22 +552,10 @@ void Form1::ClearToOrder() {
     noteNotBuilt("ClearToOrder");
 }
 
-void Form2::StudyFace() {
-    noteNotBuilt("StudyFace");
-}
-
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
 
 void Form1::CloseVideo() {
     noteNotBuilt("CloseVideo");
-}
-
-void Form1::DownLoadBook() {
-    noteNotBuilt("DownLoadBook");
-}
-
-void Form1::DownloadLessonSound() {
-    noteNotBuilt("DownloadLessonSound");
 }
 
 void Form1::sck() {

@@ -63,14 +63,15 @@ void Form1::NextSaveAdd() {
 }
 
 void Form1::LastSaveAdd() {
-    if (!MergeWithNext(static_cast<int>(f.toVal()) - 1)) {
+    const int previous = static_cast<int>(f.toVal()) - 1;
+    if (!MergeWithNext(previous)) {
         return;
     }
-    // The merged sentence took the previous sentence's place.
+    // The merged sentence took the previous sentence's place. The reload may already have gone
+    // elsewhere (the last sentence's number no longer exists after the merge), so the place is
+    // the one the merge began from.
     LoadData();
-    if (f.toVal() != 1) {
-        f = f.toVal() - 1;
-    }
+    f = previous;
     ShowSentence();
     platform::forms::MsgBox(QStringLiteral("句子合并完成！"), platform::forms::vbInformation,
                             kTitle);
