@@ -58,21 +58,23 @@ TEST_F(ClosingSteps, TheSentenceOrderComesBackFromTheSettings) {
         }
         f.om = 9;
         f.TM57 = QString::fromLatin1(c.tm57);
+        f.List4.clear();
         log.clear();
         f.ClosingSteps();
         EXPECT_EQ(f.om.toVal(), c.om == 0 ? 9 : c.om);
-        EXPECT_EQ(log.contains(QStringLiteral("ListOrder")), c.classed);
-        const qsizetype shown = log.indexOf(QStringLiteral("LessonShowOrder"));
-        ASSERT_GE(shown, 0);
-        if (c.classed) {
-            EXPECT_LT(log.indexOf(QStringLiteral("ListOrder")), shown);
+        // The difficulty orders' list holds scored keys ("002:..."); the other sorted orders'
+        // list is made by the layout of the order; lesson order leaves it.
+        const bool sorted = c.om >= 2;
+        EXPECT_EQ(f.List4.listCount(), sorted ? f.AllSenCount.toVal() : 0);
+        if (sorted) {
+            EXPECT_EQ(f.List4.list(0).indexOf(QLatin1Char(':')) == 3, c.classed)
+                << f.List4.list(0).toStdString();
         }
         for (int i = 0; i <= 7; ++i) {
             EXPECT_EQ(form2().LessonOrder(i).isChecked(), i == c.ticked) << i;
         }
     }
-    EXPECT_EQ(log.mid(log.indexOf(QStringLiteral("LessonShowOrder"))),
-              QStringList({QStringLiteral("LessonShowOrder"), QStringLiteral("C18")}));
+    EXPECT_EQ(log.last(), QStringLiteral("C18"));
 }
 
 TEST_F(ClosingSteps, TheMarkerItemIsOffForFlowingCoursesWithTheChineseHidden) {
@@ -263,9 +265,10 @@ TEST_F(ClosingSteps, AMissingLessonRunsTheLastPhasesOnThePreviousLesson) {
     EXPECT_TRUE(f.Timer25(23).enabled());
     EXPECT_EQ(f.Label1(365).caption(), QStringLiteral("x")) << "no summaries on this road";
     // The layout pass marks itself by its SetUseNum.
-    for (const char* name : {"SetUseNum", "LessonShowOrder", "C18"}) {
+    for (const char* name : {"SetUseNum", "C18"}) {
         EXPECT_TRUE(log.contains(QString::fromLatin1(name))) << name;
     }
+    EXPECT_EQ(f.List4.listCount(), f.AllSenCount.toVal()) << "the order applied";
 }
 
 }  // namespace

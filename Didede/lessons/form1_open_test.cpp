@@ -17,12 +17,12 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
     // first finishing phase, the window state (the layout pass calls SetNoteVideo and SetUseNum)
     // and the closing steps.
-    const QStringList marks = {"SenPlaySound",    "WordView",  "SetNoteVideo", "LoadWordList",
-                               "ListMode",        "SetUseNum", "ClickText",    "LoadLen",
-                               "LessonShowOrder", "C18"};
-    const QStringList finishing = {"WordView",        "SetNoteVideo", "LoadWordList", "ListMode",
-                                   "SetNoteVideo",    "SetUseNum",    "ClickText",    "LoadLen",
-                                   "LessonShowOrder", "C18"};
+    const QStringList marks = {"SenPlaySound", "WordView", "SetNoteVideo",
+                               "LoadWordList", "ListMode", "SetUseNum",
+                               "ClickText",    "LoadLen",  "C18"};
+    const QStringList finishing = {"WordView",  "SetNoteVideo", "LoadWordList",
+                                   "ListMode",  "SetNoteVideo", "SetUseNum",
+                                   "ClickText", "LoadLen",      "C18"};
     f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();

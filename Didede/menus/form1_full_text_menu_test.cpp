@@ -90,15 +90,35 @@ TEST_F(FullTextMenuTest, EveryOrderItemSetsTheOrderAndReloads) {
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.pick).toStdString());
         Form1& f = lessonOf(3, 1);
-        growLesson(4);
+        const float secondRow = f.EnglishTextLabel(2).top();
+        if (c.om == 1) {
+            // Lesson order shows sentence 1 first, which saves the lesson as it stands in
+            // memory: the reload shows in the rows laid out again.
+            f.EnglishTextLabel(2).setTop(-5000);
+        } else {
+            growLesson(4);
+        }
         choose(f, QString::fromUtf16(c.pick));
         EXPECT_EQ(f.om.toVal(), c.om);
         EXPECT_EQ(f.TM57.toText(), QString::fromLatin1(c.stored));
         EXPECT_EQ(ticks(form2().LessonOrder), QList<int>{c.item});
-        EXPECT_EQ(f.AllSenCount.toVal(), 4) << "the lesson is loaded again";
-        EXPECT_EQ(log.contains(u"SelectOrder"_s),
-                  c.called && QLatin1String(c.called) == "SelectOrder");
-        EXPECT_EQ(log.contains(u"ListOrder"_s), c.called && QLatin1String(c.called) == "ListOrder");
+        if (c.om == 1) {
+            EXPECT_FLOAT_EQ(f.EnglishTextLabel(2).top(), secondRow) << "the lesson is loaded again";
+        } else {
+            EXPECT_EQ(f.AllSenCount.toVal(), 4) << "the lesson is loaded again";
+        }
+        // Lesson order goes back to sentence 1; a sorted order lists every sentence (the
+        // difficulty orders by their scores) and makes its first item current.
+        if (c.om == 1) {
+            EXPECT_EQ(f.f.toVal(), 1);
+        } else {
+            ASSERT_EQ(f.List4.listCount(), 4);
+            EXPECT_EQ(f.List4.list(0).indexOf(QLatin1Char(':')) == 3,
+                      c.called && QLatin1String(c.called) == "ListOrder")
+                << f.List4.list(0).toStdString();
+            EXPECT_EQ(f.f.toVal(), f.List4.list(0).section(QLatin1Char('*'), 1).toInt());
+            EXPECT_EQ(f.SenNumLabel(1).caption(), u"01."_s);
+        }
         platform::forms::Forms::reset();
     }
 }
@@ -445,32 +465,38 @@ TEST_F(FullTextMenuTest, SentenceEditingIsRefusedInTheClickToReadEdition) {
 }
 
 TEST_F(FullTextMenuTest, MergingNeedsTheLessonOrderAndAnInnerSentence) {
-    Form1& f = lessonOf(3, 1);
+    Form1& f = lessonOf(4, 1);
     // On sentence 1 merging with the one before is not offered; on the last, with the next.
     f.f = 1;
     f.ShowSentence();
     EXPECT_FALSE(form2().TwoSen(0).isEnabled());
     EXPECT_TRUE(form2().TwoSen(1).isEnabled());
+    newMessages();
     choose(f, u"将当前句与下一句合并"_s);
-    EXPECT_TRUE(log.contains(u"NextSaveAdd"_s));
+    EXPECT_EQ(f.AllSenCount.toVal(), 3) << "sentences 1 and 2 are one";
+    EXPECT_EQ(f.f.toVal(), 1);
+    auto shown = newMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, u"句子合并完成！"_s);
+    EXPECT_EQ(shown[0].style, vbInformation);
     f.f = 3;
     f.ShowSentence();
     EXPECT_FALSE(form2().TwoSen(1).isEnabled());
     choose(f, u"将当前句与上一句合并"_s);
-    EXPECT_TRUE(log.contains(u"LastSaveAdd"_s));
+    EXPECT_EQ(f.AllSenCount.toVal(), 2);
+    EXPECT_EQ(f.f.toVal(), 2) << "the merged sentence at the previous place";
+    newMessages();
     // In a sorted order both only refuse.
     f.f = 2;
     f.ShowSentence();
-    sortedOrder(f, {3, 1, 2});
-    log.clear();
-    newMessages();
-    for (const char16_t* pick : {u"将当前句与上一句合并", u"将当前句与下一句合并"}) {
-        form2().TwoSen_Click(QString::fromUtf16(pick) == u"将当前句与上一句合并"_s ? 0 : 1);
+    sortedOrder(f, {2, 1});
+    for (int index : {0, 1}) {
+        form2().TwoSen_Click(index);
     }
-    const auto shown = newMessages();
+    shown = newMessages();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0].text, u"请在设置菜单“句子排序”中选择“课文顺序”后使用此功能"_s);
-    EXPECT_TRUE(log.filter(u"SaveAdd"_s).isEmpty());
+    EXPECT_EQ(f.AllSenCount.toVal(), 2);
 }
 
 TEST_F(FullTextMenuTest, TheEditionItemNamesAndOpensTheOtherEdition) {

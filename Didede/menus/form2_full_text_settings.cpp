@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Didede/catalogue/course_catalogue.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
@@ -232,13 +233,40 @@ void Form2::WordSetSen_Click() {
 void Form2::WebListWord_Click(int Index) {
     Form1& m = mainWindow();
     switch (Index) {
+        case 0:  // "编辑当前单词": the card opens pinned, its text icon leads to the edit items
+            MsgBox(QStringLiteral(u"请在弹出的查词窗口中点击文本图标，在菜单中选择“编辑当前单词”"
+                                  u"并选择需要修改的项目，完成修改后请点击空白处或按回车保存"),
+                   vbOKOnly | vbInformation, QStringLiteral(u"提示"));
+            m.WordEditMode = true;
+            m.LookChinese();
+            break;
+        case 1:
+            m.OpenWebDictionary(m.Label1(142).caption());
+            break;
+        case 3:  // the word's sentence laid out in its popup, played; the popup stays open
+            m.MenuWordSen = true;
+            m.WordSenTip();
+            m.hdw();
+            break;
         case 4:  // "将单词所在句设为重点句": the toggle, without a notice
             m.AllSetWord = true;
             m.SetAllKeySen();
             m.AllSetWord = false;
             break;
-        default:
+        case 5:
+            // Into the notebook; in the notebook out of it, but not from a filtered view. No tip
+            // and no count here.
+            if (m.CurrentBook != QString::fromUtf16(catalogue::kNotebookCourse)) {
+                m.SetNote();
+            } else if (platform::runtime::isEqual(m.ShowLessonMode, 1).value_or(false)) {
+                MsgBox(QStringLiteral(u"请切换回“显示全文”模式再删除"), vbOKOnly | vbInformation,
+                       QStringLiteral(u"提示"));
+            } else {
+                m.ToDel();
+            }
             break;
+        default:
+            break;  // the separators
     }
 }
 

@@ -152,8 +152,14 @@ TEST_F(AfterRead, SentenceBrowseAtTheLastItemOfASortedOrderRunsTheLessonEnd) {
         // The last item's reading, the pause, then the lesson end: the first sentence of the
         // order, played half a second later, or the next lesson.
         QStringList expected = {QStringLiteral("3.5"), QStringLiteral("1.5")};
-        // The next lesson (past the course's last, its first) plays its first sentence.
-        expected << (autoNext ? QStringLiteral("1.5") : QStringLiteral("2.5"));
+        // The next lesson (past the course's last, its first) opens at its first sentence and
+        // plays it; its sorted order then makes the order's first sentence current and plays that
+        // (sentence 1 again in this lesson).
+        if (autoNext) {
+            expected << QStringLiteral("1.5") << QStringLiteral("1.5");
+        } else {
+            expected << QStringLiteral("2.5");
+        }
         EXPECT_EQ(startsDuring(2000), expected);
         EXPECT_EQ(f.f.toVal(), autoNext ? 1 : 2);
         EXPECT_EQ(f.LessonIndex.toVal(), autoNext ? 1 : 2);

@@ -999,25 +999,36 @@ class Form1 : public platform::forms::Form {
     // Timer25(22): the full view's menu state after a refused key filter.
     void KeyFilterRestore();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The text laid out in the sentence order.
+    // --- The sentence orders (Didede/textviews/form1_sentence_order.cpp) and merging a sentence
+    // with its neighbour (Didede/textviews/form1_merge.cpp). ---
+    // Stacks the rows of both text views in the order om (List4), numbers them by position and
+    // makes the order's first sentence current; om 1 only hides the template horn and the notice.
     void LessonShowOrder();
-    // The difficulty classes of the lesson's words.
+    // The notice "正在进行课文排序，请稍候..." over the sentence panel, painted at once.
+    void ShowSortingNotice();
+    // List4 by the difficulty scores of the sentences (orders 5 and 6); om set from TM57.
     void ListOrder();
+    // Back to sentence 1 in lesson order, shown, played and scrolled to.
+    void SelectOrder();
+    // Makes the sentence of List4's first item current, shown, played and scrolled to.
+    void SetOneSen();
+    // The sentence a sorted order shows last, when the order's list holds every sentence of the
+    // lesson; nothing otherwise (then the full-text canvas keeps its height).
+    std::optional<int> LastSentenceOfOrder();
+    // The current sentence merged with the next or the previous one, saved and reloaded.
+    void NextSaveAdd();
+    void LastSaveAdd();
+    // Writes the lesson with sentences `first` and `first` + 1 merged into one; false (and
+    // nothing changed) when they cannot be merged or the file cannot be written.
+    bool MergeWithNext(int first);
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // The hint label of courses with a video version.
     void LoadLen();
     // The dictation test's two hint panels placed.
     void SetUseNum();
     // The free-spelling word layout.
     void SetWriteSenWords();
-    // Back to sentence 1 in lesson order, played and laid out.
-    void SelectOrder();
-    // The current sentence merged with the next or the previous one.
-    void NextSaveAdd();
-    void LastSaveAdd();
-    // The sentence a sorted order shows last, when the order's list holds every sentence of the
-    // lesson; nothing otherwise (then the full-text canvas keeps its height).
-    std::optional<int> LastSentenceOfOrder();
 
     Variant PointSenText;         // work text of the key / new-word filtered view
     bool CurrentKeyMode = false;  // True while a filtered view reopens the lesson
@@ -1317,6 +1328,20 @@ class Form1 : public platform::forms::Form {
     // The labels of the timing panel and the events of this block (called once by the
     // constructor).
     void DesignABRepeatControls();
+
+    // --- The timing editor "语音调整" (Didede/sentence/form1_timing_editor.cpp), reached through
+    // Command12_Click. --- The boxes Text1(0) and Text1(1) into fields 2 and 3 of record f (and
+    // of its whole-lesson copy in a filtered view), as typed, separators made full-width.
+    void WriteTimingBoxes();
+    // Box `box` (0 start, 1 end) := its number + `step`, as number text.
+    void StepTimingBox(int box, double step);
+    // The boxes as the play span (ms under the backup engine), played; then written and saved.
+    void PlayTimingSpan();
+    // The boxes written into the record and the lesson saved.
+    void SaveTimingSpan();
+    // Shifts start and end of every sentence from f to the last by the number in Text1(7), saves
+    // once and says "修改完成"; the last sentence stays current.
+    void ShiftTimingToEnd();
 
     // Scrolls the covered text up by one step.
     void UpCommand_Click();
@@ -1740,6 +1765,10 @@ class Form1 : public platform::forms::Form {
     // press-and-hold hand-overs to the word modes, 47 the study-count box): each switches its
     // timer off; Timer25_Timer hands them here.
     void Timer25SlotNotBuilt(int index);
+    // The word panel switched to its browse view.
+    void WordFindView();
+    // The word-list row's sentence laid out with its Chinese in Picture7(49), and played.
+    void WordSenTip();
 
     Variant CurrentWord;        // the current word
     Variant LastWord;           // the previous current word
@@ -1831,6 +1860,15 @@ class Form1 : public platform::forms::Form {
     void ListMode();
     // Rebuilds the new-word list of the full text.
     void LoadWordList();
+    // The word of Label1(142) made the sentence panel's current word (AddKeyWord), or its first
+    // marked occurrence unmarked through the full text (DelKeyWord).
+    void AddKeyWord();
+    void DelKeyWord();
+    // Splits the current sentence word's phrase into its parts (CutListSet fills the card first).
+    void CutWord();
+    void CutListSet();
+    // Places the word's-sentence popup Picture7(49) at the clicked word-list row and shows it.
+    void hdw();
     // Toggles the new-word mark of the sentence panel's word CurrentWriteIndex while Ctrl is held.
     void SetSenKeyWord();
 
@@ -1916,9 +1954,12 @@ class Form1 : public platform::forms::Form {
     // Not built yet (Didede/state/form1_not_built.cpp): the dictionary view's lookup of
     // CurrentDic, the web dictionary, the word menu and the card's editors and their commits.
     void FindDic();
-    void OpenWebDictionary(const QString& word);
     void WordMoreSet();
     void EditWordChinese();
+    void EditWordPron();
+    void EditWordEnglish();
+    // Looks the current word's dictionary form up and shows its card.
+    void LookChinese();
     void LostFocus4();
     void LostFocus5();
     void LostFocus6();
@@ -1940,6 +1981,11 @@ class Form1 : public platform::forms::Form {
     bool WordEditMode = false;  // the word card is pinned or being edited
     bool WordPessMode = false;  // a mouse button went down on the word card
     Variant DicIndex;           // the chosen web dictionary, as text
+
+    // Opens `word` in the web dictionary DicIndex chooses (unset: the first; outside 0 to 3 or an
+    // empty word: nothing), percent-encoded into the service's https address
+    // (Didede/dictionary/form1_web_dictionary.cpp).
+    void OpenWebDictionary(const QString& word);
 
     // The word panel's dictionary box.
     RichTextBox RichTextBox5{this, QStringLiteral("RichTextBox5")};

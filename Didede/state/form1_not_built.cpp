@@ -87,14 +87,6 @@ void Form1::Timer20_Timer() {
 
 // --- 12 Lesson text views and sentence order ---
 
-void Form1::LessonShowOrder() {
-    noteNotBuilt("LessonShowOrder");
-}
-
-void Form1::ListOrder() {
-    noteNotBuilt("ListOrder");
-}
-
 void Form1::LoadLen() {
     noteNotBuilt("LoadLen");
 }
@@ -105,22 +97,6 @@ void Form1::SetUseNum() {
 
 void Form1::SetWriteSenWords() {
     noteNotBuilt("SetWriteSenWords");
-}
-
-void Form1::SelectOrder() {
-    noteNotBuilt("SelectOrder");
-}
-
-void Form1::NextSaveAdd() {
-    noteNotBuilt("NextSaveAdd");
-}
-
-void Form1::LastSaveAdd() {
-    noteNotBuilt("LastSaveAdd");
-}
-
-std::optional<int> Form1::LastSentenceOfOrder() {
-    return std::nullopt;
 }
 
 // --- 14 Window layout and input ---
@@ -163,6 +139,14 @@ void Form1::Timer25SlotNotBuilt(int index) {
     }
 }
 
+void Form1::WordFindView() {
+    noteNotBuilt("WordFindView");
+}
+
+void Form1::WordSenTip() {
+    noteNotBuilt("WordSenTip");
+}
+
 // --- 16 New words, word levels and word study records ---
 
 void Form1::IntoRecord() {
@@ -183,6 +167,26 @@ void Form1::LoadWordList() {
 
 void Form1::NextNewWord() {
     noteNotBuilt("NextNewWord");
+}
+
+void Form1::AddKeyWord() {
+    noteNotBuilt("AddKeyWord");
+}
+
+void Form1::DelKeyWord() {
+    noteNotBuilt("DelKeyWord");
+}
+
+void Form1::CutWord() {
+    noteNotBuilt("CutWord");
+}
+
+void Form1::CutListSet() {
+    noteNotBuilt("CutListSet");
+}
+
+void Form1::hdw() {
+    noteNotBuilt("hdw");
 }
 
 void Form1::SetSenKeyWord() {
@@ -207,18 +211,24 @@ void Form1::FindDic() {
     noteNotBuilt("FindDic");
 }
 
-void Form1::OpenWebDictionary(const QString& word) {
-    if (notBuiltLog) {
-        notBuiltLog->append(QStringLiteral("OpenWebDictionary(%1)").arg(word));
-    }
-}
-
 void Form1::WordMoreSet() {
     noteNotBuilt("WordMoreSet");
 }
 
 void Form1::EditWordChinese() {
     noteNotBuilt("EditWordChinese");
+}
+
+void Form1::EditWordPron() {
+    noteNotBuilt("EditWordPron");
+}
+
+void Form1::EditWordEnglish() {
+    noteNotBuilt("EditWordEnglish");
+}
+
+void Form1::LookChinese() {
+    noteNotBuilt("LookChinese");
 }
 
 void Form1::LostFocus4() {

@@ -316,6 +316,22 @@ void Form1::Command12_Click(int index) {
         case 12:
             Picture7(22).setVisible(false);
             break;
+        // The timing editor (Didede/sentence/form1_timing_editor.cpp).
+        case 15:
+            ShiftTimingToEnd();
+            break;
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+            StepTimingBox(index <= 17 ? 0 : 1, index % 2 == 0 ? -0.1 : 0.1);
+            break;
+        case 20:
+            PlayTimingSpan();
+            break;
+        case 21:
+            SaveTimingSpan();
+            break;
         case 22:  // the timing panel's close cross
             Picture7(20).setVisible(false);
             break;
