@@ -668,6 +668,8 @@ std::vector<PictureFile> didedeDesignPictures() {
         out.picture("Form1", "IconImage_38", onBand);
     }
     out.icon("Form1", "IconImage_25", 240, 240, Glyph::Info);
+    // The icon of the notice after a sentence went into a notebook.
+    out.icon("Form1", "IconImage_90", 360, 360, Glyph::Info);
     // The option marks of the menus' panels.
     out.add(QStringLiteral("\\Bitmap\\option_0.bmp"), radioImage(false, 16), "BMP");
     out.add(QStringLiteral("\\Bitmap\\option_1.bmp"), radioImage(true, 16), "BMP");

@@ -798,6 +798,11 @@ bool writeDidede(Run& run) {
         return run.failed(QStringLiteral("the book list"),
                           Didede::catalogue::bookListFilePath(notebookCourse));
     }
+    // Their folder, ready for the first sentence put into a notebook.
+    const QString notebookFolder = QStringLiteral("\\Book\\") + notebookCourse;
+    if (!files::makeFolder(notebookFolder)) {
+        return run.failed(QStringLiteral("the notebook folder"), notebookFolder);
+    }
     for (const QString& word : soundWords) {
         if (!writeWordSound(run, kDidedeVoice, word, didedeWordSoundPath(word))) {
             return false;

@@ -230,6 +230,7 @@ const PictureCase kPictures[] = {
     {D, "\\Bitmap\\Form1\\Command12_27.bmp", px(675), px(315), S, "Form1 statistics close"},
     {D, "\\Bitmap\\Form1\\IconImage_38.bmp", px(240), px(240), S, "Form1 statistics title icon"},
     {D, "\\Bitmap\\Form1\\IconImage_25.bmp", px(240), px(240), S, "Form1 daily points icon"},
+    {D, "\\Bitmap\\Form1\\IconImage_90.bmp", px(360), px(360), S, "Form1 notebook notice icon"},
     {D, "\\Image\\三年级上册点读版\\0.9\\无标题-1.jpg", 810, 567, S, "Form1 Picture2 (page)"},
     // Didede: the main window's design pictures.
     {D, "\\Bitmap\\Form1\\FaceImage_0.bmp", px(1500), px(435), P, "Form1 caption strip tile"},

@@ -31,6 +31,8 @@ constexpr const char16_t* kSeriesVideoEditions[] = {
 
 constexpr char16_t kMixedVideoCourse[] = u"每日英语口语";
 
+constexpr char16_t kSitcomPrefix[] = u"开心屋";
+
 // Default sentence volumes: two video courses and one spoken-sentence course play at 50, four
 // spoken-English courses (one of them a video course) at 70.
 constexpr const char16_t* kQuietCourses[] = {u"英语情景对话", u"少儿英语动画", u"英语口语千句"};
@@ -60,6 +62,18 @@ QString movieNameList() {
         list += QStringLiteral("[电影]") + QString::fromUtf16(title) + QLatin1Char(' ');
     }
     return list;
+}
+
+QString sitcomCoursePrefix() {
+    return QString::fromUtf16(kSitcomPrefix);
+}
+
+bool isSitcomCourse(const QString& course) {
+    return course.startsWith(sitcomCoursePrefix());
+}
+
+int sitcomVideoNumber(int lesson) {
+    return lesson % 3 == 0 ? lesson / 3 : lesson / 3 + 1;
 }
 
 QString mixedVideoCourse() {

@@ -36,6 +36,13 @@ bool isVideoCourse(const QString& course, double lesson, const QString& movieNam
 // and are fetched when missing.
 bool opensVideoFiles(const QString& course, const QString& movieName);
 
+// The sitcom course: its titles begin with these three characters, and one video holds three
+// lessons.
+QString sitcomCoursePrefix();
+bool isSitcomCourse(const QString& course);
+// The number of the sitcom video that holds a lesson: lessons 1 to 3 → 1, 4 to 6 → 2, ...
+int sitcomVideoNumber(int lesson);
+
 // The default volume of the sentence player for a course and lesson (used while the user has not
 // set volumes of his own): 50 for three courses, 70 for four spoken-English courses (and, when
 // `animatedEditions` is set, for a name ending in "册动画版"), 30 for the even lessons below 73 of

@@ -76,3 +76,20 @@ TEST(VideoCourses, SentenceVolumesByCourseAndLesson) {
 
 }  // namespace
 }  // namespace Didede::catalogue
+
+namespace Didede::catalogue {
+namespace {
+
+TEST(VideoCourses, TheSitcomIsKnownByItsPrefixAndHoldsThreeLessonsAVideo) {
+    EXPECT_EQ(sitcomCoursePrefix().size(), 3);
+    EXPECT_TRUE(isSitcomCourse(sitcomCoursePrefix()));
+    EXPECT_TRUE(isSitcomCourse(sitcomCoursePrefix() + QStringLiteral("第二季")));
+    EXPECT_FALSE(isSitcomCourse(QStringLiteral("英语") + sitcomCoursePrefix()));
+    const std::pair<int, int> files[] = {{1, 1}, {2, 1}, {3, 1}, {4, 2}, {6, 2}, {7, 3}, {30, 10}};
+    for (const auto& [lesson, file] : files) {
+        EXPECT_EQ(sitcomVideoNumber(lesson), file) << lesson;
+    }
+}
+
+}  // namespace
+}  // namespace Didede::catalogue

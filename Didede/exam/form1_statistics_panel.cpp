@@ -234,13 +234,17 @@ void Form1::StatisticsButton_Click(int index) {
             Timer25(21).setEnabled(true);
             break;
         case 28:
-            platform::forms::MsgBox(QStringLiteral(u"每学习一个句子：5分\n"
-                                                   u"每学习一个新单词：1分\n"
-                                                   u"学习时间每分钟：3分\n"
-                                                   u"朗读时间每分钟：6分\n"
-                                                   u"每拼写一个句子：10分\n"
-                                                   u"每拼写一个单词：2分"),
-                                    platform::forms::vbOKOnly, QStringLiteral(u"计分标准"));
+            platform::forms::MsgBox(
+                QStringLiteral(
+                    u"学习1句（次）：+5分\r\n"
+                    u"学习1词（次）：+1分\r\n"
+                    u"拼写1句（次）：+10分\r\n"
+                    u"拼写1词（次）：+2分\r\n"
+                    u"朗读1分钟：+5分\r\n"
+                    u"学习1分钟：+3分\r\n"
+                    u"【注意】句子和单词需要使用键盘输入（不使用填写功能）才能计入拼写次数。"),
+                platform::forms::vbOKOnly | platform::forms::vbInformation,
+                QStringLiteral(u"计分标准"));
             break;
         default:
             break;

@@ -335,12 +335,13 @@ TEST_F(StatisticsPanel, TheButtonsShowTheRulesAndTheDailyPoints) {
     platform::testing::click(f.Command12(28));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages().last().title, QStringLiteral(u"计分标准"));
-    EXPECT_EQ(
-        dialogs.messages().last().text.split(QLatin1Char('\n')),
-        QStringList(
-            {QStringLiteral(u"每学习一个句子：5分"), QStringLiteral(u"每学习一个新单词：1分"),
-             QStringLiteral(u"学习时间每分钟：3分"), QStringLiteral(u"朗读时间每分钟：6分"),
-             QStringLiteral(u"每拼写一个句子：10分"), QStringLiteral(u"每拼写一个单词：2分")}));
+    EXPECT_EQ(dialogs.messages().last().text.split(QStringLiteral("\r\n")),
+              QStringList(
+                  {QStringLiteral(u"学习1句（次）：+5分"), QStringLiteral(u"学习1词（次）：+1分"),
+                   QStringLiteral(u"拼写1句（次）：+10分"), QStringLiteral(u"拼写1词（次）：+2分"),
+                   QStringLiteral(u"朗读1分钟：+5分"), QStringLiteral(u"学习1分钟：+3分"),
+                   QStringLiteral(u"【注意】句子和单词需要使用键盘输入（不使用填写功能）才能计入"
+                                  u"拼写次数。")}));
     platform::testing::click(f.Command12(26));
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(dialogs.messages().last().title, QStringLiteral(u"每日积分"));

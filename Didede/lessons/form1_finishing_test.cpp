@@ -300,6 +300,7 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
         f.NormalCommand.setVisible(false);
         f.WindowsMode = QString::fromLatin1(c.windowsMode);
         f.CurrentBook = c.course;
+        f.TreeView1.setTop(-1);
         log.clear();
         f.VideoSizeAndWindowState();
         // The layout pass calls SetUseNum once per run.
@@ -327,11 +328,10 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
             EXPECT_FLOAT_EQ(f.height(), 9390 * r);
             EXPECT_TRUE(f.MaxCommand.isVisible());
         }
-        // The notebook places its tree; any other course its video window. Each layout pass
-        // places both, and the notebook's tree once more.
+        // The notebook places its tree (at its normal top for a sentence without a video
+        // source); any other course its video window.
         const bool isNotebook = c.course == notebook;
-        EXPECT_EQ(log.count(QStringLiteral("SetNoteTreeView")) > c.passes * (isNotebook ? 2 : 1),
-                  isNotebook);
+        EXPECT_EQ(f.TreeView1.top() == 435 * r, isNotebook);
         EXPECT_EQ(log.count(QStringLiteral("VideoCourseLayout")) > c.passes, !isNotebook);
     }
 }

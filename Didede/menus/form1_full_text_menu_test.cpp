@@ -177,25 +177,20 @@ TEST_F(FullTextMenuTest, KeySentenceDisplayColoursTheKeySentencesAndMovesItsItem
 
 TEST_F(FullTextMenuTest, EveryKeySentenceActionRunsItsOwnProcedure) {
     // The three bulk marking items are checked by what they write into the lesson (the
-    // catalogue's key-sentence tests choose them by caption); the notebook import is still a
-    // procedure of its own, known by its name.
-    const QStringList procedures = {u"smw"_s};
+    // catalogue's key-sentence tests choose them by caption); the notebook import, by its answer
+    // to a lesson without key sentences (the catalogue's notebook tests import them).
     const struct {
         const char16_t* pick;
-        const char16_t* runs;
-    } cases[] = {{u"将本课所有重点句导入笔记本", u"smw"}};
+        const char16_t* says;
+    } cases[] = {{u"将本课所有重点句导入笔记本", u"本课没有重点句"}};
     Form1& f = lessonOf(3, 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.pick).toStdString());
-        log.clear();
+        newMessages();
         choose(f, QString::fromUtf16(c.pick));
-        QStringList called;
-        for (const QString& entry : log) {
-            if (procedures.contains(entry)) {
-                called << entry;
-            }
-        }
-        EXPECT_EQ(called, QStringList{QString::fromUtf16(c.runs)});
+        const auto shown = newMessages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].text, QString::fromUtf16(c.says));
     }
 }
 
@@ -379,25 +374,31 @@ TEST_F(FullTextMenuTest, ChoosingANotebookLoadsItsText) {
 }
 
 TEST_F(FullTextMenuTest, TheNotebookItemAddsOutsideAndDeletesInsideANotebook) {
-    Form1& f = lessonOf(3, 1);
+    makeFolder(u"\\Book\\我的笔记本"_s);
+    Form1& f = lessonOf(6, 1);
+    f.RichTextBox1.setText(u"*"_s);
     choose(f, u"将当前句导入笔记本"_s);
-    EXPECT_TRUE(log.contains(u"SetNote"_s));
-    // A notebook open as a lesson.
-    f.CurrentBook = u"我的笔记本"_s;
-    form2().ToNote.setCaption(u"将当前句从笔记本中删除"_s);
+    EXPECT_TRUE(f.Picture7(23).isVisible()) << "the notice after the import";
+    EXPECT_EQ(lessons::splitRecords(read(u"\\Book\\我的笔记本\\1.dat"_s)).size(), 1);
+    // A notebook open as a lesson (the lesson itself stands in for it).
+    const auto asNotebook = [&] {
+        f.CurrentBook = u"我的笔记本"_s;
+        form2().ToNote.setCaption(u"将当前句从笔记本中删除"_s);
+    };
+    asNotebook();
     f.ShowLessonMode = 1;
-    log.clear();
     newMessages();
     choose(f, u"将当前句从笔记本中删除"_s);
-    EXPECT_FALSE(log.contains(u"ToDel"_s));
+    EXPECT_EQ(f.AllSenCount.toVal(), 6);
     auto shown = newMessages();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, u"请切换回“显示全文”模式再删除"_s);
     f.ShowLessonMode = 0;
     for (int i = 0; i < 3; ++i) {
+        asNotebook();
         choose(f, u"将当前句从笔记本中删除"_s);
     }
-    EXPECT_EQ(log.count(u"ToDel"_s), 3);
+    EXPECT_EQ(f.AllSenCount.toVal(), 3) << "three taken out";
     shown = newMessages();
     ASSERT_EQ(shown.size(), 1) << "the tip only at the first deletion";
     EXPECT_EQ(shown[0].text, u"已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）"_s);
@@ -458,10 +459,11 @@ TEST_F(FullTextMenuTest, SentenceEditingIsRefusedInTheClickToReadEdition) {
         EXPECT_EQ(shown[0].style, vbOKOnly) << "OK only, no icon";
         EXPECT_EQ(shown[0].title, platform::forms::applicationTitle());
     }
-    EXPECT_FALSE(log.contains(u"SenDel"_s));
+    EXPECT_EQ(f.AllSenCount.toVal(), 3);
     f.CurrentBook = u"三年级上册动画版"_s;
     choose(f, u"删除句子"_s);
-    EXPECT_TRUE(log.contains(u"SenDel"_s));
+    EXPECT_EQ(f.AllSenCount.toVal(), 2) << "the sentence taken out";
+    EXPECT_EQ(newMessages().last().text, u"已将当前句从本课删除"_s);
 }
 
 TEST_F(FullTextMenuTest, MergingNeedsTheLessonOrderAndAnInnerSentence) {

@@ -143,9 +143,10 @@ Form1& wordPanel(HornsThumbWords& t, Form1& f) {
 }
 
 const QStringList kWordSteps = {
-    QStringLiteral("GetWordToken"),   QStringLiteral("SetSenKeyWord"),   QStringLiteral("SetNote"),
-    QStringLiteral("GetWord"),        QStringLiteral("FindCurrentWord"), QStringLiteral("ReadWord"),
-    QStringLiteral("SetWordButtons"), QStringLiteral("SetCnTop"),
+    QStringLiteral("GetWordToken"), QStringLiteral("SetSenKeyWord"),
+    QStringLiteral("GetWord"),      QStringLiteral("FindCurrentWord"),
+    QStringLiteral("ReadWord"),     QStringLiteral("SetWordButtons"),
+    QStringLiteral("SetCnTop"),
 };
 
 TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
@@ -160,11 +161,15 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         {"right, no Ctrl", 5, vbRightButton, false, false, false, {"SetSenKeyWord", "SetCnTop"}},
         {"right with Ctrl", 5, vbRightButton, true, false, false, {"SetSenKeyWord", "SetCnTop"}},
         {"left", 1, vbLeftButton, false, false, false, {"SetCnTop"}},
+        // SetNote is known by its notice.
         {"Shift outside the notebook", 1, vbLeftButton, true, true, false, {"SetNote", "SetCnTop"}},
         {"Shift in the notebook", 1, vbLeftButton, false, true, true, {"SetCnTop"}},
     };
+    makeFolder(QStringLiteral("\\Book\\我的笔记本"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        QStringList steps = c.steps;
+        const bool imports = steps.removeAll(QStringLiteral("SetNote")) > 0;
         Form1& f = wordPanel(*this, openCovered(1));
         ASSERT_EQ(f.SenWordLabel(1).caption(), QStringLiteral("Row"));
         ASSERT_EQ(f.SenWordLabel(8).caption(), QStringLiteral("."));
@@ -180,7 +185,8 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         clearRecords();
         click(f.RecordWordLabel(c.label), c.button);
         EXPECT_EQ(f.SenCurrentWord.toVal(), c.label);
-        EXPECT_EQ(called(kWordSteps), c.steps);
+        EXPECT_EQ(called(kWordSteps), steps);
+        EXPECT_EQ(f.Picture7(23).isVisible(), imports);
         // A left click on a word with Ctrl held marks its sentence as a key sentence.
         EXPECT_EQ(lessons::isKeySentence(f.BasicLabel(static_cast<int>(f.f.toVal())).caption()),
                   c.ctrl && c.button == vbLeftButton && c.label != 8);
@@ -193,8 +199,9 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
                 << "the word panel counts a study";
             EXPECT_EQ(f.CurrentWriteIndex.toVal(), c.label) << "the clicked word is current";
         }
-        // A word silences the sentence player; punctuation leaves it alone.
-        EXPECT_EQ(pauses(), c.steps.isEmpty() ? 0 : 1);
+        // A word silences the sentence player, and so does the import; punctuation leaves it
+        // alone.
+        EXPECT_EQ(pauses(), (c.steps.isEmpty() ? 0 : 1) + (imports ? 1 : 0));
         platform::forms::Forms::reset();
     }
 }

@@ -121,6 +121,17 @@ void Form1::DesignModeControls() {
          .container = &AllWordModePicture,
          .place = Place{1440, 7800, 1200, 375},
          .caption = u"下一课"},
+        // The window's own previous and next buttons. Made but not shown: at their place on the
+        // window they stand over the mode panels at most sizes, and the full text's own two
+        // buttons do the same.
+        {.index = 52,
+         .place = Place{12495, 8970, 1290, 345},
+         .caption = u"上一页",
+         .visibility = Visibility::Hidden},
+        {.index = 53,
+         .place = Place{13800, 8970, 1290, 345},
+         .caption = u"下一页",
+         .visibility = Visibility::Hidden},
     };
     design::applyDesign(Command12, lessons);
     ResetCommand.setContainer(&TextModePicture);
@@ -217,8 +228,23 @@ void Form1::DesignModeControls() {
     Picture6.setVisible(false);
     Picture13.move(60, 435, 2955, 2200);
     Picture13.setVisible(false);
+    // The display under the frame's top strip, which holds the close cross and takes the drag.
     Picture12.setContainer(&Picture13);
-    Picture12.move(0, 0, 2955, 2200);
+    Picture12.move(0, 315, 2955, 1885);
+    // The close cross of the floating frame; the mini strip's minimise and close buttons at its
+    // right end.
+    const Row frameButtons[] = {
+        {.index = 1, .container = &Picture13, .place = Place{2595, 0, 360, 315}, .caption = u"×"},
+        {.index = 2,
+         .container = &MiniModePicture,
+         .place = Place{8610, 0, 360, 300},
+         .caption = u"×"},
+        {.index = 3,
+         .container = &MiniModePicture,
+         .place = Place{8220, 0, 360, 300},
+         .caption = u"_"},
+    };
+    design::applyDesign(Command12, frameButtons);
 
     // --- Recording in sentence browse ---
     for (platform::forms::CommandButton* button :

@@ -79,7 +79,10 @@ void Form1::DesignClosingControls() {
          .container = exam,
          .place = Place{600, 3000, 1200, 400},
          .caption = u"开始考试"},
-        {.index = 39, .container = exam, .place = Place{2400, 3000, 1200, 400}, .caption = u"取消"},
+        {.index = 39,
+         .container = exam,
+         .place = Place{2400, 3000, 1200, 400},
+         .caption = u"查看成绩"},
     };
     design::applyDesign(Command12, buttons);
     // The cue labels of the dictation test.

@@ -196,6 +196,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignPopupPoints();
     // After the designs of the counter holders it takes into its cells.
     DesignStatisticsPanel();
+    DesignNotebookNotice();
     ConnectArrayEvents();
     ConnectCoveredTextEvents();
     ConnectNoteEvents();

@@ -507,28 +507,53 @@ class Form1 : public platform::forms::Form {
     // key sentences.
     void KeySentenceManager();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // In the notebook, opens the sound of the sentence's source lesson.
-    void NotebookSoundSource();
-    // Copies sentence f into the current notebook (reports a duplicate itself).
+    // --- Notebooks (Didede/catalogue/form1_notebooks.cpp, form1_notebook_sound.cpp) and deleting
+    // the current sentence (Didede/catalogue/form1_sentence_deletion.cpp). Notebook n is lesson n
+    // of the course "我的笔记本"; its entries are written and read by notebook_entry.h. ---
+
+    // Lays out the notice after an import, Picture7(23) (called once by the constructor).
+    void DesignNotebookNotice();
+    // Copies sentence f into notebook NoteBookIndex unless its English is there already; the
+    // notice, a paused player and the interface sound follow a saved import.
     void SetNote();
-    // The notebook's tree and video layout.
-    void SetNoteTreeView();
-    // Removes sentence f from the open notebook page.
+    // Every key sentence of the lesson into the current notebook (whole entries already there
+    // skipped); the notebook is saved even when nothing was added.
+    void smw();
+    // NoteNode := the tree index of the node "我的笔记本" (the last node but one when none).
+    void LoadNoteNode();
+    // "打开笔记本" on the notice: opens notebook NoteBookIndex in the full text at its last
+    // sentence and plays it. Without a notebook node in the tree it only hides the notice.
+    void OpenNotebookFromNotice();
+    // Removes sentence f from the open notebook, the self-built lesson PickBook/PickIndex or the
+    // current lesson: the lesson file rewritten and reloaded at the same place, or, for its only
+    // sentence, the file deleted and the first lesson opened in the full text. Refused in the
+    // key-sentence view; a file that cannot be written is reported and nothing is deleted.
     void ToDel();
+    void PickDel();
+    void SenDel();
+    // The one deletion the three share; they differ in the file that goes with the only
+    // sentence and in the message at the end.
+    enum class SentenceDeletion { Notebook, SelfBook, Lesson };
+    void DeleteCurrentSentence(SentenceDeletion from);
+    // While a notebook is open: the video frame above the tree for a sentence from a video
+    // course, the tree at its normal top otherwise.
+    void SetNoteTreeView();
+    // In the notebook: the source course and lesson of sentence f, the source's sound opened
+    // when it changed (a missing one reported once), then the video and tree follow it.
+    void NotebookSoundSource();
+
+    Variant NoteNode;  // tree index of the notebook course's node, as LoadNoteNode found it
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // The lesson's rich-text page and the course's book page in the text viewer.
     void wsv();
     void wsf();
-    // Every key sentence of the lesson into the current notebook.
-    void smw();
     // The current lesson into the favourites.
     void LessonSave();
     // The whole lesson, or the current sentence (full text / sentence browse), to the clipboard.
     void CopyTo();
     void AllSenCopyTo();
     void SenCopyTo();
-    // Removes the current sentence from the lesson.
-    void SenDel();
 
     QString CurrentBook;         // the current course (folder name below \Book\, \Sound\ ...)
     Variant NodeIndex;           // index of the selected lesson node of the course tree
@@ -1144,8 +1169,13 @@ class Form1 : public platform::forms::Form {
     // The note popup of the current sentence, under its start in the full text, kept inside the
     // window.
     void SetAnnoShow();
-    // The note popup's close button (member 12 of Command12).
+    // The panel button array: every member's click, by its index (an index without an action
+    // does nothing).
     void Command12_Click(int index);
+    // The members of the video frame, the mini strip, the notice after an import, the exam centre
+    // and the lesson buttons of the full text and the window
+    // (Didede/modes/form1_panel_buttons.cpp).
+    void PanelButton_Click(int index);
 
     // The full text's scroll buttons and thumb; the hovers and clicks on its blank viewport,
     // canvas and panel.
@@ -2270,6 +2300,8 @@ class Form1 : public platform::forms::Form {
     void ScoreWindowDisplayMode(int mode, const QString& modeName, const QString& explanation);
     // The ordering results of every sentence of the lesson cleared and the lesson saved.
     void ClearToOrder();
+    // Starts the exam of the lesson as the exam centre chose it.
+    void SetLessonTest();
 
     Variant SenStudyNum;  // study count of the current sentence
     Variant TestNum;      // running exam score

@@ -25,32 +25,12 @@ void Form2::noteNotBuilt(const char* name) {
 
 // --- 10 Course catalogue, book lists, notebook and notes ---
 
-void Form1::NotebookSoundSource() {
-    noteNotBuilt("NotebookSoundSource");
-}
-
-void Form1::SetNote() {
-    noteNotBuilt("SetNote");
-}
-
-void Form1::SetNoteTreeView() {
-    noteNotBuilt("SetNoteTreeView");
-}
-
-void Form1::ToDel() {
-    noteNotBuilt("ToDel");
-}
-
 void Form1::wsv() {
     noteNotBuilt("wsv");
 }
 
 void Form1::wsf() {
     noteNotBuilt("wsf");
-}
-
-void Form1::smw() {
-    noteNotBuilt("smw");
 }
 
 void Form1::LessonSave() {
@@ -67,10 +47,6 @@ void Form1::AllSenCopyTo() {
 
 void Form1::SenCopyTo() {
     noteNotBuilt("SenCopyTo");
-}
-
-void Form1::SenDel() {
-    noteNotBuilt("SenDel");
 }
 
 // --- 11 Study modes, sentence player, timers and hotkeys ---
@@ -533,6 +509,10 @@ void Form1::ScoreWindowDisplayMode(int mode, const QString&, const QString&) {
 
 void Form1::ClearToOrder() {
     noteNotBuilt("ClearToOrder");
+}
+
+void Form1::SetLessonTest() {
+    noteNotBuilt("SetLessonTest");
 }
 
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---

@@ -313,8 +313,31 @@ void Form1::Command12_Click(int index) {
                 videoForm().show(this);
             }
             break;
-        case 12:
+        case 12:  // the note popup's close cross
             Picture7(22).setVisible(false);
+            if (equalsOrUnevaluable(ModeIndex, 5)) {
+                // The video window the popup stood in front of comes back.
+                if (!Option3.value()) {
+                    videoForm().show(this);
+                }
+            } else {
+                SetFoc();
+            }
+            SetKeyImage();
+            break;
+        case 1:  // Didede/modes/form1_panel_buttons.cpp
+        case 2:
+        case 3:
+        case 9:
+        case 10:
+        case 11:
+        case 24:
+        case 25:
+        case 38:
+        case 39:
+        case 52:
+        case 53:
+            PanelButton_Click(index);
             break;
         // The timing editor (Didede/sentence/form1_timing_editor.cpp).
         case 15:
