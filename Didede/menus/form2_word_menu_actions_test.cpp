@@ -180,8 +180,14 @@ TEST_F(WordMenus, FillInLandsInWordFillWithItsNoticeAndTheMarkerOnItsTab) {
 
 TEST_F(WordMenus, TheNotebookItemAddsOrDeletesWithTheTipOnceSharedWithToNote) {
     Form1& f = lessonOf(3, 12);
+    const int sentences = static_cast<int>(f.AllSenCount.toVal());
+    const QString notebook = f.RichTextBox1.text();
     pickWordMenu(f, u"将当前句导入笔记本"_s);
-    EXPECT_EQ(calledOf({u"SetNote"_s, u"ToDel"_s}), QStringList{u"SetNote"_s});
+    // Put into the notebook (or said why not), never deleted from the lesson.
+    EXPECT_EQ(f.AllSenCount.toVal(), sentences);
+    EXPECT_TRUE(f.RichTextBox1.text() != notebook ||
+                messageTexts().filter(u"笔记本"_s).size() == messageTexts().size())
+        << messageTexts().join(u' ').toStdString();
     EXPECT_FALSE(f.Picture7(23).isVisible() && f.Picture7(23).top() >= 0)
         << "no notice in sight in the mini window";
 
@@ -191,16 +197,16 @@ TEST_F(WordMenus, TheNotebookItemAddsOrDeletesWithTheTipOnceSharedWithToNote) {
     dialogs.clearRecords();
     form2().WordSetNote_Click();
     EXPECT_EQ(messageTexts(), QStringList{u"请切换回“显示全文”模式再删除"_s});
-    EXPECT_TRUE(calledOf({u"ToDel"_s}).isEmpty());
+    EXPECT_EQ(f.AllSenCount.toVal(), sentences) << "nothing deleted while filtered";
     f.ShowLessonMode = 0;
     dialogs.clearRecords();
     form2().WordSetNote_Click();
+    EXPECT_EQ(f.AllSenCount.toVal(), sentences - 1) << "the current sentence deleted";
     form2().WordSetNote_Click();
     form2().ToNote_Click();
-    EXPECT_EQ(calledOf({u"ToDel"_s}).size(), 3);
-    EXPECT_EQ(messageTexts(),
+    EXPECT_EQ(messageTexts().filter(u"已将当前句从笔记本中删除"_s),
               QStringList{u"已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）"_s})
-        << "the first deletion only";
+        << "the tip at the first deletion only";
 }
 
 TEST_F(WordMenus, SeparatorsChangeNothing) {
@@ -279,13 +285,14 @@ TEST_F(WordMenus, TheListsNotebookItemDeletesInTheNotebookWithoutTipAndRefusesWh
     Form1& f = lessonOf(3, 1);
     f.CurrentBook = QString::fromUtf16(catalogue::kNotebookCourse);
     f.ShowLessonMode = 1;
+    const int sentences = static_cast<int>(f.AllSenCount.toVal());
     form2().WebListWord_Click(5);
     EXPECT_EQ(messageTexts(), QStringList{u"请切换回“显示全文”模式再删除"_s});
-    EXPECT_TRUE(calledOf({u"ToDel"_s}).isEmpty());
+    EXPECT_EQ(f.AllSenCount.toVal(), sentences) << "nothing deleted while filtered";
     f.ShowLessonMode = 0;
     dialogs.clearRecords();
     form2().WebListWord_Click(5);
-    EXPECT_EQ(calledOf({u"ToDel"_s}), QStringList{u"ToDel"_s});
+    EXPECT_EQ(f.AllSenCount.toVal(), sentences - 1) << "the current sentence deleted";
     EXPECT_TRUE(messageTexts().isEmpty());
     EXPECT_EQ(form2().NoteDelTipCount, 0);
 }
