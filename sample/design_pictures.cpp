@@ -554,6 +554,8 @@ std::vector<PictureFile> didedeDesignPictures() {
     // and-choose result, the note and key marks and the speaker of the text rows.
     out.icon("Form1", "IconImage_28", 240, 240, Glyph::Key);
     out.icon("Form1", "IconImage_74", 240, 240, Glyph::Tick);
+    // Reverse dictation's rewrite icon at the right end of its answer box.
+    out.icon("Form1", "IconImage_13", 240, 240, Glyph::Close);
     out.icon("Form1", "NoteImage_0", 315, 315, Glyph::Note);
     out.icon("Form1", "KeyImage_0", 165, 180, Glyph::Key);
     out.icon("Form1", "AllVoiceImage_0", 180, 195, Glyph::Speaker);

@@ -88,6 +88,17 @@ void Form1::Timer25_Timer(int index) {
             Timer25(29).setEnabled(false);
             ReadWord();
             break;
+        case 3:
+            // The reverse-dictation hint button held: the whole sentence shows.
+            BackRevealSentence();
+            break;
+        case 49:
+            // The word-level strip's step for the current reverse-dictation blank.
+            BackLevelStep();
+            break;
+        case 50:
+            BackStripHideStep();
+            break;
         case 46:
             // The sentence stepped to counts as studied.
             Timer25(46).setEnabled(false);

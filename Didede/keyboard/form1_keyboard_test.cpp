@@ -200,25 +200,29 @@ TEST_F(Keyboard, TheModifierFlagsLastFromTheirKeyDownToTheNextRelease) {
 
 TEST_F(Keyboard, CtrlRestartsAFinishedTestOfItsMode) {
     Form1& f = lessonOf(3, 2);
+    // Each restart shows its test's next pass in its pass label.
     const struct {
         int mode;
         int label;
-        const char* call;
+        int passLabel;  // 0: no restart
     } cases[] = {
-        {6, 330, "SelectReturn"}, {9, 262, "WordReturn"}, {4, 297, "WriteReturn"},
-        {11, 297, "WriteReturn"}, {2, 297, nullptr},
+        {6, 330, 322}, {9, 262, 303}, {4, 297, 296}, {11, 297, 296}, {2, 297, 0},
     };
-    const QStringList restarts = {QStringLiteral("SelectReturn"), QStringLiteral("WordReturn"),
-                                  QStringLiteral("WriteReturn")};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         f.ModeIndex = c.mode;
         for (bool finished : {false, true}) {
+            for (int pass : {322, 303, 296}) {
+                f.Label1(pass).setCaption(QStringLiteral("x"));
+            }
             f.Label1(c.label).setVisible(finished);
             key(f, vbKeyControl);
-            const QStringList expected =
-                finished && c.call ? QStringList{QString::fromLatin1(c.call)} : QStringList();
-            EXPECT_EQ(calls(restarts), expected) << finished;
+            for (int pass : {322, 303, 296}) {
+                const bool restarted = finished && pass == c.passLabel;
+                EXPECT_EQ(f.Label1(pass).caption(),
+                          restarted ? QStringLiteral("[第1遍]") : QStringLiteral("x"))
+                    << finished << " " << pass;
+            }
         }
         f.Label1(c.label).setVisible(false);
     }
@@ -325,13 +329,13 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.Picture7(2).setVisible(true);
              f.Picture7(24).setVisible(true);
              f.BackText.setText(QStringLiteral("wo"));
-             f.BackLetterCount = 2;
+             f.BackRevealCount = 2;
          },
          3,
-         {"SetBackNo"},
+         {},
          [](Form1& f) {
              EXPECT_TRUE(f.BackText.text().isEmpty());
-             EXPECT_EQ(f.BackLetterCount.toVal(), 0);
+             EXPECT_EQ(f.BackRevealCount.toVal(), 0);
              EXPECT_FALSE(f.Picture7(24).isVisible());
          }},
         {"Space, reverse test below the pass",
@@ -343,8 +347,9 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
          },
          2,
-         {"BackToRest", "SetBackNo"},
-         nullptr},
+         {},
+         // The sentence starts again.
+         [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100")); }},
         {"Space, reverse test below the pass but done",
          11,
          1,
@@ -355,7 +360,7 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
          },
          3,
-         {"SetBackNo"},
+         {},
          nullptr},
         {"= fills the word of a finished sentence",
          4,
@@ -436,7 +441,7 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.BackText.setText(QStringLiteral("word1"));
          },
          2,
-         {"SetBackNo"},
+         {},
          [](Form1& f) {
              EXPECT_TRUE(f.BackText.text().isEmpty());
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100")) << "costs nothing";
@@ -453,13 +458,17 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99"));
              EXPECT_EQ(f.Label1(153).caption(), QStringLiteral("*1*"));
              EXPECT_EQ(f.BackEraseCount.toVal(), 1);
-             EXPECT_EQ(f.BackLetterCount.toVal(), 2);
+             EXPECT_EQ(f.BackRevealCount.toVal(), 2);
          }},
         {"Backspace, reverse, full-length text",
          11,
          0,
          vbKeyBack,
-         [](Form1& f) { f.BackText.setText(QStringLiteral("word1")); },
+         // A picked blank, so that the letters do not choose another one.
+         [](Form1& f) {
+             f.BackPickMode = true;
+             f.BackText.setText(QStringLiteral("wordx"));
+         },
          2,
          {"WrongWordList"},
          [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99")); }},
@@ -549,7 +558,7 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
         f.BackIndex = 1;
         f.BackLabel(1).setCaption(QStringLiteral("word1"));
         f.BackEraseCount = 0;
-        f.BackLetterCount = 3;
+        f.BackRevealCount = 3;
         f.WriteLetterCount = 2;
         f.WriteCommand(6).setEnabled(false);
         f.Timer18.setEnabled(false);

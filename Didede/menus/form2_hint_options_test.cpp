@@ -1,6 +1,7 @@
 // The hint options and fill settings chosen through the settings menus: the switches with and
 // without their settings slot, the hint order in both lists, automatic hints on and off, the
 // word-fill hints beside the word, the fill styles and the word-fill hint picker.
+#include "Didede/exam/score_window.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form4.h"
 #include "Didede/menus/menu_choice_fixture.h"
@@ -268,7 +269,8 @@ TEST_F(HintOptions, FillStylesAndTheWordFillActions) {
     rightClickPicking(f.CurrentWordModePicture, u"填空词类型"_s);
     m.SetTheWord(5).setVisible(true);
     rightClickPicking(f.CurrentWordModePicture, u"查看成绩"_s);
-    EXPECT_EQ(log, QStringList({u"WordHelp"_s, u"ShowResults"_s}));
+    EXPECT_EQ(log, QStringList({u"WordHelp"_s}));
+    EXPECT_TRUE(scoreWindow().isVisible());
 }
 
 TEST_F(HintOptions, TheHintPickerNamesItsHint) {

@@ -1,6 +1,7 @@
 // The sub-modes chosen through the settings menus: the word panel's view with its notices and the
 // items it offers, the new-word list's view in both menus and the list hidden and shown, the
 // three recall sub-modes, the cover mode and the ordering's tile order and pass standard.
+#include "Didede/exam/score_window.h"
 #include "Didede/menus/menu_choice_fixture.h"
 
 namespace Didede {
@@ -55,7 +56,7 @@ TEST_F(StudySettings, MeaningChoiceOffersItsPanelAndScoresAndBrowseGivesTheReadi
         EXPECT_FALSE(lastPopup().contains(entry)) << entry.toStdString();
     }
     rightClickPicking(f.SelectModePicture, u"查看成绩"_s);
-    EXPECT_EQ(log.count(u"ShowResults"_s), 1);
+    EXPECT_TRUE(scoreWindow().isVisible());
 
     rightClickPicking(f.SelectModePicture, u"浏览模式"_s);
     EXPECT_EQ(f.ViewIndex.toVal(), 1);
@@ -170,12 +171,14 @@ TEST_F(StudySettings, TheTileOrderStartsTheOrderingAgainAndLaysTheTilesOut) {
         log.clear();
         rightClickPicking(f.OrderModePicture, item ? u"按单词长度排列"_s : u"按单词首字母排列"_s);
         EXPECT_EQ(ticks(m.WordOrderTab), QList<int>{item});
-        EXPECT_EQ(calledOf({u"RestOrder"_s, u"ShowClickSet"_s}),
-                  QStringList({u"RestOrder"_s, u"ShowClickSet"_s}));
+        // The sentence starts again at its first slot, its tiles laid out in the new order.
+        EXPECT_EQ(f.OrderSlotIndex.toVal(), 1);
+        EXPECT_FALSE(f.Picture7(1).isVisible());
+        EXPECT_TRUE(f.ShowClickLabel(1).isVisible());
     }
     EXPECT_FALSE(m.OrderRightSet(1).isVisible()) << "the pass standard is not offered";
     rightClickPicking(f.OrderModePicture, u"查看成绩"_s);
-    EXPECT_EQ(log.count(u"ShowResults"_s), 1);
+    EXPECT_TRUE(scoreWindow().isVisible());
 }
 
 TEST_F(StudySettings, ThePassStandardSetsItsPercentThenRefreshesTheResults) {
@@ -185,11 +188,12 @@ TEST_F(StudySettings, ThePassStandardSetsItsPercentThenRefreshesTheResults) {
     const int percents[] = {100, 90, 80, 70, 60, 50};
     for (int i = 0; i <= 5; ++i) {
         log.clear();
+        f.Label1(251).setCaption(u"x"_s);
         m.RightNum_Click(i);
         EXPECT_EQ(f.OrderRightRes.toVal(), percents[i]);
         EXPECT_EQ(ticks(m.RightNum), QList<int>{i});
         EXPECT_EQ(m.RightNumIndex, i);
-        EXPECT_EQ(log.count(u"OrderRes"_s), 1);
+        EXPECT_EQ(f.Label1(251).caption(), f.SenCountLabel.caption()) << "the results again";
     }
 }
 

@@ -247,7 +247,9 @@ TEST_F(SentenceWords, EachTokenKindIsDressedInEveryPanel) {
     EXPECT_EQ(f.ShowClickLabel(1).caption(), QStringLiteral("Hello"));
     EXPECT_EQ(f.ShowClickLabel(2).caption(), QStringLiteral("world"));
     EXPECT_TRUE(f.ShowClickLabel(3).caption().isEmpty());
-    EXPECT_TRUE(log.contains(QStringLiteral("ShowClickSet")));
+    // Laid out in their order under the sentence.
+    EXPECT_TRUE(f.ShowClickLabel(1).isVisible());
+    EXPECT_GT(f.ShowClickLabel(2).left(), f.ShowClickLabel(1).left());
 }
 
 TEST_F(SentenceWords, TheCopiesStandWhereSentenceBrowseStands) {

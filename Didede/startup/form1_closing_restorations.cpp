@@ -260,6 +260,9 @@ void Form1::GetTime() {
     Image1.setVisible(examRunning);
     if (examRunning) {
         MenuTest();
+        // The settings the exam kept aside come back with it, so a save before its end keeps
+        // them.
+        Label1(387).setCaption(TM56.toText().isEmpty() ? QStringLiteral("0") : TM56.toText());
     }
 
     // The menus of sentence recall by its sub-mode.

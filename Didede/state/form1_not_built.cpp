@@ -284,6 +284,10 @@ void Form1::SetCueStart() {
     noteNotBuilt("SetCueStart");
 }
 
+void Form1::ResetCuePanel() {
+    noteNotBuilt("ResetCuePanel");
+}
+
 void Form1::SetFristCue() {
     noteNotBuilt("SetFristCue");
 }
@@ -330,14 +334,6 @@ void Form1::Command8_Click() {
 
 void Form1::WordFrist() {
     noteNotBuilt("WordFrist");
-}
-
-void Form1::WordReturn() {
-    noteNotBuilt("WordReturn");
-}
-
-void Form1::WriteReturn() {
-    noteNotBuilt("WriteReturn");
 }
 
 void Form1::WritWordBack() {
@@ -478,10 +474,6 @@ void Form1::TextWordMenu() {
 
 // --- 19 Reverse dictation, ordering and choice tests ---
 
-void Form1::BackCaption() {
-    noteNotBuilt("BackCaption");
-}
-
 void Form1::ChineseSelect() {
     noteNotBuilt("ChineseSelect");
 }
@@ -492,14 +484,6 @@ void Form1::ClickModeRest() {
 
 void Form1::ClickText() {
     noteNotBuilt("ClickText");
-}
-
-void Form1::FindNextBack() {
-    noteNotBuilt("FindNextBack");
-}
-
-void Form1::OrderRes() {
-    noteNotBuilt("OrderRes");
 }
 
 void Form1::PointChinese() {
@@ -514,47 +498,12 @@ void Form1::PointEnglishChinese() {
     noteNotBuilt("PointEnglishChinese");
 }
 
-void Form1::SentenceOrderDone() {
-    noteNotBuilt("SentenceOrderDone");
-}
-
-void Form1::SetBackLevel() {
-    noteNotBuilt("SetBackLevel");
-}
-
-void Form1::SetBackXY() {
-    noteNotBuilt("SetBackXY");
-}
-
-void Form1::SelectReturn() {
-    noteNotBuilt("SelectReturn");
-}
-
-void Form1::BackToRest() {
-    noteNotBuilt("BackToRest");
-}
-
-void Form1::SetBackNo() {
-    noteNotBuilt("SetBackNo");
-}
-
-void Form1::OrderPointBack() {
-    noteNotBuilt("OrderPointBack");
-}
-
-void Form1::OrderPointNext() {
-    noteNotBuilt("OrderPointNext");
-}
-
-void Form1::ShowClickSet() {
-    noteNotBuilt("ShowClickSet");
-}
-
-void Form1::RestOrder() {
-    noteNotBuilt("RestOrder");
-}
-
 // --- 20 Exam mode, scores and study statistics ---
+
+// Returns at once while the exam bar is hidden, as the exam's end does.
+void Form1::WriteTestEnd() {
+    noteNotBuilt("WriteTestEnd");
+}
 
 void Form1::ClearStudyCounterMemory() {
     noteNotBuilt("ClearStudyCounterMemory");
@@ -564,24 +513,10 @@ void Form1::SenStudyAdd() {
     noteNotBuilt("SenStudyAdd");
 }
 
-void Form1::ShowResults() {
-    noteNotBuilt("ShowResults");
-}
-
 // The two clocks tick every second from the start; their ticks are not noted.
 void Form1::mbw() {}
 
 void Form1::mbl() {}
-
-void Form1::ScoreWindowDisplayMode(int mode, const QString&, const QString&) {
-    if (notBuiltLog) {
-        notBuiltLog->append(QStringLiteral("ScoreWindowDisplayMode(%1)").arg(mode));
-    }
-}
-
-void Form1::ClearToOrder() {
-    noteNotBuilt("ClearToOrder");
-}
 
 void Form2::StudyFace() {
     noteNotBuilt("StudyFace");

@@ -1,0 +1,104 @@
+// What the learner sees of reverse dictation's input area, the ordering panel's buttons and
+// results and the exam bar: each drawn in full with its text uncut and reached by a click at its
+// place, at the design size and maximised.
+#include "Didede/exam/score_window.h"
+#include "Didede/quizzes/quizzes_fixture.h"
+#include "platform/testing/screen_check.h"
+
+namespace Didede {
+namespace {
+
+using namespace Qt::StringLiterals;
+using platform::forms::Control;
+using platform::testing::fullyVisible;
+using platform::testing::inkIn;
+using platform::testing::notFullyVisible;
+using platform::testing::topControlAt;
+
+QPointF centreInWindow(const Control& c) {
+    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
+    for (const Control* p = c.container(); p; p = p->container()) {
+        at += QPointF(p->left(), p->top());
+    }
+    return at;
+}
+
+class QuizzesScreen : public QuizTest {
+  protected:
+    void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
+        SCOPED_TRACE(platform::testing::controlName(c).toStdString());
+        EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
+        if (drawn) {
+            EXPECT_TRUE(inkIn(c));
+        }
+        if (clickable) {
+            const QPointF at = centreInWindow(c);
+            EXPECT_EQ(topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
+        }
+    }
+};
+
+TEST_F(QuizzesScreen, TheReverseDictationInputAreaAtDesignSizeAndMaximised) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}}, 11);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        platform::testing::paintNow();
+        expectShown(f, f.Label1(62));
+        expectShown(f, f.BackText);
+        // Its picture is the program folder's, which the test folder does not hold.
+        expectShown(f, f.IconImage(13), true, false);
+        expectShown(f, f.Label1(70));
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(QuizzesScreen, TheOrderingButtonsAndResultsAtDesignSizeAndMaximised) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s, u"I"_s, u"am"_s, u"Lily"_s, u"."_s}}, 10);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        platform::testing::paintNow();
+        for (int i : {3, 4, 6}) {
+            expectShown(f, f.OrderModeCommand(i));
+        }
+        for (int i : {242, 243, 244, 245, 246, 247, 248, 249, 251, 252, 253}) {
+            expectShown(f, f.Label1(i), false);
+        }
+        for (int k = 1; k <= f.TestWordCount.toVal(); ++k) {
+            expectShown(f, f.ShowClickLabel(k));
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(QuizzesScreen, TheExamBarAndTheScoreWindow) {
+    Form1& f = lessonIn({{u"Hello"_s}}, 2);
+    f.show();
+    f.Picture7(89).setVisible(true);
+    f.Image1.setVisible(true);
+    f.ModeSelect();
+    platform::testing::paintNow();
+    expectShown(f, f.Label1(377), false);
+    expectShown(f, f.Label1(386), false);
+    ScoreWindow& w = scoreWindow();
+    w.show(&f);
+    w.wd2();
+    platform::testing::paintNow();
+    EXPECT_TRUE(fullyVisible(w.List1)) << notFullyVisible(w.List1).toStdString();
+    EXPECT_TRUE(inkIn(w.Label1));
+    EXPECT_TRUE(inkIn(w.List1));
+}
+
+}  // namespace
+}  // namespace Didede
