@@ -851,6 +851,27 @@ bool writeDidede(Run& run) {
             return run.failed(QStringLiteral("the help page"), path);
         }
     }
+    // The offline voice pack's page ("更多" › "下载离线语音包") and the two download servers of
+    // missing lesson recordings: placeholders that resolve nowhere, which a distributor replaces.
+    {
+        const QString path = QStringLiteral("\\SETTING\\download.rtf");
+        const QString text = QStringLiteral(
+            u"离线语音包\r\n"
+            u"没有网络时，课文的朗读文件无法自动下载。离线语音包含有全部课程的课文朗读文件。\r\n"
+            u"安装方法：下载离线语音包后，将其中的 Sound 文件夹解压到本软件所在的文件夹，"
+            u"覆盖同名文件夹即可。\r\n"
+            u"离线语音包由软件的发行者提供，请向发行者索取下载地址。\r\n");
+        if (!files::writeRtfFile(path, text)) {
+            return run.failed(QStringLiteral("the offline voice pack page"), path);
+        }
+        const QString servers = QStringLiteral("\\SETTING\\Download.ini");
+        if (!files::writeTextFile(
+                servers, QStringLiteral("[Download]\r\n"
+                                        "Primary=https://primary.download.invalid\r\n"
+                                        "Secondary=https://secondary.download.invalid\r\n"))) {
+            return run.failed(QStringLiteral("the download servers"), servers);
+        }
+    }
     // The file sentence browse's recorder opens (it never writes it): a tenth of a second of
     // silence.
     Pcm silence;

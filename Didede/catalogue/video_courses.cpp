@@ -94,6 +94,11 @@ bool isVideoCourse(const QString& course, double lesson, const QString& movieNam
     return course == mixedVideoCourse() && isEven(lesson) && lesson < 297;
 }
 
+bool opensVideoFiles(const QString& course, const QString& movieName) {
+    return isOneOf(course, kFixedVideoCourses) || course.endsWith(QStringLiteral("册动画版")) ||
+           movieName.contains(course);
+}
+
 int courseSentenceVolume(const QString& course, double lesson, bool animatedEditions) {
     if (isOneOf(course, kQuietCourses)) {
         return 50;

@@ -30,6 +30,12 @@ QStringList seriesVideoEditions();
 // state and cannot fail.
 bool isVideoCourse(const QString& course, double lesson, const QString& movieName);
 
+// The lesson opening's own test of a course whose lessons are videos (".wmv") and are never
+// fetched: one of the six fixed video courses, a name ending in "册动画版", or a name occurring
+// inside `movieName`. The series video editions are not among them: their lessons are recordings
+// and are fetched when missing.
+bool opensVideoFiles(const QString& course, const QString& movieName);
+
 // The default volume of the sentence player for a course and lesson (used while the user has not
 // set volumes of his own): 50 for three courses, 70 for four spoken-English courses (and, when
 // `animatedEditions` is set, for a name ending in "册动画版"), 30 for the even lessons below 73 of

@@ -78,6 +78,10 @@ void Form1::Timer25_Timer(int index) {
         case 38:
             WordPanelLookupTimer();
             break;
+        case 22:
+            // A refused key filter: the full view's menus after its caller's own changes.
+            KeyFilterRestore();
+            break;
         case 27:
             // The first sentence plays a moment after it was made current.
             Timer25(27).setEnabled(false);
@@ -103,6 +107,11 @@ void Form1::Timer25_Timer(int index) {
             // The sentence stepped to counts as studied.
             Timer25(46).setEnabled(false);
             SenStudyAdd();
+            break;
+        case 47:
+            // The horn's double click: the study count of the strip, once it is counted.
+            Timer25(47).setEnabled(false);
+            StudyCountMessage();
             break;
         default:
             // A slot whose action is not built yet: it still fires only once.

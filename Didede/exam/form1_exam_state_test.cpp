@@ -74,6 +74,9 @@ TEST_F(ExamState, TheScoreWindowTakesItsCallsInAnyOrder) {
     EXPECT_EQ(w.List1.list(0), u"▶ 排序：085"_s);
     f.ShowResults();
     EXPECT_TRUE(w.isVisible());
+    // Shown from a menu: the lesson's scores, no row marked.
+    EXPECT_EQ(w.List1.list(0), u"   排序：085"_s);
+    EXPECT_EQ(w.List1.list(1), u"   听写：087"_s);
     // Space closes it.
     platform::testing::pressKey(w, 32);
     EXPECT_FALSE(w.isLoaded());

@@ -6,7 +6,9 @@
 namespace Didede {
 
 void Form1::ShowResults() {
-    scoreWindow().show(this);
+    ScoreWindow& window = scoreWindow();
+    window.showLessonScores();
+    window.show(this);
 }
 
 void Form1::ScoreWindowDisplayMode(int mode, const QString& modeName, const QString& explanation) {

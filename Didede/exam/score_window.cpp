@@ -84,6 +84,10 @@ void ScoreWindow::showScores(int marked) {
     }
 }
 
+void ScoreWindow::showLessonScores() {
+    showScores(-1);
+}
+
 void ScoreWindow::wd1() {
     showScores(0);
 }

@@ -21,6 +21,8 @@ class ScoreWindow : public platform::forms::Form {
     void wd3();
     void wd4();
     void wd5();
+    // The lesson's scores with no row marked (the "查看成绩" items).
+    void showLessonScores();
     // The score list of the course: mode 1 a list of every lesson's last exam score and exams
     // taken, mode 2 bars of the last scores, mode 3 the current lesson's last score.
     void Command4_Click();

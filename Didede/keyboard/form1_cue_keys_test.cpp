@@ -3,6 +3,7 @@
 // first-letters cue cycling through the word, the word fill's first letters with "提示字母", the
 // whole-sentence view left by a letter but not by F9, the key-sentence manager's message in a
 // filtered view, the full text's keys, and the keys that only set their state in the other modes.
+#include "Didede/catalogue/key_sentence_manager_window.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/keyboard/keyboard_fixture.h"
 
@@ -167,6 +168,41 @@ TEST_F(CueKeys, TheFirstF2OfTheWordFillShowsTwoLettersWhenTheFirstIsGivenAlready
     }
 }
 
+TEST_F(CueKeys, F11ShowsTheChineseOfEachModeInPlaceOfItsHint) {
+    constexpr int kF11 = 122;
+    Form1& f = lessonOf(3, 4);
+    const struct {
+        int mode;
+        platform::forms::Label* shown;
+        platform::forms::Label* hidden;
+    } cases[] = {
+        {4, &f.WriteWordChineseLabel, &f.Label1(115)},
+        {11, &f.Label1(116), &f.Label1(117)},
+        {9, &f.Label1(118), &f.Label1(119)},
+        {6, &f.VoiceChineseTextLabel, &f.Label1(151)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        f.ModeIndex = c.mode;
+        showSentence(f, 2);
+        c.shown->setVisible(false);
+        c.hidden->setVisible(true);
+        key(f, kF11);
+        EXPECT_TRUE(c.shown->isVisible());
+        EXPECT_FALSE(c.hidden->isVisible());
+    }
+}
+
+TEST_F(CueKeys, F1InTheWordFillShowsTheMeaningWithTwoBlanksAfterIt) {
+    Form1& f = lessonOf(3, 9);
+    showSentence(f, 2);
+    cardWord(QStringLiteral("apple"));
+    wordPictureForm().WordChineseTextLabel.setCaption(QStringLiteral("n. 苹果"));
+    f.CurrentWordTextLabel(1).setCaption(QString());
+    key(f, kF1);
+    EXPECT_EQ(f.CurrentWordTextLabel(1).caption(), QStringLiteral("n. 苹果  "));
+}
+
 TEST_F(CueKeys, F10ShowsTheSentenceF9PlaysItThereAndALetterLeavesIt) {
     Form1& f = lessonOf(3, 4);
     showSentence(f, 2);
@@ -191,14 +227,13 @@ TEST_F(CueKeys, F2InTheFullTextOpensTheKeySentenceManagerOnlyOverTheWholeLesson)
     EXPECT_EQ(shownMessages()[0].text, QStringLiteral("请在显示全文模式下使用重点句管理器"));
     EXPECT_EQ(shownMessages()[0].title, QStringLiteral("提示"));
     EXPECT_EQ(shownMessages()[0].icon, vbInformation);
-    EXPECT_TRUE(calls({QStringLiteral("KeySentenceManager")}).isEmpty());
+    EXPECT_FALSE(keySentenceManagerWindow().isVisible());
 
     dialogs.clearRecords();
     f.ShowLessonMode = 0;
     key(f, kF2);
     EXPECT_TRUE(shownMessages().isEmpty());
-    EXPECT_EQ(calls({QStringLiteral("KeySentenceManager")}),
-              QStringList{QStringLiteral("KeySentenceManager")});
+    EXPECT_TRUE(keySentenceManagerWindow().isVisible());
 }
 
 TEST_F(CueKeys, TheFullTextsKeysMarkTheTextOrOpenItsPages) {

@@ -392,8 +392,8 @@ void retryWrongWordsRow(Form1& f) {
         hint.show(&f);
     }
     f.SetFoc();
+    // The sentence-end step puts the box on the first covered word.
     f.WriteSenEnd();
-    f.HideIdleDictationBox();
 
     f.WordCuePicture.setVisible(false);
     wordPictureForm().hide();

@@ -6,6 +6,7 @@
 
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/keyboard/keyboard_fixture.h"
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/video/form26.h"
 
 namespace Didede {
@@ -71,15 +72,29 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         {"word fill Home", 9, vbKeyHome, 2, true, true, true, 2, {"WordFrist"}},
         {"word fill Home, no end", 9, vbKeyHome, 2, true, true, false, 2, {}},
         {"word study Home", 6, vbKeyHome, 3, true, true, true, 1, {}},
+        // Left and Right move inside the sentence: the blank of reverse dictation, the word of
+        // the dictation in practice; the sentence stays.
+        {"reverse Left", 11, vbKeyLeft, 2, true, true, true, 2, {}},
+        {"reverse Right", 11, vbKeyRight, 2, true, true, true, 2, {}},
+        {"dictation Left", 4, vbKeyLeft, 2, true, true, true, 2, {"WritWordBack"}},
+        {"dictation Right", 4, vbKeyRight, 2, true, true, true, 2, {"WritWordNext"}},
+        {"browse Left stays", 2, vbKeyLeft, 2, true, true, true, 2, {}},
+        {"browse Right stays", 2, vbKeyRight, 2, true, true, true, 2, {}},
     };
     Form1& f = lessonOf(3, 2);
-    const QStringList wordSteps = {QStringLiteral("Command1_Click"),
-                                   QStringLiteral("Command5_Click"),
-                                   QStringLiteral("Command6_Click"), QStringLiteral("WordFrist")};
+    const QStringList wordSteps = {
+        QStringLiteral("Command1_Click"), QStringLiteral("Command5_Click"),
+        QStringLiteral("Command6_Click"), QStringLiteral("WordFrist"),
+        QStringLiteral("OrderPointBack"), QStringLiteral("OrderPointNext"),
+        QStringLiteral("WritWordBack"),   QStringLiteral("WritWordNext")};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         f.ModeIndex = c.mode;
         showSentence(f, c.from);
+        // The dictation in practice with both word steps on.
+        f.WriteTestMode = 0;
+        f.WriteCommand(5).setEnabled(true);
+        f.WriteCommand(6).setEnabled(true);
         f.Command1.setEnabled(c.next);
         f.Command5.setEnabled(c.back);
         f.Command6.setEnabled(c.end);
@@ -87,6 +102,11 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         key(f, c.key);
         EXPECT_EQ(f.f.toVal(), c.to);
         EXPECT_EQ(calls(wordSteps), c.calls);
+        if (c.mode == 11 && (c.key == vbKeyLeft || c.key == vbKeyRight)) {
+            // Reverse dictation's cursor keys pick the cursor's blank.
+            EXPECT_TRUE(f.BackPickMode);
+            EXPECT_EQ(f.Label1(62).caption(), QStringLiteral(u"在此输入指定的单词："));
+        }
         if (c.to == c.from) {
             // Where the sentence stays, the free-spelling box keeps what is typed.
             EXPECT_EQ(f.WriteText.text(), QStringLiteral("abc"));
@@ -199,32 +219,35 @@ TEST_F(Keyboard, TheModifierFlagsLastFromTheirKeyDownToTheNextRelease) {
 }
 
 TEST_F(Keyboard, CtrlRestartsAFinishedTestOfItsMode) {
-    Form1& f = lessonOf(3, 2);
-    // Each restart shows its test's next pass in its pass label.
+    // Each restart takes its own test's results out of the lesson and leaves the others.
     const struct {
         int mode;
         int label;
-        int passLabel;  // 0: no restart
+        bool choice;    // the meaning choice's marks go
+        bool spelling;  // the word fill's marks go
+        bool score;     // the dictation scores go
     } cases[] = {
-        {6, 330, 322}, {9, 262, 303}, {4, 297, 296}, {11, 297, 296}, {2, 297, 0},
+        {6, 330, true, false, false},  {9, 262, false, true, false},  {4, 297, false, false, true},
+        {11, 297, false, false, true}, {2, 297, false, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
-        f.ModeIndex = c.mode;
         for (bool finished : {false, true}) {
-            for (int pass : {322, 303, 296}) {
-                f.Label1(pass).setCaption(QStringLiteral("x"));
-            }
+            SCOPED_TRACE(testing::Message() << c.mode << (finished ? " finished" : " under way"));
+            Form1& f = lessonOf(3, 2);
+            f.ModeIndex = c.mode;
+            QString record = f.BasicLabel(1).caption();
+            record = lessons::replaceRecordField(record, 5, QStringLiteral("90"));
+            record = lessons::replaceRecordField(record, 15,
+                                                 QStringLiteral(u"（选择正确）（拼写正确）"));
+            f.BasicLabel(1).setCaption(record);
             f.Label1(c.label).setVisible(finished);
             key(f, vbKeyControl);
-            for (int pass : {322, 303, 296}) {
-                const bool restarted = finished && pass == c.passLabel;
-                EXPECT_EQ(f.Label1(pass).caption(),
-                          restarted ? QStringLiteral("[第1遍]") : QStringLiteral("x"))
-                    << finished << " " << pass;
-            }
+            const QString after = f.BasicLabel(1).caption();
+            EXPECT_EQ(after.contains(QStringLiteral(u"（选择正确）")), !(finished && c.choice));
+            EXPECT_EQ(after.contains(QStringLiteral(u"（拼写正确）")), !(finished && c.spelling));
+            EXPECT_EQ(lessons::recordField(after, 5).isEmpty(), finished && c.score);
+            platform::forms::Forms::reset();
         }
-        f.Label1(c.label).setVisible(false);
     }
 }
 
@@ -610,16 +633,28 @@ TEST_F(Keyboard, WCoversTheWrongWordsOfTheFinishedDictationSentenceAgain) {
     EXPECT_EQ(f.CueStep.toVal(), 0);
     EXPECT_EQ(f.WriteWordIndex.toVal(), 0);
     EXPECT_TRUE(f.LastWord.toText().isEmpty());
-    // Shown for the word step to place over the next word; with no word being written yet it
-    // stays out of sight, and so does the word-level strip beside it.
-    EXPECT_FALSE(f.WriteWordText.isVisible());
+    // The box shown, emptied, for the first covered word; the word-level strip beside it with its
+    // hint on.
+    const float r = f.DpiRatio;
+    EXPECT_TRUE(f.WriteWordText.isVisible());
+    EXPECT_TRUE(form26().isVisible());
+    EXPECT_FLOAT_EQ(form26().left(),
+                    f.left() + f.SenModePicture.left() + f.WriteWordText.left() + 15 * r);
+    EXPECT_FLOAT_EQ(form26().top(), f.top() + f.SenModePicture.top() + f.WriteWordText.top() +
+                                        f.WriteWordText.height() / 2 - form26().height() / 2);
     EXPECT_TRUE(f.WriteWordText.text().isEmpty());
     EXPECT_FALSE(f.WordCuePicture.isVisible());
     EXPECT_FALSE(f.Text1(2).isVisible());
     EXPECT_TRUE(f.WriteCommand(5).isEnabled());
     EXPECT_FALSE(f.WriteCommand(6).isEnabled());
-    EXPECT_FALSE(form26().isVisible()) << "with its hint on, the strip goes with the box";
     EXPECT_EQ(calls({QStringLiteral("WriteSenEnd")}), QStringList{QStringLiteral("WriteSenEnd")});
+    // With the hint off the strip stays hidden.
+    form26().hide();
+    f.TM50 = QStringLiteral("0");
+    f.Picture7(5).setVisible(true);
+    key(f, kW);
+    EXPECT_TRUE(f.WriteWordText.isVisible());
+    EXPECT_FALSE(form26().isVisible());
     EXPECT_EQ(f.f.toVal(), 2);
 }
 

@@ -100,8 +100,8 @@ TEST_F(IconImages, TheStarsShowThePointsTheyStandFor) {
                  {49, ">=10000分"}, {50, ">=50000分"}, {53, ">=1000000分"}};
     Form1& f = shown();
     const float r = f.DpiRatio;
-    // The statistics panel with its points tip, as the statistics design makes them.
-    platform::forms::PictureBox& statistics = f.Picture7.load(46);
+    // The statistics panel with its points tip.
+    platform::forms::PictureBox& statistics = f.Picture7(46);
     statistics.move(1000, 1000, 9500, 4500);
     statistics.setVisible(true);
     statistics.zOrder(0);

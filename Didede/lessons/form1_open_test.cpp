@@ -17,9 +17,9 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
     // first finishing phase, the window state (the layout pass calls SetNoteVideo and SetUseNum)
     // and the closing steps.
-    const QStringList marks = {"DownLoadBook", "SenPlaySound",    "WordView",  "SetNoteVideo",
-                               "LoadWordList", "ListMode",        "SetUseNum", "ClickText",
-                               "LoadLen",      "LessonShowOrder", "C18"};
+    const QStringList marks = {"SenPlaySound",    "WordView",  "SetNoteVideo", "LoadWordList",
+                               "ListMode",        "SetUseNum", "ClickText",    "LoadLen",
+                               "LessonShowOrder", "C18"};
     const QStringList finishing = {"WordView",        "SetNoteVideo", "LoadWordList", "ListMode",
                                    "SetNoteVideo",    "SetUseNum",    "ClickText",    "LoadLen",
                                    "LessonShowOrder", "C18"};
@@ -37,8 +37,9 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     log.removeIf([&](const QString& name) {
         return name != QStringLiteral("ShowSentence") && !marks.contains(name);
     });
-    EXPECT_EQ(log, QStringList({QStringLiteral("DownLoadBook"), QStringLiteral("ShowSentence")}) +
-                       finishing);
+    EXPECT_EQ(log, QStringList({QStringLiteral("ShowSentence")}) + finishing);
+    EXPECT_EQ(f.DownLoadIndex.toText(), QStringLiteral("didede3b"))
+        << "the lesson sound's pack code";
     log.clear();
     f.NodeIndex = 3;
     f.TreeToNum();

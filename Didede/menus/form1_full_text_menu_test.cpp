@@ -156,6 +156,30 @@ TEST_F(FullTextMenuTest, KeySentenceDisplayColoursTheKeySentencesAndMovesItsItem
     }
 }
 
+TEST_F(FullTextMenuTest, EveryKeySentenceActionRunsItsOwnProcedure) {
+    // The three bulk marking items are checked by what they write into the lesson (the
+    // catalogue's key-sentence tests choose them by caption); the notebook import is still a
+    // procedure of its own, known by its name.
+    const QStringList procedures = {u"smw"_s};
+    const struct {
+        const char16_t* pick;
+        const char16_t* runs;
+    } cases[] = {{u"将本课所有重点句导入笔记本", u"smw"}};
+    Form1& f = lessonOf(3, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.pick).toStdString());
+        log.clear();
+        choose(f, QString::fromUtf16(c.pick));
+        QStringList called;
+        for (const QString& entry : log) {
+            if (procedures.contains(entry)) {
+                called << entry;
+            }
+        }
+        EXPECT_EQ(called, QStringList{QString::fromUtf16(c.runs)});
+    }
+}
+
 TEST_F(FullTextMenuTest, AllOrKeySentencesMoveTheDisplayItems) {
     const struct {
         const char* tm25;
@@ -165,9 +189,13 @@ TEST_F(FullTextMenuTest, AllOrKeySentencesMoveTheDisplayItems) {
         SCOPED_TRACE(c.tm25);
         Form1& f = lessonOf(3, 1);
         Form2& m = form2();
+        // The lesson's second sentence is a key sentence.
+        writeLesson(course(1), 2,
+                    lessons::joinRecords({record(1), record(2) + u"@#"_s, record(3)}));
+        f.LoadData();
         choose(f, u"只显示重点句"_s);
         EXPECT_EQ(f.ShowLessonMode.toVal(), 1);
-        EXPECT_TRUE(log.contains(u"ShowKeySen"_s));
+        EXPECT_EQ(f.AllSenCount.toVal(), 1);
         EXPECT_EQ(ticks(m.ShowTextMode), QList<int>{1});
         for (int i = 0; i <= 2; ++i) {
             EXPECT_FALSE(m.KeySenMode(i).isVisible()) << i;
@@ -175,7 +203,7 @@ TEST_F(FullTextMenuTest, AllOrKeySentencesMoveTheDisplayItems) {
         f.TM25 = QString::fromLatin1(c.tm25);
         choose(f, u"显示全文"_s);
         EXPECT_EQ(f.ShowLessonMode.toVal(), 0);
-        EXPECT_TRUE(log.contains(u"ShowAllSen"_s));
+        EXPECT_EQ(f.AllSenCount.toVal(), 3) << "every sentence again";
         EXPECT_EQ(ticks(m.ShowTextMode), QList<int>{0});
         for (int i = 0; i <= 2; ++i) {
             EXPECT_TRUE(m.KeySenMode(i).isVisible()) << i;
@@ -207,7 +235,7 @@ TEST_F(FullTextMenuTest, TheKeySentenceTipShowsOnceWhicheverCaptionAndEvenWhenHi
     Form1& f = lessonOf(3, 1);
     Form2& m = form2();
     choose(f, u"将当前句设为重点句"_s);
-    EXPECT_TRUE(log.contains(u"SetAllKeySen"_s));
+    EXPECT_TRUE(lessons::isKeySentence(f.BasicLabel(static_cast<int>(f.f.toVal())).caption()));
     EXPECT_FALSE(f.AllSetWord) << "held only around the toggle";
     auto shown = newMessages();
     ASSERT_EQ(shown.size(), 1);
@@ -261,12 +289,17 @@ TEST_F(FullTextMenuTest, NewWordDisplayKeepsTheHighlightColourAside) {
     EXPECT_EQ(f.LastWordColor.toVal(), red);
     EXPECT_EQ(f.WordColor.toVal(), kNeutral);
 
+    // The new-word marker under a word of the current sentence goes with the marker state.
+    f.KeyWordPicture(2).setVisible(true);
     choose(f, u"不显示生词"_s);
     EXPECT_FALSE(f.WordShape(2).isVisible());
+    EXPECT_FALSE(f.KeyWordPicture(2).isVisible());
     EXPECT_EQ(ticks(m.nlf), QList<int>{5});
     EXPECT_FALSE(m.nlf(6).isVisible());
+    f.KeyWordPicture(2).setVisible(true);
     choose(f, u"生词高亮显示"_s);
     EXPECT_EQ(f.ShowKeyMode.toVal(), 2);
+    EXPECT_FALSE(f.KeyWordPicture(2).isVisible()) << "the highlight needs no marker";
     EXPECT_EQ(f.WordColor.toVal(), red) << "the colour in use before";
     EXPECT_EQ(f.AllWordTextLabel(2).foreColor(), red);
     EXPECT_EQ(f.SenWordLabel(2).foreColor(), red);
@@ -518,7 +551,8 @@ TEST_F(FullTextMenuTest, TheExamCentreOpensCentredWithTheWholeTextOrIsRefused) {
 TEST_F(FullTextMenuTest, TheOverviewAndTheTimingPanelOpen) {
     Form1& f = lessonOf(3, 1);
     choose(f, u"学习概况"_s);
-    EXPECT_TRUE(log.contains(u"StudyFace"_s));
+    EXPECT_TRUE(f.Picture7(46).isVisible()) << "filled by StudyFace, then shown";
+    EXPECT_FALSE(f.Timer25(20).enabled()) << "the study clock stopped while it is open";
     EXPECT_FALSE(form32().isVisible());
     const float left = f.Picture7(20).left();
     choose(f, u"语音调整"_s);

@@ -218,11 +218,15 @@ void Form1::OptionCommand_Click() {
     m.RSW(1).setChecked(false);
     m.RSW(0).setChecked(false);
     m.RSW(2).setChecked(false);
-    if (equalsOrUnevaluable(ClickMode, 1)) {
+    // A click mode that names no cover ticks nothing.
+    const auto clickModeIs = [this](int n) {
+        return platform::runtime::isEqual(ClickMode, Variant(n)).value_or(false);
+    };
+    if (clickModeIs(1)) {
         m.RSW(1).setChecked(true);
-    } else if (equalsOrUnevaluable(ClickMode, 2)) {
+    } else if (clickModeIs(2)) {
         m.RSW(0).setChecked(true);
-    } else if (equalsOrUnevaluable(ClickMode, 3)) {
+    } else if (clickModeIs(3)) {
         m.RSW(2).setChecked(true);
     }
 }

@@ -455,6 +455,10 @@ class Form2 : public platform::forms::Form {
     void ymk_Click(int Index);
     void nlf_Click(int Index);
     void SetKeySen_Click();
+    // The word menu's "将当前句设为重点句" (the toggle with SetKeySen's tip) and the word-list
+    // menu's items (4: the toggle of the word's sentence, without a notice).
+    void WordSetSen_Click();
+    void WebListWord_Click(int Index);
     // Notebooks, notes, copying, sentence editing, self-built books and the edition switch.
     void irk_Click(int Index);
     void CurrentNoteIndex_Click(int Index);
@@ -579,9 +583,12 @@ class Form2 : public platform::forms::Form {
     // The nine items that would leave the exam's own sub-modes: greyed while an exam runs.
     QList<Menu*> ExamLockedItems();
 
-    // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
-    // Fills and places the study overview Picture7(46) and stops the study clocks.
+    // ---- The statistics panel (Didede/exam/form1_statistics_panel.cpp) ----
+    // Fills and places the study overview Picture7(46) and stops the study clocks; the callers
+    // show it.
     void StudyFace();
+
+    // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
     // When set (by a test), the procedures not built yet note their calls here, in order.
     QStringList* notBuiltLog = nullptr;
     void noteNotBuilt(const char* name);

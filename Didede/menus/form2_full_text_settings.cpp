@@ -79,6 +79,8 @@ void Form2::ConnectFullTextMenuHandlers() {
     ymk.onClick([this](int Index) { ymk_Click(Index); });
     nlf.onClick([this](int Index) { nlf_Click(Index); });
     SetKeySen.onClick([this] { SetKeySen_Click(); });
+    WordSetSen.onClick([this] { WordSetSen_Click(); });
+    WebListWord.onClick([this](int Index) { WebListWord_Click(Index); });
     irk.onClick([this](int Index) { irk_Click(Index); });
     CurrentNoteIndex.onClick([this](int Index) { CurrentNoteIndex_Click(Index); });
     ToNote.onClick([this] { ToNote_Click(); });
@@ -210,9 +212,42 @@ void Form2::SetKeySen_Click() {
     }
 }
 
+void Form2::WordSetSen_Click() {
+    Form1& m = mainWindow();
+    m.AllSetWord = true;
+    m.SetAllKeySen();
+    m.AllSetWord = false;
+    ++KeySenTipCount;
+    if (KeySenTipCount == 1) {
+        // This item's caption never changes: the record says what was done.
+        const int current = static_cast<int>(m.f.toVal());
+        const bool marked = m.BasicLabel.isLoaded(current) &&
+                            m.BasicLabel(current).caption().endsWith(QStringLiteral("@#"));
+        MsgBox(marked ? QStringLiteral(u"已将当前句子设为重点句（快捷键：Ctrl+鼠标点击句子）")
+                      : QStringLiteral(u"已取消当前句子为重点句（快捷键：Ctrl+鼠标点击句子）"),
+               vbOKOnly | vbInformation, QStringLiteral(u"提示"));
+    }
+}
+
+void Form2::WebListWord_Click(int Index) {
+    Form1& m = mainWindow();
+    switch (Index) {
+        case 4:  // "将单词所在句设为重点句": the toggle, without a notice
+            m.AllSetWord = true;
+            m.SetAllKeySen();
+            m.AllSetWord = false;
+            break;
+        default:
+            break;
+    }
+}
+
 void Form2::ymk_Click(int Index) {
     Form1& m = mainWindow();
     switch (Index) {
+        case 0:
+            m.KeySentenceManager();
+            break;
         case 2:
             m.AutoWordSen();
             break;
@@ -226,7 +261,7 @@ void Form2::ymk_Click(int Index) {
             m.smw();
             break;
         default:
-            // 0 "重点句选择器": the chooser window is not part of this program; the separators.
+            // The separators.
             break;
     }
 }

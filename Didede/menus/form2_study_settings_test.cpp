@@ -2,6 +2,7 @@
 // items it offers, the new-word list's view in both menus and the list hidden and shown, the
 // three recall sub-modes, the cover mode and the ordering's tile order and pass standard.
 #include "Didede/exam/score_window.h"
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/menu_choice_fixture.h"
 
 namespace Didede {
@@ -138,6 +139,12 @@ TEST_F(StudySettings, TheThreeRecallSubModesShowTheirItemsAndPanel) {
         EXPECT_EQ(calledOf({u"ClickModeRest"_s, u"ClickText"_s}),
                   QStringList({u"ClickModeRest"_s, u"ClickText"_s}));
     }
+    // Listen-and-choose offers its scores.
+    rightClickPicking(f.ClickWordModePicture, u"听译练习（听句子读音选择正确的译文）"_s);
+    log.clear();
+    EXPECT_FALSE(scoreWindow().isVisible());
+    rightClickPicking(f.ClickWordModePicture, u"查看成绩"_s);
+    EXPECT_TRUE(scoreWindow().isVisible());
 }
 
 TEST_F(StudySettings, TheCoverModeMovesOnlyItsRememberedTick) {
@@ -177,8 +184,18 @@ TEST_F(StudySettings, TheTileOrderStartsTheOrderingAgainAndLaysTheTilesOut) {
         EXPECT_TRUE(f.ShowClickLabel(1).isVisible());
     }
     EXPECT_FALSE(m.OrderRightSet(1).isVisible()) << "the pass standard is not offered";
+    // The two actions of the menu: the scores shown, and the ordering results of the lesson
+    // cleared (every record's accuracy emptied, the lesson's other fields kept) by an item the
+    // results display hides whenever it refreshes.
     rightClickPicking(f.OrderModePicture, u"查看成绩"_s);
     EXPECT_TRUE(scoreWindow().isVisible());
+    EXPECT_FALSE(m.OrderRightSet(2).isVisible()) << "\"重新开始\" is not offered";
+    f.BasicLabel(1).setCaption(lessons::replaceRecordField(f.BasicLabel(1).caption(), 12, u"85"_s));
+    const QString english = lessons::recordField(f.BasicLabel(1).caption(), 0);
+    m.OrderRightSet_Click(2);
+    EXPECT_TRUE(lessons::recordField(f.BasicLabel(1).caption(), 12).isEmpty());
+    EXPECT_EQ(lessons::recordField(f.BasicLabel(1).caption(), 0), english);
+    EXPECT_EQ(f.Label1(318).caption(), u"0%"_s);
 }
 
 TEST_F(StudySettings, ThePassStandardSetsItsPercentThenRefreshesTheResults) {

@@ -234,7 +234,8 @@ TEST_F(TypingModesTest, EachSideSetsItsItemsMarksAndStrip) {
         EXPECT_EQ(f.Picture7(35).isVisible(), c.test && c.scored);
         // "本句已听写完成" only from the reverse side.
         EXPECT_EQ(f.Picture7(42).isVisible(), c.reverseSide ? c.test && c.scored : true);
-        EXPECT_EQ(f.WordCuePicture.isVisible(), !c.test);
+        // The press on reverse dictation's panel that opens its menu closes the cue panel too.
+        EXPECT_EQ(f.WordCuePicture.isVisible(), !c.reverseSide && !c.test);
         EXPECT_EQ(f.Timer20.enabled(), !c.reverseSide && !c.test && c.hints);
         EXPECT_EQ(m.WriteSetNum(2).isVisible(), c.reverseSide ? c.test : !c.test);
         const bool resultsKept = !c.reverseSide && !c.test && c.autoCueMode == 0;

@@ -1,5 +1,6 @@
 #include "Didede/menus/form4.h"
 
+#include "Didede/dictionary/text_view_window.h"
 #include "Didede/menus/menu_build_p.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
@@ -35,6 +36,7 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
 
     tsn.onClick([this] { tsn_Click(); });
     WebSite.onClick([this] { WebSite_Click(); });
+    DownLoadLesson.onClick([this] { DownLoadLesson_Click(); });
     StudyWin.onClick([this](int Index) { StudyWin_Click(Index); });
     BookStudyList.onClick([this](int Index) { BookStudyList_Click(Index); });
     WordCueMenuSet.onClick([this](int Index) { WordCueMenuSet_Click(Index); });
@@ -102,6 +104,11 @@ void Form4::tsn_Click() {
 
 void Form4::WebSite_Click() {
     openHomePage();
+}
+
+void Form4::DownLoadLesson_Click() {
+    showTextView(QStringLiteral("离线语音包"), QStringLiteral("\\SETTING\\download.rtf"),
+                 &platform::forms::Forms::get<Form1>());
 }
 
 QString homePageAddress() {

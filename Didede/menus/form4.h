@@ -32,6 +32,9 @@ class Form4 : public platform::forms::Form {
     // The word-fill hint picker: pmk := the item (0 meaning … 4 word), then the hint applied to
     // the current fill-in word.
     void WordCueMenuSet_Click(int Index);
+    // "下载离线语音包": the offline voice pack's page "\SETTING\download.rtf" in the text viewer,
+    // titled "离线语音包", modeless, owned by the main window.
+    void DownLoadLesson_Click();
 
     // 0 "单项成绩" and 1 "考试成绩": the display modes of the score window (never popped).
     Menu ModeWin{this, QStringLiteral("ModeWin")};

@@ -143,11 +143,9 @@ Form1& wordPanel(HornsThumbWords& t, Form1& f) {
 }
 
 const QStringList kWordSteps = {
-    QStringLiteral("GetWordToken"), QStringLiteral("SetSenKeyWord"),
-    QStringLiteral("SetAllKeySen"), QStringLiteral("SetNote"),
-    QStringLiteral("GetWord"),      QStringLiteral("FindCurrentWord"),
-    QStringLiteral("ReadWord"),     QStringLiteral("SetWordButtons"),
-    QStringLiteral("SetCnTop"),
+    QStringLiteral("GetWordToken"),   QStringLiteral("SetSenKeyWord"),   QStringLiteral("SetNote"),
+    QStringLiteral("GetWord"),        QStringLiteral("FindCurrentWord"), QStringLiteral("ReadWord"),
+    QStringLiteral("SetWordButtons"), QStringLiteral("SetCnTop"),
 };
 
 TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
@@ -161,15 +159,9 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         {"punctuation", 8, vbLeftButton, false, false, false, {}},
         {"right, no Ctrl", 5, vbRightButton, false, false, false, {"SetSenKeyWord", "SetCnTop"}},
         {"right with Ctrl", 5, vbRightButton, true, false, false, {"SetSenKeyWord", "SetCnTop"}},
-        {"left", 1, vbLeftButton, false, false, false, {"SetAllKeySen", "SetCnTop"}},
-        {"Shift outside the notebook",
-         1,
-         vbLeftButton,
-         true,
-         true,
-         false,
-         {"SetAllKeySen", "SetNote", "SetCnTop"}},
-        {"Shift in the notebook", 1, vbLeftButton, false, true, true, {"SetAllKeySen", "SetCnTop"}},
+        {"left", 1, vbLeftButton, false, false, false, {"SetCnTop"}},
+        {"Shift outside the notebook", 1, vbLeftButton, true, true, false, {"SetNote", "SetCnTop"}},
+        {"Shift in the notebook", 1, vbLeftButton, false, true, true, {"SetCnTop"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,6 +181,9 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         click(f.RecordWordLabel(c.label), c.button);
         EXPECT_EQ(f.SenCurrentWord.toVal(), c.label);
         EXPECT_EQ(called(kWordSteps), c.steps);
+        // A left click on a word with Ctrl held marks its sentence as a key sentence.
+        EXPECT_EQ(lessons::isKeySentence(f.BasicLabel(static_cast<int>(f.f.toVal())).caption()),
+                  c.ctrl && c.button == vbLeftButton && c.label != 8);
         if (!c.steps.isEmpty()) {
             EXPECT_EQ(f.ClickWordIndex.toVal(), c.label);
             EXPECT_EQ(f.SenWordIndex.toVal(), c.label);

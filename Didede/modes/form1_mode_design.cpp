@@ -150,7 +150,8 @@ void Form1::DesignModeControls() {
     const Row panels[] = {
         notice(2, u"拼写完成！请按空格进入下一句，或按F12重做"),
         notice(5, u"拼写完成，请按空格进入下一句或按F12键重做"),
-        notice(17, u"或按Home键返回首句"),
+        // The last-sentence hint shows its words in its labels; it has no tool tip.
+        notice(17, nullptr),
         notice(19, u"当前已是第1词"),
         notice(24, nullptr),
         notice(26, u"再次点击或直接双击将自动进行填写"),

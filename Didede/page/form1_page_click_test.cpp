@@ -113,7 +113,8 @@ TEST_F(PageTest, ShiftAndAClickSendTheSentenceToTheNotebookOrTakeItOut) {
             EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
             EXPECT_EQ(dialogs.lastMessage().style, platform::forms::vbInformation);
         }
-        EXPECT_TRUE(log.contains(QStringLiteral("SetAllKeySen")));
+        // Without Ctrl the key mark stays as it was.
+        EXPECT_FALSE(lessons::isKeySentence(f.BasicLabel(2).caption()));
     }
     // Without Shift the notebook is left alone.
     f.MarkWordFlag = false;

@@ -108,11 +108,11 @@ void Form1::DesignReverseDictationControls() {
     design::applyDesign(Picture7, frames);
     BackText.move(60, 360, 1245, 390);
     const Row icons[] = {
-        {.index = 13, .container = area, .place = Place{1290, 435, 240, 240}, .toolTip = u"重写"}};
+        {.index = 13, .container = area, .place = Place{1305, 435, 240, 240}, .toolTip = u"重写"}};
     design::applyDesign(IconImage, icons);
-    // The box over its frame, the icon over the box's right end.
-    BackText.zOrder(0);
-    IconImage(13).zOrder(0);
+    // The frame lies behind the box (the start-up brings the box up once the controls exist).
+    // The icon starts at the box's right end: an image lies beneath the box wherever the two
+    // meet, so it keeps clear of it.
 
     BackText.onChange([this] { BackText_Change(); });
     BackText.onKeyPress([this](int& key) { BackText_KeyPress(key); });
@@ -192,7 +192,7 @@ void Form1::BackText_Change() {
     Label1(67).setCaption(BackText.text());
     BackText.setWidth(std::max(1245 * r, Label1(67).width()));
     Picture7(44).setWidth(BackText.width());
-    IconImage(13).setLeft(BackText.left() + BackText.width() - 15 * r);
+    IconImage(13).setLeft(BackText.left() + BackText.width());
     Picture7(6).setLeft(IconImage(13).left() + IconImage(13).width() + 30 * r);
 
     // In free order the letters choose the blank: a covered word they begin, then one they spell

@@ -125,9 +125,20 @@ TEST_F(BackPanel, AShiftClickOnAShownWordGoesToTheNotebookExceptInTheNotebook) {
         log.clear();
         click(f.BackLabel(1));
         EXPECT_EQ(calls(u"SetNote"_s).size(), notebook ? 0 : 1);
-        EXPECT_EQ(calls(u"SetAllKeySen"_s).size(), 1);
+        // Shift alone leaves the sentence's key mark as it was.
+        EXPECT_FALSE(f.BasicLabel(1).caption().endsWith(u"@#"_s));
         platform::forms::Forms::reset();
     }
+}
+
+TEST_F(BackPanel, ACtrlClickOnAShownWordMarksTheSentenceAsAKeySentenceAndBack) {
+    Form1& f = lessonIn({{u"Hi"_s, u"Tom"_s}}, 11);
+    type(f, u"hi "_s);
+    f.AllSetWord = true;
+    click(f.BackLabel(1));
+    EXPECT_TRUE(f.BasicLabel(1).caption().endsWith(u"@#"_s));
+    click(f.BackLabel(1));
+    EXPECT_FALSE(f.BasicLabel(1).caption().endsWith(u"@#"_s));
 }
 
 TEST_F(BackPanel, TheHintHeldThreeHundredMsAlsoShowsTheSentence) {

@@ -58,6 +58,46 @@ TEST_F(QuizzesScreen, TheReverseDictationInputAreaAtDesignSizeAndMaximised) {
     }
 }
 
+TEST_F(QuizzesScreen, TheReverseDictationButtonsAndNoticesAtDesignSizeAndMaximised) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}, {u"Hi"_s, u"."_s}}, 11);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        platform::testing::paintNow();
+        // The panel's buttons in practice, each with its shortcut in the tooltip.
+        int shown = 0;
+        for (int i = 0; i <= 7; ++i) {
+            if (f.BackModeCommand(i).isVisible()) {
+                ++shown;
+                expectShown(f, f.BackModeCommand(i));
+            }
+        }
+        EXPECT_GE(shown, 6);
+        EXPECT_EQ(f.BackModeCommand(4).toolTipText(), u"快捷键：F6"_s);
+        // The word-right notice in its frame, then the sentence's end notice.
+        type(f, u"Hello"_s);
+        platform::testing::paintNow();
+        expectShown(f, f.Picture7(6), false, false);
+        expectShown(f, f.Label1(73));
+        key(f, 32);
+        type(f, u"Tom"_s);
+        key(f, 32);
+        platform::testing::paintNow();
+        ASSERT_TRUE(f.Picture7(2).isVisible());
+        expectShown(f, f.Label1(64));
+        // The words, uncovered, are drawn.
+        for (int i = 1; i <= 2; ++i) {
+            expectShown(f, f.BackLabel(i), true, true);
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(QuizzesScreen, TheOrderingButtonsAndResultsAtDesignSizeAndMaximised) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
@@ -82,22 +122,30 @@ TEST_F(QuizzesScreen, TheOrderingButtonsAndResultsAtDesignSizeAndMaximised) {
     }
 }
 
-TEST_F(QuizzesScreen, TheExamBarAndTheScoreWindow) {
-    Form1& f = lessonIn({{u"Hello"_s}}, 2);
-    f.show();
-    f.Picture7(89).setVisible(true);
-    f.Image1.setVisible(true);
-    f.ModeSelect();
-    platform::testing::paintNow();
-    expectShown(f, f.Label1(377), false);
-    expectShown(f, f.Label1(386), false);
-    ScoreWindow& w = scoreWindow();
-    w.show(&f);
-    w.wd2();
-    platform::testing::paintNow();
-    EXPECT_TRUE(fullyVisible(w.List1)) << notFullyVisible(w.List1).toStdString();
-    EXPECT_TRUE(inkIn(w.Label1));
-    EXPECT_TRUE(inkIn(w.List1));
+TEST_F(QuizzesScreen, TheScoreWindowOverTheMainWindowAtDesignSizeAndMaximised) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s}}, 11);
+        f.Label1(306).setCaption(u"087"_s);
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        ScoreWindow& w = scoreWindow();
+        w.show(&f);
+        w.wd2();
+        w.Label1.setCaption(w.Label1.caption() + u"（空格关闭）"_s);
+        platform::testing::paintNow();
+        for (Control* c : std::initializer_list<Control*>{&w.Label1, &w.Label2, &w.List1}) {
+            SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
+            EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
+            EXPECT_TRUE(inkIn(*c));
+            const QPointF at = centreInWindow(*c);
+            EXPECT_EQ(topControlAt(w, static_cast<float>(at.x()), static_cast<float>(at.y())), c);
+        }
+        EXPECT_EQ(w.List1.listCount(), 6);
+        platform::forms::Forms::reset();
+    }
 }
 
 }  // namespace

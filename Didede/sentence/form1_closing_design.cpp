@@ -52,7 +52,7 @@ void Form1::DesignSentenceClosingControls() {
     // The notices' texts, the counters of free spelling's English row and of the two word panels,
     // the lists of the words written and found in the current sentence, and the slot marker.
     const Row labels[] = {
-        text(3, &WriteModePicture, u"英文：", 60, 640),
+        text(3, &WriteModePicture, u"英文：", 120, 640),
         text(49, &CurrentWordModePicture, u"1 / 5", 7200, 120),
         text(61, &Picture7(1), u"", 90, 75),
         text(64, &Picture7(2), u"拼写完成！请按空格进入下一句，或按F12重做", 90, 75),

@@ -58,9 +58,9 @@ void Form1::DesignSentenceControls() {
     const Row labels[] = {
         // Sentence browse's note caption; free spelling's row captions.
         label(2, &SenModePicture, u"注释：", 300, 1200),
-        label(4, &WriteModePicture, u"中文：", 60, 1200),
-        label(5, &WriteModePicture, u"拼写：", 60, 1800),
-        label(6, &WriteModePicture, u"A:", 600, 1785),
+        label(4, &WriteModePicture, u"中文：", 120, 1200),
+        label(5, &WriteModePicture, u"拼写：", 120, 1800),
+        label(6, &WriteModePicture, u"A:", 690, 1785),
         // The counters of sentence browse and of the other panels (the panel set-up aligns them).
         label(9, &SenModePicture, u"1 / 1", 7200, 120),
         label(10, &WriteModePicture, u"1 / 1", 7200, 120),
@@ -138,17 +138,18 @@ void Form1::DesignSentenceControls() {
     ClickWordChineseLabel.move(600, 1200, 7000, 300);
 
     // Free spelling's English (the label and the box that lies over it) and Chinese lines and its
-    // typing box, inside its panel: the row captions at its left, the two show switches and "A:"
-    // in a column after them, the lines after that (the English row 640 down, as its switch).
+    // typing box, inside its panel: the row captions at its left clear of its frame, the two show
+    // switches and "A:" in a column after them, the lines after that (the English row 640 down, as
+    // its switch).
     for (Control* line : std::initializer_list<Control*>{&WriteSenEnglishLabel, &RichTextBox2,
                                                          &WriteSenChineseLabel, &WriteText}) {
         line->setContainer(&WriteModePicture);
-        line->setLeft(900);
+        line->setLeft(960);
     }
     WriteSenEnglishLabel.setTop(640);
     for (Control* check : std::initializer_list<Control*>{&EnglishCheckImage, &ChineseCheckImage}) {
         check->setContainer(&WriteModePicture);
-        check->setLeft(600);
+        check->setLeft(690);
     }
 
     // The dictation's running score and counters, which the scoring reads and the learner never

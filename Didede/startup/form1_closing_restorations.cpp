@@ -259,6 +259,9 @@ void Form1::GetTime() {
     Picture7(89).setVisible(examRunning);
     Image1.setVisible(examRunning);
     if (examRunning) {
+        // The bar over the mode panels, the cover over the tabs.
+        Picture7(89).zOrder(0);
+        Image1.zOrder(0);
         MenuTest();
         // The settings the exam kept aside come back with it, so a save before its end keeps
         // them.

@@ -22,16 +22,6 @@ namespace {
 
 const QString kYaHei = QStringLiteral(u"微软雅黑");
 
-// Value k as a font size: a single-precision number above 0; nothing otherwise (the size stays).
-std::optional<float> fontSizeValue(const Form1& form, int k) {
-    if (const auto v = form.SetFileValue(k)) {
-        if (const auto points = platform::runtime::cSng(*v); points && *points > 0) {
-            return points;
-        }
-    }
-    return std::nullopt;
-}
-
 void takeFontSize(const Form1& form, int k, Control& target) {
     if (const auto points = fontSizeValue(form, k)) {
         target.setFontSize(*points);

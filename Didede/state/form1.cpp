@@ -198,8 +198,11 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignOrderingControls();
     DesignExamControls();
     DesignPopupPoints();
+    // After the designs of the counter holders it takes into its cells.
+    DesignStatisticsPanel();
     ConnectArrayEvents();
     ConnectCoveredTextEvents();
+    ConnectNoteEvents();
 
     onLoad([this] { Form_Load(); });
     // The exit: any close of the window runs the exit button (Didede/startup/form1_exit.cpp).

@@ -471,11 +471,45 @@ class Form1 : public platform::forms::Form {
     // The previous lesson, opened at sentence 1; at lesson 1 a message and nothing reloaded.
     void IntoBackLesson();
 
+    // --- Sentence notes and key sentences (Didede/catalogue/form1_sentence_notes.cpp,
+    // Didede/catalogue/form1_key_sentences.cpp) ---
+
+    // Wires the two note boxes and the note placeholder (called once by the constructor).
+    void ConnectNoteEvents();
+    // The note boxes: each mirrors the other on every key release and mouse-down; leaving one
+    // writes its text into field 4 of the current record (field 5 from S4), shows or hides the
+    // sentence's note marker and saves the lesson. Separators typed are made full-width.
+    void AllNoteText_KeyUp();
+    void AllNoteText_MouseDown();
+    void AllNoteText_LostFocus();
+    void SenNoteText_KeyUp();
+    void SenNoteText_MouseDown();
+    void SenNoteText_LostFocus();
+    // The write-back both boxes share, with the text the box holds.
+    void StoreNote(const QString& typed);
+    // The placeholder "[点此添加注释]": hides itself and puts the caret into the note box.
+    void NoneNoteLabel_Click();
+    void NoneNotePicture_Click();
+    // The note marker of sentence Index: that sentence current, the player paused, its note
+    // popup shown.
+    void NoteImage_Click(int Index);
+    // The key marker of sentence Index: the key-sentence notice.
+    void KeyImage_Click(int Index);
+    // Toggles the key-sentence mark of sentence f while Ctrl is held (AllSetWord) in the
+    // all-sentences view: repaints its full-text labels and markers, rewrites and saves the record.
+    void SetAllKeySen();
+    // Key marks for every sentence with a new word or a note, or off for every sentence; each
+    // changed record saved, the lesson reloaded at the end. Nothing changes in a filtered view.
+    void AutoWordSen();
+    void AutoNoteSen();
+    void AutoDelSen();
+    // Shows the key-sentence manager window (modeless, owned by this window) with the lesson's
+    // key sentences.
+    void KeySentenceManager();
+
     // Not built yet (Didede/state/form1_not_built.cpp):
     // In the notebook, opens the sound of the sentence's source lesson.
     void NotebookSoundSource();
-    // Toggles the key-sentence mark of sentence f while Ctrl is held in the all-sentences view.
-    void SetAllKeySen();
     // Copies sentence f into the current notebook (reports a duplicate itself).
     void SetNote();
     // The notebook's tree and video layout.
@@ -485,12 +519,6 @@ class Form1 : public platform::forms::Form {
     // The lesson's rich-text page and the course's book page in the text viewer.
     void wsv();
     void wsf();
-    // Shows the key-sentence manager window.
-    void KeySentenceManager();
-    // Key marks for every sentence with a new word or a note, or off for every sentence.
-    void AutoWordSen();
-    void AutoNoteSen();
-    void AutoDelSen();
     // Every key sentence of the lesson into the current notebook.
     void smw();
     // The current lesson into the favourites.
@@ -958,6 +986,18 @@ class Form1 : public platform::forms::Form {
     // sentence (called once by the constructor).
     void DesignSentenceWordControls();
 
+    // --- The key-sentence filter (Didede/textviews/form1_key_filter.cpp) ---
+
+    // Shows only the key sentences (records ending "@#"): the whole lesson kept in Label2 with
+    // each shown record's whole-lesson index in ViewLessonIndex, the filtered text reopened. A
+    // lesson without "@" is refused with a message; the full view's menus come back 300 ms later
+    // (Timer25(22)). Chosen again while shown, it filters the kept whole lesson again.
+    void ShowKeySen();
+    // Every sentence again: the key-sentence items back, the lesson reopened from its file.
+    void ShowAllSen();
+    // Timer25(22): the full view's menu state after a refused key filter.
+    void KeyFilterRestore();
+
     // Not built yet (Didede/state/form1_not_built.cpp):
     // The text laid out in the sentence order.
     void LessonShowOrder();
@@ -969,12 +1009,8 @@ class Form1 : public platform::forms::Form {
     void SetUseNum();
     // The free-spelling word layout.
     void SetWriteSenWords();
-    // Rebuilds the key-sentence-only view.
-    void ShowKeySen();
     // Back to sentence 1 in lesson order, played and laid out.
     void SelectOrder();
-    // Every sentence shown again, with the key-sentence items.
-    void ShowAllSen();
     // The current sentence merged with the next or the previous one.
     void NextSaveAdd();
     void LastSaveAdd();
@@ -2069,7 +2105,7 @@ class Form1 : public platform::forms::Form {
     // The pointer one covered blank back or on, the blank picked.
     void OrderPointBack();
     void OrderPointNext();
-    // The word-level strip Form26 over the current blank: placed, shown with its level step, hidden.
+    // The word-level strip Form26 over the current blank: placed, shown at its level, hidden.
     void SetBackXY();
     void SetBackLevel();
     void SetBackNo();
@@ -2205,20 +2241,44 @@ class Form1 : public platform::forms::Form {
     // Command5_Click), with its mode name (Label15) and, for exam scores, the line under it
     // (Label8; empty for single-test scores).
     void ScoreWindowDisplayMode(int mode, const QString& modeName, const QString& explanation);
+    // The dictation or the ordering results of every sentence cleared and the lesson saved
+    // (form1_clear_results.cpp).
+    void ClearToResults();
+    void ClearToOrder();
 
     // Not built yet (Didede/state/form1_not_built.cpp):
     // The exam ended by a test's lesson end while the exam bar shows.
     void WriteTestEnd();
-    // The dictation or the ordering results of every sentence cleared and the lesson saved.
-    void ClearToResults();
-    void ClearToOrder();
-    // Empties the study counter's memory of the last counted sentence.
+
+    // --- Sentence study records, the study and listening clocks and the statistics panel
+    // (Didede/exam/form1_study_records.cpp, form1_study_clocks.cpp, form1_statistics_panel.cpp,
+    // form1_statistics_panel_design.cpp) ---
+
+    // Lays out the statistics panel Picture7(46) (called once by the constructor, after the
+    // designs of the counter holders it takes in).
+    void DesignStatisticsPanel();
+    // Empties the study counter's memory of the last counted sentence (every lesson load).
     void ClearStudyCounterMemory();
-    // The current sentence counted as studied (the study delay after a step).
+    // The current sentence counted as studied (the study delay after a step, Timer25(46)).
     void SenStudyAdd();
+    // SenStudyAdd's record steps: field 13 of the current record (and its whole-lesson copy) one
+    // more, SenStudyNum, the lesson saved and the strip refreshed.
+    void CountSentenceStudy();
+    // The strip's study count in a message box (the horn's double click, Timer25(47)).
+    void StudyCountMessage();
     // One study second (Timer25(20)) and one listening second (Timer25(21)).
     void mbw();
     void mbl();
+    // The window's activation: the study clock runs while the window is active (and in the mini
+    // window mode).
+    void Form_GotFocus();
+    void Form_LostFocus();
+    // The three rows of stars of the statistics panel from its three point figures.
+    void StudyStar();
+    // The statistics panel's buttons: 26 the daily points, 27 close, 28 the scoring rules.
+    void StatisticsButton_Click(int index);
+
+    Variant LastStudyId;  // the id the last study count handled, counted or not
 
     Variant SenStudyNum;  // study count of the current sentence
     Variant TestNum;      // running exam score

@@ -74,6 +74,9 @@ void Form1::ConnectArrayEvents() {
         SenWordLabel_MouseMove(Index, Button, Shift, X, Y);
     });
     HornImage.onDblClick([this](int Index) { HornImage_DblClick(Index); });
+    // The note and key markers beside the full text's sentences.
+    NoteImage.onClick([this](int Index) { NoteImage_Click(Index); });
+    KeyImage.onClick([this](int Index) { KeyImage_Click(Index); });
     Command12.onClick([this](int Index) { Command12_Click(Index); });
 
     // The frame: its corner pieces, its border lines in Label1 and the caption strip.

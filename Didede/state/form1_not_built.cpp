@@ -29,10 +29,6 @@ void Form1::NotebookSoundSource() {
     noteNotBuilt("NotebookSoundSource");
 }
 
-void Form1::SetAllKeySen() {
-    noteNotBuilt("SetAllKeySen");
-}
-
 void Form1::SetNote() {
     noteNotBuilt("SetNote");
 }
@@ -51,22 +47,6 @@ void Form1::wsv() {
 
 void Form1::wsf() {
     noteNotBuilt("wsf");
-}
-
-void Form1::KeySentenceManager() {
-    noteNotBuilt("KeySentenceManager");
-}
-
-void Form1::AutoWordSen() {
-    noteNotBuilt("AutoWordSen");
-}
-
-void Form1::AutoNoteSen() {
-    noteNotBuilt("AutoNoteSen");
-}
-
-void Form1::AutoDelSen() {
-    noteNotBuilt("AutoDelSen");
 }
 
 void Form1::smw() {
@@ -127,16 +107,8 @@ void Form1::SetWriteSenWords() {
     noteNotBuilt("SetWriteSenWords");
 }
 
-void Form1::ShowKeySen() {
-    noteNotBuilt("ShowKeySen");
-}
-
 void Form1::SelectOrder() {
     noteNotBuilt("SelectOrder");
-}
-
-void Form1::ShowAllSen() {
-    noteNotBuilt("ShowAllSen");
 }
 
 void Form1::NextSaveAdd() {
@@ -505,35 +477,10 @@ void Form1::WriteTestEnd() {
     noteNotBuilt("WriteTestEnd");
 }
 
-void Form1::ClearStudyCounterMemory() {
-    noteNotBuilt("ClearStudyCounterMemory");
-}
-
-void Form1::SenStudyAdd() {
-    noteNotBuilt("SenStudyAdd");
-}
-
-// The two clocks tick every second from the start; their ticks are not noted.
-void Form1::mbw() {}
-
-void Form1::mbl() {}
-
-void Form2::StudyFace() {
-    noteNotBuilt("StudyFace");
-}
-
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
 
 void Form1::CloseVideo() {
     noteNotBuilt("CloseVideo");
-}
-
-void Form1::DownLoadBook() {
-    noteNotBuilt("DownLoadBook");
-}
-
-void Form1::DownloadLessonSound() {
-    noteNotBuilt("DownloadLessonSound");
 }
 
 void Form1::sck() {

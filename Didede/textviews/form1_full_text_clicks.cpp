@@ -329,6 +329,11 @@ void Form1::Command12_Click(int index) {
         case 37:  // the exam centre's close cross
             Picture7(84).setVisible(false);
             break;
+        case 26:  // the statistics panel's buttons (Didede/exam/form1_statistics_panel.cpp)
+        case 27:
+        case 28:
+            StatisticsButton_Click(index);
+            break;
         default:
             break;
     }

@@ -177,7 +177,8 @@ TEST_F(TextClicksTest, ShiftAndAClickSendTheSentenceToTheNotebookOrTakeItOut) {
             EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
             EXPECT_EQ(dialogs.lastMessage().style, platform::forms::vbInformation);
         }
-        EXPECT_TRUE(log.contains(QStringLiteral("SetAllKeySen")));
+        // Without Ctrl the key mark stays as it was.
+        EXPECT_FALSE(lessons::isKeySentence(f.BasicLabel(2).caption()));
     }
     f.MarkWordFlag = false;
     log.clear();

@@ -1,6 +1,7 @@
 // The sentence-browse panel's words, the full text's horns, replaying the sentence and the phrase
 // frames, as a learner works them.
 #include <QRegularExpression>
+#include "Didede/video/form32.h"
 
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/textviews/text_clicks_fixture.h"
@@ -52,9 +53,9 @@ TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
         bool shift;
         QStringList head;
     } cases[] = {
-        {vbLeftButton, u"三年级上册点读版", false, {"SetAllKeySen"}},
-        {vbLeftButton, u"三年级上册点读版", true, {"SetAllKeySen", "SetNote"}},
-        {vbLeftButton, u"我的笔记本", true, {"SetAllKeySen"}},
+        {vbLeftButton, u"三年级上册点读版", false, {}},
+        {vbLeftButton, u"三年级上册点读版", true, {"SetNote"}},
+        {vbLeftButton, u"我的笔记本", true, {}},
         {vbRightButton, u"三年级上册点读版", true, {"SetSenKeyWord"}},
     };
     Form1& f = inSentenceBrowse();
@@ -235,9 +236,10 @@ TEST_F(SentencePanelTest, ADoubleClickOnACoveredTextHornShowsTheStudyCountAMomen
     f.HornImage(2).raiseDblClick();
     EXPECT_TRUE(f.Timer25(47).enabled());
     clock_.advance(149);
-    EXPECT_FALSE(log.contains(QStringLiteral("Timer25(47)")));
+    EXPECT_TRUE(shownMessages().isEmpty());
     clock_.advance(1);
-    EXPECT_TRUE(log.contains(QStringLiteral("Timer25(47)")));
+    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_EQ(shownMessages().first().text, form32().Label2.caption()) << "the strip's count";
     EXPECT_FALSE(f.Timer25(47).enabled());
 }
 
