@@ -125,6 +125,13 @@ TEST_F(BackCursor, TheCursorKeysPickTheBlankBeforeAndAfter) {
         EXPECT_EQ(f.Label1(62).caption(), u"在此输入指定的单词："_s);
         platform::forms::Forms::reset();
     }
+    // Right never moves on from the last two labels, even to a covered last word.
+    Form1& f = lessonIn({{u"one"_s, u"two"_s, u"three"_s}}, 11);
+    f.FindNextBack();
+    for (int code : {39, 39, 39}) {
+        key(f, code);
+    }
+    EXPECT_EQ(blank(f), 2);
 }
 
 TEST_F(BackCursor, ThePointerLiesUnderTheCurrentBlank) {
