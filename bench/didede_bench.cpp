@@ -6,7 +6,8 @@
 // a lesson of 10 sentences: a sentence change must not cost in proportion to the lesson (goal: at
 // most 10 times; the ratio is printed at the end). The whole routine, whose bookkeeping saves the
 // lesson, beside SaveData alone (goal: at most 1.5 times), and so the study count of a sentence
-// with lists of 200,000 studied ids (goal: at most 1.5 times). The fix-ups and the split of lesson
+// with lists of 200,000 studied ids (goal: at most 1.5 times) and reverse dictation's score of a
+// sentence (the same goal). The fix-ups and the split of lesson
 // texts of 1,000 to 16,000 sentences show how they grow with the text: per sentence, the time
 // should stay flat.
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_fixups.h"
 #include "Didede/lessons/lesson_record.h"
+#include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "bench/smoke.h"
 #include "common/records.h"
@@ -289,6 +291,27 @@ void BM_ShowSentenceAndSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowSentenceAndSave)->Unit(benchmark::kMillisecond);
 
+// Reverse dictation's score of a finished sentence in the test mode on the 1,000-sentence lesson:
+// the record's fields, the save and the recount of the lesson's results. Held against SaveData
+// alone (BM_SaveLesson) of the same lesson (goal: at most 1.5 times).
+void BM_BackResults(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    f.CurrentBook = kCourse;
+    f.LessonIndex = kLesson;
+    f.ModeIndex = 11;
+    Didede::form2().BackTestSet(1).setChecked(true);
+    f.SetFraction = 60;
+    f.f = kSentences / 2 + 1;
+    for (auto _ : state) {
+        f.S4 = QString();
+        f.SenFractionLabel.setCaption(QStringLiteral("90"));
+        f.BackResults();
+    }
+    Didede::form2().BackTestSet(1).setChecked(false);
+    f.ModeIndex = 2;
+}
+BENCHMARK(BM_BackResults)->Unit(benchmark::kMillisecond);
+
 // The study count of a sentence on the 1,000-sentence lesson with all-time and today's study
 // lists of 200,000 ids each, the two counted sentences' ids last in both (every lookup scans the
 // whole list): the two list lookups, the counters, the record's count and the save of the
@@ -462,6 +485,14 @@ int main(int argc, char** argv) {
             "ShowSentence with its save, 1,000 sentences, against SaveData alone: %.3f ms against "
             "%.3f ms wall (%.2fx), %.3f ms against %.3f ms CPU (%.2fx) (goal <= 1.5x)\n",
             show, save, show / save, cpuShow, cpuSave, cpuShow / cpuSave);
+    }
+    const double back = reporter.times["BM_BackResults"];
+    const double cpuBack = reporter.cpuTimes["BM_BackResults"];
+    if (save > 0 && cpuSave > 0 && back > 0 && cpuBack > 0) {
+        std::printf(
+            "BackResults, 1,000 sentences, against SaveData alone: %.3f ms against %.3f ms wall "
+            "(%.2fx), %.3f ms against %.3f ms CPU (%.2fx) (goal <= 1.5x)\n",
+            back, save, back / save, cpuBack, cpuSave, cpuBack / cpuSave);
     }
     const double studyCount = reporter.times["BM_SenStudyAdd"];
     const double cpuCount = reporter.cpuTimes["BM_SenStudyAdd"];

@@ -92,6 +92,10 @@ void Form1::Timer25_Timer(int index) {
             Timer25(29).setEnabled(false);
             ReadWord();
             break;
+        case 3:
+            // The reverse-dictation hint button held: the whole sentence shows.
+            BackRevealSentence();
+            break;
         case 48:
         case 49:
         case 50:

@@ -72,8 +72,7 @@ TEST_F(CueKeys, TheFirstF5ShowsTheWholeWordAndCostsByTheSentencesTestWords) {
 
 TEST_F(CueKeys, F5PressedAgainGoesOnInPracticeOnly) {
     Form1& f = lessonOf(3, 4);
-    const QStringList onward = {QStringLiteral("WritWordNext"), QStringLiteral("FindNextBack"),
-                                QStringLiteral("SetBackNo")};
+    const QStringList onward = {QStringLiteral("WritWordNext")};
     for (int mode : {4, 11}) {
         for (int testMode : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << ", test " << testMode);
@@ -101,12 +100,13 @@ TEST_F(CueKeys, F5PressedAgainGoesOnInPracticeOnly) {
             if (testMode == 1) {
                 EXPECT_TRUE(went.isEmpty()) << "nothing moves in a test";
                 EXPECT_EQ(f.BackText.text(), QStringLiteral("wo"));
+                EXPECT_EQ(f.BackIndex.toVal(), 1);
             } else if (mode == 4) {
                 EXPECT_EQ(went, QStringList{QStringLiteral("WritWordNext")});
             } else {
                 // The blank is accepted: the next one, its marks gone, the covers kept.
-                EXPECT_EQ(went, QStringList(
-                                    {QStringLiteral("FindNextBack"), QStringLiteral("SetBackNo")}));
+                EXPECT_TRUE(went.isEmpty());
+                EXPECT_EQ(f.BackIndex.toVal(), 2);
                 EXPECT_TRUE(f.BackText.text().isEmpty());
                 EXPECT_EQ(f.BackLabel(1).backColor(), f.AllWordTextPicture.backColor());
                 EXPECT_EQ(f.BackLabel(1).foreColor(), 0);

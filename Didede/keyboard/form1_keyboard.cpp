@@ -141,20 +141,21 @@ void backspaceRow(Form1& f) {
     if (inMode(f, 11)) {
         if (f.Picture7(6).isVisible()) {
             f.BackText.setText(QString());
-            f.BackLetterCount = 0;
+            f.BackRevealCount = 0;
             f.Picture7(24).setVisible(false);
             f.SetBackNo();
-        } else {
+        } else if (const int blank = static_cast<int>(f.BackIndex.toVal());
+                   blank >= 1 && blank <= f.SenWordCount.toVal()) {
+            // A finished sentence has no blank to erase from: Backspace costs nothing there.
             f.BackEraseCount = f.BackEraseCount.toVal() + 1;
             keyboard::lowerScore(f, 1);
-            const int blank = static_cast<int>(f.BackIndex.toVal());
             f.Label1(153).setCaption(f.Label1(153).caption() + f.BackIndex.toText() +
                                      QStringLiteral("*"));
             // A word erased once it was typed to its full length counts as wrong.
             if (f.BackText.text().size() >= f.BackLabel(blank).caption().size()) {
                 f.WrongWordList();
             }
-            keyboard::lowerCount(f.BackLetterCount);
+            keyboard::lowerCount(f.BackRevealCount);
         }
     }
     if (inMode(f, 4)) {
@@ -218,7 +219,7 @@ void spaceRow(Form1& f) {
             }
         }
         f.BackText.setText(QString());
-        f.BackLetterCount = 0;
+        f.BackRevealCount = 0;
         f.Picture7(24).setVisible(false);
         f.SetBackNo();
     }

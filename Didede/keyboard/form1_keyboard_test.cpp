@@ -6,6 +6,7 @@
 
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/keyboard/keyboard_fixture.h"
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/video/form26.h"
 
 namespace Didede {
@@ -73,8 +74,8 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         {"word study Home", 6, vbKeyHome, 3, true, true, true, 1, {}},
         // Left and Right move inside the sentence: the blank of reverse dictation, the word of
         // the dictation in practice; the sentence stays.
-        {"reverse Left", 11, vbKeyLeft, 2, true, true, true, 2, {"OrderPointBack"}},
-        {"reverse Right", 11, vbKeyRight, 2, true, true, true, 2, {"OrderPointNext"}},
+        {"reverse Left", 11, vbKeyLeft, 2, true, true, true, 2, {}},
+        {"reverse Right", 11, vbKeyRight, 2, true, true, true, 2, {}},
         {"dictation Left", 4, vbKeyLeft, 2, true, true, true, 2, {"WritWordBack"}},
         {"dictation Right", 4, vbKeyRight, 2, true, true, true, 2, {"WritWordNext"}},
         {"browse Left stays", 2, vbKeyLeft, 2, true, true, true, 2, {}},
@@ -101,6 +102,11 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         key(f, c.key);
         EXPECT_EQ(f.f.toVal(), c.to);
         EXPECT_EQ(calls(wordSteps), c.calls);
+        if (c.mode == 11 && (c.key == vbKeyLeft || c.key == vbKeyRight)) {
+            // Reverse dictation's cursor keys pick the cursor's blank.
+            EXPECT_TRUE(f.BackPickMode);
+            EXPECT_EQ(f.Label1(62).caption(), QStringLiteral(u"在此输入指定的单词："));
+        }
         if (c.to == c.from) {
             // Where the sentence stays, the free-spelling box keeps what is typed.
             EXPECT_EQ(f.WriteText.text(), QStringLiteral("abc"));
@@ -213,28 +219,35 @@ TEST_F(Keyboard, TheModifierFlagsLastFromTheirKeyDownToTheNextRelease) {
 }
 
 TEST_F(Keyboard, CtrlRestartsAFinishedTestOfItsMode) {
-    Form1& f = lessonOf(3, 2);
+    // Each restart takes its own test's results out of the lesson and leaves the others.
     const struct {
         int mode;
         int label;
-        const char* call;
+        bool choice;    // the meaning choice's marks go
+        bool spelling;  // the word fill's marks go
+        bool score;     // the dictation scores go
     } cases[] = {
-        {6, 330, "SelectReturn"}, {9, 262, "WordReturn"}, {4, 297, "WriteReturn"},
-        {11, 297, "WriteReturn"}, {2, 297, nullptr},
+        {6, 330, true, false, false},  {9, 262, false, true, false},  {4, 297, false, false, true},
+        {11, 297, false, false, true}, {2, 297, false, false, false},
     };
-    const QStringList restarts = {QStringLiteral("SelectReturn"), QStringLiteral("WordReturn"),
-                                  QStringLiteral("WriteReturn")};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
-        f.ModeIndex = c.mode;
         for (bool finished : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.mode << (finished ? " finished" : " under way"));
+            Form1& f = lessonOf(3, 2);
+            f.ModeIndex = c.mode;
+            QString record = f.BasicLabel(1).caption();
+            record = lessons::replaceRecordField(record, 5, QStringLiteral("90"));
+            record = lessons::replaceRecordField(record, 15,
+                                                 QStringLiteral(u"（选择正确）（拼写正确）"));
+            f.BasicLabel(1).setCaption(record);
             f.Label1(c.label).setVisible(finished);
             key(f, vbKeyControl);
-            const QStringList expected =
-                finished && c.call ? QStringList{QString::fromLatin1(c.call)} : QStringList();
-            EXPECT_EQ(calls(restarts), expected) << finished;
+            const QString after = f.BasicLabel(1).caption();
+            EXPECT_EQ(after.contains(QStringLiteral(u"（选择正确）")), !(finished && c.choice));
+            EXPECT_EQ(after.contains(QStringLiteral(u"（拼写正确）")), !(finished && c.spelling));
+            EXPECT_EQ(lessons::recordField(after, 5).isEmpty(), finished && c.score);
+            platform::forms::Forms::reset();
         }
-        f.Label1(c.label).setVisible(false);
     }
 }
 
@@ -339,13 +352,13 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.Picture7(2).setVisible(true);
              f.Picture7(24).setVisible(true);
              f.BackText.setText(QStringLiteral("wo"));
-             f.BackLetterCount = 2;
+             f.BackRevealCount = 2;
          },
          3,
-         {"SetBackNo"},
+         {},
          [](Form1& f) {
              EXPECT_TRUE(f.BackText.text().isEmpty());
-             EXPECT_EQ(f.BackLetterCount.toVal(), 0);
+             EXPECT_EQ(f.BackRevealCount.toVal(), 0);
              EXPECT_FALSE(f.Picture7(24).isVisible());
          }},
         {"Space, reverse test below the pass",
@@ -357,8 +370,9 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
          },
          2,
-         {"BackToRest", "SetBackNo"},
-         nullptr},
+         {},
+         // The sentence starts again.
+         [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100")); }},
         {"Space, reverse test below the pass but done",
          11,
          1,
@@ -369,7 +383,7 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
          },
          3,
-         {"SetBackNo"},
+         {},
          nullptr},
         {"= fills the word of a finished sentence",
          4,
@@ -450,7 +464,7 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.BackText.setText(QStringLiteral("word1"));
          },
          2,
-         {"SetBackNo"},
+         {},
          [](Form1& f) {
              EXPECT_TRUE(f.BackText.text().isEmpty());
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100")) << "costs nothing";
@@ -467,13 +481,17 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99"));
              EXPECT_EQ(f.Label1(153).caption(), QStringLiteral("*1*"));
              EXPECT_EQ(f.BackEraseCount.toVal(), 1);
-             EXPECT_EQ(f.BackLetterCount.toVal(), 2);
+             EXPECT_EQ(f.BackRevealCount.toVal(), 2);
          }},
         {"Backspace, reverse, full-length text",
          11,
          0,
          vbKeyBack,
-         [](Form1& f) { f.BackText.setText(QStringLiteral("word1")); },
+         // A picked blank, so that the letters do not choose another one.
+         [](Form1& f) {
+             f.BackPickMode = true;
+             f.BackText.setText(QStringLiteral("wordx"));
+         },
          2,
          {"WrongWordList"},
          [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99")); }},
@@ -563,7 +581,7 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
         f.BackIndex = 1;
         f.BackLabel(1).setCaption(QStringLiteral("word1"));
         f.BackEraseCount = 0;
-        f.BackLetterCount = 3;
+        f.BackRevealCount = 3;
         f.WriteLetterCount = 2;
         f.WriteCommand(6).setEnabled(false);
         f.Timer18.setEnabled(false);

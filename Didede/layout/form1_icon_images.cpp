@@ -155,7 +155,7 @@ void Form1::IconImage_MouseUp(int Index, int, int, float, float) {
             break;
         case 13:
             BackText.setText(QString());
-            BackLetterHintCount = 0;
+            BackRevealCount = 0;
             Picture7(24).setVisible(false);
             SetBackNo();
             HideWordCard();

@@ -221,15 +221,14 @@ TEST_F(IconImages, ReleasingAPencilEmptiesItsBoxSoTheNextHintStartsAtTheFirstLet
     EXPECT_FALSE(f.Picture7(37).isVisible());
     // Reverse dictation's box: its notice and the word card go too.
     f.BackText.setText(QStringLiteral("apple"));
-    f.BackLetterHintCount = 3;
+    f.BackRevealCount = 3;
     f.Picture7(24).setVisible(true);
     log.clear();
     actions::click(icon(f, 13, &f.Picture7(3)));
     EXPECT_TRUE(f.BackText.text().isEmpty());
-    EXPECT_EQ(f.BackLetterHintCount.toVal(), 0);
+    EXPECT_EQ(f.BackRevealCount.toVal(), 0);
     EXPECT_FALSE(f.Picture7(24).isVisible());
     EXPECT_FALSE(wordPictureForm().isVisible());
-    EXPECT_EQ(log, QStringList{QStringLiteral("SetBackNo")});
 }
 
 TEST_F(IconImages, TheSpeakerReadsTheWordWhenLetGo) {

@@ -4,6 +4,7 @@
 // dialogs), on the simulated engine and the virtual clock; and what the panels it opens look like.
 #include <QPointF>
 
+#include "Didede/exam/score_window.h"
 #include "Didede/catalogue/book_list_file.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
@@ -602,7 +603,7 @@ TEST_F(FullTextMenuTest, TheScoreDisplayModesTickAndKeepTheirMode) {
             (*l.list)(n).choose();
             EXPECT_EQ(ticks(*l.list), QList<int>{n});
             EXPECT_EQ(l.stored->toText(), QString::number(n));
-            EXPECT_EQ(log, QStringList{u"ScoreWindowDisplayMode(%1)"_s.arg(n + 1)});
+            EXPECT_EQ(scoreWindow().Label15.caption(), u"显示模式%1"_s.arg(n + 1));
         }
     }
 }

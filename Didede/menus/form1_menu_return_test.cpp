@@ -151,7 +151,8 @@ TEST_F(ExamLock, ARestartDuringAnExamKeepsTheLockAndTheRecord) {
     Form2& m = form2();
     EXPECT_TRUE(again.Picture7(89).isVisible());
     expectLocked(m, true);
-    EXPECT_FALSE(again.Label1(387).caption().contains(u'^')) << "nothing restores the caption";
+    // The settings the exam kept aside come back with it, so a save before its end keeps them.
+    EXPECT_EQ(again.Label1(387).caption(), u"1^2^0^1^"_s);
 
     again.MenuReturn();
     expectLocked(m, false);

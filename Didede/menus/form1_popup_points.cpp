@@ -301,7 +301,8 @@ void Form1::DesignPopupPoints() {
 
     // The study panels whose own subsystems have no press of their own yet: each pops its
     // mode's menu on the right button and pauses the sentence on the left one. (The holder is
-    // touched only when a menu pops.)
+    // touched only when a menu pops.) Ordering and reverse dictation press their panels in
+    // Didede/quizzes/.
     using MenuOfHolder = platform::forms::Menu Form2::*;
     const std::pair<platform::forms::Control*, MenuOfHolder> panels[] = {
         {&SenModePicture, &Form2::SenModeSet},
@@ -313,8 +314,6 @@ void Form1::DesignPopupPoints() {
         {&ClickWordModePicture, &Form2::ClickSet},
         {&SoundChineseModePicture, &Form2::ClickSet},
         {&CurrentWordModePicture, &Form2::CurrentWordModeSet},
-        {&OrderModePicture, &Form2::OrderSet},
-        {&BackModePicture, &Form2::BackSet},
     };
     for (const auto& [panel, menu] : panels) {
         panel->onMouseDown([this, panel, menu](int Button, int, float X, float Y) {

@@ -4,6 +4,7 @@
 // resize; on the simulated engine and the virtual clock.
 #include <algorithm>
 
+#include "Didede/exam/score_window.h"
 #include "Didede/exam/wrong_word_stats_window.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/stepping_fixture.h"
@@ -233,7 +234,8 @@ TEST_F(TypingModesTest, EachSideSetsItsItemsMarksAndStrip) {
         EXPECT_EQ(f.Picture7(35).isVisible(), c.test && c.scored);
         // "本句已听写完成" only from the reverse side.
         EXPECT_EQ(f.Picture7(42).isVisible(), c.reverseSide ? c.test && c.scored : true);
-        EXPECT_EQ(f.WordCuePicture.isVisible(), !c.test);
+        // The press on reverse dictation's panel that opens its menu closes the cue panel too.
+        EXPECT_EQ(f.WordCuePicture.isVisible(), !c.reverseSide && !c.test);
         EXPECT_EQ(f.Timer20.enabled(), !c.reverseSide && !c.test && c.hints);
         EXPECT_EQ(m.WriteSetNum(2).isVisible(), c.reverseSide ? c.test : !c.test);
         const bool resultsKept = !c.reverseSide && !c.test && c.autoCueMode == 0;
@@ -324,8 +326,9 @@ TEST_F(TypingModesTest, TheScoringRulesPauseTheReadingAndTheOtherViewsDoNot) {
     for (const auto& [list, item] : {std::pair{&m.WriteSetList, 1}, std::pair{&m.SetBackPass, 3}}) {
         f.Timer25(21).setEnabled(true);
         log.clear();
+        scoreWindow().unload();
         (*list)(item).choose();
-        EXPECT_EQ(log.count(u"ShowResults"_s), 1);
+        EXPECT_TRUE(scoreWindow().isVisible());
         EXPECT_TRUE(f.Timer25(21).enabled());
     }
     // Separators and the pass-score submenu do nothing.
@@ -334,9 +337,10 @@ TEST_F(TypingModesTest, TheScoringRulesPauseTheReadingAndTheOtherViewsDoNot) {
     for (int i : {0, 1, 5}) {
         m.SetBackPass(i).choose();
     }
+    scoreWindow().unload();
     m.WriteSetList(3).choose();
     EXPECT_EQ(dialogs.messages().size(), shown);
-    EXPECT_FALSE(log.contains(u"ShowResults"_s));
+    EXPECT_FALSE(scoreWindow().isLoaded());
 }
 
 TEST_F(TypingModesTest, TheWrongWordStatisticsListTheLessonsWordsMostFirst) {

@@ -2,6 +2,7 @@
 // badge panel goes on, redoes or returns as a click on the page's blank area does; moving over
 // them closes the word card, the end notice and the badge tips, the new-word badges tell how often
 // the word was studied, and the small dialogs follow the left button.
+#include "Didede/exam/score_window.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/sentence/stepping_fixture.h"
 #include "platform/forms/dialogs.h"
@@ -126,7 +127,11 @@ TEST_F(PanelArea, TheOrderingGoesOnAboveItsThresholdOrAtAHundredAndIsRedoneOther
         f.Picture7(1).setVisible(true);
         actions::click(f.Picture7(55));
         EXPECT_EQ(f.f.toVal(), c.advances ? 2 : 1);
-        EXPECT_EQ(log.contains(QStringLiteral("RestOrder")), !c.advances);
+        // Redone: the notice goes and the first slot is open again.
+        if (!c.advances) {
+            EXPECT_FALSE(f.Picture7(1).isVisible());
+            EXPECT_EQ(f.OrderSlotIndex.toVal(), 1);
+        }
         platform::forms::Forms::reset();
     }
     // Without the result notice the click only ends the pinned card.
@@ -135,7 +140,6 @@ TEST_F(PanelArea, TheOrderingGoesOnAboveItsThresholdOrAtAHundredAndIsRedoneOther
     f.WordEditMode = true;
     actions::click(f.Picture7(55));
     EXPECT_EQ(f.f.toVal(), 1);
-    EXPECT_FALSE(log.contains(QStringLiteral("RestOrder")));
     EXPECT_FALSE(f.WordEditMode);
 }
 
@@ -266,11 +270,8 @@ TEST_F(PanelArea, TheDoneBadgesAnswerWithTheirMessage) {
         // The fixture's dialogs answer again (a scripted service going leaves none in force).
         platform::forms::Dialogs::setCurrent(&dialogs);
         // Only the dictation of mode 11 goes on to the score window, after the message.
-        QStringList expected{QStringLiteral(u"MsgBox 该句已拼写完成")};
-        if (mode == 11) {
-            expected << QStringLiteral("ShowResults");
-        }
-        EXPECT_EQ(log, expected);
+        EXPECT_EQ(log, QStringList{QStringLiteral(u"MsgBox 该句已拼写完成")});
+        EXPECT_EQ(scoreWindow().isLoaded(), mode == 11);
         EXPECT_EQ(f.f.toVal(), 1);
         platform::forms::Forms::reset();
     }

@@ -40,7 +40,6 @@ void Form1::DesignSentenceClosingControls() {
     const Row panels[] = {
         notice(1, &OrderModePicture, 600, 3000),
         {.index = 3, .container = &BackModePicture, .place = Place{600, 1500, 7800, 1200}},
-        notice(6, &BackModePicture, 600, 3000),
         // The timing editor holds its start and end rows, each a label before its box.
         {.index = 20, .place = Place{3000, 3000, 5940, 1875}, .visibility = Visibility::Hidden},
         notice(31, &WriteModePicture, 600, 3000),
@@ -48,6 +47,9 @@ void Form1::DesignSentenceClosingControls() {
         notice(57, &ClickWordModePicture, 600, 3000),
     };
     design::applyDesign(Picture7, panels);
+    // The word-right notice beside reverse dictation's answer box, in its input area (made above).
+    const Row inputNotices[] = {notice(6, &Picture7(3), 1575, 420)};
+    design::applyDesign(Picture7, inputNotices);
 
     // The notices' texts, the counters of free spelling's English row and of the two word panels,
     // the lists of the words written and found in the current sentence, and the slot marker.
@@ -96,9 +98,10 @@ void Form1::DesignSentenceClosingControls() {
         text(399, &Picture7(17), u"或按Home键返回首句", 1110, 75),
     };
     design::applyDesign(Label1, labels);
-    // The frame around the notice Picture7(2).
+    // The frames around the notices Picture7(2) and Picture7(6).
     const Row frames[] = {
-        {.index = 14, .container = &Picture7(2), .place = Place{0, 0, 4200, 375}}};
+        {.index = 14, .container = &Picture7(2), .place = Place{0, 0, 4200, 375}},
+        {.index = 22, .container = &Picture7(6), .place = Place{0, 0, 4200, 375}}};
     design::applyDesign(ModeShape, frames);
 
     // The timing editor's boxes of the start and the end, each after its label.

@@ -120,13 +120,12 @@ TEST_F(ClosingTest, TheLastHooksAndTheBookkeepingRunInOrder) {
         EXPECT_FLOAT_EQ(f.Label1(114).top(), f.SenChineseLabel.top());
         EXPECT_FLOAT_EQ(f.Label1(114).width(), f.SenChineseLabel.width());
         QStringList closing = log.mid(log.indexOf(QStringLiteral("SetMiniMode")) + 1);
-        QStringList expected = {QStringLiteral("OrderRes"), QStringLiteral("SetUseNum"),
-                                QStringLiteral("ChineseSelect")};
+        QStringList expected = {QStringLiteral("SetUseNum"), QStringLiteral("ChineseSelect")};
         if (mode == 5) {
             expected.prepend(QStringLiteral("xdp"));
         }
         if (mode == 8) {
-            expected.insert(1, QStringLiteral("ClickModeRest"));
+            expected.prepend(QStringLiteral("ClickModeRest"));
         }
         EXPECT_EQ(closing, expected);
         // The study count follows 10 ms later.

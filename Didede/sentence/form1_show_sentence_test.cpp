@@ -17,9 +17,9 @@ TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
         log, QStringList({QStringLiteral("ShowClickSet"), QStringLiteral("SetWriteSenEnglishLabel"),
                           QStringLiteral("SetCueStart"), QStringLiteral("SetWriteSenWords"),
                           QStringLiteral("SetCnTop"), QStringLiteral("WriteSenEnd"),
-                          QStringLiteral("SentenceOrderDone"), QStringLiteral("FindNextBack"),
-                          QStringLiteral("SetWritePicture"), QStringLiteral("SetMiniMode"),
-                          QStringLiteral("OrderRes"), QStringLiteral("SetUseNum"),
+                          // Reverse dictation's first blank resets the cue labels.
+                          QStringLiteral("SetCueStart"), QStringLiteral("SetWritePicture"),
+                          QStringLiteral("SetMiniMode"), QStringLiteral("SetUseNum"),
                           QStringLiteral("ChineseSelect")}));
     // The Chinese masks of the panels stand over sentence browse's Chinese.
     for (int k : {114, 122}) {

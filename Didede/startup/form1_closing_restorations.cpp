@@ -262,7 +262,13 @@ void Form1::GetTime() {
     Picture7(89).setVisible(examRunning);
     Image1.setVisible(examRunning);
     if (examRunning) {
+        // The bar over the mode panels, the cover over the tabs.
+        Picture7(89).zOrder(0);
+        Image1.zOrder(0);
         MenuTest();
+        // The settings the exam kept aside come back with it, so a save before its end keeps
+        // them.
+        Label1(387).setCaption(TM56.toText().isEmpty() ? QStringLiteral("0") : TM56.toText());
     }
 
     // The menus of sentence recall by its sub-mode.

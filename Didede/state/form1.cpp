@@ -52,7 +52,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
         {.index = 376},
         {.index = 379},
         {.index = 383},
-        holder(387),
+        // The settings kept aside by an exam; "0" while none are.
+        holder(387, u"0"),
         {.index = 389},
         {.index = 391, .caption = u"次考试"},
     };
@@ -100,7 +101,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     const design::Row panels[] = {
         {.index = 27, .place = Place{0, 0, 7800, 400}},
         // The exam panel, which the opening hides or tests.
-        {.index = 89, .visibility = Visibility::Hidden},
+        {.index = 89, .place = Place{0, 450, 1650, 330}, .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
     Control* const progress = &Picture7(27);
@@ -193,6 +194,10 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignWordLevelMarks();
     // After the closing design: reverse dictation's answer box goes into the input area it makes.
     DesignLayoutGroupControls();
+    // After the layout groups: the input area of reverse dictation holds the answer box.
+    DesignReverseDictationControls();
+    DesignOrderingControls();
+    DesignExamControls();
     DesignPopupPoints();
     // After the designs of the counter holders it takes into its cells.
     DesignStatisticsPanel();

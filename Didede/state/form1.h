@@ -830,7 +830,6 @@ class Form1 : public platform::forms::Form {
     Variant KeyReleased;       // 1 after a release, 0 after Right or F8 (auto-repeat stops there)
     Variant FillLetterCount;   // letters of the fill word already in CurrentWordWriteText
     Variant WriteLetterCount;  // letters of the dictation word already in WriteWordText
-    Variant BackLetterCount;   // letters of the reverse-dictation word already in BackText
     Variant BackEraseCount;    // Backspace presses on reverse-dictation words
     Variant WordDoneCount;     // completions of the current dictation word
     Variant FillCueUsed;       // the word-fill word was cued by F2 or F5
@@ -1750,9 +1749,7 @@ class Form1 : public platform::forms::Form {
     // Whether the last press on IconImage(34), IconImage(36) moved it (its release moves it back).
     bool IconPressed34 = false;
     bool IconPressed36 = false;
-    // The hint letters given in reverse dictation's box BackText (its letter hint counts on from
-    // here), and how often the current dictation word was typed right since its box was cleared.
-    Variant BackLetterHintCount;
+    // How often the current dictation word was typed right since its box was cleared.
     Variant WriteRightCount;
 
     // The store panel above the window (Top -666) holding Combo1; Combo2 lies on the full-text
@@ -2039,6 +2036,8 @@ class Form1 : public platform::forms::Form {
     void SetCueStart();
     // The first-sentence notice of a look-alike back button.
     void SetFristCue();
+    // The cue panel emptied for a new word: its cue step and letters back to none.
+    void ResetCuePanel();
     // The cue panel's rows and its five cue labels.
     void SetOrderWidth();
     // The dictation's sentence-complete notice composed for the new sentence.
@@ -2181,41 +2180,106 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 19 Reverse dictation, ordering and choice tests
     // =============================================================================================
+    // --- Reverse dictation (Didede/quizzes/) ---
+    // The input area's prompt, the notice suffix holder and the rewrite icon, with BackText's
+    // events (form1_back_input.cpp).
+    void DesignReverseDictationControls();
+    // The typed text checked (a wrong attempt judged and charged, the blank chosen by the letters,
+    // the word-right notice); re-entered, nested, whenever code sets the text.
+    void BackText_Change();
+    void BackText_KeyPress(int& KeyAscii);
+    // The current blank uncovered, the next one made current; the counters are the caller's.
+    void BackWordAccept();
+    // The sentence covered again and started over; the wrong blanks covered again ("w").
+    void BackToRest();
+    void BackRetryWrong();
+    // The pointer Picture7(24) under blank i (`scaledGap`: 15 twips times DpiRatio below it, else
+    // 15 twips); shown at the front with the level strip.
+    void PlaceBackPointer(int i, bool scaledGap);
+    void ShowBackPointer();
+    // The first covered blank made current, or the sentence's end notice and score
+    // (form1_back_cursor.cpp).
+    void FindNextBack();
+    // The input's prompts by free or picked order.
+    void BackCaption();
+    // The pointer one covered blank back or on, the blank picked.
+    void OrderPointBack();
+    void OrderPointNext();
+    // The word-level strip Form26 over the current blank: placed, shown at its level, hidden.
+    void SetBackXY();
+    void SetBackLevel();
+    void SetBackNo();
+    // The delayed steps: the level step (Timer25(49)), the strip hidden again (Timer25(50)) and the
+    // whole sentence shown while the hint button is held (Timer25(3)).
+    void BackLevelStep();
+    void BackStripHideStep();
+    void BackRevealSentence();
+    // The finished sentence scored in the test mode, the lesson's results and its end
+    // (form1_back_results.cpp).
+    void BackResults();
+    // The panel's buttons, blanks, input and background under the mouse (form1_back_panel.cpp).
+    void BackModeCommand_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void BackModeCommand_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void BackModeCommand_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void BackLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void BackLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void BackText_MouseUp(int Button, int Shift, float X, float Y);
+    void BackModePicture_MouseDown(int Button, int Shift, float X, float Y);
+    void BackModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void BackModePicture_MouseUp(int Button, int Shift, float X, float Y);
+
+    // --- Sentence ordering (Didede/quizzes/) ---
+    // The results panel's labels and bar and the panel's read, reset and hint buttons, with the
+    // panel's own mouse events (form1_ordering.cpp).
+    void DesignOrderingControls();
+    // The tiles ShowClickLabel(1..TestWordCount) sorted by letters or length and laid out in rows
+    // from the top of ShowClickLabel(0) (called by the sentence word layout and the word-order
+    // menu).
+    void ShowClickSet();
+    // The current sentence's ordering started again.
+    void RestOrder();
+    // A sentence passes ordering above the pass standard, or at 100.
+    bool OrderPassed(double accuracy) const;
+    // The tiles, the placed words, the buttons and the blank panel under the mouse.
+    void ShowClickLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void ShowClickLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void ShowClickLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void OrderLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void OrderLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void OrderLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void OrderModeCommand_Click(int Index);
+    void OrderModeCommand_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void OrderModePicture_MouseDown(int Button, int Shift, float X, float Y);
+    void OrderModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void OrderModePicture_MouseUp(int Button, int Shift, float X, float Y);
+    // The slot marker on the next open slot, or the finished sentence's accuracy, record, save
+    // and message; the lesson's ordering results (form1_ordering_results.cpp).
+    void SentenceOrderDone();
+    void OrderRes();
+
+    // --- Taking a test again (form1_test_restarts.cpp) ---
+    // The ordering test of the lesson cleared and started at its first sentence.
+    void OrderToReturn();
+    // The pass label "[第n遍]" of a test from the lesson's study-list field, its icon after it.
+    void ShowPassLabel(int field, int label, int icon);
+    // The finished meaning-choice test started again.
+    void SelectReturn();
+    // Two result marks taken out of every record (and copy) and the lesson saved; outside an exam
+    // the lesson is opened again at its first word.
+    void StripResultMarks(const QString& first, const QString& second);
+
     // Not built yet (Didede/state/form1_not_built.cpp).
 
-    // The reverse-dictation prompts for typing the heard word.
-    void BackCaption();
     // The listen-and-choose options prepared for the sentence.
     void ChineseSelect();
     // Sentence recall's words covered again.
     void ClickModeRest();
     // The hint line of sentence recall.
     void ClickText();
-    // Reverse dictation's cue panel under the first blank (or its sentence-complete path).
-    void FindNextBack();
-    // The lesson's ordering results refreshed.
-    void OrderRes();
     // Covers the Chinese, the English or both of every sentence of the covered text.
     void PointChinese();
     void PointEnglish();
     void PointEnglishChinese();
-    // The ordering's slot marker on the first open slot (or its sentence-complete path).
-    void SentenceOrderDone();
-    // The word-level strip over the current reverse-dictation blank.
-    void SetBackLevel();
-    void SetBackXY();
-    // The finished meaning-choice test started again; the reverse-dictation sentence started
-    // again; the reverse-dictation cue marks reset; the ordering pointer one word back or on.
-    void SelectReturn();
-    void BackToRest();
-    void SetBackNo();
-    void OrderPointBack();
-    void OrderPointNext();
-    // The ordering tiles: sorts ShowClickLabel(1..TestWordCount) and lays them out in rows from the
-    // top of ShowClickLabel(0) (called once by the sentence word layout).
-    void ShowClickSet();
-    // The current sentence's ordering started again.
-    void RestOrder();
 
     bool ClickWordRead = false;  // word reading flag of sentence recall
     Variant OrderRightRes;       // pass threshold of sentence ordering in percent
@@ -2232,6 +2296,8 @@ class Form1 : public platform::forms::Form {
     Variant BackIndex;           // reverse dictation: the blank being typed
     Variant BackRevealCount;     // reverse dictation: letters of the blank's word the hint revealed
     Variant LastClickWordIndex;  // word label last clicked for a cue (empty: none)
+    Variant CueLabelIndex;       // the blank whose cue panel opens under it
+    Variant OrderClickCount;     // ordering: tile clicks and hints on the current sentence
     Variant OrderAccuracy;       // ordering accuracy of the current sentence in percent
 
     // The meaning-choice panel of word study.
@@ -2260,6 +2326,29 @@ class Form1 : public platform::forms::Form {
     // The studied records of the view counted into Form27; when every one is studied, the
     // lesson's study-list entry gains one pass mark "□" (once) and the block mark "▲".
     void StudyWin();
+
+    // --- The exam state and the score window (Didede/exam/) ---
+    // The exam bar's caption and its leave label (form1_exam_state.cpp).
+    void DesignExamControls();
+    // The tab cover over the mode tabs refuses a mode change while an exam runs.
+    void Image1_Click();
+    // The tab highlight under the current mode's tab.
+    void PlaceTabHighlight();
+    // The score window of the dictation results, modeless, owned by the main window
+    // (form1_score_window.cpp).
+    void ShowResults();
+    // The score window in display mode 1 to 3 (its operations Command4_Click, Command3_Click,
+    // Command5_Click), with its mode name (Label15) and, for exam scores, the line under it
+    // (Label8; empty for single-test scores).
+    void ScoreWindowDisplayMode(int mode, const QString& modeName, const QString& explanation);
+    // The dictation or the ordering results of every sentence cleared and the lesson saved
+    // (form1_clear_results.cpp).
+    void ClearToResults();
+    void ClearToOrder();
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
+    // The exam ended by a test's lesson end while the exam bar shows.
+    void WriteTestEnd();
 
     // --- Sentence study records, the study and listening clocks and the statistics panel
     // (Didede/exam/form1_study_records.cpp, form1_study_clocks.cpp, form1_statistics_panel.cpp,
@@ -2292,14 +2381,6 @@ class Form1 : public platform::forms::Form {
     Variant LastStudyId;  // the id the last study count handled, counted or not
 
     // Not built yet (Didede/state/form1_not_built.cpp):
-    // The score window of the dictation results, modeless, owned by the main window.
-    void ShowResults();
-    // The score window in display mode 1 to 3 (its operations Command4_Click, Command3_Click,
-    // Command5_Click), with its mode name (Label15) and, for exam scores, the line under it
-    // (Label8; empty for single-test scores).
-    void ScoreWindowDisplayMode(int mode, const QString& modeName, const QString& explanation);
-    // The ordering results of every sentence of the lesson cleared and the lesson saved.
-    void ClearToOrder();
     // Starts the exam of the lesson as the exam centre chose it.
     void SetLessonTest();
 

@@ -225,6 +225,10 @@ void Form1::SetCueStart() {
     noteNotBuilt("SetCueStart");
 }
 
+void Form1::ResetCuePanel() {
+    noteNotBuilt("ResetCuePanel");
+}
+
 void Form1::SetFristCue() {
     noteNotBuilt("SetFristCue");
 }
@@ -271,14 +275,6 @@ void Form1::Command8_Click() {
 
 void Form1::WordFrist() {
     noteNotBuilt("WordFrist");
-}
-
-void Form1::WordReturn() {
-    noteNotBuilt("WordReturn");
-}
-
-void Form1::WriteReturn() {
-    noteNotBuilt("WriteReturn");
 }
 
 void Form1::WritWordBack() {
@@ -419,10 +415,6 @@ void Form1::TextWordMenu() {
 
 // --- 19 Reverse dictation, ordering and choice tests ---
 
-void Form1::BackCaption() {
-    noteNotBuilt("BackCaption");
-}
-
 void Form1::ChineseSelect() {
     noteNotBuilt("ChineseSelect");
 }
@@ -433,14 +425,6 @@ void Form1::ClickModeRest() {
 
 void Form1::ClickText() {
     noteNotBuilt("ClickText");
-}
-
-void Form1::FindNextBack() {
-    noteNotBuilt("FindNextBack");
-}
-
-void Form1::OrderRes() {
-    noteNotBuilt("OrderRes");
 }
 
 void Form1::PointChinese() {
@@ -455,60 +439,11 @@ void Form1::PointEnglishChinese() {
     noteNotBuilt("PointEnglishChinese");
 }
 
-void Form1::SentenceOrderDone() {
-    noteNotBuilt("SentenceOrderDone");
-}
-
-void Form1::SetBackLevel() {
-    noteNotBuilt("SetBackLevel");
-}
-
-void Form1::SetBackXY() {
-    noteNotBuilt("SetBackXY");
-}
-
-void Form1::SelectReturn() {
-    noteNotBuilt("SelectReturn");
-}
-
-void Form1::BackToRest() {
-    noteNotBuilt("BackToRest");
-}
-
-void Form1::SetBackNo() {
-    noteNotBuilt("SetBackNo");
-}
-
-void Form1::OrderPointBack() {
-    noteNotBuilt("OrderPointBack");
-}
-
-void Form1::OrderPointNext() {
-    noteNotBuilt("OrderPointNext");
-}
-
-void Form1::ShowClickSet() {
-    noteNotBuilt("ShowClickSet");
-}
-
-void Form1::RestOrder() {
-    noteNotBuilt("RestOrder");
-}
-
 // --- 20 Exam mode, scores and study statistics ---
 
-void Form1::ShowResults() {
-    noteNotBuilt("ShowResults");
-}
-
-void Form1::ScoreWindowDisplayMode(int mode, const QString&, const QString&) {
-    if (notBuiltLog) {
-        notBuiltLog->append(QStringLiteral("ScoreWindowDisplayMode(%1)").arg(mode));
-    }
-}
-
-void Form1::ClearToOrder() {
-    noteNotBuilt("ClearToOrder");
+// Returns at once while the exam bar is hidden, as the exam's end does.
+void Form1::WriteTestEnd() {
+    noteNotBuilt("WriteTestEnd");
 }
 
 void Form1::SetLessonTest() {
