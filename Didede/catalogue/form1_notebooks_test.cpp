@@ -4,6 +4,7 @@
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/notebook_entry.h"
 #include "Didede/catalogue/video_courses.h"
+#include "Didede/exam/score_window.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/sound/video_form.h"
 #include "Didede/textviews/text_clicks_fixture.h"
@@ -640,7 +641,7 @@ TEST_F(NotebooksTest, TheExamCentreStartsOnTheChosenTextAndShowsTheScores) {
     EXPECT_EQ(f.Command12(39).caption(), u"查看成绩"_s);
     log.clear();
     actions::click(f.Command12(39));
-    EXPECT_TRUE(log.contains(u"ShowResults"_s));
+    EXPECT_TRUE(scoreWindow().isVisible()) << "the lesson's scores shown";
 }
 
 TEST_F(NotebooksTest, RenamingTheOpenNotebookChangesItsTitleOnlyEverywhere) {

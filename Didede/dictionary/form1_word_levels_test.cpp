@@ -354,7 +354,7 @@ TEST_F(WordLevelMarks, TheReverseDictationDelayLooksEachBlankUpOncePerVisit) {
         EXPECT_EQ(f.BackLayoutIndex.toVal(), s.blank) << "recorded in every case";
         EXPECT_EQ(f.Label7[0] != u"old"_s, s.lookedUp);
         EXPECT_EQ(form26().isVisible(), s.lookedUp);
-        EXPECT_EQ(log.contains(u"SetBackXY"_s), s.lookedUp) << "placed above the blank";
+        // Its place above the blank is the reverse dictation's own (BackPanel tests).
     }
     EXPECT_EQ(f.Label7[0], u""_s) << "book has no star";
 }

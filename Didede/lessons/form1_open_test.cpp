@@ -28,7 +28,7 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     f.TreeToNum();
     f.msx();
     // The current-sentence routine's own steps, as one.
-    const qsizetype first = log.indexOf(QStringLiteral("ShowClickSet"));
+    const qsizetype first = log.indexOf(QStringLiteral("SetWriteSenEnglishLabel"));
     const qsizetype last = log.indexOf(QStringLiteral("ChineseSelect"), first);
     ASSERT_GE(first, 0);
     ASSERT_GT(last, first);

@@ -122,9 +122,13 @@ TEST_F(BackPanel, AShiftClickOnAShownWordGoesToTheNotebookExceptInTheNotebook) {
         type(f, u"hi "_s);
         f.CurrentBook = notebook ? u"我的笔记本"_s : f.CurrentBook;
         f.MarkWordFlag = true;
+        dialogs.clearRecords();
         log.clear();
         click(f.BackLabel(1));
-        EXPECT_EQ(calls(u"SetNote"_s).size(), notebook ? 0 : 1);
+        // Put into the chosen notebook (its notice, or a message why not); in the notebook
+        // itself nothing is put in.
+        const bool noted = f.Picture7(23).isVisible() || !dialogs.messages().isEmpty();
+        EXPECT_EQ(noted, !notebook);
         // Shift alone leaves the sentence's key mark as it was.
         EXPECT_FALSE(f.BasicLabel(1).caption().endsWith(u"@#"_s));
         platform::forms::Forms::reset();
