@@ -4,8 +4,8 @@
 // dialogs), on the simulated engine and the virtual clock; and what the panels it opens look like.
 #include <QPointF>
 
-#include "Didede/exam/score_window.h"
 #include "Didede/catalogue/book_list_file.h"
+#include "Didede/exam/score_window.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
 #include "Didede/sentence/stepping_fixture.h"

@@ -2,8 +2,8 @@
 // badge panel goes on, redoes or returns as a click on the page's blank area does; moving over
 // them closes the word card, the end notice and the badge tips, the new-word badges tell how often
 // the word was studied, and the small dialogs follow the left button.
-#include "Didede/exam/score_window.h"
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/exam/score_window.h"
 #include "Didede/sentence/stepping_fixture.h"
 #include "platform/forms/dialogs.h"
 
