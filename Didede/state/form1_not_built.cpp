@@ -67,10 +67,6 @@ void Form1::LoadLen() {
     noteNotBuilt("LoadLen");
 }
 
-void Form1::SetUseNum() {
-    noteNotBuilt("SetUseNum");
-}
-
 void Form1::SetWriteSenWords() {
     noteNotBuilt("SetWriteSenWords");
 }
@@ -237,10 +233,6 @@ void Form1::SetOrderWidth() {
     noteNotBuilt("SetOrderWidth");
 }
 
-void Form1::SetWritePicture() {
-    noteNotBuilt("SetWritePicture");
-}
-
 void Form1::SetWriteSenEnglishLabel() {
     noteNotBuilt("SetWriteSenEnglishLabel");
 }
@@ -251,10 +243,6 @@ void Form1::tzm() {
 
 void Form1::WriteCueOrder() {
     noteNotBuilt("WriteCueOrder");
-}
-
-void Form1::WriteSenEnd() {
-    noteNotBuilt("WriteSenEnd");
 }
 
 void Form1::hmk() {
@@ -277,32 +265,12 @@ void Form1::WordFrist() {
     noteNotBuilt("WordFrist");
 }
 
-void Form1::WritWordBack() {
-    noteNotBuilt("WritWordBack");
-}
-
-void Form1::WritWordNext() {
-    noteNotBuilt("WritWordNext");
-}
-
 void Form1::WordFill() {
     noteNotBuilt("WordFill");
 }
 
 void Form1::WriteCueMode() {
     noteNotBuilt("WriteCueMode");
-}
-
-void Form1::ReturnWrite() {
-    noteNotBuilt("ReturnWrite");
-}
-
-void Form1::WrongWordList() {
-    noteNotBuilt("WrongWordList");
-}
-
-void Form1::WriteToRest() {
-    noteNotBuilt("WriteToRest");
 }
 
 void Form1::WriteNextText() {
