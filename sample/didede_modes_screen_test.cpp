@@ -599,13 +599,12 @@ struct WritingCase {
 };
 
 std::vector<Control*> dictationSeen(Didede::Form1& f) {
-    return {&f.Label1(42), &f.Label1(74), &f.Label1(71), &f.WriteSetLabel, &f.WriteWordLabel(1)};
+    // The box lies over the word being written (the first at the start), hiding it.
+    return {&f.Label1(42), &f.Label1(74), &f.Label1(71), &f.WriteSetLabel, &f.WriteWordText};
 }
-// The box has no word to stand on until the word step places it; the running score and the
-// counters are read by the scoring only.
+// The running score and the counters are read by the scoring only.
 std::vector<Control*> dictationHidden(Didede::Form1& f) {
-    return {&f.WriteWordText, &f.WrongCountLabel, &f.NextCueCountLabel, &f.WordCueCountLabel,
-            &f.SenFractionLabel};
+    return {&f.WrongCountLabel, &f.NextCueCountLabel, &f.WordCueCountLabel, &f.SenFractionLabel};
 }
 std::vector<Control*> spellingSeen(Didede::Form1& f) {
     return {&f.Label1(3),

@@ -95,15 +95,18 @@ TEST_F(CueKeys, F5PressedAgainGoesOnInPracticeOnly) {
             ASSERT_NE(cover, f.AllWordTextPicture.backColor());
             f.BackLabel(2).setBackColor(cover);
             f.BackLabel(2).setForeColor(0);
+            const double word = f.WriteWordIndex.toVal();
             key(f, kF5);
             EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100")) << "no second price";
             const QStringList went = calls(onward);
             if (testMode == 1) {
                 EXPECT_TRUE(went.isEmpty()) << "nothing moves in a test";
+                EXPECT_EQ(f.WriteWordIndex.toVal(), word);
                 EXPECT_EQ(f.BackText.text(), QStringLiteral("wo"));
                 EXPECT_EQ(f.BackIndex.toVal(), 1);
             } else if (mode == 4) {
-                EXPECT_EQ(went, QStringList{QStringLiteral("WritWordNext")});
+                // The box moves on to the next word.
+                EXPECT_GT(f.WriteWordIndex.toVal(), word);
             } else {
                 // The blank is accepted: the next one, its marks gone, the covers kept.
                 EXPECT_TRUE(went.isEmpty());
@@ -213,10 +216,10 @@ TEST_F(CueKeys, F10ShowsTheSentenceF9PlaysItThereAndALetterLeavesIt) {
 
     key(f, kF9);
     EXPECT_EQ(startsDuring(0), QStringList{QStringLiteral("2.5")});
-    EXPECT_TRUE(calls({QStringLiteral("ReturnWrite")}).isEmpty()) << "F9 keeps the view";
+    EXPECT_TRUE(f.Text1(2).isVisible()) << "F9 keeps the view";
 
     key(f, vbKeyA);
-    EXPECT_EQ(calls({QStringLiteral("ReturnWrite")}), QStringList{QStringLiteral("ReturnWrite")});
+    EXPECT_FALSE(f.Text1(2).isVisible());
 }
 
 TEST_F(CueKeys, F2InTheFullTextOpensTheKeySentenceManagerOnlyOverTheWholeLesson) {

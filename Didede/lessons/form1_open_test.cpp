@@ -15,14 +15,14 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
     Form1& f = opened();
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
-    // first finishing phase, the window state (the layout pass calls SetNoteVideo and SetUseNum)
-    // and the closing steps.
+    // first finishing phase, the window state (the layout pass calls SetVideoWindow and
+    // SetNoteVideo) and the closing steps.
     const QStringList marks = {"SenPlaySound", "WordView", "SetNoteVideo",
-                               "LoadWordList", "ListMode", "SetUseNum",
+                               "LoadWordList", "ListMode", "SetVideoWindow",
                                "ClickText",    "LoadLen",  "C18"};
-    const QStringList finishing = {"WordView",  "SetNoteVideo", "LoadWordList",
-                                   "ListMode",  "SetNoteVideo", "SetUseNum",
-                                   "ClickText", "LoadLen",      "C18"};
+    const QStringList finishing = {"WordView",  "SetNoteVideo",   "LoadWordList",
+                                   "ListMode",  "SetVideoWindow", "SetNoteVideo",
+                                   "ClickText", "LoadLen",        "C18"};
     f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();

@@ -160,7 +160,12 @@ void Form1::DesignModeControls() {
     };
     const Row panels[] = {
         notice(2, u"拼写完成！请按空格进入下一句，或按F12重做"),
-        notice(5, u"拼写完成，请按空格进入下一句或按F12键重做"),
+        // The dictation's sentence-end prompt, on the dictation panel under its Chinese line.
+        {.index = 5,
+         .container = &WriteWordModePicture,
+         .place = Place{240, 2640, 4200, 375},
+         .toolTip = u"拼写完成，请按空格进入下一句或按F12键重做",
+         .visibility = Visibility::Hidden},
         // The last-sentence hint shows its words in its labels; it has no tool tip.
         notice(17, nullptr),
         notice(19, u"当前已是第1词"),

@@ -78,7 +78,8 @@ void Form1::DesignEndOfStartupControls() {
         // The video panel's hover tip.
         {.index = 56, .visibility = Visibility::Hidden},
         gauge(59),
-        gauge(60),
+        // The dictation box's least width: one capital letter.
+        {.index = 60, .caption = u"A", .autoSize = true, .visibility = Visibility::Hidden},
         gauge(67),
         gauge(76),
         // The word-row background.
@@ -110,10 +111,9 @@ void Form1::DesignEndOfStartupControls() {
     }
     // The word-row background.
     Label1(134).setBackColor(platform::forms::rgb(240, 240, 240));
-    // The status notes of the panels (37, 61) and the word list's reset panel (45), hidden until
-    // the word list that holds it is built: on its own it stood at the window's top-left corner.
+    // The status note of the panel 61 and the word list's reset panel (45), hidden until the word
+    // list that holds it is built: on its own it stood at the window's top-left corner.
     const Row panels[] = {
-        {.index = 37, .visibility = Visibility::Hidden},
         {.index = 45, .visibility = Visibility::Hidden},
         {.index = 61, .visibility = Visibility::Hidden},
     };

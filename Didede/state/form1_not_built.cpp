@@ -41,10 +41,6 @@ void Form1::LoadLen() {
     noteNotBuilt("LoadLen");
 }
 
-void Form1::SetUseNum() {
-    noteNotBuilt("SetUseNum");
-}
-
 void Form1::SetWriteSenWords() {
     noteNotBuilt("SetWriteSenWords");
 }
@@ -211,10 +207,6 @@ void Form1::SetOrderWidth() {
     noteNotBuilt("SetOrderWidth");
 }
 
-void Form1::SetWritePicture() {
-    noteNotBuilt("SetWritePicture");
-}
-
 void Form1::SetWriteSenEnglishLabel() {
     noteNotBuilt("SetWriteSenEnglishLabel");
 }
@@ -225,10 +217,6 @@ void Form1::tzm() {
 
 void Form1::WriteCueOrder() {
     noteNotBuilt("WriteCueOrder");
-}
-
-void Form1::WriteSenEnd() {
-    noteNotBuilt("WriteSenEnd");
 }
 
 void Form1::hmk() {
@@ -251,32 +239,12 @@ void Form1::WordFrist() {
     noteNotBuilt("WordFrist");
 }
 
-void Form1::WritWordBack() {
-    noteNotBuilt("WritWordBack");
-}
-
-void Form1::WritWordNext() {
-    noteNotBuilt("WritWordNext");
-}
-
 void Form1::WordFill() {
     noteNotBuilt("WordFill");
 }
 
 void Form1::WriteCueMode() {
     noteNotBuilt("WriteCueMode");
-}
-
-void Form1::ReturnWrite() {
-    noteNotBuilt("ReturnWrite");
-}
-
-void Form1::WrongWordList() {
-    noteNotBuilt("WrongWordList");
-}
-
-void Form1::WriteToRest() {
-    noteNotBuilt("WriteToRest");
 }
 
 void Form1::WriteNextText() {
