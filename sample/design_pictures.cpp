@@ -580,6 +580,8 @@ std::vector<PictureFile> didedeDesignPictures() {
     // and-choose result, the note and key marks and the speaker of the text rows.
     out.icon("Form1", "IconImage_28", 240, 240, Glyph::Key);
     out.icon("Form1", "IconImage_74", 240, 240, Glyph::Tick);
+    // Reverse dictation's pointer under the current blank, on the page's own colour.
+    out.clearIcon("Form1", "Picture7_24", 90, 90, Glyph::Up);
     // Reverse dictation's rewrite icon at the right end of its answer box.
     out.icon("Form1", "IconImage_13", 240, 240, Glyph::Close);
     // The ticks of a right fill result (word fill's test panel) and of a right meaning choice.

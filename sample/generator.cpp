@@ -17,6 +17,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "common/records.h"
+#include "common/text_files.h"
 #include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/phonetic/phonetic_cells.h"
 #include "lumeno/shell/lesson_text.h"
@@ -774,6 +775,22 @@ bool writeDidede(Run& run) {
         preparedRealPath(bookList);
         if (!Didede::catalogue::saveBookListFile(name, Didede::catalogue::buildBookList(titles))) {
             return run.failed(QStringLiteral("the book list"), bookList);
+        }
+        // The first course ships with its introduction, which the full text's "查看教材简介"
+        // opens; the others get theirs made, empty, when the learner first opens it.
+        if (&course == &didedeCourses().front()) {
+            const QString introduction =
+                QStringLiteral("\\Book\\") + name + QStringLiteral("\\Book.rtf");
+            preparedRealPath(introduction);
+            if (!common::writeRtfFile(
+                    introduction,
+                    QStringLiteral("%1\r\n\r\n本册共%2课。每课一页课本，点击页面上的单词即可"
+                                   "听到读音；每个句子都有中文翻译和课文录音。\r\n建议先听录"
+                                   "音跟读，再在“全文浏览”中复习，最后用听写和测验检查。")
+                        .arg(name)
+                        .arg(course.lessons.size()))) {
+                return run.failed(QStringLiteral("the introduction"), introduction);
+            }
         }
         // The last course ships without a study list, as a course the learner has never
         // opened: the program makes it on the first opening.

@@ -269,6 +269,7 @@ const PictureCase kPictures[] = {
     {D, "\\Bitmap\\WordPictureForm\\Image1.bmp", px(210), px(225), S, "card mastered mark"},
     {D, "\\Bitmap\\Form1\\IconImage_74.bmp", px(240), px(240), S, "Form1 right mark"},
     {D, "\\Bitmap\\Form1\\IconImage_13.bmp", px(240), px(240), S, "Form1 rewrite icon"},
+    {D, "\\Bitmap\\Form1\\Picture7_24.png", px(90), px(90), S, "Form1 reverse dictation pointer"},
     {D, "\\Bitmap\\Form1\\IconImage_60.bmp", px(240), px(240), S, "Form1 fill result tick"},
     {D, "\\Bitmap\\Form1\\IconImage_61.bmp", px(240), px(240), S, "Form1 choice result tick"},
     {D, "\\Bitmap\\Form1\\Picture7_75.bmp", px(5700), px(270), S, "Form1 untested word tip"},

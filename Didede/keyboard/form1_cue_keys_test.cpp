@@ -4,6 +4,7 @@
 // whole-sentence view left by a letter but not by F9, the key-sentence manager's message in a
 // filtered view, the full text's keys, and the keys that only set their state in the other modes.
 #include "Didede/catalogue/key_sentence_manager_window.h"
+#include "Didede/dictionary/text_view_window.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/keyboard/keyboard_fixture.h"
 
@@ -239,22 +240,25 @@ TEST_F(CueKeys, F2InTheFullTextOpensTheKeySentenceManagerOnlyOverTheWholeLesson)
 TEST_F(CueKeys, TheFullTextsKeysMarkTheTextOrOpenItsPages) {
     Form1& f = lessonOf(3, 1);
     showSentence(f, 2);
-    const QStringList actions = {QStringLiteral("wsv"), QStringLiteral("wsf")};
     // A phrase among the full text's words, for the frames of F11 and F12.
     f.AllWordTextLabel(1).setCaption(QStringLiteral("next-door"));
     const struct {
         int key;
-        const char* action;  // nullptr: a tool window that is not part of the program, or a key
-                             // whose effect is checked below
+        const char* viewer;  // the document the text viewer opens; nullptr: a tool window that
+                             // is not part of the program, or a key whose effect is checked below
     } cases[] = {
-        {112, nullptr}, {114, nullptr}, {115, "wsv"},   {116, nullptr},
-        {117, "wsf"},   {118, nullptr}, {122, nullptr}, {123, nullptr},
+        {112, nullptr},    {114, nullptr}, {115, "当前课程笔记"}, {116, nullptr},
+        {117, "教材简介"}, {118, nullptr}, {122, nullptr},        {123, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         key(f, c.key);
-        EXPECT_EQ(calls(actions),
-                  c.action ? QStringList{QString::fromLatin1(c.action)} : QStringList());
+        const bool shown = Forms::exists<TextViewWindow>() && textViewWindow().isVisible();
+        EXPECT_EQ(shown, c.viewer != nullptr);
+        if (shown) {
+            EXPECT_EQ(textViewWindow().caption(), QString::fromUtf8(c.viewer));
+            textViewWindow().unload();
+        }
         EXPECT_EQ(f.f.toVal(), 2);
         if (c.key == 114) {
             EXPECT_TRUE(f.Picture7(22).isVisible()) << "F3 shows the sentence's note";

@@ -168,7 +168,9 @@ void Form1::DesignModeControls() {
         // The last-sentence hint shows its words in its labels; it has no tool tip.
         notice(17, nullptr),
         notice(19, u"当前已是第1词"),
-        notice(24, nullptr),
+        // Reverse dictation's pointer under the current blank: a small mark, centred under the
+        // blank by its placement.
+        {.index = 24, .place = Place{0, 0, 90, 90}, .visibility = Visibility::Hidden},
         notice(26, u"再次点击或直接双击将自动进行填写"),
         notice(28, u"当前已是第1词"),
         notice(29, u"当前已是第1句"),

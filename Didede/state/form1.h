@@ -544,16 +544,36 @@ class Form1 : public platform::forms::Form {
 
     Variant NoteNode;  // tree index of the notebook course's node, as LoadNoteNode found it
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The lesson's rich-text page and the course's book page in the text viewer.
+    // --- The lesson's documents (Didede/catalogue/form1_lesson_documents.cpp), the clipboard
+    // copies (form1_lesson_copies.cpp), the favourites (form1_favourites.cpp), the self-built
+    // textbooks (form1_self_books.cpp) and the switch to a course's video version
+    // (form1_video_version.cpp). ---
+
+    // The lesson's note document and the course's introduction, opened in the text viewer for
+    // reading and writing (made, empty, when missing).
     void wsv();
     void wsf();
-    // The current lesson into the favourites.
+    // The current lesson into the favourites (\SETTING\lf.dll) unless it is there.
     void LessonSave();
-    // The whole lesson, or the current sentence (full text / sentence browse), to the clipboard.
+    // The whole lesson, or the current sentence (full text / sentence browse), to the clipboard,
+    // as the view shows it.
     void CopyTo();
     void AllSenCopyTo();
     void SenCopyTo();
+    // PickNode1 ... PickNode5 := the tree nodes of the five self-built textbooks, found by name
+    // (0 for a textbook the tree does not hold).
+    void LoadPickNode();
+    // Opens lesson PickIndex of textbook PickBook in the full text at its last sentence and plays
+    // it; nothing when the tree holds no such lesson.
+    void OpenPick();
+    // The self-built textbook editor's start and end times into sentence f's record; saved.
+    void SavePickSound();
+    // VideoNode := the tree node of the current course's video version.
+    void LoadVideoNode();
+    // Rebuilds the tree and opens the first lesson of the current course's video version.
+    void MoreLesson();
+
+    Variant VideoNode;  // the node MoreLesson opens, as LoadVideoNode found it
 
     QString CurrentBook;         // the current course (folder name below \Book\, \Sound\ ...)
     Variant NodeIndex;           // index of the selected lesson node of the course tree

@@ -23,32 +23,6 @@ void Form2::noteNotBuilt(const char* name) {
     }
 }
 
-// --- 10 Course catalogue, book lists, notebook and notes ---
-
-void Form1::wsv() {
-    noteNotBuilt("wsv");
-}
-
-void Form1::wsf() {
-    noteNotBuilt("wsf");
-}
-
-void Form1::LessonSave() {
-    noteNotBuilt("LessonSave");
-}
-
-void Form1::CopyTo() {
-    noteNotBuilt("CopyTo");
-}
-
-void Form1::AllSenCopyTo() {
-    noteNotBuilt("AllSenCopyTo");
-}
-
-void Form1::SenCopyTo() {
-    noteNotBuilt("SenCopyTo");
-}
-
 // --- 11 Study modes, sentence player, timers and hotkeys ---
 
 void Form1::Timer12_Timer() {
