@@ -182,7 +182,10 @@ TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverI
             std::vector<platform::forms::CommandButton*> buttons;
             for (Control* c : f.controls()) {
                 auto* b = dynamic_cast<platform::forms::CommandButton*>(c);
-                if (b && b->container() == &panel && b->isVisible()) {
+                // The word panel's look-alike previous-word button is kept off the panel; only
+                // the first-sentence switch brings it out.
+                const bool keptOff = m.mode == 6 && b == &f.VoiceModeCommand(5);
+                if (b && b->container() == &panel && b->isVisible() && !keptOff) {
                     buttons.push_back(b);
                 }
             }

@@ -33,6 +33,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -871,6 +873,27 @@ bool writeDidede(Run& run) {
             u"$often$\r\n");
         if (!files::writeTextFile(path, text)) {
             return run.failed(QStringLiteral("the word-level lists"), path);
+        }
+    }
+    // The pictures of two new words that the word study panel shows under the sentence.
+    {
+        const std::pair<const char*, QColor> pictures[] = {{"goodbye", QColor(200, 70, 60)},
+                                                           {"school", QColor(240, 190, 80)}};
+        for (const auto& [word, colour] : pictures) {
+            QImage image(400, 300, QImage::Format_RGB32);
+            image.fill(QColor(250, 250, 245));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(colour);
+            painter.setPen(QPen(colour.darker(160), 6));
+            painter.drawRoundedRect(QRectF(90, 80, 220, 160), 30, 30);
+            painter.end();
+            if (!writeImage(
+                    run, image,
+                    QStringLiteral("\\Picture\\") + QLatin1String(word) + QStringLiteral(".jpg"),
+                    "JPG")) {
+                return false;
+            }
         }
     }
     // The frequently-asked-questions page that "更多" › "常见问题" opens in the browser.

@@ -248,6 +248,9 @@ TEST_F(IconImages, TheSpeakerReadsTheWordWhenLetGo) {
         Form1& f = shown();
         f.ModeIndex = 6;
         f.ModeSelect();
+        // Entering the mode refreshes the panel, which reads the word once; stop that reading so
+        // the press and the release are what is checked.
+        f.Timer25(6).setEnabled(false);
         f.ski = false;
         Image& speaker = icon(f, 33, &f.VoiceModePicture);
         const QString atRest = speaker.picture();

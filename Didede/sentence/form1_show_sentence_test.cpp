@@ -15,7 +15,7 @@ TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
     show(f, 2);
     EXPECT_EQ(log,
               QStringList({QStringLiteral("SetWriteSenEnglishLabel"), QStringLiteral("SetCueStart"),
-                           QStringLiteral("SetWriteSenWords"), QStringLiteral("SetCnTop"),
+                           QStringLiteral("SetWriteSenWords"),
                            // The dictation's word step resets the cue panel to its base.
                            QStringLiteral("SetOrderWidth"), QStringLiteral("SetCueStart"),
                            // Reverse dictation's first blank resets the cue labels.

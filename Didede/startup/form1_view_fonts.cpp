@@ -12,6 +12,7 @@
 namespace Didede {
 
 using namespace Didede::startup;
+using design::Place;
 using design::Row;
 using design::Visibility;
 using platform::forms::Control;
@@ -85,11 +86,16 @@ void Form1::DesignEndOfStartupControls() {
         // The word-row background.
         {.index = 134},
         // The word-study heading's phonetic ("pron" bold) and meaning, beside the word (142).
+        // Both under the word at its left (the start-up sets their tops).
         {.index = 143,
          .container = &VoiceModePicture,
+         .place = Place{240, 840, 600, 300},
          .font = platform::forms::Font{QStringLiteral("pron"), 9.0f, true},
          .autoSize = true},
-        {.index = 144, .container = &VoiceModePicture, .autoSize = true},
+        {.index = 144,
+         .container = &VoiceModePicture,
+         .place = Place{240, 1200, 600, 300},
+         .autoSize = true},
         gauge(152),
         // The second cover colour.
         {.index = 221, .visibility = Visibility::Hidden},

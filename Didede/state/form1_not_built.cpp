@@ -57,18 +57,12 @@ void Form1::SetAllKeyWord() {
     noteNotBuilt("SetAllKeyWord");
 }
 
-void Form1::Command1_Click() {
-    noteNotBuilt("Command1_Click");
-}
-
 void Form1::Timer25SlotNotBuilt(int index) {
     Timer25(index).setEnabled(false);
     switch (index) {
         case 5:
             noteNotBuilt("VideoWindowTimer");
             break;
-        case 11:
-        case 12:
         case 34:
         case 37:
         case 39:
@@ -95,24 +89,12 @@ void Form1::WordSenTip() {
 
 // --- 16 New words, word levels and word study records ---
 
-void Form1::IntoRecord() {
-    noteNotBuilt("IntoRecord");
-}
-
-void Form1::IntoWordMode() {
-    noteNotBuilt("IntoWordMode");
-}
-
 void Form1::ListMode() {
     noteNotBuilt("ListMode");
 }
 
 void Form1::LoadWordList() {
     noteNotBuilt("LoadWordList");
-}
-
-void Form1::NextNewWord() {
-    noteNotBuilt("NextNewWord");
 }
 
 void Form1::AddKeyWord() {
@@ -137,18 +119,6 @@ void Form1::hdw() {
 
 void Form1::SetSenKeyWord() {
     noteNotBuilt("SetSenKeyWord");
-}
-
-void Form1::SetCnTop() {
-    noteNotBuilt("SetCnTop");
-}
-
-void Form1::WordView() {
-    noteNotBuilt("WordView");
-}
-
-void Form1::WordChineseSet() {
-    noteNotBuilt("WordChineseSet");
 }
 
 // --- 17 Dictionary and word card ---
