@@ -20,9 +20,8 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     // the word panel's word.)
     const QStringList marks = {"SenPlaySound",   "SetNoteVideo", "LoadWordList", "ListMode",
                                "SetVideoWindow", "ClickText",    "LoadLen",      "C18"};
-    const QStringList finishing = {"SetNoteVideo", "LoadWordList",   "ListMode",
-                                   "SetVideoWindow", "SetNoteVideo", "ClickText",
-                                   "LoadLen",      "C18"};
+    const QStringList finishing = {"SetNoteVideo", "LoadWordList", "ListMode", "SetVideoWindow",
+                                   "SetNoteVideo", "ClickText",    "LoadLen",  "C18"};
     f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();

@@ -13,14 +13,13 @@ using ShowSentenceTest = SentenceTest;
 TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
     Form1& f = withPlainLesson(3);
     show(f, 2);
-    EXPECT_EQ(log,
-              QStringList({QStringLiteral("SetWriteSenEnglishLabel"), QStringLiteral("SetCueStart"),
-                           QStringLiteral("SetWriteSenWords"),
-                           // The dictation's word step resets the cue panel to its base.
-                           QStringLiteral("SetOrderWidth"), QStringLiteral("SetCueStart"),
-                           // Reverse dictation's first blank resets the cue labels.
-                           QStringLiteral("SetCueStart"), QStringLiteral("SetMiniMode"),
-                           QStringLiteral("ChineseSelect")}));
+    EXPECT_EQ(log, QStringList({QStringLiteral("SetWriteSenEnglishLabel"),
+                                QStringLiteral("SetCueStart"), QStringLiteral("SetWriteSenWords"),
+                                // The dictation's word step resets the cue panel to its base.
+                                QStringLiteral("SetOrderWidth"), QStringLiteral("SetCueStart"),
+                                // Reverse dictation's first blank resets the cue labels.
+                                QStringLiteral("SetCueStart"), QStringLiteral("SetMiniMode"),
+                                QStringLiteral("ChineseSelect")}));
     // The Chinese masks of the panels stand over sentence browse's Chinese.
     for (int k : {114, 122}) {
         EXPECT_FLOAT_EQ(f.Label1(k).left(), f.SenChineseLabel.left()) << k;
