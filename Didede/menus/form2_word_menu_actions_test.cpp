@@ -76,7 +76,10 @@ TEST_F(WordMenus, TheChosenDictionaryOpensTheWordPercentEncoded) {
          u"look after"_s,
          {u"https://dict.youdao.com/search?q=look%20after&le=eng"_s}},
         {"outside", u"7"_s, u"after"_s, {}},
-        {"empty word", u"1"_s, QString(), {}},
+        {"empty word: the bare address",
+         u"1"_s,
+         QString(),
+         {u"https://cn.bing.com/dict/search?q=&mkt=zh-CN"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -310,6 +313,8 @@ TEST_F(WordMenus, TheListsSentenceItemsAndPhraseItems) {
     form2().CutListWord_Click();
     EXPECT_EQ(calledOf({u"LookChinese"_s, u"CutListSet"_s}),
               (QStringList{u"LookChinese"_s, u"CutListSet"_s}));
+    EXPECT_EQ(messageTexts().value(0), u"词组拆分完毕"_s);
+    dialogs.clearRecords();
     f.WordEditMode = false;
     form2().WebListWord_Click(0);
     EXPECT_TRUE(f.WordEditMode);
