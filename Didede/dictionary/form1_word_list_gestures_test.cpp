@@ -148,7 +148,8 @@ TEST_F(ListGestureTest, APressHeldOpensAWordModeAndARightPressTheMenu) {
         }
         clock_.advance(10);
         EXPECT_FALSE(f.Timer25(c.timer).enabled());
-        EXPECT_EQ(log.contains(u"IntoWordMode"_s), c.fires && c.alt);
+        // Only the word fill (mode 9) is built here; the word study panel's hand-over is not.
+        EXPECT_EQ(f.ModeIndex.toVal() == 9, c.fires && c.alt);
     }
 
     // The right button: the row menu, without the views outside the full text.

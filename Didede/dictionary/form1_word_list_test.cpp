@@ -405,38 +405,44 @@ TEST_F(WordListTest, ARowLeadsToItsFirstMarkedSentenceUnplayed) {
 }
 
 TEST_F(WordListTest, TheMenuIconPreparesAndPopsTheRowMenu) {
-    Form1& f = onWords();
+    // Rows: tom (sentence 1), like and apple (2), the phrase "look at" (5).
+    QStringList records = wordLesson();
+    records << sentence({token(u"look at"_s, u"look at"_s, true), u"."_s}, 5);
+    Form1& f = onWords(records);
     fill(f);
     Form2& m = form2();
     struct Case {
         const char* what;
         int mode;
         bool keySentence;
-        QString panelWord;
+        int row;
+        int sentence;
+        bool phrase;
         bool popped;
     } cases[] = {
-        {"full text, a key sentence", 1, true, {}, true},
-        {"full text, a phrase", 1, false, u"look at"_s, true},
-        {"outside the full text: no menu", 9, false, {}, false},
+        {"full text, a key sentence", 1, true, 2, 2, false, true},
+        {"full text, a phrase", 1, false, 4, 5, true, true},
+        {"outside the full text: no menu", 9, false, 2, 2, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         f.ModeIndex = c.mode;
         dialogs.clearRecords();
-        f.WordAddImage_MouseDown(2, vbRightButton, 0, 0, 0);
-        EXPECT_EQ(f.f.toVal(), 2);
+        f.WordAddImage_MouseDown(c.row, vbRightButton, 0, 0, 0);
+        EXPECT_EQ(f.f.toVal(), c.sentence);
+        // The press made the row's word the word panel's word.
+        EXPECT_EQ(f.Label1(142).caption(), f.WordEnglishLabel(c.row).caption());
         f.AllWordTextLabel(int(f.SenWordOffset.toVal()) + 1).setBackStyle(c.keySentence ? 1 : 0);
-        f.Label1(142).setCaption(c.panelWord.isEmpty() ? u"like"_s : c.panelWord);
-        f.WordAddImage_MouseDown(2, vbRightButton, 0, 0, 0);
+        f.WordAddImage_MouseDown(c.row, vbRightButton, 0, 0, 0);
         EXPECT_EQ(m.WebListWord(4).caption(),
                   c.keySentence ? u"取消单词所在句为重点句"_s : u"将单词所在句设为重点句"_s);
         EXPECT_FALSE(m.ListAddWord.isVisible());
-        EXPECT_EQ(m.LookWordFind.isVisible(), !c.panelWord.isEmpty());
+        EXPECT_EQ(m.LookWordFind.isVisible(), c.phrase);
         EXPECT_FALSE(m.CutListWord.isVisible());
         EXPECT_FALSE(m.LookThisSen.isVisible());
         EXPECT_EQ(m.ClickListWord(0).isVisible(), c.mode == 1);
         EXPECT_EQ(m.ListToWrite.caption(), u"用当前单词做填空"_s);
-        f.WordAddImage_MouseUp(2, vbRightButton, 0, 0, 0);
+        f.WordAddImage_MouseUp(c.row, vbRightButton, 0, 0, 0);
         EXPECT_EQ(dialogs.popups().size(), c.popped ? 1 : 0);
     }
 }
@@ -462,7 +468,7 @@ TEST_F(WordListTest, TheReadIconAndThePhoneticAnswerClicks) {
     // A double click runs the release again around the sentence tip.
     log.clear();
     f.WordReadImage_DblClick(3);
-    EXPECT_TRUE(log.contains(u"WordSenTip"_s) || f.Picture7(49).isVisible());
+    EXPECT_TRUE(f.Picture7(49).isVisible());
 
     // The phonetic: hidden and shown again, whatever the view made it.
     const int ink = f.WordPronLabel(0).foreColor();
@@ -497,8 +503,10 @@ TEST_F(WordListTest, AHeldMenuIconOpensTheWordFill) {
         clock_.advance(c.heldMs);
         f.WordAddImage_MouseUp(1, vbLeftButton, 0, 0, 0);
         clock_.advance(400);
-        EXPECT_EQ(log.contains(u"IntoWordMode"_s), c.opened);
         EXPECT_EQ(f.ModeIndex.toVal(), c.opened ? 9 : 1);
+        if (c.opened) {
+            EXPECT_EQ(f.CurrentWord.toText(), u"tom"_s) << "the word fill takes the row's word";
+        }
     }
     EXPECT_TRUE(f.Picture7(59).isVisible());
 }

@@ -309,7 +309,6 @@ void Form1::DesignPopupPoints() {
         {&WriteWordModePicture, &Form2::WriteSet},
         {&WriteModePicture, &Form2::PenModeSet},
         {&WriteText, &Form2::PenModeSet},
-        {&VoiceModePicture, &Form2::RecordSet},
         {&SelectModePicture, &Form2::RecordSet},
         {&ClickWordModePicture, &Form2::ClickSet},
         {&SoundChineseModePicture, &Form2::ClickSet},
