@@ -5,7 +5,6 @@
 // AddKeyWord and DelKeyWord find the occurrence a word panel or a list row means.
 #include <algorithm>
 
-#include "Didede/dictionary/call_trace_p.h"
 #include "Didede/dictionary/word_data.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/variant.h"
@@ -86,7 +85,6 @@ void Form1::NewWordToggleTail() {
 }
 
 void Form1::SetSenKeyWord() {
-    traceCall(*this, "SetSenKeyWord");
     if (!SenSetWord.toFlag().value_or(false)) {
         return;
     }
@@ -118,7 +116,6 @@ void Form1::SetSenKeyWord() {
 }
 
 void Form1::SetAllKeyWord() {
-    traceCall(*this, "SetAllKeyWord");
     if (!AllSetWord) {
         return;
     }
@@ -150,7 +147,6 @@ void Form1::SetAllKeyWord() {
 }
 
 void Form1::AddKeyWord() {
-    traceCall(*this, "AddKeyWord");
     const QString w = Label1(142).caption();
     const int current = static_cast<int>(f.toVal());
     if (w.isEmpty() || current < 1 || !BasicLabel.isLoaded(current)) {
@@ -172,7 +168,6 @@ void Form1::AddKeyWord() {
 }
 
 void Form1::DelKeyWord() {
-    traceCall(*this, "DelKeyWord");
     const int row = static_cast<int>(ListRowIndex.toVal());
     if (row < 1 || row > WordEnglishLabel.count() - 1) {
         return;

@@ -2,7 +2,6 @@
 // part, at most three, each with the dictionary form the word card found for that part and the
 // separator as a token of its own; the lesson is saved and opened again so every view shows the
 // parts as words. A token that carries a test result or a page rectangle is left whole.
-#include "Didede/dictionary/call_trace_p.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
@@ -10,7 +9,6 @@
 namespace Didede {
 
 void Form1::CutListSet() {
-    traceCall(*this, "CutListSet");
     CurrentWord = WordLemma;
     FindCurrentWord();
     WordPictureSet();
@@ -19,7 +17,6 @@ void Form1::CutListSet() {
 }
 
 void Form1::CutWord() {
-    traceCall(*this, "CutWord");
     const int current = static_cast<int>(f.toVal());
     const QString s = SenWordLabel(static_cast<int>(CurrentWriteIndex.toVal())).caption();
     const QChar separator = s.contains(QLatin1Char('-'))   ? QLatin1Char('-')

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "Didede/catalogue/course_catalogue.h"
-#include "Didede/dictionary/call_trace_p.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/variant.h"
@@ -32,7 +31,6 @@ bool endsWithLetter(const QString& word) {
 }  // namespace
 
 void Form1::WordSenTip() {
-    traceCall(*this, "WordSenTip");
     const float r = DpiRatio;
     PictureBox& tip = Picture7(49);
     WordSoundStop();
@@ -130,7 +128,6 @@ void Form1::WordSenTip() {
 }
 
 void Form1::hdw() {
-    traceCall(*this, "hdw");
     PictureBox& tip = Picture7(49);
     const int row = static_cast<int>(ListRowIndex.toVal());
     const Label& area = EnglishClickLabel(row);

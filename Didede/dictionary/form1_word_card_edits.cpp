@@ -3,7 +3,6 @@
 // the word renames the dictionary form in the current sentence's record and reopens the lesson.
 // Typed text never breaks the formats it enters: the entry's "$", "[" and "]", the record's
 // separators and line breaks are replaced.
-#include "Didede/dictionary/call_trace_p.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/state/form1.h"
 #include "common/records.h"
@@ -25,7 +24,6 @@ QString entry(const QString& word, const QString& phonetic, const QString& meani
 }  // namespace
 
 void Form1::LostFocus4() {
-    traceCall(*this, "LostFocus4");
     const float r = DpiRatio;
     WordPictureForm& card = wordPictureForm();
     const QString word = card.WordEnglishTextLabel.caption();
@@ -46,7 +44,6 @@ void Form1::LostFocus4() {
 }
 
 void Form1::LostFocus6() {
-    traceCall(*this, "LostFocus6");
     const float r = DpiRatio;
     WordPictureForm& card = wordPictureForm();
     // "； " closes up before line breaks become blanks, so "甲；" + a break stays "甲； 乙".
@@ -70,7 +67,6 @@ void Form1::LostFocus6() {
 }
 
 void Form1::LostFocus5() {
-    traceCall(*this, "LostFocus5");
     WordPictureForm& card = wordPictureForm();
     const int current = static_cast<int>(f.toVal());
     // A typed word holds none of the record's separators and no line break.

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <algorithm>
 
-#include "Didede/dictionary/call_trace_p.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/variant.h"
@@ -176,7 +175,6 @@ void Form1::DesignWordListControls() {
 }
 
 void Form1::LoadWordList() {
-    traceCall(*this, "LoadWordList");
     const float r = DpiRatio;
 
     // Every row of the last fill goes.
@@ -325,7 +323,6 @@ void Form1::LoadWordList() {
 }
 
 void Form1::ListMode() {
-    traceCall(*this, "ListMode");
     const int n = WordEnglishLabel.count() - 1;
     for (int i = 1; i <= n; ++i) {
         WordEnglishLabel(i).setForeColor(WordEnglishLabel(0).foreColor());

@@ -2,7 +2,6 @@
 // captions by the labels' looks, the lookup items by the word and its parts) and popped up; and
 // the card's three editors opened over the text they correct, with the list row each edit may
 // correct too. The commits are in form1_word_card_edits.cpp.
-#include "Didede/dictionary/call_trace_p.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
@@ -25,7 +24,6 @@ bool isPhrase(const QString& word) {
 }  // namespace
 
 void Form1::WordMoreSet() {
-    traceCall(*this, "WordMoreSet");
     Form2& m = form2();
     WordPictureForm& card = wordPictureForm();
     const int first = static_cast<int>(SenWordOffset.toVal()) + 1;
@@ -62,7 +60,6 @@ void Form1::WordMoreSet() {
 }
 
 void Form1::EditWordEnglish() {
-    traceCall(*this, "EditWordEnglish");
     platform::forms::TextBox& box = wordPictureForm().Text1(5);
     box.setText(wordPictureForm().WordEnglishTextLabel.caption());
     box.setVisible(true);
@@ -72,7 +69,6 @@ void Form1::EditWordEnglish() {
 }
 
 void Form1::EditWordPron() {
-    traceCall(*this, "EditWordPron");
     WordPictureForm& card = wordPictureForm();
     platform::forms::TextBox& box = card.Text1(4);
     box.setVisible(true);
@@ -94,7 +90,6 @@ void Form1::EditWordPron() {
 }
 
 void Form1::EditWordChinese() {
-    traceCall(*this, "EditWordChinese");
     const float r = DpiRatio;
     WordPictureForm& card = wordPictureForm();
     platform::forms::TextBox& box = card.Text1(6);
