@@ -284,8 +284,9 @@ const std::vector<DidedeCourse>& didedeCourses() {
               "Unit 1 Ways to go",
               {
                   {"How do you go to school?", "你怎么去上学？"},
-                  {"I go to school by bike☆.", "我骑自行车去上学。"},
-                  {"My friend walks☆ to school.", "我的朋友步行去上学。"},
+                  // "school" is a new word at two places: the word list shows two rows.
+                  {"I go to school☆ by bike☆.", "我骑自行车去上学。"},
+                  {"My friend walks☆ to school☆.", "我的朋友步行去上学。"},
               }},
              {2,
               "Unit 2 Weekend plans",

@@ -466,6 +466,28 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
     EXPECT_TRUE(QString::fromUtf8(help.readAll()).contains(QStringLiteral("常见问题")));
 }
 
+TEST_F(DidedeFolder, TheProgramSettingsNameFourWebDictionariesWithHttpsBases) {
+    const QString file = QStringLiteral("\\program.ini");
+    const QString section = QStringLiteral("网络词典");
+    const QStringList bases = {
+        QStringLiteral("https://en.wiktionary.org/wiki/"),
+        QStringLiteral("https://cn.bing.com/dict/search?q="),
+        QStringLiteral("https://dictionary.cambridge.org/dictionary/english-chinese-simplified/"),
+        QStringLiteral("https://dict.youdao.com/search?q="),
+    };
+    ASSERT_EQ(files::profileKeys(file, section).size(), 12);
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const QString key = QStringLiteral("词典%1").arg(i);
+        EXPECT_FALSE(
+            files::readProfileString(file, section, key + QStringLiteral("名称")).isEmpty());
+        EXPECT_EQ(files::readProfileString(file, section, key + QStringLiteral("网址")),
+                  bases[i - 1]);
+    }
+    EXPECT_EQ(files::readProfileString(file, section, QStringLiteral("词典2后缀")),
+              QStringLiteral("&mkt=zh-CN"));
+}
+
 TEST_F(DidedeFolder, TheWordLevelListsGiveEveryLevelAndClassAWordOfTheLessons) {
     const Didede::dictionary::WordLevelLists lists = Didede::dictionary::readWordLevelFile();
     QSet<QString> lessonWords;

@@ -109,6 +109,15 @@ void Form1::Timer25_Timer(int index) {
             // The level window: the word in hand looked up and shown, or the window hidden.
             WordLevelTimer(index);
             break;
+        case 13:
+        case 14:
+            // The listen view's hover reading of a list row, and its icon lit meanwhile.
+            WordListHoverTimer(index);
+            break;
+        case 36:
+            // A list row's menu icon held: the word fill on the row's word.
+            WordListLongPress();
+            break;
         case 46:
             // The sentence stepped to counts as studied.
             Timer25(46).setEnabled(false);

@@ -117,11 +117,10 @@ void Form1::DesignEndOfStartupControls() {
     }
     // The word-row background.
     Label1(134).setBackColor(platform::forms::rgb(240, 240, 240));
-    // The status note of the panel 61 and the word list's reset panel (45), hidden until the word
-    // list that holds it is built: on its own it stood at the window's top-left corner.
+    // The word list's reset panel (45), hidden until the word list that holds it is built: on its
+    // own it stood at the window's top-left corner.
     const Row panels[] = {
         {.index = 45, .visibility = Visibility::Hidden},
-        {.index = 61, .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
     Picture7(45).setBackColor(platform::forms::rgb(240, 240, 240));

@@ -191,7 +191,10 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignCurrentWordControls();
     DesignMenuPanelControls();
     DesignHoverTipControls();
+    // Before the level marks, which go into the list's badges.
+    DesignWordListRowControls();
     DesignWordLevelMarks();
+    DesignWordListControls();
     // After the closing design: reverse dictation's answer box goes into the input area it makes.
     DesignLayoutGroupControls();
     // After the layout groups: the input area of reverse dictation holds the answer box.

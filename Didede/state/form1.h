@@ -1801,9 +1801,11 @@ class Form1 : public platform::forms::Form {
     // Enables the word buttons by whether the lesson has new words; disables every one without.
     void SetWordButtons();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // Toggles the new-word mark of word AllCurrentWord while Ctrl is held.
+    // Toggles the new-word mark of word AllCurrentWord while Ctrl is held
+    // (Didede/dictionary/form1_new_word_marks.cpp).
     void SetAllKeyWord();
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // The elements of the word timer array whose action is not built yet (5 places the video
     // window, 11 and 12 are word-mode steps, 23 the video mode's full-screen check, 26 the word
     // card's hover-close, 52 sentence recall's answer options, 34, 37, 39 and 42 the
@@ -1812,8 +1814,39 @@ class Form1 : public platform::forms::Form {
     void Timer25SlotNotBuilt(int index);
     // The word panel switched to its browse view.
     void WordFindView();
-    // The word-list row's sentence laid out with its Chinese in Picture7(49), and played.
+
+    // The word-list row's sentence laid out with its Chinese in Picture7(49), and played
+    // (Didede/dictionary/form1_sentence_tip.cpp).
     void WordSenTip();
+
+    // The new-word list's rows at work (Didede/dictionary/form1_word_list_gestures.cpp,
+    // form1_sentence_tip.cpp): the two hit areas of every row (press, click, double click, hover,
+    // release), the badges beside a clicked row (SetListLevel), the delayed hover reading
+    // (Timer25(13), Timer25(14)) and a click on a word of the sentence tip. The badges, the hover
+    // frame and the tip's frame are designed by DesignWordListRowControls.
+    void EnglishClickLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void ChineseClickLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void EnglishClickLabel_Click(int Index);
+    void ChineseClickLabel_Click(int Index);
+    void EnglishClickLabel_DblClick(int Index);
+    void ChineseClickLabel_DblClick(int Index);
+    void EnglishClickLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void ChineseClickLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void EnglishClickLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void ChineseClickLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void SetListLevel();
+    void WordListHoverTimer(int index);
+    void SenTipLabel_Click(int Index);
+    void DesignWordListRowControls();
+    // The steps the two hit areas share; `meaning` is true for the meaning area.
+    void ListRowPress(int index, int button, bool meaning);
+    void ListRowClick(int index, bool meaning);
+    void ListRowHover(int index, platform::forms::Label& area);
+    void ListRowRelease(int index, int button);
+
+    Variant MovedLabelIndex;  // the word-list row the pointer moved over last
+    // Positions of the first and second separator of the current phrase (0: none).
+    Variant PhraseSepPos1, PhraseSepPos2;
 
     Variant CurrentWord;        // the current word
     Variant LastWord;           // the previous current word
@@ -1900,7 +1933,6 @@ class Form1 : public platform::forms::Form {
     void VoiceModePicture_MouseUp(int Button, int Shift, float X, float Y);
     QString MeaningMask;  // one "■" for each character of the word panel's meaning
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
     // Applies the word list's covering.
     void ListMode();
     // Rebuilds the new-word list of the full text.
@@ -1916,6 +1948,41 @@ class Form1 : public platform::forms::Form {
     void hdw();
     // Toggles the new-word mark of the sentence panel's word CurrentWriteIndex while Ctrl is held.
     void SetSenKeyWord();
+
+    // The new-word list under the full text (Didede/dictionary/form1_word_list.cpp) and the marks
+    // (form1_new_word_marks.cpp); its icons, menu and the card's menu and editors
+    // (form1_word_list_rows.cpp, form1_word_menu.cpp). WordInLesson makes row ListRowIndex's
+    // word the current word of its first marked sentence, unplayed; tzb prepares the row menu.
+    void WordInLesson();
+    void tzb();
+    void DesignWordListControls();
+    void WordAddImage_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void WordAddImage_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void WordReadImage_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void WordReadImage_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void WordReadImage_DblClick(int Index);
+    void WordPronLabel_Click(int Index);
+    void WordListPicture_Click();
+    void WordListPicture_MouseMove(int Button, int Shift, float X, float Y);
+    void WordBegainCommand_Click();
+    void WordBackCommand_Click();
+    void WordNextCommand_Click();
+    void WordBegainCommand_MouseMove();
+    void WordReadLabel_Click();
+    // The held press on a row's menu icon (Timer25(36)): the word fill on the row's word.
+    void WordListLongPress();
+    // The token of word `word` (1-based) of the current record gets or loses its "◆"; the
+    // key-sentence copy follows. False when the record holds no such word token.
+    bool ToggleNewWordToken(int word, bool mark);
+    // The end of every toggle: save, the list rebuilt and its view applied.
+    void NewWordToggleTail();
+    // The row icons' pictures: "\Bitmap\Read_1.gif" while pressed, "Read_0.gif" at rest.
+    void SetReadIcon(int row, bool pressed);
+
+    QString WordListText;    // the last list's rows as WordData entries, searched first
+    Variant ListRowIndex;    // the word-list row of the last row gesture
+    Variant EditPronRow;     // the row whose phonetic the open phonetic edit matched
+    Variant EditMeaningRow;  // the row whose meaning the open meaning edit matched
 
     Variant ViewIndex;          // sub-view of the word-study panel
     Variant WordStudyIndex;     // view of the word list
@@ -1944,6 +2011,9 @@ class Form1 : public platform::forms::Form {
     LabelArray WordEnglishLabel{this, QStringLiteral("WordEnglishLabel")};
     LabelArray WordPronLabel{this, QStringLiteral("WordPronLabel")};
     LabelArray WordChineseLabel{this, QStringLiteral("WordChineseLabel")};
+    // The rows' hit areas over the word and phonetic, and over the meaning.
+    LabelArray EnglishClickLabel{this, QStringLiteral("EnglishClickLabel")};
+    LabelArray ChineseClickLabel{this, QStringLiteral("ChineseClickLabel")};
 
     // =============================================================================================
     // 17 Dictionary and word card
@@ -1997,14 +2067,16 @@ class Form1 : public platform::forms::Form {
     void msl();
 
     // Not built yet (Didede/state/form1_not_built.cpp): the dictionary view's lookup of
-    // CurrentDic, the web dictionary, the word menu and the card's editors and their commits.
+    // CurrentDic; looks the current word's dictionary form up and shows its card.
     void FindDic();
+    void LookChinese();
+
+    // The card's word menu prepared and popped up, its editors opened
+    // (Didede/dictionary/form1_word_menu.cpp) and committed (form1_word_card_edits.cpp).
     void WordMoreSet();
     void EditWordChinese();
     void EditWordPron();
     void EditWordEnglish();
-    // Looks the current word's dictionary form up and shows its card.
-    void LookChinese();
     void LostFocus4();
     void LostFocus5();
     void LostFocus6();
@@ -2027,9 +2099,9 @@ class Form1 : public platform::forms::Form {
     bool WordPessMode = false;  // a mouse button went down on the word card
     Variant DicIndex;           // the chosen web dictionary, as text
 
-    // Opens `word` in the web dictionary DicIndex chooses (unset: the first; outside 0 to 3 or an
-    // empty word: nothing), percent-encoded into the service's https address
-    // (Didede/dictionary/form1_web_dictionary.cpp).
+    // Opens `word` in the web dictionary DicIndex chooses (unset: the first; outside 0 to 3:
+    // nothing; an empty word: the service's bare address), percent-encoded into the service's
+    // https address (Didede/dictionary/form1_web_dictionary.cpp).
     void OpenWebDictionary(const QString& word);
 
     // The word panel's dictionary box.

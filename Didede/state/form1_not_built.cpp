@@ -53,10 +53,6 @@ void Form1::C18() {
 
 // --- 15 Current word and the word timer array ---
 
-void Form1::SetAllKeyWord() {
-    noteNotBuilt("SetAllKeyWord");
-}
-
 void Form1::Timer25SlotNotBuilt(int index) {
     Timer25(index).setEnabled(false);
     switch (index) {
@@ -83,80 +79,14 @@ void Form1::WordFindView() {
     noteNotBuilt("WordFindView");
 }
 
-void Form1::WordSenTip() {
-    noteNotBuilt("WordSenTip");
-}
-
-// --- 16 New words, word levels and word study records ---
-
-void Form1::ListMode() {
-    noteNotBuilt("ListMode");
-}
-
-void Form1::LoadWordList() {
-    noteNotBuilt("LoadWordList");
-}
-
-void Form1::AddKeyWord() {
-    noteNotBuilt("AddKeyWord");
-}
-
-void Form1::DelKeyWord() {
-    noteNotBuilt("DelKeyWord");
-}
-
-void Form1::CutWord() {
-    noteNotBuilt("CutWord");
-}
-
-void Form1::CutListSet() {
-    noteNotBuilt("CutListSet");
-}
-
-void Form1::hdw() {
-    noteNotBuilt("hdw");
-}
-
-void Form1::SetSenKeyWord() {
-    noteNotBuilt("SetSenKeyWord");
-}
-
 // --- 17 Dictionary and word card ---
 
 void Form1::FindDic() {
     noteNotBuilt("FindDic");
 }
 
-void Form1::WordMoreSet() {
-    noteNotBuilt("WordMoreSet");
-}
-
-void Form1::EditWordChinese() {
-    noteNotBuilt("EditWordChinese");
-}
-
-void Form1::EditWordPron() {
-    noteNotBuilt("EditWordPron");
-}
-
-void Form1::EditWordEnglish() {
-    noteNotBuilt("EditWordEnglish");
-}
-
 void Form1::LookChinese() {
     noteNotBuilt("LookChinese");
-}
-
-void Form1::LostFocus4() {
-    noteNotBuilt("LostFocus4");
-}
-
-void Form1::LostFocus5() {
-    noteNotBuilt("LostFocus5");
-}
-
-void Form1::LostFocus6() {
-    noteNotBuilt("LostFocus6");
 }
 
 // --- 18 Typing exercises ---
