@@ -324,6 +324,8 @@ TEST_F(ListGestureTest, TheTipLaysTheSentenceOutBesideTheRow) {
         }
         Form1& f = onList({sentence(tokens, 1)});
         f.AllYaHei = c.yaHei;
+        // A marking colour of its own, so that the row's word is told from the others.
+        f.ToolColor = platform::forms::rgb(0, 128, 255);
         f.ListRowIndex = 1;
         f.WordInLesson();
         f.AllWordMainPicture.setWidth(c.room + f.WordEnglishLabel(1).width() + 330 * f.DpiRatio);
