@@ -17,18 +17,16 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
     // first finishing phase, the window state (the layout pass calls SetNoteVideo and SetUseNum)
     // and the closing steps.
-    const QStringList marks = {"SenPlaySound", "WordView", "SetNoteVideo",
-                               "LoadWordList", "ListMode", "SetUseNum",
-                               "ClickText",    "LoadLen",  "C18"};
-    const QStringList finishing = {"WordView",  "SetNoteVideo", "LoadWordList",
-                                   "ListMode",  "SetNoteVideo", "SetUseNum",
-                                   "ClickText", "LoadLen",      "C18"};
+    const QStringList marks = {"SenPlaySound", "WordView",  "SetNoteVideo", "LoadWordList",
+                               "ListMode",     "SetUseNum", "ClickText",    "C18"};
+    const QStringList finishing = {"WordView",     "SetNoteVideo", "LoadWordList", "ListMode",
+                                   "SetNoteVideo", "SetUseNum",    "ClickText",    "C18"};
     f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
     f.msx();
     // The current-sentence routine's own steps, as one.
-    const qsizetype first = log.indexOf(QStringLiteral("SetWriteSenEnglishLabel"));
+    const qsizetype first = log.indexOf(QStringLiteral("SetCueStart"));
     const qsizetype last = log.indexOf(QStringLiteral("ChineseSelect"), first);
     ASSERT_GE(first, 0);
     ASSERT_GT(last, first);

@@ -204,8 +204,13 @@ void Form1::DesignSentenceControls() {
     panelButton(SenBegainCommand, SenModePicture, first, 1500);
     Command2.setVisible(false);
     SenBegainCommand.setVisible(false);
-    panelButton(WriteSenBackCommand, WriteModePicture, back, 300);
-    panelButton(WriteSenNextCommand, WriteModePicture, next, 1500);
+    // Free spelling's row is a chain from the panel's edge, as reverse dictation's.
+    panelButton(WriteSenBackCommand, WriteModePicture, back, 15);
+    panelButton(WriteSenNextCommand, WriteModePicture, next, 1230);
+    WriteSenBackCommand.setWidth(1200);
+    WriteSenNextCommand.setWidth(1200);
+    WriteSenBackCommand.setToolTipText(QStringLiteral("快捷键：PageUp"));
+    WriteSenNextCommand.setToolTipText(QStringLiteral("快捷键：PageDown"));
     panelButton(WordBackCommand, ClickWordModePicture, back, 300);
     panelButton(WordNextCommand, ClickWordModePicture, next, 1500);
     panelButton(WordBegainCommand, ClickWordModePicture, first, 1500);
@@ -220,8 +225,18 @@ void Form1::DesignSentenceControls() {
     design::applyDesign(WriteCommand, dictation);
     // Free spelling: the look-alike 2 and the lesson end 3.
     const Row spelling[] = {
-        button(2, &WriteModePicture, u"上一句", 300, Visibility::Hidden),
-        button(3, &WriteModePicture, u"首句", 1500, Visibility::Hidden),
+        {.index = 2,
+         .container = &WriteModePicture,
+         .place = Place{15, kRow, 1200, 375},
+         .caption = u"上一句",
+         .toolTip = u"快捷键：PageUp",
+         .visibility = Visibility::Hidden},
+        {.index = 3,
+         .container = &WriteModePicture,
+         .place = Place{1230, kRow, 1200, 375},
+         .caption = u"首句",
+         .toolTip = u"快捷键：Home",
+         .visibility = Visibility::Hidden},
     };
     design::applyDesign(WriteModeCommand, spelling);
     // Listen-and-choose: the look-alike.

@@ -13,9 +13,8 @@ using ShowSentenceTest = SentenceTest;
 TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
     Form1& f = withPlainLesson(3);
     show(f, 2);
-    EXPECT_EQ(log, QStringList({QStringLiteral("SetWriteSenEnglishLabel"),
-                                QStringLiteral("SetCueStart"), QStringLiteral("SetWriteSenWords"),
-                                QStringLiteral("SetCnTop"), QStringLiteral("WriteSenEnd"),
+    EXPECT_EQ(log, QStringList({QStringLiteral("SetCueStart"), QStringLiteral("SetCnTop"),
+                                QStringLiteral("WriteSenEnd"),
                                 // Reverse dictation's first blank resets the cue labels.
                                 QStringLiteral("SetCueStart"), QStringLiteral("SetWritePicture"),
                                 QStringLiteral("SetMiniMode"), QStringLiteral("SetUseNum"),

@@ -63,16 +63,8 @@ void Form1::Timer20_Timer() {
 
 // --- 12 Lesson text views and sentence order ---
 
-void Form1::LoadLen() {
-    noteNotBuilt("LoadLen");
-}
-
 void Form1::SetUseNum() {
     noteNotBuilt("SetUseNum");
-}
-
-void Form1::SetWriteSenWords() {
-    noteNotBuilt("SetWriteSenWords");
 }
 
 // --- 14 Window layout and input ---
@@ -241,10 +233,6 @@ void Form1::SetWritePicture() {
     noteNotBuilt("SetWritePicture");
 }
 
-void Form1::SetWriteSenEnglishLabel() {
-    noteNotBuilt("SetWriteSenEnglishLabel");
-}
-
 void Form1::tzm() {
     noteNotBuilt("tzm");
 }
@@ -303,22 +291,6 @@ void Form1::WrongWordList() {
 
 void Form1::WriteToRest() {
     noteNotBuilt("WriteToRest");
-}
-
-void Form1::WriteNextText() {
-    noteNotBuilt("WriteNextText");
-}
-
-void Form1::WriteBackText() {
-    noteNotBuilt("WriteBackText");
-}
-
-void Form1::CueChineseCommand_Click() {
-    noteNotBuilt("CueChineseCommand_Click");
-}
-
-void Form1::CueEnglishCommand_Click() {
-    noteNotBuilt("CueEnglishCommand_Click");
 }
 
 void Form1::CueCountAdd() {
