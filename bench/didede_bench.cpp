@@ -312,6 +312,30 @@ void BM_BackResults(benchmark::State& state) {
 }
 BENCHMARK(BM_BackResults)->Unit(benchmark::kMillisecond);
 
+// Sentence ordering's results panel on the 1,000-sentence lesson with every sentence passed, so
+// that each one is counted into the lesson's figures. Held against SaveData alone
+// (BM_SaveLesson) of the same lesson (goal: at most half of it).
+void BM_OrderRes(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    f.CurrentBook = kCourse;
+    f.LessonIndex = kLesson;
+    const int count = static_cast<int>(f.AllSenCount.toVal());
+    QStringList kept;
+    for (int i = 1; i <= count; ++i) {
+        kept << f.BasicLabel(i).caption();
+        f.BasicLabel(i).setCaption(Didede::lessons::replaceRecordField(
+            kept.last(), Didede::lessons::kOrderAccuracyField, QStringLiteral("90")));
+    }
+    f.f = kSentences / 2;
+    for (auto _ : state) {
+        f.OrderRes();
+    }
+    for (int i = 1; i <= count; ++i) {
+        f.BasicLabel(i).setCaption(kept.at(i - 1));
+    }
+}
+BENCHMARK(BM_OrderRes)->Unit(benchmark::kMillisecond);
+
 // The study count of a sentence on the 1,000-sentence lesson with all-time and today's study
 // lists of 200,000 ids each, the two counted sentences' ids last in both (every lookup scans the
 // whole list): the two list lookups, the counters, the record's count and the save of the

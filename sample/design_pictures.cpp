@@ -580,8 +580,12 @@ std::vector<PictureFile> didedeDesignPictures() {
     // and-choose result, the note and key marks and the speaker of the text rows.
     out.icon("Form1", "IconImage_28", 240, 240, Glyph::Key);
     out.icon("Form1", "IconImage_74", 240, 240, Glyph::Tick);
+    // Reverse dictation's pointer under the current blank, on the page's own colour.
+    out.clearIcon("Form1", "Picture7_24", 90, 90, Glyph::Up);
     // Reverse dictation's rewrite icon at the right end of its answer box.
     out.icon("Form1", "IconImage_13", 240, 240, Glyph::Close);
+    // The dictation's rewrite icon beside a complete word.
+    out.icon("Form1", "IconImage_23", 225, 225, Glyph::Close);
     // The ticks of a right fill result (word fill's test panel) and of a right meaning choice.
     out.icon("Form1", "IconImage_60", 240, 240, Glyph::Tick);
     out.icon("Form1", "IconImage_61", 240, 240, Glyph::Tick);
@@ -589,6 +593,9 @@ std::vector<PictureFile> didedeDesignPictures() {
     out.picture("Form1", "Picture7_75",
                 textStrip(twipsSize(5700, 270),
                           QStringLiteral(u"提示：当前单词非测试词，请点击“下一词”开始测试")));
+    // The dictation's "done" mark after a passed sentence's score.
+    out.picture("Form1", "Picture7_35",
+                textStrip(twipsSize(900, 255), QStringLiteral(u"（完成）")));
     out.clearIcon("Form1", "NoteImage_0", 315, 315, Glyph::Note);
     out.icon("Form1", "KeyImage_0", 165, 180, Glyph::Key);
     out.clearIcon("Form1", "AllVoiceImage_0", 180, 195, Glyph::Speaker);

@@ -182,7 +182,10 @@ TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverI
             std::vector<platform::forms::CommandButton*> buttons;
             for (Control* c : f.controls()) {
                 auto* b = dynamic_cast<platform::forms::CommandButton*>(c);
-                if (b && b->container() == &panel && b->isVisible()) {
+                // The word panel's look-alike previous-word button is kept off the panel; only
+                // the first-sentence switch brings it out.
+                const bool keptOff = m.mode == 6 && b == &f.VoiceModeCommand(5);
+                if (b && b->container() == &panel && b->isVisible() && !keptOff) {
                     buttons.push_back(b);
                 }
             }
@@ -599,13 +602,12 @@ struct WritingCase {
 };
 
 std::vector<Control*> dictationSeen(Didede::Form1& f) {
-    return {&f.Label1(42), &f.Label1(74), &f.Label1(71), &f.WriteSetLabel, &f.WriteWordLabel(1)};
+    // The box lies over the word being written (the first at the start), hiding it.
+    return {&f.Label1(42), &f.Label1(74), &f.Label1(71), &f.WriteSetLabel, &f.WriteWordText};
 }
-// The box has no word to stand on until the word step places it; the running score and the
-// counters are read by the scoring only.
+// The running score and the counters are read by the scoring only.
 std::vector<Control*> dictationHidden(Didede::Form1& f) {
-    return {&f.WriteWordText, &f.WrongCountLabel, &f.NextCueCountLabel, &f.WordCueCountLabel,
-            &f.SenFractionLabel};
+    return {&f.WrongCountLabel, &f.NextCueCountLabel, &f.WordCueCountLabel, &f.SenFractionLabel};
 }
 std::vector<Control*> spellingSeen(Didede::Form1& f) {
     return {&f.Label1(3),

@@ -17,6 +17,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "common/records.h"
+#include "common/text_files.h"
 #include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/phonetic/phonetic_cells.h"
 #include "lumeno/shell/lesson_text.h"
@@ -32,6 +33,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -773,6 +776,22 @@ bool writeDidede(Run& run) {
         if (!Didede::catalogue::saveBookListFile(name, Didede::catalogue::buildBookList(titles))) {
             return run.failed(QStringLiteral("the book list"), bookList);
         }
+        // The first course ships with its introduction, which the full text's "查看教材简介"
+        // opens; the others get theirs made, empty, when the learner first opens it.
+        if (&course == &didedeCourses().front()) {
+            const QString introduction =
+                QStringLiteral("\\Book\\") + name + QStringLiteral("\\Book.rtf");
+            preparedRealPath(introduction);
+            if (!common::writeRtfFile(
+                    introduction,
+                    QStringLiteral("%1\r\n\r\n本册共%2课。每课一页课本，点击页面上的单词即可"
+                                   "听到读音；每个句子都有中文翻译和课文录音。\r\n建议先听录"
+                                   "音跟读，再在“全文浏览”中复习，最后用听写和测验检查。")
+                        .arg(name)
+                        .arg(course.lessons.size()))) {
+                return run.failed(QStringLiteral("the introduction"), introduction);
+            }
+        }
         // The last course ships without a study list, as a course the learner has never
         // opened: the program makes it on the first opening.
         const QString studyList = lessons::studyListFilePath(name);
@@ -854,6 +873,27 @@ bool writeDidede(Run& run) {
             u"$often$\r\n");
         if (!files::writeTextFile(path, text)) {
             return run.failed(QStringLiteral("the word-level lists"), path);
+        }
+    }
+    // The pictures of two new words that the word study panel shows under the sentence.
+    {
+        const std::pair<const char*, QColor> pictures[] = {{"goodbye", QColor(200, 70, 60)},
+                                                           {"school", QColor(240, 190, 80)}};
+        for (const auto& [word, colour] : pictures) {
+            QImage image(400, 300, QImage::Format_RGB32);
+            image.fill(QColor(250, 250, 245));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(colour);
+            painter.setPen(QPen(colour.darker(160), 6));
+            painter.drawRoundedRect(QRectF(90, 80, 220, 160), 30, 30);
+            painter.end();
+            if (!writeImage(
+                    run, image,
+                    QStringLiteral("\\Picture\\") + QLatin1String(word) + QStringLiteral(".jpg"),
+                    "JPG")) {
+                return false;
+            }
         }
     }
     // The frequently-asked-questions page that "更多" › "常见问题" opens in the browser.

@@ -56,6 +56,34 @@ bool isEven(double lesson) {
 
 }  // namespace
 
+int videoVersionNode(const QString& course) {
+    struct Row {
+        const char16_t* name;
+        bool prefix;
+        int node;
+    };
+    static constexpr Row kRows[] = {
+        {u"电影原声：雪山小镇", false, 1718}, {u"电影原声：海上星光", false, 1749},
+        {u"电影原声：追风少年", false, 1350}, {u"Kestrane第一册", true, 1069},
+        {u"Kestrane第二册", true, 1142},      {u"Kestrane第三册", true, 1239},
+        {u"Kestrane第四册", true, 1300},
+    };
+    int node = 4;
+    for (const Row& row : kRows) {
+        const QString name = QString::fromUtf16(row.name);
+        if (row.prefix ? course.startsWith(name) : course == name) {
+            node = row.node;
+        }
+    }
+    return node;
+}
+
+QStringList videoSwitchExpandedRoots() {
+    return {QStringLiteral("实用口语"), QStringLiteral("职场英语"),   QStringLiteral("英语考试"),
+            QStringLiteral("电影原声"), QStringLiteral("品牌教材"),   QStringLiteral("美文演讲"),
+            QStringLiteral("出国英语"), QStringLiteral("我的笔记本"), QStringLiteral("自建课本")};
+}
+
 QString movieNameList() {
     QString list;
     for (const char16_t* title : kFilmTitles) {

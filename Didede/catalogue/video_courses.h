@@ -36,6 +36,14 @@ bool isVideoCourse(const QString& course, double lesson, const QString& movieNam
 // and are fetched when missing.
 bool opensVideoFiles(const QString& course, const QString& movieName);
 
+// The tree node of a course's video version in the full catalogue: three film-soundtrack courses
+// by their whole name, the four volumes of the adult series by the volume's name at the start of
+// the course name; 4 (the first lesson of the first video course) for any other course. Later
+// rows win.
+int videoVersionNode(const QString& course);
+// The category roots that stay expanded after the switch to a video version.
+QStringList videoSwitchExpandedRoots();
+
 // The sitcom course: its titles begin with these three characters, and one video holds three
 // lessons.
 QString sitcomCoursePrefix();

@@ -103,6 +103,12 @@ void Form1::Timer25_Timer(int index) {
             // The reverse-dictation hint button held: the whole sentence shows.
             BackRevealSentence();
             break;
+        case 11:
+            WordPauseTimer();
+            break;
+        case 12:
+            SentencePauseTimer();
+            break;
         case 48:
         case 49:
         case 50:

@@ -429,6 +429,8 @@ void Form1::DesignKeyboardControls() {
         result(62, &VoiceModePicture, nullptr),
     };
     design::applyDesign(Picture7, panels);
+    // The word panel's entry header stands over the entry, at its left.
+    Picture7(62).setLeft(240);
 
     setKeyPreview(true);
     onKeyDown([this](int& KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); });

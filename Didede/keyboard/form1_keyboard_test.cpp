@@ -55,7 +55,7 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         {"spelling PgDn", 7, vbKeyPageDown, 2, true, true, true, 3, {}},
         {"spelling PgUp", 7, vbKeyPageUp, 2, true, true, true, 1, {}},
         {"spelling first PgUp keeps the box", 7, vbKeyPageUp, 1, true, true, true, 1, {}},
-        {"word study PgDn", 6, vbKeyPageDown, 2, true, true, true, 2, {"Command1_Click"}},
+        {"word study PgDn", 6, vbKeyPageDown, 2, true, true, true, 2, {}},
         {"word study PgDn at the end",
          6,
          vbKeyPageDown,
@@ -66,7 +66,7 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
          2,
          {"Command6_Click"}},
         {"word fill PgDn, nothing on", 9, vbKeyPageDown, 2, false, true, false, 2, {}},
-        {"word fill Down", 9, vbKeyDown, 2, true, true, true, 2, {"Command1_Click"}},
+        {"word fill Down", 9, vbKeyDown, 2, true, true, true, 2, {}},
         {"word fill Up", 9, vbKeyUp, 2, true, true, true, 2, {"Command5_Click"}},
         {"word study PgUp at the first", 6, vbKeyPageUp, 2, true, false, true, 2, {}},
         {"word fill Home", 9, vbKeyHome, 2, true, true, true, 2, {"WordFrist"}},
@@ -76,8 +76,8 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         // the dictation in practice; the sentence stays.
         {"reverse Left", 11, vbKeyLeft, 2, true, true, true, 2, {}},
         {"reverse Right", 11, vbKeyRight, 2, true, true, true, 2, {}},
-        {"dictation Left", 4, vbKeyLeft, 2, true, true, true, 2, {"WritWordBack"}},
-        {"dictation Right", 4, vbKeyRight, 2, true, true, true, 2, {"WritWordNext"}},
+        {"dictation Left", 4, vbKeyLeft, 2, true, true, true, 2, {}},
+        {"dictation Right", 4, vbKeyRight, 2, true, true, true, 2, {}},
         {"browse Left stays", 2, vbKeyLeft, 2, true, true, true, 2, {}},
         {"browse Right stays", 2, vbKeyRight, 2, true, true, true, 2, {}},
     };
@@ -85,8 +85,7 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
     const QStringList wordSteps = {
         QStringLiteral("Command1_Click"), QStringLiteral("Command5_Click"),
         QStringLiteral("Command6_Click"), QStringLiteral("WordFrist"),
-        QStringLiteral("OrderPointBack"), QStringLiteral("OrderPointNext"),
-        QStringLiteral("WritWordBack"),   QStringLiteral("WritWordNext")};
+        QStringLiteral("OrderPointBack"), QStringLiteral("OrderPointNext")};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         f.ModeIndex = c.mode;
@@ -99,9 +98,18 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         f.Command5.setEnabled(c.back);
         f.Command6.setEnabled(c.end);
         f.WriteText.setText(QStringLiteral("abc"));
+        const double word = f.WriteWordIndex.toVal();
         key(f, c.key);
         EXPECT_EQ(f.f.toVal(), c.to);
         EXPECT_EQ(calls(wordSteps), c.calls);
+        if (c.mode == 4 && c.key == vbKeyLeft) {
+            // Back from the first word stays there, the button off.
+            EXPECT_EQ(f.WriteWordIndex.toVal(), word);
+            EXPECT_FALSE(f.WriteCommand(6).isEnabled());
+        }
+        if (c.mode == 4 && c.key == vbKeyRight) {
+            EXPECT_GT(f.WriteWordIndex.toVal(), word);
+        }
         if (c.mode == 11 && (c.key == vbKeyLeft || c.key == vbKeyRight)) {
             // Reverse dictation's cursor keys pick the cursor's blank.
             EXPECT_TRUE(f.BackPickMode);
@@ -258,14 +266,21 @@ TEST_F(Keyboard, AHeldRightArrowWalksToTheLastWordAndStopsThere) {
     key(f, vbKeyLeft);  // a release before: the key is pressed afresh
     log.clear();
     f.WriteCommand(5).setEnabled(true);
+    const double word = f.WriteWordIndex.toVal();
+    int steps = 0;
     // Held down: auto-repeat sends key-downs without releases. The third word is the last.
     for (int repeat = 0; repeat < 5; ++repeat) {
         if (repeat == 2) {
             f.WriteCommand(5).setEnabled(false);
         }
+        const double before = f.WriteWordIndex.toVal();
+        const bool endBefore = f.Picture7(5).isVisible();
         keyDown(f, vbKeyRight);
+        // A step moves the box on, or ends the sentence after its last word.
+        steps += f.WriteWordIndex.toVal() > before || f.Picture7(5).isVisible() != endBefore;
     }
-    EXPECT_EQ(calls({QStringLiteral("WritWordNext")}).size(), 2);
+    EXPECT_EQ(steps, 2);
+    EXPECT_GE(f.WriteWordIndex.toVal(), word);
     EXPECT_EQ(f.f.toVal(), 2) << "the held key stops at the sentence's last word";
     EXPECT_EQ(f.FillDoneKey.toVal(), 4);
     EXPECT_EQ(f.KeyReleased.toVal(), 0);
@@ -331,8 +346,13 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
          },
          2,
-         {"WriteToRest"},
-         [](Form1& f) { EXPECT_FALSE(f.Timer18.enabled()); }},
+         {},
+         // The sentence starts over.
+         [](Form1& f) {
+             EXPECT_FALSE(f.Timer18.enabled());
+             EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100"));
+             EXPECT_FALSE(f.Picture7(5).isVisible());
+         }},
         {"Space, dictation test passed",
          4,
          1,
@@ -500,8 +520,12 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.BackText.setText(QStringLiteral("wordx"));
          },
          2,
-         {"WrongWordList"},
-         [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99")); }},
+         {},
+         // The word is counted in the wrong-word list.
+         [](Form1& f) {
+             EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99"));
+             EXPECT_TRUE(f.WrongWordRichTextBox.text().contains(QStringLiteral("[1]")));
+         }},
         {"Backspace, reverse, score 0",
          11,
          0,
@@ -518,8 +542,8 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
          0,
          vbKeyBack,
          [](Form1& f) {
-             f.Picture7(38).setVisible(true);
              f.WriteWordText.setText(QStringLiteral("word"));
+             f.Picture7(38).setVisible(true);
              f.WordDoneCount = 1;
          },
          2,
@@ -543,8 +567,9 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
          vbKeyBack,
          [](Form1& f) { f.WriteCommand(6).setEnabled(true); },
          2,
-         {"WritWordBack"},
-         nullptr},
+         {},
+         // Back from the first word: it stays, the button off.
+         [](Form1& f) { EXPECT_FALSE(f.WriteCommand(6).isEnabled()); }},
         {"Backspace, free spelling",
          7,
          0,
@@ -569,10 +594,9 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              EXPECT_EQ(f.SpellLetterCount.toVal(), 0);
          }},
     };
-    const QStringList watched = {QStringLiteral("WriteToRest"),   QStringLiteral("BackToRest"),
-                                 QStringLiteral("SetBackNo"),     QStringLiteral("WordFill"),
-                                 QStringLiteral("WriteNextText"), QStringLiteral("WrongWordList"),
-                                 QStringLiteral("WritWordBack")};
+    const QStringList watched = {QStringLiteral("WriteToRest"), QStringLiteral("BackToRest"),
+                                 QStringLiteral("SetBackNo"), QStringLiteral("WordFill"),
+                                 QStringLiteral("WriteNextText")};
     Form1& f = lessonOf(3, 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -638,10 +662,12 @@ TEST_F(Keyboard, WCoversTheWrongWordsOfTheFinishedDictationSentenceAgain) {
     EXPECT_EQ(f.WriteWordLabel(2).foreColor(), page);
     EXPECT_TRUE(f.WriteWordLine(2).isVisible());
     EXPECT_EQ(f.CueStep.toVal(), 0);
-    EXPECT_EQ(f.WriteWordIndex.toVal(), 0);
+    // The box on the first covered word.
+    EXPECT_EQ(f.WriteWordIndex.toVal(), 2);
     EXPECT_TRUE(f.LastWord.toText().isEmpty());
     // The box shown, emptied, for the first covered word; the word-level strip beside it with its
-    // hint on.
+    // hint on once the word has become the current word.
+    clock_.advance(60);
     const float r = f.DpiRatio;
     EXPECT_TRUE(f.WriteWordText.isVisible());
     EXPECT_TRUE(form26().isVisible());
@@ -654,7 +680,6 @@ TEST_F(Keyboard, WCoversTheWrongWordsOfTheFinishedDictationSentenceAgain) {
     EXPECT_FALSE(f.Text1(2).isVisible());
     EXPECT_TRUE(f.WriteCommand(5).isEnabled());
     EXPECT_FALSE(f.WriteCommand(6).isEnabled());
-    EXPECT_EQ(calls({QStringLiteral("WriteSenEnd")}), QStringList{QStringLiteral("WriteSenEnd")});
     // With the hint off the strip stays hidden.
     form26().hide();
     f.TM50 = QStringLiteral("0");
@@ -707,7 +732,8 @@ TEST_F(Keyboard, RulesAfterEveryKeyLeaveTheSentenceViewAndHideTheWordCard) {
         f.Text1(2).setVisible(c.mode == 4);
         wordPictureForm().show();
         key(f, c.key);
-        EXPECT_EQ(calls({QStringLiteral("ReturnWrite")}).size(), c.leavesView ? 1 : 0);
+        // Leaving the view hides the whole-sentence box.
+        EXPECT_EQ(f.Text1(2).isVisible(), c.mode == 4 && !c.leavesView);
         EXPECT_EQ(wordPictureForm().isVisible(), !c.hidesCard);
         EXPECT_EQ(f.f.toVal(), 2);
         wordPictureForm().hide();

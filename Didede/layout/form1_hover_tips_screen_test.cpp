@@ -56,6 +56,8 @@ TEST_F(HoverTipsScreen, TheClassTipsShowWholeUnderTheirTags) {
         form4().WordSort1 = QStringLiteral("$apple$");
         f.WordLemma = QStringLiteral("apple");
         f.SetWordLevel();
+        // The panel's layout shows the class tag and places its badge once the word has a class.
+        f.SetCnTop();
         ASSERT_EQ(f.Label1(mode == 6 ? 272 : 273).caption(), QStringLiteral(u"(初中)"));
         platform::forms::PictureBox& badge = f.Picture7(mode == 6 ? 64 : 65);
         badge.setVisible(true);

@@ -143,8 +143,8 @@ void Form1::IconImage_MouseUp(int Index, int, int, float, float) {
             break;
         case 23:
             WriteWordText.setText(QString());
-            LetterHintCount = 0;
-            WriteRightCount = 0;
+            WriteLetterCount = 0;
+            WordDoneCount = 0;
             Picture7(37).setVisible(false);
             break;
         case 33:

@@ -211,13 +211,13 @@ TEST_F(IconImages, ReleasingAPencilEmptiesItsBoxSoTheNextHintStartsAtTheFirstLet
     EXPECT_EQ(f.WordHintCount.toVal(), 0);
     // The dictation box with its tick's panel.
     f.WriteWordText.setText(QStringLiteral("appl"));
-    f.LetterHintCount = 4;
-    f.WriteRightCount = 1;
+    f.WriteLetterCount = 4;
+    f.WordDoneCount = 1;
     f.Picture7(37).setVisible(true);
     actions::click(icon(f, 23, &f.Picture7(37), 60, 30));
     EXPECT_TRUE(f.WriteWordText.text().isEmpty());
-    EXPECT_EQ(f.LetterHintCount.toVal(), 0);
-    EXPECT_EQ(f.WriteRightCount.toVal(), 0);
+    EXPECT_EQ(f.WriteLetterCount.toVal(), 0);
+    EXPECT_EQ(f.WordDoneCount.toVal(), 0);
     EXPECT_FALSE(f.Picture7(37).isVisible());
     // Reverse dictation's box: its notice and the word card go too.
     f.BackText.setText(QStringLiteral("apple"));
@@ -248,6 +248,9 @@ TEST_F(IconImages, TheSpeakerReadsTheWordWhenLetGo) {
         Form1& f = shown();
         f.ModeIndex = 6;
         f.ModeSelect();
+        // Entering the mode refreshes the panel, which reads the word once; stop that reading so
+        // the press and the release are what is checked.
+        f.Timer25(6).setEnabled(false);
         f.ski = false;
         Image& speaker = icon(f, 33, &f.VoiceModePicture);
         const QString atRest = speaker.picture();

@@ -264,8 +264,8 @@ TEST_F(ClosingSteps, AMissingLessonRunsTheLastPhasesOnThePreviousLesson) {
     EXPECT_EQ(f.om.toVal(), 3);
     EXPECT_TRUE(f.Timer25(23).enabled());
     EXPECT_EQ(f.Label1(365).caption(), QStringLiteral("x")) << "no summaries on this road";
-    // The layout pass marks itself by its SetUseNum.
-    for (const char* name : {"SetUseNum", "C18"}) {
+    // The layout pass marks itself by its SetVideoWindow.
+    for (const char* name : {"SetVideoWindow", "C18"}) {
         EXPECT_TRUE(log.contains(QString::fromLatin1(name))) << name;
     }
     EXPECT_EQ(f.List4.listCount(), f.AllSenCount.toVal()) << "the order applied";

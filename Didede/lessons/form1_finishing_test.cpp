@@ -303,8 +303,8 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
         f.TreeView1.setTop(-1);
         log.clear();
         f.VideoSizeAndWindowState();
-        // The layout pass calls SetUseNum once per run.
-        EXPECT_EQ(log.count(QStringLiteral("SetUseNum")), c.passes);
+        // The layout pass calls SetVideoWindow once per run.
+        EXPECT_EQ(log.count(QStringLiteral("SetVideoWindow")), c.passes);
         if (c.maximised) {
             EXPECT_EQ(f.left(), 0);
             EXPECT_EQ(f.top(), 0);
@@ -353,7 +353,7 @@ TEST_F(FinishingPhases, FullScreenIsRebuiltOnlyInTheVideoMode) {
         EXPECT_EQ(log.contains(QStringLiteral("xdp")), rebuilt) << caption << mode;
         // Twice here, once more in each layout pass.
         EXPECT_EQ(log.count(QStringLiteral("SetMovieSize")),
-                  2 + log.count(QStringLiteral("SetUseNum")));
+                  2 + log.count(QStringLiteral("SetVideoWindow")));
         EXPECT_TRUE(log.contains(QStringLiteral("ClickText")));
         EXPECT_FALSE(f.Label1(230).isVisible()) << "a grade book links no video edition";
     }

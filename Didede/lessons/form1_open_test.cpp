@@ -15,12 +15,13 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
     Form1& f = opened();
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
-    // first finishing phase, the window state (the layout pass calls SetNoteVideo and SetUseNum)
-    // and the closing steps.
-    const QStringList marks = {"SenPlaySound", "WordView",  "SetNoteVideo", "LoadWordList",
-                               "ListMode",     "SetUseNum", "ClickText",    "C18"};
-    const QStringList finishing = {"WordView",     "SetNoteVideo", "LoadWordList", "ListMode",
-                                   "SetNoteVideo", "SetUseNum",    "ClickText",    "C18"};
+    // first finishing phase, the window state (the layout pass calls SetVideoWindow and
+    // SetNoteVideo) and the closing steps. (The first finishing phase's word refresh is known by
+    // the word panel's word.)
+    const QStringList marks = {"SenPlaySound",   "SetNoteVideo", "LoadWordList", "ListMode",
+                               "SetVideoWindow", "ClickText",    "C18"};
+    const QStringList finishing = {"SetNoteVideo", "LoadWordList", "ListMode", "SetVideoWindow",
+                                   "SetNoteVideo", "ClickText",    "C18"};
     f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
@@ -36,6 +37,7 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
         return name != QStringLiteral("ShowSentence") && !marks.contains(name);
     });
     EXPECT_EQ(log, QStringList({QStringLiteral("ShowSentence")}) + finishing);
+    EXPECT_EQ(f.Label1(142).caption(), f.WordLemma.toText());
     EXPECT_EQ(f.DownLoadIndex.toText(), QStringLiteral("didede3b"))
         << "the lesson sound's pack code";
     log.clear();

@@ -307,7 +307,6 @@ void Form1::DesignPopupPoints() {
     const std::pair<platform::forms::Control*, MenuOfHolder> panels[] = {
         {&SenModePicture, &Form2::SenModeSet},
         {&WriteWordModePicture, &Form2::WriteSet},
-        {&VoiceModePicture, &Form2::RecordSet},
         {&SelectModePicture, &Form2::RecordSet},
         {&ClickWordModePicture, &Form2::ClickSet},
         {&SoundChineseModePicture, &Form2::ClickSet},

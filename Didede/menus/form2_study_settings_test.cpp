@@ -37,7 +37,9 @@ TEST_F(StudySettings, ClickForMeaningWithTheAutomaticWordPanelGivesBothNoticesFi
         EXPECT_EQ(f.ViewIndex.toVal(), 2);
         EXPECT_EQ(ticks(m.WordLate), QList<int>{1});
         EXPECT_EQ(m.WordLateIndex, 1);
-        EXPECT_EQ(calledOf({u"WordChineseSet"_s}), QStringList({u"WordChineseSet"_s}));
+        // The meaning covered by its mask, the sentence's Chinese by its cover.
+        EXPECT_EQ(f.Label1(144).caption(), f.MeaningMask);
+        EXPECT_TRUE(f.Label1(151).isVisible());
         // The word's reading starts on the word timer.
         EXPECT_TRUE(f.Timer25(6).enabled());
         platform::forms::Forms::reset();

@@ -109,7 +109,8 @@ TEST_F(TypingModesTest, TheButtonBarsTakeTheirPracticeAndTestPlacesAtBothScales)
         EXPECT_FLOAT_EQ(f.WriteCommand(6).left(), 3630 * d);
         EXPECT_FLOAT_EQ(f.WriteCommand(4).left(), 4815 * d);
         EXPECT_FLOAT_EQ(f.WriteCommand(5).left(), 4815 * d);
-        EXPECT_EQ(f.WriteCommand(6).isEnabled(), c.undoEnabled);
+        // The test mode starts the sentence over: back on its first word, nothing to undo.
+        EXPECT_EQ(f.WriteCommand(6).isEnabled(), c.test ? false : c.undoEnabled);
         const float g = 15 * d;
         const float chain = 2445 * d + 1170 * d + g;  // 3630 at 96 dpi
         if (c.test) {
@@ -163,18 +164,18 @@ TEST_F(TypingModesTest, TestModeStartsTheSentenceOverEveryTimeAndPracticeResetsN
     Form1& f = lessonOf(3, 4);
     Form2& m = form2();
     for (int round = 0; round < 2; ++round) {
-        log.clear();
+        f.SenFractionLabel.setCaption(u"50"_s);
         chooseMode(f, false, true);
-        EXPECT_EQ(log.count(u"WriteToRest"_s), 1) << "round " << round;
+        EXPECT_EQ(f.SenFractionLabel.caption(), u"100"_s) << "round " << round;
         EXPECT_EQ(ticks(m.PenStudySet), QList<int>{1});
         EXPECT_EQ(ticks(m.BackTestSet), QList<int>{1});
     }
     EXPECT_EQ(m.PenStudySetIndex, 1);
     EXPECT_EQ(m.BackTestSetIndex, 0) << "only the clicked list remembers";
     for (int round = 0; round < 2; ++round) {
-        log.clear();
+        f.SenFractionLabel.setCaption(u"50"_s);
         chooseMode(f, true, false);
-        EXPECT_FALSE(log.contains(u"WriteToRest"_s));
+        EXPECT_EQ(f.SenFractionLabel.caption(), u"50"_s);
         EXPECT_EQ(ticks(m.PenStudySet), QList<int>{0});
         EXPECT_EQ(ticks(m.BackTestSet), QList<int>{0});
         EXPECT_EQ(f.WriteTestMode.toVal(), 0);
@@ -236,7 +237,9 @@ TEST_F(TypingModesTest, EachSideSetsItsItemsMarksAndStrip) {
         EXPECT_EQ(f.Picture7(42).isVisible(), c.reverseSide ? c.test && c.scored : true);
         // The press on reverse dictation's panel that opens its menu closes the cue panel too.
         EXPECT_EQ(f.WordCuePicture.isVisible(), !c.reverseSide && !c.test);
-        EXPECT_EQ(f.Timer20.enabled(), !c.reverseSide && !c.test && c.hints);
+        // Either side's test mode starts the dictation's sentence over, which arms the automatic
+        // cue as every new word does.
+        EXPECT_EQ(f.Timer20.enabled(), c.test || (!c.reverseSide && c.hints));
         EXPECT_EQ(m.WriteSetNum(2).isVisible(), c.reverseSide ? c.test : !c.test);
         const bool resultsKept = !c.reverseSide && !c.test && c.autoCueMode == 0;
         EXPECT_EQ(m.SetBackPass(2).isVisible(), c.test || resultsKept);

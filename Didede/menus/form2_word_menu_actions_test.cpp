@@ -320,17 +320,20 @@ TEST_F(WordMenus, TheListsWordDetailsLandInTheWordPanelAndStayThereAfterExit) {
     platform::forms::Forms::setEndAction([] {});
     Form1& f = lessonOf(3, 1);
     f.show();
+    f.Timer25(38).setEnabled(false);
     pickListMenu(f, u"查看单词详解"_s);
     EXPECT_EQ(f.ModeIndex.toVal(), 6);
-    EXPECT_EQ(calledOf({u"IntoRecord"_s, u"sck"_s, u"MiniClose"_s}), QStringList{u"IntoRecord"_s})
+    EXPECT_TRUE(calledOf({u"sck"_s, u"MiniClose"_s}).isEmpty())
         << "no video layout, no mini window";
+    EXPECT_TRUE(f.Timer25(38).enabled()) << "the word panel entered: its entry looked up";
     EXPECT_TRUE(f.Picture7(63).isVisible());
     EXPECT_FLOAT_EQ(f.IconImage(16).left(), f.TabImage(6).left());
     EXPECT_FALSE(f.Picture7(49).isVisible());
     // The fill-in item of the list.
+    f.CurrentWord = u"elsewhere"_s;
     pickListMenu(f, u"用当前单词做填空"_s);
     EXPECT_EQ(f.ModeIndex.toVal(), 9);
-    EXPECT_EQ(calledOf({u"IntoWordMode"_s}), QStringList{u"IntoWordMode"_s});
+    EXPECT_EQ(f.CurrentWord.toText(), f.WordLemma.toText()) << "word fill entered";
     pickListMenu(f, u"查看单词详解"_s);
     f.ExitCommand_Click();
     EXPECT_EQ(savedValue(3), u"6"_s);

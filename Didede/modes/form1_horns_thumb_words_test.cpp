@@ -146,7 +146,6 @@ const QStringList kWordSteps = {
     QStringLiteral("GetWordToken"), QStringLiteral("SetSenKeyWord"),
     QStringLiteral("GetWord"),      QStringLiteral("FindCurrentWord"),
     QStringLiteral("ReadWord"),     QStringLiteral("SetWordButtons"),
-    QStringLiteral("SetCnTop"),
 };
 
 TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
@@ -158,6 +157,7 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         QStringList steps;
     } cases[] = {
         {"punctuation", 8, vbLeftButton, false, false, false, {}},
+        // SetCnTop is known by the spelling row it places under the meaning.
         {"right, no Ctrl", 5, vbRightButton, false, false, false, {"SetSenKeyWord", "SetCnTop"}},
         {"right with Ctrl", 5, vbRightButton, true, false, false, {"SetSenKeyWord", "SetCnTop"}},
         {"left", 1, vbLeftButton, false, false, false, {"SetCnTop"}},
@@ -170,6 +170,7 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         SCOPED_TRACE(c.name);
         QStringList steps = c.steps;
         const bool imports = steps.removeAll(QStringLiteral("SetNote")) > 0;
+        const bool laysOut = steps.removeAll(QStringLiteral("SetCnTop")) > 0;
         Form1& f = wordPanel(*this, openCovered(1));
         ASSERT_EQ(f.SenWordLabel(1).caption(), QStringLiteral("Row"));
         ASSERT_EQ(f.SenWordLabel(8).caption(), QStringLiteral("."));
@@ -183,9 +184,11 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         f.CurrentWriteIndex = 0;
         f.WordLemma = QStringLiteral("lemma");
         clearRecords();
+        f.Picture7(11).setTop(-1);
         click(f.RecordWordLabel(c.label), c.button);
         EXPECT_EQ(f.SenCurrentWord.toVal(), c.label);
         EXPECT_EQ(called(kWordSteps), steps);
+        EXPECT_EQ(f.Picture7(11).top() != -1, laysOut);
         EXPECT_EQ(f.Picture7(23).isVisible(), imports);
         // A left click on a word with Ctrl held marks its sentence as a key sentence.
         EXPECT_EQ(lessons::isKeySentence(f.BasicLabel(static_cast<int>(f.f.toVal())).caption()),

@@ -151,7 +151,9 @@ void Form1::DesignModeControls() {
     SelectModePicture.move(240, 3600, 8400, 2400);
     SelectModePicture.setVisible(false);
     RichTextBox5.setContainer(&VoiceModePicture);
-    RichTextBox5.move(4800, 1200, 4080, 6000);
+    // The dictionary entry under everything else on the word panel (SetCnTop places its top and
+    // width).
+    RichTextBox5.move(240, 1200, 4080, 6000);
 
     // The notices and hint boxes the panel switch hides, with the captions they carry; word
     // fill's study-count strip of a new word (47).
@@ -160,11 +162,20 @@ void Form1::DesignModeControls() {
     };
     const Row panels[] = {
         notice(2, u"拼写完成！请按空格进入下一句，或按F12重做"),
-        notice(5, u"拼写完成，请按空格进入下一句或按F12键重做"),
+        // The dictation's sentence-end prompt, on the dictation panel under its Chinese line.
+        {.index = 5,
+         .container = &WriteWordModePicture,
+         .place = Place{240, 2640, 4200, 375},
+         .toolTip = u"拼写完成，请按空格进入下一句或按F12键重做",
+         .visibility = Visibility::Hidden},
+        // The word panel's spelling row, which holds its spelling box.
+        {.index = 11, .container = &VoiceModePicture, .place = Place{240, 2355, 8400, 420}},
         // The last-sentence hint shows its words in its labels; it has no tool tip.
         notice(17, nullptr),
         notice(19, u"当前已是第1词"),
-        notice(24, nullptr),
+        // Reverse dictation's pointer under the current blank: a small mark, centred under the
+        // blank by its placement.
+        {.index = 24, .place = Place{0, 0, 90, 90}, .visibility = Visibility::Hidden},
         notice(26, u"再次点击或直接双击将自动进行填写"),
         notice(28, u"当前已是第1词"),
         notice(29, u"当前已是第1句"),
@@ -191,15 +202,45 @@ void Form1::DesignModeControls() {
          .place = Place{7650, 90, 900, 270},
          .visibility = Visibility::Hidden},
         notice(49, nullptr),
+        // The word panel's frame line over the word's picture, hidden without a picture.
+        {.index = 99,
+         .container = &VoiceModePicture,
+         .place = Place{240, 4200, 8400, 60},
+         .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
-    Picture7(47).setBorderStyle(0);
+    for (int i : {11, 47, 99}) {
+        Picture7(i).setBorderStyle(0);
+    }
+    // The frame's line and the word's picture under it (SetCnTop sizes and places them).
+    const Row wordPicture[] = {
+        {.index = 80, .container = &Picture7(99), .place = Place{4200, 0, 4200, 60}},
+        {.index = 81, .container = &VoiceModePicture, .place = Place{240, 4320, 15, 15}},
+    };
+    design::applyDesign(IconImage, wordPicture);
+    IconImage(81).setStretch(true);
+    // The panel shows the sentence as its word labels, never the sentence label of the others.
+    VoiceEnglishTextLabel.setVisible(false);
+    // The word panel's own mouse: a press that pauses and steps on, a move, a release that returns.
+    VoiceModePicture.onMouseDown([this](int Button, int Shift, float X, float Y) {
+        VoiceModePicture_MouseDown(Button, Shift, X, Y);
+    });
+    VoiceModePicture.onMouseMove([this](int Button, int Shift, float X, float Y) {
+        VoiceModePicture_MouseMove(Button, Shift, X, Y);
+    });
+    VoiceModePicture.onMouseUp([this](int Button, int Shift, float X, float Y) {
+        VoiceModePicture_MouseUp(Button, Shift, X, Y);
+    });
 
     const Row labels[] = {
         // The label of the small video frame beside the tree, hidden with it.
         {.index = 51, .place = Place{60, 435, 2955, 2230}, .visibility = Visibility::Hidden},
-        // The word of the word panel.
-        {.index = 142, .container = &VoiceModePicture, .place = Place{240, 240, 3000, 480}},
+        // The word of the word panel, as wide and high as its large type.
+        {.index = 142,
+         .container = &VoiceModePicture,
+         .place = Place{240, 240, 3000, 480},
+         .autoSize = true,
+         .transparent = true},
         // Word fill's study count and mastered tick: they show with the strip, never on their own.
         {.index = 157,
          .container = &Picture7(47),

@@ -337,7 +337,9 @@ TEST_F(ModeSelection, WordStudyAndWordFillTakeTheWordOfTheWordPanel) {
         f.Label1(49).setCaption(QString());
         log.clear();
         f.ModeSelect();
-        EXPECT_EQ(f.WordLemma.toText(), QStringLiteral("apple"));
+        // The panel's word, refreshed by the word set-up for the lesson's current word.
+        EXPECT_FALSE(f.WordLemma.toText().isEmpty());
+        EXPECT_EQ(f.WordLemma.toText(), f.Label1(142).caption());
         EXPECT_EQ(f.Label1(49).caption(), QStringLiteral("0 / 0")) << "the word was chosen";
         EXPECT_TRUE(f.Command6.isVisible());
         EXPECT_TRUE(f.Label7[0].isEmpty()) << "looked up in the empty lists";

@@ -293,12 +293,16 @@ TEST_F(PanelArea, TheWordSpellingPanelGoesToTheNextWordOnlyWithMeaningsRevealedB
             m.WordLate(i).setChecked(i == (ticked ? 1 : 0));
         }
         f.Command1.setEnabled(true);
+        // A new word ahead of the lesson's start, which "下一词" makes current.
+        f.AllWordTextLabel(1).setForeColor(static_cast<int>(f.WordColor.toVal()));
+        f.LessonWordIndex = 0;
         f.TabModeIndex = 2;
         f.Picture7(63).setVisible(true);
         actions::click(spelling);
-        EXPECT_EQ(log.contains(QStringLiteral("Command1_Click")), ticked);
-        // The word panel's return runs in both cases.
-        EXPECT_EQ(f.ModeIndex.toVal(), 2);
+        EXPECT_EQ(f.LessonWordIndex.toVal(), ticked ? 1 : 0);
+        // The step to the next word takes the return notice away, so only the click that just
+        // pauses returns to the tab's mode.
+        EXPECT_EQ(f.ModeIndex.toVal(), ticked ? 6 : 2);
         platform::forms::Forms::reset();
     }
 }

@@ -278,6 +278,11 @@ void Form1::Label1_Click(int Index) {
         Picture7(20).setHeight(2300 * DpiRatio);
         return;
     }
+    if (Index == 230) {
+        // The link to the open course's video version.
+        MoreLesson();
+        return;
+    }
     for (const TabCaption& caption : kTabCaptions) {
         if (caption.label != Index) {
             continue;

@@ -125,7 +125,10 @@ TEST_F(BackInput, AWrongAttemptIsJudgedOnlyAtTheWordsLengthAndChargedByTheTestWo
         if (QString::fromUtf16(c.wrongList) != u"*"_s) {
             EXPECT_EQ(f.BackText.selStart(), c.selStart);
             EXPECT_EQ(f.BackText.selLength(), c.selLength);
-            EXPECT_EQ(calls(u"WrongWordList"_s).size(), 1);
+            // Counted in the lesson's wrong-word file (which the cases share).
+            EXPECT_TRUE(f.WrongWordRichTextBox.text().contains(
+                u"]"_s + c.words[c.wordIndex - 1].toLower() + u"$"_s))
+                << f.WrongWordRichTextBox.text().toStdString();
             EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
         }
         EXPECT_EQ(f.wnt.toVal(), c.wnt);

@@ -76,6 +76,7 @@ TEST_F(TestRestarts, WriteReturnClearsTheScoresOnlyAndStartsOver) {
         SCOPED_TRACE(mode);
         Form1& f = markedLesson(12, mode);
         showSentence(f, 3);
+        f.WriteCommand(6).setEnabled(true);
         f.WriteReturn();
         EXPECT_EQ(f.f.toVal(), 1);
         EXPECT_EQ(f.Label1(27).caption(), u"0 / 12"_s);
@@ -93,7 +94,10 @@ TEST_F(TestRestarts, WriteReturnClearsTheScoresOnlyAndStartsOver) {
             EXPECT_TRUE(lessons::recordField(record, 0).contains(u"（拼写正确）"_s));
         }
         EXPECT_TRUE(saved[0].endsWith(u"@"_s) || saved[0].endsWith(u"@#"_s));
-        EXPECT_EQ(calls(mode == 4 ? u"WriteToRest"_s : u"BackToRest"_s).size(), mode == 4 ? 1 : 0);
+        // The dictation's sentence starts over: its previous-word button waits for a word.
+        if (mode == 4) {
+            EXPECT_FALSE(f.WriteCommand(6).isEnabled());
+        }
         platform::forms::Forms::reset();
     }
 }

@@ -120,7 +120,9 @@ TEST_F(ClosingTest, TheLastHooksAndTheBookkeepingRunInOrder) {
         EXPECT_FLOAT_EQ(f.Label1(114).top(), f.SenChineseLabel.top());
         EXPECT_FLOAT_EQ(f.Label1(114).width(), f.SenChineseLabel.width());
         QStringList closing = log.mid(log.indexOf(QStringLiteral("SetMiniMode")) + 1);
-        QStringList expected = {QStringLiteral("SetUseNum"), QStringLiteral("ChineseSelect")};
+        QStringList expected = {QStringLiteral("ChineseSelect")};
+        // The dictation's click hint waits out of sight (SetUseNum, before the bookkeeping).
+        EXPECT_FLOAT_EQ(f.Picture7(33).top(), -880 * f.DpiRatio);
         if (mode == 5) {
             expected.prepend(QStringLiteral("xdp"));
         }

@@ -172,8 +172,11 @@ void Form1::DesignSentenceControls() {
     }
 
     const Row panels[] = {
-        // The new-word strip of word study.
-        {.index = 48, .container = &VoiceModePicture, .visibility = Visibility::Hidden},
+        // The new-word strip of word study, one line high (the layout places and widens it).
+        {.index = 48,
+         .container = &VoiceModePicture,
+         .place = Place{0, 0, 900, 270},
+         .visibility = Visibility::Hidden},
         // The cue panel's strip.
         {.index = 58, .container = &WordCuePicture, .visibility = Visibility::Hidden},
         // Listen-and-choose of recall: the hint box.
@@ -183,6 +186,8 @@ void Form1::DesignSentenceControls() {
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
+    // Its "*", study count (Label1(160), (162)) and mastered tick (161) lie on it.
+    Picture7(48).setBorderStyle(0);
 
     // Listen-and-choose of recall: the result's tick.
     const Row icons[] = {
@@ -294,15 +299,23 @@ void Form1::DesignSentenceControls() {
     WriteWordText.move(600, 2400, 4000, 330);
     CurrentWordWriteText.setContainer(&CurrentWordModePicture);
 
-    // The word panel's word buttons: next word with its list-end button (0), the look-alike of
-    // the previous word (5).
-    panelButton(Command5, VoiceModePicture, QStringLiteral("上一词"), 300);
-    panelButton(Command1, VoiceModePicture, QStringLiteral("下一词"), 1500);
-    panelButton(Command6, VoiceModePicture, QStringLiteral("首词"), 1500);
+    // Word fill's word buttons: previous, next and its list-end button in the next one's place.
+    panelButton(Command5, CurrentWordModePicture, QStringLiteral("上一词"), 300);
+    panelButton(Command1, CurrentWordModePicture, QStringLiteral("下一词"), 1500);
+    panelButton(Command6, CurrentWordModePicture, QStringLiteral("首词"), 1500);
     Command6.setVisible(false);
+    // The word panel's own: the list-end button (0) in the next word's place, previous (1) and
+    // next word (2), "标准读音" (3) kept on sentence browse's bar (hidden), read the word (4), the
+    // look-alike of the previous word (5), read the sentence (6).
     const Row words[] = {
         button(0, &VoiceModePicture, u"首词", 1500, Visibility::Hidden),
-        button(5, &VoiceModePicture, u"上一词", 300, Visibility::Hidden),
+        button(1, &VoiceModePicture, u"上一词", 300),
+        button(2, &VoiceModePicture, u"下一词", 1500),
+        button(3, &SenModePicture, u"标准读音", 5010, Visibility::Hidden),
+        button(4, &VoiceModePicture, u"读词", 2700),
+        // Outside the visible panel: the first-sentence switch shows it, nobody sees it.
+        button(5, &VoiceModePicture, u"上一词", -1500, Visibility::Hidden),
+        button(6, &VoiceModePicture, u"读句", 3900),
     };
     design::applyDesign(VoiceModeCommand, words);
     // Word fill's clear button "删除" in the bar beside the next-word place (in the panel's middle
@@ -315,7 +328,7 @@ void Form1::DesignSentenceControls() {
     design::applyDesign(Command7, wordFill);
     // The word panel's spelling box, where its keyboard goes.
     const Row boxes[] = {
-        {.index = 3, .container = &VoiceModePicture, .place = Place{600, 2400, 3000, 330}},
+        {.index = 3, .container = &Picture7(11), .place = Place{360, 45, 3000, 330}},
     };
     design::applyDesign(Text1, boxes);
 }

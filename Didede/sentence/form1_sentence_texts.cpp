@@ -76,7 +76,7 @@ void Form1::ShowSentenceTexts() {
 
     // The dictation starts afresh, and the settings file restores this sentence next time.
     WriteWordText.setText(QString());
-    LetterHintCount = 0;
+    WriteLetterCount = 0;
     WordCuePicture.setVisible(false);
     CueStep = 0;
     SetCueStart();

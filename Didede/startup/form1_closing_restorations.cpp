@@ -100,7 +100,13 @@ void Form1::DesignClosingControls() {
     const Row labels[] = {
         {.index = 12, .place = Place{420, 45}, .caption = u"Didede", .autoSize = true},
         {.index = 77, .place = Place{330, 45}, .autoSize = true},
-        mastered(161),
+        // Word study's, on its new-word strip after the count.
+        {.index = 161,
+         .container = &Picture7(48),
+         .place = Place{450, 30},
+         .caption = u"√",
+         .autoSize = true,
+         .visibility = Visibility::Hidden},
         mastered(168),
         mastered(209),
     };

@@ -116,7 +116,8 @@ TEST_F(ViewFontsTest, TheWordFontReachesTheTemplatesAndTheWordStudyHeading) {
     EXPECT_FLOAT_EQ(f.Label1(143).top(), f.Label1(142).top() + f.Label1(142).height() + 90);
     EXPECT_FLOAT_EQ(f.Label1(144).top(), f.Label1(143).top() + f.Label1(143).height() + 150);
     EXPECT_FLOAT_EQ(f.SelectModePicture.top(), f.Label1(144).top());
-    EXPECT_TRUE(log.contains(QStringLiteral("SetCnTop")));
+    // The panel laid out below the heading: the spelling row under the meaning.
+    EXPECT_FLOAT_EQ(f.Picture7(11).top(), f.Label1(144).top() + f.Label1(144).height() + 75);
 }
 
 TEST_F(ViewFontsTest, TheWordTemplatesEndOnTheRowsLeftMargin) {

@@ -198,6 +198,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignLayoutGroupControls();
     // After the layout groups: the input area of reverse dictation holds the answer box.
     DesignReverseDictationControls();
+    // After the keyboard's design: the continue hint it makes holds the dictation's text.
+    DesignDictationControls();
     DesignOrderingControls();
     DesignExamControls();
     DesignPopupPoints();

@@ -544,16 +544,36 @@ class Form1 : public platform::forms::Form {
 
     Variant NoteNode;  // tree index of the notebook course's node, as LoadNoteNode found it
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The lesson's rich-text page and the course's book page in the text viewer.
+    // --- The lesson's documents (Didede/catalogue/form1_lesson_documents.cpp), the clipboard
+    // copies (form1_lesson_copies.cpp), the favourites (form1_favourites.cpp), the self-built
+    // textbooks (form1_self_books.cpp) and the switch to a course's video version
+    // (form1_video_version.cpp). ---
+
+    // The lesson's note document and the course's introduction, opened in the text viewer for
+    // reading and writing (made, empty, when missing).
     void wsv();
     void wsf();
-    // The current lesson into the favourites.
+    // The current lesson into the favourites (\SETTING\lf.dll) unless it is there.
     void LessonSave();
-    // The whole lesson, or the current sentence (full text / sentence browse), to the clipboard.
+    // The whole lesson, or the current sentence (full text / sentence browse), to the clipboard,
+    // as the view shows it.
     void CopyTo();
     void AllSenCopyTo();
     void SenCopyTo();
+    // PickNode1 ... PickNode5 := the tree nodes of the five self-built textbooks, found by name
+    // (0 for a textbook the tree does not hold).
+    void LoadPickNode();
+    // Opens lesson PickIndex of textbook PickBook in the full text at its last sentence and plays
+    // it; nothing when the tree holds no such lesson.
+    void OpenPick();
+    // The self-built textbook editor's start and end times into sentence f's record; saved.
+    void SavePickSound();
+    // VideoNode := the tree node of the current course's video version.
+    void LoadVideoNode();
+    // Rebuilds the tree and opens the first lesson of the current course's video version.
+    void MoreLesson();
+
+    Variant VideoNode;  // the node MoreLesson opens, as LoadVideoNode found it
 
     QString CurrentBook;         // the current course (folder name below \Book\, \Sound\ ...)
     Variant NodeIndex;           // index of the selected lesson node of the course tree
@@ -1754,8 +1774,6 @@ class Form1 : public platform::forms::Form {
     // Whether the last press on IconImage(34), IconImage(36) moved it (its release moves it back).
     bool IconPressed34 = false;
     bool IconPressed36 = false;
-    // How often the current dictation word was typed right since its box was cleared.
-    Variant WriteRightCount;
 
     // The store panel above the window (Top -666) holding Combo1; Combo2 lies on the full-text
     // panel above its top edge. Neither is ever seen; they take keys only through the tab order.
@@ -2074,6 +2092,22 @@ class Form1 : public platform::forms::Form {
     void ReturnWrite();
     void WrongWordList();
     void WriteToRest();
+    // The dictation's own controls: the hints, the rewrite icon, the prompt's frame and suffix
+    // (Didede/typing/form1_dictation_design.cpp).
+    void DesignDictationControls();
+    // The dictation box (Didede/typing/form1_dictation_input.cpp): the typed text judged at every
+    // change (re-entered, nested, whenever code sets the text), a wrong text charged, the typed
+    // character, a click on the box, and the next letter of the word revealed.
+    void WriteWordText_Change();
+    void WordCheck();
+    void WriteWordText_KeyPress(int& KeyAscii);
+    void WriteWordText_MouseUp(int Button, int Shift, float X, float Y);
+    void RevealWriteLetter(bool byClick = false);
+    // A passed dictation or reverse-dictation sentence: its score kept in the record and saved,
+    // the lesson's results counted again; true when every sentence of the lesson is scored
+    // (Didede/typing/form1_dictation_score.cpp). The score window opened at the lesson's end.
+    bool KeepSentenceScore();
+    void OpenDictationScoreWindow();
     // Free spelling: the next letter of the sentence, the last letter taken back, the Chinese and
     // the English sentence shown as cues.
     void WriteNextText();
@@ -2127,10 +2161,13 @@ class Form1 : public platform::forms::Form {
     Variant WriteOnNum;               // words written in the dictation typing box
     Variant CurrentWriteCount;        // words spelled in the current sentence
     Variant SpellLetterCount;      // letters of the current word written into Text1(3) (word study)
-    Variant LetterHintCount;       // letters of the dictation word the letter hint revealed
     Variant CueStep;               // position in the ordered cue sequence
     bool SenSpeakRequest = false;  // the read-sentence button asked for an untimed sentence
-    bool CueKeyDown = false;       // a cue key went down in dictation practice
+    bool KeyTypedFlag = false;     // a key was typed into the dictation box since the start
+    Variant FillHintCount;         // dictation words filled or accepted by a click, this run
+    Variant WrongHintCount;        // wrong dictation checks, this run
+    // The dictation text last judged wrong: judged once until it changes.
+    std::optional<QString> JudgedWrongText;
     Variant WrongLetterPos, PenLetterIndex;  // the free-spelling comparison's place
     bool SpellChecked = false;               // the free-spelling check is shown
 

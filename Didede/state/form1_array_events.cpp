@@ -181,6 +181,10 @@ void Form1::ConnectArrayEvents() {
     });
     playButtons(ClickWordModeCommand);
     playButtons(VoiceModeCommand);
+    VoiceModeCommand.onClick([this](int Index) { VoiceModeCommand_Click(Index); });
+    VoiceModeCommand.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        VoiceModeCommand_MouseMove(Index, Button, Shift, X, Y);
+    });
     // The horns (HornImage, AllVoiceImage) pop it on their release.
 
     // The word timer array: the delayed actions of many modes.

@@ -23,32 +23,6 @@ void Form2::noteNotBuilt(const char* name) {
     }
 }
 
-// --- 10 Course catalogue, book lists, notebook and notes ---
-
-void Form1::wsv() {
-    noteNotBuilt("wsv");
-}
-
-void Form1::wsf() {
-    noteNotBuilt("wsf");
-}
-
-void Form1::LessonSave() {
-    noteNotBuilt("LessonSave");
-}
-
-void Form1::CopyTo() {
-    noteNotBuilt("CopyTo");
-}
-
-void Form1::AllSenCopyTo() {
-    noteNotBuilt("AllSenCopyTo");
-}
-
-void Form1::SenCopyTo() {
-    noteNotBuilt("SenCopyTo");
-}
-
 // --- 11 Study modes, sentence player, timers and hotkeys ---
 
 void Form1::Timer12_Timer() {
@@ -63,10 +37,6 @@ void Form1::Timer20_Timer() {
 
 // --- 12 Lesson text views and sentence order ---
 
-void Form1::SetUseNum() {
-    noteNotBuilt("SetUseNum");
-}
-
 // --- 14 Window layout and input ---
 
 void Form1::C18() {
@@ -79,18 +49,12 @@ void Form1::SetAllKeyWord() {
     noteNotBuilt("SetAllKeyWord");
 }
 
-void Form1::Command1_Click() {
-    noteNotBuilt("Command1_Click");
-}
-
 void Form1::Timer25SlotNotBuilt(int index) {
     Timer25(index).setEnabled(false);
     switch (index) {
         case 5:
             noteNotBuilt("VideoWindowTimer");
             break;
-        case 11:
-        case 12:
         case 34:
         case 37:
         case 39:
@@ -117,24 +81,12 @@ void Form1::WordSenTip() {
 
 // --- 16 New words, word levels and word study records ---
 
-void Form1::IntoRecord() {
-    noteNotBuilt("IntoRecord");
-}
-
-void Form1::IntoWordMode() {
-    noteNotBuilt("IntoWordMode");
-}
-
 void Form1::ListMode() {
     noteNotBuilt("ListMode");
 }
 
 void Form1::LoadWordList() {
     noteNotBuilt("LoadWordList");
-}
-
-void Form1::NextNewWord() {
-    noteNotBuilt("NextNewWord");
 }
 
 void Form1::AddKeyWord() {
@@ -159,18 +111,6 @@ void Form1::hdw() {
 
 void Form1::SetSenKeyWord() {
     noteNotBuilt("SetSenKeyWord");
-}
-
-void Form1::SetCnTop() {
-    noteNotBuilt("SetCnTop");
-}
-
-void Form1::WordView() {
-    noteNotBuilt("WordView");
-}
-
-void Form1::WordChineseSet() {
-    noteNotBuilt("WordChineseSet");
 }
 
 // --- 17 Dictionary and word card ---
@@ -229,20 +169,12 @@ void Form1::SetOrderWidth() {
     noteNotBuilt("SetOrderWidth");
 }
 
-void Form1::SetWritePicture() {
-    noteNotBuilt("SetWritePicture");
-}
-
 void Form1::tzm() {
     noteNotBuilt("tzm");
 }
 
 void Form1::WriteCueOrder() {
     noteNotBuilt("WriteCueOrder");
-}
-
-void Form1::WriteSenEnd() {
-    noteNotBuilt("WriteSenEnd");
 }
 
 void Form1::hmk() {
@@ -265,32 +197,12 @@ void Form1::WordFrist() {
     noteNotBuilt("WordFrist");
 }
 
-void Form1::WritWordBack() {
-    noteNotBuilt("WritWordBack");
-}
-
-void Form1::WritWordNext() {
-    noteNotBuilt("WritWordNext");
-}
-
 void Form1::WordFill() {
     noteNotBuilt("WordFill");
 }
 
 void Form1::WriteCueMode() {
     noteNotBuilt("WriteCueMode");
-}
-
-void Form1::ReturnWrite() {
-    noteNotBuilt("ReturnWrite");
-}
-
-void Form1::WrongWordList() {
-    noteNotBuilt("WrongWordList");
-}
-
-void Form1::WriteToRest() {
-    noteNotBuilt("WriteToRest");
 }
 
 void Form1::CueCountAdd() {
