@@ -147,6 +147,12 @@ void Form1::DesignSentenceControls() {
         line->setLeft(960);
     }
     WriteSenEnglishLabel.setTop(640);
+    // The box is sized to the label's wrapped rows: without a frame or margins its rows fall where
+    // the label's do.
+    RichTextBox2.setFlat(true);
+    // The whole sentence is typed into one box as tall as the panel allows: it wraps, as the line
+    // above it does, instead of scrolling the sentence's start out of sight.
+    WriteText.setMultiLine(true);
     for (Control* check : std::initializer_list<Control*>{&EnglishCheckImage, &ChineseCheckImage}) {
         check->setContainer(&WriteModePicture);
         check->setLeft(690);

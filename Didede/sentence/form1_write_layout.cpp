@@ -4,6 +4,8 @@
 // and the rich-text line over it take the size of the wrapped text, and the Chinese line, its
 // switch, the typing box and their captions stack below. Also the video-edition link that a few
 // courses of the full catalogue show at their lesson load.
+#include <algorithm>
+
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
@@ -52,6 +54,30 @@ QStringList splitRuns(const QString& text) {
     return runs;
 }
 
+// Widens a measured run to the room it takes in whichever form the line shows it: its letters in
+// the sentence font or in "Arial" (the English shown), or masked in "Times New Roman" (the
+// English hidden, every letter an underscore). The masked form of narrow letters is wider than
+// the letters, and the line over the label must wrap where the label's rows do.
+void takeTheWidestForm(Label& run, const QString& text) {
+    const QString font = run.fontName();
+    float widest = run.width();
+    run.setFontName(QStringLiteral("Arial"));
+    widest = std::max(widest, run.width());
+    QString mask = text;
+    for (QChar& c : mask) {
+        if (isLetter(c)) {
+            c = u'_';
+        }
+    }
+    run.setCaption(mask);
+    run.setFontName(QStringLiteral("Times New Roman"));
+    widest = std::max(widest, run.width());
+    run.setFontName(font);
+    run.setCaption(text);
+    run.setAutoSize(false);
+    run.setWidth(widest);
+}
+
 }  // namespace
 
 void Form1::DesignVideoEditionLink() {
@@ -84,7 +110,9 @@ void Form1::SetWriteSenWords() {
         for (int k = 1; k <= n; ++k) {
             Label& run = Label4.load(k);
             const Label& previous = Label4(k - 1);
+            run.setAutoSize(true);
             run.setCaption(runs[k - 1]);
+            takeTheWidestForm(run, runs[k - 1]);
             run.move(rightOf(previous), previous.top());
             const QString& text = runs[k - 1];
             if (!text.isEmpty() && isLetter(text.back()) && rightOf(run) > limit) {

@@ -83,6 +83,9 @@ void Form1::DesignFreeSpellingControls() {
     CueChineseCommand.setContainer(&WriteModePicture);
     CueChineseCommand.setCaption(QStringLiteral("中文提示"));
     CueChineseCommand.move(8400, -400, 1095, 375);
+    // The hints are reached by F10 and F11 and the check images; the buttons are never seen.
+    CueEnglishCommand.setVisible(false);
+    CueChineseCommand.setVisible(false);
     CueEnglishCommand.onClick([this] { CueEnglishCommand_Click(); });
     CueChineseCommand.onClick([this] { CueChineseCommand_Click(); });
 

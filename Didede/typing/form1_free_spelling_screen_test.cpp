@@ -76,5 +76,34 @@ TEST_F(FreeSpellingScreen, ThePanelAtDesignSizeAndMaximised) {
     }
 }
 
+// A long sentence of narrow letters wraps: its masked line (an underscore is wider than an "i"
+// or an "l") and its shown line keep every row inside the line, at both sizes.
+TEST_F(FreeSpellingScreen, AWrappedLineShowsEveryRowMaskedAndShown) {
+    QStringList words;
+    for (int i = 0; i < 12; ++i) {
+        words << u"ill "_s << u"little "_s << u"lilt "_s << u"fill "_s;
+    }
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({words + QStringList{u"."_s}, {u"Good"_s, u"."_s}}, 7);
+        f.WriteEnglishCheck = 0;
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 2);
+        showSentence(f, 1);
+        platform::testing::paintNow();
+        ASSERT_GT(f.WriteSenEnglishLabel.height(), 1.5f * f.Label4(1).height()) << "it wraps";
+        expectShown(f, f.RichTextBox2);
+        f.CueEnglishCommand_Click();
+        platform::testing::paintNow();
+        ASSERT_EQ(f.RichTextBox2.text(), f.SenEnglishTextLabel.caption());
+        expectShown(f, f.RichTextBox2);
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace
 }  // namespace Didede
