@@ -92,6 +92,13 @@ void Form1::Timer25_Timer(int index) {
             Timer25(29).setEnabled(false);
             ReadWord();
             break;
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+            // Free spelling's fill and erase buttons held: after 300 ms, a step every 30 ms.
+            FreeSpellingHoldTimer(index);
+            break;
         case 3:
             // The reverse-dictation hint button held: the whole sentence shows.
             BackRevealSentence();

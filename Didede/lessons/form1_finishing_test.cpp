@@ -354,7 +354,8 @@ TEST_F(FinishingPhases, FullScreenIsRebuiltOnlyInTheVideoMode) {
         // Twice here, once more in each layout pass.
         EXPECT_EQ(log.count(QStringLiteral("SetMovieSize")),
                   2 + log.count(QStringLiteral("SetVideoWindow")));
-        EXPECT_TRUE(log.endsWith(QStringLiteral("LoadLen")));
+        EXPECT_TRUE(log.contains(QStringLiteral("ClickText")));
+        EXPECT_FALSE(f.Label1(230).isVisible()) << "a grade book links no video edition";
     }
     EXPECT_TRUE(f.Timer25(23).enabled());
     EXPECT_EQ(f.Timer25(23).interval(), 850);

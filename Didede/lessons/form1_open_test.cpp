@@ -22,10 +22,10 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     // first finishing phase, the window state (the layout pass calls SetVideoWindow and
     // SetNoteVideo) and the closing steps. (The first finishing phase's word refresh is known by
     // the word panel's word, its new-word list by the list's rows and view.)
-    const QStringList marks = {"SenPlaySound", "SetNoteVideo", "SetVideoWindow",
-                               "ClickText",    "LoadLen",      "C18"};
-    const QStringList finishing = {"SetNoteVideo", "SetVideoWindow", "SetNoteVideo",
-                                   "ClickText",    "LoadLen",        "C18"};
+    const QStringList marks = {"SenPlaySound", "SetNoteVideo", "SetVideoWindow", "ClickText",
+                               "C18"};
+    const QStringList finishing = {"SetNoteVideo", "SetVideoWindow", "SetNoteVideo", "ClickText",
+                                   "C18"};
     const auto listShown = [&f] {
         return f.WordListCount.toVal() == 3 &&
                f.WordEnglishLabel(1).caption() == QStringLiteral("word1") &&
@@ -38,7 +38,7 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     f.msx();
     EXPECT_TRUE(listShown());
     // The current-sentence routine's own steps, as one.
-    const qsizetype first = log.indexOf(QStringLiteral("SetWriteSenEnglishLabel"));
+    const qsizetype first = log.indexOf(QStringLiteral("SetCueStart"));
     const qsizetype last = log.indexOf(QStringLiteral("ChineseSelect"), first);
     ASSERT_GE(first, 0);
     ASSERT_GT(last, first);

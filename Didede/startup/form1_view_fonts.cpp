@@ -115,6 +115,10 @@ void Form1::DesignEndOfStartupControls() {
     for (auto* templates : {&Label4, &WordEnglishLabel, &WordPronLabel, &WordChineseLabel}) {
         templates->add(0).setVisible(false);
     }
+    // Free spelling's measuring template: its right edge is where the first row of runs begins.
+    Label4(0).setCaption(QStringLiteral("w"));
+    Label4(0).setAutoSize(true);
+    Label4(0).move(105, 8745);
     // The word-row background.
     Label1(134).setBackColor(platform::forms::rgb(240, 240, 240));
     // The word list's reset panel (45), hidden until the word list that holds it is built: on its

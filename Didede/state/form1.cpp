@@ -173,6 +173,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignSoundControls();
     DesignModeControls();
     DesignSentenceControls();
+    DesignFreeSpellingControls();
+    DesignVideoEditionLink();
     DesignSteppingControls();
     DesignSentenceWordControls();
     DesignTextViewControls();

@@ -592,6 +592,8 @@ class Form1 : public platform::forms::Form {
     Variant PickNode1, PickNode2, PickNode3, PickNode4, PickNode5;
     Variant AnimNoticeShown;
     Variant TreeHoverCount;  // mouse moves over the course tree since the last reset
+    // "1": the full course catalogue; "" or "0": the grade books.
+    Variant FullCatalogueMode;
 
     TreeView TreeView1{this, QStringLiteral("TreeView1")};
     // Reader of the book lists for the tree, the notebook menu and the rename.
@@ -1073,6 +1075,9 @@ class Form1 : public platform::forms::Form {
     void SetUseNum();
     // The free-spelling word layout.
     void SetWriteSenWords();
+    // The video-edition link of the courses that have one (Didede/sentence/
+    // form1_write_layout.cpp).
+    void DesignVideoEditionLink();
 
     Variant PointSenText;         // work text of the key / new-word filtered view
     bool CurrentKeyMode = false;  // True while a filtered view reopens the lesson
@@ -2238,6 +2243,44 @@ class Form1 : public platform::forms::Form {
     Variant WrongLetterPos, PenLetterIndex;  // the free-spelling comparison's place
     bool SpellChecked = false;               // the free-spelling check is shown
 
+    // --- Free spelling (Didede/typing/form1_free_spelling.cpp and
+    // form1_free_spelling_panel.cpp): the whole sentence typed into WriteText and checked by its
+    // letters at Enter; the fill and erase steps, the English and Chinese hints, the panel's
+    // buttons and mouse. ---
+    void DesignFreeSpellingControls();
+    void WriteText_KeyPress(int& KeyAscii);
+    // The Enter check: the first wrong typed letter selected, the sentence's first wrong or
+    // missing letter marked while the English shows, the right notice and its counts.
+    void WriteSenCheck();
+    void WriteModeCommand_Click(int Index);
+    void WriteModeCommand_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void WriteModeCommand_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void WriteModeCommand_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void WriteSenBackCommand_Click();
+    void WriteSenNextCommand_Click();
+    void EnglishCheckImage_Click();
+    void ChineseCheckImage_Click();
+    void WriteSenChineseLabel_Click();
+    void RichTextBox2_GotFocus();
+    void RichTextBox2_MouseMove(int Button, int Shift, float X, float Y);
+    void RichTextBox2_MouseUp(int Button, int Shift, float X, float Y);
+    void WriteModePicture_MouseDown(int Button, int Shift, float X, float Y);
+    void WriteModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void WriteModePicture_MouseUp(int Button, int Shift, float X, float Y);
+    void WriteText_MouseDown(int Button, int Shift, float X, float Y);
+    void WriteText_MouseMove(int Button, int Shift, float X, float Y);
+    // The held fill and erase buttons: the 300 ms starters (17, 18) and the 30 ms repeats (15,
+    // 16) of the word timer array.
+    void FreeSpellingHoldTimer(int index);
+
+    QString SenLetters;         // the sentence's letters a-z, lower-cased, at the last check
+    QString TypedLetters;       // the typed letters up to the first wrong one
+    bool HoldRepeated = false;  // the held fill button has repeated since its press
+    Variant PointerCharPos;     // 0-based character under the pointer on RichTextBox2
+    // The hint buttons above the panel's visible area (F10 and F11 reach them).
+    CommandButton CueEnglishCommand{this, QStringLiteral("CueEnglishCommand")};
+    CommandButton CueChineseCommand{this, QStringLiteral("CueChineseCommand")};
+
     // The typing boxes that offer no context menu (with BackText and SenNoteText).
     TextBox CurrentWordWriteText{this, QStringLiteral("CurrentWordWriteText")};
     TextBox WriteWordText{this, QStringLiteral("WriteWordText")};
@@ -2318,10 +2361,7 @@ class Form1 : public platform::forms::Form {
     void SetBackXY();
     void SetBackLevel();
     void SetBackNo();
-    // The delayed steps: the level step (Timer25(49)), the strip hidden again (Timer25(50)) and the
-    // whole sentence shown while the hint button is held (Timer25(3)).
-    void BackLevelStep();
-    void BackStripHideStep();
+    // The whole sentence shown while the hint button is held (Timer25(3)).
     void BackRevealSentence();
     // The finished sentence scored in the test mode, the lesson's results and its end
     // (form1_back_results.cpp).

@@ -19,11 +19,7 @@ void Form1::ConnectArrayEvents() {
             LookAlikeBack_Click();
         }
     });
-    WriteModeCommand.onClick([this](int Index) {
-        if (Index == 2) {
-            LookAlikeBack_Click();
-        }
-    });
+    WriteModeCommand.onClick([this](int Index) { WriteModeCommand_Click(Index); });
     ClickWordModeCommand.onClick([this](int Index) {
         if (Index == 1) {
             LookAlikeBack_Click();
@@ -135,7 +131,16 @@ void Form1::ConnectArrayEvents() {
         });
     };
     playButtons(WriteCommand);
-    playButtons(WriteModeCommand);
+    // Free spelling's read button pops it; its fill and erase buttons repeat while held.
+    WriteModeCommand.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        WriteModeCommand_MouseDown(Index, Button, Shift, X, Y);
+    });
+    WriteModeCommand.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        WriteModeCommand_MouseMove(Index, Button, Shift, X, Y);
+    });
+    WriteModeCommand.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        WriteModeCommand_MouseUp(Index, Button, Shift, X, Y);
+    });
     // Ordering pops it from its read button only, reverse dictation's press also arms the hint.
     OrderModeCommand.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
         OrderModeCommand_MouseDown(Index, Button, Shift, X, Y);

@@ -37,14 +37,6 @@ void Form1::Timer20_Timer() {
 
 // --- 12 Lesson text views and sentence order ---
 
-void Form1::LoadLen() {
-    noteNotBuilt("LoadLen");
-}
-
-void Form1::SetWriteSenWords() {
-    noteNotBuilt("SetWriteSenWords");
-}
-
 // --- 14 Window layout and input ---
 
 void Form1::C18() {
@@ -107,10 +99,6 @@ void Form1::SetOrderWidth() {
     noteNotBuilt("SetOrderWidth");
 }
 
-void Form1::SetWriteSenEnglishLabel() {
-    noteNotBuilt("SetWriteSenEnglishLabel");
-}
-
 void Form1::tzm() {
     noteNotBuilt("tzm");
 }
@@ -145,22 +133,6 @@ void Form1::WordFill() {
 
 void Form1::WriteCueMode() {
     noteNotBuilt("WriteCueMode");
-}
-
-void Form1::WriteNextText() {
-    noteNotBuilt("WriteNextText");
-}
-
-void Form1::WriteBackText() {
-    noteNotBuilt("WriteBackText");
-}
-
-void Form1::CueChineseCommand_Click() {
-    noteNotBuilt("CueChineseCommand_Click");
-}
-
-void Form1::CueEnglishCommand_Click() {
-    noteNotBuilt("CueEnglishCommand_Click");
 }
 
 void Form1::CueCountAdd() {

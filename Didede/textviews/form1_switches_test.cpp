@@ -123,7 +123,7 @@ TEST_F(ViewSwitches, TheNumberSwitchReloadsOnlyInASortedOrder) {
         EXPECT_FALSE(f.AllVoiceImage(2).isVisible());
         EXPECT_FLOAT_EQ(f.AllWordTextLabel(1).left(), 570 * r);
         EXPECT_FALSE(form32().isVisible()) << "the strip placed again: hidden, the counts are off";
-        EXPECT_EQ(log.contains(QStringLiteral("LoadLen")), order > 1);
+        EXPECT_EQ(log.contains(QStringLiteral("ClickText")), order > 1);
         f.TheSenIndex();
         EXPECT_EQ(form2().ShowIndex.caption(), QStringLiteral("显示句子序号"));
         EXPECT_EQ(f.ShowIndexMode.toVal(), 0);
