@@ -135,6 +135,11 @@ void Form1::Timer25_Timer(int index) {
             Timer25(47).setEnabled(false);
             StudyCountMessage();
             break;
+        case 58:
+            // One step of the maintainers' catalogue batch.
+            Timer25(58).setEnabled(false);
+            cnk();
+            break;
         default:
             // A slot whose action is not built yet: it still fires only once.
             Timer25SlotNotBuilt(index);

@@ -209,6 +209,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     // After the designs of the counter holders it takes into its cells.
     DesignStatisticsPanel();
     DesignNotebookNotice();
+    DesignAuthoringControls();
     ConnectArrayEvents();
     ConnectCoveredTextEvents();
     ConnectNoteEvents();

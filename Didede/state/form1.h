@@ -2475,6 +2475,9 @@ class Form1 : public platform::forms::Form {
     // The studied records of the view counted into Form27; when every one is studied, the
     // lesson's study-list entry gains one pass mark "□" (once) and the block mark "▲".
     void StudyWin();
+    // Not built yet (Didede/state/form1_not_built.cpp): clears field 13 and every "■" of the
+    // current lesson's records and saves the lesson.
+    void ClearToData();
 
     // --- The exam state and the score window (Didede/exam/) ---
     // The exam bar's caption and its leave label (form1_exam_state.cpp).
@@ -2742,7 +2745,49 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 24 Authoring tools
     // =============================================================================================
-    // Not built yet.
+    // The maintainers' tools, in Didede/authoring/: reached only when "\SETTING\Authoring.ini"
+    // turns them on (form1_authoring_design.cpp). Every file they write lies below
+    // "\SETTING\Authoring\" (maintainer_files.h) or is the current lesson's own file.
+
+    // The design: the box Text4 and its double click, the scratch box Text1(8), Command3's click.
+    void DesignAuthoringControls();
+    // Start-up, right after the switch is set to 0: section [Authoring] of
+    // "\SETTING\Authoring.ini"; Tools=1 shows the tool window and the hidden boxes, mfd=1 sets
+    // the switch and shows Command3. Without the file nothing changes.
+    void ReadAuthoringSettings();
+    // Command3, when shown, at the window's bottom-right corner, in front.
+    void PlaceMakerButton();
+    bool AuthoringTools = false;  // Tools=1 was read at start-up
+
+    // The catalogue batch (form1_batch.cpp): Command3_Click saves the no-meaning list, ends the
+    // program through the exit path at node 7043 and otherwise arms Timer25(58), whose tick runs
+    // one step cnk over the current sentence.
+    void Command3_Click();
+    void cnk();
+    // Lesson-file tools (form1_lesson_tools.cpp): the study data of a run of lessons cleared up to
+    // node 7001; the mark "|" into field 6 of record f; the mark before the current record in
+    // LessonData; the messages naming sentences with a split "it's".
+    void c17();
+    void C13();
+    void EnterLine();
+    void c15();
+    // Record tools (form1_record_tools.cpp): the new-word mark of the word chosen in Text4; the
+    // speaker list of Text1(5) into field 11; the courseware marks into field 16 with the tokens
+    // widened; the download list of missing sounds; the blank first tokens removed; the word
+    // sounds of the lesson copied to "\copy\".
+    void Text4_DblClick();
+    void kvs();
+    void twl();
+    void nct();
+    void vct();
+    void CopyWordSounds();
+
+    // The words without a meaning, one line each, kept between steps in the maintainer's file.
+    QString NoMeaningList;
+    // The word data the batch collected in this run, entries word "[" phonetic "]" meaning "$".
+    QString CollectedWordData;
+    // The maintainer's box of lesson text whose double click marks a new word.
+    TextBox Text4{this, QStringLiteral("Text4")};
 
     Variant mfd;  // authoring switch; 0 in ordinary use, lessons are saved only then
 };

@@ -255,6 +255,10 @@ void Form1::PointEnglishChinese() {
 
 // --- 20 Exam mode, scores and study statistics ---
 
+void Form1::ClearToData() {
+    noteNotBuilt("ClearToData");
+}
+
 // Returns at once while the exam bar is hidden, as the exam's end does.
 void Form1::WriteTestEnd() {
     noteNotBuilt("WriteTestEnd");
