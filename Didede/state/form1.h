@@ -1810,10 +1810,19 @@ class Form1 : public platform::forms::Form {
     // press-and-hold hand-overs to the word modes, 47 the study-count box): each switches its
     // timer off; Timer25_Timer hands them here.
     void Timer25SlotNotBuilt(int index);
-    // The word panel switched to its browse view.
-    void WordFindView();
     // The word-list row's sentence laid out with its Chinese in Picture7(49), and played.
     void WordSenTip();
+
+    // The details view of a word (Didede/dictionary/form1_word_details_view.cpp): WordFindView
+    // puts the word study panel into its browse view ("浏览模式" alone ticked, the choice panel
+    // hidden, the settings menu's reading items shown) without pausing the sentence; the entry
+    // box hides its caret when it gets the focus, takes the focus on a move unless the card is
+    // pinned and always hides the card, and a release returns through GoAll (after a selection
+    // the return hint Picture7(63) is hidden first, so the view stays for copying).
+    void WordFindView();
+    void RichTextBox5_GotFocus();
+    void RichTextBox5_MouseMove(int Button, int Shift, float X, float Y);
+    void RichTextBox5_MouseUp(int Button, int Shift, float X, float Y);
 
     Variant CurrentWord;        // the current word
     Variant LastWord;           // the previous current word
@@ -1996,15 +2005,25 @@ class Form1 : public platform::forms::Form {
     void skl();
     void msl();
 
-    // Not built yet (Didede/state/form1_not_built.cpp): the dictionary view's lookup of
-    // CurrentDic, the web dictionary, the word menu and the card's editors and their commits.
+    // The dictionary view RichTextBox5 of the word study panel, in
+    // Didede/dictionary/form1_dictionary_view.cpp (its text rules in dic_entry.h): FindDic shows
+    // the entry of CurrentDic from "\Dic\<first character>\<word>.txt" (the word's block
+    // rendered by hts), or an entry built from the panel's word and phonetic and the card's
+    // meaning when there is no file; the view and its header Picture7(62) stay hidden while it
+    // loads and show at the end only in the browse view ("浏览模式"). LookChinese shows the card
+    // of the current word's dictionary form. DesignDictionaryView makes the header's line
+    // IconImage(70) and connects the box's events.
     void FindDic();
+    void hts();
+    void LookChinese();
+    void DesignDictionaryView();
+
+    // Not built yet (Didede/state/form1_not_built.cpp): the web dictionary's word menu and the
+    // card's editors and their commits.
     void WordMoreSet();
     void EditWordChinese();
     void EditWordPron();
     void EditWordEnglish();
-    // Looks the current word's dictionary form up and shows its card.
-    void LookChinese();
     void LostFocus4();
     void LostFocus5();
     void LostFocus6();

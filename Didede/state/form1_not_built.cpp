@@ -79,10 +79,6 @@ void Form1::Timer25SlotNotBuilt(int index) {
     }
 }
 
-void Form1::WordFindView() {
-    noteNotBuilt("WordFindView");
-}
-
 void Form1::WordSenTip() {
     noteNotBuilt("WordSenTip");
 }
@@ -123,10 +119,6 @@ void Form1::SetSenKeyWord() {
 
 // --- 17 Dictionary and word card ---
 
-void Form1::FindDic() {
-    noteNotBuilt("FindDic");
-}
-
 void Form1::WordMoreSet() {
     noteNotBuilt("WordMoreSet");
 }
@@ -141,10 +133,6 @@ void Form1::EditWordPron() {
 
 void Form1::EditWordEnglish() {
     noteNotBuilt("EditWordEnglish");
-}
-
-void Form1::LookChinese() {
-    noteNotBuilt("LookChinese");
 }
 
 void Form1::LostFocus4() {
