@@ -896,6 +896,13 @@ bool writeDidede(Run& run) {
             }
         }
     }
+    // The dictionary entries the word study panel shows under the word.
+    for (const DictionaryEntryFile& entry : didedeDictionaryEntries()) {
+        preparedRealPath(entry.path);
+        if (!files::writeTextFile(entry.path, entry.text)) {
+            return run.failed(QStringLiteral("the dictionary entry"), entry.path);
+        }
+    }
     // The frequently-asked-questions page that "更多" › "常见问题" opens in the browser.
     {
         const QString path = QStringLiteral("\\SETTING\\question.htm");

@@ -125,6 +125,7 @@ TEST_F(WordCardWindow, ALongLeftPressOnAPartWordLeadsIntoWordStudyAShortOnePlays
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button * 1000 + c.held + c.ctrl);
         log.clear();
+        f.RichTextBox5.setText(u"-"_s);
         platform::shell::RecordingDesktop desktop;
         f.AllSetWord = c.ctrl;
         f.WordEditMode = true;
@@ -141,7 +142,7 @@ TEST_F(WordCardWindow, ALongLeftPressOnAPartWordLeadsIntoWordStudyAShortOnePlays
         EXPECT_FLOAT_EQ(sound.left(), soundAt.x());
         EXPECT_FLOAT_EQ(sound.top(), soundAt.y());
         EXPECT_EQ(f.CurrentDic.toText(), u"after"_s);
-        EXPECT_TRUE(log.contains(u"FindDic"_s));
+        EXPECT_NE(f.RichTextBox5.text(), u"-"_s) << "the part word's entry looked up";
         // With Ctrl the web dictionary's page of the word opens.
         EXPECT_EQ(desktop.openedUrls.size(), c.ctrl ? 1 : 0);
         if (c.ctrl) {

@@ -168,9 +168,9 @@ TEST_F(WordMenus, WordDetailsLeaveFullScreenOrTheMiniWindowForTheWordPanel) {
         bool fullScreen;
         QStringList called;
     } cases[] = {
-        {"full-screen video", 5, true, {u"sck"_s, u"WordFindView"_s}},
-        {"mini window", 12, false, {u"MiniClose"_s, u"sck"_s, u"WordFindView"_s}},
-        {"sentence browse", 2, false, {u"sck"_s, u"WordFindView"_s}},
+        {"full-screen video", 5, true, {u"sck"_s}},
+        {"mini window", 12, false, {u"MiniClose"_s, u"sck"_s}},
+        {"sentence browse", 2, false, {u"sck"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,8 +180,11 @@ TEST_F(WordMenus, WordDetailsLeaveFullScreenOrTheMiniWindowForTheWordPanel) {
         }
         pickWordMenu(f, u"查看单词详解"_s);
         EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s) << "full screen left";
-        EXPECT_EQ(calledOf({u"MiniClose"_s, u"sck"_s, u"WordFindView"_s}), c.called);
+        EXPECT_EQ(calledOf({u"MiniClose"_s, u"sck"_s}), c.called);
         EXPECT_EQ(f.ModeIndex.toVal(), 6);
+        // The details view: the panel browses.
+        EXPECT_TRUE(form2().WordLate(0).isChecked());
+        EXPECT_EQ(f.ViewIndex.toVal(), 1);
         EXPECT_TRUE(f.Picture7(63).isVisible());
         EXPECT_FALSE(f.Picture7(49).isVisible());
         EXPECT_TRUE(f.Timer25(38).enabled());
@@ -349,10 +352,11 @@ TEST_F(WordMenus, TheListsSentenceItemsAndPhraseItems) {
     EXPECT_TRUE(f.Picture7(49).isVisible());
     EXPECT_EQ(f.SenTipLabel(1).caption(), f.SenWordLabel(1).caption());
     f.WordEditMode = false;
+    f.CurrentWord = u"-"_s;
     form2().LookWordFind_Click();
     EXPECT_TRUE(f.WordEditMode);
+    EXPECT_EQ(f.CurrentWord.toText(), f.WordLemma.toText()) << "the card of the current word";
     form2().CutListWord_Click();
-    EXPECT_EQ(calledOf({u"LookChinese"_s}), QStringList{u"LookChinese"_s});
     EXPECT_EQ(messageTexts().value(0), u"词组拆分完毕"_s);
     dialogs.clearRecords();
     f.WordEditMode = false;

@@ -197,6 +197,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignWordListRowControls();
     DesignWordLevelMarks();
     DesignWordListControls();
+    // After the keyboard's design: the dictionary view's header is made there.
+    DesignDictionaryView();
     // After the closing design: reverse dictation's answer box goes into the input area it makes.
     DesignLayoutGroupControls();
     // After the layout groups: the input area of reverse dictation holds the answer box.

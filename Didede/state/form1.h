@@ -1817,9 +1817,6 @@ class Form1 : public platform::forms::Form {
     // press-and-hold hand-overs to the word modes, 47 the study-count box): each switches its
     // timer off; Timer25_Timer hands them here.
     void Timer25SlotNotBuilt(int index);
-    // The word panel switched to its browse view.
-    void WordFindView();
-
     // The word-list row's sentence laid out with its Chinese in Picture7(49), and played
     // (Didede/dictionary/form1_sentence_tip.cpp).
     void WordSenTip();
@@ -1852,6 +1849,16 @@ class Form1 : public platform::forms::Form {
     Variant MovedLabelIndex;  // the word-list row the pointer moved over last
     // Positions of the first and second separator of the current phrase (0: none).
     Variant PhraseSepPos1, PhraseSepPos2;
+    // The details view of a word (Didede/dictionary/form1_word_details_view.cpp): WordFindView
+    // puts the word study panel into its browse view ("浏览模式" alone ticked, the choice panel
+    // hidden, the settings menu's reading items shown) without pausing the sentence; the entry
+    // box hides its caret when it gets the focus, takes the focus on a move unless the card is
+    // pinned and always hides the card, and a release returns through GoAll (after a selection
+    // the return hint Picture7(63) is hidden first, so the view stays for copying).
+    void WordFindView();
+    void RichTextBox5_GotFocus();
+    void RichTextBox5_MouseMove(int Button, int Shift, float X, float Y);
+    void RichTextBox5_MouseUp(int Button, int Shift, float X, float Y);
 
     Variant CurrentWord;        // the current word
     Variant LastWord;           // the previous current word
@@ -2071,10 +2078,18 @@ class Form1 : public platform::forms::Form {
     void skl();
     void msl();
 
-    // Not built yet (Didede/state/form1_not_built.cpp): the dictionary view's lookup of
-    // CurrentDic; looks the current word's dictionary form up and shows its card.
+    // The dictionary view RichTextBox5 of the word study panel, in
+    // Didede/dictionary/form1_dictionary_view.cpp (its text rules in dic_entry.h): FindDic shows
+    // the entry of CurrentDic from "\Dic\<first character>\<word>.txt" (the word's block
+    // rendered by hts), or an entry built from the panel's word and phonetic and the card's
+    // meaning when there is no file; the view and its header Picture7(62) stay hidden while it
+    // loads and show at the end only in the browse view ("浏览模式"). LookChinese shows the card
+    // of the current word's dictionary form. DesignDictionaryView makes the header's line
+    // IconImage(70) and connects the box's events.
     void FindDic();
+    void hts();
     void LookChinese();
+    void DesignDictionaryView();
 
     // The card's word menu prepared and popped up, its editors opened
     // (Didede/dictionary/form1_word_menu.cpp) and committed (form1_word_card_edits.cpp).

@@ -67,20 +67,6 @@ void Form1::Timer25SlotNotBuilt(int index) {
     }
 }
 
-void Form1::WordFindView() {
-    noteNotBuilt("WordFindView");
-}
-
-// --- 17 Dictionary and word card ---
-
-void Form1::FindDic() {
-    noteNotBuilt("FindDic");
-}
-
-void Form1::LookChinese() {
-    noteNotBuilt("LookChinese");
-}
-
 // --- 18 Typing exercises ---
 
 void Form1::SetCueStart() {
