@@ -1922,10 +1922,8 @@ class Form1 : public platform::forms::Form {
     // word (Command1_Click, also the lesson step's NextNewWord), the step to any lesson word
     // GoToWord, the cycle's hand-over WordNextSen, the entries IntoRecord and IntoWordMode, the
     // refresh WordView, the meaning by sub-view WordChineseSet, the layout SetCnTop, the choice
-    // options, the cycle's pauses (Timer25(11), Timer25(12)), the buttons and the panel's mouse.
-    // Not built yet: the seven that have callers (Command1_Click, NextNewWord, IntoRecord,
-    // IntoWordMode, WordView, WordChineseSet, SetCnTop) are Didede/state/form1_not_built.cpp's
-    // stand-ins; the others are not defined and have no caller until they are built.
+    // options, the cycle's pauses (Timer25(11), Timer25(12)), the buttons and the panel's mouse
+    // (Didede/dictionary/form1_word_panel.cpp, form1_word_stepping.cpp).
     void Command1_Click();
     void NextNewWord();
     void IntoRecord();
