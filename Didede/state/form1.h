@@ -1810,6 +1810,31 @@ class Form1 : public platform::forms::Form {
     // (Didede/dictionary/form1_new_word_marks.cpp).
     void SetAllKeyWord();
 
+    // The press held on a word (Didede/dictionary/form1_word_holds.cpp): Timer25(34), (37), (39),
+    // (40), (41) and (42) open the word fill (34, 37) or the word study panel on the pressed word,
+    // each by its own steps, leaving TabModeIndex alone and showing the panel's return hint. The
+    // full-text members first take the pressed label (HeldFullTextLabel: nzc moved once off a
+    // non-word, 0 when it is outside the text or its sentence has no closing boundary, and then
+    // the member does nothing) and make its word and sentence current (SelectHeldFullTextWord).
+    // PlaceWordFillStrip puts word fill's status strip Picture7(72) 620 twips under its meaning.
+    void WordHoldTimer(int index);
+    int HeldFullTextLabel();
+    void SelectHeldFullTextWord(int label);
+    void PlaceWordFillStrip();
+    // The word fill panel's pointer (Didede/dictionary/form1_word_fill_pointer.cpp): its press
+    // (left pauses, right drops the return hint and pops "单词填空设置", any hides the card), its
+    // move (hover tips hidden, the card's hide armed unless pinned, the end notice kept during
+    // Timer25(7)), its release (back to the mode chosen on the tabs while the return hint shows),
+    // a release on a sentence word (that word made current, mode 9 laid out again) and a click on
+    // a cue text (the card shown and left until the next move; a move over a cue text: nothing).
+    void CurrentWordModePicture_MouseDown(int Button, int Shift, float X, float Y);
+    void CurrentWordModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void CurrentWordModePicture_MouseUp(int Button, int Shift, float X, float Y);
+    void CurrentWordSenLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void CurrentWordSenLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void CurrentWordTextLabel_Click(int Index);
+    void CurrentWordTextLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+
     // Not built yet (Didede/state/form1_not_built.cpp):
     // The elements of the word timer array whose action is not built yet (5 places the video
     // window, 11 and 12 are word-mode steps, 23 the video mode's full-screen check, 26 the word

@@ -70,6 +70,17 @@ void Form1::ConnectArrayEvents() {
         SenWordLabel_MouseMove(Index, Button, Shift, X, Y);
     });
     HornImage.onDblClick([this](int Index) { HornImage_DblClick(Index); });
+    // The word fill panel's sentence words and cue texts.
+    CurrentWordSenLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        CurrentWordSenLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    CurrentWordSenLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        CurrentWordSenLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    CurrentWordTextLabel.onClick([this](int Index) { CurrentWordTextLabel_Click(Index); });
+    CurrentWordTextLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        CurrentWordTextLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
     // The note and key markers beside the full text's sentences.
     NoteImage.onClick([this](int Index) { NoteImage_Click(Index); });
     KeyImage.onClick([this](int Index) { KeyImage_Click(Index); });

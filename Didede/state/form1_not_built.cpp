@@ -48,14 +48,6 @@ void Form1::C18() {
 void Form1::Timer25SlotNotBuilt(int index) {
     Timer25(index).setEnabled(false);
     switch (index) {
-        case 5:
-            noteNotBuilt("VideoWindowTimer");
-            break;
-        case 34:
-        case 37:
-        case 39:
-        case 41:
-        case 42:
         case 47:
         case 52:
             if (notBuiltLog) {
