@@ -41,6 +41,10 @@ void Form1::Timer25_Timer(int index) {
         return;
     }
     switch (index) {
+        case 4:
+            // The first-sentence notices go a second after they showed.
+            HideFirstSentenceNotices();
+            break;
         case 6:
             // The word sound requested by a word click or key, played once the click is done.
             Timer25(6).setEnabled(false);

@@ -38,7 +38,7 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     f.msx();
     EXPECT_TRUE(listShown());
     // The current-sentence routine's own steps, as one.
-    const qsizetype first = log.indexOf(QStringLiteral("SetCueStart"));
+    const qsizetype first = log.indexOf(QStringLiteral("SetMiniMode"));
     const qsizetype last = log.indexOf(QStringLiteral("ChineseSelect"), first);
     ASSERT_GE(first, 0);
     ASSERT_GT(last, first);

@@ -2165,7 +2165,7 @@ class Form1 : public platform::forms::Form {
     // The dictation box hidden while no word is being written (Didede/typing/
     // form1_dictation_box.cpp).
     void HideIdleDictationBox();
-    // The dictation's cue panel for the new sentence.
+    // The five cue labels back to their keys "(F1)" to "(F5)".
     void SetCueStart();
     // The first-sentence notice of a look-alike back button.
     void SetFristCue();
@@ -2254,6 +2254,40 @@ class Form1 : public platform::forms::Form {
     void CueWordTextLabelF5();
     // The word-fill hint pmk applied to the current fill-in word.
     void TextWordMenu();
+    // The cue panel (Didede/typing/form1_cue_panel_design.cpp, form1_cue_labels.cpp,
+    // form1_cue_panel.cpp, form1_cue_use.cpp): its boxes and click images, word fill's buttons and
+    // the delete button's hold timers; the clicks on three cue labels and on a box's image; the
+    // ordered cue step and the first waiting cue; a cued reverse-dictation blank accepted (the
+    // ordered step looks the word up again first); the panel kept inside the window; the
+    // first-sentence notices hidden again (Timer25(4)); the delete button's hold.
+    void DesignCuePanelControls();
+    void CueFristLabel_Click();
+    void CuePronLabel_Click();
+    void CueWordTextLabel_Click();
+    void WordCueImage_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void tbm();
+    void SetCueNum();
+    void AcceptCuedBlank(bool orderedStep);
+    void KeepCuePanelInside();
+    void HideFirstSentenceNotices();
+    void Timer16_Timer();
+    void Timer17_Timer();
+    // Not built yet: the automatic cue of dictation practice, and word fill's buttons of the
+    // Command7 array.
+    void AutoCue();
+    void Command7_Click(int Index);
+
+    Variant WordCueClickCount;  // left clicks on the whole-word image since the start
+    Variant PhraseCueCount;     // phrases shown by the whole-word image since the start
+    Variant OrderedCueRounds;   // ordered cue sequences finished in the dictation
+    // The five boxes of the cue panel (box k holds cue k) and the click image of each box.
+    PictureBoxArray CueOrderPicture{this, QStringLiteral("CueOrderPicture")};
+    ImageArray WordCueImage{this, QStringLiteral("WordCueImage")};
+    // The delete button's hold: the 300 ms delay, then a step back every 50 ms.
+    Timer Timer16{this, QStringLiteral("Timer16")};
+    Timer Timer17{this, QStringLiteral("Timer17")};
+    // Word fill's "读句".
+    CommandButton Command8{this, QStringLiteral("Command8")};
 
     Variant WriteTestMode;            // 1 test, otherwise practice
     Variant WriteMode;                // typing sub-mode of free spelling

@@ -32,6 +32,12 @@ void Form1::ConnectArrayEvents() {
         }
     });
 
+    // The click images of the cue panel's boxes; word fill's buttons of the Command7 array.
+    WordCueImage.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        WordCueImage_MouseUp(Index, Button, Shift, X, Y);
+    });
+    Command7.onClick([this](int Index) { Command7_Click(Index); });
+
     // The regions of the page.
     PictureClickLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
         PictureClickLabel_MouseUp(Index, Button, Shift, X, Y);

@@ -30,11 +30,6 @@ void Form1::Timer12_Timer() {
     noteNotBuilt("Timer12_Timer");
 }
 
-void Form1::Timer20_Timer() {
-    Timer20.setEnabled(false);
-    noteNotBuilt("Timer20_Timer");
-}
-
 // --- 12 Lesson text views and sentence order ---
 
 // --- 14 Window layout and input ---
@@ -60,30 +55,6 @@ void Form1::Timer25SlotNotBuilt(int index) {
 }
 
 // --- 18 Typing exercises ---
-
-void Form1::SetCueStart() {
-    noteNotBuilt("SetCueStart");
-}
-
-void Form1::ResetCuePanel() {
-    noteNotBuilt("ResetCuePanel");
-}
-
-void Form1::SetFristCue() {
-    noteNotBuilt("SetFristCue");
-}
-
-void Form1::SetOrderWidth() {
-    noteNotBuilt("SetOrderWidth");
-}
-
-void Form1::tzm() {
-    noteNotBuilt("tzm");
-}
-
-void Form1::WriteCueOrder() {
-    noteNotBuilt("WriteCueOrder");
-}
 
 void Form1::hmk() {
     noteNotBuilt("hmk");
@@ -113,46 +84,6 @@ void Form1::WriteCueMode() {
     noteNotBuilt("WriteCueMode");
 }
 
-void Form1::CueCountAdd() {
-    noteNotBuilt("CueCountAdd");
-}
-
-void Form1::SetCueChineseLabel() {
-    noteNotBuilt("SetCueChineseLabel");
-}
-
-void Form1::SetCueFristLabel() {
-    noteNotBuilt("SetCueFristLabel");
-}
-
-void Form1::SetWordReadLabel() {
-    noteNotBuilt("SetWordReadLabel");
-}
-
-void Form1::SetCuePronLabel() {
-    noteNotBuilt("SetCuePronLabel");
-}
-
-void Form1::SetCueWordTextLabel() {
-    noteNotBuilt("SetCueWordTextLabel");
-}
-
-void Form1::SetCueWidth() {
-    noteNotBuilt("SetCueWidth");
-}
-
-void Form1::PlaceClickWordCue() {
-    noteNotBuilt("PlaceClickWordCue");
-}
-
-void Form1::ShowClickWordCue() {
-    noteNotBuilt("ShowClickWordCue");
-}
-
-void Form1::SetBackLabel() {
-    noteNotBuilt("SetBackLabel");
-}
-
 void Form1::TextCueOrder() {
     noteNotBuilt("TextCueOrder");
 }
@@ -161,48 +92,16 @@ void Form1::SetShowEnglish() {
     noteNotBuilt("SetShowEnglish");
 }
 
-void Form1::CueChineseClick() {
-    noteNotBuilt("CueChineseClick");
-}
-
-void Form1::CueFristClick() {
-    noteNotBuilt("CueFristClick");
-}
-
-void Form1::CueReadClick() {
-    noteNotBuilt("CueReadClick");
-}
-
-void Form1::CuePronClick() {
-    noteNotBuilt("CuePronClick");
-}
-
-void Form1::CueWordClick() {
-    noteNotBuilt("CueWordClick");
-}
-
-void Form1::CueChineseLabelF1() {
-    noteNotBuilt("CueChineseLabelF1");
-}
-
-void Form1::CueFristLabelF2() {
-    noteNotBuilt("CueFristLabelF2");
-}
-
-void Form1::WordReadLabelF3() {
-    noteNotBuilt("WordReadLabelF3");
-}
-
-void Form1::CuePronLabelF4() {
-    noteNotBuilt("CuePronLabelF4");
-}
-
-void Form1::CueWordTextLabelF5() {
-    noteNotBuilt("CueWordTextLabelF5");
-}
-
 void Form1::TextWordMenu() {
     noteNotBuilt("TextWordMenu");
+}
+
+void Form1::AutoCue() {
+    noteNotBuilt("AutoCue");
+}
+
+void Form1::Command7_Click(int) {
+    noteNotBuilt("Command7_Click");
 }
 
 // --- 19 Reverse dictation, ordering and choice tests ---
