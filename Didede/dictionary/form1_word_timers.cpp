@@ -138,13 +138,6 @@ void Form1::Timer25_Timer(int index) {
             // A press held on a word: the word fill or the word study panel on that word.
             WordHoldTimer(index);
             break;
-        case 4:
-            // The first-word and first-sentence notices go after their moment.
-            Timer25(4).setEnabled(false);
-            for (int notice : {19, 28, 29}) {
-                Picture7(notice).setVisible(false);
-            }
-            break;
         case 5:
             // The video window placed a moment after a lesson load.
             Timer25(5).setEnabled(false);
