@@ -17,8 +17,9 @@ TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
                                 // The dictation's word step resets the cue panel to its base.
                                 QStringLiteral("SetOrderWidth"), QStringLiteral("SetCueStart"),
                                 // Reverse dictation's first blank resets the cue labels.
-                                QStringLiteral("SetCueStart"), QStringLiteral("SetMiniMode"),
-                                QStringLiteral("ChineseSelect")}));
+                                QStringLiteral("SetCueStart"), QStringLiteral("SetMiniMode")}));
+    // The listen-and-choose options last.
+    EXPECT_EQ(f.Label8(1).caption(), f.SenChineseLabel.caption());
     // The Chinese masks of the panels stand over sentence browse's Chinese.
     for (int k : {114, 122}) {
         EXPECT_FLOAT_EQ(f.Label1(k).left(), f.SenChineseLabel.left()) << k;

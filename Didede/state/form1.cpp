@@ -206,6 +206,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     // After the keyboard's design: the continue hint it makes holds the dictation's text.
     DesignDictationControls();
     DesignOrderingControls();
+    DesignRecallControls();
     DesignExamControls();
     DesignPopupPoints();
     // After the designs of the counter holders it takes into its cells.
