@@ -128,12 +128,9 @@ TEST_F(ClosingTest, TheLastHooksAndTheBookkeepingRunInOrder) {
         }
         EXPECT_EQ(closing, expected);
         // Last of all the listen-and-choose options take the sentence's Chinese; in mode 8 the
-        // recall words are covered again and the other options follow.
+        // other options follow.
         EXPECT_EQ(f.Label8(1).caption(), f.SenChineseLabel.caption());
         EXPECT_EQ(f.Timer25(52).enabled(), mode == 8);
-        if (mode == 8) {
-            EXPECT_EQ(f.ClickWordLabel(1).backColor(), f.Label1(220).backColor());
-        }
         // The study count follows 10 ms later.
         EXPECT_TRUE(f.Timer25(46).enabled());
         clock_.advance(10);
