@@ -153,6 +153,15 @@ void Form1::Timer25_Timer(int index) {
             Timer25(47).setEnabled(false);
             StudyCountMessage();
             break;
+        case 1:
+        case 28:
+            // Sentence recall: a double click (1) or a press held (28) acts on the whole sentence.
+            RecallWholeSentenceTimer(index);
+            break;
+        case 52:
+            // Listen-and-choose: the three other options filled after the sentence is shown.
+            ChineseOptionsFill();
+            break;
         case 58:
             // One step of the maintainers' catalogue batch.
             Timer25(58).setEnabled(false);

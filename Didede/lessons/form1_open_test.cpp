@@ -22,10 +22,8 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     // first finishing phase, the window state (the layout pass calls SetVideoWindow and
     // SetNoteVideo) and the closing steps. (The first finishing phase's word refresh is known by
     // the word panel's word, its new-word list by the list's rows and view.)
-    const QStringList marks = {"SenPlaySound", "SetNoteVideo", "SetVideoWindow", "ClickText",
-                               "C18"};
-    const QStringList finishing = {"SetNoteVideo", "SetVideoWindow", "SetNoteVideo", "ClickText",
-                                   "C18"};
+    const QStringList marks = {"SenPlaySound", "SetNoteVideo", "SetVideoWindow", "C18"};
+    const QStringList finishing = {"SetNoteVideo", "SetVideoWindow", "SetNoteVideo", "C18"};
     const auto listShown = [&f] {
         return f.WordListCount.toVal() == 3 &&
                f.WordEnglishLabel(1).caption() == QStringLiteral("word1") &&
@@ -39,9 +37,9 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     EXPECT_TRUE(listShown());
     // The current-sentence routine's own steps, as one.
     const qsizetype first = log.indexOf(QStringLiteral("SetMiniMode"));
-    const qsizetype last = log.indexOf(QStringLiteral("ChineseSelect"), first);
+    const qsizetype last = first;
     ASSERT_GE(first, 0);
-    ASSERT_GT(last, first);
+    ASSERT_GE(last, first);
     log.remove(first, last - first + 1);
     log.insert(first, QStringLiteral("ShowSentence"));
     log.removeIf([&](const QString& name) {

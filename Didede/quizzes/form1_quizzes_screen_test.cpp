@@ -148,5 +148,57 @@ TEST_F(QuizzesScreen, TheScoreWindowOverTheMainWindowAtDesignSizeAndMaximised) {
     }
 }
 
+TEST_F(QuizzesScreen, TheRecallButtonsNoticeAndOptionsAtDesignSizeAndMaximised) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s, u"Lily"_s, u"."_s}, {u"Hi"_s, u"."_s}}, 8);
+        f.TM27 = u"0"_s;
+        f.SoundChineseModePicture.setVisible(false);
+        f.ClickWordModeCommand(4).setVisible(true);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        platform::testing::paintNow();
+        for (int i : {0, 2, 3, 4}) {
+            expectShown(f, f.ClickWordModeCommand(i));
+        }
+        // The notice of a wholly shown sentence, and the Chinese line.
+        platform::testing::click(f.ClickWordModeCommand(2));
+        platform::testing::click(f.ClickWordModeCommand(2));
+        platform::testing::paintNow();
+        ASSERT_TRUE(f.Picture7(57).isVisible());
+        expectShown(f, f.Label1(261));
+        expectShown(f, f.ClickWordChineseLabel);
+        for (int i = 1; i <= 2; ++i) {
+            expectShown(f, f.ClickWordLabel(i));
+        }
+
+        // Listen-and-choose: the four options, then the answer's notice and tick.
+        f.TM27 = u"2"_s;
+        f.SoundChineseModePicture.setVisible(true);
+        f.ClickWordModeCommand(4).setVisible(false);
+        showSentence(f, 1);
+        f.Label8(2).setCaption(u"你好"_s);
+        f.Label8(3).setCaption(u"再见"_s);
+        f.Label8(4).setCaption(u"谢谢你"_s);
+        for (int i = 1; i <= 4; ++i) {
+            f.Label8(i).setVisible(true);
+        }
+        platform::testing::paintNow();
+        for (int i = 1; i <= 4; ++i) {
+            expectShown(f, f.Label8(i));
+        }
+        platform::testing::click(f.Label8(1));
+        platform::testing::paintNow();
+        expectShown(f, f.Label1(346));
+        expectShown(f, f.Label1(344), false);
+        expectShown(f, f.IconImage(72), true, false);
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace
 }  // namespace Didede

@@ -209,6 +209,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     // study box.
     DesignCuePanelControls();
     DesignOrderingControls();
+    DesignRecallControls();
     DesignExamControls();
     DesignPopupPoints();
     // After the designs of the counter holders it takes into its cells.

@@ -1344,6 +1344,10 @@ class Form1 : public platform::forms::Form {
     int SentenceEndLabel(int sentence, int labels);
     // The sentence-end labels among labels 1 to `labels`, in order (kept as above).
     const std::vector<int>& sentenceEndLabels(int labels);
+    // The full-text underlines of sentence `sentence`'s words shown, back from its end label to
+    // the end label before it (whose short line shows too), on the page too with `page`; returns
+    // the label the walk stopped at (0 at the text's start), -1 when the sentence has no end.
+    int UnderlineSentenceWords(int sentence, int labels, bool page);
 
     // 9, navigation pieces. N1: the back and next groups enabled by the position.
     void SetNavigationEnabled();
@@ -2486,21 +2490,66 @@ class Form1 : public platform::forms::Form {
     // The finished meaning-choice test started again.
     void SelectReturn();
     // Two result marks taken out of every record (and copy) and the lesson saved; outside an exam
-    // the lesson is opened again at its first word.
-    void StripResultMarks(const QString& first, const QString& second);
+    // the lesson is opened again at its first word (at its first sentence with `atSentence`).
+    void StripResultMarks(const QString& first, const QString& second, bool atSentence = false);
 
-    // Not built yet (Didede/state/form1_not_built.cpp).
-
-    // The listen-and-choose options prepared for the sentence.
-    void ChineseSelect();
-    // Sentence recall's words covered again.
-    void ClickModeRest();
-    // The hint line of sentence recall.
+    // --- Sentence recall (form1_recall.cpp, form1_recall_words.cpp) ---
+    // The recall panel's own events wired: the blank panel's move and click, the listen-and-choose
+    // panel's move and click and the option list's release (their presses pop the menus).
+    void DesignRecallControls();
+    // The hint line of sentence recall by its sub-mode.
     void ClickText();
-    // Covers the Chinese, the English or both of every sentence of the covered text.
+    // Sentence recall's words covered again, the notice, the cue panel and the frame hidden.
+    void ClickModeRest();
+    // The words under the pointer: a press, a release, a double click, a move.
+    void ClickWordLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void ClickWordLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void ClickWordLabel_DblClick(int Index);
+    void ClickWordLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    // The panel's buttons: read, the first-sentence notice, show all, the Chinese, reset.
+    void ClickWordModeCommand_Click(int Index);
+    // The blank recall panel under the pointer and clicked.
+    void ClickWordModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void ClickWordModePicture_Click();
+    // Timer25(28) (a held press) and Timer25(1) (a double click): the whole sentence uncovered,
+    // or covered again when it was wholly shown.
+    void RecallWholeSentenceTimer(int index);
+    // The sentence wholly uncovered at the last check (every word of 1 to SenWordCount).
+    bool ClickAllShown = false;
+    Variant ClickWordButton;  // button of the last press or release on a word (1 left, 2 right)
+    Variant HoverClickWord;   // the recall word under the pointer, 0 on the blank panel
+
+    // --- Listen-and-choose (form1_listen_choose.cpp) ---
+    // The four options cleared and shuffled for the sentence, the right one in Label8(1); in
+    // mode 8 the other three are filled 100 ms later (Timer25(52), ChineseOptionsFill).
+    void ChineseSelect();
+    void ChineseOptionsFill();
+    // The option ChineseOptionIndex judged, kept in field 15, counted; the pass's end scored.
+    void wcd();
+    // The listen-and-choose pass started again.
+    void ChineseReturn();
+    // The options and their marks clicked and under the pointer; the blank panel.
+    void Label8_Click(int Index);
+    void Label8_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Image7_Click(int Index);
+    void Image7_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void SoundChineseModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void SoundChineseModePicture_Click();
+    void List5_MouseUp(int Button, int Shift, float X, float Y);
+    int ChineseOptionIndex = 0;  // the option last clicked, 1 to 4
+    // The shuffle draws from Rnd, seeded from the clock at its first use; a test that seeds Rnd
+    // itself sets this first.
+    bool ChoiceShuffleSeeded = false;
+
+    // --- Covered text and the flowing text's underline (form1_covered_text.cpp) ---
+    // Covers the Chinese (1), the English (2) or both (3) of every sentence of the covered text.
     void PointChinese();
     void PointEnglish();
     void PointEnglishChinese();
+    // The cover of layout 1 to 3 over every sentence (any other value covers nothing).
+    void CoverTextLines(int layout);
+    // The flowing text's underline under the words of sentence f only.
+    void SetSenOrder();
 
     bool ClickWordRead = false;  // word reading flag of sentence recall
     Variant OrderRightRes;       // pass threshold of sentence ordering in percent

@@ -20,11 +20,7 @@ void Form1::ConnectArrayEvents() {
         }
     });
     WriteModeCommand.onClick([this](int Index) { WriteModeCommand_Click(Index); });
-    ClickWordModeCommand.onClick([this](int Index) {
-        if (Index == 1) {
-            LookAlikeBack_Click();
-        }
-    });
+    ClickWordModeCommand.onClick([this](int Index) { ClickWordModeCommand_Click(Index); });
     OrderModeCommand.onClick([this](int Index) { OrderModeCommand_Click(Index); });
     BackModeCommand.onClick([this](int Index) {
         if (Index == 6) {
@@ -170,6 +166,25 @@ void Form1::ConnectArrayEvents() {
     });
     BackModeCommand.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
         BackModeCommand_MouseMove(Index, Button, Shift, X, Y);
+    });
+    // Sentence recall's words; listen-and-choose's options and their marks.
+    ClickWordLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        ClickWordLabel_MouseDown(Index, Button, Shift, X, Y);
+    });
+    ClickWordLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        ClickWordLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    ClickWordLabel.onDblClick([this](int Index) { ClickWordLabel_DblClick(Index); });
+    ClickWordLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        ClickWordLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    Label8.onClick([this](int Index) { Label8_Click(Index); });
+    Label8.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        Label8_MouseMove(Index, Button, Shift, X, Y);
+    });
+    Image7.onClick([this](int Index) { Image7_Click(Index); });
+    Image7.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        Image7_MouseMove(Index, Button, Shift, X, Y);
     });
     // Reverse dictation's blanks, ordering's tiles and placed words.
     BackLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {

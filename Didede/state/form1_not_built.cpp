@@ -44,7 +44,6 @@ void Form1::Timer25SlotNotBuilt(int index) {
     Timer25(index).setEnabled(false);
     switch (index) {
         case 47:
-        case 52:
             if (notBuiltLog) {
                 notBuiltLog->append(QStringLiteral("Timer25(%1)").arg(index));
             }
@@ -105,30 +104,6 @@ void Form1::Command7_Click(int) {
 }
 
 // --- 19 Reverse dictation, ordering and choice tests ---
-
-void Form1::ChineseSelect() {
-    noteNotBuilt("ChineseSelect");
-}
-
-void Form1::ClickModeRest() {
-    noteNotBuilt("ClickModeRest");
-}
-
-void Form1::ClickText() {
-    noteNotBuilt("ClickText");
-}
-
-void Form1::PointChinese() {
-    noteNotBuilt("PointChinese");
-}
-
-void Form1::PointEnglish() {
-    noteNotBuilt("PointEnglish");
-}
-
-void Form1::PointEnglishChinese() {
-    noteNotBuilt("PointEnglishChinese");
-}
 
 // --- 20 Exam mode, scores and study statistics ---
 
