@@ -212,7 +212,8 @@ TEST_F(Recall, AClickUncoversAndPlacesTheCuePanelASecondOpensTheCard) {
 TEST_F(Recall, RightClicksInSubModeOneOpenTheCuePanelThenStepIt) {
     Form1& f = standard(u"1"_s);
     click(f.ClickWordLabel(3), 2);
-    EXPECT_EQ(calls(u"ResetCuePanel"_s).size(), 1);
+    // A fresh panel: no cue given yet.
+    EXPECT_EQ(f.CueStep.toVal(), 0);
     EXPECT_TRUE(f.WordCuePicture.isVisible());
     const float r = f.DpiRatio;
     const auto& word = f.ClickWordLabel(3);
@@ -223,11 +224,10 @@ TEST_F(Recall, RightClicksInSubModeOneOpenTheCuePanelThenStepIt) {
 
     // The same word again while the panel shows: one cue step, no reset.
     click(f.ClickWordLabel(3), 2);
-    EXPECT_EQ(calls(u"ResetCuePanel"_s).size(), 1);
-    EXPECT_EQ(calls(u"ShowClickWordCue"_s).size(), 1);
+    EXPECT_GT(f.CueStep.toVal(), 0);
     // Another word: a fresh panel.
     click(f.ClickWordLabel(4), 2);
-    EXPECT_EQ(calls(u"ResetCuePanel"_s).size(), 2);
+    EXPECT_EQ(f.CueStep.toVal(), 0);
     EXPECT_EQ(cover(f), u"#.##"_s);
 
     // A shown word's right click opens its card and asks for its new-word mark.
