@@ -55,11 +55,11 @@ TEST_F(WordFillPointerTest, TheReleaseReturnsOnlyFromAVisitAndAlwaysUnpinsTheCar
         int tab;
         int mode;  // after the release
     } cases[] = {
-        {true, false, 1, 1},   // back to the tab's mode
-        {true, false, 3, 3},   //
-        {false, false, 1, 9},  // no visit: stays
-        {true, true, 1, 9},    // the end of a press on the video picture
-        {true, false, 12, 12}, // into the mini window
+        {true, false, 1, 1},    // back to the tab's mode
+        {true, false, 3, 3},    //
+        {false, false, 1, 9},   // no visit: stays
+        {true, true, 1, 9},     // the end of a press on the video picture
+        {true, false, 12, 12},  // into the mini window
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hint << c.videoWrite << " tab " << c.tab);

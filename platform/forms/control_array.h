@@ -190,8 +190,8 @@ class ControlArray : public ControlArrayBase {
     // rebuilt row after row does not make a window for each row each time; a kept widget stays
     // where it stood among its siblings instead of going on top. While a mouse button that went
     // down on the member is held (the rebuild may come from that press, whose release must not
-    // reach the new row) and for every other kind of control the member gets a new widget. A member not
-    // loaded is loaded; design members are left as they are.
+    // reach the new row) and for every other kind of control the member gets a new widget. A member
+    // not loaded is loaded; design members are left as they are.
     T& renew(int index) {
         if (!renewInPlace(index)) {
             return load(index);

@@ -44,10 +44,9 @@ LineSize measureLines(const Font& font, const QString& caption) {
         lastFont = font;
         fontKey = font.name;
         fontKey += QLatin1Char('\x1f') + QString::number(static_cast<double>(font.size), 'g', 9) +
-                   QLatin1Char('\x1f') + QString::number(font.bold) +
-                   QString::number(font.italic) + QString::number(font.underline) +
-                   QString::number(font.strikethrough) + QLatin1Char('\x1f') +
-                   QString::number(font.charset) + QLatin1Char('\x1f');
+                   QLatin1Char('\x1f') + QString::number(font.bold) + QString::number(font.italic) +
+                   QString::number(font.underline) + QString::number(font.strikethrough) +
+                   QLatin1Char('\x1f') + QString::number(font.charset) + QLatin1Char('\x1f');
     }
     const QString key = fontKey + caption;
     if (const auto it = known.constFind(key); it != known.constEnd()) {
