@@ -47,14 +47,14 @@ TEST_F(WordHoldTest, AFullTextPressHeldOpensAWordModeOnThePressedWordASoonerRele
         int sentence, position;
         const char* word;
     } cases[] = {
-        {7, false, 400, 6, 2, 2, "like"},     // a word of sentence 2 into word study
-        {7, true, 400, 9, 2, 2, "like"},      // with Alt into word fill
-        {7, false, 200, 1, 2, 0, ""},         // released at 200 ms
-        {7, true, 200, 1, 2, 0, ""},          //
-        {17, false, 400, 6, 4, 2, "yes"},     // punctuation opening its sentence: the label after
-        {9, false, 400, 6, 2, 3, "apple"},    // punctuation inside: the label before
-        {2, false, 400, 6, 1, 1, "hello"},    // the first sentence: position = label
-        {12, false, 400, 6, 3, 2, "tree"},    //
+        {7, false, 400, 6, 2, 2, "like"},   // a word of sentence 2 into word study
+        {7, true, 400, 9, 2, 2, "like"},    // with Alt into word fill
+        {7, false, 200, 1, 2, 0, ""},       // released at 200 ms
+        {7, true, 200, 1, 2, 0, ""},        //
+        {17, false, 400, 6, 4, 2, "yes"},   // punctuation opening its sentence: the label after
+        {9, false, 400, 6, 2, 3, "apple"},  // punctuation inside: the label before
+        {2, false, 400, 6, 1, 1, "hello"},  // the first sentence: position = label
+        {12, false, 400, 6, 3, 2, "tree"},  //
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.label << " alt " << c.alt << " " << c.held);
@@ -143,8 +143,8 @@ TEST_F(WordHoldTest, EachMemberReadsTheWordOnlyWhenItsRuleSays) {
         bool reads;
         int mode;
     } cases[] = {
-        {34, true, true, 9},  {34, false, false, 9}, {39, false, true, 6}, {37, false, true, 9},
-        {41, true, true, 6},  {42, true, false, 6},  {40, false, true, 6},
+        {34, true, true, 9}, {34, false, false, 9}, {39, false, true, 6}, {37, false, true, 9},
+        {41, true, true, 6}, {42, true, false, 6},  {40, false, true, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
@@ -192,8 +192,7 @@ TEST_F(WordHoldTest, TheFillMembersPutTheStatusStripUnderTheMeaningCue) {
         f.Timer25(element).setEnabled(true);
         clock_.advance(300);
         const platform::forms::Label& meaning = f.CurrentWordTextLabel(1);
-        EXPECT_FLOAT_EQ(f.Picture7(72).top(),
-                        meaning.top() + meaning.height() + 620 * f.DpiRatio);
+        EXPECT_FLOAT_EQ(f.Picture7(72).top(), meaning.top() + meaning.height() + 620 * f.DpiRatio);
     }
 }
 
