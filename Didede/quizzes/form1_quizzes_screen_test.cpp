@@ -15,14 +15,6 @@ using platform::testing::inkIn;
 using platform::testing::notFullyVisible;
 using platform::testing::topControlAt;
 
-QPointF centreInWindow(const Control& c) {
-    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
-    for (const Control* p = c.container(); p; p = p->container()) {
-        at += QPointF(p->left(), p->top());
-    }
-    return at;
-}
-
 class QuizzesScreen : public QuizTest {
   protected:
     void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
@@ -32,8 +24,7 @@ class QuizzesScreen : public QuizTest {
             EXPECT_TRUE(inkIn(c));
         }
         if (clickable) {
-            const QPointF at = centreInWindow(c);
-            EXPECT_EQ(topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
+            EXPECT_EQ(topControlAt(f, c), &c);
         }
     }
 };
@@ -140,8 +131,7 @@ TEST_F(QuizzesScreen, TheScoreWindowOverTheMainWindowAtDesignSizeAndMaximised) {
             SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
             EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
             EXPECT_TRUE(inkIn(*c));
-            const QPointF at = centreInWindow(*c);
-            EXPECT_EQ(topControlAt(w, static_cast<float>(at.x()), static_cast<float>(at.y())), c);
+            EXPECT_EQ(topControlAt(w, *c), c);
         }
         EXPECT_EQ(w.List1.listCount(), 6);
         platform::forms::Forms::reset();

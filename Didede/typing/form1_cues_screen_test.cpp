@@ -16,14 +16,6 @@ using platform::testing::topControlAt;
 
 constexpr int kF6 = 117;
 
-QPointF inWindow(const Control& c, float x, float y) {
-    QPointF at(c.left() + x, c.top() + y);
-    for (const Control* p = c.container(); p; p = p->container()) {
-        at += QPointF(p->left(), p->top());
-    }
-    return at;
-}
-
 class CuesScreen : public DictationTest {
   protected:
     void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
@@ -33,8 +25,7 @@ class CuesScreen : public DictationTest {
             EXPECT_TRUE(inkIn(c));
         }
         if (clickable) {
-            const QPointF at = inWindow(c, c.width() / 2, c.height() / 2);
-            EXPECT_EQ(topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
+            EXPECT_EQ(topControlAt(f, c), &c);
         }
     }
     Form1& shown(bool maximised) {
@@ -73,9 +64,7 @@ TEST_F(CuesScreen, TheFiveCuesUnderTheWord) {
             // As wide as the panel: its box shows it to the box's own right end.
             EXPECT_FLOAT_EQ(image.width(), f.WordCuePicture.width());
             // Beside the cue, at the box's left end.
-            const QPointF at = inWindow(image, 150 * f.DpiRatio, image.height() / 2);
-            EXPECT_EQ(topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())),
-                      &image);
+            EXPECT_EQ(topControlAt(f, image, 150 * f.DpiRatio, image.height() / 2), &image);
         }
         platform::forms::Forms::reset();
     }
