@@ -9,19 +9,12 @@ namespace Didede {
 namespace {
 
 using platform::forms::Control;
+using platform::testing::centreInWindow;
 using platform::testing::fullyVisible;
 using platform::testing::inkIn;
 using platform::testing::notFullyVisible;
 using platform::testing::paintNow;
 using platform::testing::topControlAt;
-
-QPointF centreInWindow(const Control& c) {
-    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
-    for (const Control* p = c.container(); p; p = p->container()) {
-        at += QPointF(p->left(), p->top());
-    }
-    return at;
-}
 
 class DictionaryViewScreen : public WordTest {};
 

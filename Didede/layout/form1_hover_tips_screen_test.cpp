@@ -13,18 +13,11 @@ namespace {
 
 namespace actions = platform::testing;
 using platform::forms::Control;
+using platform::testing::centreInWindow;
 using platform::testing::fullyVisible;
 using platform::testing::inkIn;
 using platform::testing::notFullyVisible;
 using platform::testing::topControlAt;
-
-QPointF centreInWindow(const Control& c) {
-    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
-    for (const Control* p = c.container(); p; p = p->container()) {
-        at += QPointF(p->left(), p->top());
-    }
-    return at;
-}
 
 Control* reachedAt(Form1& f, const Control& c) {
     const QPointF at = centreInWindow(c);

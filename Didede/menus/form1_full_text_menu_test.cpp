@@ -17,6 +17,8 @@
 namespace Didede {
 namespace {
 
+using platform::testing::centreInWindow;
+
 using namespace Qt::StringLiterals;
 using platform::forms::vbExclamation;
 using platform::forms::vbInformation;
@@ -604,6 +606,13 @@ TEST_F(FullTextMenuTest, TheScoreDisplayModesTickAndKeepTheirMode) {
             EXPECT_EQ(ticks(*l.list), QList<int>{n});
             EXPECT_EQ(l.stored->toText(), QString::number(n));
             EXPECT_EQ(scoreWindow().Label15.caption(), u"显示模式%1"_s.arg(n + 1));
+            if (l.list == &scores.BookStudyList) {
+                // The exam scores' menu also says what the list's scores are.
+                const char16_t* const explanations[] = {u"列表中的分数为本册每课和每次的考试得分",
+                                                        u"列表中的分数为本册每课最近一次的考试得分",
+                                                        u"列表中的分数为当前课每次考试得分"};
+                EXPECT_EQ(scoreWindow().Label8.caption(), QString::fromUtf16(explanations[n]));
+            }
         }
     }
 }
@@ -619,14 +628,6 @@ TEST_F(FullTextMenuTest, AStoredDisplayModeOutsideTheListTicksNothing) {
 }
 
 // ---- On screen ----
-
-QPointF centreInWindow(const platform::forms::Control& c) {
-    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
-    for (const platform::forms::Control* p = c.container(); p; p = p->container()) {
-        at += QPointF(p->left(), p->top());
-    }
-    return at;
-}
 
 void expectShownAndReached(Form1& f, platform::forms::Control& c, bool drawn = true) {
     SCOPED_TRACE(platform::testing::controlName(c).toStdString());

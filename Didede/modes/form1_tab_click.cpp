@@ -4,6 +4,7 @@
 // step; the mouse handlers of the covered-text, video and word panels hand the keyboard back to
 // the mode. The design of the controls this block adds is here too.
 #include <cmath>
+#include <utility>
 
 #include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
@@ -18,6 +19,8 @@ using platform::runtime::equalsOrUnevaluable;
 namespace {
 
 // The caption label of each tab image; label 15 is the one caption of the three writing tabs.
+constexpr const char16_t* kReturnHint = u"请点击页面空白处或按回车键返回";
+
 struct TabCaption {
     int label;
     int tab;
@@ -47,8 +50,16 @@ void Form1::DesignLessonNavControls() {
         // The hints the tabs and the panel handlers hide.
         hint(36, u"本册已听写完成的课程："),
         hint(51, nullptr),
-        hint(59, u"请点击页面空白处或按回车键返回"),
-        hint(63, u"请点击页面空白处或按回车键返回"),
+        // The return hints of the word fill and of word study: on their panels, where the layout
+        // places them (beside the cue row; beside the word's marks), each holding its text.
+        {.index = 59,
+         .container = &CurrentWordModePicture,
+         .place = Place{600, 3000, 4200, 360},
+         .visibility = Visibility::Hidden},
+        {.index = 63,
+         .container = &VoiceModePicture,
+         .place = Place{600, 300, 4200, 360},
+         .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
     const Row labels[] = {
@@ -62,6 +73,26 @@ void Form1::DesignLessonNavControls() {
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(Label1, labels);
+    const Row returnTexts[] = {
+        {.index = 417,
+         .container = &Picture7(59),
+         .place = Place{90, 60},
+         .caption = kReturnHint,
+         .autoSize = true,
+         .transparent = true},
+        {.index = 271,
+         .container = &Picture7(63),
+         .place = Place{90, 60},
+         .caption = kReturnHint,
+         .autoSize = true,
+         .transparent = true},
+    };
+    design::applyDesign(Label1, returnTexts);
+    // Each hint is as wide as its text with a margin each side.
+    for (auto [panel, text] : {std::pair{59, 417}, std::pair{63, 271}}) {
+        Picture7(panel).setWidth(Label1(text).width() + 180);
+        Picture7(panel).setBorderStyle(0);
+    }
     CurrentWordIndex.setVisible(false);
     CurrentWordIndex.setCaption(QStringLiteral("0"));
 

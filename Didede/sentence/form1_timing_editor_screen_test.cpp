@@ -10,15 +10,9 @@
 namespace Didede {
 namespace {
 
-using platform::forms::Control;
+using platform::testing::centreInWindow;
 
-QPointF centreInWindow(const Control& c) {
-    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
-    for (const Control* p = c.container(); p; p = p->container()) {
-        at += QPointF(p->left(), p->top());
-    }
-    return at;
-}
+using platform::forms::Control;
 
 void expectShownAndReached(Form1& f, Control& c) {
     SCOPED_TRACE(platform::testing::controlName(c).toStdString());

@@ -9,6 +9,7 @@ namespace Didede {
 namespace {
 
 using platform::forms::Control;
+using platform::testing::centreInWindow;
 using platform::testing::click;
 using platform::testing::fullyVisible;
 using platform::testing::inkIn;
@@ -46,14 +47,6 @@ class CoveredClicksScreen : public CoveredClicksTest {
 };
 
 // The centre of a control in twips of its window's client area (its containers' places added).
-QPointF centreInWindow(const Control& c) {
-    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
-    for (const Control* p = c.container(); p; p = p->container()) {
-        at += QPointF(p->left(), p->top());
-    }
-    return at;
-}
-
 void expectShownAndReached(Form1& f, Control& c) {
     SCOPED_TRACE(platform::testing::controlName(c).toStdString());
     EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();

@@ -14,17 +14,10 @@ namespace {
 using namespace Qt::StringLiterals;
 using platform::forms::Control;
 using platform::forms::Screen;
+using platform::testing::centreInWindow;
 using platform::testing::inkIn;
 using platform::testing::notFullyVisible;
 using platform::testing::topControlAt;
-
-QPointF centreInWindow(const Control& c) {
-    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
-    for (const Control* p = c.container(); p; p = p->container()) {
-        at += QPointF(p->left(), p->top());
-    }
-    return at;
-}
 
 QRectF rect(const Control& c) {
     return {c.left(), c.top(), c.width(), c.height()};

@@ -315,6 +315,14 @@ void paintNow() {
     }
 }
 
+QPointF centreInWindow(const Control& control) {
+    QPointF at(control.left() + control.width() / 2, control.top() + control.height() / 2);
+    for (const Control* p = control.container(); p; p = p->container()) {
+        at += QPointF(p->left(), p->top());
+    }
+    return at;
+}
+
 Control* topControlAt(forms::Form& form, const Control& control, float xTwips, float yTwips) {
     float x = control.left() + (xTwips < 0 ? control.width() / 2 : xTwips);
     float y = control.top() + (yTwips < 0 ? control.height() / 2 : yTwips);

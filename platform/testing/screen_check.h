@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 #include "platform/forms/control.h"
@@ -25,6 +26,9 @@ platform::forms::Control* topControlAt(platform::forms::Form& form, float xTwips
 platform::forms::Control* topControlAt(platform::forms::Form& form,
                                        const platform::forms::Control& control, float xTwips = -1,
                                        float yTwips = -1);
+// The centre of `control`'s box in its window's coordinates, in twips (through its containers'
+// places).
+QPointF centreInWindow(const platform::forms::Control& control);
 // True when the control's on-screen rectangle, in the painted pixels of the window, holds pixels
 // other than its background colour.
 bool inkIn(platform::forms::Control& control);
