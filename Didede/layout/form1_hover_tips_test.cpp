@@ -148,6 +148,15 @@ TEST_F(HoverTips, TheUsageTipsAndTheVideoSentenceTipCloseUnderThePointer) {
     f.Label1(56).setVisible(true);
     actions::hover(f.Label1(56));
     EXPECT_FALSE(f.Picture7(36).isVisible());
+    // The word list's header row closes the three class tips of the list's rows (the row lies in
+    // the list, out of the pointer's reach here, so the move is handed in directly).
+    for (int tip : {61, 67, 71}) {
+        f.Picture7(tip).setVisible(true);
+    }
+    f.Label1_MouseMove(270, 0, 0, 10, 10);
+    for (int tip : {61, 67, 71}) {
+        EXPECT_FALSE(f.Picture7(tip).isVisible()) << tip;
+    }
 }
 
 TEST_F(HoverTips, APressOnTheVideoBarClosesTheWordCard) {

@@ -47,9 +47,9 @@ TEST_F(InterfaceFontTest, TheLabelPassSwitchesTheSongCaptionsAndMovesAllButTheSt
     const float r = f.DpiRatio;
     // Two labels of the window with no part in the switch's own steps.
     QList<int> plain;
-    const QList<int> special{6,   8,   11,  14,  38,  41,  42,  46,  48,  50,  61,  64,  65,
-                             70,  72,  74,  77,  84,  85,  109, 114, 115, 116, 117, 118, 119,
-                             120, 121, 122, 143, 144, 150, 151, 155, 159, 160, 210, 266, 267};
+    const QList<int> special{6,   8,   11,  14,  38,  41,  42,  46,  48,  50,  61,  64,  65,  70,
+                             72,  74,  77,  84,  85,  109, 114, 115, 116, 117, 118, 119, 120, 121,
+                             122, 143, 144, 150, 151, 155, 159, 160, 210, 266, 267, 377, 386};
     for (int i : f.Label1.indexes()) {
         if (!special.contains(i) && (i < 406 || i > 410) && plain.size() < 2) {
             plain << i;
@@ -84,6 +84,9 @@ TEST_F(InterfaceFontTest, TheLabelPassSwitchesTheSongCaptionsAndMovesAllButTheSt
         {114, u"左键点击显示单词", u"新宋体", u"新宋体", 0, 0},
         {144, u"中文：", u"新宋体", u"新宋体", 0, 0},
         {151, u"左键点击显示单词", u"新宋体", u"新宋体", 0, 0},
+        // The exam bar's title and its close mark keep their face.
+        {377, u"考试模式", u"新宋体", u"新宋体", 0, 0},
+        {386, u"×", u"新宋体", u"新宋体", 0, 0},
     };
     QList<QPointF> before;
     for (const auto& c : cases) {
@@ -118,11 +121,11 @@ TEST_F(InterfaceFontTest, ControlsSwitchByKindAndMoveByTheirStep) {
     const struct {
         Control* c;
         float dx, dy;
-    } moves[] = {{&f.Label8(1), 0, -45},   {&f.Label8(4), 0, -45},   {&f.Image7(1), 0, 15},
-                 {&f.Label5(2), 0, -45},   {&f.Image4(3), 0, 15},    {&f.MiniLabel, -15, -30},
-                 {&f.RegLabel, -15, -30},  {&f.Option3, 0, -30},     {&f.Option1(0), 0, -30},
-                 {&f.SenNoteText, 0, -45}, {&f.IconImage(2), 30, 0}, {&f.Label1(50), 30, 0},
-                 {&f.Command3, 0, 0}};
+    } moves[] = {{&f.Label8(1), 0, -45},   {&f.Label8(4), 0, -45},    {&f.Image7(1), 0, 15},
+                 {&f.Label5(2), 0, -45},   {&f.Image4(3), 0, 15},     {&f.MiniLabel, -15, -30},
+                 {&f.RegLabel, -15, -30},  {&f.Option3, 0, -30},      {&f.Option1(0), 0, -30},
+                 {&f.SenNoteText, 0, -45}, {&f.IconImage(2), 30, 0},  {&f.Label1(50), 30, 0},
+                 {&f.Command3, 0, 0},      {&f.Command12(15), 0, -15}};
     QList<QPointF> before;
     for (const auto& m : moves) {
         before << QPointF(m.c->left(), m.c->top());

@@ -276,6 +276,22 @@ TEST_F(TextClicksTest, ADoubleClickShowsTheChineseUnderTheSentenceUnlessTheTextS
     EXPECT_FLOAT_EQ(popup.left(), f.AllWordTextLabel(8).left());
     EXPECT_FLOAT_EQ(popup.top(),
                     f.AllWordTextLabel(8).height() + f.AllWordTextLabel(8).top() + 30 * r);
+
+    // A passage course in lesson order: at the start of the sentence's last row while it runs
+    // over two rows, at its first word once it stands on one.
+    f.om = 1;
+    actions::doubleClick(f.AllWordTextLabel(8));
+    platform::forms::Label& first =
+        f.AllWordTextLabel(static_cast<int>(f.AllWordIndex.toVal()) + 1);
+    platform::forms::Label& end = f.AllWordTextLabel(static_cast<int>(f.SenEndCount.toVal()) - 1);
+    ASSERT_NE(&first, &end);
+    end.setTop(first.top() + first.height() + 60 * r);
+    end.setLeft(first.left() + 500 * r);
+    f.AllWordTextLabel_DblClick(8);
+    EXPECT_FLOAT_EQ(popup.left(), end.left()) << "two rows: the last row's start";
+    end.setTop(first.top());
+    f.AllWordTextLabel_DblClick(8);
+    EXPECT_FLOAT_EQ(popup.left(), first.left()) << "one row: the first word";
 }
 
 TEST_F(TextClicksTest, AChineseWiderThanARowWrapsIntoWholeLinesOfTheRowWidth) {
