@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "Didede/lessons/lesson_record.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/download_form.h"
+#include "Didede/video/video_form.h"
 #include "platform/files/paths.h"
 #include "platform/media/engine.h"
 #include "platform/runtime/clock.h"

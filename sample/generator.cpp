@@ -9,6 +9,7 @@
 #include "sample/phonetic_chart.h"
 #include "sample/sample_files.h"
 #include "sample/speech.h"
+#include "sample/teaching_video.h"
 #include "sample/tool_runner.h"
 
 #include "Didede/catalogue/book_list.h"
@@ -673,7 +674,9 @@ QString didedeWordToken(const QString& word, const QRect& twips, bool isNew, int
     return set(token, lessons::kTokenUnderline + 1, QString());
 }
 
-bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
+// `cartoon`: the lesson's sound goes into a short drawn video (".wmv") instead of a recording.
+bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson,
+                       bool cartoon = false) {
     namespace lessons = Didede::lessons;
     LessonSound sound;
     if (!lessonSound(run, lesson, kDidedeVoice, &sound)) {
@@ -744,6 +747,20 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
                     "JPG")) {
         return false;
     }
+    if (cartoon) {
+        TeachingVideo video;
+        video.title = QString::fromUtf8(lesson.title);
+        video.form = VideoForm::WindowsMedia;
+        video.sound = sound.pcm.samples;
+        video.soundRate = sound.pcm.sampleRate;
+        for (size_t i = 0; i < lesson.sentences.size(); ++i) {
+            video.captions << plainEnglish(lesson.sentences[i].english);
+            video.captionSpans.emplace_back(sound.spans[i].startMs, sound.spans[i].endMs);
+        }
+        QString path = didedeLessonSoundPath(course, lesson.number);
+        path.replace(QStringLiteral(".mp3"), QStringLiteral(".wmv"));
+        return writeTeachingVideo(preparedRealPath(path), video, &run.error);
+    }
     return run.encoder.add(
         sound.pcm, preparedRealPath(didedeLessonSoundPath(course, lesson.number)), &run.error);
 }
@@ -764,6 +781,25 @@ bool writeDidede(Run& run) {
                 for (const QString& word : didedeWordTokens(didedeTokenText(sentence.english))) {
                     for (const QString& soundWord : didedeSoundWords(word)) {
                         soundWords.insert(soundWord);
+                    }
+                }
+            }
+        }
+        // The last course lists its animated edition and the cartoons after its own lessons.
+        if (&course == &didedeCourses().back()) {
+            const QString animated = QString::fromUtf8(kDidedeAnimatedCourse);
+            titles << animated;
+            for (const Lesson& lesson : didedeAnimatedLessons()) {
+                titles << QString::fromUtf8(lesson.title);
+                if (!writeDidedeLesson(run, animated, lesson, true)) {
+                    return false;
+                }
+                for (const Sentence& sentence : lesson.sentences) {
+                    for (const QString& word :
+                         didedeWordTokens(didedeTokenText(sentence.english))) {
+                        for (const QString& soundWord : didedeSoundWords(word)) {
+                            soundWords.insert(soundWord);
+                        }
                     }
                 }
             }

@@ -31,6 +31,9 @@ constexpr const char16_t* kSeriesVideoEditions[] = {
 
 constexpr char16_t kMixedVideoCourse[] = u"每日英语口语";
 
+// The outside sitcom course, whose lesson courses begin with its three-character title.
+constexpr char16_t kSitcomCourse[] = u"合租屋";
+
 // Default sentence volumes: two video courses and one spoken-sentence course play at 50, four
 // spoken-English courses (one of them a video course) at 70.
 constexpr const char16_t* kQuietCourses[] = {u"英语情景对话", u"少儿英语动画", u"英语口语千句"};
@@ -92,6 +95,26 @@ bool isVideoCourse(const QString& course, double lesson, const QString& movieNam
         return true;
     }
     return course == mixedVideoCourse() && isEven(lesson) && lesson < 297;
+}
+
+QString sitcomCourse() {
+    return QString::fromUtf16(kSitcomCourse);
+}
+
+QString situationalDialogueCourse() {
+    return QString::fromUtf16(kFixedVideoCourses[0]);
+}
+
+bool isVideoNoteSource(const QString& course, double lesson, const QString& movieName) {
+    // The test of isVideoCourse without its "动画版" rule.
+    if (isOneOf(course, kFixedVideoCourses) || isOneOf(course, kSeriesVideoEditions) ||
+        movieName.contains(course)) {
+        return true;
+    }
+    if (course == mixedVideoCourse() && isEven(lesson) && lesson < 297) {
+        return true;
+    }
+    return course.left(3) == sitcomCourse();
 }
 
 int courseSentenceVolume(const QString& course, double lesson, bool animatedEditions) {

@@ -24,11 +24,22 @@ QStringList fixedVideoCourses();
 // The four video editions of the adult textbook series.
 QStringList seriesVideoEditions();
 
+// The outside sitcom course (three characters); a notebook sentence whose source course begins
+// with it comes from a video.
+QString sitcomCourse();
+
+// The situational-dialogue course (the first of the six fixed video courses).
+QString situationalDialogueCourse();
+
 // The video-course test of a course name and a lesson number. True when the course is one of the
 // six fixed video courses, ends in "动画版", occurs anywhere inside `movieName`, is one of the four
 // series video editions, or is the mixed course with an even lesson number below 297. Reads no
 // state and cannot fail.
 bool isVideoCourse(const QString& course, double lesson, const QString& movieName);
+
+// The video-course test of a notebook sentence's source course and lesson: isVideoCourse's test
+// without its "动画版" rule, or a source course beginning with the sitcom's title. Reads no state.
+bool isVideoNoteSource(const QString& course, double lesson, const QString& movieName);
 
 // The default volume of the sentence player for a course and lesson (used while the user has not
 // set volumes of his own): 50 for three courses, 70 for four spoken-English courses (and, when

@@ -41,6 +41,9 @@ void Form1::Timer25_Timer(int index) {
         return;
     }
     switch (index) {
+        case 5:
+            VideoWindowTimer();
+            break;
         case 6:
             // The word sound requested by a word click or key, played once the click is done.
             Timer25(6).setEnabled(false);

@@ -2,9 +2,9 @@
 // windows that follow it, the hover tidying of the same handlers, and the drag of the floating
 // backup-video panel.
 #include "Didede/layout/layout_fixture.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/video/form15.h"
 #include "Didede/video/form26.h"
+#include "Didede/video/video_form.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {

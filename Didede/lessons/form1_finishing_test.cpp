@@ -6,6 +6,7 @@
 #include "Didede/lessons/opening_end_fixture.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
+#include "Didede/video/form15.h"
 #include "platform/forms/screen.h"
 
 namespace Didede {
@@ -300,6 +301,7 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
         f.NormalCommand.setVisible(false);
         f.WindowsMode = QString::fromLatin1(c.windowsMode);
         f.CurrentBook = c.course;
+        f.TreeView1.setTop(-1);
         log.clear();
         f.VideoSizeAndWindowState();
         // The layout pass calls SetUseNum once per run.
@@ -332,7 +334,9 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
         const bool isNotebook = c.course == notebook;
         EXPECT_EQ(log.count(QStringLiteral("SetNoteTreeView")) > c.passes * (isNotebook ? 2 : 1),
                   isNotebook);
-        EXPECT_EQ(log.count(QStringLiteral("VideoCourseLayout")) > c.passes, !isNotebook);
+        if (!isNotebook) {
+            EXPECT_NE(f.TreeView1.top(), -1) << "the video layout placed the tree";
+        }
     }
 }
 
@@ -351,9 +355,8 @@ TEST_F(FinishingPhases, FullScreenIsRebuiltOnlyInTheVideoMode) {
         // The full-screen layout puts the video panel at the window's corner.
         EXPECT_EQ(f.VideoModePicture.left() == 0, rebuilt) << caption << mode;
         EXPECT_EQ(log.contains(QStringLiteral("xdp")), rebuilt) << caption << mode;
-        // Twice here, once more in each layout pass.
-        EXPECT_EQ(log.count(QStringLiteral("SetMovieSize")),
-                  2 + log.count(QStringLiteral("SetUseNum")));
+        // The video layout shows the subtitles only in the video mode.
+        EXPECT_EQ(form15().isVisible(), mode == 5) << caption << mode;
         EXPECT_TRUE(log.endsWith(QStringLiteral("LoadLen")));
     }
     EXPECT_TRUE(f.Timer25(23).enabled());

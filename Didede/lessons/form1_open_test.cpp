@@ -15,14 +15,13 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
     Form1& f = opened();
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
-    // first finishing phase, the window state (the layout pass calls SetNoteVideo and SetUseNum)
-    // and the closing steps.
-    const QStringList marks = {"DownLoadBook", "SenPlaySound",    "WordView",  "SetNoteVideo",
-                               "LoadWordList", "ListMode",        "SetUseNum", "ClickText",
-                               "LoadLen",      "LessonShowOrder", "C18"};
-    const QStringList finishing = {"WordView",        "SetNoteVideo", "LoadWordList", "ListMode",
-                                   "SetNoteVideo",    "SetUseNum",    "ClickText",    "LoadLen",
-                                   "LessonShowOrder", "C18"};
+    // first finishing phase, the window state (the layout pass calls SetUseNum) and the closing
+    // steps.
+    const QStringList marks = {"DownLoadBook",    "SenPlaySound", "WordView",  "LoadWordList",
+                               "ListMode",        "SetUseNum",    "ClickText", "LoadLen",
+                               "LessonShowOrder", "C18"};
+    const QStringList finishing = {"WordView",  "LoadWordList", "ListMode",        "SetUseNum",
+                                   "ClickText", "LoadLen",      "LessonShowOrder", "C18"};
     f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();

@@ -32,6 +32,10 @@ class Form4 : public platform::forms::Form {
     // The word-fill hint picker: pmk := the item (0 meaning … 4 word), then the hint applied to
     // the current fill-in word.
     void WordCueMenuSet_Click(int Index);
+    // "视频窗口" (Didede/video/form1_video_geometry.cpp): 0 "放大视频" and 1 "缩小视频" step the
+    // video's size (1 to 4, kept for the next start) and lay the window out again; 3 "关闭视频"
+    // hides the picture until a click on the video window ("打开视频" meanwhile does nothing).
+    void VideoSize_Click(int Index);
 
     // 0 "单项成绩" and 1 "考试成绩": the display modes of the score window (never popped).
     Menu ModeWin{this, QStringLiteral("ModeWin")};

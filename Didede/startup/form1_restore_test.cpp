@@ -5,9 +5,9 @@
 
 #include "Didede/catalogue/catalogue_fixture.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/startup/setfile_format.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 
 namespace Didede {
 namespace {

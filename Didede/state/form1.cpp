@@ -193,6 +193,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     // After the closing design: reverse dictation's answer box goes into the input area it makes.
     DesignLayoutGroupControls();
     DesignPopupPoints();
+    DesignVideoControls();
     ConnectArrayEvents();
     ConnectCoveredTextEvents();
 

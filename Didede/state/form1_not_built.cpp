@@ -170,9 +170,6 @@ void Form1::Command1_Click() {
 void Form1::Timer25SlotNotBuilt(int index) {
     Timer25(index).setEnabled(false);
     switch (index) {
-        case 5:
-            noteNotBuilt("VideoWindowTimer");
-            break;
         case 11:
         case 12:
         case 34:
@@ -583,15 +580,15 @@ void Form1::ClearToOrder() {
     noteNotBuilt("ClearToOrder");
 }
 
+void Form1::ClearToStudy() {
+    noteNotBuilt("ClearToStudy");
+}
+
 void Form2::StudyFace() {
     noteNotBuilt("StudyFace");
 }
 
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
-
-void Form1::CloseVideo() {
-    noteNotBuilt("CloseVideo");
-}
 
 void Form1::DownLoadBook() {
     noteNotBuilt("DownLoadBook");
@@ -601,32 +598,8 @@ void Form1::DownloadLessonSound() {
     noteNotBuilt("DownloadLessonSound");
 }
 
-void Form1::sck() {
-    noteNotBuilt("sck");
-}
-
 void Form1::SetMiniMode() {
     noteNotBuilt("SetMiniMode");
-}
-
-void Form1::SetMovieSize() {
-    noteNotBuilt("SetMovieSize");
-}
-
-void Form1::SetNoteVideo() {
-    noteNotBuilt("SetNoteVideo");
-}
-
-void Form1::SetVideoWindow() {
-    noteNotBuilt("SetVideoWindow");
-}
-
-void Form1::tly() {
-    noteNotBuilt("tly");
-}
-
-void Form1::VideoCourseLayout() {
-    noteNotBuilt("VideoCourseLayout");
 }
 
 void Form1::VideoReadCommandClick() {
@@ -637,12 +610,12 @@ void Form1::VideoPauseCommand_Click() {
     noteNotBuilt("VideoPauseCommand_Click");
 }
 
-void Form1::VideoSizeZoom() {
-    noteNotBuilt("VideoSizeZoom");
-}
-
 void Form1::xdp() {
     noteNotBuilt("xdp");
+}
+
+void Form1::VideoWord() {
+    noteNotBuilt("VideoWord");
 }
 
 void Form1::nfw() {
@@ -651,10 +624,6 @@ void Form1::nfw() {
 
 void Form1::nfh() {
     noteNotBuilt("nfh");
-}
-void Form1::Timer8_Timer() {
-    Timer8.setEnabled(false);
-    noteNotBuilt("Timer8_Timer");
 }
 
 void Form1::MiniClose() {

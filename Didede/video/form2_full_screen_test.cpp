@@ -4,8 +4,8 @@
 // lesson load. The same tests run at 96 dpi and, in their own process, at 120 dpi.
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
