@@ -78,12 +78,6 @@ void Form1::ConnectArrayEvents() {
         SenWordLabel_MouseMove(Index, Button, Shift, X, Y);
     });
     HornImage.onDblClick([this](int Index) { HornImage_DblClick(Index); });
-
-    // The video panel's sentence bar.
-    Label3.onClick([this](int Index) { Label3_Click(Index); });
-    Label3.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
-        Label3_MouseMove(Index, Button, Shift, X, Y);
-    });
     Command12.onClick([this](int Index) { Command12_Click(Index); });
 
     // The frame: its corner pieces, its border lines in Label1 and the caption strip.
