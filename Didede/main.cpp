@@ -38,6 +38,16 @@ int main(int argc, char** argv) {
     // Logout, shutdown or SIGTERM unload the windows as a session end does, once.
     platform::forms::installSessionEnd(
         []() -> platform::forms::Form* { return &platform::forms::Forms::get<Didede::Form1>(); });
+    // The display gone: the exit saves, to files only, then the program ends.
+    platform::forms::installDisplayLossSaves([] {
+        if (platform::forms::Forms::exists<Didede::Form1>()) {
+            Didede::Form1& main = platform::forms::Forms::get<Didede::Form1>();
+            if (main.isLoaded()) {
+                QStringList failed;
+                main.SaveOnExit(&failed);
+            }
+        }
+    });
     const int status = app.exec();
     // The windows, their hooks, timers and players go while the application object exists.
     platform::forms::destroyWindows();

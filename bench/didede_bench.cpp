@@ -1,13 +1,15 @@
 // Didede lesson loading: a 1,000-sentence lesson file read, fixed up and split into the record
 // store of the main window, and saved back, beside the bare read and GB18030 decode of the same
-// file measured in the same run (the baseline the load is held against: at most 3 times it; the
-// ratio is printed at the end). The current-sentence routine on a middle sentence of that lesson
-// without its study bookkeeping beside the same call on a lesson of 10 sentences: a sentence
-// change must not cost in proportion to the lesson (goal: at most 10 times; the ratio is printed
-// at the end). The whole routine, whose bookkeeping saves the lesson, beside SaveData alone
-// (goal: at most 1.5 times). The fix-ups and the
-// split of lesson texts of 1,000 to 16,000 sentences show how they grow with the text: per
-// sentence, the time should stay flat.
+// file measured in the same run (the baseline the load is held against: at most 1.5 times it, for
+// that lesson and for one of 40 sentences; the ratios are printed at the end). The current-sentence
+// routine on a middle sentence of that lesson without its study bookkeeping beside the same call on
+// a lesson of 10 sentences: a sentence change must not cost in proportion to the lesson (goal: at
+// most 10 times; the ratio is printed at the end). The whole routine, whose bookkeeping saves the
+// lesson, beside SaveData alone (goal: at most 1.5 times), and so the study count of a sentence
+// with lists of 200,000 studied ids (goal: at most 1.5 times) and reverse dictation's score of a
+// sentence (the same goal). The fix-ups and the split of lesson
+// texts of 1,000 to 16,000 sentences show how they grow with the text: per sentence, the time
+// should stay flat.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_fixups.h"
 #include "Didede/lessons/lesson_record.h"
+#include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "bench/smoke.h"
 #include "common/records.h"
@@ -39,6 +42,9 @@ constexpr int kShortLesson = 2;
 constexpr int kShortSentences = 10;
 // A third, as long as the first, whose records are longer or shorter than the first one's.
 constexpr int kOtherLesson = 3;
+// A fourth of 40 sentences, the length of a textbook lesson: its load held against its bare read.
+constexpr int kTextbookLesson = 4;
+constexpr int kTextbookSentences = 40;
 
 // A lesson of kSentences records shaped like the shipped ones: about ten word tokens with their
 // dictionary forms, punctuation, a contraction the fix-ups join, a Chinese translation, timings,
@@ -95,10 +101,13 @@ struct Fixture {
         Didede::lessons::saveLessonFile(kCourse, kLesson, makeLesson());
         Didede::lessons::saveLessonFile(kCourse, kShortLesson, makeLesson(kShortSentences));
         Didede::lessons::saveLessonFile(kCourse, kOtherLesson, makeLesson(kSentences, 1));
+        Didede::lessons::saveLessonFile(kCourse, kTextbookLesson, makeLesson(kTextbookSentences));
         lessonPath = Didede::lessons::lessonFilePath(kCourse, kLesson);
+        textbookLessonPath = Didede::lessons::lessonFilePath(kCourse, kTextbookLesson);
     }
     QTemporaryDir dir;
     QString lessonPath;
+    QString textbookLessonPath;
 };
 
 Fixture& fixture() {
@@ -123,7 +132,8 @@ Didede::Form1& openedForm() {
 }
 
 void BM_BareReadAndDecode(benchmark::State& state) {
-    const QString path = fixture().lessonPath;
+    const QString path =
+        state.range(0) == kTextbookSentences ? fixture().textbookLessonPath : fixture().lessonPath;
     for (auto _ : state) {
         QByteArray bytes;
         platform::files::readBytes(path, &bytes);
@@ -131,7 +141,11 @@ void BM_BareReadAndDecode(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_BareReadAndDecode)->Repetitions(kRatioRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReadAndDecode)
+    ->Arg(kSentences)
+    ->Arg(kTextbookSentences)
+    ->Repetitions(kRatioRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 // The parts of the load: the lesson file's plain text (path, read, RTF), then the fix-ups.
 void BM_ReadLessonText(benchmark::State& state) {
@@ -168,12 +182,21 @@ BENCHMARK(BM_CutLessonRecords)->Repetitions(kRatioRepetitions)->Unit(benchmark::
 
 void BM_LoadAndSplitLesson(benchmark::State& state) {
     Didede::Form1& f = openedForm();
+    const bool textbook = state.range(0) == kTextbookSentences;
+    f.LessonIndex = textbook ? kTextbookLesson : kLesson;
+    f.OpenLessonRecords();
     for (auto _ : state) {
         f.OpenLessonRecords();
     }
     state.counters["sentences"] = f.AllSenCount.toVal();
+    f.LessonIndex = kLesson;
+    f.OpenLessonRecords();
 }
-BENCHMARK(BM_LoadAndSplitLesson)->Repetitions(kRatioRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndSplitLesson)
+    ->Arg(kSentences)
+    ->Arg(kTextbookSentences)
+    ->Repetitions(kRatioRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 // Two lessons of 1,000 sentences opened in turn, whose records differ in length: the time of one
 // opening.
@@ -268,6 +291,84 @@ void BM_ShowSentenceAndSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowSentenceAndSave)->Unit(benchmark::kMillisecond);
 
+// Reverse dictation's score of a finished sentence in the test mode on the 1,000-sentence lesson:
+// the record's fields, the save and the recount of the lesson's results. Held against SaveData
+// alone (BM_SaveLesson) of the same lesson (goal: at most 1.5 times).
+void BM_BackResults(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    f.CurrentBook = kCourse;
+    f.LessonIndex = kLesson;
+    f.ModeIndex = 11;
+    Didede::form2().BackTestSet(1).setChecked(true);
+    f.SetFraction = 60;
+    f.f = kSentences / 2 + 1;
+    for (auto _ : state) {
+        f.S4 = QString();
+        f.SenFractionLabel.setCaption(QStringLiteral("90"));
+        f.BackResults();
+    }
+    Didede::form2().BackTestSet(1).setChecked(false);
+    f.ModeIndex = 2;
+}
+BENCHMARK(BM_BackResults)->Unit(benchmark::kMillisecond);
+
+// Sentence ordering's results panel on the 1,000-sentence lesson with every sentence passed, so
+// that each one is counted into the lesson's figures. Held against SaveData alone
+// (BM_SaveLesson) of the same lesson (goal: at most half of it).
+void BM_OrderRes(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    f.CurrentBook = kCourse;
+    f.LessonIndex = kLesson;
+    const int count = static_cast<int>(f.AllSenCount.toVal());
+    QStringList kept;
+    for (int i = 1; i <= count; ++i) {
+        kept << f.BasicLabel(i).caption();
+        f.BasicLabel(i).setCaption(Didede::lessons::replaceRecordField(
+            kept.last(), Didede::lessons::kOrderAccuracyField, QStringLiteral("90")));
+    }
+    f.f = kSentences / 2;
+    for (auto _ : state) {
+        f.OrderRes();
+    }
+    for (int i = 1; i <= count; ++i) {
+        f.BasicLabel(i).setCaption(kept.at(i - 1));
+    }
+}
+BENCHMARK(BM_OrderRes)->Unit(benchmark::kMillisecond);
+
+// The study count of a sentence on the 1,000-sentence lesson with all-time and today's study
+// lists of 200,000 ids each, the two counted sentences' ids last in both (every lookup scans the
+// whole list): the two list lookups, the counters, the record's count and the save of the
+// lesson. Two sentences in turn, so every call counts. Held against SaveData alone
+// (BM_SaveLesson) of the same lesson.
+void BM_SenStudyAdd(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    f.CurrentBook = kCourse;
+    f.LessonIndex = kLesson;
+    f.NodeIndex = 7;
+    QString list = QStringLiteral("*");
+    for (int i = 0; i < 200'000; ++i) {
+        list += QString::number(1'000'000 + i) + QLatin1Char('*');
+    }
+    list += QStringLiteral("7500*7501*");
+    f.SenStudyData = list;
+    f.SenStudyData2 = list;
+    int turn = 0;
+    for (auto _ : state) {
+        const int sentence = 500 + turn;
+        turn = 1 - turn;
+        f.f = sentence;
+        f.StartSenIndex = sentence;
+        f.CurrentStudyId = QStringLiteral("7") + QString::number(sentence);
+        f.SenStudyAdd();
+    }
+    state.SetLabel(f.SenStudyData.toText().size() == list.size() ? "ids found, lists kept"
+                                                                 : "WRONG RESULT");
+    f.SenStudyData = QStringLiteral("*");
+    f.SenStudyData2 = QStringLiteral("*");
+}
+BENCHMARK(BM_SenStudyAdd)->Unit(benchmark::kMillisecond);
+
 // Growth with the size of the lesson: the fix-ups and the cutting of every record of a lesson
 // text held in memory, for 1,000 to 16,000 sentences.
 void BM_FixUpAndCutGrowth(benchmark::State& state) {
@@ -361,19 +462,33 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double base = reporter.times["BM_BareReadAndDecode"];
-    const double cpuBase = reporter.cpuTimes["BM_BareReadAndDecode"];
+    const std::string full = "/" + std::to_string(kSentences);
+    const std::string textbook = "/" + std::to_string(kTextbookSentences);
+    for (const std::string& size : {full, textbook}) {
+        const double load = reporter.times["BM_LoadAndSplitLesson" + size];
+        const double read = reporter.times["BM_BareReadAndDecode" + size];
+        const double cpuLoad = reporter.cpuTimes["BM_LoadAndSplitLesson" + size];
+        const double cpuRead = reporter.cpuTimes["BM_BareReadAndDecode" + size];
+        if (load > 0 && read > 0 && cpuLoad > 0 && cpuRead > 0) {
+            std::printf(
+                "lesson of %s sentences: load and split %.3f ms against the bare read and decode "
+                "%.3f ms wall (%.2fx), %.3f ms against %.3f ms CPU (%.2fx) (goal <= 1.5x)\n",
+                size.c_str() + 1, load, read, load / read, cpuLoad, cpuRead, cpuLoad / cpuRead);
+        }
+    }
+    const double base = reporter.times["BM_BareReadAndDecode" + full];
+    const double cpuBase = reporter.cpuTimes["BM_BareReadAndDecode" + full];
     if (base > 0 && cpuBase > 0) {
         // CPU time too: on a loaded machine the wall-clock ratio is noisy.
         std::printf("\nagainst the bare read and decode (%.3f ms wall, %.3f ms CPU):\n", base,
                     cpuBase);
-        for (const char* name :
-             {"BM_LoadAndSplitLesson", "BM_LoadAndSplitLessonsInTurn", "BM_ReadLessonText",
-              "BM_LessonFixUps", "BM_CutLessonRecords", "BM_SaveLesson"}) {
+        for (const std::string& name :
+             {"BM_LoadAndSplitLesson" + full, std::string("BM_LoadAndSplitLessonsInTurn"),
+              std::string("BM_ReadLessonText"), std::string("BM_LessonFixUps"),
+              std::string("BM_CutLessonRecords"), std::string("BM_SaveLesson")}) {
             if (reporter.times.count(name) != 0) {
-                std::printf("  %-28s %6.2fx wall, %6.2fx CPU%s\n", name,
-                            reporter.times[name] / base, reporter.cpuTimes[name] / cpuBase,
-                            std::string(name) == "BM_LoadAndSplitLesson" ? " (goal <= 3x)" : "");
+                std::printf("  %-32s %6.2fx wall, %6.2fx CPU\n", name.c_str(),
+                            reporter.times[name] / base, reporter.cpuTimes[name] / cpuBase);
             }
         }
     }
@@ -394,6 +509,23 @@ int main(int argc, char** argv) {
             "ShowSentence with its save, 1,000 sentences, against SaveData alone: %.3f ms against "
             "%.3f ms wall (%.2fx), %.3f ms against %.3f ms CPU (%.2fx) (goal <= 1.5x)\n",
             show, save, show / save, cpuShow, cpuSave, cpuShow / cpuSave);
+    }
+    const double back = reporter.times["BM_BackResults"];
+    const double cpuBack = reporter.cpuTimes["BM_BackResults"];
+    if (save > 0 && cpuSave > 0 && back > 0 && cpuBack > 0) {
+        std::printf(
+            "BackResults, 1,000 sentences, against SaveData alone: %.3f ms against %.3f ms wall "
+            "(%.2fx), %.3f ms against %.3f ms CPU (%.2fx) (goal <= 1.5x)\n",
+            back, save, back / save, cpuBack, cpuSave, cpuBack / cpuSave);
+    }
+    const double studyCount = reporter.times["BM_SenStudyAdd"];
+    const double cpuCount = reporter.cpuTimes["BM_SenStudyAdd"];
+    if (save > 0 && cpuSave > 0 && studyCount > 0 && cpuCount > 0) {
+        std::printf(
+            "SenStudyAdd with lists of 200,000 ids, 1,000 sentences, against SaveData alone: %.3f "
+            "ms against %.3f ms wall (%.2fx), %.3f ms against %.3f ms CPU (%.2fx) (goal <= "
+            "1.5x)\n",
+            studyCount, save, studyCount / save, cpuCount, cpuSave, cpuCount / cpuSave);
     }
     for (const char* name : {"BM_FixUpAndCutGrowth", "BM_SeparatorScanGrowth"}) {
         const double small = reporter.cpuTimes[std::string(name) + "/1000"];

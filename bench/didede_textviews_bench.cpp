@@ -1,8 +1,9 @@
 // Didede's text views on a 1,000-sentence lesson with every array grown: the opening's sentence
 // loop filling the rows and full-text word labels (two lessons in turn, so every caption changes)
 // beside setting as many captions and colours on plain Qt labels; and SetEnglishMode laying the
-// text out in both row styles beside placing and showing as many plain Qt labels. All figures
-// come from the same run. Goal: each at most twice its baseline.
+// text out in both row styles beside placing and showing as many plain Qt labels; and the length
+// order (LessonShowOrder with om 3) beside laying the full text out in lesson order
+// (ShowEnglishChinese). All figures come from the same run. Goal: each at most twice its baseline.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -181,6 +182,30 @@ void BM_SetEnglishModeAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_SetEnglishModeAgain)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The rows stacked again in the length order, the first sentence of the order made current.
+void showLengthOrder(Didede::Form1& f) {
+    f.AllChineseCheck = 1;
+    f.om = 3;
+    f.LessonShowOrder();
+    runPostedEvents();
+}
+
+// The full text laid out in lesson order, English and Chinese rows.
+void showEnglishChinese(Didede::Form1& f) {
+    f.AllChineseCheck = 1;
+    f.om = 1;
+    f.ShowEnglishChinese();
+    runPostedEvents();
+}
+
+void BM_LessonShowOrderByLength(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    for (auto _ : state) {
+        showLengthOrder(f);
+    }
+}
+BENCHMARK(BM_LessonShowOrderByLength)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -209,6 +234,13 @@ int main(int argc, char** argv) {
             style == 1 ? "English and Chinese rows" : "English-only rows", relay, place,
             relay / place);
     }
+
+    const double order = medianMs(7, [&](int) { showLengthOrder(f); });
+    const double lessonOrder = medianMs(7, [&](int) { showEnglishChinese(f); });
+    std::printf(
+        "LessonShowOrder, length order of %d sentences: %.2f ms; ShowEnglishChinese in lesson "
+        "order: %.2f ms; ratio %.2f (goal <= 2)\n",
+        kSentences, order, lessonOrder, order / lessonOrder);
 
     benchmark::Shutdown();
     platform::forms::Forms::reset();

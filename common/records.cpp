@@ -1,6 +1,11 @@
 #include "common/records.h"
 
 #include <QList>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace common {
 
@@ -34,7 +39,23 @@ void setOk(bool* ok, bool value) {
 }  // namespace
 
 int countSeparators(QStringView text, QChar separator) {
-    return static_cast<int>(text.count(separator));
+    // Counted eight characters at a time: a lesson's text is counted several times per opening.
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    const char16_t c = separator.unicode();
+    qsizetype count = 0;
+#if defined(__SSE2__)
+    const __m128i needle = _mm_set1_epi16(static_cast<short>(c));
+    for (; end - p >= 8; p += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, needle));
+        count += std::popcount(static_cast<unsigned>(mask)) / 2;
+    }
+#endif
+    for (; p < end; ++p) {
+        count += *p == c ? 1 : 0;
+    }
+    return static_cast<int>(count);
 }
 
 qsizetype nthSeparator(QStringView text, QChar separator, int n, qsizetype from) {

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace sample {
 
@@ -213,6 +214,20 @@ QImage radioImage(bool set, int side) {
     return image;
 }
 
+// A line of text in the interface's Chinese face on white, as a strip that carries its words.
+QImage textStrip(QSize size, const QString& text) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("AR PL UMing CN"));
+    font.setPixelSize(std::max(10, size.height() - 6));
+    painter.setFont(font);
+    painter.setPen(QColor(0x99, 0x33, 0x00));
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return image;
+}
+
 QString designPath(const char* window, const QString& control, const char* extension) {
     return QStringLiteral("\\Bitmap\\%1\\%2.%3")
         .arg(QLatin1String(window), control, QLatin1String(extension));
@@ -242,6 +257,17 @@ class Pictures {
     void icon(const char* window, const char* control, int w, int h, Glyph glyph) {
         add(designPath(window, QLatin1String(control), "bmp"),
             iconImage(twipsSize(w, h), glyph, palette_.ink), "BMP");
+    }
+    // A bare sign on a transparent ground, for icons that stand on the panel's own colour
+    // whatever the background scheme.
+    void clearIcon(const char* window, const char* control, int w, int h, Glyph glyph) {
+        const QSize size = twipsSize(w, h);
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        drawGlyph(painter, QRectF(QPointF(0, 0), QSizeF(size)), glyph, palette_.ink);
+        painter.end();
+        add(designPath(window, QLatin1String(control), "png"), image, "PNG");
     }
     void picture(const char* window, const char* control, const QImage& image,
                  const char* extension = "bmp") {
@@ -554,9 +580,25 @@ std::vector<PictureFile> didedeDesignPictures() {
     // and-choose result, the note and key marks and the speaker of the text rows.
     out.icon("Form1", "IconImage_28", 240, 240, Glyph::Key);
     out.icon("Form1", "IconImage_74", 240, 240, Glyph::Tick);
-    out.icon("Form1", "NoteImage_0", 315, 315, Glyph::Note);
+    // Reverse dictation's pointer under the current blank, on the page's own colour.
+    out.clearIcon("Form1", "Picture7_24", 90, 90, Glyph::Up);
+    // Reverse dictation's rewrite icon at the right end of its answer box.
+    out.icon("Form1", "IconImage_13", 240, 240, Glyph::Close);
+    // The dictation's rewrite icon beside a complete word.
+    out.icon("Form1", "IconImage_23", 225, 225, Glyph::Close);
+    // The ticks of a right fill result (word fill's test panel) and of a right meaning choice.
+    out.icon("Form1", "IconImage_60", 240, 240, Glyph::Tick);
+    out.icon("Form1", "IconImage_61", 240, 240, Glyph::Tick);
+    // Word fill's tip on a word that is not tested: its words drawn in the strip.
+    out.picture("Form1", "Picture7_75",
+                textStrip(twipsSize(5700, 270),
+                          QStringLiteral(u"提示：当前单词非测试词，请点击“下一词”开始测试")));
+    // The dictation's "done" mark after a passed sentence's score.
+    out.picture("Form1", "Picture7_35",
+                textStrip(twipsSize(900, 255), QStringLiteral(u"（完成）")));
+    out.clearIcon("Form1", "NoteImage_0", 315, 315, Glyph::Note);
     out.icon("Form1", "KeyImage_0", 165, 180, Glyph::Key);
-    out.icon("Form1", "AllVoiceImage_0", 180, 195, Glyph::Speaker);
+    out.clearIcon("Form1", "AllVoiceImage_0", 180, 195, Glyph::Speaker);
     // The scroll bars of the covered text and of the full text: the track, the up and down
     // buttons and the thumb.
     for (const char* view : {"", "AllWord"}) {
@@ -607,11 +649,36 @@ std::vector<PictureFile> didedeDesignPictures() {
     }
     out.icon("WordPictureForm", "IconImage_0", 240, 240, Glyph::Help);
     out.icon("WordPictureForm", "Image1", 210, 225, Glyph::Tick);
-    // The points panel's stars: full and empty.
-    out.add(QStringLiteral("\\Bitmap\\Star_1.jpg"), iconImage(QSize(16, 16), Glyph::Star, p.ink),
+    // The points panel's stars: full and empty, 300 × 285 twips.
+    out.add(QStringLiteral("\\Bitmap\\Star_1.jpg"), iconImage(QSize(20, 19), Glyph::Star, p.ink),
             "JPG");
     out.add(QStringLiteral("\\Bitmap\\Star_0.jpg"),
-            iconImage(QSize(16, 16), Glyph::StarEmpty, p.ink), "JPG");
+            iconImage(QSize(20, 19), Glyph::StarEmpty, p.ink), "JPG");
+    // The statistics panel: its light face under a title band, the title's icon, the points
+    // window's icon and the close picture on the band.
+    {
+        const QSize size = twipsSize(9480, 5295);
+        QImage panel(size, QImage::Format_RGB32);
+        panel.fill(QColor(240, 247, 255));
+        QPainter painter(&panel);
+        const int band = twipsSize(0, 540).height();
+        painter.fillRect(QRect(0, 0, size.width(), band), p.band);
+        painter.fillRect(QRect(0, band - 1, size.width(), 1), p.bandDark);
+        painter.end();
+        out.picture("Form1", "Picture7_46", panel);
+    }
+    out.caption("Form1", "Command12_27", 675, 315, Glyph::Close);
+    {
+        QImage onBand(twipsSize(240, 240), QImage::Format_RGB32);
+        onBand.fill(p.band);
+        QPainter painter(&onBand);
+        drawGlyph(painter, QRectF(QPointF(0, 0), QSizeF(onBand.size())), Glyph::Star, p.bandInk);
+        painter.end();
+        out.picture("Form1", "IconImage_38", onBand);
+    }
+    out.icon("Form1", "IconImage_25", 240, 240, Glyph::Info);
+    // The icon of the notice after a sentence went into a notebook.
+    out.icon("Form1", "IconImage_90", 360, 360, Glyph::Info);
     // The option marks of the menus' panels.
     out.add(QStringLiteral("\\Bitmap\\option_0.bmp"), radioImage(false, 16), "BMP");
     out.add(QStringLiteral("\\Bitmap\\option_1.bmp"), radioImage(true, 16), "BMP");

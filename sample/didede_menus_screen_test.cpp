@@ -269,8 +269,19 @@ TEST_F(PlayModesOnScreen, MeaningChoiceShowsItsPanelAndBrowseTakesItAway) {
                     QPointF(f.SelectModePicture.width() / 2, f.SelectModePicture.height() / 2));
     for (Control* c : f.controls()) {
         auto* button = dynamic_cast<platform::forms::CommandButton*>(c);
-        if (button && button->container() == &f.VoiceModePicture && button->isVisible()) {
-            expectSeenAndReached(f, *button);
+        // The look-alike previous-word button is kept off the panel (the first-sentence switch
+        // brings it out), so it is not among the buttons seen here.
+        if (button && button != &f.VoiceModeCommand(5) &&
+            button->container() == &f.VoiceModePicture && button->isVisible()) {
+            if (button->isEnabled()) {
+                expectSeenAndReached(f, *button);
+            } else {
+                // "上一词" at the lesson's first new word: shown greyed, so a click passes it by.
+                SCOPED_TRACE(platform::testing::controlName(*button).toStdString());
+                EXPECT_TRUE(platform::testing::fullyVisible(*button))
+                    << platform::testing::notFullyVisible(*button).toStdString();
+                EXPECT_TRUE(platform::testing::inkIn(*button));
+            }
             // The dictionary box ends above the panel's button row.
             EXPECT_LE(f.RichTextBox5.top() + f.RichTextBox5.height(), button->top())
                 << button->name().toStdString();

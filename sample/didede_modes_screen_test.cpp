@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
 #include "common/text_files.h"
@@ -181,7 +182,10 @@ TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverI
             std::vector<platform::forms::CommandButton*> buttons;
             for (Control* c : f.controls()) {
                 auto* b = dynamic_cast<platform::forms::CommandButton*>(c);
-                if (b && b->container() == &panel && b->isVisible()) {
+                // The word panel's look-alike previous-word button is kept off the panel; only
+                // the first-sentence switch brings it out.
+                const bool keptOff = m.mode == 6 && b == &f.VoiceModeCommand(5);
+                if (b && b->container() == &panel && b->isVisible() && !keptOff) {
                     buttons.push_back(b);
                 }
             }
@@ -293,6 +297,128 @@ TEST_F(SampleDidedeModes, EveryRowOfTheCoveredTextShowsWhole) {
     }
 }
 
+TEST_F(SampleDidedeModes, TheCoveredTextHidesItsChineseUntilARowIsClicked) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(3, window.maximised);
+        // The stored cover (the Chinese) is the one item ticked.
+        QList<int> ticked;
+        for (int i = 0; i <= 2; ++i) {
+            if (Didede::form2().RSW(i).isChecked()) {
+                ticked << i;
+            }
+        }
+        EXPECT_EQ(ticked, QList<int>{1});
+        // A click on the first row takes it (its text is shown; the click sound plays).
+        screen::click(f.ChineseTextLabel(1));
+        clock.advance(100);
+        screen::paintNow();
+        EXPECT_TRUE(screen::inkIn(f.ChineseTextLabel(1)));
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, TheCoveredTextsTwoButtonsAreOnePair) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(3, window.maximised);
+        // "设置" and "重置" side by side at the foot of the panel, of one size, each seen whole
+        // and taking its press.
+        Control& options = f.OptionCommand;
+        Control& reset = f.ResetCommand;
+        expectSeenAndReached(f, options);
+        expectSeenAndReached(f, reset);
+        EXPECT_FLOAT_EQ(options.width(), reset.width());
+        EXPECT_FLOAT_EQ(options.height(), reset.height());
+        EXPECT_FLOAT_EQ(options.top(), reset.top());
+        EXPECT_LT(options.left() + options.width(), reset.left());
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, TheTestSummariesNameTheirFigures) {
+    // Each summary panel's captions beside its figures: drawn whole, left of the figure they
+    // name, nothing over them.
+    struct Summary {
+        int mode;
+        int panel;
+        std::vector<std::pair<int, int>> captionAndFigure;
+    };
+    const Summary summaries[] = {
+        {6, 78, {{333, 334}, {338, 339}, {326, 327}, {341, 340}}},
+        {8, 83, {{359, 360}, {364, 365}, {352, 353}, {367, 366}}},
+        {9, 72, {{300, 299}, {309, 310}, {313, 314}, {311, 312}, {302, 219}}},
+    };
+    for (const WindowCase& window : kWindows) {
+        for (const Summary& s : summaries) {
+            SCOPED_TRACE(testing::Message() << window.name << ", mode " << s.mode);
+            Didede::Form1& f = started(s.mode, window.maximised);
+            PictureBox& panel = f.Picture7(s.panel);
+            if (s.mode == 6) {
+                f.SelectModePicture.setVisible(true);
+            }
+            panel.setVisible(true);
+            // Word fill's tip on an untested word takes the place of its "再次测试" link, on the
+            // progress row; it is the word fill's to place.
+            f.Picture7(75).setVisible(false);
+            screen::paintNow();
+            for (const auto& [caption, figure] : s.captionAndFigure) {
+                platform::forms::Label& name = f.Label1(caption);
+                platform::forms::Label& value = f.Label1(figure);
+                EXPECT_EQ(name.container(), &panel) << caption;
+                EXPECT_EQ(screen::notFullyVisible(name).toStdString(), "") << caption;
+                EXPECT_TRUE(screen::inkIn(name)) << caption;
+                EXPECT_LT(name.left() + name.width(), value.left()) << caption;
+                EXPECT_FLOAT_EQ(name.top(), value.top()) << caption;
+            }
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
+// The lowest row of `image`, its frame of 4 pixels left out, that holds a dark pixel (text), or
+// -1.
+int lowestInkRow(const QImage& image) {
+    for (int y = image.height() - 5; y >= 4; --y) {
+        for (int x = 4; x < image.width() - 4; ++x) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST_F(SampleDidedeModes, FreeSpellingTypesFromTheTopWithItsRowsClearOfTheFrame) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(7, window.maximised);
+        const float r = f.DpiRatio;
+        // The row captions clear of the panel's edge, the switches after them.
+        const std::pair<int, Control*> rows[] = {{3, &f.EnglishCheckImage},
+                                                 {4, &f.ChineseCheckImage}};
+        for (int caption : {3, 4, 5}) {
+            EXPECT_GE(f.Label1(caption).left(), 120 * r) << caption;
+            EXPECT_EQ(screen::notFullyVisible(f.Label1(caption)).toStdString(), "") << caption;
+        }
+        for (const auto& [caption, check] : rows) {
+            platform::forms::Label& name = f.Label1(caption);
+            EXPECT_GE(check->left(), name.left() + name.width() + 30 * r) << caption;
+        }
+        // Typed text stands on the box's first line.
+        screen::click(f.WriteText);
+        platform::testing::typeText(f.WriteText, QStringLiteral("Hello"));
+        screen::paintNow();
+        const QImage box = screen::shownPixels(f.WriteText);
+        ASSERT_FALSE(box.isNull());
+        const int lowest = lowestInkRow(box);
+        EXPECT_GT(lowest, 0);
+        EXPECT_LT(lowest, box.height() / 4)
+            << "the text ends " << lowest << " px down of " << box.height();
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(SampleDidedeModes, TheDictationTestsScoreStripShowsWhole) {
     for (const WindowCase& window : kWindows) {
         SCOPED_TRACE(window.name);
@@ -362,6 +488,16 @@ TEST_F(SampleDidedeModes, WordFillsSentenceMaskTestPanelAndClearButtonStandApart
         EXPECT_FALSE(screen::notFullyVisible(chinese).contains(QStringLiteral("covered")))
             << screen::notFullyVisible(chinese).toStdString();
         EXPECT_GE(f.Picture7(72).top(), chinese.top() + chinese.height());
+        // The test panel's tip on an untested word and the tick of a right fill draw their
+        // pictures.
+        f.Picture7(75).setVisible(true);
+        f.IconImage(60).setVisible(true);
+        screen::paintNow();
+        for (Control* c :
+             {static_cast<Control*>(&f.Picture7(75)), static_cast<Control*>(&f.IconImage(60))}) {
+            EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "") << nameOf(c);
+            EXPECT_TRUE(screen::inkIn(*c)) << nameOf(c);
+        }
         platform::forms::Forms::reset();
     }
 }
@@ -466,13 +602,12 @@ struct WritingCase {
 };
 
 std::vector<Control*> dictationSeen(Didede::Form1& f) {
-    return {&f.Label1(42), &f.Label1(74), &f.Label1(71), &f.WriteSetLabel, &f.WriteWordLabel(1)};
+    // The box lies over the word being written (the first at the start), hiding it.
+    return {&f.Label1(42), &f.Label1(74), &f.Label1(71), &f.WriteSetLabel, &f.WriteWordText};
 }
-// The box has no word to stand on until the word step places it; the running score and the
-// counters are read by the scoring only.
+// The running score and the counters are read by the scoring only.
 std::vector<Control*> dictationHidden(Didede::Form1& f) {
-    return {&f.WriteWordText, &f.WrongCountLabel, &f.NextCueCountLabel, &f.WordCueCountLabel,
-            &f.SenFractionLabel};
+    return {&f.WrongCountLabel, &f.NextCueCountLabel, &f.WordCueCountLabel, &f.SenFractionLabel};
 }
 std::vector<Control*> spellingSeen(Didede::Form1& f) {
     return {&f.Label1(3),

@@ -8,9 +8,9 @@
 // (value 11) that plays on (value 25 = 1) into the next lesson (value 73 ticked), in lesson order
 // (value 57 = 0), the full text's read count (value 14) at least 1 so that a click on the page
 // plays its sentence, the normal window (value 6 "0") with its rectangle unset (values 129 to
-// 132 "0"), new words highlighted in red (values 28, 138 and 140), and SetDat saves the
-// settings; only that file is copied back into the sample folder, which otherwise stays as it
-// was written.
+// 132 "0"), new words highlighted in red (values 28, 138 and 140), the covered text covering
+// the Chinese (value 8 = 1), and SetDat saves the settings; only that file is copied back into the
+// sample folder, which otherwise stays as it was written.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
         Didede::form2().AutoNextLesson.setChecked(true);
         // Sentences in lesson order: without a stored order the sentence buttons step nowhere.
         f.TM57 = QStringLiteral("0");
+        // The covered text covers the Chinese (value 8 "1"): a click on a row shows it.
+        f.ClickMode = 1;
         // The full text and the page play a clicked sentence once.
         if (!(f.AllReadCount.toVal() >= 1)) {
             f.AllReadCount = 1;

@@ -18,6 +18,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "common/records.h"
+#include "common/text_files.h"
 #include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/phonetic/phonetic_cells.h"
 #include "lumeno/shell/lesson_text.h"
@@ -33,6 +34,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -809,6 +812,22 @@ bool writeDidede(Run& run) {
         if (!Didede::catalogue::saveBookListFile(name, Didede::catalogue::buildBookList(titles))) {
             return run.failed(QStringLiteral("the book list"), bookList);
         }
+        // The first course ships with its introduction, which the full text's "查看教材简介"
+        // opens; the others get theirs made, empty, when the learner first opens it.
+        if (&course == &didedeCourses().front()) {
+            const QString introduction =
+                QStringLiteral("\\Book\\") + name + QStringLiteral("\\Book.rtf");
+            preparedRealPath(introduction);
+            if (!common::writeRtfFile(
+                    introduction,
+                    QStringLiteral("%1\r\n\r\n本册共%2课。每课一页课本，点击页面上的单词即可"
+                                   "听到读音；每个句子都有中文翻译和课文录音。\r\n建议先听录"
+                                   "音跟读，再在“全文浏览”中复习，最后用听写和测验检查。")
+                        .arg(name)
+                        .arg(course.lessons.size()))) {
+                return run.failed(QStringLiteral("the introduction"), introduction);
+            }
+        }
         // The last course ships without a study list, as a course the learner has never
         // opened: the program makes it on the first opening.
         const QString studyList = lessons::studyListFilePath(name);
@@ -833,6 +852,11 @@ bool writeDidede(Run& run) {
                                              Didede::catalogue::buildBookList(notebooks))) {
         return run.failed(QStringLiteral("the book list"),
                           Didede::catalogue::bookListFilePath(notebookCourse));
+    }
+    // Their folder, ready for the first sentence put into a notebook.
+    const QString notebookFolder = QStringLiteral("\\Book\\") + notebookCourse;
+    if (!files::makeFolder(notebookFolder)) {
+        return run.failed(QStringLiteral("the notebook folder"), notebookFolder);
     }
     for (const QString& word : soundWords) {
         if (!writeWordSound(run, kDidedeVoice, word, didedeWordSoundPath(word))) {
@@ -867,6 +891,47 @@ bool writeDidede(Run& run) {
             return run.failed(QStringLiteral("the word-forms help"), path);
         }
     }
+    // The word-level lists: star levels 3, 2, 1, then the classes 初中, 高中, 四级, 六级, 雅思,
+    // 托福, GRE, one line each. Every level and every class holds a word of the Didede lessons;
+    // "green" has a star and no class, "visit" a class and no star, "pencil" neither.
+    {
+        const QString path = QStringLiteral("\\SETTING\\WordLevel.dat");
+        const QString text = QStringLiteral(
+            u"$hello$goodbye$school$red$apple$\r\n"
+            u"$father$mother$cat$green$\r\n"
+            u"$big$fly$classroom$door$sunny$\r\n"
+            u"$hello$goodbye$red$apple$father$\r\n"
+            u"$school$mother$\r\n"
+            u"$cat$classroom$\r\n"
+            u"$door$visit$\r\n"
+            u"$sunny$\r\n"
+            u"$outside$\r\n"
+            u"$often$\r\n");
+        if (!files::writeTextFile(path, text)) {
+            return run.failed(QStringLiteral("the word-level lists"), path);
+        }
+    }
+    // The pictures of two new words that the word study panel shows under the sentence.
+    {
+        const std::pair<const char*, QColor> pictures[] = {{"goodbye", QColor(200, 70, 60)},
+                                                           {"school", QColor(240, 190, 80)}};
+        for (const auto& [word, colour] : pictures) {
+            QImage image(400, 300, QImage::Format_RGB32);
+            image.fill(QColor(250, 250, 245));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(colour);
+            painter.setPen(QPen(colour.darker(160), 6));
+            painter.drawRoundedRect(QRectF(90, 80, 220, 160), 30, 30);
+            painter.end();
+            if (!writeImage(
+                    run, image,
+                    QStringLiteral("\\Picture\\") + QLatin1String(word) + QStringLiteral(".jpg"),
+                    "JPG")) {
+                return false;
+            }
+        }
+    }
     // The frequently-asked-questions page that "更多" › "常见问题" opens in the browser.
     {
         const QString path = QStringLiteral("\\SETTING\\question.htm");
@@ -885,6 +950,27 @@ bool writeDidede(Run& run) {
         QFile file(preparedRealPath(path));
         if (!file.open(QIODevice::WriteOnly) || file.write(page) < 0 || !file.flush()) {
             return run.failed(QStringLiteral("the help page"), path);
+        }
+    }
+    // The offline voice pack's page ("更多" › "下载离线语音包") and the two download servers of
+    // missing lesson recordings: placeholders that resolve nowhere, which a distributor replaces.
+    {
+        const QString path = QStringLiteral("\\SETTING\\download.rtf");
+        const QString text = QStringLiteral(
+            u"离线语音包\r\n"
+            u"没有网络时，课文的朗读文件无法自动下载。离线语音包含有全部课程的课文朗读文件。\r\n"
+            u"安装方法：下载离线语音包后，将其中的 Sound 文件夹解压到本软件所在的文件夹，"
+            u"覆盖同名文件夹即可。\r\n"
+            u"离线语音包由软件的发行者提供，请向发行者索取下载地址。\r\n");
+        if (!files::writeRtfFile(path, text)) {
+            return run.failed(QStringLiteral("the offline voice pack page"), path);
+        }
+        const QString servers = QStringLiteral("\\SETTING\\Download.ini");
+        if (!files::writeTextFile(
+                servers, QStringLiteral("[Download]\r\n"
+                                        "Primary=https://primary.download.invalid\r\n"
+                                        "Secondary=https://secondary.download.invalid\r\n"))) {
+            return run.failed(QStringLiteral("the download servers"), servers);
         }
     }
     // The file sentence browse's recorder opens (it never writes it): a tenth of a second of

@@ -13,6 +13,7 @@
 
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/book_list_file.h"
+#include "Didede/dictionary/word_levels.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_fixups.h"
 #include "Didede/lessons/lesson_record.h"
@@ -463,6 +464,32 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
     QFile help(files::resolve(QStringLiteral("\\SETTING\\question.htm")));
     ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << "the help page";
     EXPECT_TRUE(QString::fromUtf8(help.readAll()).contains(QStringLiteral("常见问题")));
+}
+
+TEST_F(DidedeFolder, TheWordLevelListsGiveEveryLevelAndClassAWordOfTheLessons) {
+    const Didede::dictionary::WordLevelLists lists = Didede::dictionary::readWordLevelFile();
+    QSet<QString> lessonWords;
+    for (const sample::DidedeCourse& course : sample::didedeCourses()) {
+        for (const Lesson& lesson : course.lessons) {
+            for (const sample::Sentence& sentence : lesson.sentences) {
+                for (const QString& word : sample::wordsOf(QString::fromUtf8(sentence.english))) {
+                    lessonWords.insert(word.toLower());
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QStringList words = lists[i].split(QLatin1Char('$'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(words.isEmpty());
+        for (const QString& word : words) {
+            EXPECT_TRUE(lessonWords.contains(word)) << word.toStdString();
+        }
+    }
+    for (const QString& list : lists) {
+        EXPECT_FALSE(list.contains(QStringLiteral("$pencil$"))) << "one word in no list";
+    }
+    EXPECT_TRUE(lessonWords.contains(QStringLiteral("pencil")));
 }
 
 TEST_F(DidedeFolder, EveryLessonLoadsAsTheRowByRowReferenceLoadsIt) {

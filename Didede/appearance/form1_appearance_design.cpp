@@ -14,11 +14,13 @@ namespace {
 
 // A button of a bar on the row of the panels' back and next buttons (see the sentence panels'
 // design).
-Row barButton(int index, platform::forms::Control* panel, const char16_t* caption, float left) {
+Row barButton(int index, platform::forms::Control* panel, const char16_t* caption, float left,
+              const char16_t* toolTip = nullptr) {
     return {.index = index,
             .container = panel,
             .place = Place{left, 7650, 1170, 375},
-            .caption = caption};
+            .caption = caption,
+            .toolTip = toolTip};
 }
 
 }  // namespace
@@ -33,10 +35,10 @@ void Form1::DesignAppearanceControls() {
     design::applyDesign(WriteCommand, dictation);
     // Reverse dictation's play, hint, reset and fill buttons.
     const Row reverse[] = {
-        barButton(3, &BackModePicture, u"朗读", 2445),
-        barButton(4, &BackModePicture, u"提示", 4815),
-        barButton(5, &BackModePicture, u"重置", 6000),
-        barButton(7, &BackModePicture, u"填写", 3630),
+        barButton(3, &BackModePicture, u"朗读", 2445, u"快捷键：F9"),
+        barButton(4, &BackModePicture, u"提示", 4815, u"快捷键：F6"),
+        barButton(5, &BackModePicture, u"重置", 6000, u"快捷键：F12"),
+        barButton(7, &BackModePicture, u"填写", 3630, u"快捷键：F6"),
     };
     design::applyDesign(BackModeCommand, reverse);
 }

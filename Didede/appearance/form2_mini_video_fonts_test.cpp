@@ -122,6 +122,45 @@ TEST_F(MiniVideoFonts, TheMiniEnglishFontSetsTheTemplateAlone) {
     EXPECT_EQ(log.last(), u"SetMiniMode"_s);
 }
 
+TEST_F(MiniVideoFonts, ADialogWithoutANameKeepsEachFaceAndTakesTheSize) {
+    // A face the dialog cannot name comes back as an empty name: every carrier and gauge keeps
+    // its face, the mini window's flag follows the face kept.
+    const struct {
+        const char* name;
+        int mode;
+        bool subtitles;
+        const char16_t* item;
+    } cases[] = {{"mini English", 12, false, u"英文字体"},
+                 {"mini Chinese", 12, false, u"中文字体"},
+                 {"subtitle words", 5, true, u"英文"},
+                 {"subtitle Chinese", 5, true, u"中文"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = lessonOf(3, c.mode);
+        f.MiniChineseTextLabel.setFontName(kYaHei);
+        f.MiniYaHei = true;
+        Form15& subtitles = form15();
+        const bool english = QStringView(c.item).startsWith(u"英文");
+        platform::forms::Label& carrier =
+            c.subtitles ? (english ? subtitles.Label1(0) : subtitles.Label2)
+                        : (english ? f.MiniEnglishTextLabel(0) : f.MiniChineseTextLabel);
+        const QString face = carrier.fontName();
+        if (c.subtitles) {
+            subtitleFont(f, c.item, font(QString(), 17));
+        } else {
+            miniFont(f, c.item, font(QString(), 17));
+        }
+        expectFont(carrier, face, 17);
+        if (!english) {
+            expectFont(f.Label1(c.subtitles ? 55 : 76), face, 17);
+        }
+        EXPECT_TRUE(f.MiniYaHei);
+        platform::forms::Forms::reset();
+        dialogs.clearRecords();
+        log.clear();
+    }
+}
+
 TEST_F(MiniVideoFonts, TheMiniDefaultsFollowTheScreensFontList) {
     for (const bool yaHei : {false, true}) {
         SCOPED_TRACE(yaHei);

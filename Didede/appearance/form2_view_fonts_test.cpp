@@ -122,8 +122,9 @@ TEST_F(ViewFontsMenuTest, AnEnglishFontReachesEveryWordPanelAndWordStudysDerived
         EXPECT_FLOAT_EQ(f.Label1(144).top(),
                         f.Label1(143).top() + f.Label1(143).height() + 150 * r);
         EXPECT_FLOAT_EQ(f.SelectModePicture.top(), f.Label1(144).top());
+        // The panel's layout puts the row 60 under the spelling row.
         EXPECT_FLOAT_EQ(f.RecordWordLabel(0).top(),
-                        f.Picture7(11).top() + f.Picture7(11).height() + 30 * r);
+                        f.Picture7(11).top() + f.Picture7(11).height() + 60 * r);
         // The templates end on the rows' left margin; sentence browse's rows start there.
         EXPECT_NEAR(f.SenWordLabel(0).left() + f.SenWordLabel(0).width(), 390 * r, 0.01);
         EXPECT_NEAR(f.RecordWordLabel(0).left() + f.RecordWordLabel(0).width(), 390 * r, 0.01);
@@ -264,12 +265,13 @@ TEST_F(ViewFontsMenuTest, TheSeparatorsDoNothing) {
 TEST_F(ViewFontsMenuTest, WithOnlyTheTemplatesTheLoopsDoNothing) {
     Form1& f = opened();
     ASSERT_EQ(f.SenWordLabel.count(), 1) << "no lesson shown yet";
-    const float voiceTop = f.VoiceChineseTextLabel.top();
     const float voiceSize = f.VoiceChineseTextLabel.fontSize();
     f.AllYaHei = true;
     dialogs.queueFont(font(u"仿宋"_s, 16));
     form2().SenSize_Click(1);
-    EXPECT_FLOAT_EQ(f.VoiceChineseTextLabel.top(), voiceTop);
+    // Only the panel's layout moves the Chinese line: under the (empty) word row.
+    EXPECT_FLOAT_EQ(f.VoiceChineseTextLabel.top(),
+                    f.RecordWordLabel(0).top() + f.RecordWordLabel(0).height() + 90 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.VoiceChineseTextLabel.fontSize(), voiceSize);
     EXPECT_EQ(f.VoiceChineseTextLabel.fontName(), u"仿宋"_s);
     form2().AllFontSize_Click(3);

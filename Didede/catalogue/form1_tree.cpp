@@ -47,6 +47,16 @@ bool Form1::dmn() {
             return false;
         }
     }
+    // After them the notebook course, its lessons the notebooks by the names of its book list;
+    // a program folder without that list has no notebook course to open.
+    const QString notebooks = QString::fromUtf16(catalogue::kNotebookCourse);
+    if (catalogue::readBookListFile(notebooks)) {
+        BookName = notebooks;
+        TreeView1.addNode(QString(), tvwChild, notebooks, notebooks, kCoursePicture);
+        if (!AddLessonNodes()) {
+            return false;
+        }
+    }
 
     // Every node expanded.
     for (int i = 1; i <= TreeView1.nodeCount(); ++i) {

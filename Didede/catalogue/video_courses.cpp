@@ -31,8 +31,7 @@ constexpr const char16_t* kSeriesVideoEditions[] = {
 
 constexpr char16_t kMixedVideoCourse[] = u"每日英语口语";
 
-// The outside sitcom course, whose lesson courses begin with its three-character title.
-constexpr char16_t kSitcomCourse[] = u"合租屋";
+constexpr char16_t kSitcomPrefix[] = u"开心屋";
 
 // Default sentence volumes: two video courses and one spoken-sentence course play at 50, four
 // spoken-English courses (one of them a video course) at 70.
@@ -57,12 +56,52 @@ bool isEven(double lesson) {
 
 }  // namespace
 
+int videoVersionNode(const QString& course) {
+    struct Row {
+        const char16_t* name;
+        bool prefix;
+        int node;
+    };
+    static constexpr Row kRows[] = {
+        {u"电影原声：雪山小镇", false, 1718}, {u"电影原声：海上星光", false, 1749},
+        {u"电影原声：追风少年", false, 1350}, {u"Kestrane第一册", true, 1069},
+        {u"Kestrane第二册", true, 1142},      {u"Kestrane第三册", true, 1239},
+        {u"Kestrane第四册", true, 1300},
+    };
+    int node = 4;
+    for (const Row& row : kRows) {
+        const QString name = QString::fromUtf16(row.name);
+        if (row.prefix ? course.startsWith(name) : course == name) {
+            node = row.node;
+        }
+    }
+    return node;
+}
+
+QStringList videoSwitchExpandedRoots() {
+    return {QStringLiteral("实用口语"), QStringLiteral("职场英语"),   QStringLiteral("英语考试"),
+            QStringLiteral("电影原声"), QStringLiteral("品牌教材"),   QStringLiteral("美文演讲"),
+            QStringLiteral("出国英语"), QStringLiteral("我的笔记本"), QStringLiteral("自建课本")};
+}
+
 QString movieNameList() {
     QString list;
     for (const char16_t* title : kFilmTitles) {
         list += QStringLiteral("[电影]") + QString::fromUtf16(title) + QLatin1Char(' ');
     }
     return list;
+}
+
+QString sitcomCoursePrefix() {
+    return QString::fromUtf16(kSitcomPrefix);
+}
+
+bool isSitcomCourse(const QString& course) {
+    return course.startsWith(sitcomCoursePrefix());
+}
+
+int sitcomVideoNumber(int lesson) {
+    return lesson % 3 == 0 ? lesson / 3 : lesson / 3 + 1;
 }
 
 QString mixedVideoCourse() {
@@ -97,10 +136,6 @@ bool isVideoCourse(const QString& course, double lesson, const QString& movieNam
     return course == mixedVideoCourse() && isEven(lesson) && lesson < 297;
 }
 
-QString sitcomCourse() {
-    return QString::fromUtf16(kSitcomCourse);
-}
-
 QString situationalDialogueCourse() {
     return QString::fromUtf16(kFixedVideoCourses[0]);
 }
@@ -114,7 +149,12 @@ bool isVideoNoteSource(const QString& course, double lesson, const QString& movi
     if (course == mixedVideoCourse() && isEven(lesson) && lesson < 297) {
         return true;
     }
-    return course.left(3) == sitcomCourse();
+    return isSitcomCourse(course);
+}
+
+bool opensVideoFiles(const QString& course, const QString& movieName) {
+    return isOneOf(course, kFixedVideoCourses) || course.endsWith(QStringLiteral("册动画版")) ||
+           movieName.contains(course);
 }
 
 int courseSentenceVolume(const QString& course, double lesson, bool animatedEditions) {

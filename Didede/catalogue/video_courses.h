@@ -24,10 +24,6 @@ QStringList fixedVideoCourses();
 // The four video editions of the adult textbook series.
 QStringList seriesVideoEditions();
 
-// The outside sitcom course (three characters); a notebook sentence whose source course begins
-// with it comes from a video.
-QString sitcomCourse();
-
 // The situational-dialogue course (the first of the six fixed video courses).
 QString situationalDialogueCourse();
 
@@ -40,6 +36,27 @@ bool isVideoCourse(const QString& course, double lesson, const QString& movieNam
 // The video-course test of a notebook sentence's source course and lesson: isVideoCourse's test
 // without its "动画版" rule, or a source course beginning with the sitcom's title. Reads no state.
 bool isVideoNoteSource(const QString& course, double lesson, const QString& movieName);
+
+// The lesson opening's own test of a course whose lessons are videos (".wmv") and are never
+// fetched: one of the six fixed video courses, a name ending in "册动画版", or a name occurring
+// inside `movieName`. The series video editions are not among them: their lessons are recordings
+// and are fetched when missing.
+bool opensVideoFiles(const QString& course, const QString& movieName);
+
+// The tree node of a course's video version in the full catalogue: three film-soundtrack courses
+// by their whole name, the four volumes of the adult series by the volume's name at the start of
+// the course name; 4 (the first lesson of the first video course) for any other course. Later
+// rows win.
+int videoVersionNode(const QString& course);
+// The category roots that stay expanded after the switch to a video version.
+QStringList videoSwitchExpandedRoots();
+
+// The sitcom course: its titles begin with these three characters, and one video holds three
+// lessons.
+QString sitcomCoursePrefix();
+bool isSitcomCourse(const QString& course);
+// The number of the sitcom video that holds a lesson: lessons 1 to 3 → 1, 4 to 6 → 2, ...
+int sitcomVideoNumber(int lesson);
 
 // The default volume of the sentence player for a course and lesson (used while the user has not
 // set volumes of his own): 50 for three courses, 70 for four spoken-English courses (and, when

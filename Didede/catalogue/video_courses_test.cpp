@@ -44,7 +44,7 @@ TEST(VideoCourses, EachRuleOfTheTestAndTheNamesThatMissIt) {
 TEST(VideoCourses, TheNotebookVariantDropsTheAnimatedRuleAndAddsTheSitcom) {
     const QString films = movieNameList();
     const QString mixed = mixedVideoCourse();
-    const QString sitcom = sitcomCourse();
+    const QString sitcom = sitcomCoursePrefix();
     ASSERT_EQ(sitcom.size(), 3);
     const struct {
         QString course;
@@ -106,6 +106,23 @@ TEST(VideoCourses, SentenceVolumesByCourseAndLesson) {
     for (const auto& c : cases) {
         EXPECT_EQ(courseSentenceVolume(c.course, c.lesson, c.animatedEditions), c.volume)
             << c.course.toStdString() << " " << c.lesson << " " << c.animatedEditions;
+    }
+}
+
+}  // namespace
+}  // namespace Didede::catalogue
+
+namespace Didede::catalogue {
+namespace {
+
+TEST(VideoCourses, TheSitcomIsKnownByItsPrefixAndHoldsThreeLessonsAVideo) {
+    EXPECT_EQ(sitcomCoursePrefix().size(), 3);
+    EXPECT_TRUE(isSitcomCourse(sitcomCoursePrefix()));
+    EXPECT_TRUE(isSitcomCourse(sitcomCoursePrefix() + QStringLiteral("第二季")));
+    EXPECT_FALSE(isSitcomCourse(QStringLiteral("英语") + sitcomCoursePrefix()));
+    const std::pair<int, int> files[] = {{1, 1}, {2, 1}, {3, 1}, {4, 2}, {6, 2}, {7, 3}, {30, 10}};
+    for (const auto& [lesson, file] : files) {
+        EXPECT_EQ(sitcomVideoNumber(lesson), file) << lesson;
     }
 }
 

@@ -35,7 +35,7 @@ bool startsWithLetter(const QString& caption) {
 void Form1::DesignCurrentWordControls() {
     // Inside the word fill's test panel (shown in the test mode only): the current word's fill
     // result with its tick and the tip on a word that is not tested; in the meaning-choice area
-    // the choice result with its tick.
+    // the choice result with its tick. The tip's words are its design picture.
     using design::Place;
     using design::Row;
     using design::Visibility;
@@ -44,7 +44,6 @@ void Form1::DesignCurrentWordControls() {
         {.index = 75,
          .container = test,
          .place = Place{120, 900, 5700, 270},
-         .toolTip = u"提示：当前单词非测试词，请点击“下一词”开始测试",
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, tips);
@@ -52,7 +51,7 @@ void Form1::DesignCurrentWordControls() {
     const Row results[] = {
         {.index = 219,
          .container = test,
-         .place = Place{120, 660},
+         .place = Place{3300, 660},
          .caption = u"（未拼写）",
          .autoSize = true},
         {.index = 329,

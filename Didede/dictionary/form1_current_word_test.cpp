@@ -144,6 +144,24 @@ TEST_F(CurrentWordTest, TheTokenGivesTheWordAndItsTwoTestResults) {
         EXPECT_EQ(f.WordLemma.toText(), u"apple"_s);
         EXPECT_EQ(f.Label1(219).caption(), u"x"_s);
     }
+    // In the word fill the test panel stands under the meaning line, further down while a notice
+    // panel shows above it.
+    const struct {
+        bool notice0, notice59;
+        float below;
+    } rules[] = {{false, false, 180}, {true, false, 620}, {false, true, 620}};
+    f.ModeIndex = 9;
+    for (const auto& rule : rules) {
+        SCOPED_TRACE(rule.below);
+        f.Picture7(0).setVisible(rule.notice0);
+        f.Picture7(59).setVisible(rule.notice59);
+        f.f = 2;
+        f.SenWordIndex = 2;
+        f.GetWordToken();
+        const platform::forms::Label& meaning = f.CurrentWordTextLabel(1);
+        EXPECT_FLOAT_EQ(f.Picture7(72).top(),
+                        meaning.top() + meaning.height() + rule.below * f.DpiRatio);
+    }
 }
 
 TEST_F(CurrentWordTest, AfterLoadOnlyTheTwoClocksRun) {

@@ -3,6 +3,7 @@
 // lookup delays, and Form4's load of the lists.
 #include "Didede/dictionary/word_card_fixture.h"
 #include "Didede/menus/form2.h"
+#include "Didede/video/form26.h"
 #include "Didede/video/video_form.h"
 
 namespace Didede {
@@ -222,6 +223,15 @@ TEST_F(WordCardContent, ShowingTheCardTakesTheVideoWindowAsOwnerInVideoMode) {
         card.hide();
         f.ShowWordPicture();
         EXPECT_TRUE(card.isVisible());
+    }
+    // The focus step (which also colours the dictation's hint window) is left out in the mini
+    // mode only.
+    for (int mode : {12, 1}) {
+        SCOPED_TRACE(mode);
+        f.ModeIndex = mode;
+        form26().setBackColor(0x123456);
+        f.ShowWordPicture();
+        EXPECT_EQ(form26().backColor() == 0x123456, mode == 12);
     }
     // Owned by the video window, the card goes when that window is unloaded.
     f.ModeIndex = 5;

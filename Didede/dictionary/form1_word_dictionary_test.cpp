@@ -5,6 +5,7 @@
 #include "Didede/dictionary/dictionary_fixture.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/video/form26.h"
+#include "Didede/video/video_form.h"
 #include "platform/files/text_codec.h"
 
 namespace Didede {
@@ -62,7 +63,16 @@ TEST_F(WordDictionaryTest, AWordWithoutEntryGetsOneAndTheFileHoldsTheWholeText) 
     lookUp(f, u"Apple"_s);
     EXPECT_EQ(card.WordEnglishTextLabel.caption(), u"x"_s);
 
+    // A word new to the dictionary stops the word still sounding.
+    platform::media::MediaPlayer& words = videoForm().WindowsMediaPlayer2();
+    media_.setDuration(u"/word.mp3"_s, 5);
+    words.setUrl(u"/word.mp3"_s);
+    words.play();
+    clock_.advance(0);
+    ASSERT_EQ(words.playState(), platform::media::MediaPlayer::Playing);
     lookUp(f, u"tree"_s);
+    clock_.advance(0);
+    EXPECT_NE(words.playState(), platform::media::MediaPlayer::Playing);
     EXPECT_EQ(f.WordData, u"$apple[]暂无解释$tree[]暂无解释$"_s);
     EXPECT_EQ(lib(), f.WordData);
 }

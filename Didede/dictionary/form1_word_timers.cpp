@@ -81,6 +81,10 @@ void Form1::Timer25_Timer(int index) {
         case 38:
             WordPanelLookupTimer();
             break;
+        case 22:
+            // A refused key filter: the full view's menus after its caller's own changes.
+            KeyFilterRestore();
+            break;
         case 27:
             // The first sentence plays a moment after it was made current.
             Timer25(27).setEnabled(false);
@@ -91,10 +95,32 @@ void Form1::Timer25_Timer(int index) {
             Timer25(29).setEnabled(false);
             ReadWord();
             break;
+        case 3:
+            // The reverse-dictation hint button held: the whole sentence shows.
+            BackRevealSentence();
+            break;
+        case 11:
+            WordPauseTimer();
+            break;
+        case 12:
+            SentencePauseTimer();
+            break;
+        case 48:
+        case 49:
+        case 50:
+        case 53:
+            // The level window: the word in hand looked up and shown, or the window hidden.
+            WordLevelTimer(index);
+            break;
         case 46:
             // The sentence stepped to counts as studied.
             Timer25(46).setEnabled(false);
             SenStudyAdd();
+            break;
+        case 47:
+            // The horn's double click: the study count of the strip, once it is counted.
+            Timer25(47).setEnabled(false);
+            StudyCountMessage();
             break;
         default:
             // A slot whose action is not built yet: it still fires only once.

@@ -1,5 +1,8 @@
-// Didede::TextViewWindow, the small read-only viewer of a help text: a titled window holding one
-// locked rich-text box with the content of an RTF (or plain text) file of the program folder.
+// Didede::TextViewWindow, the program's rich-text viewer: a titled window holding one rich-text
+// box. It shows a help text read-only, or a document of the learner's (a lesson's note document, a
+// course's introduction) for reading and editing: what the learner changes in such a document is
+// saved back to its file when the window closes or turns to another document, and only when the
+// text changed. A help text is never written.
 #pragma once
 
 #include <QString>
@@ -15,7 +18,21 @@ class TextViewWindow : public platform::forms::Form {
 
     void Form_Resize();
 
+    // Makes `file` (a program path) the document the box edits: its edits go back to that file.
+    // Call after the box was loaded from it.
+    void editDocument(const QString& file);
+    // Ends the editing of the current document: writes the box's text back to its file when it
+    // changed since it was loaded (atomically; a failed save leaves the file as it was and keeps
+    // the edits in the box) and makes the box read-only. False only when a save failed.
+    bool finishEditing();
+    // The document the box edits ("" while it shows a help text or nothing).
+    const QString& document() const { return document_; }
+
     platform::forms::RichTextBox RichTextBox1{this, QStringLiteral("RichTextBox1")};
+
+  private:
+    QString document_;
+    QString loadedText_;
 };
 
 // Shows the file `file` (a program path such as "\SETTING\word.rtf") read-only in the viewer

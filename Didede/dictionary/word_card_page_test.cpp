@@ -43,6 +43,24 @@ TEST_F(WordCardOnThePage, ARightClickOpensTheCardBesideThePointerAndItHides200Ms
     EXPECT_TRUE(card.isVisible());
     clock_.advance(1);
     EXPECT_FALSE(card.isVisible());
+
+    // Further moves while the delay runs start nothing anew: the card goes 200 ms after the
+    // first move. A click that stops the delay makes the next move start a whole 200 ms.
+    card.show();
+    actions::hover(f.Picture2);
+    clock_.advance(150);
+    actions::hover(f.Picture2, 30, 30);
+    clock_.advance(50);
+    EXPECT_FALSE(card.isVisible()) << "200 ms after the first move";
+    card.show();
+    actions::hover(f.Picture2);
+    clock_.advance(150);
+    f.Timer25(26).setEnabled(false);
+    actions::hover(f.Picture2, 30, 30);
+    clock_.advance(199);
+    EXPECT_TRUE(card.isVisible());
+    clock_.advance(1);
+    EXPECT_FALSE(card.isVisible());
 }
 
 }  // namespace

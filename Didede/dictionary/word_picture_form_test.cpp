@@ -6,6 +6,7 @@
 #include "Didede/dictionary/text_view_window.h"
 #include "Didede/dictionary/word_card_fixture.h"
 #include "Didede/video/form26.h"
+#include "platform/shell/shell.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -124,6 +125,7 @@ TEST_F(WordCardWindow, ALongLeftPressOnAPartWordLeadsIntoWordStudyAShortOnePlays
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button * 1000 + c.held + c.ctrl);
         log.clear();
+        platform::shell::RecordingDesktop desktop;
         f.AllSetWord = c.ctrl;
         f.WordEditMode = true;
         actions::pressMouse(part, c.button, 0, 20, 20);
@@ -140,7 +142,12 @@ TEST_F(WordCardWindow, ALongLeftPressOnAPartWordLeadsIntoWordStudyAShortOnePlays
         EXPECT_FLOAT_EQ(sound.top(), soundAt.y());
         EXPECT_EQ(f.CurrentDic.toText(), u"after"_s);
         EXPECT_TRUE(log.contains(u"FindDic"_s));
-        EXPECT_EQ(log.contains(u"OpenWebDictionary(after)"_s), c.ctrl);
+        // With Ctrl the web dictionary's page of the word opens.
+        EXPECT_EQ(desktop.openedUrls.size(), c.ctrl ? 1 : 0);
+        if (c.ctrl) {
+            EXPECT_TRUE(desktop.openedUrls.value(0).toString().endsWith(u"/wiki/after"_s))
+                << desktop.openedUrls.value(0).toString().toStdString();
+        }
     }
 }
 
@@ -164,9 +171,12 @@ TEST_F(WordCardWindow, TheHeadwordAreaAndTheMoreIconArmTheirLongPressesAndOpenTh
     EXPECT_FALSE(f.Picture7(63).isVisible());
     EXPECT_TRUE(log.contains(u"WordMoreSet"_s));
     log.clear();
+    platform::shell::RecordingDesktop desktop;
     f.AllSetWord = true;
     actions::click(card.IconImage(25));
-    EXPECT_TRUE(log.contains(u"OpenWebDictionary(look after)"_s));
+    ASSERT_EQ(desktop.openedUrls.size(), 1);
+    EXPECT_EQ(desktop.openedUrls[0].toString(QUrl::FullyEncoded),
+              u"https://en.wiktionary.org/wiki/look%20after"_s);
     EXPECT_FALSE(f.AllSetWord) << "the held-key flags are cleared";
     EXPECT_FALSE(log.contains(u"WordMoreSet"_s));
 }
@@ -208,10 +218,10 @@ TEST_F(WordCardWindow, TheClassTipNamesTheWholeClassAndHugsTheRightEdge) {
         EXPECT_EQ(card.Label1(3).caption(), text);
         EXPECT_FLOAT_EQ(card.Picture7(3).left(), card.width() - card.Picture7(3).width() - 30);
         EXPECT_FALSE(card.Picture7(58).isVisible());
-        log.clear();
+        dialogs.clearRecords();
         actions::releaseMouse(card.Label1(272), vbLeftButton, 0, 5, 5);
         EXPECT_EQ(f.CurrentWordLevel.toText(), tag);
-        EXPECT_TRUE(log.contains(u"msl"_s));
+        EXPECT_TRUE(lastMessage().startsWith(u"当前单词为"_s)) << "the class explained";
     }
     actions::hover(card.WordPicture, 5, 5);
     EXPECT_FALSE(card.Picture7(3).isVisible());
@@ -246,10 +256,12 @@ TEST_F(WordCardWindow, TheHelpIconAndTheStripExplainInABox) {
     actions::hover(card.Image1, 5, 5);
     EXPECT_TRUE(card.Picture7(4).isVisible());
     EXPECT_FLOAT_EQ(card.Picture7(4).left(), card.Image1.left() + card.Image1.width() + 1);
-    log.clear();
+    f.Label7[0] = u"二星级单词"_s;
+    dialogs.clearRecords();
     card.IconImage(61).setVisible(true);
-    actions::click(card.IconImage(61));
-    EXPECT_TRUE(log.contains(u"skl"_s));
+    card.IconImage_Click(61);
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_EQ(lastMessage(), u"二星级单词：单词表中仅作听、说要求的单词"_s);
 }
 
 TEST_F(WordCardWindow, TheKeypadTypesItsDigitAtTheCaret) {

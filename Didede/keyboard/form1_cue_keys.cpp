@@ -292,7 +292,7 @@ void acceptBackBlank(Form1& f) {
     f.BackLabel(blank).setBackColor(f.AllWordTextPicture.backColor());
     f.BackLabel(blank).setForeColor(0);
     f.BackText.setText(QString());
-    f.BackLetterCount = 0;
+    f.BackRevealCount = 0;
     f.FindNextBack();
     f.Picture7(24).setVisible(false);
     f.SetBackNo();

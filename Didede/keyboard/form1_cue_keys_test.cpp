@@ -3,6 +3,8 @@
 // first-letters cue cycling through the word, the word fill's first letters with "提示字母", the
 // whole-sentence view left by a letter but not by F9, the key-sentence manager's message in a
 // filtered view, the full text's keys, and the keys that only set their state in the other modes.
+#include "Didede/catalogue/key_sentence_manager_window.h"
+#include "Didede/dictionary/text_view_window.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/keyboard/keyboard_fixture.h"
 
@@ -71,8 +73,7 @@ TEST_F(CueKeys, TheFirstF5ShowsTheWholeWordAndCostsByTheSentencesTestWords) {
 
 TEST_F(CueKeys, F5PressedAgainGoesOnInPracticeOnly) {
     Form1& f = lessonOf(3, 4);
-    const QStringList onward = {QStringLiteral("WritWordNext"), QStringLiteral("FindNextBack"),
-                                QStringLiteral("SetBackNo")};
+    const QStringList onward = {QStringLiteral("WritWordNext")};
     for (int mode : {4, 11}) {
         for (int testMode : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << ", test " << testMode);
@@ -94,18 +95,22 @@ TEST_F(CueKeys, F5PressedAgainGoesOnInPracticeOnly) {
             ASSERT_NE(cover, f.AllWordTextPicture.backColor());
             f.BackLabel(2).setBackColor(cover);
             f.BackLabel(2).setForeColor(0);
+            const double word = f.WriteWordIndex.toVal();
             key(f, kF5);
             EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100")) << "no second price";
             const QStringList went = calls(onward);
             if (testMode == 1) {
                 EXPECT_TRUE(went.isEmpty()) << "nothing moves in a test";
+                EXPECT_EQ(f.WriteWordIndex.toVal(), word);
                 EXPECT_EQ(f.BackText.text(), QStringLiteral("wo"));
+                EXPECT_EQ(f.BackIndex.toVal(), 1);
             } else if (mode == 4) {
-                EXPECT_EQ(went, QStringList{QStringLiteral("WritWordNext")});
+                // The box moves on to the next word.
+                EXPECT_GT(f.WriteWordIndex.toVal(), word);
             } else {
                 // The blank is accepted: the next one, its marks gone, the covers kept.
-                EXPECT_EQ(went, QStringList(
-                                    {QStringLiteral("FindNextBack"), QStringLiteral("SetBackNo")}));
+                EXPECT_TRUE(went.isEmpty());
+                EXPECT_EQ(f.BackIndex.toVal(), 2);
                 EXPECT_TRUE(f.BackText.text().isEmpty());
                 EXPECT_EQ(f.BackLabel(1).backColor(), f.AllWordTextPicture.backColor());
                 EXPECT_EQ(f.BackLabel(1).foreColor(), 0);
@@ -167,6 +172,41 @@ TEST_F(CueKeys, TheFirstF2OfTheWordFillShowsTwoLettersWhenTheFirstIsGivenAlready
     }
 }
 
+TEST_F(CueKeys, F11ShowsTheChineseOfEachModeInPlaceOfItsHint) {
+    constexpr int kF11 = 122;
+    Form1& f = lessonOf(3, 4);
+    const struct {
+        int mode;
+        platform::forms::Label* shown;
+        platform::forms::Label* hidden;
+    } cases[] = {
+        {4, &f.WriteWordChineseLabel, &f.Label1(115)},
+        {11, &f.Label1(116), &f.Label1(117)},
+        {9, &f.Label1(118), &f.Label1(119)},
+        {6, &f.VoiceChineseTextLabel, &f.Label1(151)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        f.ModeIndex = c.mode;
+        showSentence(f, 2);
+        c.shown->setVisible(false);
+        c.hidden->setVisible(true);
+        key(f, kF11);
+        EXPECT_TRUE(c.shown->isVisible());
+        EXPECT_FALSE(c.hidden->isVisible());
+    }
+}
+
+TEST_F(CueKeys, F1InTheWordFillShowsTheMeaningWithTwoBlanksAfterIt) {
+    Form1& f = lessonOf(3, 9);
+    showSentence(f, 2);
+    cardWord(QStringLiteral("apple"));
+    wordPictureForm().WordChineseTextLabel.setCaption(QStringLiteral("n. 苹果"));
+    f.CurrentWordTextLabel(1).setCaption(QString());
+    key(f, kF1);
+    EXPECT_EQ(f.CurrentWordTextLabel(1).caption(), QStringLiteral("n. 苹果  "));
+}
+
 TEST_F(CueKeys, F10ShowsTheSentenceF9PlaysItThereAndALetterLeavesIt) {
     Form1& f = lessonOf(3, 4);
     showSentence(f, 2);
@@ -176,10 +216,10 @@ TEST_F(CueKeys, F10ShowsTheSentenceF9PlaysItThereAndALetterLeavesIt) {
 
     key(f, kF9);
     EXPECT_EQ(startsDuring(0), QStringList{QStringLiteral("2.5")});
-    EXPECT_TRUE(calls({QStringLiteral("ReturnWrite")}).isEmpty()) << "F9 keeps the view";
+    EXPECT_TRUE(f.Text1(2).isVisible()) << "F9 keeps the view";
 
     key(f, vbKeyA);
-    EXPECT_EQ(calls({QStringLiteral("ReturnWrite")}), QStringList{QStringLiteral("ReturnWrite")});
+    EXPECT_FALSE(f.Text1(2).isVisible());
 }
 
 TEST_F(CueKeys, F2InTheFullTextOpensTheKeySentenceManagerOnlyOverTheWholeLesson) {
@@ -191,35 +231,37 @@ TEST_F(CueKeys, F2InTheFullTextOpensTheKeySentenceManagerOnlyOverTheWholeLesson)
     EXPECT_EQ(shownMessages()[0].text, QStringLiteral("请在显示全文模式下使用重点句管理器"));
     EXPECT_EQ(shownMessages()[0].title, QStringLiteral("提示"));
     EXPECT_EQ(shownMessages()[0].icon, vbInformation);
-    EXPECT_TRUE(calls({QStringLiteral("KeySentenceManager")}).isEmpty());
+    EXPECT_FALSE(keySentenceManagerWindow().isVisible());
 
     dialogs.clearRecords();
     f.ShowLessonMode = 0;
     key(f, kF2);
     EXPECT_TRUE(shownMessages().isEmpty());
-    EXPECT_EQ(calls({QStringLiteral("KeySentenceManager")}),
-              QStringList{QStringLiteral("KeySentenceManager")});
+    EXPECT_TRUE(keySentenceManagerWindow().isVisible());
 }
 
 TEST_F(CueKeys, TheFullTextsKeysMarkTheTextOrOpenItsPages) {
     Form1& f = lessonOf(3, 1);
     showSentence(f, 2);
-    const QStringList actions = {QStringLiteral("wsv"), QStringLiteral("wsf")};
     // A phrase among the full text's words, for the frames of F11 and F12.
     f.AllWordTextLabel(1).setCaption(QStringLiteral("next-door"));
     const struct {
         int key;
-        const char* action;  // nullptr: a tool window that is not part of the program, or a key
-                             // whose effect is checked below
+        const char* viewer;  // the document the text viewer opens; nullptr: a tool window that
+                             // is not part of the program, or a key whose effect is checked below
     } cases[] = {
-        {112, nullptr}, {114, nullptr}, {115, "wsv"},   {116, nullptr},
-        {117, "wsf"},   {118, nullptr}, {122, nullptr}, {123, nullptr},
+        {112, nullptr},    {114, nullptr}, {115, "当前课程笔记"}, {116, nullptr},
+        {117, "教材简介"}, {118, nullptr}, {122, nullptr},        {123, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         key(f, c.key);
-        EXPECT_EQ(calls(actions),
-                  c.action ? QStringList{QString::fromLatin1(c.action)} : QStringList());
+        const bool shown = Forms::exists<TextViewWindow>() && textViewWindow().isVisible();
+        EXPECT_EQ(shown, c.viewer != nullptr);
+        if (shown) {
+            EXPECT_EQ(textViewWindow().caption(), QString::fromUtf8(c.viewer));
+            textViewWindow().unload();
+        }
         EXPECT_EQ(f.f.toVal(), 2);
         if (c.key == 114) {
             EXPECT_TRUE(f.Picture7(22).isVisible()) << "F3 shows the sentence's note";

@@ -141,20 +141,21 @@ void backspaceRow(Form1& f) {
     if (inMode(f, 11)) {
         if (f.Picture7(6).isVisible()) {
             f.BackText.setText(QString());
-            f.BackLetterCount = 0;
+            f.BackRevealCount = 0;
             f.Picture7(24).setVisible(false);
             f.SetBackNo();
-        } else {
+        } else if (const int blank = static_cast<int>(f.BackIndex.toVal());
+                   blank >= 1 && blank <= f.SenWordCount.toVal()) {
+            // A finished sentence has no blank to erase from: Backspace costs nothing there.
             f.BackEraseCount = f.BackEraseCount.toVal() + 1;
             keyboard::lowerScore(f, 1);
-            const int blank = static_cast<int>(f.BackIndex.toVal());
             f.Label1(153).setCaption(f.Label1(153).caption() + f.BackIndex.toText() +
                                      QStringLiteral("*"));
             // A word erased once it was typed to its full length counts as wrong.
             if (f.BackText.text().size() >= f.BackLabel(blank).caption().size()) {
                 f.WrongWordList();
             }
-            keyboard::lowerCount(f.BackLetterCount);
+            keyboard::lowerCount(f.BackRevealCount);
         }
     }
     if (inMode(f, 4)) {
@@ -218,7 +219,7 @@ void spaceRow(Form1& f) {
             }
         }
         f.BackText.setText(QString());
-        f.BackLetterCount = 0;
+        f.BackRevealCount = 0;
         f.Picture7(24).setVisible(false);
         f.SetBackNo();
     }
@@ -391,8 +392,8 @@ void retryWrongWordsRow(Form1& f) {
         hint.show(&f);
     }
     f.SetFoc();
+    // The sentence-end step puts the box on the first covered word.
     f.WriteSenEnd();
-    f.HideIdleDictationBox();
 
     f.WordCuePicture.setVisible(false);
     wordPictureForm().hide();
@@ -428,6 +429,8 @@ void Form1::DesignKeyboardControls() {
         result(62, &VoiceModePicture, nullptr),
     };
     design::applyDesign(Picture7, panels);
+    // The word panel's entry header stands over the entry, at its left.
+    Picture7(62).setLeft(240);
 
     setKeyPreview(true);
     onKeyDown([this](int& KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); });

@@ -6,6 +6,7 @@
 
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/keyboard/keyboard_fixture.h"
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/video/form26.h"
 
 namespace Didede {
@@ -54,7 +55,7 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         {"spelling PgDn", 7, vbKeyPageDown, 2, true, true, true, 3, {}},
         {"spelling PgUp", 7, vbKeyPageUp, 2, true, true, true, 1, {}},
         {"spelling first PgUp keeps the box", 7, vbKeyPageUp, 1, true, true, true, 1, {}},
-        {"word study PgDn", 6, vbKeyPageDown, 2, true, true, true, 2, {"Command1_Click"}},
+        {"word study PgDn", 6, vbKeyPageDown, 2, true, true, true, 2, {}},
         {"word study PgDn at the end",
          6,
          vbKeyPageDown,
@@ -65,28 +66,55 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
          2,
          {"Command6_Click"}},
         {"word fill PgDn, nothing on", 9, vbKeyPageDown, 2, false, true, false, 2, {}},
-        {"word fill Down", 9, vbKeyDown, 2, true, true, true, 2, {"Command1_Click"}},
+        {"word fill Down", 9, vbKeyDown, 2, true, true, true, 2, {}},
         {"word fill Up", 9, vbKeyUp, 2, true, true, true, 2, {"Command5_Click"}},
         {"word study PgUp at the first", 6, vbKeyPageUp, 2, true, false, true, 2, {}},
         {"word fill Home", 9, vbKeyHome, 2, true, true, true, 2, {"WordFrist"}},
         {"word fill Home, no end", 9, vbKeyHome, 2, true, true, false, 2, {}},
         {"word study Home", 6, vbKeyHome, 3, true, true, true, 1, {}},
+        // Left and Right move inside the sentence: the blank of reverse dictation, the word of
+        // the dictation in practice; the sentence stays.
+        {"reverse Left", 11, vbKeyLeft, 2, true, true, true, 2, {}},
+        {"reverse Right", 11, vbKeyRight, 2, true, true, true, 2, {}},
+        {"dictation Left", 4, vbKeyLeft, 2, true, true, true, 2, {}},
+        {"dictation Right", 4, vbKeyRight, 2, true, true, true, 2, {}},
+        {"browse Left stays", 2, vbKeyLeft, 2, true, true, true, 2, {}},
+        {"browse Right stays", 2, vbKeyRight, 2, true, true, true, 2, {}},
     };
     Form1& f = lessonOf(3, 2);
-    const QStringList wordSteps = {QStringLiteral("Command1_Click"),
-                                   QStringLiteral("Command5_Click"),
-                                   QStringLiteral("Command6_Click"), QStringLiteral("WordFrist")};
+    const QStringList wordSteps = {
+        QStringLiteral("Command1_Click"), QStringLiteral("Command5_Click"),
+        QStringLiteral("Command6_Click"), QStringLiteral("WordFrist"),
+        QStringLiteral("OrderPointBack"), QStringLiteral("OrderPointNext")};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         f.ModeIndex = c.mode;
         showSentence(f, c.from);
+        // The dictation in practice with both word steps on.
+        f.WriteTestMode = 0;
+        f.WriteCommand(5).setEnabled(true);
+        f.WriteCommand(6).setEnabled(true);
         f.Command1.setEnabled(c.next);
         f.Command5.setEnabled(c.back);
         f.Command6.setEnabled(c.end);
         f.WriteText.setText(QStringLiteral("abc"));
+        const double word = f.WriteWordIndex.toVal();
         key(f, c.key);
         EXPECT_EQ(f.f.toVal(), c.to);
         EXPECT_EQ(calls(wordSteps), c.calls);
+        if (c.mode == 4 && c.key == vbKeyLeft) {
+            // Back from the first word stays there, the button off.
+            EXPECT_EQ(f.WriteWordIndex.toVal(), word);
+            EXPECT_FALSE(f.WriteCommand(6).isEnabled());
+        }
+        if (c.mode == 4 && c.key == vbKeyRight) {
+            EXPECT_GT(f.WriteWordIndex.toVal(), word);
+        }
+        if (c.mode == 11 && (c.key == vbKeyLeft || c.key == vbKeyRight)) {
+            // Reverse dictation's cursor keys pick the cursor's blank.
+            EXPECT_TRUE(f.BackPickMode);
+            EXPECT_EQ(f.Label1(62).caption(), QStringLiteral(u"在此输入指定的单词："));
+        }
         if (c.to == c.from) {
             // Where the sentence stays, the free-spelling box keeps what is typed.
             EXPECT_EQ(f.WriteText.text(), QStringLiteral("abc"));
@@ -199,28 +227,35 @@ TEST_F(Keyboard, TheModifierFlagsLastFromTheirKeyDownToTheNextRelease) {
 }
 
 TEST_F(Keyboard, CtrlRestartsAFinishedTestOfItsMode) {
-    Form1& f = lessonOf(3, 2);
+    // Each restart takes its own test's results out of the lesson and leaves the others.
     const struct {
         int mode;
         int label;
-        const char* call;
+        bool choice;    // the meaning choice's marks go
+        bool spelling;  // the word fill's marks go
+        bool score;     // the dictation scores go
     } cases[] = {
-        {6, 330, "SelectReturn"}, {9, 262, "WordReturn"}, {4, 297, "WriteReturn"},
-        {11, 297, "WriteReturn"}, {2, 297, nullptr},
+        {6, 330, true, false, false},  {9, 262, false, true, false},  {4, 297, false, false, true},
+        {11, 297, false, false, true}, {2, 297, false, false, false},
     };
-    const QStringList restarts = {QStringLiteral("SelectReturn"), QStringLiteral("WordReturn"),
-                                  QStringLiteral("WriteReturn")};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
-        f.ModeIndex = c.mode;
         for (bool finished : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.mode << (finished ? " finished" : " under way"));
+            Form1& f = lessonOf(3, 2);
+            f.ModeIndex = c.mode;
+            QString record = f.BasicLabel(1).caption();
+            record = lessons::replaceRecordField(record, 5, QStringLiteral("90"));
+            record = lessons::replaceRecordField(record, 15,
+                                                 QStringLiteral(u"（选择正确）（拼写正确）"));
+            f.BasicLabel(1).setCaption(record);
             f.Label1(c.label).setVisible(finished);
             key(f, vbKeyControl);
-            const QStringList expected =
-                finished && c.call ? QStringList{QString::fromLatin1(c.call)} : QStringList();
-            EXPECT_EQ(calls(restarts), expected) << finished;
+            const QString after = f.BasicLabel(1).caption();
+            EXPECT_EQ(after.contains(QStringLiteral(u"（选择正确）")), !(finished && c.choice));
+            EXPECT_EQ(after.contains(QStringLiteral(u"（拼写正确）")), !(finished && c.spelling));
+            EXPECT_EQ(lessons::recordField(after, 5).isEmpty(), finished && c.score);
+            platform::forms::Forms::reset();
         }
-        f.Label1(c.label).setVisible(false);
     }
 }
 
@@ -231,14 +266,21 @@ TEST_F(Keyboard, AHeldRightArrowWalksToTheLastWordAndStopsThere) {
     key(f, vbKeyLeft);  // a release before: the key is pressed afresh
     log.clear();
     f.WriteCommand(5).setEnabled(true);
+    const double word = f.WriteWordIndex.toVal();
+    int steps = 0;
     // Held down: auto-repeat sends key-downs without releases. The third word is the last.
     for (int repeat = 0; repeat < 5; ++repeat) {
         if (repeat == 2) {
             f.WriteCommand(5).setEnabled(false);
         }
+        const double before = f.WriteWordIndex.toVal();
+        const bool endBefore = f.Picture7(5).isVisible();
         keyDown(f, vbKeyRight);
+        // A step moves the box on, or ends the sentence after its last word.
+        steps += f.WriteWordIndex.toVal() > before || f.Picture7(5).isVisible() != endBefore;
     }
-    EXPECT_EQ(calls({QStringLiteral("WritWordNext")}).size(), 2);
+    EXPECT_EQ(steps, 2);
+    EXPECT_GE(f.WriteWordIndex.toVal(), word);
     EXPECT_EQ(f.f.toVal(), 2) << "the held key stops at the sentence's last word";
     EXPECT_EQ(f.FillDoneKey.toVal(), 4);
     EXPECT_EQ(f.KeyReleased.toVal(), 0);
@@ -304,8 +346,13 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
          },
          2,
-         {"WriteToRest"},
-         [](Form1& f) { EXPECT_FALSE(f.Timer18.enabled()); }},
+         {},
+         // The sentence starts over.
+         [](Form1& f) {
+             EXPECT_FALSE(f.Timer18.enabled());
+             EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100"));
+             EXPECT_FALSE(f.Picture7(5).isVisible());
+         }},
         {"Space, dictation test passed",
          4,
          1,
@@ -325,13 +372,13 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.Picture7(2).setVisible(true);
              f.Picture7(24).setVisible(true);
              f.BackText.setText(QStringLiteral("wo"));
-             f.BackLetterCount = 2;
+             f.BackRevealCount = 2;
          },
          3,
-         {"SetBackNo"},
+         {},
          [](Form1& f) {
              EXPECT_TRUE(f.BackText.text().isEmpty());
-             EXPECT_EQ(f.BackLetterCount.toVal(), 0);
+             EXPECT_EQ(f.BackRevealCount.toVal(), 0);
              EXPECT_FALSE(f.Picture7(24).isVisible());
          }},
         {"Space, reverse test below the pass",
@@ -343,8 +390,9 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
          },
          2,
-         {"BackToRest", "SetBackNo"},
-         nullptr},
+         {},
+         // The sentence starts again.
+         [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100")); }},
         {"Space, reverse test below the pass but done",
          11,
          1,
@@ -355,7 +403,7 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
          },
          3,
-         {"SetBackNo"},
+         {},
          nullptr},
         {"= fills the word of a finished sentence",
          4,
@@ -436,7 +484,7 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.BackText.setText(QStringLiteral("word1"));
          },
          2,
-         {"SetBackNo"},
+         {},
          [](Form1& f) {
              EXPECT_TRUE(f.BackText.text().isEmpty());
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100")) << "costs nothing";
@@ -453,16 +501,24 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99"));
              EXPECT_EQ(f.Label1(153).caption(), QStringLiteral("*1*"));
              EXPECT_EQ(f.BackEraseCount.toVal(), 1);
-             EXPECT_EQ(f.BackLetterCount.toVal(), 2);
+             EXPECT_EQ(f.BackRevealCount.toVal(), 2);
          }},
         {"Backspace, reverse, full-length text",
          11,
          0,
          vbKeyBack,
-         [](Form1& f) { f.BackText.setText(QStringLiteral("word1")); },
+         // A picked blank, so that the letters do not choose another one.
+         [](Form1& f) {
+             f.BackPickMode = true;
+             f.BackText.setText(QStringLiteral("wordx"));
+         },
          2,
-         {"WrongWordList"},
-         [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99")); }},
+         {},
+         // The word is counted in the wrong-word list.
+         [](Form1& f) {
+             EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99"));
+             EXPECT_TRUE(f.WrongWordRichTextBox.text().contains(QStringLiteral("[1]")));
+         }},
         {"Backspace, reverse, score 0",
          11,
          0,
@@ -479,8 +535,8 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
          0,
          vbKeyBack,
          [](Form1& f) {
-             f.Picture7(38).setVisible(true);
              f.WriteWordText.setText(QStringLiteral("word"));
+             f.Picture7(38).setVisible(true);
              f.WordDoneCount = 1;
          },
          2,
@@ -504,8 +560,9 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
          vbKeyBack,
          [](Form1& f) { f.WriteCommand(6).setEnabled(true); },
          2,
-         {"WritWordBack"},
-         nullptr},
+         {},
+         // Back from the first word: it stays, the button off.
+         [](Form1& f) { EXPECT_FALSE(f.WriteCommand(6).isEnabled()); }},
         {"Backspace, free spelling",
          7,
          0,
@@ -530,10 +587,9 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              EXPECT_EQ(f.SpellLetterCount.toVal(), 0);
          }},
     };
-    const QStringList watched = {QStringLiteral("WriteToRest"),   QStringLiteral("BackToRest"),
-                                 QStringLiteral("SetBackNo"),     QStringLiteral("WordFill"),
-                                 QStringLiteral("WriteNextText"), QStringLiteral("WrongWordList"),
-                                 QStringLiteral("WritWordBack")};
+    const QStringList watched = {QStringLiteral("WriteToRest"), QStringLiteral("BackToRest"),
+                                 QStringLiteral("SetBackNo"), QStringLiteral("WordFill"),
+                                 QStringLiteral("WriteNextText")};
     Form1& f = lessonOf(3, 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -549,7 +605,7 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
         f.BackIndex = 1;
         f.BackLabel(1).setCaption(QStringLiteral("word1"));
         f.BackEraseCount = 0;
-        f.BackLetterCount = 3;
+        f.BackRevealCount = 3;
         f.WriteLetterCount = 2;
         f.WriteCommand(6).setEnabled(false);
         f.Timer18.setEnabled(false);
@@ -599,18 +655,31 @@ TEST_F(Keyboard, WCoversTheWrongWordsOfTheFinishedDictationSentenceAgain) {
     EXPECT_EQ(f.WriteWordLabel(2).foreColor(), page);
     EXPECT_TRUE(f.WriteWordLine(2).isVisible());
     EXPECT_EQ(f.CueStep.toVal(), 0);
-    EXPECT_EQ(f.WriteWordIndex.toVal(), 0);
+    // The box on the first covered word.
+    EXPECT_EQ(f.WriteWordIndex.toVal(), 2);
     EXPECT_TRUE(f.LastWord.toText().isEmpty());
-    // Shown for the word step to place over the next word; with no word being written yet it
-    // stays out of sight, and so does the word-level strip beside it.
-    EXPECT_FALSE(f.WriteWordText.isVisible());
+    // The box shown, emptied, for the first covered word; the word-level strip beside it with its
+    // hint on once the word has become the current word.
+    clock_.advance(60);
+    const float r = f.DpiRatio;
+    EXPECT_TRUE(f.WriteWordText.isVisible());
+    EXPECT_TRUE(form26().isVisible());
+    EXPECT_FLOAT_EQ(form26().left(),
+                    f.left() + f.SenModePicture.left() + f.WriteWordText.left() + 15 * r);
+    EXPECT_FLOAT_EQ(form26().top(), f.top() + f.SenModePicture.top() + f.WriteWordText.top() +
+                                        f.WriteWordText.height() / 2 - form26().height() / 2);
     EXPECT_TRUE(f.WriteWordText.text().isEmpty());
     EXPECT_FALSE(f.WordCuePicture.isVisible());
     EXPECT_FALSE(f.Text1(2).isVisible());
     EXPECT_TRUE(f.WriteCommand(5).isEnabled());
     EXPECT_FALSE(f.WriteCommand(6).isEnabled());
-    EXPECT_FALSE(form26().isVisible()) << "with its hint on, the strip goes with the box";
-    EXPECT_EQ(calls({QStringLiteral("WriteSenEnd")}), QStringList{QStringLiteral("WriteSenEnd")});
+    // With the hint off the strip stays hidden.
+    form26().hide();
+    f.TM50 = QStringLiteral("0");
+    f.Picture7(5).setVisible(true);
+    key(f, kW);
+    EXPECT_TRUE(f.WriteWordText.isVisible());
+    EXPECT_FALSE(form26().isVisible());
     EXPECT_EQ(f.f.toVal(), 2);
 }
 
@@ -656,7 +725,8 @@ TEST_F(Keyboard, RulesAfterEveryKeyLeaveTheSentenceViewAndHideTheWordCard) {
         f.Text1(2).setVisible(c.mode == 4);
         wordPictureForm().show();
         key(f, c.key);
-        EXPECT_EQ(calls({QStringLiteral("ReturnWrite")}).size(), c.leavesView ? 1 : 0);
+        // Leaving the view hides the whole-sentence box.
+        EXPECT_EQ(f.Text1(2).isVisible(), c.mode == 4 && !c.leavesView);
         EXPECT_EQ(wordPictureForm().isVisible(), !c.hidesCard);
         EXPECT_EQ(f.f.toVal(), 2);
         wordPictureForm().hide();

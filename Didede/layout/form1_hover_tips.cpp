@@ -66,7 +66,9 @@ void Form1::DesignHoverTipControls() {
         tag.setContainer(&badge);
         tag.setBackStyle(0);
         tag.setAutoSize(true);
-        tag.move(45, 45);
+        // At the badge's left edge: the word level makes the badge only a little wider than
+        // its tag.
+        tag.move(0, 45);
     }
     // The tips: class (68, 70), star level (60, 69) and new word (74, 73) of the word panel and
     // of word fill. Each tip's width is set where it shows: its label's width and the margins.
@@ -102,6 +104,9 @@ void Form1::Label1_MouseMove(int index, int button, int, float x, float y) {
             PictureBox& tag = Picture7(65);
             tip.setLeft(tag.left());
             tip.setVisible(true);
+            // In front of the panel's boxes below the tag (word fill's test box reaches up to it);
+            // a move onto them hides the tip again.
+            tip.zOrder(0);
             tip.setTop(tag.top() + tag.height() + 30 * r);
             Picture7(69).setVisible(false);
             Label1(277).setCaption(classTipText(Label1(272).caption()));
@@ -114,6 +119,9 @@ void Form1::Label1_MouseMove(int index, int button, int, float x, float y) {
             PictureBox& tag = Picture7(64);
             tip.setLeft(tag.left());
             tip.setVisible(true);
+            // In front of the panel's boxes below the tag (word fill's test box reaches up to it);
+            // a move onto them hides the tip again.
+            tip.zOrder(0);
             tip.setTop(tag.top() + tag.height() + 30 * r);
             Picture7(60).setVisible(false);
             Label1(276).setCaption(classTipText(Label1(272).caption()));

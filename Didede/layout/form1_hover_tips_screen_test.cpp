@@ -4,6 +4,7 @@
 // taking the double click that maximises the window.
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
+#include "Didede/menus/form4.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
@@ -51,9 +52,13 @@ TEST_F(HoverTipsScreen, TheClassTipsShowWholeUnderTheirTags) {
     for (const int mode : {6, 9}) {
         SCOPED_TRACE(mode);
         Form1& f = page(mode);
-        // The word's class, as the word level shows it.
-        f.Label1(272).setCaption(QStringLiteral(u"(初中)"));
-        f.Label1(273).setCaption(QStringLiteral(u"(初中)"));
+        // The word's class, as the word level shows it: the tag written and its badge sized.
+        form4().WordSort1 = QStringLiteral("$apple$");
+        f.WordLemma = QStringLiteral("apple");
+        f.SetWordLevel();
+        // The panel's layout shows the class tag and places its badge once the word has a class.
+        f.SetCnTop();
+        ASSERT_EQ(f.Label1(mode == 6 ? 272 : 273).caption(), QStringLiteral(u"(初中)"));
         platform::forms::PictureBox& badge = f.Picture7(mode == 6 ? 64 : 65);
         badge.setVisible(true);
         platform::forms::Label& tag = f.Label1(mode == 6 ? 272 : 273);

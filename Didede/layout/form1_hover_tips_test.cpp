@@ -9,6 +9,7 @@ namespace Didede {
 namespace {
 
 namespace actions = platform::testing;
+using namespace Qt::StringLiterals;
 using platform::forms::vbLeftButton;
 using platform::forms::vbRightButton;
 
@@ -62,6 +63,16 @@ TEST_F(HoverTips, TheClassTagShowsItsClassUnderIt) {
     }
 }
 
+TEST_F(HoverTips, TheWordFillsClassTipReadsTheTagOfTheWordPanel) {
+    // The word fill's tag mirrors the word panel's; the tip names the class the panel's tag holds
+    // even while the mirror still shows the word before.
+    Form1& f = shown();
+    platform::forms::Label& tag = tagOf(f, 9, u"(雅思)"_s);
+    tag.setCaption(u"(初中)"_s);
+    actions::hover(tag, 10, 10);
+    EXPECT_EQ(f.Label1(277).caption(), u"雅思词汇"_s);
+}
+
 TEST_F(HoverTips, TheWordsOfTheEndNoticeKeepItUp) {
     for (const int word : {127, 128}) {
         Form1& f = shown();
@@ -71,6 +82,9 @@ TEST_F(HoverTips, TheWordsOfTheEndNoticeKeepItUp) {
         actions::hover(f.Label1(word));
         clock_.advance(3000);
         EXPECT_TRUE(f.Picture7(17).isVisible()) << word;
+        // Its words stand in its labels, no tool tip repeats them.
+        EXPECT_EQ(f.Label1(399).caption(), u"或按Home键返回首句"_s);
+        EXPECT_TRUE(f.Picture7(17).toolTipText().isEmpty());
         platform::forms::Forms::reset();
     }
 }

@@ -4,6 +4,7 @@
 // window and a double click on it maximises or restores the window. Presses and releases give
 // the pressed looks, clear the answer boxes, read the word, explain its level and pop the mini
 // window's menu.
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
@@ -84,8 +85,12 @@ void Form1::IconImage_MouseMove(int Index, int Button, int, float X, float Y) {
     }
 }
 
-void Form1::IconImage_MouseDown(int Index, int, int, float X, float Y) {
+void Form1::IconImage_MouseDown(int Index, int Button, int, float X, float Y) {
     switch (Index) {
+        case 25:
+            // The icon after the statistics panel's daily average: the daily points.
+            StatisticsButton_Click(26);
+            break;
         case 64:
         case 66:
         case 67:
@@ -94,6 +99,7 @@ void Form1::IconImage_MouseDown(int Index, int, int, float X, float Y) {
         case kTabStripEnd:
             DragX = X;
             DragY = Y;
+            layout::handOverWindowMove(*this, Button);
             break;
         case 33:
             showPicture(IconImage(33), QStringLiteral("\\Bitmap\\Read_1.gif"));
@@ -137,8 +143,8 @@ void Form1::IconImage_MouseUp(int Index, int, int, float, float) {
             break;
         case 23:
             WriteWordText.setText(QString());
-            LetterHintCount = 0;
-            WriteRightCount = 0;
+            WriteLetterCount = 0;
+            WordDoneCount = 0;
             Picture7(37).setVisible(false);
             break;
         case 33:
@@ -149,7 +155,7 @@ void Form1::IconImage_MouseUp(int Index, int, int, float, float) {
             break;
         case 13:
             BackText.setText(QString());
-            BackLetterHintCount = 0;
+            BackRevealCount = 0;
             Picture7(24).setVisible(false);
             SetBackNo();
             HideWordCard();

@@ -100,8 +100,8 @@ TEST_F(IconImages, TheStarsShowThePointsTheyStandFor) {
                  {49, ">=10000分"}, {50, ">=50000分"}, {53, ">=1000000分"}};
     Form1& f = shown();
     const float r = f.DpiRatio;
-    // The statistics panel with its points tip, as the statistics design makes them.
-    platform::forms::PictureBox& statistics = f.Picture7.load(46);
+    // The statistics panel with its points tip.
+    platform::forms::PictureBox& statistics = f.Picture7(46);
     statistics.move(1000, 1000, 9500, 4500);
     statistics.setVisible(true);
     statistics.zOrder(0);
@@ -135,12 +135,13 @@ TEST_F(IconImages, TheLevelStripsShowTheWordsLevelAndAPressExplainsIt) {
         SCOPED_TRACE(l.name);
         Form1& f = shown();
         const float r = f.DpiRatio;
-        f.Label7[0] = QString::fromUtf16(l.level);
         f.Label1(265).setCaption(QStringLiteral("old"));
         f.Label1(278).setCaption(QStringLiteral("old"));
-        // Word study's strip: its tip under it, the panel's other tips gone.
+        // Word study's strip: its tip under it, the panel's other tips gone. (Entering the mode
+        // looks the panel's word up, so the level is set after.)
         f.ModeIndex = 6;
         f.ModeSelect();
+        f.Label7[0] = QString::fromUtf16(l.level);
         Image& wordStrip = icon(f, 64, &f.VoiceModePicture, 3300, 900);
         f.Picture7(68).setVisible(true);
         f.Picture7(74).setVisible(true);
@@ -154,17 +155,18 @@ TEST_F(IconImages, TheLevelStripsShowTheWordsLevelAndAPressExplainsIt) {
         // Word fill's strip: its tip 220 below its top.
         f.ModeIndex = 9;
         f.ModeSelect();
+        f.Label7[0] = QString::fromUtf16(l.level);
         Image& fillStrip = icon(f, 66, &f.CurrentWordModePicture, 2400, 300);
         actions::hover(fillStrip);
         EXPECT_TRUE(f.Picture7(69).isVisible());
         EXPECT_EQ(f.Label1(278).caption(), QString::fromUtf16(l.level));
         EXPECT_FLOAT_EQ(f.Picture7(69).left(), 2400);
         EXPECT_FLOAT_EQ(f.Picture7(69).top(), 300 + 220 * r);
-        // A press of any button on a strip explains the level.
-        log.clear();
+        // A press of any button on a strip explains the level; no level, no message.
+        dialogs.clearRecords();
         actions::click(fillStrip, vbRightButton);
         actions::click(wordStrip);
-        EXPECT_EQ(log, (QStringList{QStringLiteral("skl"), QStringLiteral("skl")}));
+        EXPECT_EQ(dialogs.messages().size(), l.level[0] == 0 ? 0 : 2);
         platform::forms::Forms::reset();
     }
 }
@@ -209,25 +211,24 @@ TEST_F(IconImages, ReleasingAPencilEmptiesItsBoxSoTheNextHintStartsAtTheFirstLet
     EXPECT_EQ(f.WordHintCount.toVal(), 0);
     // The dictation box with its tick's panel.
     f.WriteWordText.setText(QStringLiteral("appl"));
-    f.LetterHintCount = 4;
-    f.WriteRightCount = 1;
+    f.WriteLetterCount = 4;
+    f.WordDoneCount = 1;
     f.Picture7(37).setVisible(true);
     actions::click(icon(f, 23, &f.Picture7(37), 60, 30));
     EXPECT_TRUE(f.WriteWordText.text().isEmpty());
-    EXPECT_EQ(f.LetterHintCount.toVal(), 0);
-    EXPECT_EQ(f.WriteRightCount.toVal(), 0);
+    EXPECT_EQ(f.WriteLetterCount.toVal(), 0);
+    EXPECT_EQ(f.WordDoneCount.toVal(), 0);
     EXPECT_FALSE(f.Picture7(37).isVisible());
     // Reverse dictation's box: its notice and the word card go too.
     f.BackText.setText(QStringLiteral("apple"));
-    f.BackLetterHintCount = 3;
+    f.BackRevealCount = 3;
     f.Picture7(24).setVisible(true);
     log.clear();
     actions::click(icon(f, 13, &f.Picture7(3)));
     EXPECT_TRUE(f.BackText.text().isEmpty());
-    EXPECT_EQ(f.BackLetterHintCount.toVal(), 0);
+    EXPECT_EQ(f.BackRevealCount.toVal(), 0);
     EXPECT_FALSE(f.Picture7(24).isVisible());
     EXPECT_FALSE(wordPictureForm().isVisible());
-    EXPECT_EQ(log, QStringList{QStringLiteral("SetBackNo")});
 }
 
 TEST_F(IconImages, TheSpeakerReadsTheWordWhenLetGo) {
@@ -247,6 +248,9 @@ TEST_F(IconImages, TheSpeakerReadsTheWordWhenLetGo) {
         Form1& f = shown();
         f.ModeIndex = 6;
         f.ModeSelect();
+        // Entering the mode refreshes the panel, which reads the word once; stop that reading so
+        // the press and the release are what is checked.
+        f.Timer25(6).setEnabled(false);
         f.ski = false;
         Image& speaker = icon(f, 33, &f.VoiceModePicture);
         const QString atRest = speaker.picture();
@@ -287,9 +291,8 @@ TEST_F(IconImages, MessagesHelpAndTheMiniMenu) {
     // The question mark of word study: the sentence pauses, then the help of the word types.
     f.ModeIndex = 6;
     f.ModeSelect();
-    log.clear();
     actions::click(icon(f, 2, &f.VoiceModePicture, 120, 6600));
-    EXPECT_EQ(log, QStringList{QStringLiteral("WordHelp")});
+    EXPECT_EQ(dialogs.messages().last().title, QStringLiteral("说明"));
     // The mini window's logo pops its settings menu.
     const qsizetype popups = dialogs.popups().size();
     actions::pressMouse(f.IconImage(17), vbLeftButton, 0, 60, 60);

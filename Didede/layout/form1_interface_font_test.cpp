@@ -37,8 +37,9 @@ class InterfaceFontTest : public StartupEndTest {
 TEST_F(InterfaceFontTest, WithoutYaHeiNothingSwitches) {
     Form1& f = started();
     EXPECT_EQ(f.WinOrder.toVal(), 0);
-    // Only the two tips designed in that face have it.
-    EXPECT_EQ(controlsInYaHei(f), (QStringList{u"Label1129"_s, u"Label1411"_s}));
+    // Only the labels designed in that face have it: the two popups' Chinese and the sorting
+    // notice.
+    EXPECT_EQ(controlsInYaHei(f), (QStringList{u"Label1129"_s, u"Label1398"_s, u"Label1411"_s}));
 }
 
 TEST_F(InterfaceFontTest, TheLabelPassSwitchesTheSongCaptionsAndMovesAllButTheSteadyOnes) {

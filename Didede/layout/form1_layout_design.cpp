@@ -3,6 +3,7 @@
 // 96 dpi; the display scaling multiplies them at start like every design value.
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
+#include "platform/forms/tab_stop.h"
 
 namespace Didede {
 
@@ -68,9 +69,12 @@ void Form1::DesignLayoutControls() {
     RegLabel.setAutoSize(true);
 
     // The caption buttons from the right: exit, maximise or restore, minimise.
+    // They never take the keyboard focus: a key at the start or after a click on one of them
+    // goes to the window's keys, and Space never quits or maximises.
     for (platform::forms::CommandButton* button :
          {&ExitCommand, &MaxCommand, &NormalCommand, &MiniCommand}) {
         button->setContainer(&Picture7(7));
+        platform::forms::setTabStop(*button, false);
     }
     // The exit button carries its picture and the caption "退出": it is wide enough for both.
     ExitCommand.move(kStripPanelWidth - 660, 30, 660, 315);

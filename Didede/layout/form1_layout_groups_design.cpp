@@ -127,8 +127,17 @@ void Form1::DesignLayoutGroupControls() {
     // Reference labels of the sentence fonts, the note and free-spelling rows, the markers.
     const Row labels[] = {
         {.index = 50, .caption = u"", .autoSize = true},
-        {.index = 160, .caption = u"*", .autoSize = true},
-        {.index = 162, .caption = u"0", .autoSize = true},
+        // Word study's new-word strip: its "*" and the word's study count.
+        {.index = 160,
+         .container = &Picture7(48),
+         .place = Place{90, 30},
+         .caption = u"*",
+         .autoSize = true},
+        {.index = 162,
+         .container = &Picture7(48),
+         .place = Place{255, 30},
+         .caption = u"0",
+         .autoSize = true},
     };
     design::applyDesign(Label1, labels);
 

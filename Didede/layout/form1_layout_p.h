@@ -24,5 +24,8 @@ bool positionUnset(const platform::runtime::Variant& stored);
 bool sizeUnset(const platform::runtime::Variant& stored);
 // The numeric value of a stored place or size.
 float storedTwips(const platform::runtime::Variant& stored);
+// Where the window system moves windows only itself (a Wayland session), a left press on a drag
+// handle of the window in its normal state hands the move to the window system.
+void handOverWindowMove(Form1& form, int button);
 
 }  // namespace Didede::layout

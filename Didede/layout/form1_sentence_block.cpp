@@ -106,9 +106,10 @@ void Form1::LayoutSentenceCopiesAndWriteRows() {
     if (loaded({&Label1(4)})) {
         Label1(4).setTop(WriteSenChineseLabel.top());
     }
-    if (loaded({&Label1(53)})) {
-        ChineseCheckImage.setTop(WriteSenChineseLabel.top() + Label1(53).height() / 2 -
-                                 ChineseCheckImage.height() / 2 - 15 * r);
+    // The switch centred on its caption "中文：", as the English row's switch is on "英文：".
+    if (loaded({&Label1(4)})) {
+        ChineseCheckImage.setTop(Label1(4).top() + Label1(4).height() / 2 -
+                                 ChineseCheckImage.height() / 2);
     }
     WriteText.setTop(bottomOf(WriteSenChineseLabel) + 110 * r);
     if (loaded({&Label1(5), &Label1(57)})) {

@@ -64,8 +64,11 @@ void Form1::LayoutTextPaneWrapAndScrollBars() {
         Label1(8).setTop(AllChineseCheckLabel.top());
         IconImage(4).setTop(Label1(8).top() - 45 * r);
     }
+    // The reset button in the place of the button bar's second button, with its size: the two
+    // buttons of the covered text stand as one pair.
     if (Command12.isLoaded(25)) {
-        ResetCommand.move(Command12(25).left(), Command12(25).top());
+        ResetCommand.move(Command12(25).left(), Command12(25).top(), Command12(25).width(),
+                          Command12(25).height());
     }
 }
 
@@ -82,7 +85,8 @@ void Form1::LayoutTextPaneFrames() {
 
 void Form1::LayoutOptionButton() {
     if (Command12.isLoaded(24)) {
-        OptionCommand.move(Command12(24).left(), Command12(24).top());
+        OptionCommand.move(Command12(24).left(), Command12(24).top(), Command12(24).width(),
+                           Command12(24).height());
     }
 }
 

@@ -123,6 +123,9 @@ void Form1::WinTimer_Timer() {
         IconImage(82).setTop(height() - IconImage(82).height());
         IconImage(82).zOrder(0);
     }
+    // The area has no picture and no action of its own: the size grip under it stays in front,
+    // so the corner resizes the window from the start.
+    Image9(1).zOrder(0);
 }
 
 }  // namespace Didede

@@ -3,6 +3,7 @@
 // prepared, and one pass a start.
 #include "Didede/catalogue/catalogue_fixture.h"
 #include "Didede/menus/form2.h"
+#include "platform/testing/screen_check.h"
 
 namespace Didede {
 namespace {
@@ -65,6 +66,12 @@ TEST_F(StartPass, AFirstStartShowsTheUsageNoteThenSetsTheHeightAndPinsTheCorner)
     EXPECT_FLOAT_EQ(f.IconImage(82).width(), 1050 * r);
     EXPECT_FLOAT_EQ(f.IconImage(82).left(), f.width() - 1050 * r);
     EXPECT_FLOAT_EQ(f.IconImage(82).top(), f.height() - 675 * r);
+    // The empty corner area lies over the size grip, but a press on the grip reaches the grip.
+    f.show();
+    platform::forms::Image& grip = f.Image9(1);
+    EXPECT_EQ(platform::testing::topControlAt(f, grip.left() + grip.width() / 2,
+                                              grip.top() + grip.height() / 2),
+              &grip);
     EXPECT_FALSE(f.WinTimer.enabled());
     // One pass a start.
     clock_.advance(5000);

@@ -4,6 +4,7 @@
 // pointer, there are no bounds and no layout pass) and keeps the floating windows that belong to
 // it (study count, word strip, video, subtitles) in their places beside it. The same handlers
 // tidy the hover tips. The floating backup-video panel is dragged inside the window the same way.
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
@@ -21,9 +22,18 @@ constexpr int kArrowPointer = 1;
 
 }  // namespace
 
-void Form1::Form_MouseDown(int /*Button*/, int /*Shift*/, float X, float Y) {
+// The moves that follow a handed-over press change nothing here (WindowDragStep).
+void layout::handOverWindowMove(Form1& form, int button) {
+    if (button == vbLeftButton && form.WindowsMode.toText() == QStringLiteral("0") &&
+        !platform::forms::Screen::programPlacesWindows()) {
+        form.dragWindow();
+    }
+}
+
+void Form1::Form_MouseDown(int Button, int /*Shift*/, float X, float Y) {
     DragX = X;
     DragY = Y;
+    layout::handOverWindowMove(*this, Button);
 }
 
 void Form1::Form_MouseMove(int Button, int /*Shift*/, float X, float Y) {
@@ -37,9 +47,10 @@ void Form1::Form_MouseMove(int Button, int /*Shift*/, float X, float Y) {
     }
 }
 
-void Form1::FaceImage_MouseDown(int /*Index*/, int /*Button*/, int /*Shift*/, float X, float Y) {
+void Form1::FaceImage_MouseDown(int /*Index*/, int Button, int /*Shift*/, float X, float Y) {
     DragX = X;
     DragY = Y;
+    layout::handOverWindowMove(*this, Button);
 }
 
 void Form1::FaceImage_MouseMove(int /*Index*/, int Button, int /*Shift*/, float X, float Y) {

@@ -2,8 +2,10 @@
 // windows that follow it, the hover tidying of the same handlers, and the drag of the floating
 // backup-video panel.
 #include "Didede/layout/layout_fixture.h"
+#include "Didede/menus/form2.h"
 #include "Didede/video/form15.h"
 #include "Didede/video/form26.h"
+#include "Didede/video/form32.h"
 #include "Didede/video/video_form.h"
 #include "platform/testing/user_actions.h"
 
@@ -38,6 +40,10 @@ class WindowDrag : public LayoutTest {
 TEST_F(WindowDrag, TheCaptionStripMovesTheWindowByThePointersTravel) {
     Form1& f = normal();
     const float r = f.DpiRatio;
+    // The study counts shown beside the current sentence.
+    form2().ShowNumForm.setCaption(QStringLiteral("隐藏句子学习次数"));
+    f.SetNumForm();
+    const QPointF countOffset(form32().left() - f.left(), form32().top() - f.top());
     // At 96 dpi: pressed at (300, 120) on a tile, moved to (450, 180): 10 × 4 pixels.
     pressAndMove(f.FaceImage(0), vbLeftButton, 300, 120, 150, 60);
     EXPECT_FLOAT_EQ(f.left(), 1650);
@@ -47,6 +53,9 @@ TEST_F(WindowDrag, TheCaptionStripMovesTheWindowByThePointersTravel) {
     EXPECT_FLOAT_EQ(static_cast<float>(f.TM20.toVal()), 1560);
     // The video window follows at its offset; the tile sets the arrow pointer.
     EXPECT_FLOAT_EQ(videoForm().left(), 1650 + 30 * r);
+    // The study-count window keeps its place beside the sentence.
+    EXPECT_FLOAT_EQ(form32().left() - f.left(), countOffset.x());
+    EXPECT_FLOAT_EQ(form32().top() - f.top(), countOffset.y());
     EXPECT_FLOAT_EQ(videoForm().top(), 1560 + 1020 * r);
     EXPECT_EQ(f.mousePointer(), 1);
     // A drag over several moves, as the pointer travels 90 × 45 pixels on the screen.

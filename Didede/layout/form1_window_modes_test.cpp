@@ -4,6 +4,8 @@
 #include "Didede/layout/form1_layout_p.h"
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/video/form15.h"
+#include "platform/forms/tab_stop.h"
+#include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -180,6 +182,15 @@ TEST_F(WindowModes, ResizeKeepsTheLimitsAndTheEdgesOnTheWindow) {
     EXPECT_FLOAT_EQ(f.MaxCommand.left(), f.ExitCommand.left() - f.MaxCommand.width());
     EXPECT_FLOAT_EQ(f.NormalCommand.left(), f.MaxCommand.left());
     EXPECT_FLOAT_EQ(f.MiniCommand.left(), f.MaxCommand.left() - f.MiniCommand.width());
+    // None of them takes the keyboard focus, so Space at the start never quits or maximises.
+    for (platform::forms::CommandButton* b :
+         {&f.ExitCommand, &f.MaxCommand, &f.NormalCommand, &f.MiniCommand}) {
+        EXPECT_FALSE(platform::forms::tabStop(*b))
+            << platform::testing::controlName(*b).toStdString();
+        if (b->widget()) {
+            EXPECT_EQ(b->widget()->focusPolicy(), Qt::NoFocus);
+        }
+    }
     EXPECT_FLOAT_EQ(f.Label1(52).top(), f.height() - (f.WinOrder.toVal() == 0 ? 290 : 335) * r);
     EXPECT_TRUE(f.Timer8.enabled());
     // The mini window keeps any width.

@@ -4,6 +4,7 @@
 // finishing phases on the lesson still in memory when a lesson has no file.
 #include "Didede/lessons/opening_end_fixture.h"
 #include "Didede/menus/form2.h"
+#include "Didede/video/video_form.h"
 
 namespace Didede {
 namespace {
@@ -58,21 +59,23 @@ TEST_F(ClosingSteps, TheSentenceOrderComesBackFromTheSettings) {
         }
         f.om = 9;
         f.TM57 = QString::fromLatin1(c.tm57);
+        f.List4.clear();
         log.clear();
         f.ClosingSteps();
         EXPECT_EQ(f.om.toVal(), c.om == 0 ? 9 : c.om);
-        EXPECT_EQ(log.contains(QStringLiteral("ListOrder")), c.classed);
-        const qsizetype shown = log.indexOf(QStringLiteral("LessonShowOrder"));
-        ASSERT_GE(shown, 0);
-        if (c.classed) {
-            EXPECT_LT(log.indexOf(QStringLiteral("ListOrder")), shown);
+        // The difficulty orders' list holds scored keys ("002:..."); the other sorted orders'
+        // list is made by the layout of the order; lesson order leaves it.
+        const bool sorted = c.om >= 2;
+        EXPECT_EQ(f.List4.listCount(), sorted ? f.AllSenCount.toVal() : 0);
+        if (sorted) {
+            EXPECT_EQ(f.List4.list(0).indexOf(QLatin1Char(':')) == 3, c.classed)
+                << f.List4.list(0).toStdString();
         }
         for (int i = 0; i <= 7; ++i) {
             EXPECT_EQ(form2().LessonOrder(i).isChecked(), i == c.ticked) << i;
         }
     }
-    EXPECT_EQ(log.mid(log.indexOf(QStringLiteral("LessonShowOrder"))),
-              QStringList({QStringLiteral("LessonShowOrder"), QStringLiteral("C18")}));
+    EXPECT_EQ(log.last(), QStringLiteral("C18"));
 }
 
 TEST_F(ClosingSteps, TheMarkerItemIsOffForFlowingCoursesWithTheChineseHidden) {
@@ -252,6 +255,7 @@ TEST_F(ClosingSteps, AMissingLessonRunsTheLastPhasesOnThePreviousLesson) {
     form2().AllScreen.setCaption(QStringLiteral("全屏播放"));
     f.Timer25(23).setEnabled(false);
     f.Label1(365).setCaption(QStringLiteral("x"));
+    videoForm().move(0, 0);
     log.clear();
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
@@ -262,10 +266,10 @@ TEST_F(ClosingSteps, AMissingLessonRunsTheLastPhasesOnThePreviousLesson) {
     EXPECT_EQ(f.om.toVal(), 3);
     EXPECT_TRUE(f.Timer25(23).enabled());
     EXPECT_EQ(f.Label1(365).caption(), QStringLiteral("x")) << "no summaries on this road";
-    // The layout pass marks itself by its SetUseNum.
-    for (const char* name : {"SetUseNum", "LessonShowOrder", "C18"}) {
-        EXPECT_TRUE(log.contains(QString::fromLatin1(name))) << name;
-    }
+    // The layout pass marks itself by the video window's placement.
+    EXPECT_FLOAT_EQ(videoForm().top(), f.top() + 1020 * f.DpiRatio);
+    EXPECT_TRUE(log.contains(QStringLiteral("C18")));
+    EXPECT_EQ(f.List4.listCount(), f.AllSenCount.toVal()) << "the order applied";
 }
 
 }  // namespace

@@ -304,8 +304,8 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
         f.TreeView1.setTop(-1);
         log.clear();
         f.VideoSizeAndWindowState();
-        // The layout pass calls SetUseNum once per run.
-        EXPECT_EQ(log.count(QStringLiteral("SetUseNum")), c.passes);
+        // The layout pass calls SetVideoWindow once per run.
+        EXPECT_EQ(log.count(QStringLiteral("SetVideoWindow")), c.passes);
         if (c.maximised) {
             EXPECT_EQ(f.left(), 0);
             EXPECT_EQ(f.top(), 0);
@@ -329,12 +329,12 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
             EXPECT_FLOAT_EQ(f.height(), 9390 * r);
             EXPECT_TRUE(f.MaxCommand.isVisible());
         }
-        // The notebook places its tree; any other course its video window. Each layout pass
-        // places both, and the notebook's tree once more.
+        // The notebook places its tree (at its normal top for a sentence without a video
+        // source); any other course its video window.
         const bool isNotebook = c.course == notebook;
-        EXPECT_EQ(log.count(QStringLiteral("SetNoteTreeView")) > c.passes * (isNotebook ? 2 : 1),
-                  isNotebook);
-        if (!isNotebook) {
+        if (isNotebook) {
+            EXPECT_EQ(f.TreeView1.top(), 435 * r);
+        } else {
             EXPECT_NE(f.TreeView1.top(), -1) << "the video layout placed the tree";
         }
     }

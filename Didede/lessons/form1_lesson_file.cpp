@@ -28,6 +28,8 @@ void Form1::ReadLessonFile() {
     if (CurrentKeyMode) {
         return;
     }
+    // The records are read whole again: no filtered view is shown on them.
+    ViewLessonIndex.clear();
 
     // The lesson text as stored. A failed read gives the empty lesson, never the text of an
     // earlier lesson, and marks the lesson as not saveable, so the file that could not be read is

@@ -168,8 +168,9 @@ TEST_F(LessonStep, WordModesChooseTheFirstNewWordOnlyWhenThereIsOne) {
         const char* current;  // CurrentWordIndex after the load
         bool step;
     } cases[] = {
-        {"word panel into a lesson with a new word", 6, 2, "0", true},
-        {"word fill into a lesson with a new word", 9, 2, "0", true},
+        // The step to the first new word makes its sentence current.
+        {"word panel into a lesson with a new word", 6, 2, "1", true},
+        {"word fill into a lesson with a new word", 9, 2, "1", true},
         {"a new word already current", 9, 4, "1", false},
         {"into a lesson without new words", 9, 3, "0", false},
         {"another mode", 2, 2, "0", false},
@@ -181,7 +182,10 @@ TEST_F(LessonStep, WordModesChooseTheFirstNewWordOnlyWhenThereIsOne) {
         log.clear();
         f.IntoNextLesson();
         EXPECT_EQ(f.CurrentWordIndex.caption(), QString::fromLatin1(c.current));
-        EXPECT_EQ(log.contains(QStringLiteral("NextNewWord")), c.step);
+        EXPECT_EQ(f.f.toVal(), c.step ? 2 : 1);
+        if (c.step) {
+            EXPECT_EQ(f.CurrentWord.toText(), QStringLiteral("word1"));
+        }
         EXPECT_FALSE(f.Picture7(14).isVisible());
     }
 }

@@ -105,14 +105,21 @@ TEST_F(OpeningLesson, PassCaptionsCountTheMarksOfTheLessonsEntry) {
             // records no further pass.
             QStringList records;
             for (int i = 1; i <= 3; ++i) {
-                records << replaceRecordField(normaliseRecord(record(i)), 14, QStringLiteral("■"));
+                QString studied =
+                    replaceRecordField(normaliseRecord(record(i)), 14, QStringLiteral("■"));
+                // Each sentence ordered without a fault: the ordering test is complete too.
+                if (c.iconsShown) {
+                    studied = replaceRecordField(studied, 12, QStringLiteral("100"));
+                }
+                records << studied;
             }
             writeLesson(course(2), 1, joinRecords(records));
             entry = replaceRecordField(entry, kStudyPassCounted, QStringLiteral("▲"));
         }
         writeRtf(studyListFilePath(course(2)), QStringLiteral("*") + entry + QStringLiteral("*"));
         Form1& f = opened();
-        // The icon of the ordering test, whose pass the opening itself does not judge.
+        // The icon of the ordering test as the lesson before left it; the opening's display of
+        // the first sentence judges the ordering again from the lesson's own records.
         f.IconImage(59).setVisible(c.iconsShown);
         // The opening's display of the first sentence recounts the bar from the lesson's marks.
         clickNode(f, courseNode(2) + 1);

@@ -4,7 +4,9 @@
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/catalogue/self_book_editor_window.h"
 #include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "common/records.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/numbers.h"
 
@@ -124,9 +126,8 @@ void Form1::SetLessonCaptions() {
 
     // The records and the new-word marks of the lesson.
     const QString lesson = LessonData.toText();
-    SenCountLabel.setCaption(
-        QString::number(qMax<qsizetype>(0, lesson.count(QLatin1Char('*')) - 1)));
-    WordCountLabel.setCaption(QString::number(lesson.count(QChar(u'◆'))));
+    SenCountLabel.setCaption(QString::number(lessons::recordCount(lesson)));
+    WordCountLabel.setCaption(QString::number(common::countSeparators(lesson, QChar(u'◆'))));
 }
 
 }  // namespace Didede

@@ -15,19 +15,17 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
     Form1& f = opened();
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
-    // first finishing phase, the window state (the layout pass calls SetUseNum) and the closing
-    // steps.
-    const QStringList marks = {"DownLoadBook",    "SenPlaySound", "WordView",  "LoadWordList",
-                               "ListMode",        "SetUseNum",    "ClickText", "LoadLen",
-                               "LessonShowOrder", "C18"};
-    const QStringList finishing = {"WordView",  "LoadWordList", "ListMode",        "SetUseNum",
-                                   "ClickText", "LoadLen",      "LessonShowOrder", "C18"};
+    // first finishing phase, the window state and the closing steps. (The first finishing phase's
+    // word refresh is known by the word panel's word.)
+    const QStringList marks = {"SenPlaySound", "LoadWordList", "ListMode",
+                               "ClickText",    "LoadLen",      "C18"};
+    const QStringList finishing = {"LoadWordList", "ListMode", "ClickText", "LoadLen", "C18"};
     f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
     f.msx();
     // The current-sentence routine's own steps, as one.
-    const qsizetype first = log.indexOf(QStringLiteral("NotebookSoundSource"));
+    const qsizetype first = log.indexOf(QStringLiteral("SetWriteSenEnglishLabel"));
     const qsizetype last = log.indexOf(QStringLiteral("ChineseSelect"), first);
     ASSERT_GE(first, 0);
     ASSERT_GT(last, first);
@@ -36,8 +34,10 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     log.removeIf([&](const QString& name) {
         return name != QStringLiteral("ShowSentence") && !marks.contains(name);
     });
-    EXPECT_EQ(log, QStringList({QStringLiteral("DownLoadBook"), QStringLiteral("ShowSentence")}) +
-                       finishing);
+    EXPECT_EQ(log, QStringList({QStringLiteral("ShowSentence")}) + finishing);
+    EXPECT_EQ(f.Label1(142).caption(), f.WordLemma.toText());
+    EXPECT_EQ(f.DownLoadIndex.toText(), QStringLiteral("didede3b"))
+        << "the lesson sound's pack code";
     log.clear();
     f.NodeIndex = 3;
     f.TreeToNum();

@@ -74,23 +74,38 @@ void Form1::DesignOpeningEndControls() {
     const Row labels[] = {
         text(262, fill, u"再次测试", 4800, 60, Visibility::Hidden),
         text(299, fill, u"0 / 0", 1100, 60),
+        // Each figure's caption at the left of its row, the tested count's in the middle; word
+        // fill's current result "当前单词：" before Label1(219), made with the current word.
+        text(300, fill, u"拼写进度：", 120, 60),
+        text(302, fill, u"当前单词：", 2300, 660),
         pass(303, fill),
         // The dictation panel's total beside its average.
         {.index = 307, .caption = u"完成：", .autoSize = true},
+        text(309, fill, u"写对数量：", 120, 360),
         text(310, fill, u"0", 1100, 360),
+        text(311, fill, u"正确率：", 120, 660),
         text(312, fill, u"-", 1100, 660),
+        text(313, fill, u"已写单词：", 2300, 360),
         text(314, fill, u"0", 3300, 360),
         pass(322, choice),
+        text(326, choice, u"已测单词：", 2300, 360),
         text(327, choice, u"0", 3300, 360),
         text(330, choice, u"再次测试", 4800, 60, Visibility::Hidden),
+        text(333, choice, u"测试进度：", 120, 60),
         text(334, choice, u"0 / 0", 1100, 60),
+        text(338, choice, u"答对单词：", 120, 360),
         text(339, choice, u"0", 1100, 360),
         text(340, choice, u"-", 1100, 660),
+        text(341, choice, u"正确率：", 120, 660),
         pass(348, listen),
+        text(352, listen, u"已测句子：", 2300, 360),
         text(353, listen, u"0", 3300, 360),
+        text(359, listen, u"测试进度：", 120, 60),
         text(360, listen, u"0 / 0", 1100, 60),
+        text(364, listen, u"答对句子：", 120, 360),
         text(365, listen, u"0", 1100, 360),
         text(366, listen, u"-", 1100, 660),
+        text(367, listen, u"正确率：", 120, 660),
     };
     design::applyDesign(Label1, labels);
     // Each panel's pass-complete icon, hidden until the pass is complete.

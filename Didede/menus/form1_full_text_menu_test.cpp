@@ -5,6 +5,7 @@
 #include <QPointF>
 
 #include "Didede/catalogue/book_list_file.h"
+#include "Didede/exam/score_window.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
 #include "Didede/sentence/stepping_fixture.h"
@@ -90,15 +91,35 @@ TEST_F(FullTextMenuTest, EveryOrderItemSetsTheOrderAndReloads) {
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.pick).toStdString());
         Form1& f = lessonOf(3, 1);
-        growLesson(4);
+        const float secondRow = f.EnglishTextLabel(2).top();
+        if (c.om == 1) {
+            // Lesson order shows sentence 1 first, which saves the lesson as it stands in
+            // memory: the reload shows in the rows laid out again.
+            f.EnglishTextLabel(2).setTop(-5000);
+        } else {
+            growLesson(4);
+        }
         choose(f, QString::fromUtf16(c.pick));
         EXPECT_EQ(f.om.toVal(), c.om);
         EXPECT_EQ(f.TM57.toText(), QString::fromLatin1(c.stored));
         EXPECT_EQ(ticks(form2().LessonOrder), QList<int>{c.item});
-        EXPECT_EQ(f.AllSenCount.toVal(), 4) << "the lesson is loaded again";
-        EXPECT_EQ(log.contains(u"SelectOrder"_s),
-                  c.called && QLatin1String(c.called) == "SelectOrder");
-        EXPECT_EQ(log.contains(u"ListOrder"_s), c.called && QLatin1String(c.called) == "ListOrder");
+        if (c.om == 1) {
+            EXPECT_FLOAT_EQ(f.EnglishTextLabel(2).top(), secondRow) << "the lesson is loaded again";
+        } else {
+            EXPECT_EQ(f.AllSenCount.toVal(), 4) << "the lesson is loaded again";
+        }
+        // Lesson order goes back to sentence 1; a sorted order lists every sentence (the
+        // difficulty orders by their scores) and makes its first item current.
+        if (c.om == 1) {
+            EXPECT_EQ(f.f.toVal(), 1);
+        } else {
+            ASSERT_EQ(f.List4.listCount(), 4);
+            EXPECT_EQ(f.List4.list(0).indexOf(QLatin1Char(':')) == 3,
+                      c.called && QLatin1String(c.called) == "ListOrder")
+                << f.List4.list(0).toStdString();
+            EXPECT_EQ(f.f.toVal(), f.List4.list(0).section(QLatin1Char('*'), 1).toInt());
+            EXPECT_EQ(f.SenNumLabel(1).caption(), u"01."_s);
+        }
         platform::forms::Forms::reset();
     }
 }
@@ -155,6 +176,25 @@ TEST_F(FullTextMenuTest, KeySentenceDisplayColoursTheKeySentencesAndMovesItsItem
     }
 }
 
+TEST_F(FullTextMenuTest, EveryKeySentenceActionRunsItsOwnProcedure) {
+    // The three bulk marking items are checked by what they write into the lesson (the
+    // catalogue's key-sentence tests choose them by caption); the notebook import, by its answer
+    // to a lesson without key sentences (the catalogue's notebook tests import them).
+    const struct {
+        const char16_t* pick;
+        const char16_t* says;
+    } cases[] = {{u"将本课所有重点句导入笔记本", u"本课没有重点句"}};
+    Form1& f = lessonOf(3, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.pick).toStdString());
+        newMessages();
+        choose(f, QString::fromUtf16(c.pick));
+        const auto shown = newMessages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].text, QString::fromUtf16(c.says));
+    }
+}
+
 TEST_F(FullTextMenuTest, AllOrKeySentencesMoveTheDisplayItems) {
     const struct {
         const char* tm25;
@@ -164,9 +204,13 @@ TEST_F(FullTextMenuTest, AllOrKeySentencesMoveTheDisplayItems) {
         SCOPED_TRACE(c.tm25);
         Form1& f = lessonOf(3, 1);
         Form2& m = form2();
+        // The lesson's second sentence is a key sentence.
+        writeLesson(course(1), 2,
+                    lessons::joinRecords({record(1), record(2) + u"@#"_s, record(3)}));
+        f.LoadData();
         choose(f, u"只显示重点句"_s);
         EXPECT_EQ(f.ShowLessonMode.toVal(), 1);
-        EXPECT_TRUE(log.contains(u"ShowKeySen"_s));
+        EXPECT_EQ(f.AllSenCount.toVal(), 1);
         EXPECT_EQ(ticks(m.ShowTextMode), QList<int>{1});
         for (int i = 0; i <= 2; ++i) {
             EXPECT_FALSE(m.KeySenMode(i).isVisible()) << i;
@@ -174,7 +218,7 @@ TEST_F(FullTextMenuTest, AllOrKeySentencesMoveTheDisplayItems) {
         f.TM25 = QString::fromLatin1(c.tm25);
         choose(f, u"显示全文"_s);
         EXPECT_EQ(f.ShowLessonMode.toVal(), 0);
-        EXPECT_TRUE(log.contains(u"ShowAllSen"_s));
+        EXPECT_EQ(f.AllSenCount.toVal(), 3) << "every sentence again";
         EXPECT_EQ(ticks(m.ShowTextMode), QList<int>{0});
         for (int i = 0; i <= 2; ++i) {
             EXPECT_TRUE(m.KeySenMode(i).isVisible()) << i;
@@ -206,7 +250,7 @@ TEST_F(FullTextMenuTest, TheKeySentenceTipShowsOnceWhicheverCaptionAndEvenWhenHi
     Form1& f = lessonOf(3, 1);
     Form2& m = form2();
     choose(f, u"将当前句设为重点句"_s);
-    EXPECT_TRUE(log.contains(u"SetAllKeySen"_s));
+    EXPECT_TRUE(lessons::isKeySentence(f.BasicLabel(static_cast<int>(f.f.toVal())).caption()));
     EXPECT_FALSE(f.AllSetWord) << "held only around the toggle";
     auto shown = newMessages();
     ASSERT_EQ(shown.size(), 1);
@@ -260,12 +304,17 @@ TEST_F(FullTextMenuTest, NewWordDisplayKeepsTheHighlightColourAside) {
     EXPECT_EQ(f.LastWordColor.toVal(), red);
     EXPECT_EQ(f.WordColor.toVal(), kNeutral);
 
+    // The new-word marker under a word of the current sentence goes with the marker state.
+    f.KeyWordPicture(2).setVisible(true);
     choose(f, u"不显示生词"_s);
     EXPECT_FALSE(f.WordShape(2).isVisible());
+    EXPECT_FALSE(f.KeyWordPicture(2).isVisible());
     EXPECT_EQ(ticks(m.nlf), QList<int>{5});
     EXPECT_FALSE(m.nlf(6).isVisible());
+    f.KeyWordPicture(2).setVisible(true);
     choose(f, u"生词高亮显示"_s);
     EXPECT_EQ(f.ShowKeyMode.toVal(), 2);
+    EXPECT_FALSE(f.KeyWordPicture(2).isVisible()) << "the highlight needs no marker";
     EXPECT_EQ(f.WordColor.toVal(), red) << "the colour in use before";
     EXPECT_EQ(f.AllWordTextLabel(2).foreColor(), red);
     EXPECT_EQ(f.SenWordLabel(2).foreColor(), red);
@@ -326,25 +375,31 @@ TEST_F(FullTextMenuTest, ChoosingANotebookLoadsItsText) {
 }
 
 TEST_F(FullTextMenuTest, TheNotebookItemAddsOutsideAndDeletesInsideANotebook) {
-    Form1& f = lessonOf(3, 1);
+    makeFolder(u"\\Book\\我的笔记本"_s);
+    Form1& f = lessonOf(6, 1);
+    f.RichTextBox1.setText(u"*"_s);
     choose(f, u"将当前句导入笔记本"_s);
-    EXPECT_TRUE(log.contains(u"SetNote"_s));
-    // A notebook open as a lesson.
-    f.CurrentBook = u"我的笔记本"_s;
-    form2().ToNote.setCaption(u"将当前句从笔记本中删除"_s);
+    EXPECT_TRUE(f.Picture7(23).isVisible()) << "the notice after the import";
+    EXPECT_EQ(lessons::splitRecords(read(u"\\Book\\我的笔记本\\1.dat"_s)).size(), 1);
+    // A notebook open as a lesson (the lesson itself stands in for it).
+    const auto asNotebook = [&] {
+        f.CurrentBook = u"我的笔记本"_s;
+        form2().ToNote.setCaption(u"将当前句从笔记本中删除"_s);
+    };
+    asNotebook();
     f.ShowLessonMode = 1;
-    log.clear();
     newMessages();
     choose(f, u"将当前句从笔记本中删除"_s);
-    EXPECT_FALSE(log.contains(u"ToDel"_s));
+    EXPECT_EQ(f.AllSenCount.toVal(), 6);
     auto shown = newMessages();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, u"请切换回“显示全文”模式再删除"_s);
     f.ShowLessonMode = 0;
     for (int i = 0; i < 3; ++i) {
+        asNotebook();
         choose(f, u"将当前句从笔记本中删除"_s);
     }
-    EXPECT_EQ(log.count(u"ToDel"_s), 3);
+    EXPECT_EQ(f.AllSenCount.toVal(), 3) << "three taken out";
     shown = newMessages();
     ASSERT_EQ(shown.size(), 1) << "the tip only at the first deletion";
     EXPECT_EQ(shown[0].text, u"已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）"_s);
@@ -405,39 +460,46 @@ TEST_F(FullTextMenuTest, SentenceEditingIsRefusedInTheClickToReadEdition) {
         EXPECT_EQ(shown[0].style, vbOKOnly) << "OK only, no icon";
         EXPECT_EQ(shown[0].title, platform::forms::applicationTitle());
     }
-    EXPECT_FALSE(log.contains(u"SenDel"_s));
+    EXPECT_EQ(f.AllSenCount.toVal(), 3);
     f.CurrentBook = u"三年级上册动画版"_s;
     choose(f, u"删除句子"_s);
-    EXPECT_TRUE(log.contains(u"SenDel"_s));
+    EXPECT_EQ(f.AllSenCount.toVal(), 2) << "the sentence taken out";
+    EXPECT_EQ(newMessages().last().text, u"已将当前句从本课删除"_s);
 }
 
 TEST_F(FullTextMenuTest, MergingNeedsTheLessonOrderAndAnInnerSentence) {
-    Form1& f = lessonOf(3, 1);
+    Form1& f = lessonOf(4, 1);
     // On sentence 1 merging with the one before is not offered; on the last, with the next.
     f.f = 1;
     f.ShowSentence();
     EXPECT_FALSE(form2().TwoSen(0).isEnabled());
     EXPECT_TRUE(form2().TwoSen(1).isEnabled());
+    newMessages();
     choose(f, u"将当前句与下一句合并"_s);
-    EXPECT_TRUE(log.contains(u"NextSaveAdd"_s));
+    EXPECT_EQ(f.AllSenCount.toVal(), 3) << "sentences 1 and 2 are one";
+    EXPECT_EQ(f.f.toVal(), 1);
+    auto shown = newMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, u"句子合并完成！"_s);
+    EXPECT_EQ(shown[0].style, vbInformation);
     f.f = 3;
     f.ShowSentence();
     EXPECT_FALSE(form2().TwoSen(1).isEnabled());
     choose(f, u"将当前句与上一句合并"_s);
-    EXPECT_TRUE(log.contains(u"LastSaveAdd"_s));
+    EXPECT_EQ(f.AllSenCount.toVal(), 2);
+    EXPECT_EQ(f.f.toVal(), 2) << "the merged sentence at the previous place";
+    newMessages();
     // In a sorted order both only refuse.
     f.f = 2;
     f.ShowSentence();
-    sortedOrder(f, {3, 1, 2});
-    log.clear();
-    newMessages();
-    for (const char16_t* pick : {u"将当前句与上一句合并", u"将当前句与下一句合并"}) {
-        form2().TwoSen_Click(QString::fromUtf16(pick) == u"将当前句与上一句合并"_s ? 0 : 1);
+    sortedOrder(f, {2, 1});
+    for (int index : {0, 1}) {
+        form2().TwoSen_Click(index);
     }
-    const auto shown = newMessages();
+    shown = newMessages();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0].text, u"请在设置菜单“句子排序”中选择“课文顺序”后使用此功能"_s);
-    EXPECT_TRUE(log.filter(u"SaveAdd"_s).isEmpty());
+    EXPECT_EQ(f.AllSenCount.toVal(), 2);
 }
 
 TEST_F(FullTextMenuTest, TheEditionItemNamesAndOpensTheOtherEdition) {
@@ -517,7 +579,8 @@ TEST_F(FullTextMenuTest, TheExamCentreOpensCentredWithTheWholeTextOrIsRefused) {
 TEST_F(FullTextMenuTest, TheOverviewAndTheTimingPanelOpen) {
     Form1& f = lessonOf(3, 1);
     choose(f, u"学习概况"_s);
-    EXPECT_TRUE(log.contains(u"StudyFace"_s));
+    EXPECT_TRUE(f.Picture7(46).isVisible()) << "filled by StudyFace, then shown";
+    EXPECT_FALSE(f.Timer25(20).enabled()) << "the study clock stopped while it is open";
     EXPECT_FALSE(form32().isVisible());
     const float left = f.Picture7(20).left();
     choose(f, u"语音调整"_s);
@@ -540,7 +603,7 @@ TEST_F(FullTextMenuTest, TheScoreDisplayModesTickAndKeepTheirMode) {
             (*l.list)(n).choose();
             EXPECT_EQ(ticks(*l.list), QList<int>{n});
             EXPECT_EQ(l.stored->toText(), QString::number(n));
-            EXPECT_EQ(log, QStringList{u"ScoreWindowDisplayMode(%1)"_s.arg(n + 1)});
+            EXPECT_EQ(scoreWindow().Label15.caption(), u"显示模式%1"_s.arg(n + 1));
         }
     }
 }

@@ -79,6 +79,7 @@ void Form1::RenameNotebook() {
         // The name as the list keeps it (its separators in full-width form).
         const QString stored = catalogue::safeBookListTitle(typed);
         TreeView1.setNodeText(static_cast<int>(NodeIndex.toNumber().value_or(0)), stored);
+        Label1(1).setCaption(stored);
         Form2& m = form2();
         if (m.CurrentNoteIndex.isLoaded(n - 1)) {
             m.CurrentNoteIndex(n - 1).setCaption(stored);

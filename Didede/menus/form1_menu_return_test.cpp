@@ -66,6 +66,7 @@ TEST_F(ExamLock, LeavingAnExamGivesBackHoverBrowseAndBothPracticeModes) {
     rightClickPicking(f.SelectModePicture, u"浏览模式"_s);
     EXPECT_EQ(f.ViewIndex.toVal(), 3);
     log.clear();
+    f.Label1(151).setVisible(true);
 
     f.MenuReturn();
     expectLocked(m, false);
@@ -89,8 +90,9 @@ TEST_F(ExamLock, LeavingAnExamGivesBackHoverBrowseAndBothPracticeModes) {
     EXPECT_TRUE(m.ReadAfterWrite.isChecked());
     EXPECT_FALSE(f.Picture7(5).isVisible());
     EXPECT_FALSE(f.Picture7(2).isVisible());
-    EXPECT_EQ(calledOf({u"WordChineseSet"_s, u"tzm"_s, u"ClickText"_s}),
-              QStringList({u"WordChineseSet"_s, u"tzm"_s, u"ClickText"_s}));
+    EXPECT_EQ(calledOf({u"tzm"_s, u"ClickText"_s}), QStringList({u"tzm"_s, u"ClickText"_s}));
+    // The meaning shown again by the browse view: the Chinese's cover gone.
+    EXPECT_FALSE(f.Label1(151).isVisible());
     EXPECT_EQ(f.Label1(387).caption(), u"0^1^0^0^"_s) << "the record it used";
 
     // The sub-modes can be chosen again.
@@ -151,7 +153,8 @@ TEST_F(ExamLock, ARestartDuringAnExamKeepsTheLockAndTheRecord) {
     Form2& m = form2();
     EXPECT_TRUE(again.Picture7(89).isVisible());
     expectLocked(m, true);
-    EXPECT_FALSE(again.Label1(387).caption().contains(u'^')) << "nothing restores the caption";
+    // The settings the exam kept aside come back with it, so a save before its end keeps them.
+    EXPECT_EQ(again.Label1(387).caption(), u"1^2^0^1^"_s);
 
     again.MenuReturn();
     expectLocked(m, false);

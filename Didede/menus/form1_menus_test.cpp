@@ -125,10 +125,16 @@ TEST_F(MenusTest, TheWordTestAreaMovesOnOnlyAfterTheAnswer) {
         f.Command1.setEnabled(c.command1Enabled);
         f.Command6.setEnabled(c.command6Enabled);
         f.WordEditMode = true;
+        // A new word ahead of the lesson's start, which "下一词" makes current.
+        f.AllWordTextLabel(1).setForeColor(static_cast<int>(f.WordColor.toVal()));
+        f.LessonWordIndex = 0;
         log.clear();
         Didede::wordPictureForm().show();
         f.Picture7_MouseDown(78, vbLeftButton, 0, 10, 10);
         QStringList steps;
+        if (f.LessonWordIndex.toVal() == 1) {
+            steps << u"Command1_Click"_s;
+        }
         for (const QString& name : log) {
             if (name.startsWith(u"Command"_s)) {
                 steps << name;

@@ -218,11 +218,15 @@ void Form1::OptionCommand_Click() {
     m.RSW(1).setChecked(false);
     m.RSW(0).setChecked(false);
     m.RSW(2).setChecked(false);
-    if (equalsOrUnevaluable(ClickMode, 1)) {
+    // A click mode that names no cover ticks nothing.
+    const auto clickModeIs = [this](int n) {
+        return platform::runtime::isEqual(ClickMode, Variant(n)).value_or(false);
+    };
+    if (clickModeIs(1)) {
         m.RSW(1).setChecked(true);
-    } else if (equalsOrUnevaluable(ClickMode, 2)) {
+    } else if (clickModeIs(2)) {
         m.RSW(0).setChecked(true);
-    } else if (equalsOrUnevaluable(ClickMode, 3)) {
+    } else if (clickModeIs(3)) {
         m.RSW(2).setChecked(true);
     }
 }
@@ -297,20 +301,18 @@ void Form1::DesignPopupPoints() {
 
     // The study panels whose own subsystems have no press of their own yet: each pops its
     // mode's menu on the right button and pauses the sentence on the left one. (The holder is
-    // touched only when a menu pops.)
+    // touched only when a menu pops.) Ordering and reverse dictation press their panels in
+    // Didede/quizzes/.
     using MenuOfHolder = platform::forms::Menu Form2::*;
     const std::pair<platform::forms::Control*, MenuOfHolder> panels[] = {
         {&SenModePicture, &Form2::SenModeSet},
         {&WriteWordModePicture, &Form2::WriteSet},
         {&WriteModePicture, &Form2::PenModeSet},
         {&WriteText, &Form2::PenModeSet},
-        {&VoiceModePicture, &Form2::RecordSet},
         {&SelectModePicture, &Form2::RecordSet},
         {&ClickWordModePicture, &Form2::ClickSet},
         {&SoundChineseModePicture, &Form2::ClickSet},
         {&CurrentWordModePicture, &Form2::CurrentWordModeSet},
-        {&OrderModePicture, &Form2::OrderSet},
-        {&BackModePicture, &Form2::BackSet},
     };
     for (const auto& [panel, menu] : panels) {
         panel->onMouseDown([this, panel, menu](int Button, int, float X, float Y) {

@@ -28,6 +28,7 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     ConnectPlayModeHandlers();
     ConnectStudySettingHandlers();
     ConnectHintHandlers();
+    ConnectWordMenuHandlers();
     ConnectAppearanceHandlers();
 
     Timer1.setInterval(500);

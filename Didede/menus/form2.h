@@ -455,6 +455,11 @@ class Form2 : public platform::forms::Form {
     void ymk_Click(int Index);
     void nlf_Click(int Index);
     void SetKeySen_Click();
+    // The word menu's "将当前句设为重点句" (the toggle with SetKeySen's tip) and the word-list
+    // menu's items (0 edit, 1 web lookup, 3 its sentence shown and read, 4 that sentence's key
+    // mark without a notice, 5 the notebook).
+    void WordSetSen_Click();
+    void WebListWord_Click(int Index);
     // Notebooks, notes, copying, sentence editing, self-built books and the edition switch.
     void irk_Click(int Index);
     void CurrentNoteIndex_Click(int Index);
@@ -550,6 +555,28 @@ class Form2 : public platform::forms::Form {
     // its word or sentence reading settings leave no time for the meaning to come out.
     void WordMeaningLateNotices();
 
+    // ---- The word card's menu (form2_word_menu_actions.cpp) and the word list's menu
+    // (form2_word_list_actions.cpp)
+    // ---------------------------------------------------------------- The card's word read, its
+    // new-word mark toggled, the word panel or word fill entered with it, its phrase split, the
+    // card edited, the word looked up on the web, the dictionary chosen, the sentence into (or, in
+    // the notebook, out of) the notebook, the sentence's note shown.
+    void WordAction_Click(int Index);
+    void CutThisWord_Click();
+    void EditSet_Click(int Index);
+    void WebFindWord_Click(int Index);
+    void WordDic_Click(int Index);
+    void WordSetNote_Click();
+    void WordSetAll_Click();
+    // The list row's word: out of the new words, into the word panel or word fill, its phrase's
+    // parts shown or split (the list's WebListWord items are with the full-text settings).
+    void ListDelWord_Click();
+    void ToRecordMode_Click();
+    void LookThisSen_Click();
+    void ListToWrite_Click();
+    void LookWordFind_Click();
+    void CutListWord_Click();
+
     // ---- Hint options and fill settings (form2_hint_options.cpp) ------------------------------
     void OpenAutoCue_Click();
     void CueChinese_Click();
@@ -579,9 +606,12 @@ class Form2 : public platform::forms::Form {
     // The nine items that would leave the exam's own sub-modes: greyed while an exam runs.
     QList<Menu*> ExamLockedItems();
 
-    // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
-    // Fills and places the study overview Picture7(46) and stops the study clocks.
+    // ---- The statistics panel (Didede/exam/form1_statistics_panel.cpp) ----
+    // Fills and places the study overview Picture7(46) and stops the study clocks; the callers
+    // show it.
     void StudyFace();
+
+    // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
     // When set (by a test), the procedures not built yet note their calls here, in order.
     QStringList* notBuiltLog = nullptr;
     void noteNotBuilt(const char* name);
@@ -602,6 +632,11 @@ class Form2 : public platform::forms::Form {
     void ConnectPlayModeHandlers();
     void ConnectStudySettingHandlers();
     void ConnectHintHandlers();
+    // Binds the items of the word card's menu and of the word list's menu.
+    void ConnectWordMenuHandlers();
+    // The first steps of "查看单词详解" and "用该单词做填空": out of full-screen video and the mini
+    // window, the word read when "提示读音" is ticked.
+    void LeaveForWordMode();
     void BuildRecordSet();
     void BuildMiniSet();
     void BuildBackSet();

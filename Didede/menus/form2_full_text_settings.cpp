@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Didede/catalogue/course_catalogue.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
@@ -79,6 +80,8 @@ void Form2::ConnectFullTextMenuHandlers() {
     ymk.onClick([this](int Index) { ymk_Click(Index); });
     nlf.onClick([this](int Index) { nlf_Click(Index); });
     SetKeySen.onClick([this] { SetKeySen_Click(); });
+    WordSetSen.onClick([this] { WordSetSen_Click(); });
+    WebListWord.onClick([this](int Index) { WebListWord_Click(Index); });
     irk.onClick([this](int Index) { irk_Click(Index); });
     CurrentNoteIndex.onClick([this](int Index) { CurrentNoteIndex_Click(Index); });
     ToNote.onClick([this] { ToNote_Click(); });
@@ -210,9 +213,69 @@ void Form2::SetKeySen_Click() {
     }
 }
 
+void Form2::WordSetSen_Click() {
+    Form1& m = mainWindow();
+    m.AllSetWord = true;
+    m.SetAllKeySen();
+    m.AllSetWord = false;
+    ++KeySenTipCount;
+    if (KeySenTipCount == 1) {
+        // This item's caption never changes: the record says what was done.
+        const int current = static_cast<int>(m.f.toVal());
+        const bool marked = m.BasicLabel.isLoaded(current) &&
+                            m.BasicLabel(current).caption().endsWith(QStringLiteral("@#"));
+        MsgBox(marked ? QStringLiteral(u"已将当前句子设为重点句（快捷键：Ctrl+鼠标点击句子）")
+                      : QStringLiteral(u"已取消当前句子为重点句（快捷键：Ctrl+鼠标点击句子）"),
+               vbOKOnly | vbInformation, QStringLiteral(u"提示"));
+    }
+}
+
+void Form2::WebListWord_Click(int Index) {
+    Form1& m = mainWindow();
+    switch (Index) {
+        case 0:  // "编辑当前单词": the card opens pinned, its text icon leads to the edit items
+            MsgBox(QStringLiteral(u"请在弹出的查词窗口中点击文本图标，在菜单中选择“编辑当前单词”"
+                                  u"并选择需要修改的项目，完成修改后请点击空白处或按回车保存"),
+                   vbOKOnly | vbInformation, QStringLiteral(u"提示"));
+            m.WordEditMode = true;
+            m.LookChinese();
+            break;
+        case 1:
+            m.OpenWebDictionary(m.Label1(142).caption());
+            break;
+        case 3:  // the word's sentence laid out in its popup, played; the popup stays open
+            m.MenuWordSen = true;
+            m.WordSenTip();
+            m.hdw();
+            break;
+        case 4:  // "将单词所在句设为重点句": the toggle, without a notice
+            m.AllSetWord = true;
+            m.SetAllKeySen();
+            m.AllSetWord = false;
+            break;
+        case 5:
+            // Into the notebook; in the notebook out of it, but not from a filtered view. No tip
+            // and no count here.
+            if (m.CurrentBook != QString::fromUtf16(catalogue::kNotebookCourse)) {
+                m.SetNote();
+            } else if (platform::runtime::isEqual(m.ShowLessonMode, 1).value_or(false)) {
+                MsgBox(QStringLiteral(u"请切换回“显示全文”模式再删除"), vbOKOnly | vbInformation,
+                       QStringLiteral(u"提示"));
+            } else {
+                m.ToDel();
+            }
+            break;
+        default:
+            break;  // the separators
+    }
+}
+
 void Form2::ymk_Click(int Index) {
     Form1& m = mainWindow();
     switch (Index) {
+        case 0:
+            m.KeySentenceManager();
+            break;
         case 2:
             m.AutoWordSen();
             break;
@@ -226,7 +289,7 @@ void Form2::ymk_Click(int Index) {
             m.smw();
             break;
         default:
-            // 0 "重点句选择器": the chooser window is not part of this program; the separators.
+            // The separators.
             break;
     }
 }

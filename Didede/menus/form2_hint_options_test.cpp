@@ -2,6 +2,7 @@
 // without their settings slot, the hint order in both lists, automatic hints on and off, the
 // word-fill hints beside the word, the fill styles and the word-fill hint picker.
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/exam/score_window.h"
 #include "Didede/menus/form4.h"
 #include "Didede/menus/menu_choice_fixture.h"
 #include "Didede/video/form26.h"
@@ -266,9 +267,11 @@ TEST_F(HintOptions, FillStylesAndTheWordFillActions) {
     EXPECT_EQ(ticks(m.SetTheFill), QList<int>{1});
     log.clear();
     rightClickPicking(f.CurrentWordModePicture, u"填空词类型"_s);
+    EXPECT_TRUE(dialogs.lastMessage().text.startsWith(u"“单词浏览”和“句子填空”"_s));
     m.SetTheWord(5).setVisible(true);
     rightClickPicking(f.CurrentWordModePicture, u"查看成绩"_s);
-    EXPECT_EQ(log, QStringList({u"WordHelp"_s, u"ShowResults"_s}));
+    EXPECT_TRUE(log.isEmpty()) << log.join(u' ').toStdString();
+    EXPECT_TRUE(scoreWindow().isVisible());
 }
 
 TEST_F(HintOptions, TheHintPickerNamesItsHint) {

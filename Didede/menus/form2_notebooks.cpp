@@ -3,10 +3,11 @@
 // sentences taken from any lesson go into the current notebook (NoteBookIndex). While a notebook
 // is itself open as a lesson, the notebook item deletes from it instead.
 //
-// The windows some items would open (favourites, lesson statistics, sentence edit and split, add
+// The windows some items would open (lesson statistics, sentence edit and split, add
 // sentence, synthetic and real voice, course editing) are not part of this program: those items
 // do nothing.
 #include "Didede/catalogue/course_catalogue.h"
+#include "Didede/catalogue/favourites_window.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
@@ -49,6 +50,9 @@ void Form2::irk_Click(int Index) {
         case 2:
             m.LessonSave();
             break;
+        case 3:
+            showFavourites(m);
+            break;
         case 8:
             m.SetAnnoShow();
             break;
@@ -65,7 +69,7 @@ void Form2::irk_Click(int Index) {
             m.wsf();
             break;
         default:
-            // 3 favourites and 14 lesson statistics open windows this program does not have;
+            // 14 lesson statistics opens a window this program does not have;
             // the submenus and separators have no action.
             break;
     }

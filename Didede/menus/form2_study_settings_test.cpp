@@ -1,6 +1,8 @@
 // The sub-modes chosen through the settings menus: the word panel's view with its notices and the
 // items it offers, the new-word list's view in both menus and the list hidden and shown, the
 // three recall sub-modes, the cover mode and the ordering's tile order and pass standard.
+#include "Didede/exam/score_window.h"
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/menu_choice_fixture.h"
 
 namespace Didede {
@@ -35,7 +37,9 @@ TEST_F(StudySettings, ClickForMeaningWithTheAutomaticWordPanelGivesBothNoticesFi
         EXPECT_EQ(f.ViewIndex.toVal(), 2);
         EXPECT_EQ(ticks(m.WordLate), QList<int>{1});
         EXPECT_EQ(m.WordLateIndex, 1);
-        EXPECT_EQ(calledOf({u"WordChineseSet"_s}), QStringList({u"WordChineseSet"_s}));
+        // The meaning covered by its mask, the sentence's Chinese by its cover.
+        EXPECT_EQ(f.Label1(144).caption(), f.MeaningMask);
+        EXPECT_TRUE(f.Label1(151).isVisible());
         // The word's reading starts on the word timer.
         EXPECT_TRUE(f.Timer25(6).enabled());
         platform::forms::Forms::reset();
@@ -55,7 +59,7 @@ TEST_F(StudySettings, MeaningChoiceOffersItsPanelAndScoresAndBrowseGivesTheReadi
         EXPECT_FALSE(lastPopup().contains(entry)) << entry.toStdString();
     }
     rightClickPicking(f.SelectModePicture, u"查看成绩"_s);
-    EXPECT_EQ(log.count(u"ShowResults"_s), 1);
+    EXPECT_TRUE(scoreWindow().isVisible());
 
     rightClickPicking(f.SelectModePicture, u"浏览模式"_s);
     EXPECT_EQ(f.ViewIndex.toVal(), 1);
@@ -137,6 +141,12 @@ TEST_F(StudySettings, TheThreeRecallSubModesShowTheirItemsAndPanel) {
         EXPECT_EQ(calledOf({u"ClickModeRest"_s, u"ClickText"_s}),
                   QStringList({u"ClickModeRest"_s, u"ClickText"_s}));
     }
+    // Listen-and-choose offers its scores.
+    rightClickPicking(f.ClickWordModePicture, u"听译练习（听句子读音选择正确的译文）"_s);
+    log.clear();
+    EXPECT_FALSE(scoreWindow().isVisible());
+    rightClickPicking(f.ClickWordModePicture, u"查看成绩"_s);
+    EXPECT_TRUE(scoreWindow().isVisible());
 }
 
 TEST_F(StudySettings, TheCoverModeMovesOnlyItsRememberedTick) {
@@ -170,12 +180,24 @@ TEST_F(StudySettings, TheTileOrderStartsTheOrderingAgainAndLaysTheTilesOut) {
         log.clear();
         rightClickPicking(f.OrderModePicture, item ? u"按单词长度排列"_s : u"按单词首字母排列"_s);
         EXPECT_EQ(ticks(m.WordOrderTab), QList<int>{item});
-        EXPECT_EQ(calledOf({u"RestOrder"_s, u"ShowClickSet"_s}),
-                  QStringList({u"RestOrder"_s, u"ShowClickSet"_s}));
+        // The sentence starts again at its first slot, its tiles laid out in the new order.
+        EXPECT_EQ(f.OrderSlotIndex.toVal(), 1);
+        EXPECT_FALSE(f.Picture7(1).isVisible());
+        EXPECT_TRUE(f.ShowClickLabel(1).isVisible());
     }
     EXPECT_FALSE(m.OrderRightSet(1).isVisible()) << "the pass standard is not offered";
+    // The two actions of the menu: the scores shown, and the ordering results of the lesson
+    // cleared (every record's accuracy emptied, the lesson's other fields kept) by an item the
+    // results display hides whenever it refreshes.
     rightClickPicking(f.OrderModePicture, u"查看成绩"_s);
-    EXPECT_EQ(log.count(u"ShowResults"_s), 1);
+    EXPECT_TRUE(scoreWindow().isVisible());
+    EXPECT_FALSE(m.OrderRightSet(2).isVisible()) << "\"重新开始\" is not offered";
+    f.BasicLabel(1).setCaption(lessons::replaceRecordField(f.BasicLabel(1).caption(), 12, u"85"_s));
+    const QString english = lessons::recordField(f.BasicLabel(1).caption(), 0);
+    m.OrderRightSet_Click(2);
+    EXPECT_TRUE(lessons::recordField(f.BasicLabel(1).caption(), 12).isEmpty());
+    EXPECT_EQ(lessons::recordField(f.BasicLabel(1).caption(), 0), english);
+    EXPECT_EQ(f.Label1(318).caption(), u"0%"_s);
 }
 
 TEST_F(StudySettings, ThePassStandardSetsItsPercentThenRefreshesTheResults) {
@@ -185,11 +207,12 @@ TEST_F(StudySettings, ThePassStandardSetsItsPercentThenRefreshesTheResults) {
     const int percents[] = {100, 90, 80, 70, 60, 50};
     for (int i = 0; i <= 5; ++i) {
         log.clear();
+        f.Label1(251).setCaption(u"x"_s);
         m.RightNum_Click(i);
         EXPECT_EQ(f.OrderRightRes.toVal(), percents[i]);
         EXPECT_EQ(ticks(m.RightNum), QList<int>{i});
         EXPECT_EQ(m.RightNumIndex, i);
-        EXPECT_EQ(log.count(u"OrderRes"_s), 1);
+        EXPECT_EQ(f.Label1(251).caption(), f.SenCountLabel.caption()) << "the results again";
     }
 }
 

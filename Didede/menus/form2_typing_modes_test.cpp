@@ -4,6 +4,7 @@
 // resize; on the simulated engine and the virtual clock.
 #include <algorithm>
 
+#include "Didede/exam/score_window.h"
 #include "Didede/exam/wrong_word_stats_window.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/stepping_fixture.h"
@@ -108,7 +109,8 @@ TEST_F(TypingModesTest, TheButtonBarsTakeTheirPracticeAndTestPlacesAtBothScales)
         EXPECT_FLOAT_EQ(f.WriteCommand(6).left(), 3630 * d);
         EXPECT_FLOAT_EQ(f.WriteCommand(4).left(), 4815 * d);
         EXPECT_FLOAT_EQ(f.WriteCommand(5).left(), 4815 * d);
-        EXPECT_EQ(f.WriteCommand(6).isEnabled(), c.undoEnabled);
+        // The test mode starts the sentence over: back on its first word, nothing to undo.
+        EXPECT_EQ(f.WriteCommand(6).isEnabled(), c.test ? false : c.undoEnabled);
         const float g = 15 * d;
         const float chain = 2445 * d + 1170 * d + g;  // 3630 at 96 dpi
         if (c.test) {
@@ -162,18 +164,18 @@ TEST_F(TypingModesTest, TestModeStartsTheSentenceOverEveryTimeAndPracticeResetsN
     Form1& f = lessonOf(3, 4);
     Form2& m = form2();
     for (int round = 0; round < 2; ++round) {
-        log.clear();
+        f.SenFractionLabel.setCaption(u"50"_s);
         chooseMode(f, false, true);
-        EXPECT_EQ(log.count(u"WriteToRest"_s), 1) << "round " << round;
+        EXPECT_EQ(f.SenFractionLabel.caption(), u"100"_s) << "round " << round;
         EXPECT_EQ(ticks(m.PenStudySet), QList<int>{1});
         EXPECT_EQ(ticks(m.BackTestSet), QList<int>{1});
     }
     EXPECT_EQ(m.PenStudySetIndex, 1);
     EXPECT_EQ(m.BackTestSetIndex, 0) << "only the clicked list remembers";
     for (int round = 0; round < 2; ++round) {
-        log.clear();
+        f.SenFractionLabel.setCaption(u"50"_s);
         chooseMode(f, true, false);
-        EXPECT_FALSE(log.contains(u"WriteToRest"_s));
+        EXPECT_EQ(f.SenFractionLabel.caption(), u"50"_s);
         EXPECT_EQ(ticks(m.PenStudySet), QList<int>{0});
         EXPECT_EQ(ticks(m.BackTestSet), QList<int>{0});
         EXPECT_EQ(f.WriteTestMode.toVal(), 0);
@@ -233,8 +235,11 @@ TEST_F(TypingModesTest, EachSideSetsItsItemsMarksAndStrip) {
         EXPECT_EQ(f.Picture7(35).isVisible(), c.test && c.scored);
         // "本句已听写完成" only from the reverse side.
         EXPECT_EQ(f.Picture7(42).isVisible(), c.reverseSide ? c.test && c.scored : true);
-        EXPECT_EQ(f.WordCuePicture.isVisible(), !c.test);
-        EXPECT_EQ(f.Timer20.enabled(), !c.reverseSide && !c.test && c.hints);
+        // The press on reverse dictation's panel that opens its menu closes the cue panel too.
+        EXPECT_EQ(f.WordCuePicture.isVisible(), !c.reverseSide && !c.test);
+        // Either side's test mode starts the dictation's sentence over, which arms the automatic
+        // cue as every new word does.
+        EXPECT_EQ(f.Timer20.enabled(), c.test || (!c.reverseSide && c.hints));
         EXPECT_EQ(m.WriteSetNum(2).isVisible(), c.reverseSide ? c.test : !c.test);
         const bool resultsKept = !c.reverseSide && !c.test && c.autoCueMode == 0;
         EXPECT_EQ(m.SetBackPass(2).isVisible(), c.test || resultsKept);
@@ -324,8 +329,9 @@ TEST_F(TypingModesTest, TheScoringRulesPauseTheReadingAndTheOtherViewsDoNot) {
     for (const auto& [list, item] : {std::pair{&m.WriteSetList, 1}, std::pair{&m.SetBackPass, 3}}) {
         f.Timer25(21).setEnabled(true);
         log.clear();
+        scoreWindow().unload();
         (*list)(item).choose();
-        EXPECT_EQ(log.count(u"ShowResults"_s), 1);
+        EXPECT_TRUE(scoreWindow().isVisible());
         EXPECT_TRUE(f.Timer25(21).enabled());
     }
     // Separators and the pass-score submenu do nothing.
@@ -334,9 +340,10 @@ TEST_F(TypingModesTest, TheScoringRulesPauseTheReadingAndTheOtherViewsDoNot) {
     for (int i : {0, 1, 5}) {
         m.SetBackPass(i).choose();
     }
+    scoreWindow().unload();
     m.WriteSetList(3).choose();
     EXPECT_EQ(dialogs.messages().size(), shown);
-    EXPECT_FALSE(log.contains(u"ShowResults"_s));
+    EXPECT_FALSE(scoreWindow().isLoaded());
 }
 
 TEST_F(TypingModesTest, TheWrongWordStatisticsListTheLessonsWordsMostFirst) {

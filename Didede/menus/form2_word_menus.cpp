@@ -1,5 +1,6 @@
 // The holder's menus 10 to 14: free spelling, word fill, the word's context menu, video and the
 // word list's context menu.
+#include "Didede/dictionary/web_dictionaries.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/menu_build_p.h"
 
@@ -63,6 +64,11 @@ void Form2::BuildWordMenu() {
     items(WebFindWord, WebWord, 0,
           {u"查询单词", u"查询单词", u"查询单词", u"查询单词", u"查询单词", u"-", u"选择词典"});
     items(WordDic, WebFindWord(6), 0, {u"网络词典一", u"网络词典二", u"网络词典三", u"网络词典四"});
+    // Each dictionary under the name its setting gives it.
+    const auto services = dictionary::webDictionaries();
+    for (int i = 0; i < 4; ++i) {
+        WordDic(i).setCaption(services[static_cast<size_t>(i)].name);
+    }
     entry(rmn, WordMenu, u"-");
     entry(WordSetSen, WordMenu, u"将当前句设为重点句");
     entry(WordSetNote, WordMenu, u"将当前句导入笔记本");

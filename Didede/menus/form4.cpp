@@ -1,5 +1,7 @@
 #include "Didede/menus/form4.h"
 
+#include "Didede/dictionary/text_view_window.h"
+#include "Didede/dictionary/word_levels.h"
 #include "Didede/menus/menu_build_p.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
@@ -35,6 +37,7 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
 
     tsn.onClick([this] { tsn_Click(); });
     WebSite.onClick([this] { WebSite_Click(); });
+    DownLoadLesson.onClick([this] { DownLoadLesson_Click(); });
     StudyWin.onClick([this](int Index) { StudyWin_Click(Index); });
     BookStudyList.onClick([this](int Index) { BookStudyList_Click(Index); });
     WordCueMenuSet.onClick([this](int Index) { WordCueMenuSet_Click(Index); });
@@ -54,6 +57,14 @@ void Form4::Form_Load() {
     for (QString* list :
          {&WordSort1, &WordSort2, &WordSort3, &WordSort4, &WordSort5, &WordSort6, &WordSort7}) {
         list->clear();
+    }
+    // Then the lists of the word-level file, which only holds data: without it every list stays
+    // empty and no word has a level or a class.
+    const dictionary::WordLevelLists read = dictionary::readWordLevelFile();
+    QString* const lists[] = {&WordLevel3, &WordLevel2, &WordLevel1, &WordSort1, &WordSort2,
+                              &WordSort3,  &WordSort4,  &WordSort5,  &WordSort6, &WordSort7};
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        *lists[i] = read[i];
     }
     // The six display-mode items show their tick as a bullet: first the exam scores', then the
     // single tests'.
@@ -103,6 +114,11 @@ void Form4::tsn_Click() {
 
 void Form4::WebSite_Click() {
     openHomePage();
+}
+
+void Form4::DownLoadLesson_Click() {
+    showTextView(QStringLiteral("离线语音包"), QStringLiteral("\\SETTING\\download.rtf"),
+                 &platform::forms::Forms::get<Form1>());
 }
 
 QString homePageAddress() {

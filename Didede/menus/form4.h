@@ -1,9 +1,9 @@
 // Didede::Form4, the second never-shown holder of pop-up menus (the two score-display menus, the
 // hint menu of word fill, the video window's menu and the "更多" menu) and of the ten word-level
 // lists: three star levels and seven vocabulary classes, each "$" word "$" word ... "$". Made and
-// loaded on first use; its load empties the lists and the main window's word data, then gives the
-// six display-mode items the radio mark. Nothing fills the lists yet, so no word has a level or a
-// class.
+// loaded on first use; its load empties the lists and the main window's word data, reads the lists
+// from "\SETTING\WordLevel.dat" (dictionary/word_levels.h), then gives the six display-mode items
+// the radio mark.
 #pragma once
 
 #include "platform/forms/control_array.h"
@@ -36,6 +36,9 @@ class Form4 : public platform::forms::Form {
     // video's size (1 to 4, kept for the next start) and lay the window out again; 3 "关闭视频"
     // hides the picture until a click on the video window ("打开视频" meanwhile does nothing).
     void VideoSize_Click(int Index);
+    // "下载离线语音包": the offline voice pack's page "\SETTING\download.rtf" in the text viewer,
+    // titled "离线语音包", modeless, owned by the main window.
+    void DownLoadLesson_Click();
 
     // 0 "单项成绩" and 1 "考试成绩": the display modes of the score window (never popped).
     Menu ModeWin{this, QStringLiteral("ModeWin")};

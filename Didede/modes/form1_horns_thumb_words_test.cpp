@@ -144,10 +144,8 @@ Form1& wordPanel(HornsThumbWords& t, Form1& f) {
 
 const QStringList kWordSteps = {
     QStringLiteral("GetWordToken"), QStringLiteral("SetSenKeyWord"),
-    QStringLiteral("SetAllKeySen"), QStringLiteral("SetNote"),
     QStringLiteral("GetWord"),      QStringLiteral("FindCurrentWord"),
     QStringLiteral("ReadWord"),     QStringLiteral("SetWordButtons"),
-    QStringLiteral("SetCnTop"),
 };
 
 TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
@@ -159,20 +157,20 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         QStringList steps;
     } cases[] = {
         {"punctuation", 8, vbLeftButton, false, false, false, {}},
+        // SetCnTop is known by the spelling row it places under the meaning.
         {"right, no Ctrl", 5, vbRightButton, false, false, false, {"SetSenKeyWord", "SetCnTop"}},
         {"right with Ctrl", 5, vbRightButton, true, false, false, {"SetSenKeyWord", "SetCnTop"}},
-        {"left", 1, vbLeftButton, false, false, false, {"SetAllKeySen", "SetCnTop"}},
-        {"Shift outside the notebook",
-         1,
-         vbLeftButton,
-         true,
-         true,
-         false,
-         {"SetAllKeySen", "SetNote", "SetCnTop"}},
-        {"Shift in the notebook", 1, vbLeftButton, false, true, true, {"SetAllKeySen", "SetCnTop"}},
+        {"left", 1, vbLeftButton, false, false, false, {"SetCnTop"}},
+        // SetNote is known by its notice.
+        {"Shift outside the notebook", 1, vbLeftButton, true, true, false, {"SetNote", "SetCnTop"}},
+        {"Shift in the notebook", 1, vbLeftButton, false, true, true, {"SetCnTop"}},
     };
+    makeFolder(QStringLiteral("\\Book\\我的笔记本"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        QStringList steps = c.steps;
+        const bool imports = steps.removeAll(QStringLiteral("SetNote")) > 0;
+        const bool laysOut = steps.removeAll(QStringLiteral("SetCnTop")) > 0;
         Form1& f = wordPanel(*this, openCovered(1));
         ASSERT_EQ(f.SenWordLabel(1).caption(), QStringLiteral("Row"));
         ASSERT_EQ(f.SenWordLabel(8).caption(), QStringLiteral("."));
@@ -186,9 +184,15 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         f.CurrentWriteIndex = 0;
         f.WordLemma = QStringLiteral("lemma");
         clearRecords();
+        f.Picture7(11).setTop(-1);
         click(f.RecordWordLabel(c.label), c.button);
         EXPECT_EQ(f.SenCurrentWord.toVal(), c.label);
-        EXPECT_EQ(called(kWordSteps), c.steps);
+        EXPECT_EQ(called(kWordSteps), steps);
+        EXPECT_EQ(f.Picture7(11).top() != -1, laysOut);
+        EXPECT_EQ(f.Picture7(23).isVisible(), imports);
+        // A left click on a word with Ctrl held marks its sentence as a key sentence.
+        EXPECT_EQ(lessons::isKeySentence(f.BasicLabel(static_cast<int>(f.f.toVal())).caption()),
+                  c.ctrl && c.button == vbLeftButton && c.label != 8);
         if (!c.steps.isEmpty()) {
             EXPECT_EQ(f.ClickWordIndex.toVal(), c.label);
             EXPECT_EQ(f.SenWordIndex.toVal(), c.label);
@@ -198,8 +202,9 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
                 << "the word panel counts a study";
             EXPECT_EQ(f.CurrentWriteIndex.toVal(), c.label) << "the clicked word is current";
         }
-        // A word silences the sentence player; punctuation leaves it alone.
-        EXPECT_EQ(pauses(), c.steps.isEmpty() ? 0 : 1);
+        // A word silences the sentence player, and so does the import; punctuation leaves it
+        // alone.
+        EXPECT_EQ(pauses(), (c.steps.isEmpty() ? 0 : 1) + (imports ? 1 : 0));
         platform::forms::Forms::reset();
     }
 }

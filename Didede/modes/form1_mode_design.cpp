@@ -121,6 +121,17 @@ void Form1::DesignModeControls() {
          .container = &AllWordModePicture,
          .place = Place{1440, 7800, 1200, 375},
          .caption = u"下一课"},
+        // The window's own previous and next buttons. Made but not shown: at their place on the
+        // window they stand over the mode panels at most sizes, and the full text's own two
+        // buttons do the same.
+        {.index = 52,
+         .place = Place{12495, 8970, 1290, 345},
+         .caption = u"上一页",
+         .visibility = Visibility::Hidden},
+        {.index = 53,
+         .place = Place{13800, 8970, 1290, 345},
+         .caption = u"下一页",
+         .visibility = Visibility::Hidden},
     };
     design::applyDesign(Command12, lessons);
     ResetCommand.setContainer(&TextModePicture);
@@ -140,7 +151,9 @@ void Form1::DesignModeControls() {
     SelectModePicture.move(240, 3600, 8400, 2400);
     SelectModePicture.setVisible(false);
     RichTextBox5.setContainer(&VoiceModePicture);
-    RichTextBox5.move(4800, 1200, 4080, 6000);
+    // The dictionary entry under everything else on the word panel (SetCnTop places its top and
+    // width).
+    RichTextBox5.move(240, 1200, 4080, 6000);
 
     // The notices and hint boxes the panel switch hides, with the captions they carry; word
     // fill's study-count strip of a new word (47).
@@ -149,10 +162,20 @@ void Form1::DesignModeControls() {
     };
     const Row panels[] = {
         notice(2, u"拼写完成！请按空格进入下一句，或按F12重做"),
-        notice(5, u"拼写完成，请按空格进入下一句或按F12键重做"),
-        notice(17, u"或按Home键返回首句"),
+        // The dictation's sentence-end prompt, on the dictation panel under its Chinese line.
+        {.index = 5,
+         .container = &WriteWordModePicture,
+         .place = Place{240, 2640, 4200, 375},
+         .toolTip = u"拼写完成，请按空格进入下一句或按F12键重做",
+         .visibility = Visibility::Hidden},
+        // The word panel's spelling row, which holds its spelling box.
+        {.index = 11, .container = &VoiceModePicture, .place = Place{240, 2355, 8400, 420}},
+        // The last-sentence hint shows its words in its labels; it has no tool tip.
+        notice(17, nullptr),
         notice(19, u"当前已是第1词"),
-        notice(24, nullptr),
+        // Reverse dictation's pointer under the current blank: a small mark, centred under the
+        // blank by its placement.
+        {.index = 24, .place = Place{0, 0, 90, 90}, .visibility = Visibility::Hidden},
         notice(26, u"再次点击或直接双击将自动进行填写"),
         notice(28, u"当前已是第1词"),
         notice(29, u"当前已是第1句"),
@@ -179,15 +202,45 @@ void Form1::DesignModeControls() {
          .place = Place{7650, 90, 900, 270},
          .visibility = Visibility::Hidden},
         notice(49, nullptr),
+        // The word panel's frame line over the word's picture, hidden without a picture.
+        {.index = 99,
+         .container = &VoiceModePicture,
+         .place = Place{240, 4200, 8400, 60},
+         .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
-    Picture7(47).setBorderStyle(0);
+    for (int i : {11, 47, 99}) {
+        Picture7(i).setBorderStyle(0);
+    }
+    // The frame's line and the word's picture under it (SetCnTop sizes and places them).
+    const Row wordPicture[] = {
+        {.index = 80, .container = &Picture7(99), .place = Place{4200, 0, 4200, 60}},
+        {.index = 81, .container = &VoiceModePicture, .place = Place{240, 4320, 15, 15}},
+    };
+    design::applyDesign(IconImage, wordPicture);
+    IconImage(81).setStretch(true);
+    // The panel shows the sentence as its word labels, never the sentence label of the others.
+    VoiceEnglishTextLabel.setVisible(false);
+    // The word panel's own mouse: a press that pauses and steps on, a move, a release that returns.
+    VoiceModePicture.onMouseDown([this](int Button, int Shift, float X, float Y) {
+        VoiceModePicture_MouseDown(Button, Shift, X, Y);
+    });
+    VoiceModePicture.onMouseMove([this](int Button, int Shift, float X, float Y) {
+        VoiceModePicture_MouseMove(Button, Shift, X, Y);
+    });
+    VoiceModePicture.onMouseUp([this](int Button, int Shift, float X, float Y) {
+        VoiceModePicture_MouseUp(Button, Shift, X, Y);
+    });
 
     const Row labels[] = {
         // The label of the small video frame beside the tree, hidden with it.
         {.index = 51, .place = Place{60, 435, 2955, 2230}, .visibility = Visibility::Hidden},
-        // The word of the word panel.
-        {.index = 142, .container = &VoiceModePicture, .place = Place{240, 240, 3000, 480}},
+        // The word of the word panel, as wide and high as its large type.
+        {.index = 142,
+         .container = &VoiceModePicture,
+         .place = Place{240, 240, 3000, 480},
+         .autoSize = true,
+         .transparent = true},
         // Word fill's study count and mastered tick: they show with the strip, never on their own.
         {.index = 157,
          .container = &Picture7(47),
@@ -218,8 +271,23 @@ void Form1::DesignModeControls() {
     Picture6.setVisible(false);
     Picture13.move(60, 435, 2955, 2200);
     Picture13.setVisible(false);
+    // The display under the frame's top strip, which holds the close cross and takes the drag.
     Picture12.setContainer(&Picture13);
-    Picture12.move(0, 0, 2955, 2200);
+    Picture12.move(0, 315, 2955, 1885);
+    // The close cross of the floating frame; the mini strip's minimise and close buttons at its
+    // right end.
+    const Row frameButtons[] = {
+        {.index = 1, .container = &Picture13, .place = Place{2595, 0, 360, 315}, .caption = u"×"},
+        {.index = 2,
+         .container = &MiniModePicture,
+         .place = Place{8610, 0, 360, 300},
+         .caption = u"×"},
+        {.index = 3,
+         .container = &MiniModePicture,
+         .place = Place{8220, 0, 360, 300},
+         .caption = u"_"},
+    };
+    design::applyDesign(Command12, frameButtons);
 
     // --- Recording in sentence browse ---
     for (platform::forms::CommandButton* button :

@@ -69,17 +69,22 @@ void Form1::SetWriteModePicture() {
              {&m.LookWriteModeSet, &m.PenWriteModeSet, &m.BackWriteModeSet}) {
             (*list)(item).setChecked(true);
         }
-        const bool word = item == 0;
-        m.PenMode1.setChecked(!word);
-        m.PenMode2.setChecked(word);
-        m.WordMode1.setChecked(!word);
-        m.WordMode2.setChecked(word);
+        // Each writing mode sets only its own pair; the other pair keeps its ticks.
+        if (item == 0) {
+            m.WordMode1.setChecked(false);
+            m.WordMode2.setChecked(true);
+        } else {
+            m.PenMode1.setChecked(true);
+            m.PenMode2.setChecked(false);
+        }
     }
     if (current == 4) {
         WriteModePicture.setVisible(false);
+        ClickWordModePicture.setVisible(false);
         WriteWordModePicture.setVisible(true);
     } else if (current == 7) {
         WriteWordModePicture.setVisible(false);
+        ClickWordModePicture.setVisible(false);
         WriteModePicture.setVisible(true);
     }
 }

@@ -5,6 +5,7 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/modes/modes_fixture.h"
+#include "Didede/video/form26.h"
 
 namespace Didede {
 namespace {
@@ -336,10 +337,13 @@ TEST_F(ModeSelection, WordStudyAndWordFillTakeTheWordOfTheWordPanel) {
         f.Label1(49).setCaption(QString());
         log.clear();
         f.ModeSelect();
-        EXPECT_EQ(f.WordLemma.toText(), QStringLiteral("apple"));
+        // The panel's word, refreshed by the word set-up for the lesson's current word.
+        EXPECT_FALSE(f.WordLemma.toText().isEmpty());
+        EXPECT_EQ(f.WordLemma.toText(), f.Label1(142).caption());
         EXPECT_EQ(f.Label1(49).caption(), QStringLiteral("0 / 0")) << "the word was chosen";
         EXPECT_TRUE(f.Command6.isVisible());
-        EXPECT_TRUE(log.contains(QStringLiteral("SetWordLevel")));
+        EXPECT_TRUE(f.Label7[0].isEmpty()) << "looked up in the empty lists";
+        EXPECT_EQ(form26().Label1(274).caption(), QStringLiteral(u"无分级"));
     }
     EXPECT_FLOAT_EQ(f.Label1(158).left(),
                     f.Label1(157).left() + f.Label1(157).width() + 30 * f.DpiRatio);

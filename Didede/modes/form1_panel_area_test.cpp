@@ -3,6 +3,7 @@
 // them closes the word card, the end notice and the badge tips, the new-word badges tell how often
 // the word was studied, and the small dialogs follow the left button.
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/exam/score_window.h"
 #include "Didede/sentence/stepping_fixture.h"
 #include "Didede/video/form15.h"
 #include "platform/forms/dialogs.h"
@@ -127,7 +128,11 @@ TEST_F(PanelArea, TheOrderingGoesOnAboveItsThresholdOrAtAHundredAndIsRedoneOther
         f.Picture7(1).setVisible(true);
         actions::click(f.Picture7(55));
         EXPECT_EQ(f.f.toVal(), c.advances ? 2 : 1);
-        EXPECT_EQ(log.contains(QStringLiteral("RestOrder")), !c.advances);
+        // Redone: the notice goes and the first slot is open again.
+        if (!c.advances) {
+            EXPECT_FALSE(f.Picture7(1).isVisible());
+            EXPECT_EQ(f.OrderSlotIndex.toVal(), 1);
+        }
         platform::forms::Forms::reset();
     }
     // Without the result notice the click only ends the pinned card.
@@ -136,7 +141,6 @@ TEST_F(PanelArea, TheOrderingGoesOnAboveItsThresholdOrAtAHundredAndIsRedoneOther
     f.WordEditMode = true;
     actions::click(f.Picture7(55));
     EXPECT_EQ(f.f.toVal(), 1);
-    EXPECT_FALSE(log.contains(QStringLiteral("RestOrder")));
     EXPECT_FALSE(f.WordEditMode);
 }
 
@@ -267,11 +271,8 @@ TEST_F(PanelArea, TheDoneBadgesAnswerWithTheirMessage) {
         // The fixture's dialogs answer again (a scripted service going leaves none in force).
         platform::forms::Dialogs::setCurrent(&dialogs);
         // Only the dictation of mode 11 goes on to the score window, after the message.
-        QStringList expected{QStringLiteral(u"MsgBox 该句已拼写完成")};
-        if (mode == 11) {
-            expected << QStringLiteral("ShowResults");
-        }
-        EXPECT_EQ(log, expected);
+        EXPECT_EQ(log, QStringList{QStringLiteral(u"MsgBox 该句已拼写完成")});
+        EXPECT_EQ(scoreWindow().isLoaded(), mode == 11);
         EXPECT_EQ(f.f.toVal(), 1);
         platform::forms::Forms::reset();
     }
@@ -293,12 +294,16 @@ TEST_F(PanelArea, TheWordSpellingPanelGoesToTheNextWordOnlyWithMeaningsRevealedB
             m.WordLate(i).setChecked(i == (ticked ? 1 : 0));
         }
         f.Command1.setEnabled(true);
+        // A new word ahead of the lesson's start, which "下一词" makes current.
+        f.AllWordTextLabel(1).setForeColor(static_cast<int>(f.WordColor.toVal()));
+        f.LessonWordIndex = 0;
         f.TabModeIndex = 2;
         f.Picture7(63).setVisible(true);
         actions::click(spelling);
-        EXPECT_EQ(log.contains(QStringLiteral("Command1_Click")), ticked);
-        // The word panel's return runs in both cases.
-        EXPECT_EQ(f.ModeIndex.toVal(), 2);
+        EXPECT_EQ(f.LessonWordIndex.toVal(), ticked ? 1 : 0);
+        // The step to the next word takes the return notice away, so only the click that just
+        // pauses returns to the tab's mode.
+        EXPECT_EQ(f.ModeIndex.toVal(), ticked ? 6 : 2);
         platform::forms::Forms::reset();
     }
 }

@@ -273,6 +273,16 @@ void Form1::VoiceChineseTextLabel_Click() {
 // A tab's caption passes its clicks to its tab image, so the whole tab answers. Other members of
 // Label1 answer no click yet.
 void Form1::Label1_Click(int Index) {
+    if (Index == 234) {
+        // "批量调节>>" uncovers the timing editor's batch row.
+        Picture7(20).setHeight(2300 * DpiRatio);
+        return;
+    }
+    if (Index == 230) {
+        // The link to the open course's video version.
+        MoreLesson();
+        return;
+    }
     for (const TabCaption& caption : kTabCaptions) {
         if (caption.label != Index) {
             continue;

@@ -124,11 +124,14 @@ TEST_F(TabClick, TheEntryStepsOfTheClickedTab) {
         f.Picture7(59).setVisible(true);
         f.Picture7(63).setVisible(true);
         log.clear();
+        f.CurrentWord = QStringLiteral("elsewhere");
+        f.Timer25(38).setEnabled(false);
         click(f.TabImage(tab));
         EXPECT_FALSE(f.ski);
         EXPECT_FALSE(f.Picture7(tab == 9 ? 59 : 63).isVisible());
-        EXPECT_TRUE(
-            log.contains(tab == 9 ? QStringLiteral("IntoWordMode") : QStringLiteral("IntoRecord")));
+        // Both entries make the panel's word current; the word panel looks it up a moment later.
+        EXPECT_EQ(f.CurrentWord.toText(), f.WordLemma.toText());
+        EXPECT_EQ(f.Timer25(38).enabled(), tab == 6);
     }
     // Free spelling's box reaches down to 780 twips above its panel's bottom, or less to end
     // inside the panel's frame, above the button bar.

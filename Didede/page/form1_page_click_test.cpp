@@ -95,17 +95,21 @@ TEST_F(PageTest, ShiftAndAClickSendTheSentenceToTheNotebookOrTakeItOut) {
         {u"我的笔记本", 0, "ToDel", u""},
         {u"我的笔记本", 1, "", u"请切换回“显示全文”模式再删除"},
     };
+    makeFolder(QStringLiteral("\\Book\\我的笔记本"));
     Form1& f = onPage();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
         f.CurrentBook = QString::fromUtf16(c.course);
         f.ShowLessonMode = c.showLessonMode;
         f.MarkWordFlag = true;
-        log.clear();
+        // Put in: the notice after the import; taken out: the lesson reloaded one shorter.
+        f.RichTextBox1.setText(QStringLiteral("*"));
+        f.Picture7(23).setVisible(false);
+        const double sentences = f.AllSenCount.toVal();
         const qsizetype shown = dialogs.messages().size();
         actions::click(f.PictureClickLabel(8));
-        EXPECT_EQ(log.contains(QStringLiteral("SetNote")), QLatin1String(c.call) == "SetNote");
-        EXPECT_EQ(log.contains(QStringLiteral("ToDel")), QLatin1String(c.call) == "ToDel");
+        EXPECT_EQ(f.Picture7(23).isVisible(), QLatin1String(c.call) == "SetNote");
+        EXPECT_EQ(f.AllSenCount.toVal() == sentences - 1, QLatin1String(c.call) == "ToDel");
         const QString message = QString::fromUtf16(c.message);
         EXPECT_EQ(dialogs.messages().size(), shown + (message.isEmpty() ? 0 : 1));
         if (!message.isEmpty()) {
@@ -113,13 +117,15 @@ TEST_F(PageTest, ShiftAndAClickSendTheSentenceToTheNotebookOrTakeItOut) {
             EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
             EXPECT_EQ(dialogs.lastMessage().style, platform::forms::vbInformation);
         }
-        EXPECT_TRUE(log.contains(QStringLiteral("SetAllKeySen")));
+        // Without Ctrl the key mark stays as it was.
+        EXPECT_FALSE(lessons::isKeySentence(f.BasicLabel(2).caption()));
     }
     // Without Shift the notebook is left alone.
     f.MarkWordFlag = false;
-    log.clear();
+    f.CurrentBook = QStringLiteral("我的笔记本");
+    const double sentences = f.AllSenCount.toVal();
     actions::click(f.PictureClickLabel(8));
-    EXPECT_FALSE(log.contains(QStringLiteral("ToDel")));
+    EXPECT_EQ(f.AllSenCount.toVal(), sentences);
 }
 
 TEST_F(PageTest, ARightClickMakesTheWordCurrentAndLeavesThePlayerPausedAtTheSentence) {

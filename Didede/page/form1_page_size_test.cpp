@@ -31,7 +31,7 @@ TEST_F(PageSize, ThePageTakesTheBoxOfTheZoomAndStandsCentredInItsPanel) {
         EXPECT_FLOAT_EQ(f.Picture2.height(), c.height);
         EXPECT_EQ(f.PictureZoomIndex.toText(), QStringLiteral("0.9"));
         EXPECT_EQ(log.count(QStringLiteral("C18")), 1) << "the lesson is reopened";
-        EXPECT_FALSE(log.contains(QStringLiteral("ShowKeySen")));
+        EXPECT_EQ(f.AllSenCount.toVal(), 3) << "every sentence shown";
         const QString page = platform::files::resolve(QStringLiteral("\\Image\\") + course(1) +
                                                       QStringLiteral("\\0.9\\无标题-1.jpg"));
         EXPECT_EQ(f.Picture2.picture(), page);
@@ -53,14 +53,18 @@ TEST_F(PageSize, ThePageTakesTheBoxOfTheZoomAndStandsCentredInItsPanel) {
         EXPECT_FLOAT_EQ(f.Picture2.left(), left);
         EXPECT_FLOAT_EQ(f.Picture2.width(), c.width);
     }
-    // In the view of key sentences the view is rebuilt after the reopening.
+    // In the view of key sentences the view is rebuilt after the reopening: only the key
+    // sentence of the file read again is shown.
+    QStringList keyed = pageLesson();
+    keyed[1] += QStringLiteral("@#");
+    writeLesson(course(1), 1, lessons::joinRecords(keyed));
     f.DpiRatio = 1;
     f.ShowLessonMode = 1;
-    log.clear();
     f.SetPictureSize();
-    ASSERT_TRUE(log.contains(QStringLiteral("ShowKeySen")));
-    EXPECT_GT(log.lastIndexOf(QStringLiteral("ShowKeySen")),
-              log.lastIndexOf(QStringLiteral("ClosingSteps")));
+    EXPECT_EQ(f.AllSenCount.toVal(), 1);
+    EXPECT_EQ(lessons::recordField(f.BasicLabel(1).caption(), 0),
+              lessons::recordField(keyed[1], 0));
+    EXPECT_TRUE(lessons::isKeySentence(f.BasicLabel(1).caption()));
 }
 
 TEST_F(PageSize, WithoutALoadablePageNothingChangesAndTheLessonIsNotReopened) {

@@ -41,11 +41,6 @@ QString positionInSeconds(Form1& f) {
     return platform::runtime::cStr(videoForm().WindowsMediaPlayer1().currentPosition());
 }
 
-// A time typed into a timing box never breaks the record it is written into.
-QString asField(const QString& text) {
-    return common::protectSeparators(text, u"#*^$@~");
-}
-
 }  // namespace
 
 void Form1::DesignABRepeatControls() {
@@ -136,18 +131,7 @@ void Form1::Label1_MouseDown(int Index, int Button, int Shift, float X, float Y)
         // other fields hold; the other fields keep theirs.
         const int current = static_cast<int>(f.toVal());
         if (current >= 1 && BasicLabel.isLoaded(current)) {
-            QString record = BasicLabel(current).caption();
-            record = lessons::replaceRecordField(record, 2, asField(Text1(0).text()));
-            record = lessons::replaceRecordField(record, 3, asField(Text1(1).text()));
-            BasicLabel(current).setCaption(record);
-            // A filtered view writes the whole-lesson copy that the save takes.
-            if (WholeLessonCopiesHeld()) {
-                const size_t at = static_cast<size_t>(current);
-                const int whole = at < ViewLessonIndex.size() ? ViewLessonIndex[at] : 0;
-                if (whole >= 1 && Label2.isLoaded(whole)) {
-                    Label2(whole).setCaption(record);
-                }
-            }
+            WriteTimingBoxes();
             SaveData();
         }
         SetFoc();

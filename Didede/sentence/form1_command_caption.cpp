@@ -49,6 +49,7 @@ void Form1::SetCurrentNext() {
                                                                : QStringLiteral("首词"));
         Command6.setVisible(true);
         VoiceModeCommand(0).setVisible(true);
+        VoiceModeCommand(0).zOrder(0);  // over the disabled "下一词" in its place
     }
     // At the first word the look-alikes stand in for the previous-word button.
     if (Command5.isEnabled()) {

@@ -43,7 +43,14 @@ TEST_F(PanelResetTest, EveryModeStartsEveryPanelAfresh) {
         EXPECT_EQ(f.OrderSlotIndex.toVal(), 0);
         EXPECT_EQ(f.OrderWrongCount.toVal(), 0);
         EXPECT_EQ(f.HoverTileIndex.toVal(), 0);
-        EXPECT_EQ(f.BackIndex.toVal(), 0);
+        // The word cursor starts again from the sentence's first covered word.
+        int firstCovered = static_cast<int>(f.SenWordCount.toVal()) + 1;
+        for (int i = static_cast<int>(f.SenWordCount.toVal()); i >= 1; --i) {
+            if (f.BackLabel(i).backColor() == f.Label1(220).backColor()) {
+                firstCovered = i;
+            }
+        }
+        EXPECT_EQ(f.BackIndex.toVal(), firstCovered);
         EXPECT_EQ(f.BackRevealCount.toVal(), 0);
         EXPECT_EQ(f.LastClickWordIndex.toText(), QString());
         EXPECT_FALSE(f.WordEditMode);

@@ -120,20 +120,22 @@ TEST_F(ClosingTest, TheLastHooksAndTheBookkeepingRunInOrder) {
         EXPECT_FLOAT_EQ(f.Label1(114).top(), f.SenChineseLabel.top());
         EXPECT_FLOAT_EQ(f.Label1(114).width(), f.SenChineseLabel.width());
         QStringList closing = log.mid(log.indexOf(QStringLiteral("SetMiniMode")) + 1);
-        QStringList expected = {QStringLiteral("OrderRes"), QStringLiteral("SetUseNum"),
-                                QStringLiteral("ChineseSelect")};
+        QStringList expected = {QStringLiteral("ChineseSelect")};
+        // The dictation's click hint waits out of sight (SetUseNum, before the bookkeeping).
+        EXPECT_FLOAT_EQ(f.Picture7(33).top(), -880 * f.DpiRatio);
         if (mode == 5) {
             expected.prepend(QStringLiteral("xdp"));
         }
         if (mode == 8) {
-            expected.insert(1, QStringLiteral("ClickModeRest"));
+            expected.prepend(QStringLiteral("ClickModeRest"));
         }
         EXPECT_EQ(closing, expected);
         // The study count follows 10 ms later.
         EXPECT_TRUE(f.Timer25(46).enabled());
         clock_.advance(10);
         EXPECT_FALSE(f.Timer25(46).enabled());
-        EXPECT_EQ(log.last(), QStringLiteral("SenStudyAdd"));
+        EXPECT_EQ(f.LastStudyId.toText(), QStringLiteral("375")) << "counted";
+        EXPECT_EQ(lessons::recordField(f.BasicLabel(5).caption(), 13), QStringLiteral("1"));
         // The sentence shown is marked studied, also when shown for an instant.
         EXPECT_EQ(lessons::recordField(f.BasicLabel(5).caption(), 14), QStringLiteral("■"));
         EXPECT_EQ(lessons::recordField(f.BasicLabel(4).caption(), 14), QString());

@@ -58,9 +58,9 @@ void Form1::DesignSentenceControls() {
     const Row labels[] = {
         // Sentence browse's note caption; free spelling's row captions.
         label(2, &SenModePicture, u"注释：", 300, 1200),
-        label(4, &WriteModePicture, u"中文：", 60, 1200),
-        label(5, &WriteModePicture, u"拼写：", 60, 1800),
-        label(6, &WriteModePicture, u"A:", 600, 1785),
+        label(4, &WriteModePicture, u"中文：", 120, 1200),
+        label(5, &WriteModePicture, u"拼写：", 120, 1800),
+        label(6, &WriteModePicture, u"A:", 690, 1785),
         // The counters of sentence browse and of the other panels (the panel set-up aligns them).
         label(9, &SenModePicture, u"1 / 1", 7200, 120),
         label(10, &WriteModePicture, u"1 / 1", 7200, 120),
@@ -138,17 +138,18 @@ void Form1::DesignSentenceControls() {
     ClickWordChineseLabel.move(600, 1200, 7000, 300);
 
     // Free spelling's English (the label and the box that lies over it) and Chinese lines and its
-    // typing box, inside its panel: the row captions at its left, the two show switches and "A:"
-    // in a column after them, the lines after that (the English row 640 down, as its switch).
+    // typing box, inside its panel: the row captions at its left clear of its frame, the two show
+    // switches and "A:" in a column after them, the lines after that (the English row 640 down, as
+    // its switch).
     for (Control* line : std::initializer_list<Control*>{&WriteSenEnglishLabel, &RichTextBox2,
                                                          &WriteSenChineseLabel, &WriteText}) {
         line->setContainer(&WriteModePicture);
-        line->setLeft(900);
+        line->setLeft(960);
     }
     WriteSenEnglishLabel.setTop(640);
     for (Control* check : std::initializer_list<Control*>{&EnglishCheckImage, &ChineseCheckImage}) {
         check->setContainer(&WriteModePicture);
-        check->setLeft(600);
+        check->setLeft(690);
     }
 
     // The dictation's running score and counters, which the scoring reads and the learner never
@@ -171,8 +172,11 @@ void Form1::DesignSentenceControls() {
     }
 
     const Row panels[] = {
-        // The new-word strip of word study.
-        {.index = 48, .container = &VoiceModePicture, .visibility = Visibility::Hidden},
+        // The new-word strip of word study, one line high (the layout places and widens it).
+        {.index = 48,
+         .container = &VoiceModePicture,
+         .place = Place{0, 0, 900, 270},
+         .visibility = Visibility::Hidden},
         // The cue panel's strip.
         {.index = 58, .container = &WordCuePicture, .visibility = Visibility::Hidden},
         // Listen-and-choose of recall: the hint box.
@@ -182,6 +186,8 @@ void Form1::DesignSentenceControls() {
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
+    // Its "*", study count (Label1(160), (162)) and mastered tick (161) lie on it.
+    Picture7(48).setBorderStyle(0);
 
     // Listen-and-choose of recall: the result's tick.
     const Row icons[] = {
@@ -242,19 +248,23 @@ void Form1::DesignSentenceControls() {
          .container = &BackModePicture,
          .place = Place{1230, kRow, 1200, 375},
          .caption = u"首句",
+         .toolTip = u"快捷键：Home",
          .visibility = Visibility::Hidden},
         {.index = 1,
          .container = &BackModePicture,
          .place = Place{15, kRow, 1200, 375},
-         .caption = u"上一句"},
+         .caption = u"上一句",
+         .toolTip = u"快捷键：PageUp"},
         {.index = 2,
          .container = &BackModePicture,
          .place = Place{1230, kRow, 1200, 375},
-         .caption = u"下一句"},
+         .caption = u"下一句",
+         .toolTip = u"快捷键：PageDown"},
         {.index = 6,
          .container = &BackModePicture,
          .place = Place{15, kRow, 1200, 375},
          .caption = u"上一句",
+         .toolTip = u"快捷键：PageUp",
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(BackModeCommand, reverse);
@@ -274,15 +284,23 @@ void Form1::DesignSentenceControls() {
     WriteWordText.move(600, 2400, 4000, 330);
     CurrentWordWriteText.setContainer(&CurrentWordModePicture);
 
-    // The word panel's word buttons: next word with its list-end button (0), the look-alike of
-    // the previous word (5).
-    panelButton(Command5, VoiceModePicture, QStringLiteral("上一词"), 300);
-    panelButton(Command1, VoiceModePicture, QStringLiteral("下一词"), 1500);
-    panelButton(Command6, VoiceModePicture, QStringLiteral("首词"), 1500);
+    // Word fill's word buttons: previous, next and its list-end button in the next one's place.
+    panelButton(Command5, CurrentWordModePicture, QStringLiteral("上一词"), 300);
+    panelButton(Command1, CurrentWordModePicture, QStringLiteral("下一词"), 1500);
+    panelButton(Command6, CurrentWordModePicture, QStringLiteral("首词"), 1500);
     Command6.setVisible(false);
+    // The word panel's own: the list-end button (0) in the next word's place, previous (1) and
+    // next word (2), "标准读音" (3) kept on sentence browse's bar (hidden), read the word (4), the
+    // look-alike of the previous word (5), read the sentence (6).
     const Row words[] = {
         button(0, &VoiceModePicture, u"首词", 1500, Visibility::Hidden),
-        button(5, &VoiceModePicture, u"上一词", 300, Visibility::Hidden),
+        button(1, &VoiceModePicture, u"上一词", 300),
+        button(2, &VoiceModePicture, u"下一词", 1500),
+        button(3, &SenModePicture, u"标准读音", 5010, Visibility::Hidden),
+        button(4, &VoiceModePicture, u"读词", 2700),
+        // Outside the visible panel: the first-sentence switch shows it, nobody sees it.
+        button(5, &VoiceModePicture, u"上一词", -1500, Visibility::Hidden),
+        button(6, &VoiceModePicture, u"读句", 3900),
     };
     design::applyDesign(VoiceModeCommand, words);
     // Word fill's clear button "删除" in the bar beside the next-word place (in the panel's middle
@@ -295,7 +313,7 @@ void Form1::DesignSentenceControls() {
     design::applyDesign(Command7, wordFill);
     // The word panel's spelling box, where its keyboard goes.
     const Row boxes[] = {
-        {.index = 3, .container = &VoiceModePicture, .place = Place{600, 2400, 3000, 330}},
+        {.index = 3, .container = &Picture7(11), .place = Place{360, 45, 3000, 330}},
     };
     design::applyDesign(Text1, boxes);
 }

@@ -76,7 +76,7 @@ void Form1::ShowSentenceTexts() {
 
     // The dictation starts afresh, and the settings file restores this sentence next time.
     WriteWordText.setText(QString());
-    LetterHintCount = 0;
+    WriteLetterCount = 0;
     WordCuePicture.setVisible(false);
     CueStep = 0;
     SetCueStart();
@@ -138,8 +138,9 @@ void Form1::ShowSentenceTexts() {
     WriteSenChineseLabel.setHeight(SenChineseLabel.height());
     WriteSenChineseLabel.setWidth(SenChineseLabel.width());
     Label1(4).setTop(WriteSenChineseLabel.top());
-    ChineseCheckImage.setTop(WriteSenChineseLabel.top() + Label1(53).height() / 2 -
-                             ChineseCheckImage.height() / 2 - 15 * r);
+    // The switch centred on its caption "中文：", as the English row's switch is on "英文：".
+    ChineseCheckImage.setTop(Label1(4).top() + Label1(4).height() / 2 -
+                             ChineseCheckImage.height() / 2);
     WriteText.setTop(bottom(WriteSenChineseLabel) + 110 * r);
     Label1(5).setTop(WriteText.top() + Label1(57).height() / 2 - Label1(5).height() / 2);
     Label1(6).setTop(Label1(5).top() - 15 * r);

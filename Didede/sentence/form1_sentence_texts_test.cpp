@@ -82,14 +82,14 @@ TEST_F(SentenceTexts, AnEmptyNoteShowsTheAddNotePromptWhileTheChineseShows) {
 TEST_F(SentenceTexts, TheDictationStartsAfresh) {
     Form1& f = withPlainLesson(3);
     f.WriteWordText.setText(QStringLiteral("hel"));
-    f.LetterHintCount = 2;
+    f.WriteLetterCount = 2;
     f.CueStep = 3;
     f.WordCuePicture.setVisible(true);
     f.WrongCountLabel.setCaption(QStringLiteral("4"));
     f.SenFractionLabel.setCaption(QStringLiteral("60"));
     show(f, 3);
     EXPECT_TRUE(f.WriteWordText.text().isEmpty());
-    EXPECT_EQ(f.LetterHintCount.toVal(), 0);
+    EXPECT_EQ(f.WriteLetterCount.toVal(), 0);
     EXPECT_EQ(f.CueStep.toVal(), 0);
     EXPECT_FALSE(f.WordCuePicture.isVisible());
     EXPECT_EQ(f.WrongCountLabel.caption(), QStringLiteral("0"));

@@ -119,10 +119,12 @@ TEST_F(SentenceWords, AShorterSentenceHidesTheMembersBeyondIt) {
         for (const platform::forms::Control* hidden :
              std::initializer_list<const platform::forms::Control*>{
                  &f.KeyWordPicture(k), &subtitles(k), &f.CurrentWordSenLine(k), &f.OrderLabel(k),
-                 &f.BackLine(k), &f.ShowClickLabel(k)}) {
+                 &f.BackLine(k)}) {
             EXPECT_FALSE(hidden->isVisible()) << hidden->name().toStdString();
         }
         EXPECT_EQ(f.BackLabel(k).isVisible(), used);
+        // The ordering's tiles: one per word of the sentence, laid out under it.
+        EXPECT_EQ(f.ShowClickLabel(k).isVisible(), used);
     }
     // The templates stay as designed.
     EXPECT_FALSE(f.SenWordLabel(0).isVisible());
@@ -247,7 +249,9 @@ TEST_F(SentenceWords, EachTokenKindIsDressedInEveryPanel) {
     EXPECT_EQ(f.ShowClickLabel(1).caption(), QStringLiteral("Hello"));
     EXPECT_EQ(f.ShowClickLabel(2).caption(), QStringLiteral("world"));
     EXPECT_TRUE(f.ShowClickLabel(3).caption().isEmpty());
-    EXPECT_TRUE(log.contains(QStringLiteral("ShowClickSet")));
+    // Laid out in their order under the sentence.
+    EXPECT_TRUE(f.ShowClickLabel(1).isVisible());
+    EXPECT_GT(f.ShowClickLabel(2).left(), f.ShowClickLabel(1).left());
 }
 
 TEST_F(SentenceWords, TheCopiesStandWhereSentenceBrowseStands) {

@@ -105,7 +105,7 @@ void Form1::ResetSentenceState() {
 }
 
 void Form1::ResetSpellingAndStrip() {
-    CueKeyDown = false;
+    CueKeyHeld = false;
     ClickWordIndex = 0;
     Command7(2).setEnabled(!CurrentWordWriteText.text().isEmpty());
 

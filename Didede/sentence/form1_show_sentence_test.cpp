@@ -13,14 +13,13 @@ using ShowSentenceTest = SentenceTest;
 TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
     Form1& f = withPlainLesson(3);
     show(f, 2);
-    EXPECT_EQ(log,
-              QStringList({QStringLiteral("NotebookSoundSource"), QStringLiteral("ShowClickSet"),
-                           QStringLiteral("SetWriteSenEnglishLabel"), QStringLiteral("SetCueStart"),
-                           QStringLiteral("SetWriteSenWords"), QStringLiteral("SetCnTop"),
-                           QStringLiteral("WriteSenEnd"), QStringLiteral("SentenceOrderDone"),
-                           QStringLiteral("FindNextBack"), QStringLiteral("SetWritePicture"),
-                           QStringLiteral("SetMiniMode"), QStringLiteral("OrderRes"),
-                           QStringLiteral("SetUseNum"), QStringLiteral("ChineseSelect")}));
+    EXPECT_EQ(log, QStringList({QStringLiteral("SetWriteSenEnglishLabel"),
+                                QStringLiteral("SetCueStart"), QStringLiteral("SetWriteSenWords"),
+                                // The dictation's word step resets the cue panel to its base.
+                                QStringLiteral("SetOrderWidth"), QStringLiteral("SetCueStart"),
+                                // Reverse dictation's first blank resets the cue labels.
+                                QStringLiteral("SetCueStart"), QStringLiteral("SetMiniMode"),
+                                QStringLiteral("ChineseSelect")}));
     // The Chinese masks of the panels stand over sentence browse's Chinese.
     for (int k : {114, 122}) {
         EXPECT_FLOAT_EQ(f.Label1(k).left(), f.SenChineseLabel.left()) << k;
@@ -210,7 +209,7 @@ TEST_F(ShowSentenceTest, ThePerSentenceStateStartsAfresh) {
     f.CurrentWriteCount = 2;
     f.LastCardWord = QStringLiteral("apple");
     f.SenSpeakRequest = true;
-    f.CueKeyDown = true;
+    f.CueKeyHeld = true;
     f.ClickWordIndex = 4;
     f.LastWord = QStringLiteral("a");
     f.LastBack = QStringLiteral("b");
@@ -220,7 +219,7 @@ TEST_F(ShowSentenceTest, ThePerSentenceStateStartsAfresh) {
     EXPECT_EQ(f.CurrentWriteCount.toVal(), 0);
     EXPECT_TRUE(f.LastCardWord.toText().isEmpty());
     EXPECT_FALSE(f.SenSpeakRequest);
-    EXPECT_FALSE(f.CueKeyDown);
+    EXPECT_FALSE(f.CueKeyHeld);
     EXPECT_EQ(f.ClickWordIndex.toVal(), 0);
     EXPECT_TRUE(f.LastWord.toText().isEmpty());
     EXPECT_TRUE(f.LastBack.toText().isEmpty());

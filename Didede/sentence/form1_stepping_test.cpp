@@ -16,13 +16,14 @@ TEST_F(Stepping, NextAndBackWalkTheLessonAndStopAtItsEnds) {
     f.SenReadCount = 1;
     f.f = 1;
     f.ShowSentence();
+    const double studies = f.SpokenNum.toVal();
 
     f.SenNextCommand_Click();
     EXPECT_EQ(f.f.toVal(), 2);
     expectEnabled(nextButtons(f), true);
     expectEnabled(backButtons(f), true);
     EXPECT_EQ(startsDuring(10), QStringList{QStringLiteral("2.5")}) << "played on arrival";
-    EXPECT_EQ(log.count(QStringLiteral("SenStudyAdd")), 1) << "counted 10 ms later";
+    EXPECT_EQ(f.SpokenNum.toVal(), studies + 1) << "counted 10 ms later";
 
     f.SenNextCommand_Click();
     EXPECT_EQ(f.f.toVal(), 3);
@@ -35,7 +36,8 @@ TEST_F(Stepping, NextAndBackWalkTheLessonAndStopAtItsEnds) {
     EXPECT_EQ(f.f.toVal(), 3);
     expectEnabled(nextButtons(f), false);
     EXPECT_EQ(startsDuring(1000), QStringList({QStringLiteral("3.5"), QStringLiteral("3.5")}));
-    EXPECT_EQ(log.count(QStringLiteral("SenStudyAdd")), 3);
+    EXPECT_EQ(f.SpokenNum.toVal(), studies + 2) << "the same sentence again in a row counts once";
+    EXPECT_EQ(f.LastStudyId.toText(), f.CurrentStudyId.toText());
 
     // Back to the first, then back on the first.
     f.SenBackCommand_Click();
@@ -219,7 +221,8 @@ TEST_F(Stepping, TheLessonEndButtonFollowsTheAutoNextLessonTick) {
         if (!ticked) {
             EXPECT_EQ(starts, QStringList{QStringLiteral("1.5")});
         }
-        EXPECT_EQ(log.count(QStringLiteral("SenStudyAdd")), 1) << "counted either way";
+        EXPECT_EQ(f.LastStudyId.toText(), f.CurrentStudyId.toText()) << "counted either way";
+        EXPECT_FALSE(f.Timer25(46).enabled());
         platform::forms::Forms::reset();
     }
 }

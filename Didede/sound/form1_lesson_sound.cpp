@@ -61,15 +61,17 @@ void Form1::OpenLessonSound() {
 
     const QString sound =
         QStringLiteral("\\Sound\\") + CurrentBook + QLatin1Char('\\') + LessonIndex.toText();
-    // A video course (the mixed course's even lessons below 297 among them) opens its video;
-    // the mixed course's other lessons open their recording. Nothing is fetched for either.
-    if (IsVideoCourse()) {
+    // A video course opens its video; the mixed course opens its even lessons below 297 as
+    // videos and its other lessons as recordings. Nothing is fetched for either. The series'
+    // video editions open recordings and are fetched like any course.
+    if (catalogue::opensVideoFiles(CurrentBook, MovieName.toText())) {
         GetCurrentPath = sound + QStringLiteral(".wmv");
         VoiceOpen();
         return;
     }
     if (CurrentBook == catalogue::mixedVideoCourse()) {
-        GetCurrentPath = sound + QStringLiteral(".mp3");
+        GetCurrentPath =
+            sound + (IsVideoCourse() ? QStringLiteral(".wmv") : QStringLiteral(".mp3"));
         VoiceOpen();
         return;
     }

@@ -8,6 +8,14 @@ namespace {
 
 class LessonSound : public SoundTest {
   protected:
+    // The download failures reported so far.
+    int failures() const {
+        int n = 0;
+        for (const auto& message : shownMessages()) {
+            n += message.text.startsWith(QStringLiteral("下载语音文件失败")) ? 1 : 0;
+        }
+        return n;
+    }
     void removeSound(const QString& course, int lesson) {
         ASSERT_TRUE(QFile::remove(platform::files::resolve(soundPath(course, lesson))));
     }
@@ -52,7 +60,8 @@ TEST_F(LessonSound, EachKindOfCourseOpensItsFile) {
         {mixed, 298, ".mp3"},
         {animated, 4, ".wmv"},
         {QStringLiteral("英语情景对话"), 1, ".wmv"},
-        {QStringLiteral("Kestrane第一册视频版"), 5, ".wmv"},
+        // The series' video editions open recordings, fetched when missing.
+        {QStringLiteral("Kestrane第一册视频版"), 5, ".mp3"},
         {QStringLiteral("自建课本1"), 2, ".mp3"},
         {QStringLiteral("四年级下册点读版"), 2, ".mp3"},
     };
@@ -102,7 +111,8 @@ TEST_F(LessonSound, TheNotebookKeepsThePathAndOpensNothing) {
     EXPECT_EQ(f.GetCurrentPath.toText(), QStringLiteral("\\Sound\\x\\9.mp3"));
     EXPECT_EQ(player().url(), url);
     EXPECT_TRUE(playerCommands().isEmpty());
-    EXPECT_EQ(log, QStringList{QStringLiteral("DownLoadBook")}) << "the pack code still set";
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(f.DownLoadIndex.toText(), QStringLiteral("wdbjb")) << "the pack code still set";
     EXPECT_FALSE(player().autoStart()) << "the engine still set up";
     EXPECT_FALSE(downLoadForm().isVisible());
 }
@@ -123,12 +133,13 @@ TEST_F(LessonSound, AMissingRecordingShowsTheNoticeOnceAndStartsADownloadForEach
             << "opened although it is missing";
         EXPECT_TRUE(downLoadForm().isVisible());
         EXPECT_TRUE(downLoadForm().Timer1.enabled());
-        EXPECT_EQ(log.count(QStringLiteral("DownloadLessonSound")), node - 2) << "never waited for";
+        // No server is set: each download fails when its timer fires, never before.
+        EXPECT_EQ(failures(), node - 2) << "never waited for";
         clock_.advance(1000);
         EXPECT_FALSE(downLoadForm().Timer1.enabled());
     }
-    EXPECT_EQ(log.count(QStringLiteral("DownloadLessonSound")), 2);
-    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_EQ(failures(), 2);
+    ASSERT_EQ(shownMessages().size(), 3);
     EXPECT_EQ(shownMessages().first().text, kNotice);
     EXPECT_EQ(shownMessages().first().title, QStringLiteral("提示"));
     EXPECT_EQ(f.TM18.toText(), QStringLiteral("1"));

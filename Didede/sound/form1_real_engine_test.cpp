@@ -13,6 +13,7 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
+#include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/test_support.h"
 #include "Didede/video/video_form.h"
@@ -116,6 +117,56 @@ TEST_F(RealEngine, ASpanStopsJustPastItsEndAndAWordEndContinuesWordStudy) {
         wordPictureForm().WordEnglishTextLabel.setCaption(QStringLiteral("apple"));
         f.WordSoundOpen();
         EXPECT_TRUE(platform::testing::pumpUntil([&] { return f.Timer25(11).enabled(); }));
+        platform::forms::Forms::reset();
+    }
+}
+
+// Word study's automatic cycle on the real engine: the first new word is read once, its sound's
+// real end starts the word pause, and with no sentence reading the panel goes on to the lesson's
+// second new word by itself.
+TEST_F(RealEngine, TheAutomaticCycleReachesTheSecondNewWordByTheWordSoundsEnd) {
+    const QString course = catalogue::gradeBookCourses().first();
+    ASSERT_TRUE(lessons::saveLessonFile(
+        course, 1,
+        lessons::joinRecords({lessons::normaliseRecord(QStringLiteral(
+                                  u"^Hello$hello$$$$$^Tom$tom$◆$$$$^.^#你好，汤姆#0.5#1.5#")),
+                              lessons::normaliseRecord(QStringLiteral(
+                                  u"^I$i$$$$$^like$like$◆$$$$^it$it$$$$$^.^#我喜欢#2#3#"))})));
+    ASSERT_TRUE(platform::files::makeFolder(QStringLiteral("\\Word\\t")));
+    ASSERT_TRUE(platform::media::writeWavFile(
+        platform::files::resolve(QStringLiteral("\\Word\\t\\tom.wav")),
+        QByteArray(2 * 22050 / 4, '\0'), 22050, 1));
+    for (const auto& engine : kEngines) {
+        SCOPED_TRACE(engine.name);
+        Form1& f = platform::forms::Forms::get<Form1>();
+        f.load();
+        if (!videoForm().WindowsMediaPlayer1().isCreated()) {
+            GTEST_SKIP() << "libmpv is not installed";
+        }
+        f.Option3.setValue(engine.backup);
+        f.Option4.setValue(!engine.backup);
+        ASSERT_TRUE(f.VoiceSet());
+        ASSERT_TRUE(f.VoiceOpen());
+        f.ModeIndex = 6;
+        f.TabModeIndex = 6;
+        f.ModeSelect();
+        f.SelectModePicture.setVisible(false);
+        Form2& m = platform::forms::Forms::get<Form2>();
+        for (int i : m.RecordModeReadSet.indexes()) {
+            m.RecordModeReadSet(i).setChecked(i == 0);  // "不朗读"
+        }
+        f.WordAutoMode = true;
+        f.WordReadCount = 1;
+        f.PlayStateNum = 0;
+        f.Timer25(11).setInterval(10);
+        // "下一词" from the lesson's start lands on Tom and reads it.
+        f.LessonWordIndex = 0;
+        f.CurrentWordIndex.setCaption(QStringLiteral("0"));
+        f.Command1_Click();
+        ASSERT_EQ(f.CurrentWord.toText(), QStringLiteral("tom"));
+        EXPECT_TRUE(platform::testing::pumpUntil(
+            [&] { return f.CurrentWord.toText() == QStringLiteral("like"); }));
+        EXPECT_EQ(f.f.toVal(), 2);
         platform::forms::Forms::reset();
     }
 }

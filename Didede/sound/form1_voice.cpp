@@ -236,6 +236,8 @@ void Form1::VoicePlay() {
         } else if (videoForm().playersCreated()) {
             videoForm().WindowsMediaPlayer1().play();
         }
+        // Every play starts a fresh second of listening, also while the clock runs.
+        Timer25(21).setEnabled(false);
         Timer25(21).setEnabled(true);
     }
     // The Chinese is read after the repeats, so the speech window's timers wait.

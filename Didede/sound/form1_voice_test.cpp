@@ -305,6 +305,8 @@ TEST_F(VoiceEngine, AnUntimedSelfBuiltSentenceIsSpokenAndNeverReachesTheEngine) 
         EXPECT_EQ(f.TsRead.toVal(), c.spoken ? 1 : 0);
         if (c.spoken) {
             EXPECT_EQ(speechWindow().top(), -8888) << "parked off screen";
+            EXPECT_TRUE(speechWindow().widget()->testAttribute(Qt::WA_ShowWithoutActivating))
+                << "the keys stay with the main window";
             speaking = false;
             clock_.advance(100);
             EXPECT_EQ(f.TsRead.toVal(), 0) << "let go when the speech ends";

@@ -19,6 +19,10 @@ class SpeechWindow : public platform::forms::Form {
   public:
     SpeechWindow();
 
+    // Opened as its callers ask, but never activated: a window parked off screen must not take
+    // the keyboard from the main window, or the learner's keys reach nothing.
+    void show() { showWithoutActivation(); }
+
     // The read request of the rest of the program: the Chinese translation of the current
     // sentence (the after-read steps while Chinese read-aloud is on), or, when the word player
     // asks (WordRequest), the word on the word card.

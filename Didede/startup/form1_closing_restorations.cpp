@@ -79,7 +79,10 @@ void Form1::DesignClosingControls() {
          .container = exam,
          .place = Place{600, 3000, 1200, 400},
          .caption = u"开始考试"},
-        {.index = 39, .container = exam, .place = Place{2400, 3000, 1200, 400}, .caption = u"取消"},
+        {.index = 39,
+         .container = exam,
+         .place = Place{2400, 3000, 1200, 400},
+         .caption = u"查看成绩"},
     };
     design::applyDesign(Command12, buttons);
     // The cue labels of the dictation test.
@@ -97,7 +100,13 @@ void Form1::DesignClosingControls() {
     const Row labels[] = {
         {.index = 12, .place = Place{420, 45}, .caption = u"Didede", .autoSize = true},
         {.index = 77, .place = Place{330, 45}, .autoSize = true},
-        mastered(161),
+        // Word study's, on its new-word strip after the count.
+        {.index = 161,
+         .container = &Picture7(48),
+         .place = Place{450, 30},
+         .caption = u"√",
+         .autoSize = true,
+         .visibility = Visibility::Hidden},
         mastered(168),
         mastered(209),
     };
@@ -259,7 +268,13 @@ void Form1::GetTime() {
     Picture7(89).setVisible(examRunning);
     Image1.setVisible(examRunning);
     if (examRunning) {
+        // The bar over the mode panels, the cover over the tabs.
+        Picture7(89).zOrder(0);
+        Image1.zOrder(0);
         MenuTest();
+        // The settings the exam kept aside come back with it, so a save before its end keeps
+        // them.
+        Label1(387).setCaption(TM56.toText().isEmpty() ? QStringLiteral("0") : TM56.toText());
     }
 
     // The menus of sentence recall by its sub-mode.

@@ -84,10 +84,8 @@ void Form1::RestoreBackgroundAndFullTextFonts() {
 
     // The English full-text font; the word card follows its size.
     platform::forms::Label& english = AllWordTextLabel(0);
-    if (const auto v = SetFileValue(89)) {
-        if (const double points = platform::runtime::val(*v); points > 0) {
-            english.setFontSize(static_cast<float>(points));
-        }
+    if (const auto points = fontSizeValue(*this, 89)) {
+        english.setFontSize(*points);
     }
     stb();
     if (const auto name = SetFileValue(90); name && !name->isEmpty()) {
@@ -96,10 +94,8 @@ void Form1::RestoreBackgroundAndFullTextFonts() {
 
     // The Chinese full-text font; a first start with "微软雅黑" takes that font's name.
     platform::forms::Label& chinese = AllChineseLabel(0);
-    if (const auto v = SetFileValue(91)) {
-        if (const auto points = platform::runtime::cSng(*v); points && *points > 0) {
-            chinese.setFontSize(*points);
-        }
+    if (const auto points = fontSizeValue(*this, 91)) {
+        chinese.setFontSize(*points);
     }
     if (!equalsOrUnevaluable(WinOrder, 0) && equalsOrUnevaluable(StartCount, 1)) {
         chinese.setFontName(QStringLiteral(u"微软雅黑"));

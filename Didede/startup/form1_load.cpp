@@ -102,8 +102,10 @@ void Form1::Form_Load() {
     AllSetWord = false;
     CtrlKeyDown = false;
     BackPickMode = false;
-    // The reverse-dictation prompts.
+    // The reverse-dictation prompts; its answer box over the frame made after it (the stacking
+    // applies once the window's controls exist).
     BackCaption();
+    BackText.zOrder(0);
     // Every restored tick is set on cleared menus.
     mlt();
     // The window's size.

@@ -48,9 +48,13 @@ void Form1::RestoreStudyPosition() {
         StartSenIndex = platform::runtime::val(*v);
     }
     SavedSenIndex = StartSenIndex;
-    // An empty value (a mode never set) leaves the mode unset, as the file was written.
+    // An empty value (a mode never set) leaves the mode unset, as the file was written; so does
+    // a number that is no mode of the window (1 to 13).
     if (const auto v = SetFileValue(3); v && !v->isEmpty()) {
-        ModeIndex = platform::runtime::val(*v);
+        const double mode = platform::runtime::val(*v);
+        if (mode >= 1 && mode <= 13 && mode == static_cast<int>(mode)) {
+            ModeIndex = mode;
+        }
     }
     TabModeIndex = ModeIndex;
     LastLayoutMode = ModeIndex;

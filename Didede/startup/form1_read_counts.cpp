@@ -36,9 +36,12 @@ void Form1::RestoreReadCountsAtStart() {
         {70, &RecordReadCount, &m.RecordModeReadSet, 71, &RecordInterval},
     };
     for (const auto& p : pairs) {
-        // The leading number of the value; a value the file cannot deliver leaves the count
-        // unset, which every comparison takes as 0.
-        takeNumber(*this, p.countValue, *p.readCount);
+        // The leading number of the value, 0 for a text that does not begin with one (the empty
+        // text too), so the exit writes a number back; a value the file cannot deliver leaves
+        // the count unset, which every comparison takes as 0.
+        if (const auto v = SetFileValue(p.countValue)) {
+            *p.readCount = platform::runtime::val(*v);
+        }
         // The item of the count, when it is one the list offers; nothing is unticked.
         for (int item = 0; item < 8; ++item) {
             if (platform::runtime::isEqual(*p.readCount, kListCounts[item]).value_or(false)) {

@@ -75,14 +75,18 @@ class ReadCounts : public CatalogueTest {
 };
 
 TEST_F(ReadCounts, EachModeTakesItsCountItsTickAndItsCode) {
-    // Every count text against what it gives: the count, and the ticked item (-1 none).
+    // Every count text against what it gives: the count, the ticked item (-1 none) and what the
+    // settings file gets back at exit (the count as held: a number, never the empty text).
     const struct {
         const char* text;
         double count;
         int item;
-    } counts[] = {{"0", 0, 0},  {"1", 1, 1},      {"2", 2, 2},   {"3", 3, 3},  {"5", 5, 4},
-                  {"8", 8, 5},  {"10", 10, 6},    {"20", 20, 7}, {" 3", 3, 3}, {"3.0", 3, 3},
-                  {"4", 4, -1}, {"2.5", 2.5, -1}, {"abc", 0, 0}, {"", 0, 0},   {"-1", -1, -1}};
+        const char* saved;
+    } counts[] = {
+        {"0", 0, 0, "0"},   {"1", 1, 1, "1"},   {"2", 2, 2, "2"},     {"3", 3, 3, "3"},
+        {"5", 5, 4, "5"},   {"8", 8, 5, "8"},   {"10", 10, 6, "10"},  {"20", 20, 7, "20"},
+        {" 3", 3, 3, "3"},  {"3.0", 3, 3, "3"}, {"4", 4, -1, "4"},    {"2.5", 2.5, -1, "2.5"},
+        {"abc", 0, 0, "0"}, {"", 0, 0, "0"},    {"-1", -1, -1, "-1"}, {"7x", 7, -1, "7"}};
     for (const auto& c : counts) {
         SCOPED_TRACE(c.text);
         Values values;
@@ -103,6 +107,11 @@ TEST_F(ReadCounts, EachModeTakesItsCountItsTickAndItsCode) {
             EXPECT_EQ((f.*p.code).toVal(), code++) << "stored unchecked";
         }
         EXPECT_EQ(f.MiniNextLesson.toVal(), 1);
+        ASSERT_TRUE(f.SetDat());
+        for (const Pair& p : kPairs) {
+            SCOPED_TRACE(p.countValue);
+            EXPECT_EQ(savedValue(p.countValue), QString::fromLatin1(c.saved));
+        }
         platform::forms::Forms::reset();
     }
 }

@@ -64,10 +64,8 @@ void Form1::RestoreFontFlagsAndOptionMenus() {
     if (const auto name = SetFileValue(93); name && !name->isEmpty()) {
         words.setFontName(*name);
     }
-    if (const auto size = SetFileValue(94)) {
-        if (const auto points = platform::runtime::cSng(*size); points && *points > 0) {
-            words.setFontSize(*points);
-        }
+    if (const auto points = fontSizeValue(*this, 94)) {
+        words.setFontSize(*points);
     }
 
     // The left margin of the word-label rows.

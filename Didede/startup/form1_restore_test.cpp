@@ -372,7 +372,7 @@ TEST_F(RestoreTest, TheSentenceEngineAndItsFallback) {
 
 // ---- Pass score, click and view modes, key-sentence colour, word list ------------------------
 
-TEST_F(RestoreTest, ThePassScoreStartsAfreshAndTheClickModeTicksItsItems) {
+TEST_F(RestoreTest, ThePassScoreStartsAfreshAndTheClickModeTicksItsOneItem) {
     struct Case {
         std::optional<QString> clickMode;
         QList<int> rsw;
@@ -382,8 +382,9 @@ TEST_F(RestoreTest, ThePassScoreStartsAfreshAndTheClickModeTicksItsItems) {
         {QStringLiteral("2"), {0}},
         {QStringLiteral("3"), {2}},
         {QStringLiteral("4"), {}},
-        {QString(), {0, 1, 2}},
-        {QStringLiteral("x"), {0, 1, 2}},
+        // A click mode that names no cover ticks none.
+        {QString(), {}},
+        {QStringLiteral("x"), {}},
         {kMissing, {}},
     };
     for (const Case& c : cases) {

@@ -27,18 +27,20 @@ void Form1::RestorePassScoreAndViewModes() {
         m.WriteFraSet(i).setChecked(false);
     }
 
-    // The click mode of the covered text. Each test stands alone; a click mode that is no
-    // number at all (the empty text included) cannot be compared and ticks every item.
+    // The click mode of the covered text ticks its one item; a click mode that is no number at
+    // all (the empty text included) names no cover and ticks none (three ticks would offer
+    // three covers at once).
     for (int i = 0; i <= 2; ++i) {
         m.RSW(i).setChecked(false);
     }
-    if (equalsOrUnevaluable(ClickMode, 1)) {
+    const auto clickModeIs = [this](int n) {
+        return platform::runtime::isEqual(ClickMode, Variant(n)).value_or(false);
+    };
+    if (clickModeIs(1)) {
         m.RSW(1).setChecked(true);
-    }
-    if (equalsOrUnevaluable(ClickMode, 2)) {
+    } else if (clickModeIs(2)) {
         m.RSW(0).setChecked(true);
-    }
-    if (equalsOrUnevaluable(ClickMode, 3)) {
+    } else if (clickModeIs(3)) {
         m.RSW(2).setChecked(true);
     }
 

@@ -80,24 +80,19 @@ class SetFileProofTest : public StartupEndTest {
             v[k - 1] = QStringLiteral("s%1").arg(k);
         }
         const std::pair<int, const char16_t*> kept[] = {
-            {111, u"3"},          {114, u"[自建]课本9"}, {116, u"[自建]语文"},
-            {117, u"[自建]英语"}, {118, u"[自建]数学"},  {120, u"1"},
-            {123, u"1"},          {124, u"1"},           {125, u"1"},
-            {126, u"80"},         {127, u"70"},          {128, u"1"},
-            {129, u"100"},        {130, u"200"},         {131, u"9000"},
-            {132, u"7000"},       {134, u"1"},           {135, u"1"},
-            {136, u"80"},         {137, u"1"},           {138, u"2"},
-            {139, u"1"},          {140, u"255"},         {141, u"1"},
-            {142, u"1"},          {143, u"1"},           {144, u"0"},
-            {145, u"77"},         {146, u"55"},          {147, u"2"},
-            {148, u"[自建]物理"}, {149, u"[自建]化学"},  {152, u"5"},
-            {153, u"6"},          {154, u"2"},           {155, u"31"},
-            {156, u"12"},         {158, u"0"},           {159, u"0"},
-            {160, u"0"},          {161, u"0"},           {162, u"0"},
-            {163, u"87"},         {157, u"0"},           {164, u"0"},
-            {165, u""},           {166, u"3"},           {167, u"1"},
-            {168, u"1"},          {169, u"2"},           {170, u"1"},
-            {208, u"1"},
+            {111, u"3"},          {114, u"[自建]课本9"}, {116, u"[自建]语文"}, {117, u"[自建]英语"},
+            {118, u"[自建]数学"}, {120, u"1"},           {123, u"1"},          {124, u"1"},
+            {125, u"1"},          {126, u"80"},          {127, u"70"},         {128, u"1"},
+            {129, u"100"},        {130, u"200"},         {131, u"9000"},       {132, u"7000"},
+            {134, u"1"},          {135, u"1"},           {136, u"80"},         {137, u"1"},
+            {138, u"2"},          {139, u"1"},           {140, u"255"},        {141, u"1"},
+            {142, u"1"},          {143, u"1"},           {144, u"0"},          {145, u"77"},
+            {146, u"55"},         {147, u"2"},           {148, u"[自建]物理"}, {149, u"[自建]化学"},
+            {152, u"5"},          {153, u"6"},           {154, u"2"},          {155, u"31"},
+            {156, u"12"},         {158, u"0"},           {159, u"0"},          {160, u"0"},
+            {161, u"0"},          {162, u"0"},           {163, u"87"},         {157, u"0"},
+            {164, u"0"},          {165, u"0"},           {166, u"3"},          {167, u"1"},
+            {168, u"1"},          {169, u"2"},           {170, u"1"},          {208, u"1"},
         };
         for (const auto& [k, text] : kept) {
             v[k - 1] = QString::fromUtf16(text);
@@ -133,7 +128,8 @@ TEST_F(SetFileProofTest, AStartAndAnExitWriteEveryValueBackButTheNumberOfStarts)
     EXPECT_EQ(differences(expected, valuesOnDisk()), QStringList());
 }
 
-TEST_F(SetFileProofTest, WithoutASettingsFileTwoStartsDifferOnlyInTheNumberOfStarts) {
+TEST_F(SetFileProofTest,
+       WithoutASettingsFileTwoStartsDifferOnlyInTheNumberOfStartsAndTheUnsetCounts) {
     writeAllCourses(2, 3);
     startAndExit();
     const QStringList first = valuesOnDisk();
@@ -143,6 +139,12 @@ TEST_F(SetFileProofTest, WithoutASettingsFileTwoStartsDifferOnlyInTheNumberOfSta
     EXPECT_EQ(second[47 - 1], QStringLiteral("2"));
     QStringList expected = first;
     expected[47 - 1] = QStringLiteral("2");
+    // The read counts, unset by a start without a file and so written empty, come back from the
+    // empty text as 0 and are written so.
+    for (int k : {10, 12, 14, 16, 18, 36, 38, 43, 70}) {
+        EXPECT_EQ(first[k - 1], QString()) << k;
+        expected[k - 1] = QStringLiteral("0");
+    }
     EXPECT_EQ(differences(expected, second), QStringList());
 }
 

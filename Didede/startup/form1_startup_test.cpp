@@ -86,7 +86,9 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_EQ(form32().top(), -2999);
     EXPECT_EQ(form32().widget()->parentWidget(), f.widget());
     // The steps of the subsystems not built yet, in the start-up's order.
-    const QStringList order = {"BackCaption", "WriteCueOrder", "tzm"};
+    const QStringList order = {"WriteCueOrder", "tzm"};
+    // Reverse dictation's prompt for typing in any order.
+    EXPECT_EQ(f.Label1(62).caption(), QStringLiteral(u"在此输入听到的单词："));
     // The panel painter has given the study panels the background.
     EXPECT_EQ(f.ModeShape(3).fillColor(), f.AllWordTextPicture.backColor());
     EXPECT_EQ(form32().backColor(), f.AllWordTextPicture.backColor());

@@ -12,6 +12,7 @@
 namespace Didede {
 
 using namespace Didede::startup;
+using design::Place;
 using design::Row;
 using design::Visibility;
 using platform::forms::Control;
@@ -21,16 +22,6 @@ using platform::runtime::equalsOrUnevaluable;
 namespace {
 
 const QString kYaHei = QStringLiteral(u"微软雅黑");
-
-// Value k as a font size: a single-precision number above 0; nothing otherwise (the size stays).
-std::optional<float> fontSizeValue(const Form1& form, int k) {
-    if (const auto v = form.SetFileValue(k)) {
-        if (const auto points = platform::runtime::cSng(*v); points && *points > 0) {
-            return points;
-        }
-    }
-    return std::nullopt;
-}
 
 void takeFontSize(const Form1& form, int k, Control& target) {
     if (const auto points = fontSizeValue(form, k)) {
@@ -88,17 +79,23 @@ void Form1::DesignEndOfStartupControls() {
         // The video panel's hover tip.
         {.index = 56, .visibility = Visibility::Hidden},
         gauge(59),
-        gauge(60),
+        // The dictation box's least width: one capital letter.
+        {.index = 60, .caption = u"A", .autoSize = true, .visibility = Visibility::Hidden},
         gauge(67),
         gauge(76),
         // The word-row background.
         {.index = 134},
         // The word-study heading's phonetic ("pron" bold) and meaning, beside the word (142).
+        // Both under the word at its left (the start-up sets their tops).
         {.index = 143,
          .container = &VoiceModePicture,
+         .place = Place{240, 840, 600, 300},
          .font = platform::forms::Font{QStringLiteral("pron"), 9.0f, true},
          .autoSize = true},
-        {.index = 144, .container = &VoiceModePicture, .autoSize = true},
+        {.index = 144,
+         .container = &VoiceModePicture,
+         .place = Place{240, 1200, 600, 300},
+         .autoSize = true},
         gauge(152),
         // The second cover colour.
         {.index = 221, .visibility = Visibility::Hidden},
@@ -120,10 +117,9 @@ void Form1::DesignEndOfStartupControls() {
     }
     // The word-row background.
     Label1(134).setBackColor(platform::forms::rgb(240, 240, 240));
-    // The status notes of the panels (37, 61) and the word list's reset panel (45), hidden until
-    // the word list that holds it is built: on its own it stood at the window's top-left corner.
+    // The status note of the panel 61 and the word list's reset panel (45), hidden until the word
+    // list that holds it is built: on its own it stood at the window's top-left corner.
     const Row panels[] = {
-        {.index = 37, .visibility = Visibility::Hidden},
         {.index = 45, .visibility = Visibility::Hidden},
         {.index = 61, .visibility = Visibility::Hidden},
     };

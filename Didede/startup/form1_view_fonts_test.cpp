@@ -114,7 +114,8 @@ TEST_F(ViewFontsTest, TheWordFontReachesTheTemplatesAndTheWordStudyHeading) {
     EXPECT_FLOAT_EQ(f.Label1(143).top(), f.Label1(142).top() + f.Label1(142).height() + 90);
     EXPECT_FLOAT_EQ(f.Label1(144).top(), f.Label1(143).top() + f.Label1(143).height() + 150);
     EXPECT_FLOAT_EQ(f.SelectModePicture.top(), f.Label1(144).top());
-    EXPECT_TRUE(log.contains(QStringLiteral("SetCnTop")));
+    // The panel laid out below the heading: the spelling row under the meaning.
+    EXPECT_FLOAT_EQ(f.Picture7(11).top(), f.Label1(144).top() + f.Label1(144).height() + 75);
 }
 
 TEST_F(ViewFontsTest, TheWordTemplatesEndOnTheRowsLeftMargin) {
@@ -243,6 +244,54 @@ TEST_F(ViewFontsTest, TheFullTextFontsReachTheViewsThatShareThem) {
     EXPECT_EQ(f.WordChineseLabel(0).fontName(), QStringLiteral(u"仿宋"));
     EXPECT_EQ(f.ChineseTextLabel(0).fontName(), QStringLiteral(u"仿宋"));
     EXPECT_FLOAT_EQ(f.ChineseTextLabel(0).fontSize(), 12);
+}
+
+// A font size no font menu offers (a damaged or edited settings file) would make its text vanish
+// and be written back at every exit: the control keeps its design size, and the exit writes that.
+TEST_F(ViewFontsTest, FontSizesOutsideTheMenusTakeTheDesignSizeAndAreNotWrittenBack) {
+    for (const char* size : {"2147483647", "1e11", "0", "-12", "73"}) {
+        SCOPED_TRACE(size);
+        const QString huge = QString::fromLatin1(size);
+        writeSettings({{3, huge},
+                       {89, huge},
+                       {91, huge},
+                       {94, huge},
+                       {95, huge},
+                       {97, huge},
+                       {99, huge},
+                       {101, huge},
+                       {103, huge}});
+        Form1& f = started();
+        const struct {
+            const char* what;
+            const platform::forms::Control& control;
+            int value;
+        } sized[] = {
+            {"full-text English", f.AllWordTextLabel(0), 89},
+            {"full-text Chinese", f.AllChineseLabel(0), 91},
+            {"sentence words", f.SenWordLabel(0), 94},
+            {"Chinese sentence", f.SenChineseLabel, 95},
+            {"subtitle", form15().Label1(0), 97},
+            {"subtitle Chinese", form15().Label2, 99},
+            {"mini English", f.MiniEnglishTextLabel(0), 101},
+            {"mini Chinese", f.MiniChineseTextLabel, 103},
+        };
+        for (const auto& c : sized) {
+            EXPECT_GE(c.control.fontSize(), 1.0f) << c.what;
+            EXPECT_LE(c.control.fontSize(), 72.0f) << c.what;
+        }
+        EXPECT_FLOAT_EQ(f.AllWordTextLabel(0).fontSize(), 14.25f);
+        EXPECT_FLOAT_EQ(f.SenChineseLabel.fontSize(), 10.5f);
+        EXPECT_FLOAT_EQ(form15().Label1(0).fontSize(), 36);
+        EXPECT_FLOAT_EQ(f.MiniEnglishTextLabel(0).fontSize(), 14.25f);
+        EXPECT_TRUE(f.ModeIndex.isEmpty()) << "a number that is no mode leaves the mode unset";
+        ASSERT_TRUE(f.SetDat());
+        const QStringList onDisk = valuesOnDisk();
+        for (const auto& c : sized) {
+            EXPECT_NE(onDisk[c.value - 1], huge) << c.what << " is not written back";
+        }
+        restart();
+    }
 }
 
 }  // namespace

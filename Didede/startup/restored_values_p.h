@@ -50,6 +50,21 @@ inline void takeText(const Form1& form, int k, platform::runtime::Variant& targe
     }
 }
 
+// Value k as a font size: a number of points the font menus offer (up to 72; the design sizes
+// lie within). Nothing otherwise: the control keeps its design size, which the exit then writes
+// back, so a size that would make the text vanish does not last.
+inline std::optional<float> fontSizeValue(const Form1& form, int k) {
+    constexpr float kSmallest = 1.0f;
+    constexpr float kLargest = 72.0f;
+    if (const auto v = form.SetFileValue(k)) {
+        if (const auto points = platform::runtime::cSng(*v);
+            points && *points >= kSmallest && *points <= kLargest) {
+            return points;
+        }
+    }
+    return std::nullopt;
+}
+
 // Ticks or unticks `item` by value k as a truth value; a value that is not delivered or cannot be
 // converted leaves the tick as it was.
 inline void tickFromValue(const Form1& form, int k, platform::forms::Menu& item) {

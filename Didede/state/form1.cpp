@@ -52,7 +52,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
         {.index = 376},
         {.index = 379},
         {.index = 383},
-        holder(387),
+        // The settings kept aside by an exam; "0" while none are.
+        holder(387, u"0"),
         {.index = 389},
         {.index = 391, .caption = u"次考试"},
     };
@@ -100,7 +101,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     const design::Row panels[] = {
         {.index = 27, .place = Place{0, 0, 7800, 400}},
         // The exam panel, which the opening hides or tests.
-        {.index = 89, .visibility = Visibility::Hidden},
+        {.index = 89, .place = Place{0, 450, 1650, 330}, .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
     Control* const progress = &Picture7(27);
@@ -190,12 +191,23 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignCurrentWordControls();
     DesignMenuPanelControls();
     DesignHoverTipControls();
+    DesignWordLevelMarks();
     // After the closing design: reverse dictation's answer box goes into the input area it makes.
     DesignLayoutGroupControls();
+    // After the layout groups: the input area of reverse dictation holds the answer box.
+    DesignReverseDictationControls();
+    // After the keyboard's design: the continue hint it makes holds the dictation's text.
+    DesignDictationControls();
+    DesignOrderingControls();
+    DesignExamControls();
     DesignPopupPoints();
     DesignVideoControls();
+    // After the designs of the counter holders it takes into its cells.
+    DesignStatisticsPanel();
+    DesignNotebookNotice();
     ConnectArrayEvents();
     ConnectCoveredTextEvents();
+    ConnectNoteEvents();
 
     onLoad([this] { Form_Load(); });
     // The exit: any close of the window runs the exit button (Didede/startup/form1_exit.cpp).

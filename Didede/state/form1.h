@@ -471,36 +471,109 @@ class Form1 : public platform::forms::Form {
     // The previous lesson, opened at sentence 1; at lesson 1 a message and nothing reloaded.
     void IntoBackLesson();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // In the notebook, opens the sound of the sentence's source lesson.
-    void NotebookSoundSource();
-    // Toggles the key-sentence mark of sentence f while Ctrl is held in the all-sentences view.
+    // --- Sentence notes and key sentences (Didede/catalogue/form1_sentence_notes.cpp,
+    // Didede/catalogue/form1_key_sentences.cpp) ---
+
+    // Wires the two note boxes and the note placeholder (called once by the constructor).
+    void ConnectNoteEvents();
+    // The note boxes: each mirrors the other on every key release and mouse-down; leaving one
+    // writes its text into field 4 of the current record (field 5 from S4), shows or hides the
+    // sentence's note marker and saves the lesson. Separators typed are made full-width.
+    void AllNoteText_KeyUp();
+    void AllNoteText_MouseDown();
+    void AllNoteText_LostFocus();
+    void SenNoteText_KeyUp();
+    void SenNoteText_MouseDown();
+    void SenNoteText_LostFocus();
+    // The write-back both boxes share, with the text the box holds.
+    void StoreNote(const QString& typed);
+    // The placeholder "[点此添加注释]": hides itself and puts the caret into the note box.
+    void NoneNoteLabel_Click();
+    void NoneNotePicture_Click();
+    // The note marker of sentence Index: that sentence current, the player paused, its note
+    // popup shown.
+    void NoteImage_Click(int Index);
+    // The key marker of sentence Index: the key-sentence notice.
+    void KeyImage_Click(int Index);
+    // Toggles the key-sentence mark of sentence f while Ctrl is held (AllSetWord) in the
+    // all-sentences view: repaints its full-text labels and markers, rewrites and saves the record.
     void SetAllKeySen();
-    // Copies sentence f into the current notebook (reports a duplicate itself).
-    void SetNote();
-    // The notebook's tree and video layout.
-    void SetNoteTreeView();
-    // Removes sentence f from the open notebook page.
-    void ToDel();
-    // The lesson's rich-text page and the course's book page in the text viewer.
-    void wsv();
-    void wsf();
-    // Shows the key-sentence manager window.
-    void KeySentenceManager();
-    // Key marks for every sentence with a new word or a note, or off for every sentence.
+    // Key marks for every sentence with a new word or a note, or off for every sentence; each
+    // changed record saved, the lesson reloaded at the end. Nothing changes in a filtered view.
     void AutoWordSen();
     void AutoNoteSen();
     void AutoDelSen();
-    // Every key sentence of the lesson into the current notebook.
+    // Shows the key-sentence manager window (modeless, owned by this window) with the lesson's
+    // key sentences.
+    void KeySentenceManager();
+
+    // --- Notebooks (Didede/catalogue/form1_notebooks.cpp, form1_notebook_sound.cpp) and deleting
+    // the current sentence (Didede/catalogue/form1_sentence_deletion.cpp). Notebook n is lesson n
+    // of the course "我的笔记本"; its entries are written and read by notebook_entry.h. ---
+
+    // Lays out the notice after an import, Picture7(23) (called once by the constructor).
+    void DesignNotebookNotice();
+    // Copies sentence f into notebook NoteBookIndex unless its English is there already; the
+    // notice, a paused player and the interface sound follow a saved import.
+    void SetNote();
+    // Every key sentence of the lesson into the current notebook (whole entries already there
+    // skipped); the notebook is saved even when nothing was added.
     void smw();
-    // The current lesson into the favourites.
+    // NoteNode := the tree index of the node "我的笔记本" (the last node but one when none).
+    void LoadNoteNode();
+    // "打开笔记本" on the notice: opens notebook NoteBookIndex in the full text at its last
+    // sentence and plays it. Without a notebook node in the tree it only hides the notice.
+    void OpenNotebookFromNotice();
+    // Removes sentence f from the open notebook, the self-built lesson PickBook/PickIndex or the
+    // current lesson: the lesson file rewritten and reloaded at the same place, or, for its only
+    // sentence, the file deleted and the first lesson opened in the full text. Refused in the
+    // key-sentence view; a file that cannot be written is reported and nothing is deleted.
+    void ToDel();
+    void PickDel();
+    void SenDel();
+    // The one deletion the three share; they differ in the file that goes with the only
+    // sentence and in the message at the end.
+    enum class SentenceDeletion { Notebook, SelfBook, Lesson };
+    void DeleteCurrentSentence(SentenceDeletion from);
+    // While a notebook is open: the video frame above the tree for a sentence from a video
+    // course, the tree at its normal top otherwise.
+    void SetNoteTreeView();
+    // In the notebook: the source course and lesson of sentence f, the source's sound opened
+    // when it changed (a missing one reported once), then the video and tree follow it.
+    void NotebookSoundSource();
+
+    Variant NoteNode;  // tree index of the notebook course's node, as LoadNoteNode found it
+
+    // --- The lesson's documents (Didede/catalogue/form1_lesson_documents.cpp), the clipboard
+    // copies (form1_lesson_copies.cpp), the favourites (form1_favourites.cpp), the self-built
+    // textbooks (form1_self_books.cpp) and the switch to a course's video version
+    // (form1_video_version.cpp). ---
+
+    // The lesson's note document and the course's introduction, opened in the text viewer for
+    // reading and writing (made, empty, when missing).
+    void wsv();
+    void wsf();
+    // The current lesson into the favourites (\SETTING\lf.dll) unless it is there.
     void LessonSave();
-    // The whole lesson, or the current sentence (full text / sentence browse), to the clipboard.
+    // The whole lesson, or the current sentence (full text / sentence browse), to the clipboard,
+    // as the view shows it.
     void CopyTo();
     void AllSenCopyTo();
     void SenCopyTo();
-    // Removes the current sentence from the lesson.
-    void SenDel();
+    // PickNode1 ... PickNode5 := the tree nodes of the five self-built textbooks, found by name
+    // (0 for a textbook the tree does not hold).
+    void LoadPickNode();
+    // Opens lesson PickIndex of textbook PickBook in the full text at its last sentence and plays
+    // it; nothing when the tree holds no such lesson.
+    void OpenPick();
+    // The self-built textbook editor's start and end times into sentence f's record; saved.
+    void SavePickSound();
+    // VideoNode := the tree node of the current course's video version.
+    void LoadVideoNode();
+    // Rebuilds the tree and opens the first lesson of the current course's video version.
+    void MoreLesson();
+
+    Variant VideoNode;  // the node MoreLesson opens, as LoadVideoNode found it
 
     QString CurrentBook;         // the current course (folder name below \Book\, \Sound\ ...)
     Variant NodeIndex;           // index of the selected lesson node of the course tree
@@ -777,7 +850,6 @@ class Form1 : public platform::forms::Form {
     Variant KeyReleased;       // 1 after a release, 0 after Right or F8 (auto-repeat stops there)
     Variant FillLetterCount;   // letters of the fill word already in CurrentWordWriteText
     Variant WriteLetterCount;  // letters of the dictation word already in WriteWordText
-    Variant BackLetterCount;   // letters of the reverse-dictation word already in BackText
     Variant BackEraseCount;    // Backspace presses on reverse-dictation words
     Variant WordDoneCount;     // completions of the current dictation word
     Variant FillCueUsed;       // the word-fill word was cued by F2 or F5
@@ -959,29 +1031,48 @@ class Form1 : public platform::forms::Form {
     // sentence (called once by the constructor).
     void DesignSentenceWordControls();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The text laid out in the sentence order.
+    // --- The key-sentence filter (Didede/textviews/form1_key_filter.cpp) ---
+
+    // Shows only the key sentences (records ending "@#"): the whole lesson kept in Label2 with
+    // each shown record's whole-lesson index in ViewLessonIndex, the filtered text reopened. A
+    // lesson without "@" is refused with a message; the full view's menus come back 300 ms later
+    // (Timer25(22)). Chosen again while shown, it filters the kept whole lesson again.
+    void ShowKeySen();
+    // Every sentence again: the key-sentence items back, the lesson reopened from its file.
+    void ShowAllSen();
+    // Timer25(22): the full view's menu state after a refused key filter.
+    void KeyFilterRestore();
+
+    // --- The sentence orders (Didede/textviews/form1_sentence_order.cpp) and merging a sentence
+    // with its neighbour (Didede/textviews/form1_merge.cpp). ---
+    // Stacks the rows of both text views in the order om (List4), numbers them by position and
+    // makes the order's first sentence current; om 1 only hides the template horn and the notice.
     void LessonShowOrder();
-    // The difficulty classes of the lesson's words.
+    // The notice "正在进行课文排序，请稍候..." over the sentence panel, painted at once.
+    void ShowSortingNotice();
+    // List4 by the difficulty scores of the sentences (orders 5 and 6); om set from TM57.
     void ListOrder();
+    // Back to sentence 1 in lesson order, shown, played and scrolled to.
+    void SelectOrder();
+    // Makes the sentence of List4's first item current, shown, played and scrolled to.
+    void SetOneSen();
+    // The sentence a sorted order shows last, when the order's list holds every sentence of the
+    // lesson; nothing otherwise (then the full-text canvas keeps its height).
+    std::optional<int> LastSentenceOfOrder();
+    // The current sentence merged with the next or the previous one, saved and reloaded.
+    void NextSaveAdd();
+    void LastSaveAdd();
+    // Writes the lesson with sentences `first` and `first` + 1 merged into one; false (and
+    // nothing changed) when they cannot be merged or the file cannot be written.
+    bool MergeWithNext(int first);
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // The hint label of courses with a video version.
     void LoadLen();
     // The dictation test's two hint panels placed.
     void SetUseNum();
     // The free-spelling word layout.
     void SetWriteSenWords();
-    // Rebuilds the key-sentence-only view.
-    void ShowKeySen();
-    // Back to sentence 1 in lesson order, played and laid out.
-    void SelectOrder();
-    // Every sentence shown again, with the key-sentence items.
-    void ShowAllSen();
-    // The current sentence merged with the next or the previous one.
-    void NextSaveAdd();
-    void LastSaveAdd();
-    // The sentence a sorted order shows last, when the order's list holds every sentence of the
-    // lesson; nothing otherwise (then the full-text canvas keeps its height).
-    std::optional<int> LastSentenceOfOrder();
 
     Variant PointSenText;         // work text of the key / new-word filtered view
     bool CurrentKeyMode = false;  // True while a filtered view reopens the lesson
@@ -1097,8 +1188,13 @@ class Form1 : public platform::forms::Form {
     // The note popup of the current sentence, under its start in the full text, kept inside the
     // window.
     void SetAnnoShow();
-    // The note popup's close button (member 12 of Command12).
+    // The panel button array: every member's click, by its index (an index without an action
+    // does nothing).
     void Command12_Click(int index);
+    // The members of the video frame, the mini strip, the notice after an import, the exam centre
+    // and the lesson buttons of the full text and the window
+    // (Didede/modes/form1_panel_buttons.cpp).
+    void PanelButton_Click(int index);
 
     // The full text's scroll buttons and thumb; the hovers and clicks on its blank viewport,
     // canvas and panel.
@@ -1281,6 +1377,20 @@ class Form1 : public platform::forms::Form {
     // The labels of the timing panel and the events of this block (called once by the
     // constructor).
     void DesignABRepeatControls();
+
+    // --- The timing editor "语音调整" (Didede/sentence/form1_timing_editor.cpp), reached through
+    // Command12_Click. --- The boxes Text1(0) and Text1(1) into fields 2 and 3 of record f (and
+    // of its whole-lesson copy in a filtered view), as typed, separators made full-width.
+    void WriteTimingBoxes();
+    // Box `box` (0 start, 1 end) := its number + `step`, as number text.
+    void StepTimingBox(int box, double step);
+    // The boxes as the play span (ms under the backup engine), played; then written and saved.
+    void PlayTimingSpan();
+    // The boxes written into the record and the lesson saved.
+    void SaveTimingSpan();
+    // Shifts start and end of every sentence from f to the last by the number in Text1(7), saves
+    // once and says "修改完成"; the last sentence stays current.
+    void ShiftTimingToEnd();
 
     // Scrolls the covered text up by one step.
     void UpCommand_Click();
@@ -1659,10 +1769,6 @@ class Form1 : public platform::forms::Form {
     // Whether the last press on IconImage(34), IconImage(36) moved it (its release moves it back).
     bool IconPressed34 = false;
     bool IconPressed36 = false;
-    // The hint letters given in reverse dictation's box BackText (its letter hint counts on from
-    // here), and how often the current dictation word was typed right since its box was cleared.
-    Variant BackLetterHintCount;
-    Variant WriteRightCount;
 
     // The store panel above the window (Top -666) holding Combo1; Combo2 lies on the full-text
     // panel above its top edge. Neither is ever seen; they take keys only through the tab order.
@@ -1698,16 +1804,16 @@ class Form1 : public platform::forms::Form {
     // Not built yet (Didede/state/form1_not_built.cpp):
     // Toggles the new-word mark of word AllCurrentWord while Ctrl is held.
     void SetAllKeyWord();
-    // The next new word (the word panels' next-word button).
-    void Command1_Click();
     // The elements of the word timer array whose action is not built yet (5 places the video
-    // window, 11, 12 and 48 are word-mode steps, 23 the video mode's full-screen check, 26 the word
+    // window, 11 and 12 are word-mode steps, 23 the video mode's full-screen check, 26 the word
     // card's hover-close, 52 sentence recall's answer options, 34, 37, 39 and 42 the
     // press-and-hold hand-overs to the word modes, 47 the study-count box): each switches its
     // timer off; Timer25_Timer hands them here.
     void Timer25SlotNotBuilt(int index);
-    // The explanation of the fill-in word types (word fill's "填空词类型").
-    void WordHelp();
+    // The word panel switched to its browse view.
+    void WordFindView();
+    // The word-list row's sentence laid out with its Chinese in Picture7(49), and played.
+    void WordSenTip();
 
     Variant CurrentWord;        // the current word
     Variant LastWord;           // the previous current word
@@ -1754,26 +1860,62 @@ class Form1 : public platform::forms::Form {
     // Plays the current word's sound 10 ms later (Timer25(6)); nothing in modes 6 and 9 while ski.
     void ReadWord();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The entry of the word modes for the current word: the word panel (6) and word fill (9).
+    // The star level and vocabulary class of WordLemma, in Didede/dictionary/form1_word_levels.cpp:
+    // SetWordLevel writes the marks, badges and strips of the word card, the word panels, the cue
+    // strip, the new-word list and the level window Form26, then lays the window out
+    // (SetLevelPicture). The marks' own pictures and badges on the main window are designed by
+    // DesignWordLevelMarks; the window's four delays (48 and 49 look the word up and show it, 50
+    // and 53 hide it) run in WordLevelTimer.
+    void SetWordLevel();
+    void SetLevelPicture();
+    void DesignWordLevelMarks();
+    void WordLevelTimer(int index);
+    // The explanation of the word kinds of the word panel and of word fill.
+    void WordHelp();
+
+    // The word study panel (mode 6) and the stepping through the lesson's new words: the next new
+    // word (Command1_Click, also the lesson step's NextNewWord), the step to any lesson word
+    // GoToWord, the cycle's hand-over WordNextSen, the entries IntoRecord and IntoWordMode, the
+    // refresh WordView, the meaning by sub-view WordChineseSet, the layout SetCnTop, the choice
+    // options, the cycle's pauses (Timer25(11), Timer25(12)), the buttons and the panel's mouse.
+    // Not built yet: the seven that have callers (Command1_Click, NextNewWord, IntoRecord,
+    // IntoWordMode, WordView, WordChineseSet, SetCnTop) are Didede/state/form1_not_built.cpp's
+    // stand-ins; the others are not defined and have no caller until they are built.
+    void Command1_Click();
+    void NextNewWord();
     void IntoRecord();
     void IntoWordMode();
+    void WordView();
+    void WordChineseSet();
+    void SetCnTop();
+    void GoToWord();
+    void WordNextSen();
+    void WordChoiceOptions();
+    void WordPauseTimer();
+    void SentencePauseTimer();
+    void VoiceModeCommand_Click(int Index);
+    void VoiceModeCommand_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void VoiceModePicture_MouseDown(int Button, int Shift, float X, float Y);
+    void VoiceModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void VoiceModePicture_MouseUp(int Button, int Shift, float X, float Y);
+    QString MeaningMask;  // one "■" for each character of the word panel's meaning
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // Applies the word list's covering.
     void ListMode();
     // Rebuilds the new-word list of the full text.
     void LoadWordList();
-    // The next new word of the lesson made current (the word panels' next-word button).
-    void NextNewWord();
+    // The word of Label1(142) made the sentence panel's current word (AddKeyWord), or its first
+    // marked occurrence unmarked through the full text (DelKeyWord).
+    void AddKeyWord();
+    void DelKeyWord();
+    // Splits the current sentence word's phrase into its parts (CutListSet fills the card first).
+    void CutWord();
+    void CutListSet();
+    // Places the word's-sentence popup Picture7(49) at the clicked word-list row and shows it.
+    void hdw();
     // Toggles the new-word mark of the sentence panel's word CurrentWriteIndex while Ctrl is held.
     void SetSenKeyWord();
-    // The word panel's Chinese line.
-    void SetCnTop();
-    // The word level of the current word.
-    void SetWordLevel();
-    // The word panel's meaning line for the view ViewIndex.
-    void WordChineseSet();
-    // Lays out the word study panel (mode 6) for the current word.
-    void WordView();
 
     Variant ViewIndex;          // sub-view of the word-study panel
     Variant WordStudyIndex;     // view of the word list
@@ -1849,19 +1991,23 @@ class Form1 : public platform::forms::Form {
     void WordCardPhraseHeight(int rows);
     void WordCardWordFormSizing();
     void PlaceWordCard();
+    // The tips of the star level (Label7(0)) and of the class CurrentWordLevel, in
+    // Didede/dictionary/form1_word_levels.cpp; skl first hides the card and pauses the sentence.
+    void skl();
+    void msl();
 
     // Not built yet (Didede/state/form1_not_built.cpp): the dictionary view's lookup of
-    // CurrentDic, the web dictionary, the word menu, the card's editors and their commits, and
-    // the level and class explanations.
+    // CurrentDic, the web dictionary, the word menu and the card's editors and their commits.
     void FindDic();
-    void OpenWebDictionary(const QString& word);
     void WordMoreSet();
     void EditWordChinese();
+    void EditWordPron();
+    void EditWordEnglish();
+    // Looks the current word's dictionary form up and shows its card.
+    void LookChinese();
     void LostFocus4();
     void LostFocus5();
     void LostFocus6();
-    void skl();
-    void msl();
 
     Variant LastCardWord;    // the headword the card was last laid out for ("" at a new sentence)
     Variant MeaningLength;   // the meaning characters laid out last (index of the last Label5)
@@ -1880,6 +2026,11 @@ class Form1 : public platform::forms::Form {
     bool WordEditMode = false;  // the word card is pinned or being edited
     bool WordPessMode = false;  // a mouse button went down on the word card
     Variant DicIndex;           // the chosen web dictionary, as text
+
+    // Opens `word` in the web dictionary DicIndex chooses (unset: the first; outside 0 to 3 or an
+    // empty word: nothing), percent-encoded into the service's https address
+    // (Didede/dictionary/form1_web_dictionary.cpp).
+    void OpenWebDictionary(const QString& word);
 
     // The word panel's dictionary box.
     RichTextBox RichTextBox5{this, QStringLiteral("RichTextBox5")};
@@ -1903,6 +2054,8 @@ class Form1 : public platform::forms::Form {
     void SetCueStart();
     // The first-sentence notice of a look-alike back button.
     void SetFristCue();
+    // The cue panel emptied for a new word: its cue step and letters back to none.
+    void ResetCuePanel();
     // The cue panel's rows and its five cue labels.
     void SetOrderWidth();
     // The dictation's sentence-complete notice composed for the new sentence.
@@ -1934,6 +2087,22 @@ class Form1 : public platform::forms::Form {
     void ReturnWrite();
     void WrongWordList();
     void WriteToRest();
+    // The dictation's own controls: the hints, the rewrite icon, the prompt's frame and suffix
+    // (Didede/typing/form1_dictation_design.cpp).
+    void DesignDictationControls();
+    // The dictation box (Didede/typing/form1_dictation_input.cpp): the typed text judged at every
+    // change (re-entered, nested, whenever code sets the text), a wrong text charged, the typed
+    // character, a click on the box, and the next letter of the word revealed.
+    void WriteWordText_Change();
+    void WordCheck();
+    void WriteWordText_KeyPress(int& KeyAscii);
+    void WriteWordText_MouseUp(int Button, int Shift, float X, float Y);
+    void RevealWriteLetter(bool byClick = false);
+    // A passed dictation or reverse-dictation sentence: its score kept in the record and saved,
+    // the lesson's results counted again; true when every sentence of the lesson is scored
+    // (Didede/typing/form1_dictation_score.cpp). The score window opened at the lesson's end.
+    bool KeepSentenceScore();
+    void OpenDictationScoreWindow();
     // Free spelling: the next letter of the sentence, the last letter taken back, the Chinese and
     // the English sentence shown as cues.
     void WriteNextText();
@@ -1987,10 +2156,13 @@ class Form1 : public platform::forms::Form {
     Variant WriteOnNum;               // words written in the dictation typing box
     Variant CurrentWriteCount;        // words spelled in the current sentence
     Variant SpellLetterCount;      // letters of the current word written into Text1(3) (word study)
-    Variant LetterHintCount;       // letters of the dictation word the letter hint revealed
     Variant CueStep;               // position in the ordered cue sequence
     bool SenSpeakRequest = false;  // the read-sentence button asked for an untimed sentence
-    bool CueKeyDown = false;       // a cue key went down in dictation practice
+    bool KeyTypedFlag = false;     // a key was typed into the dictation box since the start
+    Variant FillHintCount;         // dictation words filled or accepted by a click, this run
+    Variant WrongHintCount;        // wrong dictation checks, this run
+    // The dictation text last judged wrong: judged once until it changes.
+    std::optional<QString> JudgedWrongText;
     Variant WrongLetterPos, PenLetterIndex;  // the free-spelling comparison's place
     bool SpellChecked = false;               // the free-spelling check is shown
 
@@ -2045,41 +2217,106 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 19 Reverse dictation, ordering and choice tests
     // =============================================================================================
+    // --- Reverse dictation (Didede/quizzes/) ---
+    // The input area's prompt, the notice suffix holder and the rewrite icon, with BackText's
+    // events (form1_back_input.cpp).
+    void DesignReverseDictationControls();
+    // The typed text checked (a wrong attempt judged and charged, the blank chosen by the letters,
+    // the word-right notice); re-entered, nested, whenever code sets the text.
+    void BackText_Change();
+    void BackText_KeyPress(int& KeyAscii);
+    // The current blank uncovered, the next one made current; the counters are the caller's.
+    void BackWordAccept();
+    // The sentence covered again and started over; the wrong blanks covered again ("w").
+    void BackToRest();
+    void BackRetryWrong();
+    // The pointer Picture7(24) under blank i (`scaledGap`: 15 twips times DpiRatio below it, else
+    // 15 twips); shown at the front with the level strip.
+    void PlaceBackPointer(int i, bool scaledGap);
+    void ShowBackPointer();
+    // The first covered blank made current, or the sentence's end notice and score
+    // (form1_back_cursor.cpp).
+    void FindNextBack();
+    // The input's prompts by free or picked order.
+    void BackCaption();
+    // The pointer one covered blank back or on, the blank picked.
+    void OrderPointBack();
+    void OrderPointNext();
+    // The word-level strip Form26 over the current blank: placed, shown at its level, hidden.
+    void SetBackXY();
+    void SetBackLevel();
+    void SetBackNo();
+    // The delayed steps: the level step (Timer25(49)), the strip hidden again (Timer25(50)) and the
+    // whole sentence shown while the hint button is held (Timer25(3)).
+    void BackLevelStep();
+    void BackStripHideStep();
+    void BackRevealSentence();
+    // The finished sentence scored in the test mode, the lesson's results and its end
+    // (form1_back_results.cpp).
+    void BackResults();
+    // The panel's buttons, blanks, input and background under the mouse (form1_back_panel.cpp).
+    void BackModeCommand_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void BackModeCommand_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void BackModeCommand_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void BackLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void BackLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void BackText_MouseUp(int Button, int Shift, float X, float Y);
+    void BackModePicture_MouseDown(int Button, int Shift, float X, float Y);
+    void BackModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void BackModePicture_MouseUp(int Button, int Shift, float X, float Y);
+
+    // --- Sentence ordering (Didede/quizzes/) ---
+    // The results panel's labels and bar and the panel's read, reset and hint buttons, with the
+    // panel's own mouse events (form1_ordering.cpp).
+    void DesignOrderingControls();
+    // The tiles ShowClickLabel(1..TestWordCount) sorted by letters or length and laid out in rows
+    // from the top of ShowClickLabel(0) (called by the sentence word layout and the word-order
+    // menu).
+    void ShowClickSet();
+    // The current sentence's ordering started again.
+    void RestOrder();
+    // A sentence passes ordering above the pass standard, or at 100.
+    bool OrderPassed(double accuracy) const;
+    // The tiles, the placed words, the buttons and the blank panel under the mouse.
+    void ShowClickLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void ShowClickLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void ShowClickLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void OrderLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void OrderLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void OrderLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void OrderModeCommand_Click(int Index);
+    void OrderModeCommand_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void OrderModePicture_MouseDown(int Button, int Shift, float X, float Y);
+    void OrderModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void OrderModePicture_MouseUp(int Button, int Shift, float X, float Y);
+    // The slot marker on the next open slot, or the finished sentence's accuracy, record, save
+    // and message; the lesson's ordering results (form1_ordering_results.cpp).
+    void SentenceOrderDone();
+    void OrderRes();
+
+    // --- Taking a test again (form1_test_restarts.cpp) ---
+    // The ordering test of the lesson cleared and started at its first sentence.
+    void OrderToReturn();
+    // The pass label "[第n遍]" of a test from the lesson's study-list field, its icon after it.
+    void ShowPassLabel(int field, int label, int icon);
+    // The finished meaning-choice test started again.
+    void SelectReturn();
+    // Two result marks taken out of every record (and copy) and the lesson saved; outside an exam
+    // the lesson is opened again at its first word.
+    void StripResultMarks(const QString& first, const QString& second);
+
     // Not built yet (Didede/state/form1_not_built.cpp).
 
-    // The reverse-dictation prompts for typing the heard word.
-    void BackCaption();
     // The listen-and-choose options prepared for the sentence.
     void ChineseSelect();
     // Sentence recall's words covered again.
     void ClickModeRest();
     // The hint line of sentence recall.
     void ClickText();
-    // Reverse dictation's cue panel under the first blank (or its sentence-complete path).
-    void FindNextBack();
-    // The lesson's ordering results refreshed.
-    void OrderRes();
     // Covers the Chinese, the English or both of every sentence of the covered text.
     void PointChinese();
     void PointEnglish();
     void PointEnglishChinese();
-    // The ordering's slot marker on the first open slot (or its sentence-complete path).
-    void SentenceOrderDone();
-    // The word-level strip over the current reverse-dictation blank.
-    void SetBackLevel();
-    void SetBackXY();
-    // The finished meaning-choice test started again; the reverse-dictation sentence started
-    // again; the reverse-dictation cue marks reset; the ordering pointer one word back or on.
-    void SelectReturn();
-    void BackToRest();
-    void SetBackNo();
-    void OrderPointBack();
-    void OrderPointNext();
-    // The ordering tiles: sorts ShowClickLabel(1..TestWordCount) and lays them out in rows from the
-    // top of ShowClickLabel(0) (called once by the sentence word layout).
-    void ShowClickSet();
-    // The current sentence's ordering started again.
-    void RestOrder();
 
     bool ClickWordRead = false;  // word reading flag of sentence recall
     Variant OrderRightRes;       // pass threshold of sentence ordering in percent
@@ -2096,6 +2333,8 @@ class Form1 : public platform::forms::Form {
     Variant BackIndex;           // reverse dictation: the blank being typed
     Variant BackRevealCount;     // reverse dictation: letters of the blank's word the hint revealed
     Variant LastClickWordIndex;  // word label last clicked for a cue (empty: none)
+    Variant CueLabelIndex;       // the blank whose cue panel opens under it
+    Variant OrderClickCount;     // ordering: tile clicks and hints on the current sentence
     Variant OrderAccuracy;       // ordering accuracy of the current sentence in percent
 
     // The meaning-choice panel of word study.
@@ -2125,24 +2364,64 @@ class Form1 : public platform::forms::Form {
     // lesson's study-list entry gains one pass mark "□" (once) and the block mark "▲".
     void StudyWin();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // Empties the study counter's memory of the last counted sentence.
-    void ClearStudyCounterMemory();
-    // The current sentence counted as studied (the study delay after a step).
-    void SenStudyAdd();
-    // One study second (Timer25(20)) and one listening second (Timer25(21)).
-    void mbw();
-    void mbl();
-    // The score window of the dictation results, modeless, owned by the main window.
+    // --- The exam state and the score window (Didede/exam/) ---
+    // The exam bar's caption and its leave label (form1_exam_state.cpp).
+    void DesignExamControls();
+    // The tab cover over the mode tabs refuses a mode change while an exam runs.
+    void Image1_Click();
+    // The tab highlight under the current mode's tab.
+    void PlaceTabHighlight();
+    // The score window of the dictation results, modeless, owned by the main window
+    // (form1_score_window.cpp).
     void ShowResults();
     // The score window in display mode 1 to 3 (its operations Command4_Click, Command3_Click,
     // Command5_Click), with its mode name (Label15) and, for exam scores, the line under it
     // (Label8; empty for single-test scores).
     void ScoreWindowDisplayMode(int mode, const QString& modeName, const QString& explanation);
-    // The ordering results of every sentence of the lesson cleared and the lesson saved.
+    // The dictation or the ordering results of every sentence cleared and the lesson saved
+    // (form1_clear_results.cpp).
+    void ClearToResults();
     void ClearToOrder();
     // The study records of the lesson cleared (the pass-progress holder's button).
     void ClearToStudy();
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
+    // The exam ended by a test's lesson end while the exam bar shows.
+    void WriteTestEnd();
+
+    // --- Sentence study records, the study and listening clocks and the statistics panel
+    // (Didede/exam/form1_study_records.cpp, form1_study_clocks.cpp, form1_statistics_panel.cpp,
+    // form1_statistics_panel_design.cpp) ---
+
+    // Lays out the statistics panel Picture7(46) (called once by the constructor, after the
+    // designs of the counter holders it takes in).
+    void DesignStatisticsPanel();
+    // Empties the study counter's memory of the last counted sentence (every lesson load).
+    void ClearStudyCounterMemory();
+    // The current sentence counted as studied (the study delay after a step, Timer25(46)).
+    void SenStudyAdd();
+    // SenStudyAdd's record steps: field 13 of the current record (and its whole-lesson copy) one
+    // more, SenStudyNum, the lesson saved and the strip refreshed.
+    void CountSentenceStudy();
+    // The strip's study count in a message box (the horn's double click, Timer25(47)).
+    void StudyCountMessage();
+    // One study second (Timer25(20)) and one listening second (Timer25(21)).
+    void mbw();
+    void mbl();
+    // The window's activation: the study clock runs while the window is active (and in the mini
+    // window mode).
+    void Form_GotFocus();
+    void Form_LostFocus();
+    // The three rows of stars of the statistics panel from its three point figures.
+    void StudyStar();
+    // The statistics panel's buttons: 26 the daily points, 27 close, 28 the scoring rules.
+    void StatisticsButton_Click(int index);
+
+    Variant LastStudyId;  // the id the last study count handled, counted or not
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
+    // Starts the exam of the lesson as the exam centre chose it.
+    void SetLessonTest();
 
     Variant SenStudyNum;  // study count of the current sentence
     Variant TestNum;      // running exam score

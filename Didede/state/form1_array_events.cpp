@@ -29,11 +29,7 @@ void Form1::ConnectArrayEvents() {
             LookAlikeBack_Click();
         }
     });
-    OrderModeCommand.onClick([this](int Index) {
-        if (Index == 5) {
-            LookAlikeBack_Click();
-        }
-    });
+    OrderModeCommand.onClick([this](int Index) { OrderModeCommand_Click(Index); });
     BackModeCommand.onClick([this](int Index) {
         if (Index == 6) {
             LookAlikeBack_Click();
@@ -78,6 +74,9 @@ void Form1::ConnectArrayEvents() {
         SenWordLabel_MouseMove(Index, Button, Shift, X, Y);
     });
     HornImage.onDblClick([this](int Index) { HornImage_DblClick(Index); });
+    // The note and key markers beside the full text's sentences.
+    NoteImage.onClick([this](int Index) { NoteImage_Click(Index); });
+    KeyImage.onClick([this](int Index) { KeyImage_Click(Index); });
     Command12.onClick([this](int Index) { Command12_Click(Index); });
 
     // The frame: its corner pieces, its border lines in Label1 and the caption strip.
@@ -137,10 +136,50 @@ void Form1::ConnectArrayEvents() {
     };
     playButtons(WriteCommand);
     playButtons(WriteModeCommand);
-    playButtons(OrderModeCommand);
-    playButtons(BackModeCommand);
+    // Ordering pops it from its read button only, reverse dictation's press also arms the hint.
+    OrderModeCommand.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        OrderModeCommand_MouseDown(Index, Button, Shift, X, Y);
+    });
+    BackModeCommand.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        BackModeCommand_MouseDown(Index, Button, Shift, X, Y);
+    });
+    BackModeCommand.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        BackModeCommand_MouseUp(Index, Button, Shift, X, Y);
+    });
+    BackModeCommand.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        BackModeCommand_MouseMove(Index, Button, Shift, X, Y);
+    });
+    // Reverse dictation's blanks, ordering's tiles and placed words.
+    BackLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        BackLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    BackLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        BackLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    ShowClickLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        ShowClickLabel_MouseDown(Index, Button, Shift, X, Y);
+    });
+    ShowClickLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        ShowClickLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    ShowClickLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        ShowClickLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    OrderLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        OrderLabel_MouseDown(Index, Button, Shift, X, Y);
+    });
+    OrderLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        OrderLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    OrderLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        OrderLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
     playButtons(ClickWordModeCommand);
     playButtons(VoiceModeCommand);
+    VoiceModeCommand.onClick([this](int Index) { VoiceModeCommand_Click(Index); });
+    VoiceModeCommand.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        VoiceModeCommand_MouseMove(Index, Button, Shift, X, Y);
+    });
     // The horns (HornImage, AllVoiceImage) pop it on their release.
 
     // The word timer array: the delayed actions of many modes.

@@ -23,76 +23,6 @@ void Form2::noteNotBuilt(const char* name) {
     }
 }
 
-// --- 10 Course catalogue, book lists, notebook and notes ---
-
-void Form1::NotebookSoundSource() {
-    noteNotBuilt("NotebookSoundSource");
-}
-
-void Form1::SetAllKeySen() {
-    noteNotBuilt("SetAllKeySen");
-}
-
-void Form1::SetNote() {
-    noteNotBuilt("SetNote");
-}
-
-void Form1::SetNoteTreeView() {
-    noteNotBuilt("SetNoteTreeView");
-}
-
-void Form1::ToDel() {
-    noteNotBuilt("ToDel");
-}
-
-void Form1::wsv() {
-    noteNotBuilt("wsv");
-}
-
-void Form1::wsf() {
-    noteNotBuilt("wsf");
-}
-
-void Form1::KeySentenceManager() {
-    noteNotBuilt("KeySentenceManager");
-}
-
-void Form1::AutoWordSen() {
-    noteNotBuilt("AutoWordSen");
-}
-
-void Form1::AutoNoteSen() {
-    noteNotBuilt("AutoNoteSen");
-}
-
-void Form1::AutoDelSen() {
-    noteNotBuilt("AutoDelSen");
-}
-
-void Form1::smw() {
-    noteNotBuilt("smw");
-}
-
-void Form1::LessonSave() {
-    noteNotBuilt("LessonSave");
-}
-
-void Form1::CopyTo() {
-    noteNotBuilt("CopyTo");
-}
-
-void Form1::AllSenCopyTo() {
-    noteNotBuilt("AllSenCopyTo");
-}
-
-void Form1::SenCopyTo() {
-    noteNotBuilt("SenCopyTo");
-}
-
-void Form1::SenDel() {
-    noteNotBuilt("SenDel");
-}
-
 // --- 11 Study modes, sentence player, timers and hotkeys ---
 
 void Form1::Timer12_Timer() {
@@ -107,48 +37,12 @@ void Form1::Timer20_Timer() {
 
 // --- 12 Lesson text views and sentence order ---
 
-void Form1::LessonShowOrder() {
-    noteNotBuilt("LessonShowOrder");
-}
-
-void Form1::ListOrder() {
-    noteNotBuilt("ListOrder");
-}
-
 void Form1::LoadLen() {
     noteNotBuilt("LoadLen");
 }
 
-void Form1::SetUseNum() {
-    noteNotBuilt("SetUseNum");
-}
-
 void Form1::SetWriteSenWords() {
     noteNotBuilt("SetWriteSenWords");
-}
-
-void Form1::ShowKeySen() {
-    noteNotBuilt("ShowKeySen");
-}
-
-void Form1::SelectOrder() {
-    noteNotBuilt("SelectOrder");
-}
-
-void Form1::ShowAllSen() {
-    noteNotBuilt("ShowAllSen");
-}
-
-void Form1::NextSaveAdd() {
-    noteNotBuilt("NextSaveAdd");
-}
-
-void Form1::LastSaveAdd() {
-    noteNotBuilt("LastSaveAdd");
-}
-
-std::optional<int> Form1::LastSentenceOfOrder() {
-    return std::nullopt;
 }
 
 // --- 14 Window layout and input ---
@@ -163,22 +57,15 @@ void Form1::SetAllKeyWord() {
     noteNotBuilt("SetAllKeyWord");
 }
 
-void Form1::Command1_Click() {
-    noteNotBuilt("Command1_Click");
-}
-
 void Form1::Timer25SlotNotBuilt(int index) {
     Timer25(index).setEnabled(false);
     switch (index) {
-        case 11:
-        case 12:
         case 34:
         case 37:
         case 39:
         case 41:
         case 42:
         case 47:
-        case 48:
         case 52:
             if (notBuiltLog) {
                 notBuiltLog->append(QStringLiteral("Timer25(%1)").arg(index));
@@ -189,19 +76,15 @@ void Form1::Timer25SlotNotBuilt(int index) {
     }
 }
 
-void Form1::WordHelp() {
-    noteNotBuilt("WordHelp");
+void Form1::WordFindView() {
+    noteNotBuilt("WordFindView");
+}
+
+void Form1::WordSenTip() {
+    noteNotBuilt("WordSenTip");
 }
 
 // --- 16 New words, word levels and word study records ---
-
-void Form1::IntoRecord() {
-    noteNotBuilt("IntoRecord");
-}
-
-void Form1::IntoWordMode() {
-    noteNotBuilt("IntoWordMode");
-}
 
 void Form1::ListMode() {
     noteNotBuilt("ListMode");
@@ -211,28 +94,28 @@ void Form1::LoadWordList() {
     noteNotBuilt("LoadWordList");
 }
 
-void Form1::NextNewWord() {
-    noteNotBuilt("NextNewWord");
+void Form1::AddKeyWord() {
+    noteNotBuilt("AddKeyWord");
+}
+
+void Form1::DelKeyWord() {
+    noteNotBuilt("DelKeyWord");
+}
+
+void Form1::CutWord() {
+    noteNotBuilt("CutWord");
+}
+
+void Form1::CutListSet() {
+    noteNotBuilt("CutListSet");
+}
+
+void Form1::hdw() {
+    noteNotBuilt("hdw");
 }
 
 void Form1::SetSenKeyWord() {
     noteNotBuilt("SetSenKeyWord");
-}
-
-void Form1::SetCnTop() {
-    noteNotBuilt("SetCnTop");
-}
-
-void Form1::SetWordLevel() {
-    noteNotBuilt("SetWordLevel");
-}
-
-void Form1::WordView() {
-    noteNotBuilt("WordView");
-}
-
-void Form1::WordChineseSet() {
-    noteNotBuilt("WordChineseSet");
 }
 
 // --- 17 Dictionary and word card ---
@@ -241,18 +124,24 @@ void Form1::FindDic() {
     noteNotBuilt("FindDic");
 }
 
-void Form1::OpenWebDictionary(const QString& word) {
-    if (notBuiltLog) {
-        notBuiltLog->append(QStringLiteral("OpenWebDictionary(%1)").arg(word));
-    }
-}
-
 void Form1::WordMoreSet() {
     noteNotBuilt("WordMoreSet");
 }
 
 void Form1::EditWordChinese() {
     noteNotBuilt("EditWordChinese");
+}
+
+void Form1::EditWordPron() {
+    noteNotBuilt("EditWordPron");
+}
+
+void Form1::EditWordEnglish() {
+    noteNotBuilt("EditWordEnglish");
+}
+
+void Form1::LookChinese() {
+    noteNotBuilt("LookChinese");
 }
 
 void Form1::LostFocus4() {
@@ -267,18 +156,14 @@ void Form1::LostFocus6() {
     noteNotBuilt("LostFocus6");
 }
 
-void Form1::skl() {
-    noteNotBuilt("skl");
-}
-
-void Form1::msl() {
-    noteNotBuilt("msl");
-}
-
 // --- 18 Typing exercises ---
 
 void Form1::SetCueStart() {
     noteNotBuilt("SetCueStart");
+}
+
+void Form1::ResetCuePanel() {
+    noteNotBuilt("ResetCuePanel");
 }
 
 void Form1::SetFristCue() {
@@ -287,10 +172,6 @@ void Form1::SetFristCue() {
 
 void Form1::SetOrderWidth() {
     noteNotBuilt("SetOrderWidth");
-}
-
-void Form1::SetWritePicture() {
-    noteNotBuilt("SetWritePicture");
 }
 
 void Form1::SetWriteSenEnglishLabel() {
@@ -303,10 +184,6 @@ void Form1::tzm() {
 
 void Form1::WriteCueOrder() {
     noteNotBuilt("WriteCueOrder");
-}
-
-void Form1::WriteSenEnd() {
-    noteNotBuilt("WriteSenEnd");
 }
 
 void Form1::hmk() {
@@ -329,40 +206,12 @@ void Form1::WordFrist() {
     noteNotBuilt("WordFrist");
 }
 
-void Form1::WordReturn() {
-    noteNotBuilt("WordReturn");
-}
-
-void Form1::WriteReturn() {
-    noteNotBuilt("WriteReturn");
-}
-
-void Form1::WritWordBack() {
-    noteNotBuilt("WritWordBack");
-}
-
-void Form1::WritWordNext() {
-    noteNotBuilt("WritWordNext");
-}
-
 void Form1::WordFill() {
     noteNotBuilt("WordFill");
 }
 
 void Form1::WriteCueMode() {
     noteNotBuilt("WriteCueMode");
-}
-
-void Form1::ReturnWrite() {
-    noteNotBuilt("ReturnWrite");
-}
-
-void Form1::WrongWordList() {
-    noteNotBuilt("WrongWordList");
-}
-
-void Form1::WriteToRest() {
-    noteNotBuilt("WriteToRest");
 }
 
 void Form1::WriteNextText() {
@@ -475,10 +324,6 @@ void Form1::TextWordMenu() {
 
 // --- 19 Reverse dictation, ordering and choice tests ---
 
-void Form1::BackCaption() {
-    noteNotBuilt("BackCaption");
-}
-
 void Form1::ChineseSelect() {
     noteNotBuilt("ChineseSelect");
 }
@@ -489,14 +334,6 @@ void Form1::ClickModeRest() {
 
 void Form1::ClickText() {
     noteNotBuilt("ClickText");
-}
-
-void Form1::FindNextBack() {
-    noteNotBuilt("FindNextBack");
-}
-
-void Form1::OrderRes() {
-    noteNotBuilt("OrderRes");
 }
 
 void Form1::PointChinese() {
@@ -511,92 +348,18 @@ void Form1::PointEnglishChinese() {
     noteNotBuilt("PointEnglishChinese");
 }
 
-void Form1::SentenceOrderDone() {
-    noteNotBuilt("SentenceOrderDone");
-}
-
-void Form1::SetBackLevel() {
-    noteNotBuilt("SetBackLevel");
-}
-
-void Form1::SetBackXY() {
-    noteNotBuilt("SetBackXY");
-}
-
-void Form1::SelectReturn() {
-    noteNotBuilt("SelectReturn");
-}
-
-void Form1::BackToRest() {
-    noteNotBuilt("BackToRest");
-}
-
-void Form1::SetBackNo() {
-    noteNotBuilt("SetBackNo");
-}
-
-void Form1::OrderPointBack() {
-    noteNotBuilt("OrderPointBack");
-}
-
-void Form1::OrderPointNext() {
-    noteNotBuilt("OrderPointNext");
-}
-
-void Form1::ShowClickSet() {
-    noteNotBuilt("ShowClickSet");
-}
-
-void Form1::RestOrder() {
-    noteNotBuilt("RestOrder");
-}
-
 // --- 20 Exam mode, scores and study statistics ---
 
-void Form1::ClearStudyCounterMemory() {
-    noteNotBuilt("ClearStudyCounterMemory");
+// Returns at once while the exam bar is hidden, as the exam's end does.
+void Form1::WriteTestEnd() {
+    noteNotBuilt("WriteTestEnd");
 }
 
-void Form1::SenStudyAdd() {
-    noteNotBuilt("SenStudyAdd");
-}
-
-void Form1::ShowResults() {
-    noteNotBuilt("ShowResults");
-}
-
-// The two clocks tick every second from the start; their ticks are not noted.
-void Form1::mbw() {}
-
-void Form1::mbl() {}
-
-void Form1::ScoreWindowDisplayMode(int mode, const QString&, const QString&) {
-    if (notBuiltLog) {
-        notBuiltLog->append(QStringLiteral("ScoreWindowDisplayMode(%1)").arg(mode));
-    }
-}
-
-void Form1::ClearToOrder() {
-    noteNotBuilt("ClearToOrder");
-}
-
-void Form1::ClearToStudy() {
-    noteNotBuilt("ClearToStudy");
-}
-
-void Form2::StudyFace() {
-    noteNotBuilt("StudyFace");
+void Form1::SetLessonTest() {
+    noteNotBuilt("SetLessonTest");
 }
 
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
-
-void Form1::DownLoadBook() {
-    noteNotBuilt("DownLoadBook");
-}
-
-void Form1::DownloadLessonSound() {
-    noteNotBuilt("DownloadLessonSound");
-}
 
 void Form1::SetMiniMode() {
     noteNotBuilt("SetMiniMode");

@@ -192,16 +192,12 @@ float xAtBoundary(platform::forms::TextBox& box, int boundary) {
     return 0;
 }
 
-// The steps of a lookup that are not built yet; every choice of the current word (GetWord) ends
-// in the word panel's layout, WordView. The word card then shows.
+// The steps of a lookup that are not built yet. The word card then shows.
 const QStringList kLookup = {
-    QStringLiteral("WordView"),
     QStringLiteral("SetSenKeyWord"),
 };
 const QStringList kWordPath = {
-    QStringLiteral("WordView"),
     QStringLiteral("SetSenKeyWord"),
-    QStringLiteral("WordView"),
 };
 
 TEST_F(CoveredClicks, ARightClickLooksUpTheWordUnderThePointer) {
@@ -252,7 +248,7 @@ TEST_F(CoveredClicks, ARightClickLooksUpTheWordUnderThePointer) {
             EXPECT_EQ(box.text().mid(start, std::max(0, end - start - 1)),
                       QString::fromUtf8(c.word));
             if (c.label == 0) {
-                EXPECT_EQ(called(kLookup), viewSteps + QStringList{QStringLiteral("WordView")});
+                EXPECT_EQ(called(kLookup), viewSteps);
                 EXPECT_EQ(f.SenCurrentWord.toVal(), 99);
             } else {
                 EXPECT_EQ(called(kLookup), viewSteps + kWordPath);
@@ -283,7 +279,7 @@ TEST_F(CoveredClicks, ARightClickOnPunctuationAloneReachesNoWordCard) {
     click(box, vbRightButton, 0, xAtBoundary(box, 2), box.height() / 2);
     EXPECT_EQ(f.TextWordIndex.toVal(), 1);
     EXPECT_EQ(f.SenCurrentWord.toVal(), 1);
-    EXPECT_EQ(called(kLookup), viewSteps + QStringList{QStringLiteral("WordView")});
+    EXPECT_EQ(called(kLookup), viewSteps);
 }
 
 TEST_F(CoveredClicks, WordEndsAroundTheClickedCharacter) {

@@ -313,8 +313,47 @@ void Form1::Command12_Click(int index) {
                 videoForm().show(this);
             }
             break;
-        case 12:
+        case 12:  // the note popup's close cross
             Picture7(22).setVisible(false);
+            if (equalsOrUnevaluable(ModeIndex, 5)) {
+                // The video window the popup stood in front of comes back.
+                if (!Option3.value()) {
+                    videoForm().show(this);
+                }
+            } else {
+                SetFoc();
+            }
+            SetKeyImage();
+            break;
+        case 1:  // Didede/modes/form1_panel_buttons.cpp
+        case 2:
+        case 3:
+        case 9:
+        case 10:
+        case 11:
+        case 24:
+        case 25:
+        case 38:
+        case 39:
+        case 52:
+        case 53:
+            PanelButton_Click(index);
+            break;
+        // The timing editor (Didede/sentence/form1_timing_editor.cpp).
+        case 15:
+            ShiftTimingToEnd();
+            break;
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+            StepTimingBox(index <= 17 ? 0 : 1, index % 2 == 0 ? -0.1 : 0.1);
+            break;
+        case 20:
+            PlayTimingSpan();
+            break;
+        case 21:
+            SaveTimingSpan();
             break;
         case 22:  // the timing panel's close cross
             Picture7(20).setVisible(false);
@@ -328,6 +367,11 @@ void Form1::Command12_Click(int index) {
             break;
         case 37:  // the exam centre's close cross
             Picture7(84).setVisible(false);
+            break;
+        case 26:  // the statistics panel's buttons (Didede/exam/form1_statistics_panel.cpp)
+        case 27:
+        case 28:
+            StatisticsButton_Click(index);
             break;
         default:
             break;

@@ -159,17 +159,21 @@ TEST_F(TextClicksTest, ShiftAndAClickSendTheSentenceToTheNotebookOrTakeItOut) {
         {u"我的笔记本", 0, "ToDel", u""},
         {u"我的笔记本", 1, "", u"请切换回“显示全文”模式再删除"},
     };
+    makeFolder(QStringLiteral("\\Book\\我的笔记本"));
     Form1& f = inFullText();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
         f.CurrentBook = QString::fromUtf16(c.course);
         f.ShowLessonMode = c.showLessonMode;
         f.MarkWordFlag = true;
-        log.clear();
+        // Put in: the notice after the import; taken out: the lesson reloaded one shorter.
+        f.RichTextBox1.setText(QStringLiteral("*"));
+        f.Picture7(23).setVisible(false);
+        const double sentences = f.AllSenCount.toVal();
         const qsizetype shown = dialogs.messages().size();
         actions::click(f.AllWordTextLabel(9));
-        EXPECT_EQ(log.contains(QStringLiteral("SetNote")), QLatin1String(c.call) == "SetNote");
-        EXPECT_EQ(log.contains(QStringLiteral("ToDel")), QLatin1String(c.call) == "ToDel");
+        EXPECT_EQ(f.Picture7(23).isVisible(), QLatin1String(c.call) == "SetNote");
+        EXPECT_EQ(f.AllSenCount.toVal() == sentences - 1, QLatin1String(c.call) == "ToDel");
         const QString message = QString::fromUtf16(c.message);
         EXPECT_EQ(dialogs.messages().size(), shown + (message.isEmpty() ? 0 : 1));
         if (!message.isEmpty()) {
@@ -177,13 +181,15 @@ TEST_F(TextClicksTest, ShiftAndAClickSendTheSentenceToTheNotebookOrTakeItOut) {
             EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
             EXPECT_EQ(dialogs.lastMessage().style, platform::forms::vbInformation);
         }
-        EXPECT_TRUE(log.contains(QStringLiteral("SetAllKeySen")));
+        // Without Ctrl the key mark stays as it was.
+        EXPECT_FALSE(lessons::isKeySentence(f.BasicLabel(2).caption()));
     }
     f.MarkWordFlag = false;
-    log.clear();
+    f.Picture7(23).setVisible(false);
+    const double sentences = f.AllSenCount.toVal();
     actions::click(f.AllWordTextLabel(9));
-    EXPECT_FALSE(log.contains(QStringLiteral("SetNote")));
-    EXPECT_FALSE(log.contains(QStringLiteral("ToDel")));
+    EXPECT_FALSE(f.Picture7(23).isVisible());
+    EXPECT_EQ(f.AllSenCount.toVal(), sentences);
 }
 
 TEST_F(TextClicksTest, APressHeldHandsTheWordOverAndItsReleaseIsQuiet) {

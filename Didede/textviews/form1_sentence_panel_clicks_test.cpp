@@ -1,6 +1,7 @@
 // The sentence-browse panel's words, the full text's horns, replaying the sentence and the phrase
 // frames, as a learner works them.
 #include <QRegularExpression>
+#include "Didede/video/form32.h"
 
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/textviews/text_clicks_fixture.h"
@@ -28,7 +29,7 @@ class SentencePanelTest : public TextClicksTest {
     // The word-path steps among the log's entries, in order.
     QStringList wordSteps() const {
         return log.filter(QRegularExpression(
-            "^(GetWordToken|SetSenKeyWord|SetAllKeySen|SetNote|GetWord|FindCurrentWord|ReadWord|"
+            "^(GetWordToken|SetSenKeyWord|SetAllKeySen|GetWord|FindCurrentWord|ReadWord|"
             "SetWordButtons)$"));
     }
     // The interface sounds the player opened, by file name.
@@ -52,15 +53,20 @@ TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
         bool shift;
         QStringList head;
     } cases[] = {
-        {vbLeftButton, u"三年级上册点读版", false, {"SetAllKeySen"}},
-        {vbLeftButton, u"三年级上册点读版", true, {"SetAllKeySen", "SetNote"}},
-        {vbLeftButton, u"我的笔记本", true, {"SetAllKeySen"}},
+        {vbLeftButton, u"三年级上册点读版", false, {}},
+        {vbLeftButton, u"三年级上册点读版", true, {"SetNote"}},  // known by its notice
+        {vbLeftButton, u"我的笔记本", true, {}},
         {vbRightButton, u"三年级上册点读版", true, {"SetSenKeyWord"}},
     };
+    makeFolder(QStringLiteral("\\Book\\我的笔记本"));
     Form1& f = inSentenceBrowse();
     ASSERT_EQ(f.SenWordLabel(3).caption(), QStringLiteral("am"));
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.button << " " << c.shift);
+        QStringList head = c.head;
+        const bool imports = head.removeAll(QStringLiteral("SetNote")) > 0;
+        f.RichTextBox1.setText(QStringLiteral("*"));
+        f.Picture7(23).setVisible(false);
         f.CurrentBook = QString::fromUtf16(c.course);
         f.MarkWordFlag = c.shift;
         f.WordEditMode = true;
@@ -70,7 +76,8 @@ TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
         f.Timer25(6).setEnabled(false);
         log.clear();
         actions::click(f.SenWordLabel(3), c.button);
-        EXPECT_EQ(wordSteps(), c.head + tail);
+        EXPECT_EQ(wordSteps(), head + tail);
+        EXPECT_EQ(f.Picture7(23).isVisible(), imports);
         EXPECT_TRUE(wordPictureForm().isVisible()) << "the word's card shows";
         // The word is current, in the user word dictionary and asked to sound.
         EXPECT_EQ(f.CurrentWord.toText(), QStringLiteral("am"));
@@ -235,9 +242,10 @@ TEST_F(SentencePanelTest, ADoubleClickOnACoveredTextHornShowsTheStudyCountAMomen
     f.HornImage(2).raiseDblClick();
     EXPECT_TRUE(f.Timer25(47).enabled());
     clock_.advance(149);
-    EXPECT_FALSE(log.contains(QStringLiteral("Timer25(47)")));
+    EXPECT_TRUE(shownMessages().isEmpty());
     clock_.advance(1);
-    EXPECT_TRUE(log.contains(QStringLiteral("Timer25(47)")));
+    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_EQ(shownMessages().first().text, form32().Label2.caption()) << "the strip's count";
     EXPECT_FALSE(f.Timer25(47).enabled());
 }
 

@@ -160,9 +160,14 @@ void Form1::DesignTextViewControls() {
          .container = &AllWordMainPicture,
          .place = Place{0, 0, 3000, 390},
          .visibility = Visibility::Hidden},
+        // The notice over the sentence panel while a sorted order lays the text out (placed
+        // then).
+        {.index = 90, .place = Place{0, 0, 6000, 600}, .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
     Picture7(16).setBackColor(rgb(255, 255, 225));
+    Picture7(90).setBackColor(rgb(255, 255, 225));
+    Picture7(90).setBorderStyle(1);
     const Row labels[] = {
         // The hint's text.
         {.index = 39,
@@ -176,6 +181,13 @@ void Form1::DesignTextViewControls() {
          .place = Place{30, 45, 2940, 300},
          .caption = u"右键点击句中单词可以查词，右键点击空白处可弹出功能菜单",
          .font = platform::forms::Font{QStringLiteral("微软雅黑"), 10.5f},
+         .transparent = true},
+        {.index = 398,
+         .container = &Picture7(90),
+         .place = Place{240, 165},
+         .caption = u"正在进行课文排序，请稍候...",
+         .font = platform::forms::Font{QStringLiteral("微软雅黑"), 10.5f},
+         .autoSize = true,
          .transparent = true},
     };
     design::applyDesign(Label1, labels);

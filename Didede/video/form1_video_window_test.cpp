@@ -126,6 +126,8 @@ TEST_F(VideoWindow, AnOrdinaryCourseRunsAtTheFirstStepAndAVideoCourseAtTheChosen
     EXPECT_FALSE(f.Picture6.isVisible());
     f.MovieName = course(1);
     clickNode(f, 2);
+    // The load's resize hides the window; its follow-up shows it a moment later.
+    clock_.advance(100);
     EXPECT_EQ(f.VideoSizeIndex.toVal(), 3);
     EXPECT_EQ(f.BackModePicture.left(), 5050 * f.DpiRatio);
     EXPECT_TRUE(videoForm().isVisible());
@@ -219,9 +221,9 @@ TEST_F(VideoWindow, TheWindowIsPlacedAgainTwoSecondsAfterEachLessonLoad) {
     f.MovieName = course(1);
     clickNode(f, 2);
     VideoForm& video = videoForm();
-    video.move(0, 0);
     clock_.advance(1990);
-    EXPECT_EQ(video.left(), 0);
+    EXPECT_TRUE(f.Timer25(5).enabled());
+    video.move(0, 0);
     clock_.advance(20);
     EXPECT_EQ(rect(video).topLeft(),
               QPointF(f.left() + 30 * f.DpiRatio, f.top() + 1020 * f.DpiRatio));
@@ -249,6 +251,7 @@ TEST_F(VideoWindow, TheLayoutShowsTheVideoBesideTheTreeOnlyForAVideoCourse) {
         {filmCourse(), 1, true, false, false, false},
         {u"六年级下册点读版"_s, 1, false, false, true, false},  // left as it was
     };
+    f.ViewMode = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.book.toStdString() + " mode " + std::to_string(c.mode));
         setCourse(f, c.book, 1, c.mode);
@@ -354,13 +357,15 @@ TEST_F(VideoWindow, LeavingTheVideoModeLaysTheWindowOutOnceAndTheNotebookPlacesI
 
     // The notebook: its sentence's source decides; the tree's layout follows.
     setCourse(f, kNotebook, 1, 1);
-    f.NoteCurrentBook = catalogue::sitcomCourse() + u"第一季"_s;
+    f.NoteCurrentBook = catalogue::sitcomCoursePrefix() + u"第一季"_s;
     f.NoteLessonIndex = 3;
     videoForm().hide();
     log.clear();
+    f.TreeView1.setTop(0);
     f.sck();
     EXPECT_TRUE(videoForm().isVisible());
-    EXPECT_TRUE(log.contains(u"SetNoteTreeView"_s));
+    EXPECT_EQ(f.TreeView1.top(), f.Picture6.top() + f.Picture6.height() + 15 * f.DpiRatio)
+        << "the notebook's tree below the video";
 }
 
 TEST_F(VideoWindow, TheNotebookShowsTheVideoOfASentenceFromAVideoLesson) {
@@ -398,6 +403,7 @@ TEST_F(VideoWindow, ClosingThePictureHidesItOutsideTheVideoModeUntilAClickOnTheW
     Form1& f = ready();
     f.MovieName = course(1);
     clickNode(f, 2);
+    clock_.advance(100);
     Form4& menu = form4();
     VideoForm& video = videoForm();
     ASSERT_TRUE(platform::testing::pickMenuItem(menu.VideoSize(3)));

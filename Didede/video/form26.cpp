@@ -8,8 +8,13 @@ Form26::Form26() : Form(QStringLiteral("Form26")) {
     setShowInTaskbar(false);
     Shape1.move(0, 0, 1800, 300);
     Shape1.setVisible(false);
-    Label2.move(60, 45, 1200, 210);
+    // The stars, then their caption ("3星"), then the class box and the count strip, which the
+    // word level lays out from the caption's width.
+    IconImage.add(68).move(60, 30, 720, 240);
+    Label2.move(840, 45, 1200, 210);
     Label2.setAutoSize(true);
+    // Drawn on the window, whose colour the focus keeper sets for the mode.
+    Label2.setBackStyle(0);
     Picture7.add(66).move(1260, 15, 525, 270);
     Picture7(66).setBorderStyle(0);
     Picture7.add(58).move(1260, 15, 525, 270);
@@ -20,7 +25,7 @@ Form26::Form26() : Form(QStringLiteral("Form26")) {
         const char16_t* caption;
         float left;
         platform::forms::PictureBox* strip;
-    } labels[] = {{274, u"初中词汇", 60, nullptr},
+    } labels[] = {{274, u"初中词汇", 0, &Picture7(66)},
                   {169, u"*", 30, &Picture7(58)},
                   {163, u"0", 150, &Picture7(58)},
                   {168, u"√", 330, &Picture7(58)}};
@@ -34,7 +39,6 @@ Form26::Form26() : Form(QStringLiteral("Form26")) {
         }
         label.move(l.left, 45);
     }
-    Label1(274).setVisible(false);
 }
 
 Form26& form26() {

@@ -1,7 +1,8 @@
 // Didede::Form26, the word-level hint of the dictation: a small borderless window, not in the
 // taskbar, that stands beside the dictation input and names the level of the word being written
-// ("初中词汇"), its study count between "*" and "√", in a frame. The current-sentence routine moves
-// it beside the input and shows it while the hint is on; SetFoc gives it the colours of the mode.
+// (its stars, "3星", the class "初中/"), its study count between "*" and "√", in a frame. The
+// current-sentence routine moves it beside the input and shows it while the hint is on; SetFoc
+// gives it the colours of the mode.
 #pragma once
 
 #include "platform/forms/control_array.h"
@@ -16,6 +17,9 @@ class Form26 : public platform::forms::Form {
 
     // The level caption, the frame, the count labels ("初中词汇" 274, "0" 163, "√" 168,
     // "*" 169) and the two strips (66; 58 the study-count strip of a new word).
+    // The star picture of the word's level.
+    platform::forms::ControlArray<platform::forms::Image> IconImage{this,
+                                                                    QStringLiteral("IconImage")};
     platform::forms::Label Label2{this, QStringLiteral("Label2")};
     platform::forms::Shape Shape1{this, QStringLiteral("Shape1")};
     platform::forms::ControlArray<platform::forms::Label> Label1{this, QStringLiteral("Label1")};

@@ -206,8 +206,10 @@ void VideoForm::Form_Resize() {
         return;
     }
     Form1& main = platform::forms::Forms::get<Form1>();
-    // The picture fills the window outside full screen (the crop sets its own rectangle after).
-    if (form2().AllScreen.caption() == kOn) {
+    // In the video mode the picture fills the window; outside it the size step's crop sets the
+    // picture's rectangle (a later resize event must not undo it).
+    if (form2().AllScreen.caption() == kOn &&
+        platform::runtime::equalsOrUnevaluable(main.ModeIndex, 5)) {
         Player1View.setWidth(width());
         Player1View.setHeight(height());
     }

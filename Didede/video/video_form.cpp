@@ -292,7 +292,8 @@ void VideoForm::WindowsMediaPlayer1_PlayStateChange(int newState) {
     } else if (form2().AllScreen.caption() == QStringLiteral("全屏播放")) {
         move(main.left() + main.VideoModePicture.left() + 75 * r, main.top() + 1385 * r,
              main.Picture8.width(), main.Picture8.height());
-        // The player's picture fills the window; it is hosted once the video layout shows it.
+        // Uncropped in the video mode: the picture fills the window.
+        Player1View.move(0, 0, width(), height());
     }
 }
 

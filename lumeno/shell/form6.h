@@ -71,6 +71,9 @@ class Form6 : public platform::forms::Form {
     // ---- Lesson text (form6_lesson.cpp) -----------------------------------------------------
     // Writes kewen to the user copy of the lesson it was loaded from; false when that failed.
     bool SaveLesson();
+    // The exit saves when the display has gone: settings, review schedule and lesson, written to
+    // files only, with no message and no window shown.
+    void SaveOnDisplayLoss();
     // Called right before every save and after every load of kewen; both leave it unchanged.
     void EnCode();
     void DeCode();

@@ -52,6 +52,12 @@ void Form6::ExitMain() {
     unload();
 }
 
+void Form6::SaveOnDisplayLoss() {
+    QStringList failed;
+    SaveExitState(&failed);
+    SaveLesson();
+}
+
 void Form6::Form_QueryUnload(int& cancel, int unloadMode) {
     (void)cancel;
     if (unloadMode != platform::forms::vbAppWindows || exiting_) {

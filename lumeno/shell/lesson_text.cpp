@@ -52,11 +52,24 @@ QString LessonSentence::currentScore() const {
 LessonText::LessonText(const QString& text) : text_(text) {}
 
 int LessonText::sentenceCount() const {
-    return common::recordCount(text_, u'*');
+    // Line breaks and blanks after the final star (a copy saved by a text editor) are no
+    // sentence.
+    QStringView text(text_);
+    while (!text.isEmpty() && (text.back() == u'\r' || text.back() == u'\n' ||
+                               text.back() == u' ' || text.back() == u'\t')) {
+        text.chop(1);
+    }
+    return common::recordCount(text, u'*');
 }
 
 QString LessonText::record(int k) const {
-    return common::record(text_, k, u'*');
+    QString r = common::record(text_, k, u'*');
+    // The blanks after the final star are no record (see sentenceCount).
+    if (!r.isEmpty() && r.trimmed().isEmpty() && text_.endsWith(r) && text_.size() > r.size() &&
+        text_.at(text_.size() - r.size() - 1) == u'*') {
+        return {};
+    }
+    return r;
 }
 
 bool LessonText::replaceRecord(int k, const QString& record) {

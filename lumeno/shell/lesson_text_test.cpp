@@ -23,6 +23,10 @@ TEST(LessonText, CountsAndCutsRecords) {
         {"only a star", QStringLiteral("*"), 0, QString()},
         {"no final star", QStringLiteral("*a#b*c#d"), 2, QStringLiteral("a#b")},
         {"no leading star", QStringLiteral("x*a*"), 1, QStringLiteral("a")},
+        // A plain-text copy saved by an editor ends with a line break after the final star.
+        {"line break after the final star", kTwo + QStringLiteral("\r\n"), 2,
+         QStringLiteral("Hello, Tom☆.#你好，汤姆。#000#问候#1.5#3#1.25#2.75")},
+        {"blank lines after the final star", QStringLiteral("*a*b*\n\n  "), 2, QStringLiteral("a")},
     };
     for (const Case& c : cases) {
         const LessonText lesson(c.text);

@@ -35,6 +35,64 @@ bool readRealBytes(const QString& real, QByteArray* bytes) {
     return true;
 }
 
+// True when `bytes` hold non-ASCII text that is well-formed UTF-8: a file written in UTF-8
+// without its mark. Chinese GB18030 text almost never is (its second bytes are mostly not
+// UTF-8's continuation bytes), and the first such pair ends the scan.
+bool looksLikeUtf8(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    bool multiByte = false;
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        int length = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+        } else {
+            return false;
+        }
+        if (end - p < length) {
+            return false;
+        }
+        for (int i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        // Overlong forms and surrogates are no UTF-8 either.
+        if ((b == 0xE0 && p[1] < 0xA0) || (b == 0xED && p[1] >= 0xA0) ||
+            (b == 0xF0 && p[1] < 0x90) || (b == 0xF4 && p[1] >= 0x90)) {
+            return false;
+        }
+        multiByte = true;
+        p += length;
+    }
+    return multiByte;
+}
+
+// True when `text`, decoded from `bytes` as GB18030, is their text as written: no byte that is no
+// GB18030 (each became U+FFFD), and not a UTF-8 text read in the wrong encoding. A save that
+// replaces such a file keeps the original aside first.
+bool readsCleanlyAsGb18030(QByteArrayView bytes, QStringView text) {
+    if (text.contains(QChar(0xFFFD)) && encodeGb18030(text) != bytes) {
+        return false;
+    }
+    // A character cut off at the end is dropped by the decoder rather than replaced.
+    const qsizetype last = text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1;
+    const QByteArray tail = encodeGb18030(text.right(last));
+    if (!bytes.endsWith(QByteArrayView(tail))) {
+        return false;
+    }
+    return !looksLikeUtf8(bytes);
+}
+
 }  // namespace
 
 bool readBytes(const QString& path, QByteArray* bytes) {
@@ -88,7 +146,11 @@ QString textOfBytes(const QByteArray& bytes, bool* damaged) {
     if (looksLikeRtf(bytes)) {
         return rtfToPlainText(bytes, damaged);
     }
-    return decodeGb18030(bytes);
+    QString text = decodeGb18030(bytes);
+    if (damaged) {
+        *damaged = !readsCleanlyAsGb18030(bytes, text);
+    }
+    return text;
 }
 
 bool readTextFileAtRealPath(const QString& real, QString* text) {
@@ -137,7 +199,9 @@ bool readRichFile(const QString& path, QList<RichRun>* runs) {
         internal::noteRead(real, damaged);
     } else {
         RichRun run;
-        run.text = textOfBytes(bytes);
+        bool damaged = false;
+        run.text = textOfBytes(bytes, &damaged);
+        internal::noteRead(real, damaged);
         if (!run.text.isEmpty()) {
             runs->append(run);
         }

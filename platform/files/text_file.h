@@ -27,7 +27,8 @@ bool writeBytes(const QString& path, const QByteArray& bytes);
 bool writeBytesAtRealPath(const QString& real, const QByteArray& bytes);
 // The plain text of file bytes: RTF documents by their body text, a UTF-8 or UTF-16 byte-order
 // mark honoured, anything else decoded as GB18030. `damaged` (when given): an RTF document whose
-// groups were unbalanced or that was cut off (see rtf.h).
+// groups were unbalanced or that was cut off (see rtf.h), or a text without a mark that does not
+// read cleanly as GB18030 (bytes that are no GB18030, or UTF-8 text).
 QString textOfBytes(const QByteArray& bytes, bool* damaged = nullptr);
 // Reads a file as plain text (plain or RTF); false and "" when it cannot be read. The read
 // remembers whether the file was damaged, so that the next write over it keeps it aside first.

@@ -605,6 +605,41 @@ TEST_F(TextFiles, FileReadDamagedIsKeptAsideOnceBeforeItIsReplaced) {
     EXPECT_EQ(kept, damaged);
 }
 
+TEST_F(TextFiles, PlainTextNotReadCleanlyAsGb18030IsKeptAsideBeforeASave) {
+    QByteArray random;
+    for (int i = 0; i < 512; ++i) {
+        random.append(static_cast<char>((i * 73 + 41) % 256));
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool kept;
+    } cases[] = {
+        {"UTF-8 lesson without a mark", QStringLiteral("*Hello.#你好，世界。#0#*").toUtf8(), true},
+        {"UTF-8 with one character", QStringLiteral("a é b").toUtf8(), true},
+        {"random bytes", random, true},
+        {"a cut GB18030 character", encodeGb18030(QStringLiteral("中文")).chopped(1), true},
+        {"GB18030 text", encodeGb18030(QStringLiteral("*Hello.#你好，世界。#0#*")), false},
+        {"GB18030 holding a replacement character", encodeGb18030(QStringLiteral("a\uFFFD中")),
+         false},
+        {"ASCII", QByteArray("*plain#text#*"), false},
+    };
+    for (const auto& c : cases) {
+        const QString path = QStringLiteral("\\lesson.dat");
+        QFile::remove(resolve(path));
+        QFile::remove(resolve(path) + QStringLiteral(".damaged"));
+        ASSERT_TRUE(writeBytes(path, c.bytes)) << c.name;
+        QString text;
+        ASSERT_TRUE(readTextFile(path, &text)) << c.name;
+        ASSERT_TRUE(writeTextFile(path, text)) << c.name;
+        QByteArray kept;
+        EXPECT_EQ(readBytes(path + QStringLiteral(".damaged"), &kept), c.kept) << c.name;
+        if (c.kept) {
+            EXPECT_EQ(kept, c.bytes) << c.name;
+        }
+    }
+}
+
 TEST_F(TextFiles, HonoursByteOrderMarks) {
     ASSERT_TRUE(writeBytes(QStringLiteral("\\u8.txt"), QByteArray("\xEF\xBB\xBF") + "中文"));
     QString text;

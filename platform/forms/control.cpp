@@ -1,4 +1,5 @@
 #include "platform/forms/control.h"
+#include "platform/forms/tab_stop.h"
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/geometry_writes.h"
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
@@ -133,7 +135,45 @@ Control::Control(Form* owner, QString name)
     }
 }
 
+namespace {
+
+// The controls whose tab stop is off; few, so a set beside the controls costs nothing on the
+// common path.
+std::unordered_set<const Control*>& withoutTabStop() {
+    static std::unordered_set<const Control*> controls;
+    return controls;
+}
+
+// The policy a widget had before its tab stop was taken away, kept on the widget to give back.
+constexpr char kOwnFocusPolicy[] = "formsOwnFocusPolicy";
+
+void applyTabStop(QWidget* widget, bool on) {
+    if (!widget->property(kOwnFocusPolicy).isValid()) {
+        widget->setProperty(kOwnFocusPolicy, static_cast<int>(widget->focusPolicy()));
+    }
+    widget->setFocusPolicy(
+        on ? static_cast<Qt::FocusPolicy>(widget->property(kOwnFocusPolicy).toInt()) : Qt::NoFocus);
+}
+
+}  // namespace
+
+void setTabStop(Control& control, bool on) {
+    if (on) {
+        withoutTabStop().erase(&control);
+    } else {
+        withoutTabStop().insert(&control);
+    }
+    if (QWidget* w = control.widgetAsIs()) {
+        applyTabStop(w, on);
+    }
+}
+
+bool tabStop(const Control& control) {
+    return !withoutTabStop().contains(&control);
+}
+
 Control::~Control() {
+    withoutTabStop().erase(this);
     if (owner_ && static_cast<Control*>(owner_) != this && index_ < 0) {
         owner_->unregisterControl(this);
     }
@@ -685,6 +725,9 @@ void Control::createWidgetIn(QWidget* parent) {
         // them in one batch instead of a search of the siblings for each.
         detail::raiseAfterWaiting(widget_);
         applyAll();
+        if (!tabStop(*this)) {
+            applyTabStop(widget_, false);
+        }
     }
 }
 

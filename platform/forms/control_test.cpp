@@ -3,6 +3,7 @@
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/tab_stop.h"
 
 #include <gtest/gtest.h>
 
@@ -265,3 +266,41 @@ TEST_F(ControlsTest, WhatARaiseOrAMoveUncoversIsPaintedOnTheScreen) {
 }
 
 }  // namespace
+
+namespace platform::forms {
+namespace {
+
+class TwoButtonsForm : public Form {
+  public:
+    TwoButtonsForm() : Form(QStringLiteral("TwoButtonsForm")) {
+        move(0, 0, 4000, 2000);
+        Quit.move(120, 120, 1200, 375);
+        Next.move(1500, 120, 1200, 375);
+        setTabStop(Quit, false);
+        Quit.onClick([this] { log << QStringLiteral("Quit_Click"); });
+    }
+    CommandButton Quit{this, QStringLiteral("Quit")};
+    CommandButton Next{this, QStringLiteral("Next")};
+    QStringList log;
+};
+
+TEST(TabStop, AButtonWithoutItNeverTakesTheFocusButStillTakesClicks) {
+    platform::testing::VirtualClock clock;
+    TwoButtonsForm& f = Forms::get<TwoButtonsForm>();
+    f.show();
+    QWidget* quit = f.Quit.widget();
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FALSE(tabStop(f.Quit));
+    EXPECT_EQ(quit->focusPolicy(), Qt::NoFocus) << "not by Tab, not first, not by a click";
+    EXPECT_EQ(f.Next.widget()->focusPolicy(), Qt::StrongFocus);
+    platform::testing::click(f.Quit);
+    EXPECT_EQ(f.log, QStringList{QStringLiteral("Quit_Click")});
+    EXPECT_FALSE(quit->hasFocus());
+    // Given back, the button's own policy returns.
+    setTabStop(f.Quit, true);
+    EXPECT_EQ(quit->focusPolicy(), Qt::StrongFocus);
+    Forms::reset();
+}
+
+}  // namespace
+}  // namespace platform::forms

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -102,6 +103,21 @@ TEST_F(RichControlsTest, ClickingATreeNodeRunsNodeClickWithItsIndex) {
     EXPECT_EQ(tree.selectedNode(), 2);
     tree.setNodeSelected(1, true);
     EXPECT_EQ(form().clicked, QList<int>{2}) << "selecting from code runs no NodeClick";
+}
+
+TEST_F(RichControlsTest, ATitleWiderThanTheTreeStaysWholeAndTheTreeScrollsSideways) {
+    TreeView& tree = form().TreeView1;
+    const QString title = QStringLiteral("Unit 2 Summer holiday and a much longer title than fits");
+    tree.addNode(QString(), tvwLast, QStringLiteral("a"), title);
+    form().show();
+    auto* w = qobject_cast<QTreeWidget*>(tree.widget());
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    const int needed = w->fontMetrics().horizontalAdvance(title);
+    ASSERT_GT(needed, w->viewport()->width()) << "the title must not fit for this test";
+    EXPECT_EQ(w->textElideMode(), Qt::ElideNone);
+    EXPECT_GE(w->columnWidth(0), needed) << "the column holds the whole title";
+    EXPECT_GT(w->horizontalScrollBar()->maximum(), 0) << "the rest is reached by scrolling";
 }
 
 TEST_F(RichControlsTest, TreeItemHeightReturnsThePreviousOne) {

@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
 #include <csignal>
+#include <cstdio>
 
 #include "platform/forms/form.h"
 #include "platform/forms/widgets_p.h"
@@ -57,7 +59,49 @@ void endFromHooks() {
     }
 }
 
+std::function<void()>& displayLossSaves() {
+    static std::function<void()> saves;
+    return saves;
+}
+
+QtMessageHandler previousMessageHandler = nullptr;
+
+void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (previousMessageHandler) {
+        previousMessageHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+    // The toolkit calls exit() right after this report, on the user-interface thread.
+    static bool ending = false;
+    if (ending || !isDisplayLossReport(message) || !QCoreApplication::instance() ||
+        QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        return;
+    }
+    ending = true;
+    if (displayLossSaves() && !Forms::hasEnded()) {
+        displayLossSaves()();
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // The windows and the toolkit's state go with the process: nothing touches them any more.
+    ::_exit(0);
+}
+
 }  // namespace
+
+bool isDisplayLossReport(const QString& message) {
+    return message.startsWith(QLatin1String("The X11 connection broke"));
+}
+
+void installDisplayLossSaves(std::function<void()> saveFiles) {
+    displayLossSaves() = std::move(saveFiles);
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        previousMessageHandler = qInstallMessageHandler(onMessage);
+    }
+}
 
 bool isSessionEnding() {
     return running();

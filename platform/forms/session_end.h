@@ -11,6 +11,7 @@
 // (Forms::end()), so no save runs twice.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace platform::forms {
@@ -33,6 +34,16 @@ bool isSessionEnding();
 // user-interface thread between events). `mainWindow` is asked at that time, so it may return
 // null while the main window does not exist yet. Call once, after the application object exists.
 void installSessionEnd(std::function<Form*()> mainWindow);
+
+// When the display goes (the X server ends, the connection to it breaks), the toolkit reports it
+// and calls exit(), whose handlers would tear down the windows after the toolkit's own state.
+// Installed, the report runs `saveFiles` once (the exit saves: they write files and touch no
+// window) and ends the process at once with status 0, before any exit handler runs. Call once,
+// after the application object exists.
+void installDisplayLossSaves(std::function<void()> saveFiles);
+
+// True when `message` is the toolkit's report that the connection to the display broke.
+bool isDisplayLossReport(const QString& message);
 
 // Destroys every window without running handlers (Forms::reset), while the application object
 // still exists: wheel hooks first, windows shown with an owner before their owner, then the window

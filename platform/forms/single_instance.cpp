@@ -1,5 +1,8 @@
 #include "platform/forms/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <memory>
 
 #include "platform/files/paths.h"
+#include "platform/forms/dialogs.h"
 
 namespace platform::forms {
 
@@ -121,12 +125,31 @@ qint64 lockHolder(const QLockFile& lock) {
     return lock.getLockInfo(&pid, &host, &app) ? pid : 0;
 }
 
-// The claim made: the lock held, later starts answered, what killed runs left removed.
+// True when a live process holds the lock file at `path`: a held lock keeps the file locked
+// (flock) for as long as its process lives, while a lock file copied with a folder, or left by a
+// killed process, is locked by nobody.
+bool heldByLiveProcess(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);  // releases the lock this test took, if any
+    return held;
+}
+
+// The claim made: the lock held, later starts answered, what killed runs left removed (the
+// atomic writer's temporary files, and the lock file a start that was killed while taking over a
+// stale lock left).
 bool claimed(std::unique_ptr<QLockFile> lock, const QString& name, const QString& folder,
              const QStringList& otherProgramFolders) {
+    const QString removalLock = lock->fileName() + QStringLiteral(".rmlock");
     claim().lock = std::move(lock);
     listen(name);
     removeStaleTemporaryFiles(folder, otherProgramFolders);
+    if (QFileInfo::exists(removalLock) && !heldByLiveProcess(removalLock)) {
+        QFile::remove(removalLock);
+    }
     return true;
 }
 
@@ -197,9 +220,17 @@ bool claimProgramFolder(const QString& program, const QStringList& otherProgramF
             patience.pause();
         }
     }
-    // Nobody answers: the lock came with a copy of the folder and names another process of the
-    // same name, or the instance hangs. The folder is taken over, unless the lock changed hands
-    // meanwhile (another start took it over first; that one answers, or will).
+    // Nobody answers. An instance that holds the lock is alive but busy (a long start, a long
+    // step) or stopped: its folder is never taken from it, and this start says so and ends.
+    if (heldByLiveProcess(lockPath)) {
+        if (patience.reportBusy) {
+            patience.reportBusy(program);
+        }
+        return false;
+    }
+    // The lock came with a copy of the folder and names another process of the same name: the
+    // folder is taken over, unless the lock changed hands meanwhile (another start took it over
+    // first; that one answers, or will).
     if (holder != 0 && lockHolder(*lock) == holder) {
         QFile::remove(lockPath);
     }
@@ -211,6 +242,12 @@ bool claimProgramFolder(const QString& program, const QStringList& otherProgramF
     }
     askToFront(name, patience.replyTimeoutMs);
     return false;
+}
+
+void reportProgramBusy(const QString& program) {
+    Dialogs::current().msgBox(
+        program + QStringLiteral(u" 已在运行，但现在没有响应（可能正在打开课文）。请稍候再启动。"),
+        vbExclamation, program);
 }
 
 void releaseProgramFolderForTesting() {

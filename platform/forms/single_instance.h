@@ -2,12 +2,13 @@
 //
 // Two instances writing one folder would each overwrite the other's saves, so the first start
 // holds a lock file in the program folder for its whole run. A second start of the same program
-// on that folder asks the running instance to bring its window to the front and ends; when no
-// instance answers, the lock is another's (a copied folder) or its process hangs, and the start
-// takes the folder over. Whoever holds the folder may then remove what an earlier, killed run
-// left behind: the temporary files of the atomic writer ("<name>.<ext>.XXXXXX", six letters,
-// beside the file it was replacing), which no other instance can be writing since none runs on
-// the folder.
+// on that folder asks the running instance to bring its window to the front and ends. When no
+// instance answers, a lock that a live process holds (a busy, hung or stopped instance) is never
+// taken: the start says so and ends; a lock nobody holds (one copied with the folder that names a
+// process of the same name) is taken over. Whoever holds the folder may then remove what an
+// earlier, killed run left behind: the temporary files of the atomic writer ("<name>.<ext>.XXXXXX",
+// six letters, beside the file it was replacing), which no other instance can be writing since none
+// runs on the folder.
 #pragma once
 
 #include <QString>
@@ -17,23 +18,29 @@
 
 namespace platform::forms {
 
+// Tells the learner that an instance of `program` holds the folder but does not answer (a message
+// box).
+void reportProgramBusy(const QString& program);
+
 // How long a start waits for the instance holding its folder to answer: `attempts` tries, each
-// waiting up to `replyTimeoutMs` for the answer, with `pause` between them. Tests pass their own.
+// waiting up to `replyTimeoutMs` for the answer, with `pause` between them; `reportBusy` tells
+// the learner when the holder lives but never answers. Tests pass their own.
 struct ClaimPatience {
     int attempts = 3;
     int replyTimeoutMs = 2000;
     std::function<void()> pause = [] { QThread::msleep(250); };
+    std::function<void(const QString& program)> reportBusy = reportProgramBusy;
 };
 
 // Claims the program folder (files::programFolder()) for this process, as program `program`.
 // False when another running instance of the program holds it and answers: it has been asked to
-// bring its window to the front, and the caller ends. A lock whose process does not answer after
-// the retries of `patience` (a hung instance, or a lock file copied with the folder that names a
-// process of the same name) is taken over. True otherwise (also when the folder cannot hold a
-// lock file: the program then runs without the check); the stale temporary files of the folder
-// tree are then removed, except below the subfolders named in `otherProgramFolders` (the folders
-// of other programs, which clean their own). Call once, after the program folder is set and
-// before anything is written, with the application object made.
+// bring its window to the front, and the caller ends; also false when the holder lives but does
+// not answer after the retries of `patience` (busy, hung or stopped; the learner is told). A lock
+// file copied with the folder that names a process of the same name is taken over. True otherwise
+// (also when the folder cannot hold a lock file: the program then runs without the check); the
+// stale temporary files of the folder tree are then removed, except below the subfolders named in
+// `otherProgramFolders` (the folders of other programs, which clean their own). Call once, after
+// the program folder is set and before anything is written, with the application object made.
 bool claimProgramFolder(const QString& program, const QStringList& otherProgramFolders = {},
                         const ClaimPatience& patience = {});
 

@@ -1,7 +1,8 @@
 // A program that holds its program folder as the real programs do, for the one-instance test:
 //   single_instance_probe <program folder> <program> [impatient]
 // prints "claimed" (and counts its start in "count.txt") or ends with code 3 when another
-// instance holds the folder. "impatient" tries twice, without waiting for an answer nor between
+// instance holds the folder (after printing "busy" when that instance does not answer).
+// "impatient" tries twice, without waiting for an answer nor between
 // the tries, and prints "paused" where a real start would pause. While it runs, "count" on
 // standard input counts once more, "hang" prints "hung" and stops it answering anything (as a
 // hung program does), a request from a later start prints "front", and the end of standard input
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     }
     platform::files::setProgramFolder(QString::fromLocal8Bit(argv[1]));
     platform::forms::ClaimPatience patience;
+    patience.reportBusy = [](const QString&) { say("busy"); };
     if (argc > 3 && std::strcmp(argv[3], "impatient") == 0) {
         patience.attempts = 2;
         patience.replyTimeoutMs = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -62,6 +63,8 @@ class Probe {
         process_.kill();
         process_.waitForFinished(30000);
     }
+    // Stops or resumes the process (as a debugger or the shell's job control does).
+    void signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
 
   private:
     QProcess process_;
@@ -144,22 +147,48 @@ TEST_F(SingleInstanceFolder, AStartOnACopiedFolderTakesOverItsLock) {
     EXPECT_EQ(original.line(), "front");
 }
 
-// An instance that holds the folder but answers nothing (hung) is taken over by the next start.
-TEST_F(SingleInstanceFolder, AStartTakesOverFromAnInstanceThatDoesNotAnswer) {
+// An instance that holds the folder but answers nothing (hung in a long step) keeps it: the next
+// start says so and ends, and the first one's writes go on.
+TEST_F(SingleInstanceFolder, AStartNeverTakesTheFolderFromAnInstanceThatDoesNotAnswer) {
     Probe hung(dir_.path());
     ASSERT_EQ(hung.line(), "claimed");
     hung.send("hang\n");
     ASSERT_EQ(hung.line(), "hung");
     Probe next(dir_.path(), true);
     EXPECT_EQ(next.line(), "paused") << "it retries first";
-    EXPECT_EQ(next.line(), "claimed");
+    EXPECT_EQ(next.line(), "busy") << "the learner is told";
+    EXPECT_EQ(next.exitCode(), 3) << "and the start ends";
+    EXPECT_EQ(count(), "1") << "the second start wrote nothing";
+    EXPECT_TRUE(exists(QStringLiteral(".probe.lock")));
+}
+
+// A stopped first instance (slow to start, or stopped by job control) keeps its folder; once it
+// goes on, it still answers the next start.
+TEST_F(SingleInstanceFolder, AStartNeverTakesTheFolderFromAStoppedInstance) {
+    Probe first(dir_.path());
+    ASSERT_EQ(first.line(), "claimed");
+    first.signal(SIGSTOP);
+    Probe second(dir_.path(), true);
+    EXPECT_EQ(second.line(), "paused");
+    EXPECT_EQ(second.line(), "busy");
+    EXPECT_EQ(second.exitCode(), 3);
+    first.signal(SIGCONT);
+    first.send("count\n");
+    EXPECT_EQ(first.line(), "counted") << "the first one's writes go on";
     EXPECT_EQ(count(), "2");
-    next.send("count\n");
-    EXPECT_EQ(next.line(), "counted");
-    EXPECT_EQ(count(), "3");
     Probe third(dir_.path());
-    EXPECT_EQ(third.exitCode(), 3) << "the new holder answers";
-    EXPECT_EQ(next.line(), "front");
+    EXPECT_EQ(third.exitCode(), 3);
+    EXPECT_EQ(first.line(), "front");
+}
+
+// A start killed while it took over a stale lock leaves an empty removal lock beside the data
+// files; the next start that holds the folder removes it.
+TEST_F(SingleInstanceFolder, AStaleRemovalLockIsRemovedByTheNextStart) {
+    plant(QStringLiteral(".probe.lock.rmlock"));
+    QFile(path(QStringLiteral(".probe.lock.rmlock"))).resize(0);
+    Probe first(dir_.path());
+    ASSERT_EQ(first.line(), "claimed");
+    EXPECT_FALSE(exists(QStringLiteral(".probe.lock.rmlock")));
 }
 
 }  // namespace

@@ -282,6 +282,9 @@ QWidget* TextBox::createWidget(QWidget* parent) {
         return w;
     }
     auto* w = new Hooked<QLineEdit>(this, parent);
+    // A single-line box taller than its line keeps the line at its top edge, where the caret of a
+    // box made to take a whole paragraph is expected, not in its middle.
+    w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QObject::connect(w, &QLineEdit::textEdited, w, [this] { syncFromWidget(); });
     return w;
 }

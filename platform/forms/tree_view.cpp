@@ -405,6 +405,11 @@ QWidget* TreeView::createWidget(QWidget* parent) {
     auto* w = new TreeWidget(this, parent);
     w->setHeaderHidden(true);
     w->setColumnCount(1);
+    // A title wider than the tree stays whole: the tree scrolls sideways, as a tree view does,
+    // instead of cutting it off with an ellipsis.
+    w->setTextElideMode(Qt::ElideNone);
+    w->header()->setStretchLastSection(false);
+    w->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     QObject::connect(w, &QTreeWidget::itemClicked, w, [this](QTreeWidgetItem* item) {
         const int index = indexOfId(item->data(0, Qt::UserRole).toInt());
         if (index) {

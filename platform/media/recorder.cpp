@@ -88,7 +88,14 @@ Recorder::~Recorder() {
 }
 
 bool Recorder::inputAvailable() {
-    return !inputDisabled() && (inputFactory() || !QMediaDevices::defaultAudioInput().isNull());
+    // With the null output no audio device is asked for: there is no microphone either.
+    if (inputDisabled()) {
+        return false;
+    }
+    if (inputFactory()) {
+        return true;
+    }
+    return !nullOutput() && !QMediaDevices::defaultAudioInput().isNull();
 }
 
 void Recorder::setInputDisabled(bool disabled) {

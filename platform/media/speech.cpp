@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include "platform/media/engine.h"
+
 #if defined(HAVE_ESPEAK_NG)
 #include <espeak-ng/speak_lib.h>
 #endif
@@ -64,7 +66,16 @@ class EspeakBackend : public SpeechBackend {
 #if defined(HAVE_ESPEAK_NG)
         if (!tried_) {
             tried_ = true;
-            ready_ = espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, 0) > 0;
+            // With the null output the speech is made and dropped, as the players' sound is:
+            // no audio device is opened.
+            if (nullOutput()) {
+                ready_ = espeak_Initialize(AUDIO_OUTPUT_RETRIEVAL, 0, nullptr, 0) > 0;
+                if (ready_) {
+                    espeak_SetSynthCallback([](short*, int, espeak_EVENT*) { return 0; });
+                }
+            } else {
+                ready_ = espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, 0) > 0;
+            }
         }
         return ready_;
 #else

@@ -1,0 +1,104 @@
+// What the learner sees of the notebook notice and of the panel buttons it brings: each drawn in
+// full and reached by a click at its place, at the design size and maximised.
+#include <QImage>
+
+#include "Didede/layout/layout_fixture.h"
+#include "Didede/menus/form2.h"
+#include "platform/testing/screen_check.h"
+#include "platform/testing/user_actions.h"
+
+namespace Didede {
+namespace {
+
+using namespace Qt::StringLiterals;
+using platform::forms::Control;
+using platform::testing::controlName;
+using platform::testing::fullyVisible;
+using platform::testing::inkIn;
+using platform::testing::notFullyVisible;
+using platform::testing::topControlAt;
+
+QPointF centreInWindow(const Control& c) {
+    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
+    for (const Control* p = c.container(); p; p = p->container()) {
+        at += QPointF(p->left(), p->top());
+    }
+    return at;
+}
+
+class NotebookScreen : public LayoutTest {
+  protected:
+    void expectSeenAndReached(Form1& f, const std::vector<Control*>& controls) {
+        platform::testing::paintNow();
+        for (Control* c : controls) {
+            SCOPED_TRACE(controlName(*c).toStdString());
+            EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
+            EXPECT_TRUE(inkIn(*c));
+            const QPointF at = centreInWindow(*c);
+            Control* reached =
+                topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y()));
+            EXPECT_EQ(reached, c) << (reached ? controlName(*reached).toStdString()
+                                              : std::string("the window"));
+        }
+    }
+    // The notice's icon as the sample draws it.
+    void writeIcon() {
+        makeFolder(u"\\Bitmap\\Form1"_s);
+        QImage icon(24, 24, QImage::Format_RGB32);
+        icon.fill(Qt::white);
+        for (int k = 4; k < 20; ++k) {
+            icon.setPixelColor(12, k, Qt::darkBlue);
+        }
+        ASSERT_TRUE(
+            icon.save(platform::files::resolve(u"\\Bitmap\\Form1\\IconImage_90.bmp"_s), "BMP"));
+    }
+    void expectAll(Form1& f) {
+        makeFolder(u"\\Book\\我的笔记本"_s);
+        // The notice after a sentence went in.
+        f.f = 2;
+        f.SetNote();
+        ASSERT_TRUE(f.Picture7(23).isVisible());
+        expectSeenAndReached(f, {&f.Label1(111), &f.Label1(110), &f.IconImage(90), &f.Command12(9),
+                                 &f.Command12(10), &f.Command12(11)});
+        platform::testing::click(f.Command12(9));
+        EXPECT_FALSE(f.Picture7(23).isVisible());
+        // The exam centre's buttons.
+        form2().LessonFace_Click(3);
+        ASSERT_TRUE(f.Picture7(84).isVisible());
+        expectSeenAndReached(f, {&f.Command12(38), &f.Command12(39)});
+        platform::testing::click(f.Command12(37));
+        // The floating video frame's close cross.
+        f.Picture13.setVisible(true);
+        f.Picture13.zOrder(0);
+        expectSeenAndReached(f, {&f.Command12(1)});
+        platform::testing::click(f.Command12(1));
+        EXPECT_LT(f.Picture13.left() + f.Picture13.width(), 0);
+    }
+};
+
+TEST_F(NotebookScreen, TheNoticeAndThePanelButtonsAtTheDesignSize) {
+    writeIcon();
+    Form1& f = shown();
+    expectAll(f);
+}
+
+TEST_F(NotebookScreen, TheNoticeAndThePanelButtonsMaximised) {
+    writeIcon();
+    Form1& f = shown();
+    f.MaxCommand_Click();
+    expectAll(f);
+}
+
+TEST_F(NotebookScreen, TheMiniStripsButtons) {
+    Form1& f = shown();
+    // The window as its mini strip, the way the mini mode makes it.
+    f.MiniModePicture.move(0, 0);
+    f.setWidth(f.MiniModePicture.width());
+    f.setHeight(f.MiniModePicture.height());
+    f.MiniModePicture.setVisible(true);
+    f.MiniModePicture.zOrder(0);
+    expectSeenAndReached(f, {&f.Command12(2), &f.Command12(3)});
+}
+
+}  // namespace
+}  // namespace Didede

@@ -1,0 +1,171 @@
+// Sentence notes as the learner writes them: in the sentence-browse box or the full text's note
+// popup, what reaches the record and the lesson file, the note markers, the placeholder, and the
+// key-sentence view writing through to the whole lesson.
+#include "Didede/dictionary/word_picture_form.h"
+#include "Didede/textviews/text_clicks_fixture.h"
+#include "platform/testing/user_actions.h"
+
+namespace Didede {
+namespace {
+
+using namespace Qt::StringLiterals;
+namespace actions = platform::testing;
+
+class SentenceNotesTest : public TextClicksTest {
+  protected:
+    // The records of the lesson file the start-up opened (lesson 1 of the first course).
+    QStringList saved() {
+        return lessons::splitRecords(read(lessons::lessonFilePath(course(1), 1)));
+    }
+    // Sentence n current, as a click on it makes it.
+    static void current(Form1& f, int n) {
+        f.f = n;
+        f.ShowSentence();
+    }
+};
+
+TEST_F(SentenceNotesTest, LeavingANoteBoxWritesFieldsFourAndFiveAndTheMarker) {
+    const struct {
+        const char* name;
+        bool fullText;           // the popup's box, else the sentence-browse box
+        const char16_t* before;  // the note stored first ("" none)
+        const char16_t* typed;   // what the box holds when it loses the focus
+        const char16_t* score;   // S4
+        const char16_t* stored;  // field 4 in the file
+        const char16_t* shown;   // the box once the sentence is current again
+        bool marker;
+    } cases[] = {
+        {"a first note", true, u"", u"remember this", u"", u"remember this", u"remember this",
+         true},
+        {"blanks kept, shown trimmed", false, u"", u"  spaced  ", u"", u"  spaced  ", u"spaced",
+         true},
+        {"emptied", true, u"old", u"", u"", u"", u"", false},
+        {"unchanged still saves", false, u"same", u"same", u"", u"same", u"same", true},
+        {"score from S4", true, u"", u"n", u"80", u"n", u"n", true},
+        {"separators made full-width", false, u"", u"a#b*c@d~e^f$", u"", u"a＃b＊c＠d～e＾f＄",
+         u"a＃b＊c＠d～e＾f＄", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = inFullText();
+        current(f, 2);
+        if (*c.before) {
+            f.SenNoteText.setText(QString::fromUtf16(c.before));
+            f.SenNoteText.raiseLostFocus();
+        }
+        // The file changed behind the window: a store writes it again all the same.
+        writeLesson(course(1), 1, lessons::joinRecords(textLesson()));
+        current(f, 2);
+        f.S4 = QString::fromUtf16(c.score);
+        platform::forms::TextBox& box = c.fullText ? f.AllNoteText : f.SenNoteText;
+        box.setText(QString::fromUtf16(c.typed));
+        const QString before = f.BasicLabel(2).caption();
+        const QString first = f.BasicLabel(1).caption();
+        box.raiseLostFocus();
+
+        const QStringList records = saved();
+        ASSERT_EQ(records.size(), 4);
+        EXPECT_EQ(lessons::recordField(records[1], 4), QString::fromUtf16(c.stored));
+        EXPECT_EQ(lessons::recordField(records[1], 5), QString::fromUtf16(c.score));
+        // Every other character of the record as it was.
+        EXPECT_EQ(lessons::replaceRecordField(lessons::replaceRecordField(before, 4, QString()), 5,
+                                              QString()),
+                  lessons::replaceRecordField(lessons::replaceRecordField(records[1], 4, QString()),
+                                              5, QString()));
+        EXPECT_EQ(records[0], first);
+        EXPECT_EQ(f.NoteImage(2).isVisible(), c.marker);
+        current(f, 1);
+        current(f, 2);
+        EXPECT_EQ(f.SenNoteText.text(), QString::fromUtf16(c.shown));
+        EXPECT_EQ(f.AllNoteText.text(), QString::fromUtf16(c.shown));
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SentenceNotesTest, TheBoxesMirrorEachOtherAndTheKeyMarkStays) {
+    QStringList lesson = textLesson();
+    lesson[2] += u"@#"_s;
+    writePageLesson(lesson);
+    Form1& f = opened();
+    current(f, 3);
+    // Typed into one box, the other follows at the key's release and at a press of the mouse.
+    actions::typeText(f.SenNoteText, u"k#x"_s);
+    EXPECT_EQ(f.SenNoteText.text(), u"k＃x"_s);
+    EXPECT_EQ(f.AllNoteText.text(), u"k＃x"_s);
+    f.AllNoteText.setText(u"popup"_s);
+    f.AllNoteText.raiseMouseDown(1, 0, 0, 0);
+    EXPECT_EQ(f.SenNoteText.text(), u"popup"_s);
+    f.SenNoteText.setText(u"browse"_s);
+    f.SenNoteText.raiseMouseDown(1, 0, 0, 0);
+    EXPECT_EQ(f.AllNoteText.text(), u"browse"_s);
+    f.AllNoteText.raiseLostFocus();
+    const QString record = saved()[2];
+    EXPECT_EQ(lessons::recordField(record, 4), u"browse"_s);
+    EXPECT_TRUE(lessons::isKeySentence(record));
+}
+
+TEST_F(SentenceNotesTest, ThePlaceholderGivesWayToTheBox) {
+    Form1& f = inFullText();
+    f.SenChineseCheck = 1;
+    current(f, 1);
+    ASSERT_TRUE(f.NoneNotePicture.isVisible());
+    wordPictureForm().show();
+    actions::click(f.NoneNoteLabel);
+    EXPECT_FALSE(f.NoneNotePicture.isVisible());
+    EXPECT_FALSE(wordPictureForm().isVisible());
+    current(f, 1);
+    ASSERT_TRUE(f.NoneNotePicture.isVisible());
+    f.NoneNotePicture.raiseClick();
+    EXPECT_FALSE(f.NoneNotePicture.isVisible());
+}
+
+TEST_F(SentenceNotesTest, TheMarkerOpensItsSentencesNoteWhileAnotherPlays) {
+    QStringList lesson = textLesson();
+    lesson[2] = lessons::replaceRecordField(lessons::normaliseRecord(lesson[2]), 4, u"note 3"_s);
+    writePageLesson(lesson);
+    Form1& f = opened();
+    f.ModeIndex = 1;
+    f.AllReadCount = 1;
+    ASSERT_TRUE(f.NoteImage(3).isVisible());
+    actions::click(f.AllWordTextLabel(1));
+    media_.clearLog();
+    f.NoteImage(3).raiseClick();
+    EXPECT_EQ(f.f.toVal(), 3);
+    EXPECT_TRUE(f.Picture7(22).isVisible());
+    EXPECT_EQ(f.AllNoteText.text(), u"note 3"_s);
+    EXPECT_TRUE(playerCommands().contains(u"pause"_s)) << playerCommands().join(u',').toStdString();
+    EXPECT_FALSE(playerCommands().contains(u"play"_s));
+}
+
+TEST_F(SentenceNotesTest, InTheKeyViewANoteReachesItsOwnSentenceOfTheWholeLesson) {
+    // Sentences 1 and 3 are untimed key sentences with the same start and end.
+    for (bool backup : {false, true}) {
+        SCOPED_TRACE(backup ? "backup engine" : "default engine");
+        QStringList lesson = textLesson();
+        for (int i : {0, 2}) {
+            lesson[i] = lessons::replaceRecordField(
+                lessons::replaceRecordField(lessons::normaliseRecord(lesson[i]), 2, u"0"_s), 3,
+                u"0"_s);
+            lesson[i] += u"@#"_s;
+        }
+        writePageLesson(lesson);
+        Form1& f = opened();
+        f.Option3.setValue(backup);
+        f.Option4.setValue(!backup);
+        f.ShowLessonMode = 1;
+        f.ShowKeySen();
+        ASSERT_EQ(f.AllSenCount.toVal(), 2);
+        current(f, 2);  // the lesson's sentence 3
+        f.SenNoteText.setText(u"third"_s);
+        f.SenNoteText.raiseLostFocus();
+        const QStringList records = saved();
+        ASSERT_EQ(records.size(), 4) << "every sentence stays in the file";
+        EXPECT_EQ(lessons::recordField(records[2], 4), u"third"_s);
+        EXPECT_EQ(lessons::recordField(records[0], 4), QString());
+        EXPECT_EQ(lessons::recordField(records[1], 4), QString());
+        platform::forms::Forms::reset();
+    }
+}
+
+}  // namespace
+}  // namespace Didede

@@ -1,0 +1,152 @@
+// What the learner sees of reverse dictation's input area, the ordering panel's buttons and
+// results and the exam bar: each drawn in full with its text uncut and reached by a click at its
+// place, at the design size and maximised.
+#include "Didede/exam/score_window.h"
+#include "Didede/quizzes/quizzes_fixture.h"
+#include "platform/testing/screen_check.h"
+
+namespace Didede {
+namespace {
+
+using namespace Qt::StringLiterals;
+using platform::forms::Control;
+using platform::testing::fullyVisible;
+using platform::testing::inkIn;
+using platform::testing::notFullyVisible;
+using platform::testing::topControlAt;
+
+QPointF centreInWindow(const Control& c) {
+    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
+    for (const Control* p = c.container(); p; p = p->container()) {
+        at += QPointF(p->left(), p->top());
+    }
+    return at;
+}
+
+class QuizzesScreen : public QuizTest {
+  protected:
+    void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
+        SCOPED_TRACE(platform::testing::controlName(c).toStdString());
+        EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
+        if (drawn) {
+            EXPECT_TRUE(inkIn(c));
+        }
+        if (clickable) {
+            const QPointF at = centreInWindow(c);
+            EXPECT_EQ(topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
+        }
+    }
+};
+
+TEST_F(QuizzesScreen, TheReverseDictationInputAreaAtDesignSizeAndMaximised) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}}, 11);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        platform::testing::paintNow();
+        expectShown(f, f.Label1(62));
+        expectShown(f, f.BackText);
+        // Its picture is the program folder's, which the test folder does not hold.
+        expectShown(f, f.IconImage(13), true, false);
+        expectShown(f, f.Label1(70));
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(QuizzesScreen, TheReverseDictationButtonsAndNoticesAtDesignSizeAndMaximised) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}, {u"Hi"_s, u"."_s}}, 11);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        platform::testing::paintNow();
+        // The panel's buttons in practice, each with its shortcut in the tooltip.
+        int shown = 0;
+        for (int i = 0; i <= 7; ++i) {
+            if (f.BackModeCommand(i).isVisible()) {
+                ++shown;
+                expectShown(f, f.BackModeCommand(i));
+            }
+        }
+        EXPECT_GE(shown, 6);
+        EXPECT_EQ(f.BackModeCommand(4).toolTipText(), u"快捷键：F6"_s);
+        // The word-right notice in its frame, then the sentence's end notice.
+        type(f, u"Hello"_s);
+        platform::testing::paintNow();
+        expectShown(f, f.Picture7(6), false, false);
+        expectShown(f, f.Label1(73));
+        key(f, 32);
+        type(f, u"Tom"_s);
+        key(f, 32);
+        platform::testing::paintNow();
+        ASSERT_TRUE(f.Picture7(2).isVisible());
+        expectShown(f, f.Label1(64));
+        // The words, uncovered, are drawn.
+        for (int i = 1; i <= 2; ++i) {
+            expectShown(f, f.BackLabel(i), true, true);
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(QuizzesScreen, TheOrderingButtonsAndResultsAtDesignSizeAndMaximised) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s, u"I"_s, u"am"_s, u"Lily"_s, u"."_s}}, 10);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        platform::testing::paintNow();
+        for (int i : {3, 4, 6}) {
+            expectShown(f, f.OrderModeCommand(i));
+        }
+        for (int i : {242, 243, 244, 245, 246, 247, 248, 249, 251, 252, 253}) {
+            expectShown(f, f.Label1(i), false);
+        }
+        for (int k = 1; k <= f.TestWordCount.toVal(); ++k) {
+            expectShown(f, f.ShowClickLabel(k));
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(QuizzesScreen, TheScoreWindowOverTheMainWindowAtDesignSizeAndMaximised) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s}}, 11);
+        f.Label1(306).setCaption(u"087"_s);
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        ScoreWindow& w = scoreWindow();
+        w.show(&f);
+        w.wd2();
+        w.Label1.setCaption(w.Label1.caption() + u"（空格关闭）"_s);
+        platform::testing::paintNow();
+        for (Control* c : std::initializer_list<Control*>{&w.Label1, &w.Label2, &w.List1}) {
+            SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
+            EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
+            EXPECT_TRUE(inkIn(*c));
+            const QPointF at = centreInWindow(*c);
+            EXPECT_EQ(topControlAt(w, static_cast<float>(at.x()), static_cast<float>(at.y())), c);
+        }
+        EXPECT_EQ(w.List1.listCount(), 6);
+        platform::forms::Forms::reset();
+    }
+}
+
+}  // namespace
+}  // namespace Didede

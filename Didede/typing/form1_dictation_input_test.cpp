@@ -1,0 +1,216 @@
+// The dictation typed as a learner types it: a right word ended by a blank or a punctuation mark
+// is accepted, in any case and in full-width or typographic forms; a wrong text is judged once
+// at the word's length, its wrong part selected, the sentence charged by its band; the counters
+// rise for words confirmed by a blank; the letter reveal and the step back.
+#include "Didede/typing/typing_fixture.h"
+
+namespace Didede {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class DictationInput : public DictationTest {};
+
+TEST_F(DictationInput, ARightWordEndedByATerminatorIsAcceptedInEveryForm) {
+    const struct {
+        const char* name;
+        QStringList sentence;
+        const char16_t* typed;
+    } cases[] = {
+        {"capitals", {u"apple"_s, u"pie"_s}, u"APPLE "},
+        {"plain apostrophe for the typographic one", {u"don’t"_s, u"go"_s}, u"don't "},
+        {"typographic apostrophe for the plain one", {u"don't"_s, u"go"_s}, u"don’t "},
+        {"full-width letters and blank", {u"hello"_s, u"you"_s}, u"ｈｅｌｌｏ　"},
+        {"full-width comma", {u"hello"_s, u"you"_s}, u"hello，"},
+        {"ideographic full stop", {u"hello"_s, u"you"_s}, u"hello。"},
+        {"the dictionary form", {u"apples|apple"_s, u"pie"_s}, u"apple "},
+        {"the word as written", {u"apples|apple"_s, u"pie"_s}, u"apples "},
+        {"a phrase", {u"a lot|a lot"_s, u"more"_s}, u"a lot "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = dictation({c.sentence});
+        ASSERT_EQ(at(f), 1);
+        type(f, QString::fromUtf16(c.typed));
+        EXPECT_FALSE(f.WriteWordLine(1).isVisible());
+        EXPECT_EQ(at(f), 2);
+        EXPECT_EQ(f.WriteWordText.text(), QString());
+        EXPECT_EQ(score(f), u"100"_s);
+        EXPECT_EQ(f.WrongCountLabel.caption(), u"0"_s);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(DictationInput, ATextNotYetEndedStaysInTheBox) {
+    const struct {
+        const char* name;
+        QStringList sentence;
+        const char16_t* typed;
+        bool complete;
+    } cases[] = {
+        {"a blank too early", {u"apples|apple"_s, u"pie"_s}, u"app ", false},
+        {"the blank inside a phrase", {u"a lot|a lot"_s, u"more"_s}, u"a ", false},
+        {"the phrase complete", {u"a lot|a lot"_s, u"more"_s}, u"a lot", true},
+        {"the dictionary form complete", {u"apples|apple"_s, u"pie"_s}, u"apple", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = dictation({c.sentence});
+        type(f, QString::fromUtf16(c.typed));
+        EXPECT_EQ(at(f), 1);
+        EXPECT_EQ(f.WriteWordText.text(), QString::fromUtf16(c.typed));
+        EXPECT_EQ(f.Picture7(38).isVisible(), c.complete);
+        EXPECT_EQ(f.WordEditMode, c.complete);
+        EXPECT_EQ(f.WrongCountLabel.caption(), u"0"_s);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(DictationInput, AWrongTextIsJudgedOnceItsWrongPartSelectedAndCharged) {
+    Form1& f = dictation({kHello}, true);
+    type(f, u"hellp"_s);
+    EXPECT_EQ(score(f), u"90"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
+    EXPECT_EQ(f.WriteWordText.selStart(), 4);
+    EXPECT_EQ(f.WriteWordText.selLength(), 1);
+    EXPECT_EQ(f.wnt.toVal(), 4);
+    EXPECT_EQ(f.Label1(89).caption(), u"*1*"_s);
+    EXPECT_EQ(f.WrongWordRichTextBox.text(), u"$[1]hello$"_s);
+    // A terminator on the same wrong text charges nothing more.
+    type(f, u"p "_s);
+    EXPECT_EQ(f.WriteWordText.text(), u"hellp"_s);
+    EXPECT_EQ(score(f), u"90"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
+    // The next letter replaces the wrong part and completes the word.
+    f.WriteWordText.setSelStart(4);
+    f.WriteWordText.setSelLength(1);
+    type(f, u"o"_s);
+    EXPECT_EQ(f.WriteWordText.text(), u"hello"_s);
+    EXPECT_TRUE(f.Picture7(38).isVisible());
+    type(f, u" "_s);
+    EXPECT_EQ(at(f), 3);
+    EXPECT_EQ(score(f), u"90"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
+}
+
+TEST_F(DictationInput, TheChargeFollowsTheSentencesTestWordsAndStopsAtZero) {
+    const auto words = [](int n) {
+        QStringList s;
+        for (int i = 0; i < n; ++i) {
+            s << u"cat"_s;
+        }
+        return s;
+    };
+    const struct {
+        int words;
+        const char16_t* afterOne;
+    } cases[] = {{5, u"90"}, {6, u"95"}, {10, u"95"}, {11, u"97"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        Form1& f = dictation({words(c.words)}, true);
+        type(f, u"cap"_s);
+        EXPECT_EQ(score(f), QString::fromUtf16(c.afterOne));
+        platform::forms::Forms::reset();
+    }
+    Form1& f = dictation({words(5)}, true);
+    for (const char16_t* wrong : {u"caa", u"cab", u"cac", u"cad", u"cae", u"caf", u"cag", u"cah",
+                                  u"cai", u"caj", u"cak", u"cal"}) {
+        f.WriteWordText.setText(QString::fromUtf16(wrong));
+    }
+    EXPECT_EQ(score(f), u"0"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"12"_s);
+}
+
+TEST_F(DictationInput, ALongerDictionaryFormCannotBeCompleted) {
+    Form1& f = dictation({{u"mice|mouse"_s, u"run"_s}}, true);
+    type(f, u"mous"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
+    EXPECT_FALSE(f.Picture7(38).isVisible());
+}
+
+TEST_F(DictationInput, WordsCountOnlyWhenABlankConfirmsThemAndTheSentenceOnce) {
+    Form1& f = dictation({kHello, kHello});
+    f.WriteWordCount = 0;
+    f.WriteSenCount = 0;
+    type(f, u"hello "_s);
+    EXPECT_EQ(f.WriteWordCount.toVal(), 1);
+    EXPECT_EQ(f.CurrentWriteCount.toVal(), 1);
+    // A word ended by a comma, and one revealed, are not counted.
+    type(f, u"i,"_s);
+    EXPECT_EQ(f.WriteWordCount.toVal(), 1);
+    ASSERT_EQ(at(f), 4);
+    type(f, u"\\\\\\"_s);
+    EXPECT_EQ(at(f), 5);
+    EXPECT_EQ(f.WriteWordCount.toVal(), 1);
+    type(f, u"lily "_s);
+    EXPECT_EQ(f.WriteWordCount.toVal(), 2);
+    EXPECT_EQ(f.WriteSenCount.toVal(), 0);
+    // Back and the whole sentence again by blanks: the sentence counts once.
+    showSentence(f, 1);
+    type(f, u"hello i am lily "_s);
+    EXPECT_EQ(f.CurrentWriteCount.toVal(), 4);
+    EXPECT_EQ(f.WriteSenCount.toVal(), 1);
+    EXPECT_TRUE(f.Picture7(5).isVisible());
+    f.WritWordBack();
+    type(f, u"lily "_s);
+    EXPECT_EQ(f.CurrentWriteCount.toVal(), 5);
+    EXPECT_EQ(f.WriteSenCount.toVal(), 1);
+}
+
+TEST_F(DictationInput, TheLetterRevealGivesOneLetterMoreThenAccepts) {
+    Form1& f = dictation({{u"apple"_s, u"pie"_s}});
+    type(f, u"ap"_s);
+    type(f, u"\\"_s);
+    EXPECT_EQ(f.WriteWordText.text(), u"a"_s);
+    for (int i = 0; i < 4; ++i) {
+        type(f, u"\\"_s);
+    }
+    EXPECT_EQ(f.WriteWordText.text(), u"apple"_s);
+    EXPECT_TRUE(f.Picture7(38).isVisible());
+    type(f, u"\\"_s);
+    EXPECT_EQ(at(f), 2);
+    EXPECT_EQ(f.FillDoneKey.toVal(), 10);
+}
+
+TEST_F(DictationInput, TheTestModeRefusesTheFillKeysAndTheClick) {
+    Form1& f = dictation({{u"apple"_s, u"pie"_s}}, true);
+    type(f, u"=\\"_s);
+    f.WriteWordText_MouseUp(1, 0, 0, 0);
+    const auto shown = shownMessages();
+    ASSERT_EQ(shown.size(), 3);
+    for (const auto& message : shown) {
+        EXPECT_EQ(message.text, u"测试模式下请使用键盘进行输入"_s);
+        EXPECT_EQ(message.title, u"提示"_s);
+    }
+    EXPECT_EQ(f.WriteWordText.text(), QString());
+    EXPECT_EQ(at(f), 1);
+}
+
+TEST_F(DictationInput, StepBackClearsTextFirstThenGoesToThePreviousWordNeverBeforeTheFirst) {
+    Form1& f = dictation({kHello});
+    type(f, u"hello "_s);
+    ASSERT_EQ(at(f), 3);
+    type(f, u"x"_s);
+    f.WritWordBack();
+    EXPECT_EQ(at(f), 3);
+    EXPECT_EQ(f.WriteWordText.text(), QString());
+    f.WritWordBack();
+    EXPECT_EQ(at(f), 1);
+    EXPECT_TRUE(f.WriteWordLine(1).isVisible());
+    EXPECT_FALSE(f.WriteCommand(6).isEnabled());
+    f.WritWordBack();
+    EXPECT_EQ(at(f), 1);
+    // From the sentence-end prompt the step lands on the last word.
+    type(f, u"hello i am lily "_s);
+    ASSERT_TRUE(f.Picture7(5).isVisible());
+    f.WritWordBack();
+    EXPECT_FALSE(f.Picture7(5).isVisible());
+    EXPECT_EQ(at(f), 5);
+    EXPECT_TRUE(f.WriteWordLine(5).isVisible());
+    EXPECT_TRUE(f.WriteCommand(5).isEnabled());
+    // The wrong "x" on "I" stays charged: stepping back keeps the score.
+    EXPECT_EQ(score(f), u"90"_s);
+}
+
+}  // namespace
+}  // namespace Didede

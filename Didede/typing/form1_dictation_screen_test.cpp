@@ -1,0 +1,93 @@
+// What the learner sees of the dictation: the box over the word being written, the rewrite icon
+// beside a complete word, the wrong-letter hint and the sentence-end prompt with the results
+// strip under it, each drawn in full with its text uncut and reached by a click at its place, at
+// the design size and maximised.
+#include "Didede/typing/typing_fixture.h"
+#include "platform/testing/screen_check.h"
+
+namespace Didede {
+namespace {
+
+using namespace Qt::StringLiterals;
+using platform::forms::Control;
+using platform::testing::fullyVisible;
+using platform::testing::inkIn;
+using platform::testing::notFullyVisible;
+using platform::testing::topControlAt;
+
+QPointF centreInWindow(const Control& c) {
+    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
+    for (const Control* p = c.container(); p; p = p->container()) {
+        at += QPointF(p->left(), p->top());
+    }
+    return at;
+}
+
+class DictationScreen : public DictationTest {
+  protected:
+    void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
+        SCOPED_TRACE(platform::testing::controlName(c).toStdString());
+        EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
+        if (drawn) {
+            EXPECT_TRUE(inkIn(c));
+        }
+        if (clickable) {
+            const QPointF at = centreInWindow(c);
+            EXPECT_EQ(topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
+        }
+    }
+    Form1& shown(bool maximised, bool test) {
+        Form1& f = dictation({kHello, kHello}, test);
+        f.StartCount = 1;
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        platform::testing::paintNow();
+        return f;
+    }
+};
+
+TEST_F(DictationScreen, TheBoxTheRewriteIconAndTheWrongLetterHint) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = shown(maximised, false);
+        expectShown(f, f.WriteWordText, true, false);
+        type(f, u"hellp"_s);
+        platform::testing::paintNow();
+        expectShown(f, f.Picture7(34), false);
+        expectShown(f, f.Label1(87));
+        f.WriteWordText.setSelStart(4);
+        f.WriteWordText.setSelLength(1);
+        type(f, u"o"_s);
+        platform::testing::paintNow();
+        // Its picture is the program folder's, which the test folder does not hold.
+        expectShown(f, f.IconImage(23), true, false);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(DictationScreen, TheSentenceEndPromptAndTheResultsStrip) {
+    for (const bool test : {false, true}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(maximised ? "maximised" : "design size");
+            SCOPED_TRACE(test ? "test" : "practice");
+            Form1& f = shown(maximised, test);
+            type(f, u"hello i am lily "_s);
+            platform::testing::paintNow();
+            expectShown(f, f.Picture7(5), false);
+            expectShown(f, f.Label1(72));
+            if (test) {
+                expectShown(f, f.Label1(305));
+                expectShown(f, f.Label1(27));
+                EXPECT_GE(f.Picture7(27).top(),
+                          f.SenModePicture.top() + f.Picture7(5).top() + f.Picture7(5).height());
+            }
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Didede

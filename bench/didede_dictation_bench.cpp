@@ -1,0 +1,153 @@
+// Didede's dictation: a passed sentence kept (KeepSentenceScore: the record's fields, the save,
+// the lesson's results counted again from every record) on sentence 500 of a 1,000-sentence
+// lesson beside the lesson's save (SaveData) alone; and the wrong-word count (WrongWordList) on a
+// store of 1,000 words beside the plain save of the same text, measured in the same run. Goal:
+// each at most 1.5 times its baseline.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/book_list_file.h"
+#include "Didede/catalogue/course_catalogue.h"
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/state/form1.h"
+#include "bench/median_ms.h"
+#include "bench/smoke.h"
+#include "common/text_files.h"
+#include "platform/files/paths.h"
+#include "platform/testing/scripted_dialogs.h"
+
+namespace {
+
+const int kSentences = bench::sizeOr(1000, 40);
+const int kWrongWords = bench::sizeOr(1000, 40);
+
+QString course() {
+    return Didede::catalogue::gradeBookCourses().first();
+}
+
+QString makeLesson() {
+    QStringList records;
+    for (int i = 1; i <= kSentences; ++i) {
+        QString english = QStringLiteral("^");
+        for (int w = 1; w <= 10; ++w) {
+            english += QStringLiteral("word%1$word%1$$$$$^").arg(w);
+        }
+        english += QStringLiteral(".^");
+        records << english + QStringLiteral(u"#孩子们每天放学后都在花园里玩耍。#") +
+                       QString::number(i * 3.5) + QLatin1Char('#') +
+                       QString::number(i * 3.5 + 3.2) + QStringLiteral("##") +
+                       (i % 2 == 0 ? QStringLiteral("80") : QString()) + QLatin1Char('#');
+    }
+    return Didede::lessons::joinRecords(records);
+}
+
+QString makeStore() {
+    QString store = QStringLiteral("$");
+    for (int i = 0; i < kWrongWords; ++i) {
+        store += QStringLiteral("[3]wrongword%1$").arg(i);
+    }
+    return store;
+}
+
+Didede::Form1& openedForm() {
+    static QTemporaryDir dir;
+    static Didede::Form1* form = [] {
+        platform::files::setProgramFolder(dir.path());
+        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
+        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
+        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
+        Didede::catalogue::saveBookListFile(
+            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
+        Didede::lessons::saveLessonFile(course(), 1, makeLesson());
+        Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
+        f.load();
+        f.ShowLessonMode = 0;
+        f.LoadData();
+        QCoreApplication::sendPostedEvents();
+        f.f = kSentences / 2;
+        return &f;
+    }();
+    return *form;
+}
+
+platform::testing::ScriptedDialogs& dialogs() {
+    static platform::testing::ScriptedDialogs answers;
+    return answers;
+}
+
+void pass(Didede::Form1& f) {
+    f.S4 = QString();
+    f.SenFractionLabel.setCaption(QStringLiteral("90"));
+    f.KeepSentenceScore();
+}
+
+void countWrong(Didede::Form1& f) {
+    f.WrongWordRichTextBox.setText(makeStore());
+    f.WordLemma = QStringLiteral("wrongword%1").arg(kWrongWords / 2);
+    f.WrongWordList();
+}
+
+void plainSave(Didede::Form1& f) {
+    f.WrongWordRichTextBox.setText(makeStore());
+    common::writeTextFile(Didede::lessons::wrongWordFilePath(course(), 1),
+                          f.WrongWordRichTextBox.text());
+}
+
+void BM_SaveData(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    for (auto _ : state) {
+        f.SaveData();
+    }
+}
+BENCHMARK(BM_SaveData)->Unit(benchmark::kMillisecond);
+
+void BM_KeepSentenceScore(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    for (auto _ : state) {
+        pass(f);
+    }
+}
+BENCHMARK(BM_KeepSentenceScore)->Unit(benchmark::kMillisecond);
+
+void BM_WrongWordList(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    for (auto _ : state) {
+        countWrong(f);
+    }
+}
+BENCHMARK(BM_WrongWordList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    dialogs();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    Didede::Form1& f = openedForm();
+    const double save = bench::medianMs(9, [&] { f.SaveData(); });
+    const double passed = bench::medianMs(9, [&] { pass(f); });
+    std::printf(
+        "dictation pass on sentence %d of a %d-sentence lesson: %.2f ms; SaveData: %.2f ms; "
+        "ratio %.2f (goal <= 1.5)\n",
+        kSentences / 2, kSentences, passed, save, passed / save);
+    const double plain = bench::medianMs(9, [&] { plainSave(f); });
+    const double counted = bench::medianMs(9, [&] { countWrong(f); });
+    std::printf(
+        "WrongWordList on a %d-word store: %.2f ms; plain save: %.2f ms; ratio %.2f (goal <= "
+        "1.5)\n",
+        kWrongWords, counted, plain, counted / plain);
+
+    benchmark::Shutdown();
+    platform::forms::Forms::reset();
+    return 0;
+}
