@@ -276,14 +276,23 @@ std::vector<SpeechRequest> planSpeech() {
         requests.push_back({kLumenoWordVoice, sound.speech});
     }
     QSet<QString> didedeWords;
+    std::vector<const Lesson*> didedeLessons;
     for (const DidedeCourse& course : didedeCourses()) {
         for (const Lesson& lesson : course.lessons) {
-            append(sentenceRequests(lesson, kDidedeVoice));
-            for (const Sentence& sentence : lesson.sentences) {
-                for (const QString& word : didedeWordTokens(didedeTokenText(sentence.english))) {
-                    for (const QString& name : didedeSoundWords(word)) {
-                        didedeWords.insert(name);
-                    }
+            didedeLessons.push_back(&lesson);
+        }
+    }
+    // The animated edition's cartoons speak their sentences in the same voice.
+    for (const Lesson& lesson : didedeAnimatedLessons()) {
+        didedeLessons.push_back(&lesson);
+    }
+    for (const Lesson* each : didedeLessons) {
+        const Lesson& lesson = *each;
+        append(sentenceRequests(lesson, kDidedeVoice));
+        for (const Sentence& sentence : lesson.sentences) {
+            for (const QString& word : didedeWordTokens(didedeTokenText(sentence.english))) {
+                for (const QString& name : didedeSoundWords(word)) {
+                    didedeWords.insert(name);
                 }
             }
         }

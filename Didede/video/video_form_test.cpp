@@ -71,16 +71,23 @@ TEST_F(VideoHost, TheLoadScalesTheWindowAndItsPictureOnlyAwayFrom96Dpi) {
     EXPECT_FALSE(video.Text1.isVisible());
     EXPECT_EQ(video.Text1.text(), u"全屏模式"_s);
     const float r = f.DpiRatio;
+    EXPECT_FALSE(video.isVisible()) << "an ordinary course shows no video";
+    // A window as designed, before and after its own load (the layout has placed the one above).
+    VideoForm design;
+    EXPECT_EQ(rect(design), QRectF(0, 0, 2955, 2310));
+    EXPECT_EQ(rect(design.Player1View), QRectF(-15, 0, 3120, 2355));
+    design.Form_Load();
     if (r == 1.0f) {
-        EXPECT_EQ(rect(video), QRectF(0, 0, 2955, 2310));
-        EXPECT_EQ(rect(video.Player1View), QRectF(-15, 0, 3120, 2355));
-        EXPECT_FALSE(video.isVisible()) << "nothing scaled, nothing shown";
+        EXPECT_EQ(rect(design), QRectF(0, 0, 2955, 2310));
+        EXPECT_EQ(rect(design.Player1View), QRectF(-15, 0, 3120, 2355));
+        EXPECT_FALSE(design.isVisible()) << "nothing scaled, nothing shown";
     } else {
-        EXPECT_EQ(rect(video), QRectF(0, 0, 2955 * r, 2310 * r));
-        EXPECT_EQ(rect(video.Player1View), QRectF(0, 0, 3120 * r, 2355 * r));
-        EXPECT_FALSE(video.ExitCommand.width() != 1110) << "its controls keep their design";
+        EXPECT_EQ(rect(design), QRectF(0, 0, 2955 * r, 2310 * r));
+        EXPECT_EQ(rect(design.Player1View), QRectF(0, 0, 3120 * r, 2355 * r));
+        EXPECT_EQ(design.ExitCommand.width(), 1110) << "its controls keep their design";
     }
     // A second after the load the focus timer has run once.
+    clock_.advance(1000);
     EXPECT_FALSE(video.Timer3.enabled());
     EXPECT_TRUE(video.Timer4.enabled());
     // The picture's surface is hosted in the picture's rectangle.
