@@ -284,8 +284,9 @@ const std::vector<DidedeCourse>& didedeCourses() {
               "Unit 1 Ways to go",
               {
                   {"How do you go to school?", "你怎么去上学？"},
-                  {"I go to school by bike☆.", "我骑自行车去上学。"},
-                  {"My friend walks☆ to school.", "我的朋友步行去上学。"},
+                  // "school" is a new word at two places: the word list shows two rows.
+                  {"I go to school☆ by bike☆.", "我骑自行车去上学。"},
+                  {"My friend walks☆ to school☆.", "我的朋友步行去上学。"},
               }},
              {2,
               "Unit 2 Weekend plans",
@@ -603,6 +604,98 @@ QString dictionaryForm(const QString& word) {
         return *it;
     }
     return lower;
+}
+
+namespace {
+
+// A valued element of an entry file on its own line.
+QString entryElement(const char16_t* tag, const QString& value) {
+    const QString name = QString::fromUtf16(tag);
+    return QLatin1Char('<') + name + QStringLiteral("><![CDATA[") + value +
+           QStringLiteral("]]></") + name + QStringLiteral(">\r\n");
+}
+
+// A block of a word: the word, its headword, its phonetic, then `items` (each item's lines
+// already written), then `sections`.
+QString entryBlock(const QString& word, const QString& phonetic, const QString& items,
+                   const QString& sections = {}) {
+    return QStringLiteral("<单词块>\r\n") + entryElement(u"单词", word) +
+           entryElement(u"单词原型", word) + QStringLiteral("<单词音标>\r\n") +
+           entryElement(u"词典音标", phonetic) +
+           QStringLiteral("</单词音标>\r\n<单词解释块>\r\n<基本词义>\r\n") + items +
+           QStringLiteral("</基本词义>\r\n</单词解释块>\r\n") + sections +
+           QStringLiteral("</单词块>\r\n");
+}
+
+// One item: part of speech, meaning and examples (sentence, translation or "" for none).
+QString entryItem(const QString& partOfSpeech, const QString& meaning,
+                  const std::vector<std::pair<QString, QString>>& examples,
+                  const QString& preliminary = {}) {
+    QString item = QStringLiteral("<单词项>\r\n") + entryElement(u"单词词性", partOfSpeech);
+    if (!preliminary.isEmpty()) {
+        item += entryElement(u"预解释", preliminary);
+    }
+    item += entryElement(u"解释项", meaning);
+    for (const auto& [sentence, translation] : examples) {
+        item += QStringLiteral("<例句>\r\n") + entryElement(u"例句原型", sentence);
+        if (!translation.isEmpty()) {
+            item += entryElement(u"例句解释", translation);
+        }
+        item += QStringLiteral("</例句>\r\n");
+    }
+    return item + QStringLiteral("</单词项>\r\n");
+}
+
+}  // namespace
+
+const std::vector<DictionaryEntryFile>& didedeDictionaryEntries() {
+    static const std::vector<DictionaryEntryFile> files = [] {
+        std::vector<DictionaryEntryFile> out;
+        // Every tag, inline codes in values and sections, an example without translation.
+        out.push_back(
+            {QStringLiteral("\\Dic\\g\\goodbye.txt"),
+             entryBlock(
+                 QStringLiteral("goodbye"), QStringLiteral(",gUd'bai"),
+                 entryItem(QStringLiteral("int."), QStringLiteral("再见&B"),
+                           {{QStringLiteral("Goodbye, Lily."), QStringLiteral("再见，莉莉。")},
+                            {QStringLiteral("Say goodbye to your friends."), QString()}},
+                           QStringLiteral("(&I{用于道别})")) +
+                     entryItem(QStringLiteral("n."), QStringLiteral("告别；道别"),
+                               {{QStringLiteral("We said our goodbyes at the gate."),
+                                 QStringLiteral("我们在门口道别。")}}),
+                 QStringLiteral("<词性变化>\r\n复数：goodbyes (&I{名词})&D\r\n</词性变化>\r\n"
+                                "<常用词组>\r\nsay goodbye to 向……告别\r\n"
+                                "wave goodbye 挥手告别\r\n</常用词组>\r\n"
+                                "<习惯用语>\r\nkiss something goodbye [&X{口语}] 失去某物\r\n"
+                                "</习惯用语>\r\n"))});
+        // 150 lines: the view shows its first items only.
+        {
+            QString items;
+            for (int i = 1; i <= 17; ++i) {
+                items += entryItem(i % 2 ? QStringLiteral("n.") : QStringLiteral("v."),
+                                   QStringLiteral("学校；学业（义项%1）").arg(i),
+                                   {{QStringLiteral("Example %1: We walk to school.").arg(i),
+                                     QStringLiteral("例句%1：我们走路上学。").arg(i)}});
+            }
+            out.push_back({QStringLiteral("\\Dic\\s\\school.txt"),
+                           entryBlock(QStringLiteral("school"), QStringLiteral("sku:l"), items,
+                                      QStringLiteral("<常用词组>\r\nat school 在上学\r\n"
+                                                     "</常用词组>\r\n"))});
+        }
+        // Two blocks: the flower, and the girl's name (found by its capital).
+        out.push_back(
+            {QStringLiteral("\\Dic\\l\\lily.txt"),
+             entryBlock(QStringLiteral("lily"), QStringLiteral("'lIli"),
+                        entryItem(QStringLiteral("n."), QStringLiteral("百合；百合花"),
+                                  {{QStringLiteral("The lily is white."),
+                                    QStringLiteral("这朵百合是白色的。")}})) +
+                 entryBlock(QStringLiteral("Lily"), QStringLiteral("'lIli"),
+                            entryItem(QStringLiteral("n."), QStringLiteral("莉莉（女子名）"),
+                                      {{QStringLiteral("Hello, I am Lily."),
+                                        QStringLiteral("你好，我是莉莉。")}}))});
+        return out;
+    }();
+    return files;
 }
 
 QString lumenoHeadword(const QString& word) {

@@ -90,4 +90,16 @@ QString dictionaryForm(const QString& word);
 // names and "I", else the word in lower case.
 QString lumenoHeadword(const QString& word);
 
+// One of Didede's dictionary entry files "\Dic\<first character>\<word>.txt": its program path
+// and its text (written as GB18030 with CR LF line ends).
+struct DictionaryEntryFile {
+    QString path;
+    QString text;
+};
+// The entry files of the first lesson's words: "goodbye" with every tag, inline codes in values
+// and in section text, all three sections and an example without its own translation; "school"
+// of 150 lines, longer than the view shows; "lily" holding the two blocks "lily" and "Lily";
+// "Sam" has none.
+const std::vector<DictionaryEntryFile>& didedeDictionaryEntries();
+
 }  // namespace sample

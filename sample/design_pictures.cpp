@@ -228,6 +228,17 @@ QImage textStrip(QSize size, const QString& text) {
     return image;
 }
 
+// A header's rule: a thin grey line that fades out towards its right end.
+QImage headerRule(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient rule(0, 0, size.width(), 0);
+    rule.setColorAt(0, QColor(0x99, 0x99, 0x99));
+    rule.setColorAt(1, QColor(0xEE, 0xEE, 0xEE));
+    painter.fillRect(image.rect(), rule);
+    return image;
+}
+
 QString designPath(const char* window, const QString& control, const char* extension) {
     return QStringLiteral("\\Bitmap\\%1\\%2.%3")
         .arg(QLatin1String(window), control, QLatin1String(extension));
@@ -589,6 +600,8 @@ std::vector<PictureFile> didedeDesignPictures() {
     // The ticks of a right fill result (word fill's test panel) and of a right meaning choice.
     out.icon("Form1", "IconImage_60", 240, 240, Glyph::Tick);
     out.icon("Form1", "IconImage_61", 240, 240, Glyph::Tick);
+    // The rule of the word panel's entry header, from the header's middle to its end.
+    out.picture("Form1", "IconImage_70", headerRule(twipsSize(3000, 15)));
     // Word fill's tip on a word that is not tested: its words drawn in the strip.
     out.picture("Form1", "Picture7_75",
                 textStrip(twipsSize(5700, 270),

@@ -941,6 +941,13 @@ bool writeDidede(Run& run) {
             }
         }
     }
+    // The dictionary entries the word study panel shows under the word.
+    for (const DictionaryEntryFile& entry : didedeDictionaryEntries()) {
+        preparedRealPath(entry.path);
+        if (!files::writeTextFile(entry.path, entry.text)) {
+            return run.failed(QStringLiteral("the dictionary entry"), entry.path);
+        }
+    }
     // The frequently-asked-questions page that "更多" › "常见问题" opens in the browser.
     {
         const QString path = QStringLiteral("\\SETTING\\question.htm");
@@ -980,6 +987,37 @@ bool writeDidede(Run& run) {
                                         "Primary=https://primary.download.invalid\r\n"
                                         "Secondary=https://secondary.download.invalid\r\n"))) {
             return run.failed(QStringLiteral("the download servers"), servers);
+        }
+    }
+    // The four web dictionaries of a word lookup, as a distributor sets them: each a name, an
+    // https base the word follows and the tail after the word.
+    {
+        const QString path = QStringLiteral("\\program.ini");
+        const QString section = QStringLiteral("网络词典");
+        const struct {
+            const char16_t* name;
+            const char16_t* base;
+            const char16_t* tail;
+        } services[] = {
+            {u"维基词典", u"https://en.wiktionary.org/wiki/", u""},
+            {u"必应词典", u"https://cn.bing.com/dict/search?q=", u"&mkt=zh-CN"},
+            {u"剑桥词典",
+             u"https://dictionary.cambridge.org/dictionary/english-chinese-simplified/", u""},
+            {u"有道词典", u"https://dict.youdao.com/search?q=", u"&le=eng"},
+        };
+        QList<files::ProfileEntry> entries;
+        int n = 0;
+        for (const auto& service : services) {
+            const QString key = QStringLiteral("词典%1").arg(++n);
+            entries.append(
+                {section, key + QStringLiteral("名称"), QString::fromUtf16(service.name)});
+            entries.append(
+                {section, key + QStringLiteral("网址"), QString::fromUtf16(service.base)});
+            entries.append(
+                {section, key + QStringLiteral("后缀"), QString::fromUtf16(service.tail)});
+        }
+        if (!files::writeProfileStrings(path, entries)) {
+            return run.failed(QStringLiteral("the web dictionaries"), path);
         }
     }
     // The file sentence browse's recorder opens (it never writes it): a tenth of a second of

@@ -13,6 +13,7 @@
 
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/book_list_file.h"
+#include "Didede/dictionary/dic_entry.h"
 #include "Didede/dictionary/word_levels.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_fixups.h"
@@ -466,6 +467,28 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
     EXPECT_TRUE(QString::fromUtf8(help.readAll()).contains(QStringLiteral("常见问题")));
 }
 
+TEST_F(DidedeFolder, TheProgramSettingsNameFourWebDictionariesWithHttpsBases) {
+    const QString file = QStringLiteral("\\program.ini");
+    const QString section = QStringLiteral("网络词典");
+    const QStringList bases = {
+        QStringLiteral("https://en.wiktionary.org/wiki/"),
+        QStringLiteral("https://cn.bing.com/dict/search?q="),
+        QStringLiteral("https://dictionary.cambridge.org/dictionary/english-chinese-simplified/"),
+        QStringLiteral("https://dict.youdao.com/search?q="),
+    };
+    ASSERT_EQ(files::profileKeys(file, section).size(), 12);
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const QString key = QStringLiteral("词典%1").arg(i);
+        EXPECT_FALSE(
+            files::readProfileString(file, section, key + QStringLiteral("名称")).isEmpty());
+        EXPECT_EQ(files::readProfileString(file, section, key + QStringLiteral("网址")),
+                  bases[i - 1]);
+    }
+    EXPECT_EQ(files::readProfileString(file, section, QStringLiteral("词典2后缀")),
+              QStringLiteral("&mkt=zh-CN"));
+}
+
 TEST_F(DidedeFolder, TheWordLevelListsGiveEveryLevelAndClassAWordOfTheLessons) {
     const Didede::dictionary::WordLevelLists lists = Didede::dictionary::readWordLevelFile();
     QSet<QString> lessonWords;
@@ -490,6 +513,34 @@ TEST_F(DidedeFolder, TheWordLevelListsGiveEveryLevelAndClassAWordOfTheLessons) {
         EXPECT_FALSE(list.contains(QStringLiteral("$pencil$"))) << "one word in no list";
     }
     EXPECT_TRUE(lessonWords.contains(QStringLiteral("pencil")));
+}
+
+TEST_F(DidedeFolder, TheFirstLessonsWordsHaveDictionaryEntriesButSam) {
+    namespace dictionary = Didede::dictionary;
+    const auto entryOf = [](const QString& word) {
+        const QString path = dictionary::dicEntryFile(word);
+        return platform::files::fileExists(path) ? readText(path) : QString();
+    };
+    // Every tag, the inline codes and an example without its own translation.
+    const QString goodbye = entryOf(QStringLiteral("Goodbye"));
+    for (const char16_t* tag :
+         {u"<单词原型>", u"<词典音标>", u"<单词词性>", u"<预解释>", u"<解释项>", u"<例句原型>",
+          u"<例句解释>", u"<词性变化>", u"<常用词组>", u"<习惯用语>", u"(&I{", u"})", u"&D", u"&B",
+          u"[&X{", u"}]"}) {
+        EXPECT_TRUE(goodbye.contains(QString::fromUtf16(tag)))
+            << QString::fromUtf16(tag).toStdString();
+    }
+    EXPECT_LT(goodbye.count(QStringLiteral("<例句解释>")),
+              goodbye.count(QStringLiteral("<例句原型>")));
+    EXPECT_EQ(entryOf(QStringLiteral("school")).count(QLatin1Char('\n')), 150);
+    // Two blocks: the name finds its own, the flower the first.
+    const QString lily = entryOf(QStringLiteral("Lily"));
+    EXPECT_EQ(lily.count(QStringLiteral("</单词块>")), 2);
+    EXPECT_TRUE(
+        dictionary::dicEntryBlock(lily, QStringLiteral("Lily")).contains(QStringLiteral("莉莉")));
+    EXPECT_TRUE(
+        dictionary::dicEntryBlock(lily, QStringLiteral("lily")).contains(QStringLiteral("百合")));
+    EXPECT_TRUE(entryOf(QStringLiteral("Sam")).isEmpty());
 }
 
 TEST_F(DidedeFolder, EveryLessonLoadsAsTheRowByRowReferenceLoadsIt) {

@@ -230,9 +230,11 @@ TEST_F(ViewFontsMenuTest, DefaultsFollowTheScreensFontList) {
                  &f.CurrentWordWriteText, &f.WriteWordText, &f.Label1(59), &f.Label4(0)}) {
             expectFont(*ctl, kArial, 18);
         }
+        expectFont(f.WriteText, kArial, 15);
+        // Free spelling's English is shown again masked, in the mask's face.
         for (platform::forms::Control* ctl : std::initializer_list<platform::forms::Control*>{
-                 &f.WriteSenEnglishLabel, &f.RichTextBox2, &f.WriteText}) {
-            expectFont(*ctl, kArial, 15);
+                 &f.WriteSenEnglishLabel, &f.RichTextBox2}) {
+            expectFont(*ctl, kTimes, 15);
         }
         for (Label* l : sentenceChineseLabels(f)) {
             expectFont(*l, chinese, c.size);

@@ -57,6 +57,11 @@ QString flowingTextCourseList() {
     return lines.join(QStringLiteral("\r\n"));
 }
 
+QStringList videoEditionCourses() {
+    return {QStringLiteral("电影原声：灯塔守望者"), QStringLiteral("电影原声：北方来的列车"),
+            QStringLiteral("电影原声：冬日来信"), QStringLiteral("英语视频课程音频版")};
+}
+
 LessonNodeTitles lessonNodeTitles(const QString& bookList) {
     LessonNodeTitles result;
     const qsizetype length = bookList.size();

@@ -32,6 +32,10 @@ inline constexpr char16_t kEvenLessonSpeakerCourse[] = u"英语对话与短文";
 inline constexpr char16_t kSpeakerCourseBritish[] = u"Kestrane第一册英音版";
 inline constexpr char16_t kSpeakerCourseAmerican[] = u"Kestrane第一册美音版";
 
+// The four courses of the full catalogue, besides the Kestrane series, whose lessons link to a
+// video edition: the sound-track editions of three films and the audio edition of a video course.
+QStringList videoEditionCourses();
+
 // The lesson nodes a book list gives, as the tree adds them: each text between one "^" and the
 // next, from the first character on. `complete` is false when the list is empty or no "^" ends
 // it as its last character; the titles found before that point are kept.

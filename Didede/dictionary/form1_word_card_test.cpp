@@ -205,12 +205,13 @@ TEST_F(WordCardContent, TheWordPanelLookupRefillsTheCardForAPhraseFirst) {
         f.CurrentWord = c.panelWord;
         f.LastCardWord = QString();
         log.clear();
+        f.RichTextBox5.setText(u"-"_s);
         f.Timer25(38).setEnabled(true);
         clock_.advance(10);
         EXPECT_FALSE(f.Timer25(38).enabled());
         EXPECT_EQ(f.LastCardWord.toText() == c.panelWord, c.refilled);
         EXPECT_EQ(f.CurrentDic.toText(), c.panelWord);
-        EXPECT_TRUE(log.contains(u"FindDic"_s));
+        EXPECT_NE(f.RichTextBox5.text(), u"-"_s) << "the entry looked up";
     }
 }
 

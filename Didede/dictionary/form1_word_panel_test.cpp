@@ -285,11 +285,13 @@ TEST_F(WordPanel, TheButtonsTestTheirWordFillTwins) {
     EXPECT_EQ(f.LessonWordIndex.toVal(), 7);
     // "上一词" and "下一课" hand over to word fill's buttons (not built: noted).
     log.clear();
+    f.RichTextBox5.setText(u"-"_s);
     f.Command5.setEnabled(true);
     f.VoiceModeCommand_Click(1);
     f.Command6.setEnabled(false);
     f.VoiceModeCommand_Click(0);
-    EXPECT_EQ(log, (QStringList{u"Command5_Click"_s, u"FindDic"_s}));
+    EXPECT_EQ(log, (QStringList{u"Command5_Click"_s}));
+    EXPECT_NE(f.RichTextBox5.text(), u"-"_s) << "the panel's refresh looked the entry up";
     // "读句" plays the sentence as asked for.
     f.NoteReadSen = false;
     f.VoiceModeCommand_Click(6);
@@ -516,10 +518,12 @@ TEST_F(WordPanel, APhraseRefillsTheCardBeforeItsEntryIsLookedUp) {
         card.WordEnglishTextLabel.setCaption(word);
         f.LastCardWord = QString();
         log.clear();
+        f.RichTextBox5.setText(u"-"_s);
         f.WordView();
         EXPECT_EQ(f.LastCardWord.toText() == word, refills);
         EXPECT_EQ(f.CurrentDic.toText(), word);
-        EXPECT_EQ(log, QStringList{u"FindDic"_s});
+        EXPECT_TRUE(log.isEmpty());
+        EXPECT_NE(f.RichTextBox5.text(), u"-"_s) << "the entry looked up";
     }
     // Outside the panel's mode nothing is read or looked up.
     f.ModeIndex = 2;

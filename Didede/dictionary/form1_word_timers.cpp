@@ -95,6 +95,13 @@ void Form1::Timer25_Timer(int index) {
             Timer25(29).setEnabled(false);
             ReadWord();
             break;
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+            // Free spelling's fill and erase buttons held: after 300 ms, a step every 30 ms.
+            FreeSpellingHoldTimer(index);
+            break;
         case 3:
             // The reverse-dictation hint button held: the whole sentence shows.
             BackRevealSentence();
@@ -112,6 +119,15 @@ void Form1::Timer25_Timer(int index) {
             // The level window: the word in hand looked up and shown, or the window hidden.
             WordLevelTimer(index);
             break;
+        case 13:
+        case 14:
+            // The listen view's hover reading of a list row, and its icon lit meanwhile.
+            WordListHoverTimer(index);
+            break;
+        case 36:
+            // A list row's menu icon held: the word fill on the row's word.
+            WordListLongPress();
+            break;
         case 46:
             // The sentence stepped to counts as studied.
             Timer25(46).setEnabled(false);
@@ -121,6 +137,11 @@ void Form1::Timer25_Timer(int index) {
             // The horn's double click: the study count of the strip, once it is counted.
             Timer25(47).setEnabled(false);
             StudyCountMessage();
+            break;
+        case 58:
+            // One step of the maintainers' catalogue batch.
+            Timer25(58).setEnabled(false);
+            cnk();
             break;
         default:
             // A slot whose action is not built yet: it still fires only once.

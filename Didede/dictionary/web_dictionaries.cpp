@@ -47,7 +47,7 @@ std::array<WebDictionary, 4> webDictionaries() {
 }
 
 QString webDictionaryAddress(int index, const QString& word) {
-    if (index < 0 || index > 3 || word.isEmpty()) {
+    if (index < 0 || index > 3) {
         return {};
     }
     const WebDictionary service = webDictionaries()[static_cast<size_t>(index)];

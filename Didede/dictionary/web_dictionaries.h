@@ -18,8 +18,8 @@ struct WebDictionary {
 // The services as the settings give them, in menu order.
 std::array<WebDictionary, 4> webDictionaries();
 
-// The address of `word` in service `index` (0 to 3); empty for an index outside 0 to 3 or an
-// empty word.
+// The address of `word` in service `index` (0 to 3), the bare address (base and tail) for an
+// empty word; empty for an index outside 0 to 3.
 QString webDictionaryAddress(int index, const QString& word);
 
 }  // namespace Didede::dictionary

@@ -125,6 +125,7 @@ TEST_F(WordCardWindow, ALongLeftPressOnAPartWordLeadsIntoWordStudyAShortOnePlays
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button * 1000 + c.held + c.ctrl);
         log.clear();
+        f.RichTextBox5.setText(u"-"_s);
         platform::shell::RecordingDesktop desktop;
         f.AllSetWord = c.ctrl;
         f.WordEditMode = true;
@@ -141,7 +142,7 @@ TEST_F(WordCardWindow, ALongLeftPressOnAPartWordLeadsIntoWordStudyAShortOnePlays
         EXPECT_FLOAT_EQ(sound.left(), soundAt.x());
         EXPECT_FLOAT_EQ(sound.top(), soundAt.y());
         EXPECT_EQ(f.CurrentDic.toText(), u"after"_s);
-        EXPECT_TRUE(log.contains(u"FindDic"_s));
+        EXPECT_NE(f.RichTextBox5.text(), u"-"_s) << "the part word's entry looked up";
         // With Ctrl the web dictionary's page of the word opens.
         EXPECT_EQ(desktop.openedUrls.size(), c.ctrl ? 1 : 0);
         if (c.ctrl) {
@@ -166,11 +167,11 @@ TEST_F(WordCardWindow, TheHeadwordAreaAndTheMoreIconArmTheirLongPressesAndOpenTh
     actions::releaseMouse(card.WordMoreImage, vbLeftButton, 0, 10, 10);
     // Clicks: the word menu, or with Ctrl the web page of the headword.
     f.Picture7(63).setVisible(true);
-    log.clear();
+    const qsizetype popped = dialogs.popups().size();
     actions::click(card.WordMoreImage);
     EXPECT_FALSE(f.Picture7(63).isVisible());
-    EXPECT_TRUE(log.contains(u"WordMoreSet"_s));
-    log.clear();
+    ASSERT_EQ(dialogs.popups().size(), popped + 1) << "the word menu pops up";
+    EXPECT_TRUE(dialogs.popups().last().contains(u"查看单词详解"_s));
     platform::shell::RecordingDesktop desktop;
     f.AllSetWord = true;
     actions::click(card.IconImage(25));
@@ -178,7 +179,7 @@ TEST_F(WordCardWindow, TheHeadwordAreaAndTheMoreIconArmTheirLongPressesAndOpenTh
     EXPECT_EQ(desktop.openedUrls[0].toString(QUrl::FullyEncoded),
               u"https://en.wiktionary.org/wiki/look%20after"_s);
     EXPECT_FALSE(f.AllSetWord) << "the held-key flags are cleared";
-    EXPECT_FALSE(log.contains(u"WordMoreSet"_s));
+    EXPECT_EQ(dialogs.popups().size(), popped + 1) << "no menu with Ctrl";
 }
 
 TEST_F(WordCardWindow, TheLevelTipIsPulledInFromTheRightEdgeForTheHeadwordOnly) {
@@ -286,23 +287,25 @@ TEST_F(WordCardWindow, EnterInAnEditorCommitsThroughTheLostFocusWithoutALineBrea
     // The user's click into an editor makes the card the active window.
     card.show();
     QApplication::setActiveWindow(card.widget());
+    // Each commit closes its box; the meaning and the phonetic show on the card at once.
     const struct {
         int editor;
-        const char* commit;
-    } cases[] = {{6, "LostFocus6"}, {4, "LostFocus4"}, {5, "LostFocus5"}};
+        platform::forms::Label* shown;
+    } cases[] = {{6, &card.WordChineseTextLabel}, {4, &card.WordPronTextLabel}, {5, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.editor);
         platform::forms::TextBox& box = card.Text1(c.editor);
         box.setVisible(true);
-        box.setText(u"照顾"_s);
+        box.setText(u"看护"_s);
         box.setFocus();
         f.WordEditMode = true;
-        log.clear();
         actions::pressKey(box, platform::forms::vbKeyReturn);
-        EXPECT_EQ(box.text(), u"照顾"_s) << "no line break";
-        EXPECT_TRUE(log.contains(QString::fromLatin1(c.commit)));
+        EXPECT_EQ(box.text(), u"看护"_s) << "no line break";
+        EXPECT_FALSE(box.isVisible());
+        if (c.shown) {
+            EXPECT_EQ(c.shown->caption(), u"看护"_s);
+        }
         EXPECT_FALSE(f.WordEditMode);
-        box.setVisible(false);
     }
 }
 
@@ -310,9 +313,10 @@ TEST_F(WordCardWindow, AClickOnTheMeaningPinsTheCardForItsEditor) {
     Form1& f = onCards();
     WordPictureForm& card = shownPhrase(f);
     f.WordEditMode = false;
+    card.Text1(6).setVisible(false);
     actions::click(card.Label5(1));
     EXPECT_TRUE(f.WordEditMode);
-    EXPECT_TRUE(log.contains(u"EditWordChinese"_s));
+    EXPECT_TRUE(card.Text1(6).isVisible()) << "the meaning's editor opens";
     f.Timer25(26).setEnabled(true);
     clock_.advance(200);
     EXPECT_TRUE(card.isVisible()) << "a pinned card stays";

@@ -55,7 +55,8 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         {"spelling PgDn", 7, vbKeyPageDown, 2, true, true, true, 3, {}},
         {"spelling PgUp", 7, vbKeyPageUp, 2, true, true, true, 1, {}},
         {"spelling first PgUp keeps the box", 7, vbKeyPageUp, 1, true, true, true, 1, {}},
-        {"word study PgDn", 6, vbKeyPageDown, 2, true, true, true, 2, {}},
+        // The next new word lies in the last sentence: "下一词" goes there.
+        {"word study PgDn", 6, vbKeyPageDown, 2, true, true, true, 3, {}},
         {"word study PgDn at the end",
          6,
          vbKeyPageDown,
@@ -66,7 +67,7 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
          2,
          {"Command6_Click"}},
         {"word fill PgDn, nothing on", 9, vbKeyPageDown, 2, false, true, false, 2, {}},
-        {"word fill Down", 9, vbKeyDown, 2, true, true, true, 2, {}},
+        {"word fill Down", 9, vbKeyDown, 2, true, true, true, 3, {}},
         {"word fill Up", 9, vbKeyUp, 2, true, true, true, 2, {"Command5_Click"}},
         {"word study PgUp at the first", 6, vbKeyPageUp, 2, true, false, true, 2, {}},
         {"word fill Home", 9, vbKeyHome, 2, true, true, true, 2, {"WordFrist"}},
@@ -98,6 +99,13 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         f.Command5.setEnabled(c.back);
         f.Command6.setEnabled(c.end);
         f.WriteText.setText(QStringLiteral("abc"));
+        // One new word in the lesson, on the full text's last label (the last sentence).
+        const int labels = static_cast<int>(f.AllWordCount.toVal());
+        for (int i = 1; i <= labels; ++i) {
+            f.AllWordTextLabel(i).setForeColor(i == labels ? static_cast<int>(f.WordColor.toVal())
+                                                           : 0);
+        }
+        f.LessonWordIndex = 0;
         const double word = f.WriteWordIndex.toVal();
         key(f, c.key);
         EXPECT_EQ(f.f.toVal(), c.to);
@@ -422,7 +430,14 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
          3,
          {},
          nullptr},
-        {"\\ in free spelling", 7, 0, vbKeyBackslash, none, 2, {"WriteNextText"}, nullptr},
+        {"\\ in free spelling",
+         7,
+         0,
+         vbKeyBackslash,
+         [](Form1& f) { f.WriteText.setText(QString()); },
+         2,
+         {},
+         [](Form1& f) { EXPECT_EQ(f.WriteText.text().size(), 1) << "one character filled"; }},
         {"W without wrong words",
          4,
          0,

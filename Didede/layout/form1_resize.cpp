@@ -114,6 +114,8 @@ void Form1::Form_Resize() {
     } else if (height() > 9420 * r) {
         setHeight(9390 * r);
     }
+    // The batch's button, when a maintainer shows it, in the bottom-right corner.
+    PlaceMakerButton();
 }
 
 }  // namespace Didede

@@ -357,7 +357,8 @@ TEST_F(FinishingPhases, FullScreenIsRebuiltOnlyInTheVideoMode) {
         EXPECT_EQ(log.contains(QStringLiteral("xdp")), rebuilt) << caption << mode;
         // The video layout shows the subtitles only in the video mode.
         EXPECT_EQ(form15().isVisible(), mode == 5) << caption << mode;
-        EXPECT_TRUE(log.endsWith(QStringLiteral("LoadLen")));
+        EXPECT_TRUE(log.contains(QStringLiteral("ClickText")));
+        EXPECT_FALSE(f.Label1(230).isVisible()) << "a grade book links no video edition";
     }
     EXPECT_TRUE(f.Timer25(23).enabled());
     EXPECT_EQ(f.Timer25(23).interval(), 850);

@@ -13,19 +13,30 @@ using LessonOpening = CatalogueTest;
 TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     writeAllCourses();
     QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(1), 2)));
+    // The lesson opened marks the first word of each sentence new.
+    writeLesson(
+        course(2), 1,
+        lesson(3).replace(QStringLiteral("^word1$word1$$"), QStringLiteral("^word1$word1$◆$")));
     Form1& f = opened();
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
-    // first finishing phase, the window state and the closing steps. (The first finishing phase's
-    // word refresh is known by the word panel's word.)
-    const QStringList marks = {"SenPlaySound", "LoadWordList", "ListMode",
-                               "ClickText",    "LoadLen",      "C18"};
-    const QStringList finishing = {"LoadWordList", "ListMode", "ClickText", "LoadLen", "C18"};
+    // first finishing phase and the closing steps. (The first finishing phase's word refresh is
+    // known by the word panel's word, its new-word list by the list's rows and view; the window
+    // state's layout by the video window's place, tested with the video layout.)
+    const QStringList marks = {"SenPlaySound", "ClickText", "C18"};
+    const QStringList finishing = {"ClickText", "C18"};
+    const auto listShown = [&f] {
+        return f.WordListCount.toVal() == 3 &&
+               f.WordEnglishLabel(1).caption() == QStringLiteral("word1") &&
+               !f.ModeShape(29).isVisible();
+    };
     f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
+    f.ModeShape(29).setVisible(true);
     f.TreeToNum();
     f.msx();
+    EXPECT_TRUE(listShown());
     // The current-sentence routine's own steps, as one.
-    const qsizetype first = log.indexOf(QStringLiteral("SetWriteSenEnglishLabel"));
+    const qsizetype first = log.indexOf(QStringLiteral("SetCueStart"));
     const qsizetype last = log.indexOf(QStringLiteral("ChineseSelect"), first);
     ASSERT_GE(first, 0);
     ASSERT_GT(last, first);
@@ -40,10 +51,13 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
         << "the lesson sound's pack code";
     log.clear();
     f.NodeIndex = 3;
+    f.WordListCount = 0;
+    f.ModeShape(29).setVisible(true);
     f.TreeToNum();
     f.msx();
     log.removeIf([&](const QString& name) { return !marks.contains(name); });
     EXPECT_EQ(log, finishing);
+    EXPECT_TRUE(listShown());
     EXPECT_EQ(f.CurrentBook, course(2));
     EXPECT_EQ(f.NodeIndex.toVal(), courseNode(2) + 1);
 }

@@ -52,9 +52,9 @@ LessonFileTexts readLessonFiles(const QString& course, int lesson) {
     return texts;
 }
 
-bool saveLessonFile(const QString& course, int lesson, const QString& text) {
+bool saveLessonFile(const QString& course, int lesson, const QString& text, bool asRtf) {
     return platform::files::isSafeComponent(course) &&
-           common::writeRecordFile(lessonFilePath(course, lesson), text, lessonRecords);
+           common::writeRecordFile(lessonFilePath(course, lesson), text, lessonRecords, asRtf);
 }
 
 bool lessonFileExists(const QString& course, int lesson) {

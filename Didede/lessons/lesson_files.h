@@ -24,8 +24,9 @@ struct LessonFileTexts {
     std::optional<QString> wrongWords;
 };
 LessonFileTexts readLessonFiles(const QString& course, int lesson);
-// Saves a lesson text as the lesson's file (RTF); false when the save failed or was refused.
-bool saveLessonFile(const QString& course, int lesson, const QString& text);
+// Saves a lesson text as the lesson's file (RTF, or plain text when `asRtf` is false); false when
+// the save failed or was refused.
+bool saveLessonFile(const QString& course, int lesson, const QString& text, bool asRtf = true);
 // True when the lesson's file exists.
 bool lessonFileExists(const QString& course, int lesson);
 

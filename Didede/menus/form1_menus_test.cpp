@@ -602,7 +602,7 @@ TEST_F(MenusTest, FreeSpellingSwapsItsTexts) {
     f.Label1(114).setCaption(u"左键点击显示单词，右键点击提示，双击显示整句"_s);
     f.WriteEnglishCheck = 1;
     m.SetEnglishText_Click();
-    EXPECT_TRUE(log.contains(u"SetWriteSenEnglishLabel"_s)) << "the mask is written there";
+    EXPECT_EQ(f.RichTextBox2.fontName(), u"Times New Roman"_s) << "the mask is written there";
     m.SetEnglishText_Click();
     EXPECT_EQ(f.WriteSenEnglishLabel.caption(), u"Hello, Tom!"_s);
     EXPECT_EQ(f.WriteSenEnglishLabel.fontName(), u"Arial"_s);

@@ -75,13 +75,16 @@ TEST_F(StudySettings, MeaningChoiceOffersItsPanelAndScoresAndBrowseGivesTheReadi
 TEST_F(StudySettings, TheWordListViewIsOneSettingInTwoMenus) {
     Form1& f = lessonOf(3, 1);
     Form2& m = form2();
-    log.clear();
+    // The list painted in the view chosen: the reset box of a self-test view, no hover frame.
+    EXPECT_FALSE(f.Picture7(45).isVisible());
+    f.ModeShape(29).setVisible(true);
     rightClickPicking(f.AllWordMainPicture, u"看单词点出词义"_s);
     EXPECT_EQ(ticks(m.WordPoint), QList<int>{1});
     EXPECT_EQ(ticks(m.ClickListWord), QList<int>{1});
     EXPECT_EQ(f.WordStudyIndex.toVal(), 1);
     EXPECT_EQ(m.WordPointIndex, 1);
-    EXPECT_EQ(log.count(u"ListMode"_s), 1);
+    EXPECT_TRUE(f.Picture7(45).isVisible());
+    EXPECT_FALSE(f.ModeShape(29).isVisible());
 
     ASSERT_TRUE(platform::testing::pickMenuItem(m.ClickListWord(3)));
     EXPECT_EQ(ticks(m.WordPoint), QList<int>{3});

@@ -2,6 +2,7 @@
 // each popped over the main window and answered by the scripted dialogs, on the simulated engine
 // and the virtual clock; the web lookups through a recording desktop.
 #include "Didede/catalogue/course_catalogue.h"
+#include "Didede/dictionary/word_data.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/menu_choice_fixture.h"
 #include "platform/shell/shell.h"
@@ -22,6 +23,21 @@ class WordMenus : public MenuChoiceTest {
     void pickListMenu(Form1& f, const QString& pick) {
         dialogs.queueMenuPick(pick);
         f.popupMenu(form2().WordListSet);
+    }
+    // The current sentence's first word made new, as a Ctrl click on it does; the list shows it
+    // and the word panel and the list's row 1 name it.
+    static void markFirstWord(Form1& f) {
+        f.CurrentWriteIndex = 1;
+        f.SenSetWord = true;
+        f.SetSenKeyWord();
+        f.SenSetWord = false;
+        f.Label1(142).setCaption(f.SenWordLabel(1).caption());
+        f.ListRowIndex = 1;
+    }
+    static qsizetype marks(Form1& f) {
+        return f.BasicLabel(static_cast<int>(f.f.toVal()))
+            .caption()
+            .count(dictionary::kNewWordMark);
     }
     QStringList urls() const {
         QStringList opened;
@@ -76,7 +92,10 @@ TEST_F(WordMenus, TheChosenDictionaryOpensTheWordPercentEncoded) {
          u"look after"_s,
          {u"https://dict.youdao.com/search?q=look%20after&le=eng"_s}},
         {"outside", u"7"_s, u"after"_s, {}},
-        {"empty word", u"1"_s, QString(), {}},
+        {"empty word: the bare address",
+         u"1"_s,
+         QString(),
+         {u"https://cn.bing.com/dict/search?q=&mkt=zh-CN"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,12 +143,18 @@ TEST_F(WordMenus, EachLookupItemTakesItsWordAndTheChoiceIsTheDictionaryItems) {
 }
 
 TEST_F(WordMenus, TheNewWordToggleTakesTheFullTextInModeOneAndTheSentenceElsewhere) {
+    // The full text's word is the sentence's second word, the sentence view's its first: the
+    // mode decides which of the two gets the mark.
     for (int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         Form1& f = lessonOf(3, mode);
+        f.CurrentWriteIndex = 1;
+        f.AllCurrentWord = f.AllWordIndex.toVal() + 2;
         form2().WordAction_Click(1);
-        EXPECT_EQ(calledOf({u"SetAllKeyWord"_s, u"SetSenKeyWord"_s}),
-                  QStringList{mode == 1 ? u"SetAllKeyWord"_s : u"SetSenKeyWord"_s});
+        const QString record = f.BasicLabel(static_cast<int>(f.f.toVal())).caption();
+        EXPECT_TRUE(record.contains(mode == 1 ? u"^word2$word2$◆$"_s : u"^word1$word1$◆$"_s))
+            << record.toStdString();
+        EXPECT_EQ(marks(f), 1);
         EXPECT_FALSE(f.AllSetWord);
         EXPECT_FALSE(f.SenSetWord.toFlag().value_or(false));
         platform::forms::Forms::reset();
@@ -143,9 +168,9 @@ TEST_F(WordMenus, WordDetailsLeaveFullScreenOrTheMiniWindowForTheWordPanel) {
         bool fullScreen;
         QStringList called;
     } cases[] = {
-        {"full-screen video", 5, true, {u"WordFindView"_s}},
-        {"mini window", 12, false, {u"MiniClose"_s, u"WordFindView"_s}},
-        {"sentence browse", 2, false, {u"WordFindView"_s}},
+        {"full-screen video", 5, true, {}},
+        {"mini window", 12, false, {u"MiniClose"_s}},
+        {"sentence browse", 2, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,9 +182,12 @@ TEST_F(WordMenus, WordDetailsLeaveFullScreenOrTheMiniWindowForTheWordPanel) {
         f.LastLayoutMode = 5;
         pickWordMenu(f, u"查看单词详解"_s);
         EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s) << "full screen left";
-        EXPECT_EQ(calledOf({u"MiniClose"_s, u"WordFindView"_s}), c.called);
+        EXPECT_EQ(calledOf({u"MiniClose"_s}), c.called);
         EXPECT_EQ(f.LastLayoutMode.toVal(), 0);
         EXPECT_EQ(f.ModeIndex.toVal(), 6);
+        // The details view: the panel browses.
+        EXPECT_TRUE(form2().WordLate(0).isChecked());
+        EXPECT_EQ(f.ViewIndex.toVal(), 1);
         EXPECT_TRUE(f.Picture7(63).isVisible());
         EXPECT_FALSE(f.Picture7(49).isVisible());
         EXPECT_TRUE(f.Timer25(38).enabled());
@@ -230,18 +258,27 @@ TEST_F(WordMenus, SeparatorsChangeNothing) {
 
 TEST_F(WordMenus, EditingTheCardPinsItAndTheWordItemWarnsFirst) {
     Form1& f = lessonOf(3, 2);
+    WordPictureForm& card = wordPictureForm();
+    // Each item opens its own editor on the card: the meaning's, the phonetic's (with its
+    // keypad) or the word's.
     const struct {
         int index;
-        const char* called;
-    } cases[] = {{0, "EditWordChinese"}, {1, "EditWordPron"}, {2, "EditWordEnglish"}};
+        int editor;
+    } cases[] = {{0, 6}, {1, 4}, {2, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         f.WordEditMode = false;
+        for (int editor : {4, 5, 6}) {
+            card.Text1(editor).setVisible(false);
+        }
+        card.Picture7(48).setVisible(false);
         dialogs.clearRecords();
         form2().EditSet_Click(c.index);
         EXPECT_TRUE(f.WordEditMode);
-        EXPECT_EQ(calledOf({u"EditWordChinese"_s, u"EditWordPron"_s, u"EditWordEnglish"_s}),
-                  QStringList{QString::fromLatin1(c.called)});
+        for (int editor : {4, 5, 6}) {
+            EXPECT_EQ(card.Text1(editor).isVisible(), editor == c.editor) << editor;
+        }
+        EXPECT_EQ(card.Picture7(48).isVisible(), c.editor == 4);
         EXPECT_EQ(messageTexts().size(), c.index == 2 ? 1 : 0);
     }
     EXPECT_TRUE(messageTexts().value(0).startsWith(u"注意：此处修改的是查词窗口中的单词"_s));
@@ -271,15 +308,19 @@ TEST_F(WordMenus, TheNotePanelIsCentredAndPulledInAtASmallWindow) {
 }
 
 TEST_F(WordMenus, RemovingAListWordGoesByTheMode) {
+    // The word panel's word in word study, the list row's word in the full text; elsewhere the
+    // item does nothing.
     const struct {
         int mode;
-        QStringList called;
-    } cases[] = {{6, {u"AddKeyWord"_s, u"SetSenKeyWord"_s}}, {1, {u"DelKeyWord"_s}}, {3, {}}};
+        bool unmarked;
+    } cases[] = {{6, true}, {1, true}, {3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         Form1& f = lessonOf(3, c.mode);
+        markFirstWord(f);
+        ASSERT_EQ(marks(f), 1);
         pickListMenu(f, u"删除当前单词"_s);
-        EXPECT_EQ(calledOf({u"AddKeyWord"_s, u"SetSenKeyWord"_s, u"DelKeyWord"_s}), c.called);
+        EXPECT_EQ(marks(f), c.unmarked ? 0 : 1);
         EXPECT_FALSE(f.SenSetWord.toFlag().value_or(false));
         platform::forms::Forms::reset();
     }
@@ -303,17 +344,25 @@ TEST_F(WordMenus, TheListsNotebookItemDeletesInTheNotebookWithoutTipAndRefusesWh
 
 TEST_F(WordMenus, TheListsSentenceItemsAndPhraseItems) {
     Form1& f = lessonOf(3, 1);
+    // Both sentence items show the sentence in the tip, its words and its Chinese line.
     pickListMenu(f, u"查看并朗读单词所在句"_s);
     EXPECT_TRUE(f.MenuWordSen);
-    EXPECT_EQ(calledOf({u"WordSenTip"_s, u"hdw"_s}), (QStringList{u"WordSenTip"_s, u"hdw"_s}));
+    EXPECT_TRUE(f.Picture7(49).isVisible());
+    EXPECT_EQ(f.SenTipLabel(1).caption(), f.SenWordLabel(1).caption());
+    EXPECT_EQ(f.Label1(227).caption(), f.SenChineseLabel.caption());
+    f.Picture7(49).setVisible(false);
+    f.SenTipLabel(1).setCaption(QString());
     form2().LookThisSen_Click();
-    EXPECT_EQ(calledOf({u"WordSenTip"_s, u"hdw"_s}), (QStringList{u"WordSenTip"_s, u"hdw"_s}));
+    EXPECT_TRUE(f.Picture7(49).isVisible());
+    EXPECT_EQ(f.SenTipLabel(1).caption(), f.SenWordLabel(1).caption());
     f.WordEditMode = false;
+    f.CurrentWord = u"-"_s;
     form2().LookWordFind_Click();
     EXPECT_TRUE(f.WordEditMode);
+    EXPECT_EQ(f.CurrentWord.toText(), f.WordLemma.toText()) << "the card of the current word";
     form2().CutListWord_Click();
-    EXPECT_EQ(calledOf({u"LookChinese"_s, u"CutListSet"_s}),
-              (QStringList{u"LookChinese"_s, u"CutListSet"_s}));
+    EXPECT_EQ(messageTexts().value(0), u"词组拆分完毕"_s);
+    dialogs.clearRecords();
     f.WordEditMode = false;
     form2().WebListWord_Click(0);
     EXPECT_TRUE(f.WordEditMode);

@@ -43,11 +43,15 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
     WordCueMenuSet.onClick([this](int Index) { WordCueMenuSet_Click(Index); });
     VideoSize.onClick([this](int Index) { VideoSize_Click(Index); });
 
+    DesignTools();
     onLoad([this] { Form_Load(); });
 }
 
 void Form4::Form_Load() {
-    // Every run starts with empty word-level lists and an empty word dictionary.
+    // Every run starts with empty word-level lists and an empty word dictionary, and the tools
+    // with no dictionary text and their scan at its start.
+    strSend.clear();
+    ScanPos = 1;
     WordLevel1.clear();
     WordLevel2.clear();
     WordLevel3.clear();

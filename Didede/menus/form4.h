@@ -6,9 +6,12 @@
 // the radio mark.
 #pragma once
 
+#include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/text_box.h"
 
 namespace Didede {
 
@@ -69,6 +72,54 @@ class Form4 : public platform::forms::Form {
     QString WordSort5;
     QString WordSort6;
     QString WordSort7;
+
+    // The maintainers' tool window "维护工具" (Didede/authoring/form4_tools.cpp), shown only when
+    // "\SETTING\Authoring.ini" turns the tools on; its menus are never shown. Eight conversion
+    // buttons over the boxes Text2 to Text5, and one button per main-window routine that nothing
+    // else calls (RoutineCommand 0 to 8: c17, C13, EnterLine, c15, kvs, twl, nct, vct,
+    // CopyWordSounds).
+    using CommandButton = platform::forms::CommandButton;
+    using TextBox = platform::forms::TextBox;
+    using Label = platform::forms::Label;
+
+    void DesignTools();
+    // Shows the window as the tool window, owned by `owner`.
+    void ShowTools(platform::forms::Form* owner);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void RoutineCommand_Click(int Index);
+
+    CommandButton Command1{this, QStringLiteral("Command1")};
+    CommandButton Command2{this, QStringLiteral("Command2")};
+    CommandButton Command3{this, QStringLiteral("Command3")};
+    CommandButton Command4{this, QStringLiteral("Command4")};
+    CommandButton Command5{this, QStringLiteral("Command5")};
+    CommandButton Command6{this, QStringLiteral("Command6")};
+    CommandButton Command7{this, QStringLiteral("Command7")};
+    CommandButton Command8{this, QStringLiteral("Command8")};
+    platform::forms::ControlArray<CommandButton> RoutineCommand{this,
+                                                                QStringLiteral("RoutineCommand")};
+    // The current dictionary block, the title list, the reversed titles, the lesson's text.
+    TextBox Text2{this, QStringLiteral("Text2")};
+    TextBox Text3{this, QStringLiteral("Text3")};
+    TextBox Text4{this, QStringLiteral("Text4")};
+    TextBox Text5{this, QStringLiteral("Text5")};
+    // Label1(0) heads the titles of the last reversal, Label1(1) to (n) one each.
+    platform::forms::ControlArray<Label> Label1{this, QStringLiteral("Label1")};
+    Label SenCountLabel{this, QStringLiteral("SenCountLabel")};
+
+    // The dictionary text of tagged word blocks that the split cuts into files.
+    QString strSend;
+    // The separator scan's places: before and after the current piece, and the text's length.
+    int ScanPrev = 0;
+    int ScanPos = 1;
+    int ScanLen = 0;
 };
 
 // True when the word-level list holds `word`: "$" + word + "$" occurs in it, letters compared

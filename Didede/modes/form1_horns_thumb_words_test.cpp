@@ -1,5 +1,6 @@
 // The horns beside the covered rows, the covered text's scroll thumb, the word panel's words and
 // the video bar, as the learner uses them.
+#include "Didede/dictionary/word_data.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/modes/modes_fixture.h"
@@ -143,9 +144,9 @@ Form1& wordPanel(HornsThumbWords& t, Form1& f) {
 }
 
 const QStringList kWordSteps = {
-    QStringLiteral("GetWordToken"), QStringLiteral("SetSenKeyWord"),
-    QStringLiteral("GetWord"),      QStringLiteral("FindCurrentWord"),
-    QStringLiteral("ReadWord"),     QStringLiteral("SetWordButtons"),
+    QStringLiteral("GetWordToken"),    QStringLiteral("GetWord"),
+    QStringLiteral("FindCurrentWord"), QStringLiteral("ReadWord"),
+    QStringLiteral("SetWordButtons"),
 };
 
 TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
@@ -158,8 +159,9 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
     } cases[] = {
         {"punctuation", 8, vbLeftButton, false, false, false, {}},
         // SetCnTop is known by the spelling row it places under the meaning.
-        {"right, no Ctrl", 5, vbRightButton, false, false, false, {"SetSenKeyWord", "SetCnTop"}},
-        {"right with Ctrl", 5, vbRightButton, true, false, false, {"SetSenKeyWord", "SetCnTop"}},
+        // A right press with Ctrl marks the word new (a mark more in the record).
+        {"right, no Ctrl", 5, vbRightButton, false, false, false, {"SetCnTop"}},
+        {"right with Ctrl", 5, vbRightButton, true, false, false, {"SetCnTop"}},
         {"left", 1, vbLeftButton, false, false, false, {"SetCnTop"}},
         // SetNote is known by its notice.
         {"Shift outside the notebook", 1, vbLeftButton, true, true, false, {"SetNote", "SetCnTop"}},
@@ -185,9 +187,16 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         f.WordLemma = QStringLiteral("lemma");
         clearRecords();
         f.Picture7(11).setTop(-1);
+        const auto marks = [&f] {
+            return f.BasicLabel(static_cast<int>(f.f.toVal()))
+                .caption()
+                .count(dictionary::kNewWordMark);
+        };
+        const qsizetype marksBefore = marks();
         click(f.RecordWordLabel(c.label), c.button);
         EXPECT_EQ(f.SenCurrentWord.toVal(), c.label);
         EXPECT_EQ(called(kWordSteps), steps);
+        EXPECT_EQ(marks(), marksBefore + (c.ctrl && c.button == vbRightButton ? 1 : 0));
         EXPECT_EQ(f.Picture7(11).top() != -1, laysOut);
         EXPECT_EQ(f.Picture7(23).isVisible(), imports);
         // A left click on a word with Ctrl held marks its sentence as a key sentence.

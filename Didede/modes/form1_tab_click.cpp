@@ -273,6 +273,13 @@ void Form1::VoiceChineseTextLabel_Click() {
 // A tab's caption passes its clicks to its tab image, so the whole tab answers. Other members of
 // Label1 answer no click yet.
 void Form1::Label1_Click(int Index) {
+    if (Index == 166) {
+        // The word list's "重置": the view applied afresh, no hover pending.
+        ListMode();
+        HoverRowIndex = 0;
+        ModeShape(29).setVisible(false);
+        return;
+    }
     if (Index == 234) {
         // "批量调节>>" uncovers the timing editor's batch row.
         Picture7(20).setHeight(2300 * DpiRatio);

@@ -132,6 +132,7 @@ TEST_F(PageTest, ARightClickMakesTheWordCurrentAndLeavesThePlayerPausedAtTheSent
     Form1& f = onPage();
     f.ReadTimer.setEnabled(true);
     f.WordLemma = QStringLiteral("sam");
+    const QString words = f.BasicLabel(2).caption().section(u'#', 0, 0);
     actions::click(f.PictureClickLabel(9), platform::forms::vbRightButton);
     EXPECT_EQ(f.f.toVal(), 2);
     EXPECT_EQ(f.AllCurrentWord.toVal(), 9);
@@ -141,13 +142,8 @@ TEST_F(PageTest, ARightClickMakesTheWordCurrentAndLeavesThePlayerPausedAtTheSent
     EXPECT_FALSE(f.ReadTimer.enabled());
     EXPECT_TRUE(f.Timer25(46).enabled());
     EXPECT_EQ(shownLines(f, true), (QList<int>{7, 8, 9}));
-    QStringList calls;
-    for (const QString& name : log) {
-        if (name == QStringLiteral("SetAllKeyWord")) {
-            calls << name;
-        }
-    }
-    EXPECT_EQ(calls, (QStringList{"SetAllKeyWord"}));
+    EXPECT_EQ(f.BasicLabel(2).caption().section(u'#', 0, 0), words)
+        << "without Ctrl the new-word toggle leaves the marks";
     EXPECT_TRUE(wordPictureForm().isVisible()) << "the word's card shows";
     EXPECT_EQ(playerCommands(), (QStringList{"seek 3 exact", "play", "pause"}));
     // The word is in the user word dictionary, its sound is asked for, and the sound's opening

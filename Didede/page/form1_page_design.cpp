@@ -28,9 +28,6 @@ void Form1::DesignPageControls() {
          .container = &AllWordMainPicture,
          .place = Place{0, 0, 5400, 360},
          .visibility = Visibility::Hidden},
-        // Panels the page's pointer hides: the word-list popup and the word list's tips.
-        {.index = 67, .visibility = Visibility::Hidden},
-        {.index = 71, .visibility = Visibility::Hidden},
         // The viewport of the page, and the translation popup inside the page.
         {.index = 92, .container = &ImageModePicture, .place = Place{0, 0, 9060, 8530}},
         {.index = 97,

@@ -242,38 +242,12 @@ void Form1::SetBackLevel() {
     SetFoc();
 }
 
-void Form1::BackLevelStep() {
-    Timer25(49).setEnabled(false);
-    const int blank = currentBlank(*this);
-    // One study of a blank's word is counted each time the step meets another blank.
-    if (blank > 0 && !equalsOrUnevaluable(BackLayoutIndex, blank)) {
-        CueWordIndex = blank;
-        SenWordIndex = CueWordIndex;
-        GetWordToken();
-        CurrentWord = WordLemma;
-        FindCurrentWord();
-        if (TM51.toText() == QStringLiteral("1")) {
-            form26().showWithoutActivation(this);
-        }
-        SetFoc();
-        SetWordLevel();
-        WordStudyAdd();
-        SetBackXY();
-    }
-    BackLayoutIndex = BackIndex;
-}
-
 void Form1::SetBackNo() {
     if (!equalsOrUnevaluable(ModeIndex, 11)) {
         return;
     }
     form26().hide();
     Timer25(50).setEnabled(true);
-}
-
-void Form1::BackStripHideStep() {
-    Timer25(50).setEnabled(false);
-    form26().hide();
 }
 
 void Form1::BackRevealSentence() {

@@ -98,10 +98,11 @@ void Form1::DesignSentenceClosingControls() {
         text(399, &Picture7(17), u"或按Home键返回首句", 1110, 75),
     };
     design::applyDesign(Label1, labels);
-    // The frames around the notices Picture7(2) and Picture7(6).
+    // The frames around the notices Picture7(2), Picture7(6) and Picture7(31).
     const Row frames[] = {
         {.index = 14, .container = &Picture7(2), .place = Place{0, 0, 4200, 375}},
-        {.index = 22, .container = &Picture7(6), .place = Place{0, 0, 4200, 375}}};
+        {.index = 22, .container = &Picture7(6), .place = Place{0, 0, 4200, 375}},
+        {.index = 25, .container = &Picture7(31), .place = Place{0, 0, 4200, 375}}};
     design::applyDesign(ModeShape, frames);
 
     // The timing editor's boxes of the start and the end, each after its label.

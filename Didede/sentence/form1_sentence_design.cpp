@@ -147,6 +147,12 @@ void Form1::DesignSentenceControls() {
         line->setLeft(960);
     }
     WriteSenEnglishLabel.setTop(640);
+    // The box is sized to the label's wrapped rows: without a frame or margins its rows fall where
+    // the label's do.
+    RichTextBox2.setFlat(true);
+    // The whole sentence is typed into one box as tall as the panel allows: it wraps, as the line
+    // above it does, instead of scrolling the sentence's start out of sight.
+    WriteText.setMultiLine(true);
     for (Control* check : std::initializer_list<Control*>{&EnglishCheckImage, &ChineseCheckImage}) {
         check->setContainer(&WriteModePicture);
         check->setLeft(690);
@@ -209,8 +215,13 @@ void Form1::DesignSentenceControls() {
     panelButton(SenBegainCommand, SenModePicture, first, 1500);
     Command2.setVisible(false);
     SenBegainCommand.setVisible(false);
-    panelButton(WriteSenBackCommand, WriteModePicture, back, 300);
-    panelButton(WriteSenNextCommand, WriteModePicture, next, 1500);
+    // Free spelling's row is a chain from the panel's edge, as reverse dictation's.
+    panelButton(WriteSenBackCommand, WriteModePicture, back, 15);
+    panelButton(WriteSenNextCommand, WriteModePicture, next, 1230);
+    WriteSenBackCommand.setWidth(1200);
+    WriteSenNextCommand.setWidth(1200);
+    WriteSenBackCommand.setToolTipText(QStringLiteral("快捷键：PageUp"));
+    WriteSenNextCommand.setToolTipText(QStringLiteral("快捷键：PageDown"));
     panelButton(WordBackCommand, ClickWordModePicture, back, 300);
     panelButton(WordNextCommand, ClickWordModePicture, next, 1500);
     panelButton(WordBegainCommand, ClickWordModePicture, first, 1500);
@@ -225,8 +236,18 @@ void Form1::DesignSentenceControls() {
     design::applyDesign(WriteCommand, dictation);
     // Free spelling: the look-alike 2 and the lesson end 3.
     const Row spelling[] = {
-        button(2, &WriteModePicture, u"上一句", 300, Visibility::Hidden),
-        button(3, &WriteModePicture, u"首句", 1500, Visibility::Hidden),
+        {.index = 2,
+         .container = &WriteModePicture,
+         .place = Place{15, kRow, 1200, 375},
+         .caption = u"上一句",
+         .toolTip = u"快捷键：PageUp",
+         .visibility = Visibility::Hidden},
+        {.index = 3,
+         .container = &WriteModePicture,
+         .place = Place{1230, kRow, 1200, 375},
+         .caption = u"首句",
+         .toolTip = u"快捷键：Home",
+         .visibility = Visibility::Hidden},
     };
     design::applyDesign(WriteModeCommand, spelling);
     // Listen-and-choose: the look-alike.

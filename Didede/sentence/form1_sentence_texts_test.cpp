@@ -31,14 +31,15 @@ TEST_F(SentenceTexts, FreeSpellingShowsTheEnglishMaskedOrInClear) {
     Form1& f = withPlainLesson(2);
     f.WriteEnglishCheck = 0;
     show(f, 2);
-    EXPECT_TRUE(log.contains(QStringLiteral("SetWriteSenEnglishLabel")));
+    EXPECT_NE(f.RichTextBox2.text(), f.SenEnglishTextLabel.caption()) << "masked";
+    EXPECT_EQ(f.RichTextBox2.fontName(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(form2().SetEnglishText.caption(), QStringLiteral("显示英文"));
 
     f.WriteEnglishCheck = 1;
     f.WriteSenEnglishLabel.setFontName(QStringLiteral("Times New Roman"));
     log.clear();
     show(f, 2);
-    EXPECT_FALSE(log.contains(QStringLiteral("SetWriteSenEnglishLabel")));
+    EXPECT_EQ(f.RichTextBox2.text(), f.SenEnglishTextLabel.caption()) << "in clear";
     EXPECT_EQ(form2().SetEnglishText.caption(), QStringLiteral("隐藏英文"));
     EXPECT_EQ(f.WriteSenEnglishLabel.caption(), QStringLiteral("Sentence 2"));
     EXPECT_EQ(f.RichTextBox2.text(), QStringLiteral("Sentence 2"));

@@ -13,8 +13,7 @@ using ShowSentenceTest = SentenceTest;
 TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
     Form1& f = withPlainLesson(3);
     show(f, 2);
-    EXPECT_EQ(log, QStringList({QStringLiteral("SetWriteSenEnglishLabel"),
-                                QStringLiteral("SetCueStart"), QStringLiteral("SetWriteSenWords"),
+    EXPECT_EQ(log, QStringList({QStringLiteral("SetCueStart"),
                                 // The dictation's word step resets the cue panel to its base.
                                 QStringLiteral("SetOrderWidth"), QStringLiteral("SetCueStart"),
                                 // Reverse dictation's first blank resets the cue labels.

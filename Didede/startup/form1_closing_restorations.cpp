@@ -93,7 +93,8 @@ void Form1::DesignClosingControls() {
     }
     // The header's title and the mini window's title, each beside its icon (the links "迷你" and
     // "语音" are the caption strip's, Didede/layout/form1_layout_design.cpp); the mastered marks
-    // of the current word (the word panel's own, 158, is designed with it).
+    // of the current word (the word panel's own, 158, is designed with it; the word list's, 209,
+    // with the list's count badge).
     const auto mastered = [](int index) {
         return Row{.index = index, .caption = u"√", .visibility = Visibility::Hidden};
     };
@@ -108,7 +109,6 @@ void Form1::DesignClosingControls() {
          .autoSize = true,
          .visibility = Visibility::Hidden},
         mastered(168),
-        mastered(209),
     };
     design::applyDesign(Label1, labels);
     // The header's icon and the mini window's icon.

@@ -59,7 +59,6 @@ void Form1::DesignStartupControls() {
         {.index = 204, .visibility = design::Visibility::Hidden},
         {.index = 207, .caption = u"今天", .visibility = design::Visibility::Hidden}};
     design::applyDesign(Label1, labels);
-    RichTextBox2.setVisible(false);
     WriteModePicture.setVisible(false);
     WriteWordModePicture.setVisible(false);
 

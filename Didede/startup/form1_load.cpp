@@ -61,6 +61,8 @@ void Form1::Form_Load() {
     Didede = 1;
     mfd = 0;
     Command3.setVisible(false);
+    // A maintainer's settings may turn the tools on.
+    ReadAuthoringSettings();
 
     // Today's date, in the one fixed short-date form, cut before a blank.
     const QString today = platform::runtime::shortDateText(platform::runtime::date());

@@ -115,13 +115,16 @@ void Form1::DesignEndOfStartupControls() {
     for (auto* templates : {&Label4, &WordEnglishLabel, &WordPronLabel, &WordChineseLabel}) {
         templates->add(0).setVisible(false);
     }
+    // Free spelling's measuring template: its right edge is where the first row of runs begins.
+    Label4(0).setCaption(QStringLiteral("w"));
+    Label4(0).setAutoSize(true);
+    Label4(0).move(105, 8745);
     // The word-row background.
     Label1(134).setBackColor(platform::forms::rgb(240, 240, 240));
-    // The status note of the panel 61 and the word list's reset panel (45), hidden until the word
-    // list that holds it is built: on its own it stood at the window's top-left corner.
+    // The word list's reset panel (45), hidden until the word list that holds it is built: on its
+    // own it stood at the window's top-left corner.
     const Row panels[] = {
         {.index = 45, .visibility = Visibility::Hidden},
-        {.index = 61, .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
     Picture7(45).setBackColor(platform::forms::rgb(240, 240, 240));

@@ -106,9 +106,11 @@ TEST_F(ViewFontsTest, TheWordFontReachesTheTemplatesAndTheWordStudyHeading) {
     }
     for (platform::forms::Control* c : std::initializer_list<platform::forms::Control*>{
              &f.Label1(152), &f.Label1(67), &f.Text1(2), &f.Text1(3), &f.BackText, &f.OrderLabel(0),
-             &f.CueWordTextLabel, &f.RichTextBox2}) {
+             &f.CueWordTextLabel}) {
         EXPECT_EQ(c->fontName(), QStringLiteral("Arial")) << c->name().toStdString();
     }
+    // Free spelling's line shows the mask, in its face.
+    EXPECT_EQ(f.RichTextBox2.fontName(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(f.Label1(56).fontName(), QStringLiteral("Times New Roman"));
     // The heading stands line under line, the meaning choice beside the meaning.
     EXPECT_FLOAT_EQ(f.Label1(143).top(), f.Label1(142).top() + f.Label1(142).height() + 90);

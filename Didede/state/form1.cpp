@@ -173,6 +173,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignSoundControls();
     DesignModeControls();
     DesignSentenceControls();
+    DesignFreeSpellingControls();
+    DesignVideoEditionLink();
     DesignSteppingControls();
     DesignSentenceWordControls();
     DesignTextViewControls();
@@ -191,7 +193,12 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignCurrentWordControls();
     DesignMenuPanelControls();
     DesignHoverTipControls();
+    // Before the level marks, which go into the list's badges.
+    DesignWordListRowControls();
     DesignWordLevelMarks();
+    DesignWordListControls();
+    // After the keyboard's design: the dictionary view's header is made there.
+    DesignDictionaryView();
     // After the closing design: reverse dictation's answer box goes into the input area it makes.
     DesignLayoutGroupControls();
     // After the layout groups: the input area of reverse dictation holds the answer box.
@@ -205,6 +212,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     // After the designs of the counter holders it takes into its cells.
     DesignStatisticsPanel();
     DesignNotebookNotice();
+    DesignAuthoringControls();
     ConnectArrayEvents();
     ConnectCoveredTextEvents();
     ConnectNoteEvents();

@@ -592,6 +592,8 @@ class Form1 : public platform::forms::Form {
     Variant PickNode1, PickNode2, PickNode3, PickNode4, PickNode5;
     Variant AnimNoticeShown;
     Variant TreeHoverCount;  // mouse moves over the course tree since the last reset
+    // "1": the full course catalogue; "" or "0": the grade books.
+    Variant FullCatalogueMode;
 
     TreeView TreeView1{this, QStringLiteral("TreeView1")};
     // Reader of the book lists for the tree, the notebook menu and the rename.
@@ -1073,6 +1075,9 @@ class Form1 : public platform::forms::Form {
     void SetUseNum();
     // The free-spelling word layout.
     void SetWriteSenWords();
+    // The video-edition link of the courses that have one (Didede/sentence/
+    // form1_write_layout.cpp).
+    void DesignVideoEditionLink();
 
     Variant PointSenText;         // work text of the key / new-word filtered view
     bool CurrentKeyMode = false;  // True while a filtered view reopens the lesson
@@ -1801,19 +1806,59 @@ class Form1 : public platform::forms::Form {
     // Enables the word buttons by whether the lesson has new words; disables every one without.
     void SetWordButtons();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // Toggles the new-word mark of word AllCurrentWord while Ctrl is held.
+    // Toggles the new-word mark of word AllCurrentWord while Ctrl is held
+    // (Didede/dictionary/form1_new_word_marks.cpp).
     void SetAllKeyWord();
+
+    // Not built yet (Didede/state/form1_not_built.cpp):
     // The elements of the word timer array whose action is not built yet (5 places the video
     // window, 11 and 12 are word-mode steps, 23 the video mode's full-screen check, 26 the word
     // card's hover-close, 52 sentence recall's answer options, 34, 37, 39 and 42 the
     // press-and-hold hand-overs to the word modes, 47 the study-count box): each switches its
     // timer off; Timer25_Timer hands them here.
     void Timer25SlotNotBuilt(int index);
-    // The word panel switched to its browse view.
-    void WordFindView();
-    // The word-list row's sentence laid out with its Chinese in Picture7(49), and played.
+    // The word-list row's sentence laid out with its Chinese in Picture7(49), and played
+    // (Didede/dictionary/form1_sentence_tip.cpp).
     void WordSenTip();
+
+    // The new-word list's rows at work (Didede/dictionary/form1_word_list_gestures.cpp,
+    // form1_sentence_tip.cpp): the two hit areas of every row (press, click, double click, hover,
+    // release), the badges beside a clicked row (SetListLevel), the delayed hover reading
+    // (Timer25(13), Timer25(14)) and a click on a word of the sentence tip. The badges, the hover
+    // frame and the tip's frame are designed by DesignWordListRowControls.
+    void EnglishClickLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void ChineseClickLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void EnglishClickLabel_Click(int Index);
+    void ChineseClickLabel_Click(int Index);
+    void EnglishClickLabel_DblClick(int Index);
+    void ChineseClickLabel_DblClick(int Index);
+    void EnglishClickLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void ChineseClickLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void EnglishClickLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void ChineseClickLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void SetListLevel();
+    void WordListHoverTimer(int index);
+    void SenTipLabel_Click(int Index);
+    void DesignWordListRowControls();
+    // The steps the two hit areas share; `meaning` is true for the meaning area.
+    void ListRowPress(int index, int button, bool meaning);
+    void ListRowClick(int index, bool meaning);
+    void ListRowHover(int index, platform::forms::Label& area);
+    void ListRowRelease(int index, int button);
+
+    Variant MovedLabelIndex;  // the word-list row the pointer moved over last
+    // Positions of the first and second separator of the current phrase (0: none).
+    Variant PhraseSepPos1, PhraseSepPos2;
+    // The details view of a word (Didede/dictionary/form1_word_details_view.cpp): WordFindView
+    // puts the word study panel into its browse view ("浏览模式" alone ticked, the choice panel
+    // hidden, the settings menu's reading items shown) without pausing the sentence; the entry
+    // box hides its caret when it gets the focus, takes the focus on a move unless the card is
+    // pinned and always hides the card, and a release returns through GoAll (after a selection
+    // the return hint Picture7(63) is hidden first, so the view stays for copying).
+    void WordFindView();
+    void RichTextBox5_GotFocus();
+    void RichTextBox5_MouseMove(int Button, int Shift, float X, float Y);
+    void RichTextBox5_MouseUp(int Button, int Shift, float X, float Y);
 
     Variant CurrentWord;        // the current word
     Variant LastWord;           // the previous current word
@@ -1877,10 +1922,8 @@ class Form1 : public platform::forms::Form {
     // word (Command1_Click, also the lesson step's NextNewWord), the step to any lesson word
     // GoToWord, the cycle's hand-over WordNextSen, the entries IntoRecord and IntoWordMode, the
     // refresh WordView, the meaning by sub-view WordChineseSet, the layout SetCnTop, the choice
-    // options, the cycle's pauses (Timer25(11), Timer25(12)), the buttons and the panel's mouse.
-    // Not built yet: the seven that have callers (Command1_Click, NextNewWord, IntoRecord,
-    // IntoWordMode, WordView, WordChineseSet, SetCnTop) are Didede/state/form1_not_built.cpp's
-    // stand-ins; the others are not defined and have no caller until they are built.
+    // options, the cycle's pauses (Timer25(11), Timer25(12)), the buttons and the panel's mouse
+    // (Didede/dictionary/form1_word_panel.cpp, form1_word_stepping.cpp).
     void Command1_Click();
     void NextNewWord();
     void IntoRecord();
@@ -1900,7 +1943,6 @@ class Form1 : public platform::forms::Form {
     void VoiceModePicture_MouseUp(int Button, int Shift, float X, float Y);
     QString MeaningMask;  // one "■" for each character of the word panel's meaning
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
     // Applies the word list's covering.
     void ListMode();
     // Rebuilds the new-word list of the full text.
@@ -1916,6 +1958,41 @@ class Form1 : public platform::forms::Form {
     void hdw();
     // Toggles the new-word mark of the sentence panel's word CurrentWriteIndex while Ctrl is held.
     void SetSenKeyWord();
+
+    // The new-word list under the full text (Didede/dictionary/form1_word_list.cpp) and the marks
+    // (form1_new_word_marks.cpp); its icons, menu and the card's menu and editors
+    // (form1_word_list_rows.cpp, form1_word_menu.cpp). WordInLesson makes row ListRowIndex's
+    // word the current word of its first marked sentence, unplayed; tzb prepares the row menu.
+    void WordInLesson();
+    void tzb();
+    void DesignWordListControls();
+    void WordAddImage_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void WordAddImage_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void WordReadImage_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void WordReadImage_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void WordReadImage_DblClick(int Index);
+    void WordPronLabel_Click(int Index);
+    void WordListPicture_Click();
+    void WordListPicture_MouseMove(int Button, int Shift, float X, float Y);
+    void WordBegainCommand_Click();
+    void WordBackCommand_Click();
+    void WordNextCommand_Click();
+    void WordBegainCommand_MouseMove();
+    void WordReadLabel_Click();
+    // The held press on a row's menu icon (Timer25(36)): the word fill on the row's word.
+    void WordListLongPress();
+    // The token of word `word` (1-based) of the current record gets or loses its "◆"; the
+    // key-sentence copy follows. False when the record holds no such word token.
+    bool ToggleNewWordToken(int word, bool mark);
+    // The end of every toggle: save, the list rebuilt and its view applied.
+    void NewWordToggleTail();
+    // The row icons' pictures: "\Bitmap\Read_1.gif" while pressed, "Read_0.gif" at rest.
+    void SetReadIcon(int row, bool pressed);
+
+    QString WordListText;    // the last list's rows as WordData entries, searched first
+    Variant ListRowIndex;    // the word-list row of the last row gesture
+    Variant EditPronRow;     // the row whose phonetic the open phonetic edit matched
+    Variant EditMeaningRow;  // the row whose meaning the open meaning edit matched
 
     Variant ViewIndex;          // sub-view of the word-study panel
     Variant WordStudyIndex;     // view of the word list
@@ -1944,6 +2021,9 @@ class Form1 : public platform::forms::Form {
     LabelArray WordEnglishLabel{this, QStringLiteral("WordEnglishLabel")};
     LabelArray WordPronLabel{this, QStringLiteral("WordPronLabel")};
     LabelArray WordChineseLabel{this, QStringLiteral("WordChineseLabel")};
+    // The rows' hit areas over the word and phonetic, and over the meaning.
+    LabelArray EnglishClickLabel{this, QStringLiteral("EnglishClickLabel")};
+    LabelArray ChineseClickLabel{this, QStringLiteral("ChineseClickLabel")};
 
     // =============================================================================================
     // 17 Dictionary and word card
@@ -1996,15 +2076,25 @@ class Form1 : public platform::forms::Form {
     void skl();
     void msl();
 
-    // Not built yet (Didede/state/form1_not_built.cpp): the dictionary view's lookup of
-    // CurrentDic, the web dictionary, the word menu and the card's editors and their commits.
+    // The dictionary view RichTextBox5 of the word study panel, in
+    // Didede/dictionary/form1_dictionary_view.cpp (its text rules in dic_entry.h): FindDic shows
+    // the entry of CurrentDic from "\Dic\<first character>\<word>.txt" (the word's block
+    // rendered by hts), or an entry built from the panel's word and phonetic and the card's
+    // meaning when there is no file; the view and its header Picture7(62) stay hidden while it
+    // loads and show at the end only in the browse view ("浏览模式"). LookChinese shows the card
+    // of the current word's dictionary form. DesignDictionaryView makes the header's line
+    // IconImage(70) and connects the box's events.
     void FindDic();
+    void hts();
+    void LookChinese();
+    void DesignDictionaryView();
+
+    // The card's word menu prepared and popped up, its editors opened
+    // (Didede/dictionary/form1_word_menu.cpp) and committed (form1_word_card_edits.cpp).
     void WordMoreSet();
     void EditWordChinese();
     void EditWordPron();
     void EditWordEnglish();
-    // Looks the current word's dictionary form up and shows its card.
-    void LookChinese();
     void LostFocus4();
     void LostFocus5();
     void LostFocus6();
@@ -2027,9 +2117,9 @@ class Form1 : public platform::forms::Form {
     bool WordPessMode = false;  // a mouse button went down on the word card
     Variant DicIndex;           // the chosen web dictionary, as text
 
-    // Opens `word` in the web dictionary DicIndex chooses (unset: the first; outside 0 to 3 or an
-    // empty word: nothing), percent-encoded into the service's https address
-    // (Didede/dictionary/form1_web_dictionary.cpp).
+    // Opens `word` in the web dictionary DicIndex chooses (unset: the first; outside 0 to 3:
+    // nothing; an empty word: the service's bare address), percent-encoded into the service's
+    // https address (Didede/dictionary/form1_web_dictionary.cpp).
     void OpenWebDictionary(const QString& word);
 
     // The word panel's dictionary box.
@@ -2166,6 +2256,44 @@ class Form1 : public platform::forms::Form {
     Variant WrongLetterPos, PenLetterIndex;  // the free-spelling comparison's place
     bool SpellChecked = false;               // the free-spelling check is shown
 
+    // --- Free spelling (Didede/typing/form1_free_spelling.cpp and
+    // form1_free_spelling_panel.cpp): the whole sentence typed into WriteText and checked by its
+    // letters at Enter; the fill and erase steps, the English and Chinese hints, the panel's
+    // buttons and mouse. ---
+    void DesignFreeSpellingControls();
+    void WriteText_KeyPress(int& KeyAscii);
+    // The Enter check: the first wrong typed letter selected, the sentence's first wrong or
+    // missing letter marked while the English shows, the right notice and its counts.
+    void WriteSenCheck();
+    void WriteModeCommand_Click(int Index);
+    void WriteModeCommand_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void WriteModeCommand_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void WriteModeCommand_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void WriteSenBackCommand_Click();
+    void WriteSenNextCommand_Click();
+    void EnglishCheckImage_Click();
+    void ChineseCheckImage_Click();
+    void WriteSenChineseLabel_Click();
+    void RichTextBox2_GotFocus();
+    void RichTextBox2_MouseMove(int Button, int Shift, float X, float Y);
+    void RichTextBox2_MouseUp(int Button, int Shift, float X, float Y);
+    void WriteModePicture_MouseDown(int Button, int Shift, float X, float Y);
+    void WriteModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void WriteModePicture_MouseUp(int Button, int Shift, float X, float Y);
+    void WriteText_MouseDown(int Button, int Shift, float X, float Y);
+    void WriteText_MouseMove(int Button, int Shift, float X, float Y);
+    // The held fill and erase buttons: the 300 ms starters (17, 18) and the 30 ms repeats (15,
+    // 16) of the word timer array.
+    void FreeSpellingHoldTimer(int index);
+
+    QString SenLetters;         // the sentence's letters a-z, lower-cased, at the last check
+    QString TypedLetters;       // the typed letters up to the first wrong one
+    bool HoldRepeated = false;  // the held fill button has repeated since its press
+    Variant PointerCharPos;     // 0-based character under the pointer on RichTextBox2
+    // The hint buttons above the panel's visible area (F10 and F11 reach them).
+    CommandButton CueEnglishCommand{this, QStringLiteral("CueEnglishCommand")};
+    CommandButton CueChineseCommand{this, QStringLiteral("CueChineseCommand")};
+
     // The typing boxes that offer no context menu (with BackText and SenNoteText).
     TextBox CurrentWordWriteText{this, QStringLiteral("CurrentWordWriteText")};
     TextBox WriteWordText{this, QStringLiteral("WriteWordText")};
@@ -2246,10 +2374,7 @@ class Form1 : public platform::forms::Form {
     void SetBackXY();
     void SetBackLevel();
     void SetBackNo();
-    // The delayed steps: the level step (Timer25(49)), the strip hidden again (Timer25(50)) and the
-    // whole sentence shown while the hint button is held (Timer25(3)).
-    void BackLevelStep();
-    void BackStripHideStep();
+    // The whole sentence shown while the hint button is held (Timer25(3)).
     void BackRevealSentence();
     // The finished sentence scored in the test mode, the lesson's results and its end
     // (form1_back_results.cpp).
@@ -2363,6 +2488,9 @@ class Form1 : public platform::forms::Form {
     // The studied records of the view counted into Form27; when every one is studied, the
     // lesson's study-list entry gains one pass mark "□" (once) and the block mark "▲".
     void StudyWin();
+    // Not built yet (Didede/state/form1_not_built.cpp): clears field 13 and every "■" of the
+    // current lesson's records and saves the lesson.
+    void ClearToData();
 
     // --- The exam state and the score window (Didede/exam/) ---
     // The exam bar's caption and its leave label (form1_exam_state.cpp).
@@ -2708,7 +2836,49 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 24 Authoring tools
     // =============================================================================================
-    // Not built yet.
+    // The maintainers' tools, in Didede/authoring/: reached only when "\SETTING\Authoring.ini"
+    // turns them on (form1_authoring_design.cpp). Every file they write lies below
+    // "\SETTING\Authoring\" (maintainer_files.h) or is the current lesson's own file.
+
+    // The design: the box Text4 and its double click, the scratch box Text1(8), Command3's click.
+    void DesignAuthoringControls();
+    // Start-up, right after the switch is set to 0: section [Authoring] of
+    // "\SETTING\Authoring.ini"; Tools=1 shows the tool window and the hidden boxes, mfd=1 sets
+    // the switch and shows Command3. Without the file nothing changes.
+    void ReadAuthoringSettings();
+    // Command3, when shown, at the window's bottom-right corner, in front.
+    void PlaceMakerButton();
+    bool AuthoringTools = false;  // Tools=1 was read at start-up
+
+    // The catalogue batch (form1_batch.cpp): Command3_Click saves the no-meaning list, ends the
+    // program through the exit path at node 7043 and otherwise arms Timer25(58), whose tick runs
+    // one step cnk over the current sentence.
+    void Command3_Click();
+    void cnk();
+    // Lesson-file tools (form1_lesson_tools.cpp): the study data of a run of lessons cleared up to
+    // node 7001; the mark "|" into field 6 of record f; the mark before the current record in
+    // LessonData; the messages naming sentences with a split "it's".
+    void c17();
+    void C13();
+    void EnterLine();
+    void c15();
+    // Record tools (form1_record_tools.cpp): the new-word mark of the word chosen in Text4; the
+    // speaker list of Text1(5) into field 11; the courseware marks into field 16 with the tokens
+    // widened; the download list of missing sounds; the blank first tokens removed; the word
+    // sounds of the lesson copied to "\copy\".
+    void Text4_DblClick();
+    void kvs();
+    void twl();
+    void nct();
+    void vct();
+    void CopyWordSounds();
+
+    // The words without a meaning, one line each, kept between steps in the maintainer's file.
+    QString NoMeaningList;
+    // The word data the batch collected in this run, entries word "[" phonetic "]" meaning "$".
+    QString CollectedWordData;
+    // The maintainer's box of lesson text whose double click marks a new word.
+    TextBox Text4{this, QStringLiteral("Text4")};
 
     Variant mfd;  // authoring switch; 0 in ordinary use, lessons are saved only then
 };

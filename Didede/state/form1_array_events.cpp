@@ -19,11 +19,7 @@ void Form1::ConnectArrayEvents() {
             LookAlikeBack_Click();
         }
     });
-    WriteModeCommand.onClick([this](int Index) {
-        if (Index == 2) {
-            LookAlikeBack_Click();
-        }
-    });
+    WriteModeCommand.onClick([this](int Index) { WriteModeCommand_Click(Index); });
     ClickWordModeCommand.onClick([this](int Index) {
         if (Index == 1) {
             LookAlikeBack_Click();
@@ -135,7 +131,16 @@ void Form1::ConnectArrayEvents() {
         });
     };
     playButtons(WriteCommand);
-    playButtons(WriteModeCommand);
+    // Free spelling's read button pops it; its fill and erase buttons repeat while held.
+    WriteModeCommand.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        WriteModeCommand_MouseDown(Index, Button, Shift, X, Y);
+    });
+    WriteModeCommand.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        WriteModeCommand_MouseMove(Index, Button, Shift, X, Y);
+    });
+    WriteModeCommand.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        WriteModeCommand_MouseUp(Index, Button, Shift, X, Y);
+    });
     // Ordering pops it from its read button only, reverse dictation's press also arms the hint.
     OrderModeCommand.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
         OrderModeCommand_MouseDown(Index, Button, Shift, X, Y);
@@ -237,6 +242,46 @@ void Form1::ConnectArrayEvents() {
     RecordWordLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
         RecordWordLabel_MouseUp(Index, Button, Shift, X, Y);
     });
+
+    // The new-word list's rows: the menu icon, the read icon and the phonetic.
+    WordAddImage.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        WordAddImage_MouseDown(Index, Button, Shift, X, Y);
+    });
+    WordAddImage.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        WordAddImage_MouseUp(Index, Button, Shift, X, Y);
+    });
+    WordReadImage.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        WordReadImage_MouseDown(Index, Button, Shift, X, Y);
+    });
+    WordReadImage.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        WordReadImage_MouseUp(Index, Button, Shift, X, Y);
+    });
+    WordReadImage.onDblClick([this](int Index) { WordReadImage_DblClick(Index); });
+    WordPronLabel.onClick([this](int Index) { WordPronLabel_Click(Index); });
+    // The rows' hit areas over the word and over the meaning, and the sentence tip's words.
+    EnglishClickLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        EnglishClickLabel_MouseDown(Index, Button, Shift, X, Y);
+    });
+    EnglishClickLabel.onClick([this](int Index) { EnglishClickLabel_Click(Index); });
+    EnglishClickLabel.onDblClick([this](int Index) { EnglishClickLabel_DblClick(Index); });
+    EnglishClickLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        EnglishClickLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    EnglishClickLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        EnglishClickLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    ChineseClickLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        ChineseClickLabel_MouseDown(Index, Button, Shift, X, Y);
+    });
+    ChineseClickLabel.onClick([this](int Index) { ChineseClickLabel_Click(Index); });
+    ChineseClickLabel.onDblClick([this](int Index) { ChineseClickLabel_DblClick(Index); });
+    ChineseClickLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        ChineseClickLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    ChineseClickLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        ChineseClickLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    SenTipLabel.onClick([this](int Index) { SenTipLabel_Click(Index); });
 }
 
 }  // namespace Didede

@@ -37,14 +37,6 @@ void Form1::Timer20_Timer() {
 
 // --- 12 Lesson text views and sentence order ---
 
-void Form1::LoadLen() {
-    noteNotBuilt("LoadLen");
-}
-
-void Form1::SetWriteSenWords() {
-    noteNotBuilt("SetWriteSenWords");
-}
-
 // --- 14 Window layout and input ---
 
 void Form1::C18() {
@@ -52,10 +44,6 @@ void Form1::C18() {
 }
 
 // --- 15 Current word and the word timer array ---
-
-void Form1::SetAllKeyWord() {
-    noteNotBuilt("SetAllKeyWord");
-}
 
 void Form1::Timer25SlotNotBuilt(int index) {
     Timer25(index).setEnabled(false);
@@ -76,86 +64,6 @@ void Form1::Timer25SlotNotBuilt(int index) {
     }
 }
 
-void Form1::WordFindView() {
-    noteNotBuilt("WordFindView");
-}
-
-void Form1::WordSenTip() {
-    noteNotBuilt("WordSenTip");
-}
-
-// --- 16 New words, word levels and word study records ---
-
-void Form1::ListMode() {
-    noteNotBuilt("ListMode");
-}
-
-void Form1::LoadWordList() {
-    noteNotBuilt("LoadWordList");
-}
-
-void Form1::AddKeyWord() {
-    noteNotBuilt("AddKeyWord");
-}
-
-void Form1::DelKeyWord() {
-    noteNotBuilt("DelKeyWord");
-}
-
-void Form1::CutWord() {
-    noteNotBuilt("CutWord");
-}
-
-void Form1::CutListSet() {
-    noteNotBuilt("CutListSet");
-}
-
-void Form1::hdw() {
-    noteNotBuilt("hdw");
-}
-
-void Form1::SetSenKeyWord() {
-    noteNotBuilt("SetSenKeyWord");
-}
-
-// --- 17 Dictionary and word card ---
-
-void Form1::FindDic() {
-    noteNotBuilt("FindDic");
-}
-
-void Form1::WordMoreSet() {
-    noteNotBuilt("WordMoreSet");
-}
-
-void Form1::EditWordChinese() {
-    noteNotBuilt("EditWordChinese");
-}
-
-void Form1::EditWordPron() {
-    noteNotBuilt("EditWordPron");
-}
-
-void Form1::EditWordEnglish() {
-    noteNotBuilt("EditWordEnglish");
-}
-
-void Form1::LookChinese() {
-    noteNotBuilt("LookChinese");
-}
-
-void Form1::LostFocus4() {
-    noteNotBuilt("LostFocus4");
-}
-
-void Form1::LostFocus5() {
-    noteNotBuilt("LostFocus5");
-}
-
-void Form1::LostFocus6() {
-    noteNotBuilt("LostFocus6");
-}
-
 // --- 18 Typing exercises ---
 
 void Form1::SetCueStart() {
@@ -172,10 +80,6 @@ void Form1::SetFristCue() {
 
 void Form1::SetOrderWidth() {
     noteNotBuilt("SetOrderWidth");
-}
-
-void Form1::SetWriteSenEnglishLabel() {
-    noteNotBuilt("SetWriteSenEnglishLabel");
 }
 
 void Form1::tzm() {
@@ -212,22 +116,6 @@ void Form1::WordFill() {
 
 void Form1::WriteCueMode() {
     noteNotBuilt("WriteCueMode");
-}
-
-void Form1::WriteNextText() {
-    noteNotBuilt("WriteNextText");
-}
-
-void Form1::WriteBackText() {
-    noteNotBuilt("WriteBackText");
-}
-
-void Form1::CueChineseCommand_Click() {
-    noteNotBuilt("CueChineseCommand_Click");
-}
-
-void Form1::CueEnglishCommand_Click() {
-    noteNotBuilt("CueEnglishCommand_Click");
 }
 
 void Form1::CueCountAdd() {
@@ -349,6 +237,10 @@ void Form1::PointEnglishChinese() {
 }
 
 // --- 20 Exam mode, scores and study statistics ---
+
+void Form1::ClearToData() {
+    noteNotBuilt("ClearToData");
+}
 
 // Returns at once while the exam bar is hidden, as the exam's end does.
 void Form1::WriteTestEnd() {

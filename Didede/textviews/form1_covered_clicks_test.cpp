@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "Didede/dictionary/word_data.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/modes/modes_fixture.h"
@@ -192,14 +193,6 @@ float xAtBoundary(platform::forms::TextBox& box, int boundary) {
     return 0;
 }
 
-// The steps of a lookup that are not built yet. The word card then shows.
-const QStringList kLookup = {
-    QStringLiteral("SetSenKeyWord"),
-};
-const QStringList kWordPath = {
-    QStringLiteral("SetSenKeyWord"),
-};
-
 TEST_F(CoveredClicks, ARightClickLooksUpTheWordUnderThePointer) {
     const std::vector<QStringList> lesson = {
         // "Hello, big world."
@@ -232,10 +225,9 @@ TEST_F(CoveredClicks, ARightClickLooksUpTheWordUnderThePointer) {
             f.SenCurrentWord = 99;
             f.TextWordIndex = 99;
             f.SenSetWord = ctrl;
-            // What bringing the sentence to every view calls of these by itself.
             f.f = c.row;
             f.ShowSentence();
-            const QStringList viewSteps = called(kLookup);
+            const QString record = f.BasicLabel(c.row).caption();
             log.clear();
             platform::forms::TextBox& box = f.Text2(c.row);
             const float x = c.boundary < 0 ? box.width() - 15 : xAtBoundary(box, c.boundary);
@@ -247,11 +239,14 @@ TEST_F(CoveredClicks, ARightClickLooksUpTheWordUnderThePointer) {
             const int start = static_cast<int>(f.WordStartPos.toVal());
             EXPECT_EQ(box.text().mid(start, std::max(0, end - start - 1)),
                       QString::fromUtf8(c.word));
+            // With Ctrl held the word found is marked new; nothing found marks nothing.
+            const qsizetype marks = f.BasicLabel(c.row).caption().count(dictionary::kNewWordMark);
+            EXPECT_EQ(marks,
+                      record.count(dictionary::kNewWordMark) + (ctrl && c.label != 0 ? 1 : 0));
             if (c.label == 0) {
-                EXPECT_EQ(called(kLookup), viewSteps);
                 EXPECT_EQ(f.SenCurrentWord.toVal(), 99);
             } else {
-                EXPECT_EQ(called(kLookup), viewSteps + kWordPath);
+                EXPECT_EQ(f.SenWordLabel(c.label).foreColor() == f.WordColor.toVal(), ctrl);
                 EXPECT_TRUE(wordPictureForm().isVisible());
                 EXPECT_EQ(f.TextWordIndex.toVal(), c.label);
                 EXPECT_EQ(f.SenCurrentWord.toVal(), c.label);
@@ -273,13 +268,12 @@ TEST_F(CoveredClicks, ARightClickOnPunctuationAloneReachesNoWordCard) {
     Form1& f = openCovered(2, lesson);
     f.f = 1;
     f.ShowSentence();
-    const QStringList viewSteps = called(kLookup);
-    log.clear();
+    wordPictureForm().hide();
     platform::forms::TextBox& box = f.Text2(1);
     click(box, vbRightButton, 0, xAtBoundary(box, 2), box.height() / 2);
     EXPECT_EQ(f.TextWordIndex.toVal(), 1);
     EXPECT_EQ(f.SenCurrentWord.toVal(), 1);
-    EXPECT_EQ(called(kLookup), viewSteps);
+    EXPECT_FALSE(wordPictureForm().isVisible());
 }
 
 TEST_F(CoveredClicks, WordEndsAroundTheClickedCharacter) {

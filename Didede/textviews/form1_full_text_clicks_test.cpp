@@ -111,6 +111,7 @@ TEST_F(TextClicksTest, ARightClickLooksUpTheWordWithThePlayerPausedAtTheSentence
         f.Picture7(41).setVisible(true);
         log.clear();
         media_.clearLog();
+        const QString lesson = f.LessonData.toText();
         actions::click(f.AllWordTextLabel(c.label), platform::forms::vbRightButton);
         EXPECT_EQ(f.AllCurrentWord.toVal(), c.word);
         EXPECT_EQ(f.f.toVal(), c.sentence);
@@ -119,8 +120,9 @@ TEST_F(TextClicksTest, ARightClickLooksUpTheWordWithThePlayerPausedAtTheSentence
         EXPECT_FALSE(f.NoteReadSen);
         EXPECT_FALSE(f.ReadTimer.enabled());
         EXPECT_FALSE(f.Picture7(41).isVisible());
-        EXPECT_EQ(log.filter(QRegularExpression("^SetAllKeyWord$")),
-                  (QStringList{"SetAllKeyWord"}));
+        EXPECT_EQ(f.LessonData.toText().count(QStringLiteral("◆")),
+                  lesson.count(QStringLiteral("◆")))
+            << "without Ctrl the new-word toggle leaves the marks";
         EXPECT_TRUE(wordPictureForm().isVisible()) << "the word's card shows";
         // The word clicked (or the one beside a punctuation mark) is current, in the user word
         // dictionary, and asked to sound.

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include "Didede/video/form32.h"
 
+#include "Didede/dictionary/word_data.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/textviews/text_clicks_fixture.h"
 #include "platform/testing/user_actions.h"
@@ -28,9 +29,9 @@ class SentencePanelTest : public TextClicksTest {
     }
     // The word-path steps among the log's entries, in order.
     QStringList wordSteps() const {
-        return log.filter(QRegularExpression(
-            "^(GetWordToken|SetSenKeyWord|SetAllKeySen|GetWord|FindCurrentWord|ReadWord|"
-            "SetWordButtons)$"));
+        return log.filter(
+            QRegularExpression("^(GetWordToken|SetAllKeySen|GetWord|FindCurrentWord|ReadWord|"
+                               "SetWordButtons)$"));
     }
     // The interface sounds the player opened, by file name.
     QStringList clickSounds() const {
@@ -56,7 +57,8 @@ TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
         {vbLeftButton, u"三年级上册点读版", false, {}},
         {vbLeftButton, u"三年级上册点读版", true, {"SetNote"}},  // known by its notice
         {vbLeftButton, u"我的笔记本", true, {}},
-        {vbRightButton, u"三年级上册点读版", true, {"SetSenKeyWord"}},
+        // With Ctrl held the right press marks the word new.
+        {vbRightButton, u"三年级上册点读版", true, {}},
     };
     makeFolder(QStringLiteral("\\Book\\我的笔记本"));
     Form1& f = inSentenceBrowse();
@@ -74,9 +76,15 @@ TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
         f.CurrentWriteIndex = 0;
         f.CurrentWord = QString();
         f.Timer25(6).setEnabled(false);
+        const bool marks = c.button == vbRightButton;
+        f.SenSetWord = marks;
+        const QString record = f.BasicLabel(2).caption();
         log.clear();
         actions::click(f.SenWordLabel(3), c.button);
         EXPECT_EQ(wordSteps(), head + tail);
+        EXPECT_EQ(f.BasicLabel(2).caption().count(dictionary::kNewWordMark),
+                  record.count(dictionary::kNewWordMark) + (marks ? 1 : 0));
+        EXPECT_EQ(f.SenWordLabel(3).foreColor() == f.WordColor.toVal(), marks);
         EXPECT_EQ(f.Picture7(23).isVisible(), imports);
         EXPECT_TRUE(wordPictureForm().isVisible()) << "the word's card shows";
         // The word is current, in the user word dictionary and asked to sound.

@@ -59,9 +59,15 @@ TEST_F(ViewSwitches, TheChineseSwitchTogglesBetweenRowsAndBackTwice) {
         if (c.start == 2) {
             f.AllChineseCheck = 2;  // the toggle takes any value but 1 as hidden
         }
-        log.clear();
+        // Each switch builds the new-word list again and paints it in its view (a self-test
+        // view shows the reset box).
+        f.WordStudyIndex = 1;
         for (int round = 1; round <= 2; ++round) {
+            f.WordListCount = 99;
+            f.Picture7(45).setVisible(false);
             platform::testing::click(f.AllChineseCheckLabel);
+            EXPECT_EQ(f.WordListCount.toVal(), 0) << round;
+            EXPECT_TRUE(f.Picture7(45).isVisible()) << round;
             const bool shown = (c.start == 1) == (round == 2);
             EXPECT_EQ(f.AllChineseCheck.toVal(), shown ? 1 : 0) << round;
             EXPECT_TRUE(f.AllChineseCheckImage.picture().endsWith(
@@ -78,8 +84,6 @@ TEST_F(ViewSwitches, TheChineseSwitchTogglesBetweenRowsAndBackTwice) {
             EXPECT_FALSE(f.Picture7(16).isVisible());
             EXPECT_EQ(f.HoverRowIndex.toVal(), 0);
         }
-        EXPECT_EQ(log.count(QStringLiteral("LoadWordList")), 2);
-        EXPECT_EQ(log.count(QStringLiteral("ListMode")), 2);
         platform::forms::Forms::reset();
     }
 }
@@ -97,11 +101,11 @@ TEST_F(ViewSwitches, TheRelayKeepsTheHintAndDoesNothingFurther) {
     Form1& f = openLesson({words(1)}, QStringLiteral("英语美文朗诵"));
     f.AllChineseCheck = 0;
     f.Picture7(8).setVisible(false);
-    log.clear();
+    f.WordListCount = 99;
     f.SetEnglishMode();
     EXPECT_TRUE(flowing(f));
     EXPECT_FALSE(f.Picture7(8).isVisible());
-    EXPECT_FALSE(log.contains(QStringLiteral("LoadWordList")));
+    EXPECT_EQ(f.WordListCount.toVal(), 99) << "the list is not built again";
 }
 
 TEST_F(ViewSwitches, TheNumberSwitchReloadsOnlyInASortedOrder) {
@@ -119,7 +123,7 @@ TEST_F(ViewSwitches, TheNumberSwitchReloadsOnlyInASortedOrder) {
         EXPECT_FALSE(f.AllVoiceImage(2).isVisible());
         EXPECT_FLOAT_EQ(f.AllWordTextLabel(1).left(), 570 * r);
         EXPECT_FALSE(form32().isVisible()) << "the strip placed again: hidden, the counts are off";
-        EXPECT_EQ(log.contains(QStringLiteral("LoadLen")), order > 1);
+        EXPECT_EQ(log.contains(QStringLiteral("ClickText")), order > 1);
         f.TheSenIndex();
         EXPECT_EQ(form2().ShowIndex.caption(), QStringLiteral("显示句子序号"));
         EXPECT_EQ(f.ShowIndexMode.toVal(), 0);

@@ -631,6 +631,18 @@ void RichTextBox::hideCaret() {
     }
 }
 
+bool RichTextBox::flat() const {
+    return read(flat_);
+}
+void RichTextBox::setFlat(bool on) {
+    if (writable()) {
+        flat_ = on;
+        doc_->setDocumentMargin(on ? 0 : 4);
+        if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
+            w->setFrameShape(on ? QFrame::NoFrame : QFrame::StyledPanel);
+        }
+    }
+}
 int RichTextBox::charIndexAt(float x, float y) const {
     touch();
     if (auto* w = qobject_cast<QTextEdit*>(widget_)) {
@@ -665,6 +677,7 @@ void RichTextBox::applyAll() {
     auto* w = static_cast<QTextEdit*>(widget_);
     w->setReadOnly(locked_);
     setScrollBars(scrollBars_);
+    setFlat(flat_);
     if (caretHidden_) {
         w->setCursorWidth(0);
     }
@@ -683,6 +696,7 @@ void RichTextBox::copyFrom(const Control& other) {
         lastText_.replace(QChar::LineSeparator, QLatin1Char('\n'));
         locked_ = same->locked_;
         scrollBars_ = same->scrollBars_;
+        setFlat(same->flat_);
     }
 }
 

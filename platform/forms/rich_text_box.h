@@ -88,6 +88,10 @@ class RichTextBox : public Control {
     int scrollBars() const;
     void setScrollBars(int bars);
     void hideCaret();
+    // A flat box draws no frame and lays its text from its very edges (no document margin): a box
+    // made to stand over a label of the same size shows the label's lines uncut.
+    bool flat() const;
+    void setFlat(bool on);
     // The 0-based character index nearest to x, y (twips in the box).
     int charIndexAt(float x, float y) const;
 
@@ -123,7 +127,7 @@ class RichTextBox : public Control {
     QTextCharFormat formatAtSelection() const;
     std::unique_ptr<QTextDocument> doc_;
     int selStart_ = 0, selLength_ = 0;
-    bool locked_ = false, caretHidden_ = false;
+    bool locked_ = false, caretHidden_ = false, flat_ = false;
     int scrollBars_ = 0;
     QString designText_;
     QString lastText_;

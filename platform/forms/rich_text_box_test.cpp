@@ -310,3 +310,29 @@ TEST_F(HeldTextTest, UnloadingRestoresTheDesignText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A flat box, set so before or after its widget exists, has no frame and lays its text from its
+// edges; a framed one has both.
+TEST_F(HeldTextTest, AFlatBoxHasNoFrameAndNoDocumentMargin) {
+    HolderForm& f = form();
+    f.Hidden1.setFlat(true);
+    f.show();
+    f.Hidden1.setVisible(true);
+    const auto frameAndMargin = [](RichTextBox& box) {
+        auto* edit = qobject_cast<QTextEdit*>(box.widget());
+        return std::make_pair(edit->frameWidth(), edit->document()->documentMargin());
+    };
+    EXPECT_TRUE(f.Hidden1.flat());
+    EXPECT_EQ(frameAndMargin(f.Hidden1), std::make_pair(0, 0.0));
+    EXPECT_FALSE(f.Shown1.flat());
+    EXPECT_GT(frameAndMargin(f.Shown1).first, 0);
+    EXPECT_GT(frameAndMargin(f.Shown1).second, 0.0);
+    f.Shown1.setFlat(true);
+    EXPECT_EQ(frameAndMargin(f.Shown1), std::make_pair(0, 0.0));
+    f.Hidden1.setFlat(false);
+    EXPECT_GT(frameAndMargin(f.Hidden1).first, 0);
+}
+
+}  // namespace

@@ -16,9 +16,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace platform::testing {
@@ -259,6 +261,20 @@ QString textCut(QWidget* w, QSize box) {
         const QFontMetricsF fm(line->font());
         need = QSize(static_cast<int>(std::ceil(fm.horizontalAdvance(text))),
                      static_cast<int>(std::ceil(fm.height())));
+    } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
+        // A rich-text box wraps its formatted text at its width, inside its frame and its
+        // document's margins; without a scroll bar, the rows that do not fit its height are cut.
+        if (rich->document()->isEmpty() ||
+            rich->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+            return {};
+        }
+        const int frame = 2 * rich->frameWidth();
+        has = QSize(box.width() - frame, box.height() - frame);
+        const std::unique_ptr<QTextDocument> laid(rich->document()->clone());
+        laid->setTextWidth(std::max(1, has.width()));
+        const QSizeF size = laid->size();
+        need = QSize(static_cast<int>(std::ceil(size.width())),
+                     static_cast<int>(std::ceil(size.height())));
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         // A multi-line box wraps its text at its width; without a scroll bar, the lines that do
         // not fit its height are cut off.

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextDocument>
+#include <QTextEdit>
+#include <cmath>
+
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/rich_text_box.h"
 #include "platform/testing/virtual_clock.h"
 
 namespace platform::testing {
@@ -101,6 +106,36 @@ TEST_F(ScreenCheckTest, ACutCaptionOrBoxIsReported) {
     EXPECT_TRUE(edge.contains(QStringLiteral("cut by its container Panel1"))) << edge.toStdString();
     f.Label4.setLeft(6900);
     EXPECT_TRUE(notFullyVisible(f.Label4).contains(QStringLiteral("cut by its window")));
+}
+
+// Two rows of text in a rich-text box sized to exactly those rows: a flat box shows them whole,
+// a framed one of the same size cuts the second row.
+class RichForm : public Form {
+  public:
+    RichForm() : Form(QStringLiteral("RichForm")) {
+        move(0, 0, 7200, 5400);
+        Rich1.move(300, 300, 3000, 3000);
+        Rich1.setText(QStringLiteral("first row\r\nsecond row"));
+    }
+    RichTextBox Rich1{this, QStringLiteral("Rich1")};
+};
+
+TEST_F(ScreenCheckTest, RichTextRowsPastTheBoxAreReportedCut) {
+    auto& f = Forms::get<RichForm>();
+    f.Rich1.setFlat(true);
+    f.show();
+    EXPECT_TRUE(fullyVisible(f.Rich1)) << notFullyVisible(f.Rich1).toStdString();
+    const auto* edit = qobject_cast<const QTextEdit*>(f.Rich1.widget());
+    ASSERT_NE(edit, nullptr);
+    const double rows = edit->document()->size().height();
+    f.Rich1.setHeight(pixelsToTwips(std::ceil(rows)));
+    EXPECT_TRUE(fullyVisible(f.Rich1)) << notFullyVisible(f.Rich1).toStdString();
+    f.Rich1.setFlat(false);
+    const QString framed = notFullyVisible(f.Rich1);
+    EXPECT_TRUE(framed.contains(QStringLiteral("text cut"))) << framed.toStdString();
+    f.Rich1.setFlat(true);
+    f.Rich1.setHeight(pixelsToTwips(std::ceil(rows / 2)));
+    EXPECT_TRUE(notFullyVisible(f.Rich1).contains(QStringLiteral("text cut")));
 }
 
 TEST_F(ScreenCheckTest, TheTopControlAtAPointTakesThePressAndShapesAndLinesAreSeenThrough) {

@@ -1,0 +1,109 @@
+// What the learner sees of free spelling: the button row, the English and Chinese lines with their
+// switches, the input box and the right-sentence notice, each drawn in full with its text uncut
+// and reached by a click at its place, at the design size and maximised.
+#include "Didede/quizzes/quizzes_fixture.h"
+#include "platform/testing/screen_check.h"
+
+namespace Didede {
+namespace {
+
+using namespace Qt::StringLiterals;
+using platform::forms::Control;
+using platform::testing::fullyVisible;
+using platform::testing::inkIn;
+using platform::testing::notFullyVisible;
+using platform::testing::topControlAt;
+
+QPointF centreInWindow(const Control& c) {
+    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
+    for (const Control* p = c.container(); p; p = p->container()) {
+        at += QPointF(p->left(), p->top());
+    }
+    return at;
+}
+
+class FreeSpellingScreen : public QuizTest {
+  protected:
+    void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
+        SCOPED_TRACE(platform::testing::controlName(c).toStdString());
+        EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
+        if (drawn) {
+            EXPECT_TRUE(inkIn(c));
+        }
+        if (clickable) {
+            const QPointF at = centreInWindow(c);
+            EXPECT_EQ(topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
+        }
+    }
+};
+
+TEST_F(FreeSpellingScreen, ThePanelAtDesignSizeAndMaximised) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s, u","_s, u"world"_s, u"!"_s}, {u"Good"_s, u"."_s}}, 7);
+        f.WriteEnglishCheck = 0;
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 2);
+        showSentence(f, 1);
+        platform::testing::paintNow();
+        ASSERT_TRUE(f.WriteModePicture.isVisible());
+        // The row: the look-alike back button at the first sentence, next, read, erase, fill,
+        // reset, none covering another.
+        for (Control* b : std::initializer_list<Control*>{
+                 &f.WriteModeCommand(2), &f.WriteSenNextCommand, &f.WriteModeCommand(0),
+                 &f.WriteModeCommand(4), &f.WriteModeCommand(5), &f.WriteModeCommand(1)}) {
+            expectShown(f, *b);
+        }
+        EXPECT_FALSE(f.WriteSenBackCommand.isVisible());
+        EXPECT_FALSE(f.CueEnglishCommand.isVisible() && fullyVisible(f.CueEnglishCommand))
+            << "the hint buttons lie above the panel";
+        expectShown(f, f.RichTextBox2);
+        expectShown(f, f.WriteText, true, false);
+        expectShown(f, f.WriteSenChineseLabel);
+
+        // The right notice under the input box.
+        f.WriteText.setText(u"hello world"_s);
+        platform::testing::pressKey(f.WriteText, 13);
+        platform::testing::paintNow();
+        ASSERT_TRUE(f.Picture7(31).isVisible());
+        expectShown(f, f.Label1(92), false);
+        EXPECT_TRUE(fullyVisible(f.Picture7(31))) << notFullyVisible(f.Picture7(31)).toStdString();
+        platform::forms::Forms::reset();
+    }
+}
+
+// A long sentence of narrow letters wraps: its masked line (an underscore is wider than an "i"
+// or an "l") and its shown line keep every row inside the line, at both sizes.
+TEST_F(FreeSpellingScreen, AWrappedLineShowsEveryRowMaskedAndShown) {
+    QStringList words;
+    for (int i = 0; i < 12; ++i) {
+        words << u"ill "_s << u"little "_s << u"lilt "_s << u"fill "_s;
+    }
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({words + QStringList{u"."_s}, {u"Good"_s, u"."_s}}, 7);
+        f.WriteEnglishCheck = 0;
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 2);
+        showSentence(f, 1);
+        platform::testing::paintNow();
+        ASSERT_GT(f.WriteSenEnglishLabel.height(), 1.5f * f.Label4(1).height()) << "it wraps";
+        expectShown(f, f.RichTextBox2);
+        f.CueEnglishCommand_Click();
+        platform::testing::paintNow();
+        ASSERT_EQ(f.RichTextBox2.text(), f.SenEnglishTextLabel.caption());
+        expectShown(f, f.RichTextBox2);
+        platform::forms::Forms::reset();
+    }
+}
+
+}  // namespace
+}  // namespace Didede
