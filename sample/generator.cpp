@@ -797,12 +797,15 @@ bool writeDidede(Run& run) {
                 }
             }
         }
-        // The last course lists its animated edition and the cartoons after its own lessons.
+        // The last course lists its animated edition and the cartoons after its own lessons: in
+        // the tree the entry opens the edition, a course of its own with its own folder and book
+        // list (its study list is made on its first opening).
         if (&course == &didedeCourses().back()) {
             const QString animated = QString::fromUtf8(kDidedeAnimatedCourse);
             titles << animated;
+            QStringList cartoons;
             for (const Lesson& lesson : didedeAnimatedLessons()) {
-                titles << QString::fromUtf8(lesson.title);
+                cartoons << QString::fromUtf8(lesson.title);
                 if (!writeDidedeLesson(run, animated, lesson, true)) {
                     return false;
                 }
@@ -815,6 +818,14 @@ bool writeDidede(Run& run) {
                     }
                 }
             }
+            titles << cartoons;
+            const QString animatedList = Didede::catalogue::bookListFilePath(animated);
+            preparedRealPath(animatedList);
+            if (!Didede::catalogue::saveBookListFile(animated,
+                                                     Didede::catalogue::buildBookList(cartoons))) {
+                return run.failed(QStringLiteral("the book list"), animatedList);
+            }
+            QFile::remove(preparedRealPath(lessons::studyListFilePath(animated)));
         }
         const QString bookList = Didede::catalogue::bookListFilePath(name);
         preparedRealPath(bookList);

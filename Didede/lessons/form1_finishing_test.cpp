@@ -7,6 +7,7 @@
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 #include "platform/forms/screen.h"
 
 namespace Didede {
@@ -302,10 +303,15 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
         f.WindowsMode = QString::fromLatin1(c.windowsMode);
         f.CurrentBook = c.course;
         f.TreeView1.setTop(-1);
+        videoForm().move(7, 7);
         log.clear();
         f.VideoSizeAndWindowState();
-        // The layout pass calls SetVideoWindow once per run.
-        EXPECT_EQ(log.count(QStringLiteral("SetVideoWindow")), c.passes);
+        // The layout pass places the video window by the main window (the mini window hides it).
+        if (c.passes > 0 && c.mode != 12) {
+            EXPECT_FLOAT_EQ(videoForm().top(), f.top() + 1020 * r);
+        } else if (c.passes == 0) {
+            EXPECT_FLOAT_EQ(videoForm().top(), 7);
+        }
         if (c.maximised) {
             EXPECT_EQ(f.left(), 0);
             EXPECT_EQ(f.top(), 0);
@@ -354,7 +360,8 @@ TEST_F(FinishingPhases, FullScreenIsRebuiltOnlyInTheVideoMode) {
         f.VideoSizeAndWindowState();
         // The full-screen layout puts the video panel at the window's corner.
         EXPECT_EQ(f.VideoModePicture.left() == 0, rebuilt) << caption << mode;
-        EXPECT_EQ(log.contains(QStringLiteral("xdp")), rebuilt) << caption << mode;
+        // The video mode's layout lays the subtitles out, rebuilt or not.
+        EXPECT_EQ(log.contains(QStringLiteral("xdp")), mode == 5) << caption << mode;
         // The video layout shows the subtitles only in the video mode.
         EXPECT_EQ(form15().isVisible(), mode == 5) << caption << mode;
         EXPECT_TRUE(log.contains(QStringLiteral("ClickText")));

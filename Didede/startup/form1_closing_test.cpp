@@ -253,8 +253,10 @@ TEST_F(ClosingTest, AStoredVideoSizeOutsideTheFourStepsStartsAtTheNearestEnd) {
         writeSettings({{106, c.stored}});
         Form1& f = started();
         EXPECT_EQ(f.CurrentVideoSize.toVal(), c.step);
-        EXPECT_EQ(form4().VideoSize(0).isEnabled(), c.step < 4);
-        EXPECT_EQ(form4().VideoSize(1).isEnabled(), c.step > 1);
+        // The first lesson, of an ordinary course, runs at the first step whatever was stored.
+        EXPECT_EQ(f.VideoSizeIndex.toVal(), 1);
+        EXPECT_TRUE(form4().VideoSize(0).isEnabled());
+        EXPECT_FALSE(form4().VideoSize(1).isEnabled());
         restart();
     }
 }

@@ -248,7 +248,7 @@ TEST_F(VideoWindow, TheLayoutShowsTheVideoBesideTheTreeOnlyForAVideoCourse) {
         {filmCourse(), 13, false, true, true, true},
         {filmCourse(), 5, false, false, false, false},
         {filmCourse(), 12, false, true, false, true},
-        {filmCourse(), 1, true, false, false, false},
+        {filmCourse(), 1, true, false, true, false},            // the backup engine leaves it alone
         {u"六年级下册点读版"_s, 1, false, false, true, false},  // left as it was
     };
     f.ViewMode = 1;

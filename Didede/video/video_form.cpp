@@ -29,7 +29,9 @@ class FillHost : public QObject {
   public:
     explicit FillHost(QWidget* hosted) : QObject(hosted), hosted_(hosted) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && hosted_->parent() == watched) {
+        // A hidden host's resize reaches it only when it shows: take its size then too.
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
+            hosted_->parent() == watched) {
             hosted_->setGeometry(static_cast<QWidget*>(watched)->rect());
         }
         return false;

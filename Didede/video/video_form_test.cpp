@@ -76,7 +76,7 @@ TEST_F(VideoHost, TheLoadScalesTheWindowAndItsPictureOnlyAwayFrom96Dpi) {
     VideoForm design;
     EXPECT_EQ(rect(design), QRectF(0, 0, 2955, 2310));
     EXPECT_EQ(rect(design.Player1View), QRectF(-15, 0, 3120, 2355));
-    design.Form_Load();
+    design.load();
     if (r == 1.0f) {
         EXPECT_EQ(rect(design), QRectF(0, 0, 2955, 2310));
         EXPECT_EQ(rect(design.Player1View), QRectF(-15, 0, 3120, 2355));
@@ -95,17 +95,28 @@ TEST_F(VideoHost, TheLoadScalesTheWindowAndItsPictureOnlyAwayFrom96Dpi) {
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->parentWidget(), video.Player1View.hostWidget());
     video.Player1View.move(0, 0, 3000, 1500);
+    video.Player1View.setVisible(true);  // (the fixture's stored close state closed it)
     video.show();
-    EXPECT_EQ(surface->size(), video.Player1View.hostWidget()->size());
+    const QSize picture = video.Player1View.hostWidget()->size();  // the picture placed first
+    EXPECT_EQ(picture, QSize(200, 100));
+    EXPECT_EQ(surface->size(), picture);
 }
 
 TEST_F(VideoHost, WithoutAMediaEngineTheLoadLeavesWmpEnableAtZero) {
+    // (The start-up's fallback to the backup engine on this result is the start-up's test.)
+    Form1& f = shown();
+    VideoForm& video = videoForm();
+    video.unload();
+    f.WmpEnable = 0;
     media_.setEngineAvailable(false);
-    writeAllCourses();
-    Form1& f = opened();
-    EXPECT_TRUE(videoForm().isLoaded());
-    EXPECT_NE(f.WmpEnable.toVal(), 1);
-    EXPECT_TRUE(f.Option3.value()) << "the backup engine takes over";
+    video.load();
+    EXPECT_TRUE(video.isLoaded());
+    EXPECT_EQ(f.WmpEnable.toVal(), 0);
+    EXPECT_FALSE(video.playersCreated());
+    video.unload();
+    media_.setEngineAvailable(true);
+    video.load();
+    EXPECT_EQ(f.WmpEnable.toVal(), 1);
 }
 
 TEST_F(VideoHost, APressOnThePictureInTheVideoMode) {
@@ -228,6 +239,7 @@ TEST_F(VideoHost, AReleasePopsTheVideoSettingsInTheVideoModeAndTheWindowMenuElse
     }
     // The window's own release takes the same path while the picture shows.
     f.ModeIndex = 1;
+    video.Player1View.setVisible(true);
     dialogs.clearRecords();
     video.Form_MouseUp(1, 0, 0, 0);
     EXPECT_EQ(dialogs.popups().size(), 1);
@@ -261,20 +273,31 @@ TEST_F(VideoHost, InFullScreenThePointerNearTheTopOrTheSubtitlesBringsTheToolbar
     Form1& f = videoMode();
     VideoForm& video = videoForm();
     form2().AllScreen.setCaption(u"退出全屏"_s);
-    const float overlayTop = form15().top() / f.DpiRatio;
-    for (const auto& [y, text] : {std::pair{600.0f, u"显示工具栏"},
-                                  {3000.0f, u"全屏模式"},
-                                  {overlayTop - 500, u"显示工具栏"},
-                                  {overlayTop - 560, u"全屏模式"}}) {
+    // Rows: the pointer's height, from the screen's top or (fromOverlay) from the subtitles' top
+    // as the layout of the step before left it; the text after the move.
+    const struct {
+        float y;
+        bool fromOverlay;
+        const char16_t* text;
+    } cases[] = {
+        {600, false, u"显示工具栏"},
+        {3000, false, u"全屏模式"},
+        {-500, true, u"显示工具栏"},
+        {-560, true, u"全屏模式"},
+    };
+    for (const auto& c : cases) {
+        const float y = c.fromOverlay ? form15().top() / f.DpiRatio + c.y : c.y;
         SCOPED_TRACE(y);
         pointAt(f, 3840, y);
         log.clear();
+        const QString before = video.Text1.text();
         video.WindowsMediaPlayer1_MouseMove(0, 0, 0, 0);
-        EXPECT_EQ(video.Text1.text(), QString::fromUtf16(text));
+        EXPECT_EQ(video.Text1.text(), QString::fromUtf16(c.text));
         EXPECT_EQ(video.ExitCommand.isVisible(), video.Text1.text() == u"显示工具栏"_s)
             << "the layout follows the toolbar state";
+        EXPECT_EQ(log.contains(u"xdp"_s), before != video.Text1.text())
+            << "the subtitles are laid out again at each change";
     }
-    EXPECT_TRUE(log.contains(u"xdp"_s));
 }
 
 TEST_F(VideoHost, FullScreenKeepsTheWindowAtTheTopAndADoubleClickLeavesIt) {
