@@ -9,7 +9,9 @@
 // with lists of 200,000 studied ids (goal: at most 1.5 times) and reverse dictation's score of a
 // sentence (the same goal). The fix-ups and the split of lesson
 // texts of 1,000 to 16,000 sentences show how they grow with the text: per sentence, the time
-// should stay flat.
+// should stay flat. The flowing text's underline (SetSenOrder) and listen-and-choose's fill of its
+// options from 3,000 list entries, each beside the routine without its bookkeeping on the
+// 1,000-sentence lesson (goal: at most half of it).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -274,6 +276,44 @@ void BM_ShowSentence(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowSentence)->Arg(kShortSentences)->Arg(kSentences)->Unit(benchmark::kMicrosecond);
 
+// The flowing text's underline of the middle sentence of the 1,000-sentence lesson, as the
+// sorted-order layout draws it, held against BM_ShowSentence/1000 (goal: at most 0.5 times).
+void BM_SetSenOrder(benchmark::State& state) {
+    Didede::Form1& f = lessonWithWordLabels(kLesson);
+    f.f = kSentences / 2;
+    f.ShowSentence();
+    for (auto _ : state) {
+        f.SetSenOrder();
+    }
+    f.CurrentBook = kCourse;
+    f.LessonIndex = kLesson;
+}
+BENCHMARK(BM_SetSenOrder)->Unit(benchmark::kMicrosecond);
+
+// Listen-and-choose's delayed fill of the three wrong options from an option list of 3,000
+// entries (the sentence's own entry in its middle), on the 1,000-sentence lesson; held against
+// BM_ShowSentence/1000 (goal: at most 0.5 times).
+void BM_ChineseOptionsFill(benchmark::State& state) {
+    Didede::Form1& f = lessonWithWordLabels(kLesson);
+    const int middle = kSentences / 2;
+    f.f = middle;
+    f.ShowSentence();
+    f.List5.clear();
+    const QString own = f.ChineseTextLabel(middle).caption();
+    for (int i = 0; i < 3000; ++i) {
+        const QString chinese =
+            i == 1500 ? own : QStringLiteral(u"第%1句的中文翻译").arg(i, 4, 10, QLatin1Char('0'));
+        f.List5.addItem(
+            QStringLiteral("[%1]%2*").arg(chinese.size(), 3, 10, QLatin1Char('0')).arg(chinese));
+    }
+    for (auto _ : state) {
+        f.ChineseOptionsFill();
+    }
+    f.CurrentBook = kCourse;
+    f.LessonIndex = kLesson;
+}
+BENCHMARK(BM_ChineseOptionsFill)->Unit(benchmark::kMicrosecond);
+
 // The whole ShowSentence on the 1,000-sentence lesson, its study bookkeeping included: the
 // studied mark, the save of the lesson and the recount of the pass. Held against SaveData alone
 // (BM_SaveLesson) of the same lesson.
@@ -499,6 +539,15 @@ int main(int argc, char** argv) {
             "ShowSentence without its study bookkeeping, middle of 1,000 sentences against 10 "
             "sentences: %.1f us against %.1f us CPU, %.2fx (goal <= 10x)\n",
             longShow, shortShow, longShow / shortShow);
+    }
+    for (const char* name : {"BM_SetSenOrder", "BM_ChineseOptionsFill"}) {
+        const double part = reporter.cpuTimes[name];
+        if (part > 0 && longShow > 0) {
+            std::printf(
+                "%s, 1,000 sentences, against ShowSentence without its study bookkeeping: %.1f us "
+                "against %.1f us CPU, %.2fx (goal <= 0.5x)\n",
+                name, part, longShow, part / longShow);
+        }
     }
     const double save = reporter.times["BM_SaveLesson"];
     const double cpuSave = reporter.cpuTimes["BM_SaveLesson"];

@@ -357,6 +357,10 @@ TEST_F(SampleDidedeModes, TheTestSummariesNameTheirFigures) {
             if (s.mode == 6) {
                 f.SelectModePicture.setVisible(true);
             }
+            // Listen-and-choose's summary stands on its own panel.
+            if (s.mode == 8) {
+                f.SoundChineseModePicture.setVisible(true);
+            }
             panel.setVisible(true);
             // Word fill's tip on an untested word takes the place of its "再次测试" link, on the
             // progress row; it is the word fill's to place.

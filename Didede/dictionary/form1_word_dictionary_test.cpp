@@ -271,7 +271,8 @@ TEST_F(WordDictionaryTest, AWordModeAndAPageRightClickMakeTheWordCurrentEndToEnd
     EXPECT_EQ(f.CurrentWord.toText(), u"like"_s);
     EXPECT_EQ(lib(), u"$tom[]暂无解释$like[]暂无解释$"_s);
     f.requestClose();
-    EXPECT_TRUE(read(u"\\SETTING\\WordData.dat"_s).startsWith(u"*like$1$◆$"_s));
+    // Counted once (the cue panel reset at the start counts the word current then as well).
+    EXPECT_TRUE(read(u"\\SETTING\\WordData.dat"_s).contains(u"*like$1$◆$"_s));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // keeps the phonetic and meaning the learner saw last.
 #include <QHash>
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
@@ -24,32 +26,76 @@ namespace {
 // The custom pointer of the hit areas: the picture set with the pointer, a hand without one.
 constexpr int kHandPointer = 99;
 
-// The entry "$" + word + "[" ... up to the next "$" (excluded) in `text`, letters compared without
-// regard to case; empty when the text holds no entry of the word.
-QString entryOf(const QString& text, const QString& word) {
-    const QString key = QLatin1Char('$') + word + QLatin1Char('[');
-    const qsizetype at = text.indexOf(key, 0, Qt::CaseInsensitive);
-    if (at < 0) {
-        return {};
+// The entries of a word text ("$" + word + "[" ... up to the next "$", the "$" excluded), found
+// by word without regard to case as a search of the text for "$" + word + "[" finds them: the
+// first entry of each word. Made once per fill instead of one search of the whole text per row.
+class Entries {
+  public:
+    explicit Entries(const QString& text) : text_(text) {
+        qsizetype at = text.indexOf(QLatin1Char('$'));
+        while (at >= 0) {
+            const qsizetype next = text.indexOf(QLatin1Char('$'), at + 1);
+            const qsizetype bracket = text.indexOf(QLatin1Char('['), at + 1);
+            if (bracket >= 0 && (next < 0 || bracket < next)) {
+                const QString word = text.mid(at + 1, bracket - at - 1).toCaseFolded();
+                if (!first_.contains(word)) {
+                    first_.insert(word, {at, next < 0 ? text.size() : next});
+                }
+            }
+            at = next;
+        }
     }
-    const qsizetype end = text.indexOf(QLatin1Char('$'), at + 1);
-    return text.mid(at, end < 0 ? -1 : end - at);
-}
+    // The entry of `word`, empty when the text has none.
+    QString of(const QString& word) const {
+        if (word.contains(QLatin1Char('[')) || word.contains(QLatin1Char('$'))) {
+            return searched(word);  // such a word may match across the entries' edges
+        }
+        const auto it = first_.constFind(word.toCaseFolded());
+        return it == first_.constEnd() ? QString() : text_.mid(it->first, it->second - it->first);
+    }
 
-// The dictionary form of the first token of the lesson written as each surface text (subfield 1
-// after "^" + surface + "$"), gathered in one pass over the lesson.
-QHash<QString, QString> dictionaryForms(const QString& lesson) {
-    QHash<QString, QString> forms;
+  private:
+    QString searched(const QString& word) const {
+        const QString key = QLatin1Char('$') + word + QLatin1Char('[');
+        const qsizetype at = text_.indexOf(key, 0, Qt::CaseInsensitive);
+        if (at < 0) {
+            return {};
+        }
+        const qsizetype end = text_.indexOf(QLatin1Char('$'), at + 1);
+        return text_.mid(at, end < 0 ? -1 : end - at);
+    }
+    const QString& text_;
+    QHash<QString, std::pair<qsizetype, qsizetype>> first_;
+};
+
+// The dictionary form of the first token of the lesson written as each of `surfaces` (subfield 1
+// after "^" + surface + "$"), gathered in one pass over the lesson; the surface itself for one no
+// token holds.
+QStringList dictionaryForms(const QString& lesson, const QStringList& surfaces) {
+    struct ViewHash {
+        size_t operator()(QStringView v) const { return qHash(v); }
+    };
+    // Each surface's place in the answer, looked up by the text between "^" and "$" as it stands
+    // in the lesson (no copy of each token's text).
+    std::unordered_map<QStringView, std::vector<qsizetype>, ViewHash> wanted;
+    for (qsizetype k = 0; k < surfaces.size(); ++k) {
+        wanted[QStringView(surfaces[k])].push_back(k);
+    }
+    QStringList forms = surfaces;
     qsizetype at = lesson.indexOf(QLatin1Char('^'));
-    while (at >= 0) {
+    while (at >= 0 && !wanted.empty()) {
         const qsizetype next = lesson.indexOf(QLatin1Char('^'), at + 1);
         const qsizetype dollar = lesson.indexOf(QLatin1Char('$'), at + 1);
         if (dollar >= 0 && (next < 0 || dollar < next)) {
             const qsizetype end = lesson.indexOf(QLatin1Char('$'), dollar + 1);
             if (end >= 0) {
-                const QString surface = lesson.mid(at + 1, dollar - at - 1);
-                if (!forms.contains(surface)) {
-                    forms.insert(surface, lesson.mid(dollar + 1, end - dollar - 1));
+                const auto it = wanted.find(QStringView(lesson).mid(at + 1, dollar - at - 1));
+                if (it != wanted.end()) {
+                    const QString form = lesson.mid(dollar + 1, end - dollar - 1);
+                    for (const qsizetype k : it->second) {
+                        forms[k] = form;
+                    }
+                    wanted.erase(it);  // the first token of a surface gives its form
                 }
             }
         }
@@ -177,41 +223,36 @@ void Form1::DesignWordListControls() {
 void Form1::LoadWordList() {
     const float r = DpiRatio;
 
-    // Every row of the last fill goes.
-    const int old = WordEnglishLabel.count() - 1;
-    for (int i = old; i >= 1; --i) {
-        WordEnglishLabel.unload(i);
-        WordPronLabel.unload(i);
-        WordChineseLabel.unload(i);
-        EnglishClickLabel.unload(i);
-        ChineseClickLabel.unload(i);
-        WordReadImage.unload(i);
-        WordAddImage.unload(i);
-        WordLineLabel.unload(i);
-    }
-
     WordListPicture.setWidth(AllWordMainPicture.width() + 30 * r);
     const float lineWidth = WordListPicture.width() - 90 * r;
     WordLineLabel(0).setWidth(lineWidth);
     Label1(134).setWidth(WordListPicture.width());
     WordListPicture.setHeight(360 * r);
 
-    const QHash<QString, QString> forms = dictionaryForms(LessonData.toText());
+    // The full text's labels drawn as new words, in text order.
     const int wordColor = static_cast<int>(WordColor.toVal());
     const int labels = std::max(0, static_cast<int>(AllWordCount.toVal()));
-    int n = 0;
+    QStringList surfaces;
     for (int i = 1; i <= labels; ++i) {
         const Label& source = AllWordTextLabel(i);
-        if (source.foreColor() != wordColor) {
-            continue;
+        if (source.foreColor() == wordColor) {
+            surfaces << source.caption();
         }
+    }
+    const QStringList forms = dictionaryForms(LessonData.toText(), surfaces);
+    const Entries shownBefore(WordListText);
+    const Entries inWordData(WordData);
+    int n = 0;
+    for (const QString& form : forms) {
         ++n;
-        Label& word = WordEnglishLabel.load(n);
-        Label& pron = WordPronLabel.load(n);
-        Label& meaning = WordChineseLabel.load(n);
-        Label& wordArea = EnglishClickLabel.load(n);
-        Label& meaningArea = ChineseClickLabel.load(n);
-        Label& line = WordLineLabel.load(n);
+        // Every row is made anew from the templates; a row the last fill had keeps its windows
+        // (a list of hundreds of words would otherwise make thousands of them at each fill).
+        Label& word = WordEnglishLabel.renew(n);
+        Label& pron = WordPronLabel.renew(n);
+        Label& meaning = WordChineseLabel.renew(n);
+        Label& wordArea = EnglishClickLabel.renew(n);
+        Label& meaningArea = ChineseClickLabel.renew(n);
+        Label& line = WordLineLabel.renew(n);
 
         // Each row 130 twips under the one before, the first under the list's heading.
         const float top =
@@ -230,11 +271,10 @@ void Form1::LoadWordList() {
         line.setWidth(lineWidth);
 
         // A surface the lesson holds as no word token keeps its own text.
-        const QString form = forms.value(source.caption(), source.caption());
         word.setCaption(form);
-        QString entry = entryOf(WordListText, form);
+        QString entry = shownBefore.of(form);
         if (entry.isEmpty()) {
-            entry = entryOf(WordData, form);
+            entry = inWordData.of(form);
         }
         if (!entry.isEmpty()) {
             const qsizetype open = entry.indexOf(QLatin1Char('['));
@@ -251,14 +291,23 @@ void Form1::LoadWordList() {
         }
         wordArea.zOrder(0);
         meaningArea.zOrder(0);
-        platform::forms::Image& read = WordReadImage.load(n);
+        platform::forms::Image& read = WordReadImage.renew(n);
         read.setTop(top + height / 2 - read.height() / 2);
         read.setVisible(true);
-        platform::forms::Image& add = WordAddImage.load(n);
+        platform::forms::Image& add = WordAddImage.renew(n);
         add.setTop(read.top());
         add.setVisible(true);
     }
     WordListCount = n;
+    // The rows of the last fill beyond this one's go.
+    for (platform::forms::ControlArrayBase* rows :
+         std::initializer_list<platform::forms::ControlArrayBase*>{
+             &WordEnglishLabel, &WordPronLabel, &WordChineseLabel, &EnglishClickLabel,
+             &ChineseClickLabel, &WordReadImage, &WordAddImage, &WordLineLabel}) {
+        for (int i = rows->ubound(); i > n; --i) {
+            rows->unload(i);
+        }
+    }
 
     WordListPicture.setHeight(WordEnglishLabel(n).top() + WordEnglishLabel(n).height() + 135 * r);
     SetWordTop();

@@ -129,6 +129,7 @@ void Form1::WordListLongPress() {
     MoveTabMarker(9);
     IntoWordMode();
     Picture7(59).setVisible(true);
+    PlaceWordFillStrip();
     Picture7(49).setVisible(false);
     for (int badge : {61, 67, 71}) {
         Picture7(badge).setVisible(false);

@@ -41,8 +41,9 @@ void Form1::Timer25_Timer(int index) {
         return;
     }
     switch (index) {
-        case 5:
-            VideoWindowTimer();
+        case 4:
+            // The first-sentence notices go a second after they showed.
+            HideFirstSentenceNotices();
             break;
         case 6:
             // The word sound requested by a word click or key, played once the click is done.
@@ -128,6 +129,20 @@ void Form1::Timer25_Timer(int index) {
             // A list row's menu icon held: the word fill on the row's word.
             WordListLongPress();
             break;
+        case 34:
+        case 37:
+        case 39:
+        case 40:
+        case 41:
+        case 42:
+            // A press held on a word: the word fill or the word study panel on that word.
+            WordHoldTimer(index);
+            break;
+        case 5:
+            // The video window placed a moment after a lesson load.
+            Timer25(5).setEnabled(false);
+            SetVideoWindow();
+            break;
         case 46:
             // The sentence stepped to counts as studied.
             Timer25(46).setEnabled(false);
@@ -137,6 +152,15 @@ void Form1::Timer25_Timer(int index) {
             // The horn's double click: the study count of the strip, once it is counted.
             Timer25(47).setEnabled(false);
             StudyCountMessage();
+            break;
+        case 1:
+        case 28:
+            // Sentence recall: a double click (1) or a press held (28) acts on the whole sentence.
+            RecallWholeSentenceTimer(index);
+            break;
+        case 52:
+            // Listen-and-choose: the three other options filled after the sentence is shown.
+            ChineseOptionsFill();
             break;
         case 58:
             // One step of the maintainers' catalogue batch.

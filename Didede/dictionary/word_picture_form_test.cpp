@@ -118,10 +118,11 @@ TEST_F(WordCardWindow, ALongLeftPressOnAPartWordLeadsIntoWordStudyAShortOnePlays
         int held;
         bool ctrl;
         bool longPress;
-    } cases[] = {{vbLeftButton, 300, false, true},
-                 {vbLeftButton, 100, false, false},
+    } cases[] = {{vbLeftButton, 100, false, false},
                  {vbLeftButton, 100, true, false},
-                 {vbRightButton, 400, false, false}};
+                 {vbRightButton, 400, false, false},
+                 // Last: the hand-over lays the card out again for the word study panel.
+                 {vbLeftButton, 300, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button * 1000 + c.held + c.ctrl);
         log.clear();
@@ -134,13 +135,17 @@ TEST_F(WordCardWindow, ALongLeftPressOnAPartWordLeadsIntoWordStudyAShortOnePlays
         EXPECT_EQ(f.ViewMode.toVal(), 1);
         EXPECT_FLOAT_EQ(sound.left(), soundAt.x() + 15) << "pressed look";
         EXPECT_TRUE(card.Picture7(1).isVisible() || card.Label1(1).caption().isEmpty());
+        f.Picture7(63).setVisible(false);
         clock_.advance(c.held);
-        EXPECT_EQ(log.contains(u"Timer25(41)"_s), c.longPress);
+        // Held, the word study panel opens with its return hint.
+        EXPECT_EQ(f.Picture7(63).isVisible(), c.longPress);
         actions::releaseMouse(part, c.button, 0, 20, 20);
         EXPECT_FALSE(f.Timer25(41).enabled());
         EXPECT_FALSE(f.WordEditMode);
-        EXPECT_FLOAT_EQ(sound.left(), soundAt.x());
-        EXPECT_FLOAT_EQ(sound.top(), soundAt.y());
+        if (!c.longPress) {
+            EXPECT_FLOAT_EQ(sound.left(), soundAt.x());
+            EXPECT_FLOAT_EQ(sound.top(), soundAt.y());
+        }
         EXPECT_EQ(f.CurrentDic.toText(), u"after"_s);
         EXPECT_NE(f.RichTextBox5.text(), u"-"_s) << "the part word's entry looked up";
         // With Ctrl the web dictionary's page of the word opens.
@@ -163,9 +168,12 @@ TEST_F(WordCardWindow, TheHeadwordAreaAndTheMoreIconArmTheirLongPressesAndOpenTh
     actions::pressMouse(card.WordMoreImage, vbLeftButton, 0, 10, 10);
     EXPECT_TRUE(f.ski);
     clock_.advance(300);
-    EXPECT_TRUE(log.contains(u"Timer25(37)"_s));
+    EXPECT_EQ(f.ModeIndex.toVal(), 9) << "held, the word fill opens";
+    EXPECT_TRUE(f.Picture7(59).isVisible());
     actions::releaseMouse(card.WordMoreImage, vbLeftButton, 0, 10, 10);
-    // Clicks: the word menu, or with Ctrl the web page of the headword.
+    // Clicks: the word menu, or with Ctrl the web page of the headword (the phrase shown again,
+    // as the word fill made its own word current).
+    shownPhrase(f);
     f.Picture7(63).setVisible(true);
     const qsizetype popped = dialogs.popups().size();
     actions::click(card.WordMoreImage);

@@ -146,6 +146,8 @@ void f1Row(Form1& f) {
     }
     if (inMode(f, 8)) {
         lookUp(f);
+        // As F2 to F5 do, the meaning brings a hidden panel up.
+        showCuePanel(f);
         f.SetCueChineseLabel();
         f.SetCueWidth();
         keepInside(f);

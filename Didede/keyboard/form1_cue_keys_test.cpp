@@ -61,7 +61,8 @@ TEST_F(CueKeys, TheFirstF5ShowsTheWholeWordAndCostsByTheSentencesTestWords) {
             EXPECT_EQ(f.WordCueCountLabel.caption(),
                       c.mode == 8 ? QStringLiteral("0") : QStringLiteral("1"));
             EXPECT_TRUE(f.WordCuePicture.isVisible());
-            EXPECT_EQ(calls({QStringLiteral("SetCueWordTextLabel")}).size(), 1);
+            EXPECT_EQ(f.CueWordTextLabel.caption(),
+                      wordPictureForm().WordEnglishTextLabel.caption());
             if (c.mode == 11) {
                 EXPECT_EQ(f.BackLabel(1).foreColor(), 0) << "the blank is revealed";
                 EXPECT_TRUE(f.Picture7(24).isVisible()) << "with its cue marks";
@@ -142,6 +143,8 @@ TEST_F(CueKeys, F2ShowsOneLetterMoreEachTimeAndStartsAgainAfterTheWord) {
         SCOPED_TRACE(mode);
         f.ModeIndex = mode;
         f.wnt = 0;
+        f.SenFractionLabel.setCaption(QStringLiteral("100"));
+        f.TestWordCount = 4;
         QList<int> shown;
         for (int press = 0; press < 7; ++press) {
             key(f, kF2);
@@ -149,7 +152,8 @@ TEST_F(CueKeys, F2ShowsOneLetterMoreEachTimeAndStartsAgainAfterTheWord) {
         }
         EXPECT_EQ(shown, QList<int>({1, 2, 3, 4, 5, 1, 2}));
         // Letter cues cost their price through the cue counter, in the two dictations only.
-        EXPECT_EQ(calls({QStringLiteral("CueCountAdd")}).size(), mode == 8 ? 0 : 7);
+        EXPECT_EQ(f.SenFractionLabel.caption(),
+                  mode == 8 ? QStringLiteral("100") : QStringLiteral("79"));
     }
 }
 

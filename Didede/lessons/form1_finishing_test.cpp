@@ -188,15 +188,16 @@ TEST_F(FinishingPhases, TheModeHooksStartTheVideoFocusTheDictationAndPauseWordSt
 TEST_F(FinishingPhases, TheCoverVariantFollowsTheClickMode) {
     writeAllCourses();
     Form1& f = opened();
-    for (const auto& [mode, name] : {std::pair{1, "PointChinese"}, std::pair{2, "PointEnglish"},
-                                     std::pair{3, "PointEnglishChinese"}, std::pair{4, ""}}) {
+    // Each layout writes its own hint (a variant outside 1 to 3 leaves the hint).
+    for (const auto& [mode, hint] :
+         {std::pair{1, u"点击遮挡的中文可显示或隐藏，按重置恢复界面"},
+          std::pair{2, u"点击遮挡的英文可显示或隐藏，按重置恢复界面"},
+          std::pair{3, u"点击喇叭图标朗读句子，点击遮挡的英文和中文可显示或隐藏"},
+          std::pair{4, u"-"}}) {
         f.ClickMode = mode;
-        log.clear();
+        f.Label1(8).setCaption(QStringLiteral("-"));
         f.PlaySpanAndModeHooks();
-        for (const char* cover : {"PointChinese", "PointEnglish", "PointEnglishChinese"}) {
-            EXPECT_EQ(log.contains(QString::fromLatin1(cover)), QByteArray(cover) == name)
-                << mode << cover;
-        }
+        EXPECT_EQ(f.Label1(8).caption(), QString::fromUtf16(hint)) << mode;
     }
 }
 
@@ -364,7 +365,7 @@ TEST_F(FinishingPhases, FullScreenIsRebuiltOnlyInTheVideoMode) {
         EXPECT_EQ(log.contains(QStringLiteral("xdp")), mode == 5) << caption << mode;
         // The video layout shows the subtitles only in the video mode.
         EXPECT_EQ(form15().isVisible(), mode == 5) << caption << mode;
-        EXPECT_TRUE(log.contains(QStringLiteral("ClickText")));
+        EXPECT_FALSE(f.Label1(41).caption().isEmpty()) << "the recall hint line";
         EXPECT_FALSE(f.Label1(230).isVisible()) << "a grade book links no video edition";
     }
     EXPECT_TRUE(f.Timer25(23).enabled());

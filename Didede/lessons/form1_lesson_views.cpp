@@ -40,49 +40,8 @@ void Form1::SetVScroll() {
 }
 
 void Form1::ResetCommand_Click() {
-    // Every sentence covered again in the current variant; a fore colour equal to the back
-    // colour hides the text.
-    const int variant = static_cast<int>(ClickMode.toVal());
-    const int cover = Label1(220).backColor();
-    const int count = static_cast<int>(AllSenCount.toVal());
-    auto covered = [](Control& c, int backOfTemplate) {
-        c.setForeColor(backOfTemplate);
-        c.setMousePointer(99);
-    };
-    for (int i = 1; variant >= 1 && variant <= 3 && i <= count; ++i) {
-        Label& english = EnglishTextLabel(i);
-        platform::forms::TextBox& box = Text2(i);
-        Label& chinese = ChineseTextLabel(i);
-        Label& point = ChinesePointLabel(i);
-        if (variant == 1) {
-            english.setForeColor(EnglishTextLabel(0).foreColor());
-            english.setBackColor(AllWordTextPicture.backColor());
-            english.setMousePointer(0);
-            box.setForeColor(Text2(0).foreColor());
-            box.setBackColor(AllWordTextPicture.backColor());
-            box.setMousePointer(1);
-        } else {
-            covered(english, EnglishTextLabel(0).backColor());
-            english.setBackStyle(1);
-            box.setForeColor(cover);
-            box.setBackColor(cover);
-            box.setMousePointer(99);
-        }
-        if (variant == 2) {
-            chinese.setForeColor(ChineseTextLabel(0).foreColor());
-            chinese.setBackStyle(0);
-            chinese.setMousePointer(0);
-            point.setBackStyle(0);
-            point.setMousePointer(0);
-        } else {
-            covered(chinese, ChineseTextLabel(0).backColor());
-            chinese.setBackStyle(1);
-            point.setBackStyle(1);
-            point.setMousePointer(99);
-        }
-        chinese.setVisible(true);
-        point.setVisible(true);
-    }
+    // Every sentence covered again in the current layout.
+    CoverTextLines(static_cast<int>(ClickMode.toVal()));
 
     // Back to the top of the text, the thumb at the top of its track, the focus on the
     // mode's input.

@@ -48,7 +48,9 @@ void Form1::DesignOpeningEndControls() {
          .place = Place{240, 4200, 6000, 1200},
          .visibility = Visibility::Hidden},
         {.index = 78, .container = &SelectModePicture, .place = Place{240, 4200, 6000, 1200}},
-        {.index = 83, .container = &ClickWordModePicture, .place = Place{240, 4200, 6000, 1200}},
+        // Listen-and-choose's under its four options, in its panel, so that it shows and hides
+        // with the sub-mode.
+        {.index = 83, .container = &SoundChineseModePicture, .place = Place{240, 1620, 6000, 1200}},
     };
     design::applyDesign(Picture7, panels);
     // Each panel's bar under its counts: the track, with its fill left of it (nothing tested).
@@ -106,6 +108,8 @@ void Form1::DesignOpeningEndControls() {
         text(365, listen, u"0", 1100, 360),
         text(366, listen, u"-", 1100, 660),
         text(367, listen, u"正确率：", 120, 660),
+        // The current sentence's result beside the counts, its tick after it.
+        text(344, listen, u"（未测试）", 4300, 360),
     };
     design::applyDesign(Label1, labels);
     // Each panel's pass-complete icon, hidden until the pass is complete.
@@ -121,6 +125,10 @@ void Form1::DesignOpeningEndControls() {
         {.index = 75,
          .container = listen,
          .place = Place{2800, 60, 240, 240},
+         .visibility = Visibility::Hidden},
+        {.index = 74,
+         .container = listen,
+         .place = Place{5560, 360, 240, 240},
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(IconImage, icons);

@@ -2,6 +2,8 @@
 // the previous lesson in memory and this works on it): the play span of the video player, the
 // cover variant, the per-mode set-up, the notebook and self-built menus, the high-water marks of
 // the control arrays and the new-word list.
+#include <optional>
+
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
@@ -53,11 +55,14 @@ void Form1::PlaySpanAndModeHooks() {
     }
     LessonSpanStart = start * factor;
 
-    if (equalsOrUnevaluable(ClickMode, 1)) {
+    // The covered text's layout; none chosen (an empty value, also as read back from the
+    // settings file) covers nothing.
+    const std::optional<double> layout = ClickMode.toNumber();
+    if (layout == 1) {
         PointChinese();
-    } else if (equalsOrUnevaluable(ClickMode, 2)) {
+    } else if (layout == 2) {
         PointEnglish();
-    } else if (equalsOrUnevaluable(ClickMode, 3)) {
+    } else if (layout == 3) {
         PointEnglishChinese();
     }
     WriteText.setText(QString());

@@ -90,7 +90,10 @@ TEST_F(ExamLock, LeavingAnExamGivesBackHoverBrowseAndBothPracticeModes) {
     EXPECT_TRUE(m.ReadAfterWrite.isChecked());
     EXPECT_FALSE(f.Picture7(5).isVisible());
     EXPECT_FALSE(f.Picture7(2).isVisible());
-    EXPECT_EQ(calledOf({u"tzm"_s, u"ClickText"_s}), QStringList({u"tzm"_s, u"ClickText"_s}));
+    // Word fill's buttons laid out again for its mode.
+    EXPECT_FLOAT_EQ(f.Command7(1).left(), (f.TM48.toText() == u"1"_s ? 3630 : 4815) * f.DpiRatio);
+    EXPECT_EQ(f.Label1(41).caption(),
+              u"鼠标悬停读词，点击显示单词，再点击显示词义，左键重置/复读单词"_s);
     // The meaning shown again by the browse view: the Chinese's cover gone.
     EXPECT_FALSE(f.Label1(151).isVisible());
     EXPECT_EQ(f.Label1(387).caption(), u"0^1^0^0^"_s) << "the record it used";

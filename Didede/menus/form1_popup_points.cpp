@@ -305,18 +305,25 @@ void Form1::DesignPopupPoints() {
     // Didede/quizzes/, free spelling its panel and input box in Didede/typing/.
     using MenuOfHolder = platform::forms::Menu Form2::*;
     const std::pair<platform::forms::Control*, MenuOfHolder> panels[] = {
-        {&SenModePicture, &Form2::SenModeSet},
-        {&WriteWordModePicture, &Form2::WriteSet},
-        {&SelectModePicture, &Form2::RecordSet},
-        {&ClickWordModePicture, &Form2::ClickSet},
+        {&SenModePicture, &Form2::SenModeSet},        {&WriteWordModePicture, &Form2::WriteSet},
+        {&SelectModePicture, &Form2::RecordSet},      {&ClickWordModePicture, &Form2::ClickSet},
         {&SoundChineseModePicture, &Form2::ClickSet},
-        {&CurrentWordModePicture, &Form2::CurrentWordModeSet},
     };
     for (const auto& [panel, menu] : panels) {
         panel->onMouseDown([this, panel, menu](int Button, int, float X, float Y) {
             ModePanel_MouseDown(form2().*menu, Button, *panel, X, Y);
         });
     }
+    // The word fill panel's press, move and release (Didede/dictionary/).
+    CurrentWordModePicture.onMouseDown([this](int Button, int Shift, float X, float Y) {
+        CurrentWordModePicture_MouseDown(Button, Shift, X, Y);
+    });
+    CurrentWordModePicture.onMouseMove([this](int Button, int Shift, float X, float Y) {
+        CurrentWordModePicture_MouseMove(Button, Shift, X, Y);
+    });
+    CurrentWordModePicture.onMouseUp([this](int Button, int Shift, float X, float Y) {
+        CurrentWordModePicture_MouseUp(Button, Shift, X, Y);
+    });
     // The dictation settings link pops its menu on a click.
     WriteSetLabel.onClick([this] { popupMenu(form2().WriteSet); });
     // The mini window pops its menu on a release over its strip or its Chinese line.

@@ -93,7 +93,7 @@ TEST_F(HintOptions, EitherOrderListTicksTheSameOrderInBoth) {
     EXPECT_EQ(ticks(m.CueOrderNum), QList<int>{1});
     EXPECT_EQ(ticks(m.BackOrderNum), QList<int>{1});
     EXPECT_EQ(m.CueOrderNumIndex, 1);
-    EXPECT_EQ(log.count(u"WriteCueOrder"_s), 1);
+    EXPECT_FLOAT_EQ(f.CueOrderPicture(3).top(), 60 * f.DpiRatio) << "the read-aloud cue on top";
 
     f.ModeIndex = 11;
     rightClickPicking(f.BackModePicture, u"词义-字母-读音-音标-单词"_s);
@@ -127,9 +127,9 @@ TEST_F(HintOptions, AutomaticHintsOffKeepTheOptionsAndOnGiveThemOneTickLater) {
     EXPECT_EQ(f.wnp.toVal(), 0);
     EXPECT_TRUE(log.isEmpty()) << "nothing given before the tick";
     clock_.advance(10);
-    EXPECT_EQ(log.count(u"Timer20_Timer"_s), 1) << "the hints 10 ms later";
+    EXPECT_EQ(log.count(u"AutoCue"_s), 1) << "the hints 10 ms later";
     clock_.advance(100);
-    EXPECT_EQ(log.count(u"Timer20_Timer"_s), 1) << "once";
+    EXPECT_EQ(log.count(u"AutoCue"_s), 1) << "once";
 
     f.wnp = 2;
     rightClickPicking(f.WriteWordModePicture, u"关闭自动提示"_s);
@@ -156,14 +156,14 @@ TEST_F(HintOptions, AnAutomaticHintOptionGivesItsHintOrResetsItsRow) {
     const struct {
         const char* caption;
         platform::forms::Menu* item;
-        const char* show;
-        const char* reset;
+        platform::forms::Label* label;
+        const char* waiting;
     } rows[] = {
-        {"提示词义", &m.CueChinese, "CueChineseClick", "CueChineseLabelF1"},
-        {"提示字母", &m.CueFrist, "CueFristClick", "CueFristLabelF2"},
-        {"提示读音", &m.CueRead, "CueReadClick", "WordReadLabelF3"},
-        {"提示音标", &m.CuePron, "CuePronClick", "CuePronLabelF4"},
-        {"提示单词", &m.CueWord, "CueWordClick", "CueWordTextLabelF5"},
+        {"提示词义", &m.CueChinese, &f.CueChineseLabel, "(F1)"},
+        {"提示字母", &m.CueFrist, &f.CueFristLabel, "(F2)"},
+        {"提示读音", &m.CueRead, &f.WordReadLabel, "(F3)"},
+        {"提示音标", &m.CuePron, &f.CuePronLabel, "(F4)"},
+        {"提示单词", &m.CueWord, &f.CueWordTextLabel, "(F5)"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.caption);
@@ -171,10 +171,10 @@ TEST_F(HintOptions, AnAutomaticHintOptionGivesItsHintOrResetsItsRow) {
         log.clear();
         rightClickPicking(f.WriteWordModePicture, QString::fromUtf8(row.caption));
         EXPECT_TRUE(row.item->isChecked());
+        EXPECT_NE(row.label->caption(), QString::fromLatin1(row.waiting)) << "the cue given";
         rightClickPicking(f.WriteWordModePicture, QString::fromUtf8(row.caption));
         EXPECT_FALSE(row.item->isChecked());
-        EXPECT_EQ(log,
-                  QStringList({QString::fromLatin1(row.show), QString::fromLatin1(row.reset)}));
+        EXPECT_EQ(row.label->caption(), QString::fromLatin1(row.waiting)) << "its key again";
     }
 }
 

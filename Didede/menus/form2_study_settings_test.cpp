@@ -141,8 +141,12 @@ TEST_F(StudySettings, TheThreeRecallSubModesShowTheirItemsAndPanel) {
         EXPECT_EQ(m.ClickSetChinese.isVisible(), c.level);
         EXPECT_EQ(m.CurrentClickMode(2).isVisible(), c.scores);
         EXPECT_EQ(f.ClickWordModeCommand(4).isVisible(), c.restart);
-        EXPECT_EQ(calledOf({u"ClickModeRest"_s, u"ClickText"_s}),
-                  QStringList({u"ClickModeRest"_s, u"ClickText"_s}));
+        // The sentence covered again and the hint line of the sub-mode.
+        EXPECT_EQ(f.ClickWordLabel(1).backColor(), f.Label1(220).backColor());
+        EXPECT_FALSE(f.Label1(41).caption().isEmpty());
+        const QString hint = f.Label1(41).caption();
+        f.ClickText();
+        EXPECT_EQ(f.Label1(41).caption(), hint);
     }
     // Listen-and-choose offers its scores.
     rightClickPicking(f.ClickWordModePicture, u"听译练习（听句子读音选择正确的译文）"_s);
@@ -157,14 +161,13 @@ TEST_F(StudySettings, TheCoverModeMovesOnlyItsRememberedTick) {
     Form2& m = form2();
     const struct {
         int item;
-        const char* cover;
-    } cases[] = {{1, "PointChinese"}, {0, "PointEnglish"}, {2, "PointEnglishChinese"}};
+        int layout;  // 1 PointChinese, 2 PointEnglish, 3 PointEnglishChinese
+    } cases[] = {{1, 1}, {0, 2}, {2, 3}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.cover);
-        log.clear();
+        SCOPED_TRACE(c.layout);
+        f.ClickMode = 0;
         m.RSW_Click(c.item);
-        EXPECT_EQ(calledOf({u"PointChinese"_s, u"PointEnglish"_s, u"PointEnglishChinese"_s}),
-                  QStringList{QString::fromLatin1(c.cover)});
+        EXPECT_EQ(f.ClickMode.toVal(), c.layout);
         EXPECT_TRUE(m.RSW(c.item).isChecked());
         EXPECT_EQ(m.RSWIndex, c.item);
     }

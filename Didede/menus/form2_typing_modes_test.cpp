@@ -263,7 +263,8 @@ TEST_F(TypingModesTest, WordFillHasItsOwnSwitch) {
         EXPECT_EQ(m.SetTheWord(2).isVisible(), item == 0);
         EXPECT_EQ(f.Picture7(72).isVisible(), item == 1);
         EXPECT_EQ(f.TM48.toText(), item == 1 ? u"1"_s : u"0"_s);
-        EXPECT_EQ(log.count(u"tzm"_s), 1);
+        // Word fill's buttons laid out for the mode chosen.
+        EXPECT_FLOAT_EQ(f.Command7(1).left(), (item == 1 ? 3630 : 4815) * f.DpiRatio);
         EXPECT_EQ(m.SetTheModeIndex, item);
         // The dictation's switch and lists stay as they were.
         EXPECT_EQ(f.WriteTestMode.toVal(), 1);

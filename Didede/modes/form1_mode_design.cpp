@@ -82,7 +82,7 @@ void Form1::DesignModeControls() {
     design::applyDesign(IconImage, strip);
     const Row frames[] = {
         // The cue panel's inner frame.
-        {.index = 17, .container = &WordCuePicture, .place = Place{15, 15, 1890, 1470}},
+        {.index = 17, .container = &WordCuePicture, .place = Place{15, 15, 1890, 2190}},
         {.index = 18, .place = Place{firstTab - 30, 15, 1140, 420}},
         {.index = 27, .place = Place{firstTab - 15, 30, 1110, 405}},
         // A frame of listen-and-choose, hidden.
@@ -138,10 +138,12 @@ void Form1::DesignModeControls() {
     ResetCommand.setCaption(QStringLiteral("重置"));
     ResetCommand.move(7800, 7800, 1000, 375);
 
-    WordCuePicture.move(kPanelLeft + 600, kPanelTop + 3000, 1935, 1500);
+    // The cue panel, tall enough for its five cue boxes (Didede/typing/
+    // form1_cue_panel_design.cpp).
+    WordCuePicture.move(kPanelLeft + 600, kPanelTop + 3000, 1935, 2220);
     WordCuePicture.setVisible(false);
     Shape1.setContainer(&WordCuePicture);
-    Shape1.move(0, 0, 1935, 1500);
+    Shape1.move(0, 0, 1935, 2220);
 
     // The sentence's Chinese line lies on the panel's study area and shows its colour.
     SenChineseLabel.setContainer(&SenModePicture);

@@ -2,6 +2,7 @@
 // letter, the fill button, a blank clicked for its cue panel, a right click that covers a word
 // again; the test mode refuses the mouse reveals.
 #include "Didede/quizzes/quizzes_fixture.h"
+#include "platform/runtime/numbers.h"
 
 namespace Didede {
 namespace {
@@ -65,20 +66,20 @@ TEST_F(BackPanel, ABlankClickedOpensItsCuePanelAndASecondClickStepsIt) {
     EXPECT_EQ(blank(f), 2);
     EXPECT_TRUE(f.BackPickMode);
     EXPECT_TRUE(f.WordCuePicture.isVisible());
-    EXPECT_EQ(calls(u"ResetCuePanel"_s).size(), 1);
-    EXPECT_TRUE(calls(u"SetBackLabel"_s).isEmpty());
+    EXPECT_EQ(f.CueChineseLabel.caption(), u"(F1)"_s) << "a fresh panel, no cue given";
+    EXPECT_EQ(f.CueWordTextLabel.caption(), u"(F5)"_s);
     EXPECT_FLOAT_EQ(f.WordCuePicture.left(), f.BackModePicture.left() + f.ClickWordLabel(2).left());
     EXPECT_EQ(f.FillDoneKey.toVal(), 7);
     EXPECT_EQ(f.CueLabelIndex.toVal(), 2);
-    log.clear();
+    const QString score = f.SenFractionLabel.caption();
     click(f.BackLabel(2));
-    EXPECT_EQ(calls(u"SetBackLabel"_s).size(), 1);
-    EXPECT_TRUE(calls(u"ResetCuePanel"_s).isEmpty());
-    log.clear();
+    EXPECT_NE(f.CueChineseLabel.caption(), u"(F1)"_s) << "the first cue of the order";
+    EXPECT_FLOAT_EQ(f.WordCuePicture.top(),
+                    f.ClickWordLabel(2).top() + f.ClickWordLabel(2).height() + 1105 * f.DpiRatio);
     click(f.BackLabel(3));
     EXPECT_EQ(blank(f), 3);
-    EXPECT_EQ(calls(u"ResetCuePanel"_s).size(), 1);
-    EXPECT_TRUE(calls(u"CueCountAdd"_s).isEmpty());
+    EXPECT_EQ(f.CueChineseLabel.caption(), u"(F1)"_s) << "another blank: a fresh panel";
+    EXPECT_EQ(f.SenFractionLabel.caption(), score) << "a practice click costs nothing";
 }
 
 TEST_F(BackPanel, TheCuePanelIsPulledInsideANarrowWindow) {
@@ -151,13 +152,15 @@ TEST_F(BackPanel, TheHintHeldThreeHundredMsAlsoShowsTheSentence) {
         Form1& f = lessonIn({{u"one"_s, u"two"_s}}, 11);
         auto& hint = f.BackModeCommand(4);
         hint.setVisible(true);
+        const double cues = platform::runtime::val(f.NextCueCountLabel.caption());
         pressMouse(hint, 1, 0, 10, 10);
         EXPECT_EQ(f.FillDoneKey.toVal(), 3);
         clock_.advance(held);
         releaseMouse(hint, 1, 0, 10, 10);
         EXPECT_EQ(calls(u"SetShowEnglish"_s).size(), held >= 300 ? 1 : 0);
-        EXPECT_EQ(calls(u"SetBackLabel"_s).size(), 1);
-        EXPECT_EQ(calls(u"CueCountAdd"_s).size(), 1);
+        EXPECT_NE(f.CueChineseLabel.caption(), u"(F1)"_s) << "one ordered cue step";
+        EXPECT_EQ(platform::runtime::val(f.NextCueCountLabel.caption()), cues + 1)
+            << "charged once";
         EXPECT_TRUE(f.BackPickMode);
         EXPECT_FALSE(f.Timer25(3).enabled());
         platform::forms::Forms::reset();

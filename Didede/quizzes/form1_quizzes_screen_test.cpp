@@ -15,14 +15,6 @@ using platform::testing::inkIn;
 using platform::testing::notFullyVisible;
 using platform::testing::topControlAt;
 
-QPointF centreInWindow(const Control& c) {
-    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
-    for (const Control* p = c.container(); p; p = p->container()) {
-        at += QPointF(p->left(), p->top());
-    }
-    return at;
-}
-
 class QuizzesScreen : public QuizTest {
   protected:
     void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
@@ -32,8 +24,7 @@ class QuizzesScreen : public QuizTest {
             EXPECT_TRUE(inkIn(c));
         }
         if (clickable) {
-            const QPointF at = centreInWindow(c);
-            EXPECT_EQ(topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
+            EXPECT_EQ(topControlAt(f, c), &c);
         }
     }
 };
@@ -140,10 +131,61 @@ TEST_F(QuizzesScreen, TheScoreWindowOverTheMainWindowAtDesignSizeAndMaximised) {
             SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
             EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
             EXPECT_TRUE(inkIn(*c));
-            const QPointF at = centreInWindow(*c);
-            EXPECT_EQ(topControlAt(w, static_cast<float>(at.x()), static_cast<float>(at.y())), c);
+            EXPECT_EQ(topControlAt(w, *c), c);
         }
         EXPECT_EQ(w.List1.listCount(), 6);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(QuizzesScreen, TheRecallButtonsNoticeAndOptionsAtDesignSizeAndMaximised) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s, u"Lily"_s, u"."_s}, {u"Hi"_s, u"."_s}}, 8);
+        f.TM27 = u"0"_s;
+        f.SoundChineseModePicture.setVisible(false);
+        f.ClickWordModeCommand(4).setVisible(true);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        platform::testing::paintNow();
+        for (int i : {0, 2, 3, 4}) {
+            expectShown(f, f.ClickWordModeCommand(i));
+        }
+        // The notice of a wholly shown sentence, and the Chinese line.
+        platform::testing::click(f.ClickWordModeCommand(2));
+        platform::testing::click(f.ClickWordModeCommand(2));
+        platform::testing::paintNow();
+        ASSERT_TRUE(f.Picture7(57).isVisible());
+        expectShown(f, f.Label1(261));
+        expectShown(f, f.ClickWordChineseLabel);
+        for (int i = 1; i <= 2; ++i) {
+            expectShown(f, f.ClickWordLabel(i));
+        }
+
+        // Listen-and-choose: the four options, then the answer's notice and tick.
+        f.TM27 = u"2"_s;
+        f.SoundChineseModePicture.setVisible(true);
+        f.ClickWordModeCommand(4).setVisible(false);
+        showSentence(f, 1);
+        f.Label8(2).setCaption(u"你好"_s);
+        f.Label8(3).setCaption(u"再见"_s);
+        f.Label8(4).setCaption(u"谢谢你"_s);
+        for (int i = 1; i <= 4; ++i) {
+            f.Label8(i).setVisible(true);
+        }
+        platform::testing::paintNow();
+        for (int i = 1; i <= 4; ++i) {
+            expectShown(f, f.Label8(i));
+        }
+        platform::testing::click(f.Label8(1));
+        platform::testing::paintNow();
+        expectShown(f, f.Label1(346));
+        expectShown(f, f.Label1(344), false);
+        expectShown(f, f.IconImage(72), true, false);
         platform::forms::Forms::reset();
     }
 }

@@ -34,7 +34,7 @@ void Form1::ShowPassLabel(int field, int label, int icon) {
     }
 }
 
-void Form1::StripResultMarks(const QString& first, const QString& second) {
+void Form1::StripResultMarks(const QString& first, const QString& second, bool atSentence) {
     const auto strip = [&](platform::forms::Label& record) {
         QString text = record.caption();
         text.remove(first);
@@ -67,7 +67,11 @@ void Form1::StripResultMarks(const QString& first, const QString& second) {
     // During an exam its start opens the lesson again.
     if (!Picture7(89).isVisible()) {
         LoadData();
-        WordFrist();
+        if (atSentence) {
+            SenFrist();
+        } else {
+            WordFrist();
+        }
     }
 }
 

@@ -102,7 +102,8 @@ void Form1::DesignSentenceClosingControls() {
     const Row frames[] = {
         {.index = 14, .container = &Picture7(2), .place = Place{0, 0, 4200, 375}},
         {.index = 22, .container = &Picture7(6), .place = Place{0, 0, 4200, 375}},
-        {.index = 25, .container = &Picture7(31), .place = Place{0, 0, 4200, 375}}};
+        {.index = 25, .container = &Picture7(31), .place = Place{0, 0, 4200, 375}},
+        {.index = 32, .container = &Picture7(57), .place = Place{0, 0, 4200, 375}}};
     design::applyDesign(ModeShape, frames);
 
     // The timing editor's boxes of the start and the end, each after its label.

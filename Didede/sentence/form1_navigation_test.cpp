@@ -151,16 +151,15 @@ TEST_F(Navigation, ALookAlikeBackButtonAnswersWithTheFirstSentenceNotice) {
                                            &f.OrderModeCommand(5),
                                            &f.BackModeCommand(6)};
     for (CommandButton* b : buttons) {
-        log.clear();
+        f.Picture7(29).setVisible(false);
         b->click();
-        EXPECT_EQ(log, QStringList{QStringLiteral("SetFristCue")})
-            << b->name().toStdString() << b->index();
+        EXPECT_TRUE(f.Picture7(29).isVisible()) << b->name().toStdString() << b->index();
     }
     // The real buttons of the same arrays are not look-alikes.
-    log.clear();
+    f.Picture7(29).setVisible(false);
     f.WriteCommand(1).click();
     f.OrderModeCommand(1).click();
-    EXPECT_TRUE(log.isEmpty());
+    EXPECT_FALSE(f.Picture7(29).isVisible());
 }
 
 }  // namespace

@@ -120,16 +120,17 @@ TEST_F(ClosingTest, TheLastHooksAndTheBookkeepingRunInOrder) {
         EXPECT_FLOAT_EQ(f.Label1(114).top(), f.SenChineseLabel.top());
         EXPECT_FLOAT_EQ(f.Label1(114).width(), f.SenChineseLabel.width());
         QStringList closing = log.mid(log.indexOf(QStringLiteral("SetMiniMode")) + 1);
-        QStringList expected = {QStringLiteral("ChineseSelect")};
+        QStringList expected;
         // The dictation's click hint waits out of sight (SetUseNum, before the bookkeeping).
         EXPECT_FLOAT_EQ(f.Picture7(33).top(), -880 * f.DpiRatio);
         if (mode == 5) {
             expected.prepend(QStringLiteral("xdp"));
         }
-        if (mode == 8) {
-            expected.prepend(QStringLiteral("ClickModeRest"));
-        }
         EXPECT_EQ(closing, expected);
+        // Last of all the listen-and-choose options take the sentence's Chinese; in mode 8 the
+        // other options follow.
+        EXPECT_EQ(f.Label8(1).caption(), f.SenChineseLabel.caption());
+        EXPECT_EQ(f.Timer25(52).enabled(), mode == 8);
         // The study count follows 10 ms later.
         EXPECT_TRUE(f.Timer25(46).enabled());
         clock_.advance(10);

@@ -83,9 +83,9 @@ void Form1::DesignSentenceControls() {
         // the "再次测试" link.
         label(305, &Picture7(27), u"0", 5800, 60),
         label(308, &Picture7(27), u"本句得分：", 4900, 60),
-        // Listen-and-choose of recall: the result and the "again" link.
-        label(344, &ClickWordModePicture, u"（未测试）", 600, 3600),
-        label(356, &ClickWordModePicture, u"再次测试", 2400, 3600, Visibility::Hidden),
+        // Listen-and-choose of recall (its result is the summary's): the "again" link under the
+        // summary, where the notice stands while the link is hidden.
+        label(356, &SoundChineseModePicture, u"再次测试", 360, 2940, Visibility::Hidden),
     };
     design::applyDesign(Label1, labels);
 
@@ -185,24 +185,35 @@ void Form1::DesignSentenceControls() {
          .visibility = Visibility::Hidden},
         // The cue panel's strip.
         {.index = 58, .container = &WordCuePicture, .visibility = Visibility::Hidden},
-        // Listen-and-choose of recall: the hint box.
+        // Listen-and-choose of recall: the notice under the summary.
         {.index = 85,
-         .container = &ClickWordModePicture,
-         .place = Place{2400, 3900, 4200, 300},
+         .container = &SoundChineseModePicture,
+         .place = Place{240, 2940, 4200, 300},
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
     // Its "*", study count (Label1(160), (162)) and mastered tick (161) lie on it.
     Picture7(48).setBorderStyle(0);
 
-    // Listen-and-choose of recall: the result's tick.
+    // Listen-and-choose of recall: the tick and the cross before the chosen option (the answer
+    // sets their tops).
     const Row icons[] = {
-        {.index = 74,
-         .container = &ClickWordModePicture,
-         .place = Place{2000, 3600, 240, 240},
+        {.index = 72,
+         .container = &SoundChineseModePicture,
+         .place = Place{15, 30, 210, 210},
+         .visibility = Visibility::Hidden},
+        {.index = 73,
+         .container = &SoundChineseModePicture,
+         .place = Place{15, 30, 210, 210},
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(IconImage, icons);
+    // The text and the frame of listen-and-choose's notice.
+    const Row notices[] = {label(346, &Picture7(85), u"", 90, 45)};
+    design::applyDesign(Label1, notices);
+    const Row frames[] = {
+        {.index = 46, .container = &Picture7(85), .place = Place{0, 0, 4200, 300}}};
+    design::applyDesign(ModeShape, frames);
 
     // The back and next buttons of every panel, each look-alike over its back button (hidden) and
     // each lesson-end button over its next button (hidden).
@@ -251,7 +262,13 @@ void Form1::DesignSentenceControls() {
     };
     design::applyDesign(WriteModeCommand, spelling);
     // Listen-and-choose: the look-alike.
-    const Row choosing[] = {button(1, &ClickWordModePicture, u"上一句", 300, Visibility::Hidden)};
+    // Sentence recall: read, the look-alike, show all and the Chinese (the reset is 4).
+    const Row choosing[] = {
+        button(0, &ClickWordModePicture, u"朗读", 3900),
+        button(1, &ClickWordModePicture, u"上一句", 300, Visibility::Hidden),
+        button(2, &ClickWordModePicture, u"全显", 5100),
+        button(3, &ClickWordModePicture, u"中文", 6300),
+    };
     design::applyDesign(ClickWordModeCommand, choosing);
     // Ordering: lesson end 0, back 1, next 2, look-alike 5.
     const Row ordering[] = {

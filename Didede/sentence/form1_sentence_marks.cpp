@@ -46,6 +46,24 @@ int Form1::SentenceEndLabel(int sentence, int labels) {
                : 0;
 }
 
+int Form1::UnderlineSentenceWords(int sentence, int labels, bool page) {
+    const int k = SentenceEndLabel(sentence, labels);
+    if (k <= 0) {
+        return -1;
+    }
+    int j = k - 1;
+    for (; j >= 1; --j) {
+        AllWordLine(j).setVisible(true);
+        if (page && PictureClickLabel(j).isVisible()) {
+            PictureClickLine(j).setVisible(true);
+        }
+        if (isBoundary(AllWordTextLabel(j))) {
+            break;
+        }
+    }
+    return std::max(j, 0);
+}
+
 void Form1::ShowSentenceMarks() {
     const float r = DpiRatio;
     const int current = static_cast<int>(f.toVal());
@@ -84,18 +102,8 @@ void Form1::ShowSentenceMarks() {
     // end back to the boundary before them, whose short line shows in the full text too. On the
     // page only the visible regions of a click-to-read course are underlined.
     const bool clickRead = CurrentBook.contains(QStringLiteral("点读版"));
-    if (const int k = SentenceEndLabel(current, labels); k > 0) {
-        int j = k - 1;
-        for (; j >= 1; --j) {
-            AllWordLine(j).setVisible(true);
-            if (clickRead && PictureClickLabel(j).isVisible()) {
-                PictureClickLine(j).setVisible(true);
-            }
-            if (isBoundary(AllWordTextLabel(j))) {
-                break;
-            }
-        }
-        SenWordOffset = std::max(j, 0);
+    if (const int j = UnderlineSentenceWords(current, labels, clickRead); j >= 0) {
+        SenWordOffset = j;
     }
 
     // The dictation input back on the sentence's first word, the word-level hint beside it.

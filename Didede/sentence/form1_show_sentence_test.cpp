@@ -13,12 +13,14 @@ using ShowSentenceTest = SentenceTest;
 TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
     Form1& f = withPlainLesson(3);
     show(f, 2);
-    EXPECT_EQ(log, QStringList({QStringLiteral("SetCueStart"),
-                                // The dictation's word step resets the cue panel to its base.
-                                QStringLiteral("SetOrderWidth"), QStringLiteral("SetCueStart"),
-                                // Reverse dictation's first blank resets the cue labels.
-                                QStringLiteral("SetCueStart"), QStringLiteral("SetMiniMode"),
-                                QStringLiteral("ChineseSelect")}));
+    EXPECT_EQ(log, QStringList({QStringLiteral("SetMiniMode")}));
+    // The cue panel, its words reset by the dictation's word step and reverse dictation's first
+    // blank: its base width and the five keys.
+    EXPECT_FLOAT_EQ(f.WordCuePicture.width(), 1935 * f.DpiRatio);
+    EXPECT_EQ(f.CueChineseLabel.caption(), QStringLiteral("(F1)"));
+    EXPECT_EQ(f.CueWordTextLabel.caption(), QStringLiteral("(F5)"));
+    // The listen-and-choose options last.
+    EXPECT_EQ(f.Label8(1).caption(), f.SenChineseLabel.caption());
     // The Chinese masks of the panels stand over sentence browse's Chinese.
     for (int k : {114, 122}) {
         EXPECT_FLOAT_EQ(f.Label1(k).left(), f.SenChineseLabel.left()) << k;
@@ -192,7 +194,8 @@ TEST_F(ShowSentenceTest, TheNewWordStripsFollowTheCurrentWord) {
     show(f, 1);
     EXPECT_TRUE(f.Picture7(47).isVisible());
     EXPECT_TRUE(f.Picture7(48).isVisible());
-    EXPECT_TRUE(f.Picture7(58).isVisible());  // kept
+    // The cue panel's word box is reset with the sentence, its study box hidden.
+    EXPECT_FALSE(f.Picture7(58).isVisible());
     EXPECT_TRUE(form26().Picture7(58).isVisible());
     f.bmf = QString();
     show(f, 1);

@@ -85,12 +85,8 @@ void Form1::DesignClosingControls() {
          .caption = u"查看成绩"},
     };
     design::applyDesign(Command12, buttons);
-    // The cue labels of the dictation test.
-    for (platform::forms::Label* cue :
-         {&CueChineseLabel, &CueFristLabel, &WordReadLabel, &CuePronLabel, &CueWordTextLabel}) {
-        cue->setContainer(&WordCuePicture);
-        cue->setAutoSize(true);
-    }
+    // The cue labels of the dictation test are made in their boxes with the cue panel
+    // (Didede/typing/form1_cue_panel_design.cpp).
     // The header's title and the mini window's title, each beside its icon (the links "迷你" and
     // "语音" are the caption strip's, Didede/layout/form1_layout_design.cpp); the mastered marks
     // of the current word (the word panel's own, 158, is designed with it; the word list's, 209,

@@ -152,7 +152,8 @@ TEST_F(ClosingTest, WordFillRecallAndDictationMenusFollowTheirSlots) {
     EXPECT_TRUE(m.SetTheWord(2).isVisible()) << "practice offers the fill settings";
     EXPECT_TRUE(m.SetTheMode(0).isChecked());
     EXPECT_FALSE(f.Picture7(72).isVisible());
-    EXPECT_TRUE(log.contains(QStringLiteral("tzm")));
+    // Word fill's buttons laid out for practice.
+    EXPECT_FLOAT_EQ(f.Command7(1).left(), 4815 * f.DpiRatio);
     EXPECT_FALSE(m.WriteSetNum(0).isChecked());
     EXPECT_TRUE(m.BackSetNum(2).isChecked());
     EXPECT_EQ(m.ShowNumForm.caption(), QStringLiteral(u"显示句子学习次数"));

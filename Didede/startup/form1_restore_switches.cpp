@@ -60,7 +60,7 @@ void Form1::DesignRestoredSettingControls() {
     const Row restart[] = {{.index = 4,
                             .container = &ClickWordModePicture,
                             .place = Place{2700, 7650, 1095, 375},
-                            .caption = u"重新开始"}};
+                            .caption = u"重置"}};
     design::applyDesign(ClickWordModeCommand, restart);
     NoneNotePicture.setVisible(false);
 }

@@ -890,7 +890,9 @@ TEST_F(RestoreTest, TheDictationTestMakesTheWordBeingWrittenCurrent) {
     writeAllCourses(2, 3);
     writeSettings({{1, "2"}, {3, "4"}, {62, "2"}});
     Form1& f = started();
-    const QStringList calls = {"WriteCueOrder"};
+    const QStringList calls = {};
+    // The stored order applied: the read-aloud cue on top.
+    EXPECT_FLOAT_EQ(f.CueOrderPicture(3).top(), 60 * f.DpiRatio);
     // The mode buttons are laid out (by the layout pass and again by the restore).
     EXPECT_FLOAT_EQ(f.WriteCommand(3).width(), 1170 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.WriteCommand(8).left(), 7185 * f.DpiRatio);

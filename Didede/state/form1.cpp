@@ -205,7 +205,11 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignReverseDictationControls();
     // After the keyboard's design: the continue hint it makes holds the dictation's text.
     DesignDictationControls();
+    // After the word-level marks and the sentence design: the word box takes their icon, tag and
+    // study box.
+    DesignCuePanelControls();
     DesignOrderingControls();
+    DesignRecallControls();
     DesignExamControls();
     DesignPopupPoints();
     DesignVideoControls();

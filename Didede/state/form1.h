@@ -1344,6 +1344,10 @@ class Form1 : public platform::forms::Form {
     int SentenceEndLabel(int sentence, int labels);
     // The sentence-end labels among labels 1 to `labels`, in order (kept as above).
     const std::vector<int>& sentenceEndLabels(int labels);
+    // The full-text underlines of sentence `sentence`'s words shown, back from its end label to
+    // the end label before it (whose short line shows too), on the page too with `page`; returns
+    // the label the walk stopped at (0 at the text's start), -1 when the sentence has no end.
+    int UnderlineSentenceWords(int sentence, int labels, bool page);
 
     // 9, navigation pieces. N1: the back and next groups enabled by the position.
     void SetNavigationEnabled();
@@ -1810,6 +1814,31 @@ class Form1 : public platform::forms::Form {
     // (Didede/dictionary/form1_new_word_marks.cpp).
     void SetAllKeyWord();
 
+    // The press held on a word (Didede/dictionary/form1_word_holds.cpp): Timer25(34), (37), (39),
+    // (40), (41) and (42) open the word fill (34, 37) or the word study panel on the pressed word,
+    // each by its own steps, leaving TabModeIndex alone and showing the panel's return hint. The
+    // full-text members first take the pressed label (HeldFullTextLabel: nzc moved once off a
+    // non-word, 0 when it is outside the text or its sentence has no closing boundary, and then
+    // the member does nothing) and make its word and sentence current (SelectHeldFullTextWord).
+    // PlaceWordFillStrip puts word fill's status strip Picture7(72) 620 twips under its meaning.
+    void WordHoldTimer(int index);
+    int HeldFullTextLabel();
+    void SelectHeldFullTextWord(int label);
+    void PlaceWordFillStrip();
+    // The word fill panel's pointer (Didede/dictionary/form1_word_fill_pointer.cpp): its press
+    // (left pauses, right drops the return hint and pops "单词填空设置", any hides the card), its
+    // move (hover tips hidden, the card's hide armed unless pinned, the end notice kept during
+    // Timer25(7)), its release (back to the mode chosen on the tabs while the return hint shows),
+    // a release on a sentence word (that word made current, mode 9 laid out again) and a click on
+    // a cue text (the card shown and left until the next move; a move over a cue text: nothing).
+    void CurrentWordModePicture_MouseDown(int Button, int Shift, float X, float Y);
+    void CurrentWordModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void CurrentWordModePicture_MouseUp(int Button, int Shift, float X, float Y);
+    void CurrentWordSenLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void CurrentWordSenLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void CurrentWordTextLabel_Click(int Index);
+    void CurrentWordTextLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+
     // Not built yet (Didede/state/form1_not_built.cpp):
     // The elements of the word timer array whose action is not built yet (5 places the video
     // window, 11 and 12 are word-mode steps, 23 the video mode's full-screen check, 26 the word
@@ -2140,7 +2169,7 @@ class Form1 : public platform::forms::Form {
     // The dictation box hidden while no word is being written (Didede/typing/
     // form1_dictation_box.cpp).
     void HideIdleDictationBox();
-    // The dictation's cue panel for the new sentence.
+    // The five cue labels back to their keys "(F1)" to "(F5)".
     void SetCueStart();
     // The first-sentence notice of a look-alike back button.
     void SetFristCue();
@@ -2229,6 +2258,40 @@ class Form1 : public platform::forms::Form {
     void CueWordTextLabelF5();
     // The word-fill hint pmk applied to the current fill-in word.
     void TextWordMenu();
+    // The cue panel (Didede/typing/form1_cue_panel_design.cpp, form1_cue_labels.cpp,
+    // form1_cue_panel.cpp, form1_cue_use.cpp): its boxes and click images, word fill's buttons and
+    // the delete button's hold timers; the clicks on three cue labels and on a box's image; the
+    // ordered cue step and the first waiting cue; a cued reverse-dictation blank accepted (the
+    // ordered step looks the word up again first); the panel kept inside the window; the
+    // first-sentence notices hidden again (Timer25(4)); the delete button's hold.
+    void DesignCuePanelControls();
+    void CueFristLabel_Click();
+    void CuePronLabel_Click();
+    void CueWordTextLabel_Click();
+    void WordCueImage_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void tbm();
+    void SetCueNum();
+    void AcceptCuedBlank(bool orderedStep);
+    void KeepCuePanelInside();
+    void HideFirstSentenceNotices();
+    void Timer16_Timer();
+    void Timer17_Timer();
+    // Not built yet: the automatic cue of dictation practice, and word fill's buttons of the
+    // Command7 array.
+    void AutoCue();
+    void Command7_Click(int Index);
+
+    Variant WordCueClickCount;  // left clicks on the whole-word image since the start
+    Variant PhraseCueCount;     // phrases shown by the whole-word image since the start
+    Variant OrderedCueRounds;   // ordered cue sequences finished in the dictation
+    // The five boxes of the cue panel (box k holds cue k) and the click image of each box.
+    PictureBoxArray CueOrderPicture{this, QStringLiteral("CueOrderPicture")};
+    ImageArray WordCueImage{this, QStringLiteral("WordCueImage")};
+    // The delete button's hold: the 300 ms delay, then a step back every 50 ms.
+    Timer Timer16{this, QStringLiteral("Timer16")};
+    Timer Timer17{this, QStringLiteral("Timer17")};
+    // Word fill's "读句".
+    CommandButton Command8{this, QStringLiteral("Command8")};
 
     Variant WriteTestMode;            // 1 test, otherwise practice
     Variant WriteMode;                // typing sub-mode of free spelling
@@ -2427,21 +2490,66 @@ class Form1 : public platform::forms::Form {
     // The finished meaning-choice test started again.
     void SelectReturn();
     // Two result marks taken out of every record (and copy) and the lesson saved; outside an exam
-    // the lesson is opened again at its first word.
-    void StripResultMarks(const QString& first, const QString& second);
+    // the lesson is opened again at its first word (at its first sentence with `atSentence`).
+    void StripResultMarks(const QString& first, const QString& second, bool atSentence = false);
 
-    // Not built yet (Didede/state/form1_not_built.cpp).
-
-    // The listen-and-choose options prepared for the sentence.
-    void ChineseSelect();
-    // Sentence recall's words covered again.
-    void ClickModeRest();
-    // The hint line of sentence recall.
+    // --- Sentence recall (form1_recall.cpp, form1_recall_words.cpp) ---
+    // The recall panel's own events wired: the blank panel's move and click, the listen-and-choose
+    // panel's move and click and the option list's release (their presses pop the menus).
+    void DesignRecallControls();
+    // The hint line of sentence recall by its sub-mode.
     void ClickText();
-    // Covers the Chinese, the English or both of every sentence of the covered text.
+    // Sentence recall's words covered again, the notice, the cue panel and the frame hidden.
+    void ClickModeRest();
+    // The words under the pointer: a press, a release, a double click, a move.
+    void ClickWordLabel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void ClickWordLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void ClickWordLabel_DblClick(int Index);
+    void ClickWordLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    // The panel's buttons: read, the first-sentence notice, show all, the Chinese, reset.
+    void ClickWordModeCommand_Click(int Index);
+    // The blank recall panel under the pointer and clicked.
+    void ClickWordModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void ClickWordModePicture_Click();
+    // Timer25(28) (a held press) and Timer25(1) (a double click): the whole sentence uncovered,
+    // or covered again when it was wholly shown.
+    void RecallWholeSentenceTimer(int index);
+    // The sentence wholly uncovered at the last check (every word of 1 to SenWordCount).
+    bool ClickAllShown = false;
+    Variant ClickWordButton;  // button of the last press or release on a word (1 left, 2 right)
+    Variant HoverClickWord;   // the recall word under the pointer, 0 on the blank panel
+
+    // --- Listen-and-choose (form1_listen_choose.cpp) ---
+    // The four options cleared and shuffled for the sentence, the right one in Label8(1); in
+    // mode 8 the other three are filled 100 ms later (Timer25(52), ChineseOptionsFill).
+    void ChineseSelect();
+    void ChineseOptionsFill();
+    // The option ChineseOptionIndex judged, kept in field 15, counted; the pass's end scored.
+    void wcd();
+    // The listen-and-choose pass started again.
+    void ChineseReturn();
+    // The options and their marks clicked and under the pointer; the blank panel.
+    void Label8_Click(int Index);
+    void Label8_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Image7_Click(int Index);
+    void Image7_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void SoundChineseModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void SoundChineseModePicture_Click();
+    void List5_MouseUp(int Button, int Shift, float X, float Y);
+    int ChineseOptionIndex = 0;  // the option last clicked, 1 to 4
+    // The shuffle draws from Rnd, seeded from the clock at its first use; a test that seeds Rnd
+    // itself sets this first.
+    bool ChoiceShuffleSeeded = false;
+
+    // --- Covered text and the flowing text's underline (form1_covered_text.cpp) ---
+    // Covers the Chinese (1), the English (2) or both (3) of every sentence of the covered text.
     void PointChinese();
     void PointEnglish();
     void PointEnglishChinese();
+    // The cover of layout 1 to 3 over every sentence (any other value covers nothing).
+    void CoverTextLines(int layout);
+    // The flowing text's underline under the words of sentence f only.
+    void SetSenOrder();
 
     bool ClickWordRead = false;  // word reading flag of sentence recall
     Variant OrderRightRes;       // pass threshold of sentence ordering in percent
@@ -2709,8 +2817,6 @@ class Form1 : public platform::forms::Form {
     void SetMovieSize();
     // The sentence player's automatic start off and the first crop for the course (start-up).
     void tly();
-    // Timer25(5): the video window placed again two seconds after a lesson load.
-    void VideoWindowTimer();
 
     // The video mode's panel (Didede/video/form1_video_panel.cpp): continuous play with the
     // sentences following the picture, the bar's buttons, the sentence bar's clicks and tooltip,

@@ -20,17 +20,19 @@ void Form1::ConnectArrayEvents() {
         }
     });
     WriteModeCommand.onClick([this](int Index) { WriteModeCommand_Click(Index); });
-    ClickWordModeCommand.onClick([this](int Index) {
-        if (Index == 1) {
-            LookAlikeBack_Click();
-        }
-    });
+    ClickWordModeCommand.onClick([this](int Index) { ClickWordModeCommand_Click(Index); });
     OrderModeCommand.onClick([this](int Index) { OrderModeCommand_Click(Index); });
     BackModeCommand.onClick([this](int Index) {
         if (Index == 6) {
             LookAlikeBack_Click();
         }
     });
+
+    // The click images of the cue panel's boxes; word fill's buttons of the Command7 array.
+    WordCueImage.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        WordCueImage_MouseUp(Index, Button, Shift, X, Y);
+    });
+    Command7.onClick([this](int Index) { Command7_Click(Index); });
 
     // The regions of the page.
     PictureClickLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
@@ -70,6 +72,17 @@ void Form1::ConnectArrayEvents() {
         SenWordLabel_MouseMove(Index, Button, Shift, X, Y);
     });
     HornImage.onDblClick([this](int Index) { HornImage_DblClick(Index); });
+    // The word fill panel's sentence words and cue texts.
+    CurrentWordSenLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        CurrentWordSenLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    CurrentWordSenLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        CurrentWordSenLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    CurrentWordTextLabel.onClick([this](int Index) { CurrentWordTextLabel_Click(Index); });
+    CurrentWordTextLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        CurrentWordTextLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
     // The note and key markers beside the full text's sentences.
     NoteImage.onClick([this](int Index) { NoteImage_Click(Index); });
     KeyImage.onClick([this](int Index) { KeyImage_Click(Index); });
@@ -153,6 +166,25 @@ void Form1::ConnectArrayEvents() {
     });
     BackModeCommand.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
         BackModeCommand_MouseMove(Index, Button, Shift, X, Y);
+    });
+    // Sentence recall's words; listen-and-choose's options and their marks.
+    ClickWordLabel.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        ClickWordLabel_MouseDown(Index, Button, Shift, X, Y);
+    });
+    ClickWordLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        ClickWordLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
+    ClickWordLabel.onDblClick([this](int Index) { ClickWordLabel_DblClick(Index); });
+    ClickWordLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        ClickWordLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    Label8.onClick([this](int Index) { Label8_Click(Index); });
+    Label8.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        Label8_MouseMove(Index, Button, Shift, X, Y);
+    });
+    Image7.onClick([this](int Index) { Image7_Click(Index); });
+    Image7.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        Image7_MouseMove(Index, Button, Shift, X, Y);
     });
     // Reverse dictation's blanks, ordering's tiles and placed words.
     BackLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {

@@ -39,6 +39,7 @@ void Form1::StackInDesignOrder() {
                     Image13,
                     Option1,
                     Frame1,
+                    WordCueImage,
                     CueChineseLabel,
                     CueFristLabel,
                     WordReadLabel,

@@ -30,11 +30,6 @@ void Form1::Timer12_Timer() {
     noteNotBuilt("Timer12_Timer");
 }
 
-void Form1::Timer20_Timer() {
-    Timer20.setEnabled(false);
-    noteNotBuilt("Timer20_Timer");
-}
-
 // --- 12 Lesson text views and sentence order ---
 
 // --- 14 Window layout and input ---
@@ -48,13 +43,7 @@ void Form1::C18() {
 void Form1::Timer25SlotNotBuilt(int index) {
     Timer25(index).setEnabled(false);
     switch (index) {
-        case 34:
-        case 37:
-        case 39:
-        case 41:
-        case 42:
         case 47:
-        case 52:
             if (notBuiltLog) {
                 notBuiltLog->append(QStringLiteral("Timer25(%1)").arg(index));
             }
@@ -65,30 +54,6 @@ void Form1::Timer25SlotNotBuilt(int index) {
 }
 
 // --- 18 Typing exercises ---
-
-void Form1::SetCueStart() {
-    noteNotBuilt("SetCueStart");
-}
-
-void Form1::ResetCuePanel() {
-    noteNotBuilt("ResetCuePanel");
-}
-
-void Form1::SetFristCue() {
-    noteNotBuilt("SetFristCue");
-}
-
-void Form1::SetOrderWidth() {
-    noteNotBuilt("SetOrderWidth");
-}
-
-void Form1::tzm() {
-    noteNotBuilt("tzm");
-}
-
-void Form1::WriteCueOrder() {
-    noteNotBuilt("WriteCueOrder");
-}
 
 void Form1::hmk() {
     noteNotBuilt("hmk");
@@ -118,46 +83,6 @@ void Form1::WriteCueMode() {
     noteNotBuilt("WriteCueMode");
 }
 
-void Form1::CueCountAdd() {
-    noteNotBuilt("CueCountAdd");
-}
-
-void Form1::SetCueChineseLabel() {
-    noteNotBuilt("SetCueChineseLabel");
-}
-
-void Form1::SetCueFristLabel() {
-    noteNotBuilt("SetCueFristLabel");
-}
-
-void Form1::SetWordReadLabel() {
-    noteNotBuilt("SetWordReadLabel");
-}
-
-void Form1::SetCuePronLabel() {
-    noteNotBuilt("SetCuePronLabel");
-}
-
-void Form1::SetCueWordTextLabel() {
-    noteNotBuilt("SetCueWordTextLabel");
-}
-
-void Form1::SetCueWidth() {
-    noteNotBuilt("SetCueWidth");
-}
-
-void Form1::PlaceClickWordCue() {
-    noteNotBuilt("PlaceClickWordCue");
-}
-
-void Form1::ShowClickWordCue() {
-    noteNotBuilt("ShowClickWordCue");
-}
-
-void Form1::SetBackLabel() {
-    noteNotBuilt("SetBackLabel");
-}
-
 void Form1::TextCueOrder() {
     noteNotBuilt("TextCueOrder");
 }
@@ -166,75 +91,19 @@ void Form1::SetShowEnglish() {
     noteNotBuilt("SetShowEnglish");
 }
 
-void Form1::CueChineseClick() {
-    noteNotBuilt("CueChineseClick");
-}
-
-void Form1::CueFristClick() {
-    noteNotBuilt("CueFristClick");
-}
-
-void Form1::CueReadClick() {
-    noteNotBuilt("CueReadClick");
-}
-
-void Form1::CuePronClick() {
-    noteNotBuilt("CuePronClick");
-}
-
-void Form1::CueWordClick() {
-    noteNotBuilt("CueWordClick");
-}
-
-void Form1::CueChineseLabelF1() {
-    noteNotBuilt("CueChineseLabelF1");
-}
-
-void Form1::CueFristLabelF2() {
-    noteNotBuilt("CueFristLabelF2");
-}
-
-void Form1::WordReadLabelF3() {
-    noteNotBuilt("WordReadLabelF3");
-}
-
-void Form1::CuePronLabelF4() {
-    noteNotBuilt("CuePronLabelF4");
-}
-
-void Form1::CueWordTextLabelF5() {
-    noteNotBuilt("CueWordTextLabelF5");
-}
-
 void Form1::TextWordMenu() {
     noteNotBuilt("TextWordMenu");
 }
 
+void Form1::AutoCue() {
+    noteNotBuilt("AutoCue");
+}
+
+void Form1::Command7_Click(int) {
+    noteNotBuilt("Command7_Click");
+}
+
 // --- 19 Reverse dictation, ordering and choice tests ---
-
-void Form1::ChineseSelect() {
-    noteNotBuilt("ChineseSelect");
-}
-
-void Form1::ClickModeRest() {
-    noteNotBuilt("ClickModeRest");
-}
-
-void Form1::ClickText() {
-    noteNotBuilt("ClickText");
-}
-
-void Form1::PointChinese() {
-    noteNotBuilt("PointChinese");
-}
-
-void Form1::PointEnglish() {
-    noteNotBuilt("PointEnglish");
-}
-
-void Form1::PointEnglishChinese() {
-    noteNotBuilt("PointEnglishChinese");
-}
 
 // --- 20 Exam mode, scores and study statistics ---
 

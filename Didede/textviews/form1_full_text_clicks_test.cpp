@@ -215,25 +215,25 @@ TEST_F(TextClicksTest, APressHeldHandsTheWordOverAndItsReleaseIsQuiet) {
         word.raiseMouseDown(platform::forms::vbLeftButton, 0, 0, 0);
         EXPECT_EQ(f.nzc.toVal(), 14);
         EXPECT_TRUE(f.ski);
+        f.Picture7(59).setVisible(false);
+        f.Picture7(63).setVisible(false);
         clock_.advance(c.held);
         const bool handedOver = QLatin1String(c.handOver) != "";
-        EXPECT_EQ(log.contains(QLatin1String(c.handOver)), handedOver);
-        if (handedOver) {
-            f.ModeIndex = 6;  // the hand-over switched to a word mode
-        }
+        // The hand-over switched to a word mode with its return hint: word fill (59) with Alt.
+        EXPECT_EQ(f.Picture7(c.alt ? 59 : 63).isVisible(), handedOver);
+        EXPECT_EQ(f.ModeIndex.toVal(), handedOver ? (c.alt ? 9 : 6) : 1);
+        media_.clearLog();
         form32().Label2.setCaption(QStringLiteral("0"));
         f.SeeMode = 0;
         word.raiseMouseUp(platform::forms::vbLeftButton, 0, 0, 0);
         EXPECT_EQ(f.SeeMode.toVal(), 1);
         EXPECT_EQ(form32().Label2.caption(), QStringLiteral("1"));
-        EXPECT_EQ(f.f.toVal(), handedOver ? 1 : 3) << "a quiet release after the hand-over";
-        EXPECT_EQ(playerCommands().isEmpty(), handedOver);
+        EXPECT_EQ(f.f.toVal(), 3) << "the held or the clicked word's sentence";
+        EXPECT_EQ(playerCommands().isEmpty(), handedOver) << "a quiet release after the hand-over";
         EXPECT_FALSE(f.Timer25(39).enabled());
         EXPECT_FALSE(f.Timer25(34).enabled());
         clock_.advance(400);
-        EXPECT_EQ(
-            log.count(QStringLiteral("Timer25(39)")) + log.count(QStringLiteral("Timer25(34)")),
-            handedOver ? 1 : 0)
+        EXPECT_EQ(f.ModeIndex.toVal(), handedOver ? (c.alt ? 9 : 6) : 1)
             << "a quick release cancels the hold";
     }
 }

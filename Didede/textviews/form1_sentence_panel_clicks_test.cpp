@@ -122,15 +122,17 @@ TEST_F(SentencePanelTest, HoldingAWordHandsItToTheWordModesReleasingSoonerDoesNo
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.alt << " " << c.held);
         f.AllMiniWord = c.alt;
-        log.clear();
+        f.ModeIndex = 2;
+        f.Picture7(59).setVisible(false);
+        f.Picture7(63).setVisible(false);
         pressAndRelease(f.SenWordLabel(2), vbLeftButton, c.held);
         clock_.advance(400);
-        EXPECT_EQ(
-            log.count(QStringLiteral("Timer25(42)")) + log.count(QStringLiteral("Timer25(37)")),
-            QLatin1String(c.handOver) == "" ? 0 : 1);
-        if (QLatin1String(c.handOver) != "") {
-            EXPECT_TRUE(log.contains(QLatin1String(c.handOver)));
-        }
+        // The word study panel (42) or with Alt the word fill (37), with its return hint.
+        const QLatin1String handOver(c.handOver);
+        EXPECT_EQ(f.Picture7(63).isVisible(), handOver == "Timer25(42)");
+        EXPECT_EQ(f.Picture7(59).isVisible(), handOver == "Timer25(37)");
+        EXPECT_EQ(f.ModeIndex.toVal(),
+                  handOver == "Timer25(42)" ? 6 : (handOver == "Timer25(37)" ? 9 : 2));
     }
 }
 

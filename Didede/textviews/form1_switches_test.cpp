@@ -115,6 +115,7 @@ TEST_F(ViewSwitches, TheNumberSwitchReloadsOnlyInASortedOrder) {
         f.om = order;
         const float r = f.DpiRatio;
         log.clear();
+        f.Label1(41).setCaption(QStringLiteral("-"));
         form32().show(&f);
         f.TheSenIndex();
         EXPECT_EQ(form2().ShowIndex.caption(), QStringLiteral("隐藏句子序号"));
@@ -123,7 +124,8 @@ TEST_F(ViewSwitches, TheNumberSwitchReloadsOnlyInASortedOrder) {
         EXPECT_FALSE(f.AllVoiceImage(2).isVisible());
         EXPECT_FLOAT_EQ(f.AllWordTextLabel(1).left(), 570 * r);
         EXPECT_FALSE(form32().isVisible()) << "the strip placed again: hidden, the counts are off";
-        EXPECT_EQ(log.contains(QStringLiteral("ClickText")), order > 1);
+        // A sorted order opens the lesson again, which writes the recall hint line.
+        EXPECT_EQ(f.Label1(41).caption() != QStringLiteral("-"), order > 1);
         f.TheSenIndex();
         EXPECT_EQ(form2().ShowIndex.caption(), QStringLiteral("显示句子序号"));
         EXPECT_EQ(f.ShowIndexMode.toVal(), 0);

@@ -14,14 +14,6 @@ using platform::testing::inkIn;
 using platform::testing::notFullyVisible;
 using platform::testing::topControlAt;
 
-QPointF centreInWindow(const Control& c) {
-    QPointF at(c.left() + c.width() / 2, c.top() + c.height() / 2);
-    for (const Control* p = c.container(); p; p = p->container()) {
-        at += QPointF(p->left(), p->top());
-    }
-    return at;
-}
-
 class FreeSpellingScreen : public QuizTest {
   protected:
     void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
@@ -31,8 +23,7 @@ class FreeSpellingScreen : public QuizTest {
             EXPECT_TRUE(inkIn(c));
         }
         if (clickable) {
-            const QPointF at = centreInWindow(c);
-            EXPECT_EQ(topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
+            EXPECT_EQ(topControlAt(f, c), &c);
         }
     }
 };

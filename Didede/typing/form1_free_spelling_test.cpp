@@ -365,9 +365,8 @@ TEST_F(FreeSpelling, TheButtonsOfTheRow) {
     EXPECT_EQ(f.WriteText.text(), QString()) << "重置";
     EXPECT_FALSE(f.Picture7(31).isVisible());
 
-    log.clear();
     platform::testing::click(f.WriteModeCommand(2));
-    EXPECT_EQ(log, QStringList{u"SetFristCue"_s}) << "the look-alike at the first sentence";
+    EXPECT_TRUE(f.Picture7(29).isVisible()) << "the look-alike at the first sentence";
     EXPECT_EQ(f.f.toVal(), 1);
 
     platform::testing::click(f.WriteSenNextCommand);

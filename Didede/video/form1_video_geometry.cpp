@@ -197,11 +197,6 @@ void Form1::tly() {
     video.Player1View.move(place.left * r, place.top * r, place.width * r, place.height * r);
 }
 
-void Form1::VideoWindowTimer() {
-    Timer25(5).setEnabled(false);
-    SetVideoWindow();
-}
-
 void Form4::VideoSize_Click(int Index) {
     Form1& f = platform::forms::Forms::get<Form1>();
     if (Index == 0) {

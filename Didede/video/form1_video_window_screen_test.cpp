@@ -31,6 +31,9 @@ class VideoWindowScreen : public LayoutTest, public ::testing::WithParamInterfac
         setScreen(1280, 1024, 40);
         writeAllCourses(2, 3);
         Form1& f = opened();
+        // The picture was shown when the settings were last saved.
+        form4().VideoSize(3).setCaption(u"关闭视频"_s);
+        f.CloseVideo();
         f.show();
         f.MovieName = course(1);
         clickNode(f, 3);

@@ -228,7 +228,6 @@ TEST_F(VideoWindow, TheWindowIsPlacedAgainTwoSecondsAfterEachLessonLoad) {
     EXPECT_EQ(rect(video).topLeft(),
               QPointF(f.left() + 30 * f.DpiRatio, f.top() + 1020 * f.DpiRatio));
     EXPECT_FALSE(f.Timer25(5).enabled());
-    EXPECT_FALSE(log.contains(u"VideoWindowTimer"_s));
 }
 
 // ---- Shown and hidden ----

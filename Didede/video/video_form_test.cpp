@@ -190,11 +190,11 @@ TEST_F(VideoHost, AHeldPressTurnsIntoWordStudyAndAnEarlyReleaseCancelsIt) {
     clock_.advance(290);
     video.WindowsMediaPlayer1_MouseUp(1, 0, 0, 0);
     clock_.advance(100);
-    EXPECT_FALSE(log.contains(u"Timer25(42)"_s));
+    EXPECT_EQ(f.ModeIndex.toVal(), 5) << "the early release stays in the video mode";
     EXPECT_FALSE(f.VideoWrite);
     video.WindowsMediaPlayer1_MouseDown(2, 0, 0, 0);
     clock_.advance(300);
-    EXPECT_TRUE(log.contains(u"Timer25(42)"_s));
+    EXPECT_EQ(f.ModeIndex.toVal(), 6) << "the held press opens the word study";
 }
 
 TEST_F(VideoHost, AReleasePopsTheVideoSettingsInTheVideoModeAndTheWindowMenuElsewhere) {

@@ -14,7 +14,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <unordered_set>
 
 #include "platform/forms/fonts.h"
@@ -731,6 +733,15 @@ void Control::createWidgetIn(QWidget* parent) {
     }
 }
 
+void Control::retakeWidget(const Common& before) {
+    if (!widget_) {
+        return;
+    }
+    retakenFrom_ = &before;
+    applyAll();
+    retakenFrom_ = nullptr;
+}
+
 void Control::destroyWidget(bool deferred) {
     if (!widget_) {
         return;
@@ -757,13 +768,24 @@ quint64 geometryWriteCount = 0;
 void Control::applyAll() {
     ++geometryWriteCount;
     placeWidget();
-    applyFont();
-    applyColors();
-    applyPointer();
-    if (!c_.toolTipText.isEmpty()) {
+    // A widget retaken shows `before` already: only what differs is written.
+    const Common* before = retakenFrom_;
+    if (!before || !(before->font == c_.font)) {
+        applyFont();
+    }
+    if (!before || before->foreColor != c_.foreColor || before->backColor != c_.backColor) {
+        applyColors();
+    }
+    if (!before || before->mousePointer != c_.mousePointer || before->mouseIcon != c_.mouseIcon) {
+        applyPointer();
+    }
+    // A new widget has no tip.
+    if (before ? before->toolTipText != c_.toolTipText : !c_.toolTipText.isEmpty()) {
         widget_->setToolTip(c_.toolTipText);
     }
-    widget_->setEnabled(c_.enabled);
+    if (!before || before->enabled != c_.enabled) {
+        widget_->setEnabled(c_.enabled);
+    }
     widget_->setVisible(c_.visible);
 }
 
@@ -836,6 +858,20 @@ void Control::applyColors() {
     QPalette pal = widget_->palette();
     const QColor fore = toQColor(c_.foreColor);
     const QColor back = toQColor(c_.backColor);
+    // Setting a palette costs its resolution and a change event through the widget and its
+    // children: a widget that shows these colours already (a row made again with the colours it
+    // had) is left alone. Only this function sets palettes, and it sets every colour group.
+    if (widget_->testAttribute(Qt::WA_SetPalette) &&
+        std::ranges::all_of(
+            std::initializer_list<QPalette::ColorRole>{QPalette::WindowText, QPalette::Text,
+                                                       QPalette::ButtonText},
+            [&](QPalette::ColorRole role) { return pal.color(role) == fore; }) &&
+        std::ranges::all_of(
+            std::initializer_list<QPalette::ColorRole>{QPalette::Window, QPalette::Base,
+                                                       QPalette::Button},
+            [&](QPalette::ColorRole role) { return pal.color(role) == back; })) {
+        return;
+    }
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         pal.setColor(role, fore);
     }

@@ -259,6 +259,9 @@ class Control {
     // Pushes what the control held back from its hidden widget (a hidden label's text); runs
     // before the widget shows and whenever the widget is asked for.
     virtual void syncToWidget() const {}
+    // True if applyAll sets every widget property the control ever changes, so that a widget
+    // that showed other values can be given this control's values again.
+    virtual bool retakesWidget() const { return false; }
     // True if this control is drawn without a window of its own (drawn beneath the others).
     virtual bool isGraphical() const { return false; }
     // Loads the window if it is not (the original's implicit load on touch).
@@ -334,6 +337,13 @@ class Control {
     static void zOrderEach(const std::vector<Control*>& controls, InFrontNote& note);
     // True while what `note` describes still holds and nothing waits to be raised.
     static bool stillInFront(const InFrontNote& note);
+
+    // Gives the widget the control already has every property, as a new widget would get them,
+    // when it showed `before` (a control's widget always shows its properties): what did not
+    // change is not written again. Only for families that retake widgets (retakesWidget).
+    void retakeWidget(const Common& before);
+    // Set while retakeWidget runs applyAll: the properties the widget shows already.
+    const Common* retakenFrom_ = nullptr;
 
     friend class Form;
     friend class ControlArrayBase;

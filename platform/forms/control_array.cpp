@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/forms/design_checks.h"
+#include "platform/forms/widgets_p.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -176,6 +177,36 @@ void ControlArrayBase::unload(int index) {
     trim();
     gone->destroyWidget(true);
     gone->owner_ = nullptr;
+}
+
+bool ControlArrayBase::renewInPlace(int index) {
+    inFront_ = InFrontNote{};
+    touch();
+    if (index <= 0 || static_cast<size_t>(index) >= slots_.size() ||
+        !slots_[static_cast<size_t>(index)].member) {
+        return false;
+    }
+    const Slot& slot = slots_[static_cast<size_t>(index)];
+    const Control* first = peek(0);
+    if (slot.design || !first) {
+        return true;
+    }
+    Control* c = slot.member.get();
+    const detail::WidgetLink* link = c->widget_ ? detail::linkOf(c->widget_) : nullptr;
+    if (c->widget_ &&
+        (!c->retakesWidget() || !link || link->buttonHeld || c->container_ != first->container_)) {
+        unload(index);
+        return false;
+    }
+    const Control::Common before = c->c_;
+    c->copyFrom(*first);
+    c->c_.visible = false;
+    ++captionRevision_;
+    if (c->widget_) {
+        ++Control::stackingRevision();
+        c->retakeWidget(before);
+    }
+    return true;
 }
 
 void ControlArrayBase::trim() {

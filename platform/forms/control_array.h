@@ -120,6 +120,9 @@ class ControlArrayBase {
     void* memberRoom(size_t size);
     friend struct ArrayMemberDelete;
 
+    // renew's work for a member already loaded; false when the member is to be loaded (it was
+    // not, or its widget could not be kept and it was unloaded).
+    bool renewInPlace(int index);
     // Makes `member` member `index` (nullptr for an index out of range).
     Control* insert(int index, MemberPtr member, bool copyFromFirst);
     virtual MemberPtr make() = 0;
@@ -181,6 +184,19 @@ class ControlArray : public ControlArrayBase {
             return static_cast<T&>(*c);
         }
         return inert();
+    }
+    // Makes member `index` again as unload(index) and load(index) would: a hidden copy of member
+    // 0. Labels and images keep their widget, which takes every property back, so that a list
+    // rebuilt row after row does not make a window for each row each time; a kept widget stays
+    // where it stood among its siblings instead of going on top. While a mouse button that went
+    // down on the member is held (the rebuild may come from that press, whose release must not
+    // reach the new row) and for every other kind of control the member gets a new widget. A member
+    // not loaded is loaded; design members are left as they are.
+    T& renew(int index) {
+        if (!renewInPlace(index)) {
+            return load(index);
+        }
+        return (*this)(index);
     }
     // Makes a design-time member (in the window's constructor) and returns it for layout.
     T& add(int index) {

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <functional>
 #include <limits>
 
 #include "platform/forms/test_printers_p.h"
@@ -462,3 +467,143 @@ TEST_F(ControlsTest, MembersUnloadedAndLoadedAgainKeepTheirOwnState) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a label shows and holds, read from the control and from its widget.
+struct LabelLook {
+    QString caption;
+    float left, top, width, height;
+    int fore, back, backStyle, border, pointer, alignment;
+    bool autoSize, wordWrap, visible, enabled;
+    QString font;
+    QString tip;
+    // The widget's side.
+    QString shownText;
+    QFrame::Shape frame;
+    bool widgetWrap, fills, widgetVisible, widgetEnabled;
+    Qt::Alignment widgetAlignment;
+    QString widgetFont;
+    QColor text;
+    QRect geometry;
+    bool operator==(const LabelLook&) const = default;
+};
+
+LabelLook lookOf(Label& l, const Form& f) {
+    auto* w = qobject_cast<QLabel*>(l.widget());
+    EXPECT_NE(w, nullptr);
+    return {l.caption(),
+            l.left(),
+            l.top(),
+            l.width(),
+            l.height(),
+            l.foreColor(),
+            l.backColor(),
+            l.backStyle(),
+            l.borderStyle(),
+            l.mousePointer(),
+            l.alignment(),
+            l.autoSize(),
+            l.wordWrap(),
+            l.isVisible(),
+            l.isEnabled(),
+            l.fontName() + QString::number(l.fontSize()),
+            l.toolTipText(),
+            w->text(),
+            w->frameShape(),
+            w->wordWrap(),
+            w->autoFillBackground(),
+            w->isVisibleTo(f.widget()),
+            w->isEnabled(),
+            w->alignment(),
+            w->font().family() + QString::number(w->font().pointSizeF()),
+            w->palette().color(QPalette::WindowText),
+            w->geometry()};
+}
+
+}  // namespace
+
+// A row renewed looks in every respect like a row unloaded and loaded again, whatever was done to
+// it since its load, and keeps its widget.
+TEST_F(ControlsTest, ArrayMemberRenewedIsAFreshCopyOfMemberZeroInTheSameWidget) {
+    auto& f = form();
+    const std::function<void(Label&)> changes[] = {
+        [](Label& l) { l.setCaption(QStringLiteral("a longer caption")); },
+        [](Label& l) {
+            l.setAutoSize(false);
+            l.setWidth(4000);
+            l.setHeight(900);
+        },
+        [](Label& l) { l.setForeColor(rgb(0, 0, 255)); },
+        [](Label& l) {
+            l.setBackStyle(1);
+            l.setBackColor(rgb(0, 255, 0));
+        },
+        [](Label& l) { l.setWordWrap(true); },
+        [](Label& l) { l.setBorderStyle(1); },
+        [](Label& l) { l.setToolTipText(QStringLiteral("tip")); },
+        [](Label& l) { l.setMousePointer(0); },
+        [](Label& l) { l.move(3000, 100); },
+        [](Label& l) { l.setVisible(true); },
+        [](Label& l) { l.setEnabled(false); },
+        [](Label& l) {
+            l.setFontName(QStringLiteral("Courier New"));
+            l.setFontSize(20);
+        },
+        [](Label& l) { l.setAlignment(2); },
+    };
+    Label& fresh = f.Label8.load(2);
+    fresh.setVisible(true);
+    fresh.setVisible(false);
+    for (size_t c = 0; c < std::size(changes); ++c) {
+        SCOPED_TRACE(c);
+        Label& row = f.Label8.load(1);
+        row.setVisible(true);
+        changes[c](row);
+        const QWidget* widget = row.widget();
+        Label& renewed = f.Label8.renew(1);
+        EXPECT_EQ(&renewed, &row);
+        EXPECT_EQ(renewed.widget(), widget);
+        EXPECT_EQ(lookOf(renewed, f), lookOf(fresh, f));
+        // Shown, it draws what a fresh copy draws.
+        renewed.setVisible(true);
+        fresh.setVisible(true);
+        EXPECT_EQ(lookOf(renewed, f), lookOf(fresh, f));
+        fresh.setVisible(false);
+        f.Label8.unload(1);
+    }
+}
+
+// A member not loaded is loaded; member 0 and a member pressed with the button still held are
+// made anew (the release of that press must not reach the row that takes its place).
+TEST_F(ControlsTest, ArrayMemberRenewedLoadsWhatIsMissingAndReplacesAPressedWidget) {
+    auto& f = form();
+    Label& made = f.Label8.renew(4);
+    EXPECT_TRUE(f.Label8.isLoaded(4));
+    EXPECT_FALSE(made.isVisible());
+    EXPECT_EQ(made.caption(), QStringLiteral("模板"));
+
+    f.Label8(0).setCaption(QStringLiteral("design"));
+    f.Label8.renew(0);
+    EXPECT_EQ(f.Label8(0).caption(), QStringLiteral("design"));
+
+    made.setVisible(true);
+    f.log.clear();
+    actions::pressMouse(made, vbLeftButton, 0, 30, 30);
+    QPointer<QWidget> pressed = made.widget();
+    Label& renewed = f.Label8.renew(4);
+    EXPECT_NE(renewed.widget(), pressed.data());
+    renewed.setVisible(true);
+    if (pressed) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2),
+                            pressed->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(pressed, &release);
+    }
+    EXPECT_EQ(f.log, QStringList{QStringLiteral("Label8_MouseDown 4 1")});
+
+    // After the release the widget is kept again.
+    actions::releaseMouse(renewed, vbLeftButton, 0, 30, 30);
+    const QWidget* kept = renewed.widget();
+    EXPECT_EQ(f.Label8.renew(4).widget(), kept);
+}

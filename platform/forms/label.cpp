@@ -36,11 +36,19 @@ LineSize measureLinesNow(const Font& font, const QString& caption) {
 // same fonts, and a layout measures them again each time it runs.
 LineSize measureLines(const Font& font, const QString& caption) {
     static QHash<QString, LineSize> known;
-    QString key = font.name;
-    key += QLatin1Char('\x1f') + QString::number(static_cast<double>(font.size), 'g', 9) +
-           QLatin1Char('\x1f') + QString::number(font.bold) + QString::number(font.italic) +
-           QString::number(font.underline) + QString::number(font.strikethrough) +
-           QLatin1Char('\x1f') + QString::number(font.charset) + QLatin1Char('\x1f') + caption;
+    // The font's part of the key, made again only when the font changes: rows of a list measure
+    // caption after caption in one font.
+    static Font lastFont;
+    static QString fontKey;
+    if (fontKey.isEmpty() || !(font == lastFont)) {
+        lastFont = font;
+        fontKey = font.name;
+        fontKey += QLatin1Char('\x1f') + QString::number(static_cast<double>(font.size), 'g', 9) +
+                   QLatin1Char('\x1f') + QString::number(font.bold) + QString::number(font.italic) +
+                   QString::number(font.underline) + QString::number(font.strikethrough) +
+                   QLatin1Char('\x1f') + QString::number(font.charset) + QLatin1Char('\x1f');
+    }
+    const QString key = fontKey + caption;
     if (const auto it = known.constFind(key); it != known.constEnd()) {
         return *it;
     }
@@ -138,7 +146,13 @@ void Label::fontChanged() {
 
 void Label::copyFrom(const Control& other) {
     LabelBase::copyFrom(other);
-    lineSizeKnown_ = false;
+    // The copy has the other's caption and font, so the other's measure holds for it.
+    const auto* label = dynamic_cast<const Label*>(&other);
+    lineSizeKnown_ = label && label->lineSizeKnown_;
+    if (lineSizeKnown_) {
+        lineWidth_ = label->lineWidth_;
+        lineHeight_ = label->lineHeight_;
+    }
 }
 
 void Label::restoreDesign() {
@@ -179,11 +193,13 @@ QWidget* Label::createWidget(QWidget* parent) {
 
 void Label::applyAll() {
     auto* w = static_cast<QLabel*>(widget_);
-    if (s_.wordWrap) {
-        w->setWordWrap(true);
+    // Both ways: a widget taken back by renew may have shown another label.
+    if (w->wordWrap() != s_.wordWrap) {
+        w->setWordWrap(s_.wordWrap);
     }
-    if (s_.borderStyle) {
-        w->setFrameShape(QFrame::Box);
+    const QFrame::Shape frame = s_.borderStyle ? QFrame::Box : QFrame::NoFrame;
+    if (w->frameShape() != frame) {
+        w->setFrameShape(frame);
     }
     w->setAutoFillBackground(s_.backStyle != 0);
     measure();

@@ -35,6 +35,7 @@ class Label : public LabelBase {
     QWidget* createWidget(QWidget* parent) override;
     void applyAll() override;
     bool isGraphical() const override { return true; }
+    bool retakesWidget() const override { return true; }
     void geometryChanged() override;
     void fontChanged() override;
     void syncToWidget() const override;

@@ -181,8 +181,11 @@ QWidget* Image::createWidget(QWidget* parent) {
 }
 
 void Image::applyAll() {
-    if (s_.borderStyle) {
-        static_cast<QLabel*>(widget_)->setFrameShape(QFrame::Box);
+    // Both ways: a widget taken back by renew may have shown another image.
+    auto* w = static_cast<QLabel*>(widget_);
+    const QFrame::Shape frame = s_.borderStyle ? QFrame::Box : QFrame::NoFrame;
+    if (w->frameShape() != frame) {
+        w->setFrameShape(frame);
     }
     fitPicture();
     Control::applyAll();

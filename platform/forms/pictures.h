@@ -88,6 +88,7 @@ class Image : public ImageBase {
     QWidget* createWidget(QWidget* parent) override;
     void applyAll() override;
     bool isGraphical() const override { return true; }
+    bool retakesWidget() const override { return true; }
     void pictureChanged() override;
     void borderStyleChanged() override;
 

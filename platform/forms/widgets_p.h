@@ -96,6 +96,8 @@ class WidgetLink {
     bool swallowKeys = false;
     // True while Qt handles a mouse release (a button's clicked signal then came from the mouse).
     bool inMouseRelease = false;
+    // A mouse button went down on the widget and has not come up on it yet.
+    bool buttonHeld = false;
     // The control is drawn without a window of its own (a label, image, shape or line): the
     // widget lies beneath the windowed controls of its container.
     bool graphical = false;
@@ -144,6 +146,7 @@ class Hooked : public Base, public WidgetLink {
     }
     void mousePressEvent(QMouseEvent* e) override {
         DispatchGuard guard;
+        buttonHeld = true;
         Base::mousePressEvent(e);
         if (control() && !inDoubleClick_) {
             pressed_ = e->button();
@@ -155,6 +158,7 @@ class Hooked : public Base, public WidgetLink {
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         DispatchGuard guard;
+        buttonHeld = false;
         inMouseRelease = true;
         Base::mouseReleaseEvent(e);
         inMouseRelease = false;
@@ -179,6 +183,7 @@ class Hooked : public Base, public WidgetLink {
         DispatchGuard guard;
         // Qt's default turns the second press into a press; the original sent no MouseDown.
         inDoubleClick_ = true;
+        buttonHeld = true;
         Base::mouseDoubleClickEvent(e);
         inDoubleClick_ = false;
         if (control() && e->button() == Qt::LeftButton) {

@@ -315,6 +315,16 @@ void paintNow() {
     }
 }
 
+Control* topControlAt(forms::Form& form, const Control& control, float xTwips, float yTwips) {
+    float x = control.left() + (xTwips < 0 ? control.width() / 2 : xTwips);
+    float y = control.top() + (yTwips < 0 ? control.height() / 2 : yTwips);
+    for (const Control* p = control.container(); p; p = p->container()) {
+        x += p->left();
+        y += p->top();
+    }
+    return topControlAt(form, x, y);
+}
+
 Control* topControlAt(forms::Form& form, float xTwips, float yTwips) {
     form.load();
     paintNow();

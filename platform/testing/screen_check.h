@@ -20,6 +20,11 @@ namespace platform::testing {
 void paintNow();
 // The control a mouse press at (x, y) of `form` reaches, or nullptr (the form itself / nothing).
 platform::forms::Control* topControlAt(platform::forms::Form& form, float xTwips, float yTwips);
+// The control a mouse press at (x, y) of `control`'s own box reaches (its centre when x or y is
+// negative), found through its containers' places in `form`.
+platform::forms::Control* topControlAt(platform::forms::Form& form,
+                                       const platform::forms::Control& control, float xTwips = -1,
+                                       float yTwips = -1);
 // True when the control's on-screen rectangle, in the painted pixels of the window, holds pixels
 // other than its background colour.
 bool inkIn(platform::forms::Control& control);

@@ -1,0 +1,148 @@
+// The cue panel's geometry: the two orders of its five boxes, the widths of panel, boxes, frames
+// and click images (fitted to the shown cues, never narrowed but by a reset), the reset for a new
+// word, the place under the cued word with the window's right edge kept clear, and the
+// first-sentence notice of the look-alike back buttons.
+#include <algorithm>
+#include <iterator>
+
+#include "Didede/menus/form2.h"
+#include "Didede/state/form1.h"
+#include "platform/runtime/variant.h"
+
+namespace Didede {
+
+using platform::forms::Label;
+using platform::runtime::isEqual;
+
+namespace {
+
+// The box tops of the five positions, top to bottom.
+constexpr float kPositionTops[] = {60, 480, 900, 1320, 1745};
+
+Label& cueLabel(Form1& f, int k) {
+    Label* const labels[] = {&f.CueChineseLabel, &f.CueFristLabel, &f.WordReadLabel,
+                             &f.CuePronLabel, &f.CueWordTextLabel};
+    return *labels[k - 1];
+}
+
+// Box k and the panel widened to `need` (box 1's left is where the boxes begin).
+void widenFor(Form1& f, int k, float need) {
+    platform::forms::PictureBox& box = f.CueOrderPicture(k);
+    if (need > box.width()) {
+        box.setWidth(need);
+    }
+    const float start = f.CueOrderPicture(1).left();
+    if (f.WordCuePicture.width() - start < box.width()) {
+        f.WordCuePicture.setWidth(start + box.width() + 15 * f.DpiRatio);
+    }
+}
+
+}  // namespace
+
+void Form1::WriteCueOrder() {
+    // The position of cue 1 (meaning) to 5 (word) in each order.
+    int positions[5];
+    if (isEqual(CueOrderMode, 1).value_or(false)) {
+        const int order[] = {1, 2, 3, 4, 5};
+        std::copy(std::begin(order), std::end(order), positions);
+    } else if (isEqual(CueOrderMode, 2).value_or(false)) {
+        const int order[] = {4, 2, 1, 3, 5};
+        std::copy(std::begin(order), std::end(order), positions);
+    } else {
+        return;
+    }
+    Variant* const ah[] = {&ah1, &ah2, &ah3, &ah4, &ah5};
+    for (int k = 1; k <= 5; ++k) {
+        *ah[k - 1] = positions[k - 1];
+        CueOrderPicture(k).setTop(kPositionTops[positions[k - 1] - 1] * DpiRatio);
+    }
+    const int item = static_cast<int>(CueOrderMode.toVal()) - 1;
+    form2().CueOrderNum(item).setChecked(true);
+    form2().BackOrderNum(item).setChecked(true);
+}
+
+void Form1::SetOrderWidth() {
+    CueOrderPicture(1).setWidth(WordCuePicture.width() - 538 * DpiRatio);
+    for (int k = 2; k <= 5; ++k) {
+        CueOrderPicture(k).setWidth(CueOrderPicture(1).width());
+    }
+    for (int k = 1; k <= 5; ++k) {
+        WordCueImage(k).setWidth(WordCuePicture.width());
+    }
+}
+
+void Form1::SetCueWidth() {
+    const float r = DpiRatio;
+    // The meaning, first-letter and phonetic boxes by their labels; the read-aloud box is never
+    // measured.
+    for (int k : {1, 2, 4}) {
+        const Label& label = cueLabel(*this, k);
+        widenFor(*this, k, label.left() + label.width() + 185 * r);
+    }
+    // The word box by what stands after the word: the study box, else the class tag.
+    const platform::forms::PictureBox& after =
+        Picture7(58).isVisible() ? Picture7(58) : Picture7(66);
+    widenFor(*this, 5, after.left() + after.width() + 60 * r);
+
+    const float panel = WordCuePicture.width();
+    Shape1.setWidth(panel);
+    ModeShape(17).setWidth(panel - 45 * r);
+    for (int k = 1; k <= 5; ++k) {
+        WordCueImage(k).setWidth(panel);
+    }
+    const float boxes = panel - CueOrderPicture(1).left() - 15 * r;
+    for (int k = 1; k <= 5; ++k) {
+        CueOrderPicture(k).setWidth(boxes);
+    }
+}
+
+void Form1::ResetCuePanel() {
+    CueStep = 0;
+    wnt = 0;
+    WordCuePicture.setWidth(1935 * DpiRatio);
+    SetOrderWidth();
+    Shape1.setWidth(WordCuePicture.width());
+    ModeShape(17).setWidth(WordCuePicture.width() - 45 * DpiRatio);
+    SetCueStart();
+}
+
+void Form1::KeepCuePanelInside() {
+    const float edge = width() - 180 * DpiRatio;
+    if (WordCuePicture.left() + WordCuePicture.width() > edge) {
+        WordCuePicture.setLeft(edge - WordCuePicture.width());
+    }
+}
+
+void Form1::PlaceClickWordCue() {
+    const int i = static_cast<int>(CueWordIndex.toVal());
+    if (i >= 1 && ClickWordLabel.isLoaded(i)) {
+        const Label& word = ClickWordLabel(i);
+        WordCuePicture.setLeft(BackModePicture.left() + word.left());
+        WordCuePicture.setTop(word.top() + word.height() + 1045 * DpiRatio);
+    }
+    KeepCuePanelInside();
+    // Not over the sentence-end notice.
+    if (!Picture7(5).isVisible()) {
+        WordCuePicture.setVisible(true);
+    }
+}
+
+void Form1::SetFristCue() {
+    // The notice as wide as its text.
+    Picture7(29).setWidth(Label1(95).left() + Label1(95).width() + 90 * DpiRatio);
+    Picture7(29).setVisible(true);
+    Picture7(29).zOrder(0);
+    // A second press shows the notice for a full second again.
+    Timer25(4).setEnabled(false);
+    Timer25(4).setEnabled(true);
+}
+
+void Form1::HideFirstSentenceNotices() {
+    Timer25(4).setEnabled(false);
+    for (int notice : {19, 28, 29}) {
+        Picture7(notice).setVisible(false);
+    }
+    Timer25(5).setEnabled(false);
+}
+
+}  // namespace Didede
