@@ -256,7 +256,12 @@ TEST_F(VideoWindow, TheLayoutShowsTheVideoBesideTheTreeOnlyForAVideoCourse) {
         setCourse(f, c.book, 1, c.mode);
         f.Option3.setValue(c.backup);
         f.VideoSizeIndex = 1;
-        video.show();
+        // A window the layout must show starts hidden; every other row starts shown.
+        if (c.box && c.window) {
+            video.hide();
+        } else {
+            video.show();
+        }
         f.TreeView1.setHeight(100);
         f.VideoCourseLayout();
         EXPECT_EQ(f.Picture6.isVisible(), c.box);
