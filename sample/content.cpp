@@ -321,6 +321,24 @@ const std::vector<DidedeCourse>& didedeCourses() {
     return courses;
 }
 
+const std::vector<Lesson>& didedeAnimatedLessons() {
+    static const std::vector<Lesson> lessons = {
+        {1,
+         "Cartoon 1 A new library",
+         {
+             {"Look, this is our new library.", "看，这是我们的新图书馆。"},
+             {"We can read books here.", "我们可以在这里读书。"},
+         }},
+        {2,
+         "Cartoon 2 At the beach",
+         {
+             {"The sea is blue.", "大海是蓝色的。"},
+             {"Let us swim together.", "我们一起游泳吧。"},
+         }},
+    };
+    return lessons;
+}
+
 const std::vector<DictionaryWord>& dictionaryWords() {
     static const std::vector<DictionaryWord> words = {
         {"a", "ə", "art. 一（个）"},

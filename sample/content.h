@@ -61,6 +61,11 @@ struct DictionaryWord {
 const std::vector<LumenoBook>& lumenoBooks();
 // The eight Didede click-to-read courses, grade three to grade six.
 const std::vector<DidedeCourse>& didedeCourses();
+// The animated edition of the last click-to-read course ("六年级下册动画版"): its lessons, each
+// a short cartoon ("\Sound\<course>\<n>.wmv") with its spoken sentences. The last course's
+// catalogue lists the edition and its lessons after its own.
+inline constexpr char kDidedeAnimatedCourse[] = "六年级下册动画版";
+const std::vector<Lesson>& didedeAnimatedLessons();
 // Every headword of lumeno's dictionary: each word of the lumeno lessons, and the phrases.
 const std::vector<DictionaryWord>& dictionaryWords();
 // The two-word phrases that lumeno's typing drills keep together.

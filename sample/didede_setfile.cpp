@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "Didede/menus/form2.h"
+#include "Didede/menus/form4.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/media/engine.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
         f.ShowKeyMode = 2;
         f.WordColor = kNewWordRed;
         f.LastWordColor = kNewWordRed;
+        // The video picture open (the close state "0"): a cartoon shows its picture.
+        Didede::form4().VideoSize(3).setCaption(QStringLiteral(u"关闭视频"));
         saved = f.SetDat();
         platform::forms::Forms::reset();
     }

@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "Didede/lessons/lesson_record.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/download_form.h"
+#include "Didede/video/video_form.h"
 #include "platform/files/paths.h"
 #include "platform/media/engine.h"
 #include "platform/runtime/clock.h"
@@ -90,8 +90,10 @@ TEST_F(SampleDidedeSoundSimulated, EveryLessonFindsItsRecordingAndItsPageImage) 
     clickEveryLesson(f, [&] {
         const QString lesson = f.LessonIndex.toText();
         const std::string where = f.CurrentBook.toStdString() + " " + lesson.toStdString();
-        const QString sound =
-            QStringLiteral("\\Sound\\") + f.CurrentBook + QLatin1Char('\\') + lesson + ".mp3";
+        // The animated edition's cartoons are videos.
+        const bool cartoon = f.CurrentBook == QString::fromUtf8(sample::kDidedeAnimatedCourse);
+        const QString sound = QStringLiteral("\\Sound\\") + f.CurrentBook + QLatin1Char('\\') +
+                              lesson + (cartoon ? ".wmv" : ".mp3");
         EXPECT_EQ(f.GetCurrentPath.toText(), sound) << where;
         EXPECT_TRUE(files::fileExists(sound)) << where;
         EXPECT_EQ(Didede::videoForm().WindowsMediaPlayer1().url(), files::resolve(sound)) << where;
@@ -99,16 +101,24 @@ TEST_F(SampleDidedeSoundSimulated, EveryLessonFindsItsRecordingAndItsPageImage) 
         const QString page = QStringLiteral("\\Image\\") + f.CurrentBook +
                              QStringLiteral("\\0.9\\无标题-") + lesson + QStringLiteral(".jpg");
         EXPECT_TRUE(files::fileExists(page)) << where;
-        EXPECT_EQ(f.Picture2.picture(), files::resolve(page)) << where;
+        if (!cartoon) {
+            EXPECT_EQ(f.Picture2.picture(), files::resolve(page)) << where;
+        }
         ++lessons;
     });
     int expected = 0;
     for (const sample::DidedeCourse& course : sample::didedeCourses()) {
         expected += static_cast<int>(course.lessons.size());
     }
+    // The last course's list also holds its animated edition's entry and cartoons.
+    expected += 1 + static_cast<int>(sample::didedeAnimatedLessons().size());
     EXPECT_EQ(lessons, expected);
     EXPECT_FALSE(Didede::downLoadForm().isLoaded()) << "nothing to fetch";
     for (const auto& message : dialogs.messages()) {
+        // The animated edition says once that it holds only the animated pages.
+        if (message.text.startsWith(QStringLiteral(u"您使用的是动画版"))) {
+            continue;
+        }
         ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
     }
 }

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "Didede/state/form1.h"
+#include "Didede/video/video_form.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
 #include "platform/forms/form.h"
@@ -195,6 +196,51 @@ TEST_F(SampleDidedeWindow, TheFrameTheTabsAndTheButtonsTakeTheirDesignPictures) 
     EXPECT_EQ(f.FaceImage(2).picture(), f.FaceImage(0).picture());
     EXPECT_TRUE(f.TabImage(1).picture().endsWith(QStringLiteral("TabImage_1.bmp")));
     EXPECT_TRUE(f.ExitCommand.picture().endsWith(QStringLiteral("ExitCommand.bmp")));
+}
+
+TEST_F(SampleDidedeWindow, TheAnimatedEditionIsACourseOfItsOwnAndItsCartoonShowsBesideTheTree) {
+    setValue(3, QStringLiteral("1"));
+    setValue(34, QStringLiteral("2"));
+    Didede::Form1& f = started();
+    // The edition's entry closes the last grade book's lessons; its cartoons follow it.
+    const QString edition = QStringLiteral("六年级下册动画版");
+    int entry = 0;
+    for (int k = 1; k <= f.TreeView1.nodeCount(); ++k) {
+        if (f.TreeView1.nodeText(k) == edition) {
+            entry = k;
+        }
+    }
+    ASSERT_GT(entry, 0);
+    ASSERT_LT(entry + 2, f.TreeView1.nodeCount());
+    EXPECT_TRUE(f.TreeView1.nodeText(entry + 1).startsWith(QStringLiteral("Cartoon 1")));
+    EXPECT_TRUE(f.TreeView1.nodeText(entry + 2).startsWith(QStringLiteral("Cartoon 2")));
+    EXPECT_EQ(f.TreeView1.nodeText(f.TreeView1.nodeParent(entry)),
+              QStringLiteral("六年级下册点读版"));
+    const int cartoon = entry + 2;
+    f.TreeView1.setNodeSelected(cartoon, true);
+    f.TreeView1.raiseNodeClick(cartoon);
+    clock.advance(2500);
+    // The second cartoon of the edition, a course with its own two lessons.
+    EXPECT_EQ(f.CurrentBook, edition);
+    EXPECT_EQ(f.LessonIndex.toVal(), 2);
+    EXPECT_EQ(f.BookLessonCountLabel.caption(), QStringLiteral("2"));
+    EXPECT_TRUE(QFile::exists(
+        files::resolve(QStringLiteral("\\Sound\\") + edition + QStringLiteral("\\2.wmv"))));
+    // Its picture stands at the top of the left column, the tree right below it.
+    Didede::VideoForm& video = Didede::videoForm();
+    EXPECT_TRUE(video.isVisible());
+    EXPECT_TRUE(video.Player1View.isVisible());
+    EXPECT_TRUE(f.Picture6.isVisible());
+    EXPECT_FLOAT_EQ(video.left(), f.left() + f.Picture6.left());
+    EXPECT_FLOAT_EQ(video.top(), f.top() + f.Picture6.top());
+    EXPECT_FLOAT_EQ(f.TreeView1.top(), f.Picture6.top() + f.Picture6.height() + 15 * f.DpiRatio);
+    // A lesson of the grade book itself shows no video.
+    f.TreeView1.setNodeSelected(entry - 1, true);
+    f.TreeView1.raiseNodeClick(entry - 1);
+    clock.advance(2500);
+    EXPECT_EQ(f.CurrentBook, QStringLiteral("六年级下册点读版"));
+    EXPECT_FALSE(f.Picture6.isVisible());
+    EXPECT_FALSE(video.isVisible());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "sample/phonetic_chart.h"
 #include "sample/sample_files.h"
 #include "sample/speech.h"
+#include "sample/teaching_video.h"
 #include "sample/tool_runner.h"
 
 #include "Didede/catalogue/book_list.h"
@@ -275,14 +276,23 @@ std::vector<SpeechRequest> planSpeech() {
         requests.push_back({kLumenoWordVoice, sound.speech});
     }
     QSet<QString> didedeWords;
+    std::vector<const Lesson*> didedeLessons;
     for (const DidedeCourse& course : didedeCourses()) {
         for (const Lesson& lesson : course.lessons) {
-            append(sentenceRequests(lesson, kDidedeVoice));
-            for (const Sentence& sentence : lesson.sentences) {
-                for (const QString& word : didedeWordTokens(didedeTokenText(sentence.english))) {
-                    for (const QString& name : didedeSoundWords(word)) {
-                        didedeWords.insert(name);
-                    }
+            didedeLessons.push_back(&lesson);
+        }
+    }
+    // The animated edition's cartoons speak their sentences in the same voice.
+    for (const Lesson& lesson : didedeAnimatedLessons()) {
+        didedeLessons.push_back(&lesson);
+    }
+    for (const Lesson* each : didedeLessons) {
+        const Lesson& lesson = *each;
+        append(sentenceRequests(lesson, kDidedeVoice));
+        for (const Sentence& sentence : lesson.sentences) {
+            for (const QString& word : didedeWordTokens(didedeTokenText(sentence.english))) {
+                for (const QString& name : didedeSoundWords(word)) {
+                    didedeWords.insert(name);
                 }
             }
         }
@@ -676,7 +686,9 @@ QString didedeWordToken(const QString& word, const QRect& twips, bool isNew, int
     return set(token, lessons::kTokenUnderline + 1, QString());
 }
 
-bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
+// `cartoon`: the lesson's sound goes into a short drawn video (".wmv") instead of a recording.
+bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson,
+                       bool cartoon = false) {
     namespace lessons = Didede::lessons;
     LessonSound sound;
     if (!lessonSound(run, lesson, kDidedeVoice, &sound)) {
@@ -747,6 +759,20 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson) {
                     "JPG")) {
         return false;
     }
+    if (cartoon) {
+        TeachingVideo video;
+        video.title = QString::fromUtf8(lesson.title);
+        video.form = VideoForm::WindowsMedia;
+        video.sound = sound.pcm.samples;
+        video.soundRate = sound.pcm.sampleRate;
+        for (size_t i = 0; i < lesson.sentences.size(); ++i) {
+            video.captions << plainEnglish(lesson.sentences[i].english);
+            video.captionSpans.emplace_back(sound.spans[i].startMs, sound.spans[i].endMs);
+        }
+        QString path = didedeLessonSoundPath(course, lesson.number);
+        path.replace(QStringLiteral(".mp3"), QStringLiteral(".wmv"));
+        return writeTeachingVideo(preparedRealPath(path), video, &run.error);
+    }
     return run.encoder.add(
         sound.pcm, preparedRealPath(didedeLessonSoundPath(course, lesson.number)), &run.error);
 }
@@ -770,6 +796,36 @@ bool writeDidede(Run& run) {
                     }
                 }
             }
+        }
+        // The last course lists its animated edition and the cartoons after its own lessons: in
+        // the tree the entry opens the edition, a course of its own with its own folder and book
+        // list (its study list is made on its first opening).
+        if (&course == &didedeCourses().back()) {
+            const QString animated = QString::fromUtf8(kDidedeAnimatedCourse);
+            titles << animated;
+            QStringList cartoons;
+            for (const Lesson& lesson : didedeAnimatedLessons()) {
+                cartoons << QString::fromUtf8(lesson.title);
+                if (!writeDidedeLesson(run, animated, lesson, true)) {
+                    return false;
+                }
+                for (const Sentence& sentence : lesson.sentences) {
+                    for (const QString& word :
+                         didedeWordTokens(didedeTokenText(sentence.english))) {
+                        for (const QString& soundWord : didedeSoundWords(word)) {
+                            soundWords.insert(soundWord);
+                        }
+                    }
+                }
+            }
+            titles << cartoons;
+            const QString animatedList = Didede::catalogue::bookListFilePath(animated);
+            preparedRealPath(animatedList);
+            if (!Didede::catalogue::saveBookListFile(animated,
+                                                     Didede::catalogue::buildBookList(cartoons))) {
+                return run.failed(QStringLiteral("the book list"), animatedList);
+            }
+            QFile::remove(preparedRealPath(lessons::studyListFilePath(animated)));
         }
         const QString bookList = Didede::catalogue::bookListFilePath(name);
         preparedRealPath(bookList);

@@ -400,15 +400,32 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
     ASSERT_EQ(sample::didedeCourses().size(), 8u);
     EXPECT_STREQ(sample::didedeCourses().front().name, "三年级上册点读版");
     EXPECT_STREQ(sample::didedeCourses().back().name, "六年级下册点读版");
+    QStringList cartoons;
+    for (const sample::Lesson& lesson : sample::didedeAnimatedLessons()) {
+        cartoons << QString::fromUtf8(lesson.title);
+    }
+    ASSERT_EQ(cartoons.size(), 2);
+    // The animated edition is a course of its own: its book list holds the cartoons, and its
+    // study list is made when it is first opened.
+    const QString animated = QString::fromUtf8(sample::kDidedeAnimatedCourse);
+    const auto animatedList = Didede::catalogue::readBookListFile(animated);
+    ASSERT_TRUE(animatedList);
+    EXPECT_EQ(Didede::catalogue::bookListTitles(*animatedList), cartoons);
+    EXPECT_FALSE(Didede::lessons::readStudyListFile(animated));
     for (const sample::DidedeCourse& course : sample::didedeCourses()) {
         const QString name = QString::fromUtf8(course.name);
         const auto bookList = Didede::catalogue::readBookListFile(name);
         ASSERT_TRUE(bookList) << course.name;
         const QStringList titles = Didede::catalogue::bookListTitles(*bookList);
-        ASSERT_EQ(titles.size(), qsizetype(course.lessons.size())) << course.name;
-        for (size_t i = 0; i < course.lessons.size(); ++i) {
-            EXPECT_EQ(titles[qsizetype(i)], QString::fromUtf8(course.lessons[i].title));
+        QStringList expected;
+        for (const sample::Lesson& lesson : course.lessons) {
+            expected << QString::fromUtf8(lesson.title);
         }
+        // The last course lists its animated edition's entry and cartoons after its lessons.
+        if (&course == &sample::didedeCourses().back()) {
+            expected << QString::fromUtf8(sample::kDidedeAnimatedCourse) << cartoons;
+        }
+        EXPECT_EQ(titles, expected) << course.name;
         // The last course has never been opened: the program makes its study list.
         if (&course == &sample::didedeCourses().back()) {
             EXPECT_FALSE(Didede::lessons::readStudyListFile(name)) << course.name;

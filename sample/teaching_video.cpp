@@ -103,7 +103,7 @@ bool encode(AVFormatContext* output, Encoder& encoder, AVFrame* frame, AVPacket*
 }
 
 // Frame `n`: the title on a blue ground, a ball crossing the picture and the second counted.
-QImage drawFrame(const TeachingVideo& video, int n) {
+QImage drawFrame(const TeachingVideo& video, int n, int seconds) {
     QImage image(video.width, video.height, QImage::Format_RGB32);
     image.fill(QColor(40, 70, 140));
     QPainter painter(&image);
@@ -114,13 +114,23 @@ QImage drawFrame(const TeachingVideo& video, int n) {
     painter.setFont(font);
     painter.drawText(QRect(0, video.height / 12, video.width, video.height / 6), Qt::AlignCenter,
                      video.title);
-    const double t = static_cast<double>(n) / (video.framesPerSecond * video.seconds);
+    const double t = static_cast<double>(n) / (video.framesPerSecond * seconds);
     const int radius = video.height / 10;
     const int x = radius + static_cast<int>(t * (video.width - 2 * radius));
     painter.setBrush(QColor(250, 200, 60));
     painter.drawEllipse(QPoint(x, video.height * 3 / 5), radius, radius);
     painter.drawText(QRect(0, video.height * 4 / 5, video.width, video.height / 6), Qt::AlignCenter,
                      QString::number(n / video.framesPerSecond + 1));
+    // The sentence being spoken, under the title.
+    const qint64 ms = static_cast<qint64>(n) * 1000 / video.framesPerSecond;
+    for (size_t i = 0; i < video.captionSpans.size() && i < size_t(video.captions.size()); ++i) {
+        if (ms >= video.captionSpans[i].first && ms <= video.captionSpans[i].second) {
+            font.setPixelSize(video.height / 16);
+            painter.setFont(font);
+            painter.drawText(QRect(4, video.height / 4, video.width - 8, video.height / 5),
+                             Qt::AlignCenter | Qt::TextWordWrap, video.captions.at(int(i)));
+        }
+    }
     return image;
 }
 
@@ -150,15 +160,20 @@ void fillYuv(const QImage& image, AVFrame* frame) {
 bool writeVideoFile(const QString& path, const TeachingVideo& video, QString* error) {
     OutputFile output;
     const QByteArray name = QFile::encodeName(path);
-    int result = avformat_alloc_output_context2(&output.context, nullptr, "rm", name.constData());
+    const bool windowsMedia = video.form == VideoForm::WindowsMedia;
+    int result = avformat_alloc_output_context2(&output.context, nullptr,
+                                                windowsMedia ? "asf" : "rm", name.constData());
     if (result < 0 || !output.context) {
-        *error = QStringLiteral("the installed libavformat has no RealMedia (rm) muxer");
+        *error = windowsMedia
+                     ? QStringLiteral("the installed libavformat has no ASF (asf) muxer")
+                     : QStringLiteral("the installed libavformat has no RealMedia (rm) muxer");
         return false;
     }
     const int fps = video.framesPerSecond;
     Encoder picture;
     const bool pictureOpen = openEncoder(
-        output.context, AV_CODEC_ID_RV20, "RealVideo 2 (rv20)",
+        output.context, windowsMedia ? AV_CODEC_ID_WMV2 : AV_CODEC_ID_RV20,
+        windowsMedia ? "Windows Media Video 8 (wmv2)" : "RealVideo 2 (rv20)",
         [&](AVCodecContext* c) {
             c->width = video.width;
             c->height = video.height;
@@ -172,15 +187,17 @@ bool writeVideoFile(const QString& path, const TeachingVideo& video, QString* er
     if (!pictureOpen) {
         return false;
     }
-    constexpr int kRate = 44100;
+    const bool given = !video.sound.empty() && video.soundRate > 0;
+    const int kRate = given ? video.soundRate : 44100;
     Encoder sound;
     const bool soundOpen = openEncoder(
-        output.context, AV_CODEC_ID_AC3, "AC-3 (ac3)",
+        output.context, windowsMedia ? AV_CODEC_ID_WMAV2 : AV_CODEC_ID_AC3,
+        windowsMedia ? "Windows Media Audio 2 (wmav2)" : "AC-3 (ac3)",
         [&](AVCodecContext* c) {
             c->sample_fmt = AV_SAMPLE_FMT_FLTP;
             c->sample_rate = kRate;
             c->ch_layout = AV_CHANNEL_LAYOUT_MONO;
-            c->bit_rate = 96000;
+            c->bit_rate = windowsMedia ? 64000 : 96000;
             c->time_base = AVRational{1, kRate};
         },
         &sound, error);
@@ -213,8 +230,12 @@ bool writeVideoFile(const QString& path, const TeachingVideo& video, QString* er
     }
 
     // Frames and sound blocks in the order of their times, so the container interleaves them.
-    const int frames = fps * video.seconds;
-    const int64_t soundSamples = static_cast<int64_t>(kRate) * video.seconds;
+    const int seconds =
+        given ? std::max<int>(video.seconds,
+                              static_cast<int>((video.sound.size() + kRate - 1) / kRate))
+              : video.seconds;
+    const int frames = fps * seconds;
+    const int64_t soundSamples = static_cast<int64_t>(kRate) * seconds;
     int n = 0;
     int64_t sample = 0;
     while (n < frames || sample < soundSamples) {
@@ -226,7 +247,7 @@ bool writeVideoFile(const QString& path, const TeachingVideo& video, QString* er
                 *error = QStringLiteral("out of memory for a frame");
                 return false;
             }
-            fillYuv(drawFrame(video, n), frame.frame);
+            fillYuv(drawFrame(video, n, seconds), frame.frame);
             frame.frame->pts = n++;
             if (!encode(output.context, picture, frame.frame, packet.packet, error)) {
                 return false;
@@ -237,10 +258,17 @@ bool writeVideoFile(const QString& path, const TeachingVideo& video, QString* er
             *error = QStringLiteral("out of memory for the sound");
             return false;
         }
-        // A 440 Hz tone that fades in and out over the first and last tenth of a second.
+        // The given sound (silence after it), or a 440 Hz tone that fades in and out over the
+        // first and last tenth of a second.
         auto* out = reinterpret_cast<float*>(samples.frame->data[0]);
         for (int i = 0; i < samples.frame->nb_samples; ++i) {
             const int64_t s = sample + i;
+            if (given) {
+                out[i] = s < static_cast<int64_t>(video.sound.size())
+                             ? static_cast<float>(video.sound[size_t(s)] / 32768.0)
+                             : 0.0f;
+                continue;
+            }
             const double fade =
                 std::min({1.0, s / (kRate * 0.1), (soundSamples - s) / (kRate * 0.1)});
             out[i] = s < soundSamples

@@ -9,6 +9,7 @@
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/menus/form2.h"
 #include "Didede/textviews/text_clicks_fixture.h"
+#include "Didede/video/video_form.h"
 #include "platform/files/paths.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
@@ -366,6 +367,7 @@ TEST_F(LessonDocumentsTest, TheSwitchToAVideoVersionRebuildsTheTreeAndOpensItsFi
     // The first course gets a third lesson: node 4 is a lesson node.
     writeCourse(course(1), 3, 3);
     f.ModeIndex = 3;
+    videoForm().move(0, 0);
     f.Label1_Click(230);
     EXPECT_EQ(f.TreeView1.nodeCount(), nodes + 1) << "built afresh, not added to";
     EXPECT_EQ(f.NodeIndex.toVal(), 4);
@@ -376,7 +378,7 @@ TEST_F(LessonDocumentsTest, TheSwitchToAVideoVersionRebuildsTheTreeAndOpensItsFi
     EXPECT_EQ(f.TreeView1.selectedNode(), 4);
     EXPECT_EQ(f.RegLabel.caption(), u"软件选项"_s);
     EXPECT_TRUE(f.Timer8.isEnabled());
-    EXPECT_TRUE(log.contains(u"SetVideoWindow"_s));
+    EXPECT_FLOAT_EQ(videoForm().top(), f.top() + 1020 * f.DpiRatio) << "the video window placed";
     const int notebooks = f.TreeView1.nodeIndex(QString::fromUtf16(catalogue::kNotebookCourse));
     ASSERT_GT(notebooks, 0);
     for (int k = 1; k <= f.TreeView1.nodeCount(); ++k) {
@@ -386,11 +388,12 @@ TEST_F(LessonDocumentsTest, TheSwitchToAVideoVersionRebuildsTheTreeAndOpensItsFi
     // A video version beyond this tree's nodes opens nothing; the tree still folds.
     f.CurrentBook = u"Kestrane第一册英音版"_s;
     log.clear();
+    videoForm().move(0, 0);
     f.MoreLesson();
     EXPECT_EQ(f.LessonIndex.toVal(), 3);
     EXPECT_EQ(f.CurrentBook, u"Kestrane第一册英音版"_s);
     EXPECT_EQ(f.VideoNode.toVal(), 1069);
-    EXPECT_TRUE(log.contains(u"SetVideoWindow"_s));
+    EXPECT_FLOAT_EQ(videoForm().top(), f.top() + 1020 * f.DpiRatio) << "the video window placed";
 }
 
 }  // namespace

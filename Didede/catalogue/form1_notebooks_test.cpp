@@ -6,9 +6,9 @@
 #include "Didede/catalogue/video_courses.h"
 #include "Didede/exam/score_window.h"
 #include "Didede/lessons/lesson_files.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/textviews/text_clicks_fixture.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 #include "platform/forms/keys.h"
 #include "platform/testing/user_actions.h"
 
@@ -497,14 +497,16 @@ TEST_F(NotebooksTest, TheVideoAndTreeFollowOnlyPointerWorkInTheTextAndOnlyInTheN
     Form1& f = withNotebooks();
     f.BasicLabel(1).setCaption(entryFrom(course(1), 1, 1));
     f.f = 1;
+    // The sentence's source counts as a video lesson: the video window shows for it.
+    f.MovieName = course(1);
     for (const int view : {1, 2}) {
         SCOPED_TRACE(view);
         f.CurrentBook = kNotebooks;
         f.ViewMode = view;
         f.LastSen = QString();
-        log.clear();
+        videoForm().hide();
         f.NotebookSoundSource();
-        EXPECT_EQ(log.contains(u"SetNoteVideo"_s), view == 1);
+        EXPECT_EQ(videoForm().isVisible(), view == 1);
     }
     // Outside the notebook nothing is read or opened.
     f.CurrentBook = course(1);
@@ -512,13 +514,13 @@ TEST_F(NotebooksTest, TheVideoAndTreeFollowOnlyPointerWorkInTheTextAndOnlyInTheN
     f.LastSen = u"last"_s;
     f.GetCurrentPath = u"path"_s;
     f.ViewMode = 1;
-    log.clear();
+    videoForm().hide();
     f.NotebookSoundSource();
     f.SetNoteTreeView();
     EXPECT_EQ(f.NoteCurrentBook.toText(), u"keep"_s);
     EXPECT_EQ(f.LastSen.toText(), u"last"_s);
     EXPECT_EQ(f.GetCurrentPath.toText(), u"path"_s);
-    EXPECT_FALSE(log.contains(u"SetNoteVideo"_s));
+    EXPECT_FALSE(videoForm().isVisible());
 }
 
 TEST_F(NotebooksTest, TheTreeMovesBelowTheVideoFrameForAVideoSource) {

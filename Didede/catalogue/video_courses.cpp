@@ -136,6 +136,22 @@ bool isVideoCourse(const QString& course, double lesson, const QString& movieNam
     return course == mixedVideoCourse() && isEven(lesson) && lesson < 297;
 }
 
+QString situationalDialogueCourse() {
+    return QString::fromUtf16(kFixedVideoCourses[0]);
+}
+
+bool isVideoNoteSource(const QString& course, double lesson, const QString& movieName) {
+    // The test of isVideoCourse without its "动画版" rule.
+    if (isOneOf(course, kFixedVideoCourses) || isOneOf(course, kSeriesVideoEditions) ||
+        movieName.contains(course)) {
+        return true;
+    }
+    if (course == mixedVideoCourse() && isEven(lesson) && lesson < 297) {
+        return true;
+    }
+    return isSitcomCourse(course);
+}
+
 bool opensVideoFiles(const QString& course, const QString& movieName) {
     return isOneOf(course, kFixedVideoCourses) || course.endsWith(QStringLiteral("册动画版")) ||
            movieName.contains(course);

@@ -24,11 +24,18 @@ QStringList fixedVideoCourses();
 // The four video editions of the adult textbook series.
 QStringList seriesVideoEditions();
 
+// The situational-dialogue course (the first of the six fixed video courses).
+QString situationalDialogueCourse();
+
 // The video-course test of a course name and a lesson number. True when the course is one of the
 // six fixed video courses, ends in "动画版", occurs anywhere inside `movieName`, is one of the four
 // series video editions, or is the mixed course with an even lesson number below 297. Reads no
 // state and cannot fail.
 bool isVideoCourse(const QString& course, double lesson, const QString& movieName);
+
+// The video-course test of a notebook sentence's source course and lesson: isVideoCourse's test
+// without its "动画版" rule, or a source course beginning with the sitcom's title. Reads no state.
+bool isVideoNoteSource(const QString& course, double lesson, const QString& movieName);
 
 // The lesson opening's own test of a course whose lessons are videos (".wmv") and are never
 // fetched: one of the six fixed video courses, a name ending in "册动画版", or a name occurring

@@ -41,6 +41,41 @@ TEST(VideoCourses, EachRuleOfTheTestAndTheNamesThatMissIt) {
     EXPECT_FALSE(isVideoCourse(films.mid(4, 3), 1, QString())) << "without the film list";
 }
 
+TEST(VideoCourses, TheNotebookVariantDropsTheAnimatedRuleAndAddsTheSitcom) {
+    const QString films = movieNameList();
+    const QString mixed = mixedVideoCourse();
+    const QString sitcom = sitcomCoursePrefix();
+    ASSERT_EQ(sitcom.size(), 3);
+    const struct {
+        QString course;
+        double lesson;
+        bool course_video;
+        bool note_video;
+    } cases[] = {
+        {fixedVideoCourses().at(2), 1, true, true},
+        {QStringLiteral("Kestrane第一册视频版"), 5, true, true},
+        {films.mid(4, 4), 1, true, true},
+        {mixed, 2, true, true},
+        {mixed, 296, true, true},
+        {mixed, 1, false, false},
+        {mixed, 3, false, false},
+        {mixed, 297, false, false},
+        {mixed, 298, false, false},
+        {QString(), 1, true, true},  // an empty name lies in every text
+        {QStringLiteral("六年级下册动画版"), 1, true, false},
+        {sitcom, 1, false, true},
+        {sitcom + QStringLiteral("第二季"), 4, false, true},
+        {sitcom.left(2), 1, false, false},
+        {QStringLiteral("六年级下册点读版"), 1, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isVideoCourse(c.course, c.lesson, films), c.course_video)
+            << c.course.toStdString() << " " << c.lesson;
+        EXPECT_EQ(isVideoNoteSource(c.course, c.lesson, films), c.note_video)
+            << c.course.toStdString() << " " << c.lesson;
+    }
+}
+
 TEST(VideoCourses, TheFilmListHoldsThirtyPrefixedNamesEachFollowedByABlank) {
     const QString films = movieNameList();
     EXPECT_EQ(films.count(QStringLiteral("[电影]")), 30);

@@ -6,8 +6,8 @@
 #include "Didede/dictionary/word_data.h"
 #include "Didede/dictionary/word_forms.h"
 #include "Didede/dictionary/word_picture_form.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/video_form.h"
 #include "common/headwords.h"
 #include "platform/runtime/variant.h"
 

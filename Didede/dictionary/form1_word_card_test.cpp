@@ -3,8 +3,8 @@
 // lookup delays, and Form4's load of the lists.
 #include "Didede/dictionary/word_card_fixture.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/video/form26.h"
+#include "Didede/video/video_form.h"
 
 namespace Didede {
 namespace {

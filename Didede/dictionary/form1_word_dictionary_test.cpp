@@ -4,8 +4,8 @@
 
 #include "Didede/dictionary/dictionary_fixture.h"
 #include "Didede/dictionary/word_picture_form.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/video/form26.h"
+#include "Didede/video/video_form.h"
 #include "platform/files/text_codec.h"
 
 namespace Didede {

@@ -6,7 +6,7 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
+#include "Didede/video/video_form.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {

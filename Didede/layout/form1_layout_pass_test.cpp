@@ -53,7 +53,8 @@ TEST_F(LayoutPass, TileRowsEndBeyondTheEdgeAndANarrowerWindowKeepsThem) {
     EXPECT_FLOAT_EQ(f.Image9(1).top(), f.height() - f.Image9(0).height() + 30 * r);
     EXPECT_FLOAT_EQ(f.Image9(2).left(), f.width() - f.Image9(2).width());
     EXPECT_FLOAT_EQ(f.Label1(112).height(), f.height() - f.Label1(112).top() - 405 * r);
-    EXPECT_FLOAT_EQ(f.Label1(51).height(), f.Picture6.height() + 15);
+    // The frame behind the video box: the video layout, which the pass runs after its own step.
+    EXPECT_FLOAT_EQ(f.Label1(51).height(), f.Picture6.height() + 30 * r);
 }
 
 TEST_F(LayoutPass, TextPanesFollowTheWindowAndStartAtTheirTop) {

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "Didede/layout/form1_layout_p.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 #include "platform/forms/screen.h"
 
 namespace Didede {

@@ -105,18 +105,10 @@ TEST_F(StartPass, AWindowSavedMaximisedSizesTheLeftColumnBeforeTheTimerStops) {
         restart();
         Form1& f = started();
         ASSERT_EQ(f.SetFileValue(6), QString::fromLatin1(mode));
+        // The left column's sizing gives the video box its step's height.
+        f.Picture6.setHeight(1);
         tick();
-        // Other timers due at the same tick may write to the log first. The pass's first step
-        // that leaves a trace is the video window's placing, after the left column's sizing.
-        const qsizetype video = log.indexOf(QStringLiteral("SetVideoWindow"));
-        ASSERT_GE(video, 0);
-        EXPECT_EQ(log.indexOf(QStringLiteral("SetVideoWindow"), video + 1), -1)
-            << "the pass runs once";
-        if (QByteArray(mode) == "1") {
-            EXPECT_EQ(log.value(video - 1), QStringLiteral("VideoSizeZoom"));
-        } else {
-            EXPECT_NE(log.value(video - 1), QStringLiteral("VideoSizeZoom"));
-        }
+        EXPECT_EQ(f.Picture6.height() != 1, QByteArray(mode) == "1");
         restart();
     }
 }

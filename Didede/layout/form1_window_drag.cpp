@@ -5,11 +5,11 @@
 // it (study count, word strip, video, subtitles) in their places beside it. The same handlers
 // tidy the hover tips. The floating backup-video panel is dragged inside the window the same way.
 #include "Didede/layout/form1_layout_p.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
 #include "Didede/video/form26.h"
+#include "Didede/video/video_form.h"
 #include "platform/forms/screen.h"
 
 namespace Didede {

@@ -3,10 +3,10 @@
 // backup-video panel.
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/video/form15.h"
 #include "Didede/video/form26.h"
 #include "Didede/video/form32.h"
+#include "Didede/video/video_form.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {

@@ -4,6 +4,7 @@
 // finishing phases on the lesson still in memory when a lesson has no file.
 #include "Didede/lessons/opening_end_fixture.h"
 #include "Didede/menus/form2.h"
+#include "Didede/video/video_form.h"
 
 namespace Didede {
 namespace {
@@ -254,6 +255,7 @@ TEST_F(ClosingSteps, AMissingLessonRunsTheLastPhasesOnThePreviousLesson) {
     form2().AllScreen.setCaption(QStringLiteral("全屏播放"));
     f.Timer25(23).setEnabled(false);
     f.Label1(365).setCaption(QStringLiteral("x"));
+    videoForm().move(0, 0);
     log.clear();
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
@@ -264,10 +266,9 @@ TEST_F(ClosingSteps, AMissingLessonRunsTheLastPhasesOnThePreviousLesson) {
     EXPECT_EQ(f.om.toVal(), 3);
     EXPECT_TRUE(f.Timer25(23).enabled());
     EXPECT_EQ(f.Label1(365).caption(), QStringLiteral("x")) << "no summaries on this road";
-    // The layout pass marks itself by its SetVideoWindow.
-    for (const char* name : {"SetVideoWindow", "C18"}) {
-        EXPECT_TRUE(log.contains(QString::fromLatin1(name))) << name;
-    }
+    // The layout pass marks itself by the video window's placement.
+    EXPECT_FLOAT_EQ(videoForm().top(), f.top() + 1020 * f.DpiRatio);
+    EXPECT_TRUE(log.contains(QStringLiteral("C18")));
     EXPECT_EQ(f.List4.listCount(), f.AllSenCount.toVal()) << "the order applied";
 }
 

@@ -6,6 +6,8 @@
 #include "Didede/lessons/opening_end_fixture.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
+#include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 #include "platform/forms/screen.h"
 
 namespace Didede {
@@ -302,10 +304,15 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
         f.WindowsMode = QString::fromLatin1(c.windowsMode);
         f.CurrentBook = c.course;
         f.TreeView1.setTop(-1);
+        videoForm().move(7, 7);
         log.clear();
         f.VideoSizeAndWindowState();
-        // The layout pass calls SetVideoWindow once per run.
-        EXPECT_EQ(log.count(QStringLiteral("SetVideoWindow")), c.passes);
+        // The layout pass places the video window by the main window (the mini window hides it).
+        if (c.passes > 0 && c.mode != 12) {
+            EXPECT_FLOAT_EQ(videoForm().top(), f.top() + 1020 * r);
+        } else if (c.passes == 0) {
+            EXPECT_FLOAT_EQ(videoForm().top(), 7);
+        }
         if (c.maximised) {
             EXPECT_EQ(f.left(), 0);
             EXPECT_EQ(f.top(), 0);
@@ -332,8 +339,11 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
         // The notebook places its tree (at its normal top for a sentence without a video
         // source); any other course its video window.
         const bool isNotebook = c.course == notebook;
-        EXPECT_EQ(f.TreeView1.top() == 435 * r, isNotebook);
-        EXPECT_EQ(log.count(QStringLiteral("VideoCourseLayout")) > c.passes, !isNotebook);
+        if (isNotebook) {
+            EXPECT_EQ(f.TreeView1.top(), 435 * r);
+        } else {
+            EXPECT_NE(f.TreeView1.top(), -1) << "the video layout placed the tree";
+        }
     }
 }
 
@@ -351,10 +361,10 @@ TEST_F(FinishingPhases, FullScreenIsRebuiltOnlyInTheVideoMode) {
         f.VideoSizeAndWindowState();
         // The full-screen layout puts the video panel at the window's corner.
         EXPECT_EQ(f.VideoModePicture.left() == 0, rebuilt) << caption << mode;
-        EXPECT_EQ(log.contains(QStringLiteral("xdp")), rebuilt) << caption << mode;
-        // Twice here, once more in each layout pass.
-        EXPECT_EQ(log.count(QStringLiteral("SetMovieSize")),
-                  2 + log.count(QStringLiteral("SetVideoWindow")));
+        // The video mode's layout lays the subtitles out, rebuilt or not.
+        EXPECT_EQ(log.contains(QStringLiteral("xdp")), mode == 5) << caption << mode;
+        // The video layout shows the subtitles only in the video mode.
+        EXPECT_EQ(form15().isVisible(), mode == 5) << caption << mode;
         EXPECT_FALSE(f.Label1(41).caption().isEmpty()) << "the recall hint line";
         EXPECT_FALSE(f.Label1(230).isVisible()) << "a grade book links no video edition";
     }

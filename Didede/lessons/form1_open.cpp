@@ -67,6 +67,8 @@ bool Form1::LessonFirstSteps() {
                                          : static_cast<int>(SenColor.toVal()));
     VideoReadCommand.setVisible(false);
     VideoPauseCommand.setVisible(true);
+    // The sentence bar is made anew: the tooltip fills again for whatever segment is hovered.
+    HoverBarIndex = Variant();
 
     return lessons::lessonFileExists(CurrentBook, static_cast<int>(LessonIndex.toVal()));
 }

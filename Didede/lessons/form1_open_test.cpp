@@ -19,11 +19,11 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
         lesson(3).replace(QStringLiteral("^word1$word1$$"), QStringLiteral("^word1$word1$◆$")));
     Form1& f = opened();
     // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
-    // first finishing phase, the window state (the layout pass calls SetVideoWindow and
-    // SetNoteVideo) and the closing steps. (The first finishing phase's word refresh is known by
-    // the word panel's word, its new-word list by the list's rows and view.)
-    const QStringList marks = {"SenPlaySound", "SetNoteVideo", "SetVideoWindow", "C18"};
-    const QStringList finishing = {"SetNoteVideo", "SetVideoWindow", "SetNoteVideo", "C18"};
+    // first finishing phase and the closing steps. (The first finishing phase's word refresh is
+    // known by the word panel's word, its new-word list by the list's rows and view; the window
+    // state's layout by the video window's place, tested with the video layout.)
+    const QStringList marks = {"SenPlaySound", "C18"};
+    const QStringList finishing = {"C18"};
     const auto listShown = [&f] {
         return f.WordListCount.toVal() == 3 &&
                f.WordEnglishLabel(1).caption() == QStringLiteral("word1") &&

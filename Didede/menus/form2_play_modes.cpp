@@ -11,9 +11,9 @@
 #include "Didede/menus/voice_windows.h"
 #include "Didede/modes/second_recorder.h"
 #include "Didede/sound/speech_window.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 #include "platform/forms/dialogs.h"
 
 namespace Didede {

@@ -5,8 +5,8 @@
 #include "Didede/menus/menu_choice_fixture.h"
 #include "Didede/menus/voice_windows.h"
 #include "Didede/sound/speech_window.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 
 namespace Didede {
 namespace {

@@ -5,8 +5,8 @@
 // is at normal speed, and the voice engine reads the tick of AllSpeedSet whenever it opens a
 // sound.
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/video_form.h"
 #include "platform/forms/dialogs.h"
 
 namespace Didede {

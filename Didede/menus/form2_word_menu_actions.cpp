@@ -6,8 +6,8 @@
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/video_form.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/numbers.h"
 

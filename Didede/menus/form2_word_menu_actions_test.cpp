@@ -168,9 +168,9 @@ TEST_F(WordMenus, WordDetailsLeaveFullScreenOrTheMiniWindowForTheWordPanel) {
         bool fullScreen;
         QStringList called;
     } cases[] = {
-        {"full-screen video", 5, true, {u"sck"_s}},
-        {"mini window", 12, false, {u"MiniClose"_s, u"sck"_s}},
-        {"sentence browse", 2, false, {u"sck"_s}},
+        {"full-screen video", 5, true, {}},
+        {"mini window", 12, false, {u"MiniClose"_s}},
+        {"sentence browse", 2, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,9 +178,12 @@ TEST_F(WordMenus, WordDetailsLeaveFullScreenOrTheMiniWindowForTheWordPanel) {
         if (c.fullScreen) {
             form2().AllScreen.setCaption(u"退出全屏"_s);
         }
+        // The last layout made for the video mode: the video layout is left once (sck).
+        f.LastLayoutMode = 5;
         pickWordMenu(f, u"查看单词详解"_s);
         EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s) << "full screen left";
-        EXPECT_EQ(calledOf({u"MiniClose"_s, u"sck"_s}), c.called);
+        EXPECT_EQ(calledOf({u"MiniClose"_s}), c.called);
+        EXPECT_EQ(f.LastLayoutMode.toVal(), 0);
         EXPECT_EQ(f.ModeIndex.toVal(), 6);
         // The details view: the panel browses.
         EXPECT_TRUE(form2().WordLate(0).isChecked());
@@ -196,13 +199,14 @@ TEST_F(WordMenus, WordDetailsLeaveFullScreenOrTheMiniWindowForTheWordPanel) {
 TEST_F(WordMenus, FillInLandsInWordFillWithItsNoticeAndTheMarkerOnItsTab) {
     Form1& f = lessonOf(3, 2);
     f.show();
+    f.LastLayoutMode = 5;
     pickWordMenu(f, u"用该单词做填空"_s);
     EXPECT_EQ(f.ModeIndex.toVal(), 9);
     EXPECT_TRUE(f.Picture7(59).isVisible());
     EXPECT_FLOAT_EQ(f.IconImage(16).left(), f.TabImage(9).left());
     EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(9).left() - 30 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15 * f.DpiRatio);
-    EXPECT_FALSE(calledOf({u"sck"_s}).isEmpty());
+    EXPECT_EQ(f.LastLayoutMode.toVal(), 0) << "the video layout left (sck)";
     // Where the hint stands on the word-fill panel is that panel's layout, not this item's.
 }
 

@@ -41,6 +41,7 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
     StudyWin.onClick([this](int Index) { StudyWin_Click(Index); });
     BookStudyList.onClick([this](int Index) { BookStudyList_Click(Index); });
     WordCueMenuSet.onClick([this](int Index) { WordCueMenuSet_Click(Index); });
+    VideoSize.onClick([this](int Index) { VideoSize_Click(Index); });
 
     DesignTools();
     onLoad([this] { Form_Load(); });

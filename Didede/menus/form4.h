@@ -35,6 +35,10 @@ class Form4 : public platform::forms::Form {
     // The word-fill hint picker: pmk := the item (0 meaning … 4 word), then the hint applied to
     // the current fill-in word.
     void WordCueMenuSet_Click(int Index);
+    // "视频窗口" (Didede/video/form1_video_geometry.cpp): 0 "放大视频" and 1 "缩小视频" step the
+    // video's size (1 to 4, kept for the next start) and lay the window out again; 3 "关闭视频"
+    // hides the picture until a click on the video window ("打开视频" meanwhile does nothing).
+    void VideoSize_Click(int Index);
     // "下载离线语音包": the offline voice pack's page "\SETTING\download.rtf" in the text viewer,
     // titled "离线语音包", modeless, owned by the main window.
     void DownLoadLesson_Click();

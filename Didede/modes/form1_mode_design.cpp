@@ -267,7 +267,9 @@ void Form1::DesignModeControls() {
     Label3(0).setContainer(&VideoModePicture);
     Picture4.setContainer(&VideoModePicture);
     Picture4.move(0, 7680, kPanelWidth, 730);
-    Picture6.move(60, 435, 2955, 2200);
+    // The video box holds the place of the video window at the top of the left column, so the
+    // course tree begins right below the video.
+    Picture6.move(30, 1020, 2955, 2200);
     Picture6.setVisible(false);
     Picture13.move(60, 435, 2955, 2200);
     Picture13.setVisible(false);

@@ -6,9 +6,9 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form26.h"
+#include "Didede/video/video_form.h"
 
 namespace Didede {
 

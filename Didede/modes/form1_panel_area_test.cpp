@@ -5,6 +5,7 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/exam/score_window.h"
 #include "Didede/sentence/stepping_fixture.h"
+#include "Didede/video/form15.h"
 #include "platform/forms/dialogs.h"
 
 namespace Didede {
@@ -176,7 +177,7 @@ TEST_F(PanelArea, WordFillsStatisticsReturnToTheChosenMode) {
         EXPECT_FLOAT_EQ(f.IconImage(16).left(), f.TabImage(2).left());
         EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(2).left() - 30 * D);
         EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15 * D);
-        EXPECT_TRUE(log.contains(QStringLiteral("sck")));
+        EXPECT_FALSE(form15().isVisible()) << "the video layout for the mode (sck)";
         platform::forms::Forms::reset();
     }
     // The mini window chosen last: the window becomes its strip, on top of the others.

@@ -2,9 +2,9 @@
 // frame's close cross, the mini strip's close and minimise buttons, the notice after an import,
 // the lesson buttons of the full text and of the window, and the exam centre's two buttons.
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 #include "platform/runtime/variant.h"
 
 namespace Didede {

@@ -9,8 +9,8 @@
 // and save the lesson.
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/video_form.h"
 #include "common/records.h"
 #include "platform/runtime/numbers.h"
 

@@ -3,6 +3,7 @@
 // or its row is scrolled out of view; and the settle delay that places it again.
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/sentence_fixture.h"
+#include "Didede/video/form15.h"
 #include "Didede/video/form32.h"
 
 namespace Didede {
@@ -194,6 +195,7 @@ TEST_F(NumForm, TheSettleDelayPlacesItAndTheFullTextTipHidesIt) {
         f.Picture7(16).setVisible(tip);
         clock_.advance(10);  // the deferred start pass places the strip first
         form32().hide();
+        form15().show();
         log.clear();
         f.SetFocusTimer.setEnabled(false);  // the start's own settle delay starts again
         f.SetFocusTimer.setEnabled(true);
@@ -202,7 +204,7 @@ TEST_F(NumForm, TheSettleDelayPlacesItAndTheFullTextTipHidesIt) {
         clock_.advance(1);
         EXPECT_FALSE(f.SetFocusTimer.enabled());
         EXPECT_EQ(form32().isVisible(), !tip);
-        EXPECT_TRUE(log.contains(QStringLiteral("SetMovieSize")));
+        EXPECT_FALSE(form15().isVisible()) << "the video layout for the mode (SetMovieSize)";
         platform::forms::Forms::reset();
     }
 }

@@ -4,8 +4,8 @@
 // navigation pieces run between these stretches (ShowSentence gives the order).
 #include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/video_form.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede {

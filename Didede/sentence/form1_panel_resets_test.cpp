@@ -4,7 +4,7 @@
 
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/sentence_fixture.h"
-#include "Didede/sound/video_form.h"
+#include "Didede/video/video_form.h"
 
 namespace Didede {
 namespace {

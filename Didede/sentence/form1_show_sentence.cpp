@@ -4,10 +4,10 @@
 // range check and the reading of the record (times, note, score, result and study count).
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form26.h"
 #include "Didede/video/form32.h"
+#include "Didede/video/video_form.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede {

@@ -1,9 +1,9 @@
 // The current-sentence routine: its order of steps, the sorted-order sync, the resets, the range
 // check and the reading of the record.
 #include "Didede/sentence/sentence_fixture.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/video/form26.h"
 #include "Didede/video/form32.h"
+#include "Didede/video/video_form.h"
 
 namespace Didede {
 namespace {

@@ -5,9 +5,9 @@
 // is saved (value 34 of the settings file) and the subtitle overlay is rebuilt.
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 #include "platform/files/profile.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/numbers.h"

@@ -6,9 +6,9 @@
 #include "Didede/catalogue/video_courses.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sound/speech_window.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/video_form.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/numbers.h"
 

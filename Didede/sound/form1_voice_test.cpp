@@ -136,9 +136,11 @@ TEST_F(VoiceEngine, NotebookSentenceVolumesCountAnimatedEditionsAndThenSizeTheVi
     f.NoteCurrentBook = QStringLiteral("三年级上册动画版");
     f.NoteLessonIndex = 3;
     log.clear();
+    f.Picture6.setHeight(1);
     ASSERT_TRUE(f.NoteVoiceSet());
     EXPECT_EQ(player().volume(), 70);
-    EXPECT_EQ(log, QStringList{QStringLiteral("VideoSizeZoom")});
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(f.Picture6.height(), 2810 * f.DpiRatio) << "the video sized (VideoSizeZoom)";
     f.CurrentBook = QStringLiteral("三年级上册动画版");
     f.LessonIndex = 3;
     ASSERT_TRUE(f.VoiceSet());

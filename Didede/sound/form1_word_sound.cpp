@@ -6,8 +6,8 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sound/speech_window.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/video_form.h"
 #include "platform/files/paths.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Didede/catalogue/catalogue_fixture.h"
-#include "Didede/sound/video_form.h"
+#include "Didede/video/video_form.h"
 #include "platform/media/speech.h"
 
 namespace Didede {

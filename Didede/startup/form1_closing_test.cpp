@@ -7,9 +7,12 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/startup/startup_end_fixture.h"
 #include "Didede/video/form26.h"
+#include "Didede/video/video_form.h"
 
 namespace Didede {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class ClosingTest : public StartupEndTest {};
 
@@ -111,7 +114,10 @@ TEST_F(ClosingTest, TheGeneralSlotsBringTheirOptionsBack) {
         EXPECT_EQ(m.SetTheMode(0).isEnabled(), !c.exam);
         EXPECT_EQ(m.LookWriteModeSet(2).isEnabled(), !c.exam);
         EXPECT_EQ(form4().VideoSize(3).caption(), c.videoCaption);
-        EXPECT_TRUE(log.contains(QStringLiteral("CloseVideo")));
+        // The picture follows the close state outside the video mode (CloseVideo).
+        if (!f.Option3.value() && f.ModeIndex.toVal() != 5) {
+            EXPECT_EQ(videoForm().Player1View.isVisible(), c.videoCaption == u"关闭视频"_s);
+        }
         restart();
     }
 }
@@ -208,7 +214,7 @@ TEST_F(ClosingTest, TheWordGapComesBackIntoItsTimerWithItsTick) {
         Form1& f = started();
         EXPECT_EQ(f.Timer25(11).interval(), c.interval);
         EXPECT_EQ(ticked(form2().WordIntTimeSet), c.item < 0 ? QList<int>() : QList<int>{c.item});
-        EXPECT_TRUE(log.contains(QStringLiteral("tly")));
+        EXPECT_FALSE(videoForm().WindowsMediaPlayer1().autoStart()) << "tly";
         f.SetDat();
         EXPECT_EQ(valuesOnDisk()[69 - 1], QString::number(c.interval));
         restart();
@@ -234,6 +240,25 @@ TEST_F(ClosingTest, TheVideoSizeMenuStopsAtItsEndsAndTheVoicePanelIsCentred) {
         EXPECT_FLOAT_EQ(f.width(), 15090) << "the window's least width";
         EXPECT_FLOAT_EQ(f.Picture7(12).left(), 6305) << "7545 - 2000 + 760";
         EXPECT_FLOAT_EQ(f.Picture7(12).top(), std::floor(std::round(f.height()) / 2) - 1200);
+    }
+}
+
+TEST_F(ClosingTest, AStoredVideoSizeOutsideTheFourStepsStartsAtTheNearestEnd) {
+    writeAllCourses(2, 3);
+    const struct {
+        QString stored;
+        double step;
+    } cases[] = {{u"3"_s, 3}, {u"9"_s, 4}, {u"0"_s, 1}, {u"-2"_s, 1}, {u""_s, 1}, {u"x"_s, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        writeSettings({{106, c.stored}});
+        Form1& f = started();
+        EXPECT_EQ(f.CurrentVideoSize.toVal(), c.step);
+        // The first lesson, of an ordinary course, runs at the first step whatever was stored.
+        EXPECT_EQ(f.VideoSizeIndex.toVal(), 1);
+        EXPECT_TRUE(form4().VideoSize(0).isEnabled());
+        EXPECT_FALSE(form4().VideoSize(1).isEnabled());
+        restart();
     }
 }
 

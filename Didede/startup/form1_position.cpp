@@ -1,6 +1,9 @@
 // The study position of the last run: read from the settings file early in the start-up, then,
 // once most settings are back, the course tree is built and the stored lesson opened at its
 // sentence, mode and scroll position (the fixed fallback lesson when its file is gone).
+#include <algorithm>
+#include <cmath>
+
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/book_list_file.h"
 #include "Didede/catalogue/course_catalogue.h"
@@ -103,9 +106,11 @@ void Form1::OpenLastLesson() {
             }
         }
     }
-    // The video size step.
-    if (const auto v = SetFileValue(106); v && !v->isEmpty()) {
-        VideoSizeIndex = platform::runtime::val(*v);
+    // The video size step, always one of the four the menu walks (missing or empty: the first).
+    {
+        const auto v = SetFileValue(106);
+        const double step = v && !v->isEmpty() ? std::round(platform::runtime::val(*v)) : 1;
+        VideoSizeIndex = std::clamp(step, 1.0, 4.0);
         CurrentVideoSize = VideoSizeIndex;
     }
     // A stored lesson whose file is gone (or no stored lesson) gives the fallback lesson.

@@ -3,10 +3,10 @@
 // images and the labels of the mode panels. The panels are not on screen yet; this is what they
 // show once a mode is entered.
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/startup/restored_values_p.h"
 #include "Didede/state/design_table.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 
 namespace Didede {
 

@@ -5,9 +5,9 @@
 
 #include "Didede/catalogue/catalogue_fixture.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/startup/setfile_format.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 
 namespace Didede {
 namespace {
@@ -348,9 +348,10 @@ TEST_F(RestoreTest, TheSentenceEngineAndItsFallback) {
         {"empty: as for the media player", QString(), true, true, false, QString()},
         {"no number without an engine", QStringLiteral("x"), false, true, true,
          QStringLiteral("1")},
-        {"another number loads nothing", QStringLiteral("3"), true, false, false,
+        // The default engine's video layout at start touches its host, which loads it.
+        {"another number: the default engine", QStringLiteral("3"), true, true, false,
          QStringLiteral("3")},
-        {"not stored", kMissing, true, false, false, QString()},
+        {"not stored", kMissing, true, true, false, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

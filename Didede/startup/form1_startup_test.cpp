@@ -7,6 +7,7 @@
 #include "Didede/menus/form4.h"
 #include "Didede/startup/setfile_format.h"
 #include "Didede/video/form32.h"
+#include "Didede/video/video_form.h"
 #include "platform/forms/session_end.h"
 #include "platform/forms/wheel_hook.h"
 #include "platform/shell/shell.h"
@@ -86,7 +87,8 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_EQ(form32().top(), -2999);
     EXPECT_EQ(form32().widget()->parentWidget(), f.widget());
     // The steps of the subsystems not built yet, in the start-up's order.
-    const QStringList order = {"tly"};
+    // (none left: the last one, the first crop of the video picture, is checked below by effect).
+    const QStringList order = {};
     // Reverse dictation's prompt for typing in any order.
     EXPECT_EQ(f.Label1(62).caption(), QStringLiteral(u"在此输入听到的单词："));
     // The panel painter has given the study panels the background.
@@ -104,6 +106,8 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
         }
     }
     EXPECT_EQ(seen, order);
+    // The first crop leaves the sentence player's own start off under the media player.
+    EXPECT_EQ(videoForm().WindowsMediaPlayer1().autoStart(), f.Option3.value());
 }
 
 TEST_F(StartUpTest, StartCountSentenceOrderAndScoreListsComeFromTheSettings) {

@@ -212,6 +212,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignRecallControls();
     DesignExamControls();
     DesignPopupPoints();
+    DesignVideoControls();
     // After the designs of the counter holders it takes into its cells.
     DesignStatisticsPanel();
     DesignNotebookNotice();

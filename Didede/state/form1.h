@@ -2618,6 +2618,8 @@ class Form1 : public platform::forms::Form {
     // (form1_clear_results.cpp).
     void ClearToResults();
     void ClearToOrder();
+    // The study records of the lesson cleared (the pass-progress holder's button).
+    void ClearToStudy();
 
     // Not built yet (Didede/state/form1_not_built.cpp):
     // The exam ended by a test's lesson end while the exam bar shows.
@@ -2776,43 +2778,117 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 23 Video lessons, editions, mini mode, downloads and small windows
     // =============================================================================================
+    // The video window's visibility (Didede/video/form1_video_visibility.cpp): which courses and
+    // notebook sentences are videos, and the routines that show, hide and place the video window,
+    // the video box beside the course tree and the tree below it whenever the course, the mode,
+    // the engine or the window state changes. With the backup engine the window is left alone.
+
+    // The video-course test of a notebook sentence's source (NoteCurrentBook, NoteLessonIndex):
+    // the test of IsVideoCourse without its "动画版" rule, plus the sitcom course by its first
+    // three characters.
+    bool IsVideoNoteSource() const;
+    // The video box and the video window shown or hidden by the video-course test, and the course
+    // tree placed below the box (or at the page panel's top without it).
+    void VideoCourseLayout();
+    // One tick 100 ms after a restore or a dialog: the video window shown again for a video course
+    // (in the mini window hidden; in the notebook left as it is otherwise).
+    void Timer8_Timer();
+    // The focus back to the mode's input; the video window hidden in the mini window.
+    void imk();
+    // The video window laid out for the mode; leaving the video mode re-lays out the window once;
+    // the notebook's video and tree.
+    void sck();
+    // The picture in the video window shown, or hidden after "关闭视频" outside the video mode.
+    void CloseVideo();
+    // In the notebook: the video window for a sentence that comes from a video lesson.
+    void SetNoteVideo();
+
+    // The video window's geometry (Didede/video/form1_video_geometry.cpp): the size step's box,
+    // window, crop and panel lefts, the window's place, the video mode's layout, the first crop
+    // at start-up and the delayed placement after a lesson load.
+
+    // Sizes the video box, the video window and the picture's crop for the step; places the mode
+    // panels beside the box.
+    void VideoSizeZoom();
+    // Places the video window (over the video area in the video mode; hidden in the mini window).
+    void SetVideoWindow();
+    // Lays out the video mode's video area, the video window and the subtitles; outside it
+    // places and sizes the video window for the other modes.
+    void SetMovieSize();
+    // The sentence player's automatic start off and the first crop for the course (start-up).
+    void tly();
+
+    // The video mode's panel (Didede/video/form1_video_panel.cpp): continuous play with the
+    // sentences following the picture, the bar's buttons, the sentence bar's clicks and tooltip,
+    // the backup engine's picture.
+
+    // Every 10 ms while continuous play runs: the next sentence current once the position passes
+    // the current one's end; at the lesson's end the next lesson (when "自动跳转下一课" is
+    // ticked) or a stop.
+    void VideoTimer_Timer();
+    void VideoPlayCommand_Click();
+    // The right button with the default engine pops the speed menu.
+    void VideoPlayCommand_MouseDown(int Button, int Shift, float X, float Y);
+    void VideoBegainCommand_Click();
+    void VideoBackCommand_Click();
+    void VideoNextCommand_Click();
+    // On the last sentence the hint that the next click opens the next lesson.
+    void VideoNextCommand_MouseMove(int Button, int Shift, float X, float Y);
+    // The sentence bar: a click plays on from that sentence; the pointer shows its English.
+    void Label3_Click(int Index);
+    void Label3_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    // A click on the backup engine's picture pauses or continues.
+    void Picture9_Click();
+
+    // The subtitles (Didede/video/form1_subtitles.cpp): the words and the Chinese line over the
+    // video, the word action, the video area's pointer and the two switches.
+
+    // The subtitle words and the Chinese line laid out in balanced rows over the video's bottom.
+    void xdp();
+    // The subtitle word Form15.VideoIndex acted on: read, marked, its card shown.
+    void VideoWord();
+    void Picture8_MouseMove(int Button, int Shift, float X, float Y);
+    void Picture8_MouseUp(int Button, int Shift, float X, float Y);
+    // The English and the Chinese subtitle switches.
+    void Image12_MouseUp(int Button, int Shift, float X, float Y);
+    void Image13_MouseUp(int Button, int Shift, float X, float Y);
+
+    // The mini window (Didede/video/form1_mini_mode.cpp): the main window shrunk to an
+    // always-on-top strip that reads the lesson on its own.
+
+    // The strip entered from the tab or the caption strip's link.
+    void EnterMiniMode();
+    // The strip laid out for the current sentence (only in the mini window).
+    void SetMiniMode();
+    // The next sentence once the current one was read the chosen number of times.
+    void MiniNextSen();
+    // The window given back as it was before the strip.
+    void MiniClose();
+
+    // The video subsystem's controls of its own (Didede/video/form1_video_design.cpp): the video
+    // panel's next and play buttons and the subtitle switches' places on its bar, the mini
+    // strip's drag bar and buttons, and their handlers.
+    void DesignVideoControls();
+
+    CommandButton VideoNextCommand{this, QStringLiteral("VideoNextCommand")};
+    CommandButton VideoPlayCommand{this, QStringLiteral("VideoPlayCommand")};
+    // The mini strip's drag bar.
+    Image Image15{this, QStringLiteral("Image15")};
+    Variant HoverBarIndex;  // the sentence-bar segment whose English the tooltip holds
+
     // Not built yet (Didede/state/form1_not_built.cpp).
 
-    // The video picture made visible again after the user closed it.
-    void CloseVideo();
     // DownLoadIndex := the pack code of the current course.
     void DownLoadBook();
     // The download of the current lesson's recording, run when the download window's timer fires.
     void DownloadLessonSound();
-    // The video window laid out for the mode.
-    void sck();
-    // The mini window's strip.
-    void SetMiniMode();
-    // The video size (the focus timer and the mode switch call it).
-    void SetMovieSize();
-    // The notebook's video window for the source course of its sentence.
-    void SetNoteVideo();
-    // The video player window for the course and the screen mode.
-    void SetVideoWindow();
-    // The video player's rectangle for the course.
-    void tly();
-    // The video frame beside the tree, the video window and the tree's place for the course.
-    void VideoCourseLayout();
     // Starts the video from the current sentence (the video mode's read button).
     void VideoReadCommandClick();
     // Pauses the video and its sentence (the video mode's pause button).
     void VideoPauseCommand_Click();
-    // Places the video window and the mode panels for the chosen video size.
-    void VideoSizeZoom();
-    // The subtitle words of the current sentence.
-    void xdp();
     // The other edition of the grade book: click-to-read (nfw) or animated (nfh).
     void nfw();
     void nfh();
-    // The video window laid out again after a resize: switches Timer8 off.
-    void Timer8_Timer();
-    // The main window leaves the mini strip and goes back to its study view.
-    void MiniClose();
 
     Variant MiniNextLesson;   // 0: the mini window starts the lesson again at its end
     Variant MiniShowChinese;  // the mini window shows the Chinese line

@@ -122,36 +122,8 @@ void Form1::SetLessonTest() {
 
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
 
-void Form1::CloseVideo() {
-    noteNotBuilt("CloseVideo");
-}
-
-void Form1::sck() {
-    noteNotBuilt("sck");
-}
-
 void Form1::SetMiniMode() {
     noteNotBuilt("SetMiniMode");
-}
-
-void Form1::SetMovieSize() {
-    noteNotBuilt("SetMovieSize");
-}
-
-void Form1::SetNoteVideo() {
-    noteNotBuilt("SetNoteVideo");
-}
-
-void Form1::SetVideoWindow() {
-    noteNotBuilt("SetVideoWindow");
-}
-
-void Form1::tly() {
-    noteNotBuilt("tly");
-}
-
-void Form1::VideoCourseLayout() {
-    noteNotBuilt("VideoCourseLayout");
 }
 
 void Form1::VideoReadCommandClick() {
@@ -162,12 +134,12 @@ void Form1::VideoPauseCommand_Click() {
     noteNotBuilt("VideoPauseCommand_Click");
 }
 
-void Form1::VideoSizeZoom() {
-    noteNotBuilt("VideoSizeZoom");
-}
-
 void Form1::xdp() {
     noteNotBuilt("xdp");
+}
+
+void Form1::VideoWord() {
+    noteNotBuilt("VideoWord");
 }
 
 void Form1::nfw() {
@@ -176,10 +148,6 @@ void Form1::nfw() {
 
 void Form1::nfh() {
     noteNotBuilt("nfh");
-}
-void Form1::Timer8_Timer() {
-    Timer8.setEnabled(false);
-    noteNotBuilt("Timer8_Timer");
 }
 
 void Form1::MiniClose() {

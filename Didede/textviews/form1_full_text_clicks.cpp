@@ -8,10 +8,10 @@
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/lessons/lesson_record.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
+#include "Didede/video/video_form.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/numbers.h"
 

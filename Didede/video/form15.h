@@ -1,11 +1,17 @@
 // Didede::Form15, the subtitle overlay window of the video mode: one label per word of the
-// current sentence (element 0 is the template) and its Chinese line. The lesson opening grows the
-// array to the longest sentence; the video subsystem fills and shows it.
+// current sentence (element 0 is the template) and its Chinese line, over the bottom of the video.
+// The lesson opening grows the array to the longest sentence; the sentence word layout fills it,
+// the subtitle layout (xdp) places it and the video geometry shows it.
+//
+// The window's pure blue background is its colour key: what is blue is cut away, so over the
+// video only the letters show and take the mouse; a press between the strokes reaches the video
+// below, which finds the word by the labels' rectangles.
 #pragma once
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/runtime/variant.h"
 
 namespace Didede {
 
@@ -13,9 +19,19 @@ class Form15 : public platform::forms::Form {
   public:
     Form15();
 
+    void Form_Load();
+    // A press on a word picks it for the word card (the button kept, the 300 ms hold started);
+    // moving onto another word hides the card unless it is pinned; the release ends the hold.
+    void Label1_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Label1_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Label1_MouseUp(int Index, int Button, int Shift, float X, float Y);
+
     platform::forms::ControlArray<platform::forms::Label> Label1{this, QStringLiteral("Label1")};
     // The Chinese line of the current sentence.
     platform::forms::Label Label2{this, QStringLiteral("Label2")};
+
+    // The subtitle word last picked by a press on it or on the video under it.
+    platform::runtime::Variant VideoIndex;
 };
 
 // The window, made on first use (and loaded hidden when a control is touched).

@@ -8,9 +8,9 @@
 // subtitle window widened to the screen; the windowing system's full-screen state is not used.
 // Turning it on maximises a normal window first, and turning it off leaves the window maximised.
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
@@ -192,25 +192,30 @@ void VideoForm::ExitCommand_Click() {
     platform::forms::Forms::get<Form1>().VideoReadCommandClick();
 }
 
-void VideoForm::Form_MouseUp(int Button, int, float X, float Y) {
-    // Only the video mode's menu: the video window's own menu outside it belongs to the video
-    // lessons' menus. The subtitle words lie in a window of their own above this one, so their
-    // clicks never come here.
-    if (Button != platform::forms::vbRightButton || !platform::forms::Forms::exists<Form1>()) {
+void VideoForm::Form_MouseUp(int Button, int Shift, float X, float Y) {
+    // The picture covers the window; a release on an edge it leaves free counts as one on the
+    // picture, unless the picture is closed (then the click opens it again).
+    if (!platform::forms::Forms::exists<Form1>() || !Player1View.isVisible()) {
         return;
     }
-    if (equalsOrUnevaluable(platform::forms::Forms::get<Form1>().ModeIndex, 5)) {
-        popupMenu(form2().VideoModeSet, X, Y);
-    }
+    WindowsMediaPlayer1_MouseUp(Button, Shift, X, Y);
 }
 
 void VideoForm::Form_Resize() {
-    // The exit button keeps the top-right corner (the main window gives the scale).
     if (!platform::forms::Forms::exists<Form1>()) {
         return;
     }
-    const float r = platform::forms::Forms::get<Form1>().DpiRatio;
-    ExitCommand.setLeft(width() - ExitCommand.width() - 90 * r);
+    Form1& main = platform::forms::Forms::get<Form1>();
+    // In the video mode the picture fills the window; outside it the size step's crop sets the
+    // picture's rectangle (a later resize event must not undo it).
+    if (form2().AllScreen.caption() == kOn &&
+        platform::runtime::equalsOrUnevaluable(main.ModeIndex, 5)) {
+        Player1View.setWidth(width());
+        Player1View.setHeight(height());
+    }
+    // The exit button keeps the top-right corner (the main window gives the scale).
+    ExitCommand.setLeft(width() - ExitCommand.width() - 90 * main.DpiRatio);
+    main.SetFoc();
 }
 
 }  // namespace Didede

@@ -4,7 +4,7 @@
 // taking the click at their place.
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
+#include "Didede/video/video_form.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 

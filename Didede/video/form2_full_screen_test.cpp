@@ -4,8 +4,8 @@
 // lesson load. The same tests run at 96 dpi and, in their own process, at 120 dpi.
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -77,6 +77,8 @@ class FullScreen : public LayoutTest {
 TEST_F(FullScreen, TheBackupEngineRefusesWithANoticeAndTheLaterReapplicationIdles) {
     Form1& f = videoLesson();
     f.Option3.setValue(true);
+    // The switch to the backup engine unloads the video window: its full-screen guard is gone.
+    videoForm().Timer4.setEnabled(false);
     const auto before = rectangles(f);
     const QRectF window = rect(f);
     pick(f, u"全屏播放"_s);
@@ -180,6 +182,8 @@ TEST_F(FullScreen, TheReapplicationLeavesOtherModesAndTheNormalLayoutAlone) {
         Form1& f = videoLesson();
         form2().AllScreen.setCaption(QString::fromUtf16(c.caption));
         f.ModeIndex = c.mode;
+        // Only the re-application here: the video window's own guard is tested with the window.
+        videoForm().Timer4.setEnabled(false);
         f.Timer25(23).setEnabled(true);
         const auto before = rectangles(f);
         clock_.advance(850);

@@ -1,9 +1,11 @@
 #include "platform/forms/form.h"
 
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -768,12 +770,30 @@ void Form::applyStyle() {
         }
     }
     applySize(w, s_.borderStyle, c_.width, c_.height, true);
-    // The colour key cuts the key colour out of the background picture.
+    // The colour key cuts the key colour out of the background picture, or out of the window's
+    // own drawing.
     if (s_.colorKey >= 0 && !w->background.isNull()) {
         w->setMask(w->background.createMaskFromColor(toQColor(s_.colorKey), Qt::MaskInColor));
-    } else if (s_.colorKey < 0) {
+    } else if (s_.colorKey >= 0) {
+        refreshColorKey();
+    } else {
         w->clearMask();
     }
+}
+
+void Form::refreshColorKey() {
+    auto* w = dynamic_cast<FormWindow*>(widget_);
+    if (!w || s_.colorKey < 0 || !w->background.isNull()) {
+        return;
+    }
+    // Drawn whole, without the last cut, at one pixel per logical pixel.
+    w->clearMask();
+    QPixmap drawn = w->grab();
+    drawn.setDevicePixelRatio(1);
+    if (drawn.size() != w->size()) {
+        drawn = drawn.scaled(w->size());
+    }
+    w->setMask(drawn.createMaskFromColor(toQColor(s_.colorKey), Qt::MaskInColor));
 }
 
 void Form::geometryChanged() {

@@ -89,9 +89,14 @@ class Form : public Control {
     int opacity() const;
     void setOpacity(int alpha);
     // A colour drawn transparent (-1 = none): the window is cut to its background picture's pixels
-    // of other colours.
+    // of other colours; without a background picture, to its own drawn pixels (its back colour
+    // and controls) of other colours, as they look when the key is set or refreshColorKey runs.
+    // What is cut away is neither seen nor takes the mouse.
     int colorKey() const;
     void setColorKey(int color);
+    // Cuts the window again to its drawn pixels (without a background picture): call it after
+    // its content changed. Nothing happens without a key or before the window is loaded.
+    void refreshColorKey();
     // Background picture file ("" clears it).
     QString picture() const;
     void setPicture(const QString& path);

@@ -1,9 +1,12 @@
 #include "platform/media/video_surface.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QPalette>
 
 namespace platform::media {
 
@@ -39,19 +42,53 @@ int shiftCode(Qt::KeyboardModifiers modifiers) {
     return code;
 }
 
+bool platformHasOpenGl() {
+    // The offscreen platform makes no OpenGL windows: a window holding a GL view fails to paint.
+    return QGuiApplication::platformName() != QLatin1String("offscreen") &&
+           QGuiApplication::platformName() != QLatin1String("minimal");
+}
+
 }  // namespace
 
-VideoSurface::VideoSurface(QWidget* parent) : QOpenGLWidget(parent) {
+// The OpenGL view the engine draws into; it fills the surface and leaves the mouse to it.
+class VideoSurface::GlView : public QOpenGLWidget {
+  public:
+    explicit GlView(VideoSurface* surface) : QOpenGLWidget(surface), surface_(surface) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    ~GlView() override {
+        // The base class destroys the GL context after this destructor; the handler connected in
+        // initializeGL must not run on a half-destroyed view.
+        if (context() != nullptr) {
+            disconnect(context(), nullptr, this, nullptr);
+        }
+    }
+
+  protected:
+    void initializeGL() override { surface_->initialiseRenderer(); }
+    void paintGL() override { surface_->paintFrame(); }
+
+  private:
+    VideoSurface* surface_;
+};
+
+VideoSurface::VideoSurface(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
+    // Black until the engine draws (and for good where nothing can draw).
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    if (platformHasOpenGl()) {
+        view_ = new GlView(this);
+        view_->setGeometry(rect());
+    }
 }
 
 VideoSurface::~VideoSurface() {
-    // The base class destroys the GL context after this destructor; the handler connected in
-    // initializeGL must not run on a half-destroyed surface.
-    if (context() != nullptr) {
-        disconnect(context(), nullptr, this, nullptr);
-    }
     releaseRenderer();
+    delete view_;
+    view_ = nullptr;
 }
 
 void VideoSurface::setRenderer(Renderer* renderer) {
@@ -60,48 +97,62 @@ void VideoSurface::setRenderer(Renderer* renderer) {
     }
     releaseRenderer();
     renderer_ = renderer;
-    if (renderer_ != nullptr && context() != nullptr && context()->isValid()) {
-        makeCurrent();
+    if (view_ == nullptr) {
+        return;
+    }
+    if (renderer_ != nullptr && view_->context() != nullptr && view_->context()->isValid()) {
+        view_->makeCurrent();
         renderer_->initialiseGl(this);
         rendererReady_ = true;
-        doneCurrent();
+        view_->doneCurrent();
     }
-    update();
+    view_->update();
 }
 
 void VideoSurface::releaseRenderer() {
     if (renderer_ == nullptr) {
         return;
     }
-    if (rendererReady_) {
-        const bool current = context() != nullptr && context()->isValid();
+    if (rendererReady_ && view_ != nullptr) {
+        const bool current = view_->context() != nullptr && view_->context()->isValid();
         if (current) {
-            makeCurrent();
+            view_->makeCurrent();
         }
         renderer_->releaseGl(false);
         if (current) {
-            doneCurrent();
+            view_->doneCurrent();
         }
-        rendererReady_ = false;
     }
+    rendererReady_ = false;
     renderer_ = nullptr;
 }
 
 void VideoSurface::requestUpdate() {
-    QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (view_ != nullptr) {
+                view_->update();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
-void VideoSurface::initializeGL() {
+QImage VideoSurface::grabFramebuffer() {
+    return view_ != nullptr ? view_->grabFramebuffer() : QImage();
+}
+
+void VideoSurface::initialiseRenderer() {
     // A reparent (full screen and back) replaces the GL context: free the render resources while
     // the old one is still current, and make them again here for the new one.
     connect(
-        context(), &QOpenGLContext::aboutToBeDestroyed, this,
+        view_->context(), &QOpenGLContext::aboutToBeDestroyed, view_,
         [this] {
             if (renderer_ != nullptr && rendererReady_) {
-                makeCurrent();
+                view_->makeCurrent();
                 renderer_->releaseGl(true);
                 rendererReady_ = false;
-                doneCurrent();
+                view_->doneCurrent();
             }
         },
         Qt::DirectConnection);
@@ -111,16 +162,24 @@ void VideoSurface::initializeGL() {
     }
 }
 
-void VideoSurface::paintGL() {
+void VideoSurface::paintFrame() {
     if (renderer_ != nullptr && rendererReady_) {
-        const qreal ratio = devicePixelRatioF();
-        renderer_->renderGl(static_cast<int>(defaultFramebufferObject()),
-                            static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+        const qreal ratio = view_->devicePixelRatioF();
+        renderer_->renderGl(static_cast<int>(view_->defaultFramebufferObject()),
+                            static_cast<int>(view_->width() * ratio),
+                            static_cast<int>(view_->height() * ratio));
         return;
     }
-    QOpenGLFunctions* gl = context()->functions();
+    QOpenGLFunctions* gl = view_->context()->functions();
     gl->glClearColor(0, 0, 0, 1);
     gl->glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void VideoSurface::resizeEvent(QResizeEvent* event) {
+    if (view_ != nullptr) {
+        view_->setGeometry(rect());
+    }
+    QWidget::resizeEvent(event);
 }
 
 void VideoSurface::setFullScreen(bool on) {
@@ -172,7 +231,7 @@ void VideoSurface::keyPressEvent(QKeyEvent* event) {
         setFullScreen(false);
         return;
     }
-    QOpenGLWidget::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace platform::media

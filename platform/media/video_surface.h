@@ -1,17 +1,21 @@
 // The widget that shows a player's video. A window or panel hosts it like any other child widget
-// (set its parent and geometry); the engine draws into it through OpenGL. It can switch to full
-// screen and back, and reports mouse presses the way the programs' controls do (buttons 1 left,
-// 2 right, 4 middle; Shift 1, Ctrl 2, Alt 4; positions in twips, 15 per logical pixel).
+// (set its parent and geometry); the engine draws into an OpenGL view that fills it. It can switch
+// to full screen and back, and reports mouse presses the way the programs' controls do (buttons 1
+// left, 2 right, 4 middle; Shift 1, Ctrl 2, Alt 4; positions in twips, 15 per logical pixel).
+//
+// Where the platform has no OpenGL (the offscreen platform of headless runs) the surface has no
+// OpenGL view: it stays a plain black widget that is hosted, sized and clicked like the real one,
+// and a window holding it paints like any other.
 #pragma once
 
-#include <QOpenGLWidget>
+#include <QImage>
 #include <QPointer>
 #include <QRect>
-#include <functional>
+#include <QWidget>
 
 namespace platform::media {
 
-class VideoSurface : public QOpenGLWidget {
+class VideoSurface : public QWidget {
     Q_OBJECT
   public:
     // What draws into the surface (the engine). All calls come with the surface's GL context
@@ -44,6 +48,11 @@ class VideoSurface : public QOpenGLWidget {
     // Asks for a repaint from any thread (the engine's frame-ready callback).
     void requestUpdate();
 
+    // Whether the surface draws video (it has its OpenGL view).
+    bool drawsVideo() const { return view_ != nullptr; }
+    // The picture last drawn (an empty image without OpenGL).
+    QImage grabFramebuffer();
+
   signals:
     // Mouse events on the picture: button, shift mask, x and y in twips.
     void mouseDown(int button, int shift, double x, double y);
@@ -54,8 +63,7 @@ class VideoSurface : public QOpenGLWidget {
     void fullScreenChanged(bool on);
 
   protected:
-    void initializeGL() override;
-    void paintGL() override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -63,8 +71,13 @@ class VideoSurface : public QOpenGLWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    class GlView;
+    // The OpenGL view's context is ready (again); its frame is to be drawn.
+    void initialiseRenderer();
+    void paintFrame();
     void releaseRenderer();
 
+    GlView* view_ = nullptr;  // none without OpenGL
     Renderer* renderer_ = nullptr;
     bool rendererReady_ = false;
     bool fullScreen_ = false;

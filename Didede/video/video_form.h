@@ -1,17 +1,22 @@
-// Didede::VideoForm, the hidden host window of the default sound engine: its media player
-// WindowsMediaPlayer1 plays the lesson's sentences (and shows the video of a video course),
+// Didede::VideoForm, the host window of the default sound engine: its media player
+// WindowsMediaPlayer1 plays the lesson's sentences and shows the video of a video course,
 // WindowsMediaPlayer2 the word sounds. The window is borderless and has no taskbar button; touching
-// a player loads it without showing it.
+// a player loads it without showing it (at 96 dpi; at another density its load shows it). The
+// video layout shows, places and sizes it; the picture's rectangle in the window is Player1View's,
+// which may be larger than the window and start left of or above it: the window crops it.
 //
 // Its load sets the main window's WmpEnable to 1 only when the player could be made: a machine
 // without a media engine leaves WmpEnable at 0, so the start-up falls back to the MCI engine, and
 // the engine operations of the main window report the failure to their callers.
 #pragma once
 
+#include <QPointF>
 #include <memory>
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/pictures.h"
+#include "platform/forms/timer.h"
 #include "platform/media/media_player.h"
 
 namespace Didede {
@@ -49,9 +54,39 @@ class VideoForm : public platform::forms::Form {
     platform::forms::CommandButton ExitCommand{this, QStringLiteral("ExitCommand")};
     platform::forms::TextBox Text1{this, QStringLiteral("Text1")};
 
+    // A click on the empty window (the picture closed from the menu) opens the picture again.
+    void Form_Click();
+    // The toolbar state of full screen changed: the layout follows it.
+    void Text1_Change();
+    // The focus handed back to the main window a second after the load.
+    void Timer3_Timer();
+    // Keeps the window at the screen's top while in full screen.
+    void Timer4_Timer();
+
+    // The mouse on the picture, the pointer taken from the screen. In the video mode a press picks
+    // the subtitle word under the pointer or, with the left button outside the words, pauses or
+    // continues; a release pops the video settings menu (right button outside the words); in
+    // the other modes any release pops the video window's menu.
+    void WindowsMediaPlayer1_MouseDown(int Button, int Shift, float X, float Y);
+    void WindowsMediaPlayer1_MouseMove(int Button, int Shift, float X, float Y);
+    void WindowsMediaPlayer1_MouseUp(int Button, int Shift, float X, float Y);
+    void WindowsMediaPlayer1_DoubleClick();
+
+    // The sentence player's picture: its place and size in the window and whether it shows.
+    platform::forms::PictureBox Player1View{this, QStringLiteral("Player1View")};
+    platform::forms::Timer Timer3{this, QStringLiteral("Timer3")};
+    platform::forms::Timer Timer4{this, QStringLiteral("Timer4")};
+
   private:
     void DesignFullScreenControls();
+    // The picture's surface follows Player1View's size.
+    void HostPicture();
+    // The pointer in twips at the window's own scale (pixels × 15 × factor, both axes).
+    QPointF PointerTwips() const;
+    // Whether `p` lies in the subtitle words' rectangle, its bottom lowered by `margin` twips.
+    bool InSubtitleWords(const QPointF& p, float margin) const;
     std::unique_ptr<platform::media::MediaPlayer> player1_, player2_;
+    float factor_ = 1;
 };
 
 // The host window's single instance (not loaded by this call).

@@ -1,0 +1,174 @@
+// The video mode's panel: continuous play, in which the video runs on and the current sentence
+// follows the picture (VideoTimer), and the single-sentence play of the step buttons; the bar's
+// buttons, the sentence bar's clicks and tooltip, and the backup engine's picture.
+//
+// Continuous play runs exactly while VideoTimer is on; VideoPauseCommand shows then, and
+// VideoReadCommand (at the same place) while it does not. Positions, sentence ends and the lesson's
+// end mark are all in the engine's unit: seconds with the media player, ms with the backup engine.
+#include "Didede/dictionary/word_picture_form.h"
+#include "Didede/menus/form2.h"
+#include "Didede/state/form1.h"
+#include "platform/forms/control.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/variant.h"
+
+namespace Didede {
+
+using platform::runtime::equalsOrUnevaluable;
+
+namespace {
+
+double number(const QString& text) {
+    return platform::runtime::val(text);
+}
+
+}  // namespace
+
+void Form1::VideoTimer_Timer() {
+    VoiceGetPosition();
+    const double p = number(GetCurrentPosition.toText());
+    const double n = number(SenCountLabel.caption());
+    // One sentence per tick: a gap between two sentences belongs to the next as soon as the
+    // previous end is passed.
+    if (f.toVal() < n && p > S2.toVal()) {
+        f = f.toVal() + 1;
+        ShowSentence();
+    }
+    if (p - LessonSpanStart.toVal() > LessonSpanLength.toVal()) {
+        if (form2().AutoNextLesson.isChecked()) {
+            // The opening of the next lesson starts its continuous play.
+            IntoNextLesson();
+            return;
+        }
+        VoicePause();
+        VideoTimer.setEnabled(false);
+        VideoPauseCommand.setVisible(false);
+        VideoReadCommand.setVisible(true);
+    }
+}
+
+void Form1::VideoReadCommandClick() {
+    VideoReadCommand.setVisible(false);
+    VideoPauseCommand.setVisible(true);
+    ReadTimer.setEnabled(false);
+    // Played to its end, the lesson starts again at its first sentence.
+    if (number(GetCurrentPosition.toText()) - LessonSpanStart.toVal() > LessonSpanLength.toVal()) {
+        f = 1;
+        ShowSentence();
+        VoiceSetPosition();
+    }
+    ShowSentence();
+    VoicePlay();
+    VideoTimer.setEnabled(true);
+}
+
+void Form1::VideoPauseCommand_Click() {
+    VideoReadCommand.setVisible(true);
+    VideoPauseCommand.setVisible(false);
+    VoicePause();
+    VideoTimer.setEnabled(false);
+}
+
+void Form1::VideoPlayCommand_Click() {
+    ReadTimer.setEnabled(false);
+    VideoTimer.setEnabled(false);
+    SenPlayCommand_Click();
+}
+
+void Form1::VideoPlayCommand_MouseDown(int Button, int, float, float) {
+    if (!Option3.value() && Button == platform::forms::vbRightButton) {
+        popupMenu(form2().RightMenu);
+    }
+}
+
+void Form1::VideoBegainCommand_Click() {
+    ReadTimer.setEnabled(false);
+    VideoTimer.setEnabled(false);
+    VoicePause();
+    SenFrist();
+    VoicePause();
+    VideoReadCommand.setVisible(true);
+    VideoPauseCommand.setVisible(false);
+}
+
+namespace {
+
+// The step buttons' first step: continuous play stopped, the pause button shown for the single
+// play that follows.
+void stopForStep(Form1& f) {
+    f.ReadTimer.setEnabled(false);
+    f.VideoTimer.setEnabled(false);
+    f.VoicePause();
+    f.VideoReadCommand.setVisible(false);
+    f.VideoPauseCommand.setVisible(true);
+}
+
+}  // namespace
+
+void Form1::VideoBackCommand_Click() {
+    stopForStep(*this);
+    if (SenBackCommand.isEnabled()) {
+        SenBackCommand_Click();
+    }
+}
+
+void Form1::VideoNextCommand_Click() {
+    stopForStep(*this);
+    if (SenNextCommand.isEnabled()) {
+        SenNextCommand_Click();
+    } else if (form2().AutoNextLesson.isChecked()) {
+        IntoNextLesson();
+    } else {
+        SenFrist();
+    }
+}
+
+void Form1::VideoNextCommand_MouseMove(int, int, float, float) {
+    if (f.toVal() == number(SenCountLabel.caption())) {
+        Picture7(15).setVisible(true);
+        Timer25(7).setEnabled(true);
+    }
+}
+
+void Form1::Label3_Click(int Index) {
+    VideoReadCommand.setVisible(false);
+    VideoPauseCommand.setVisible(true);
+    ReadTimer.setEnabled(false);
+    f = Index;
+    ShowSentence();
+    VoiceSetPosition();
+    VoicePlay();
+    VideoTimer.setEnabled(true);
+}
+
+void Form1::Label3_MouseMove(int Index, int, int, float, float) {
+    platform::forms::PictureBox& tip = Picture7(36);
+    tip.setVisible(true);
+    if (equalsOrUnevaluable(HoverBarIndex, Index)) {
+        return;
+    }
+    HoverBarIndex = Index;
+    Label1(56).setCaption(EnglishTextLabel(Index).caption());
+    tip.setWidth(Label1(56).width() + 210 * DpiRatio);
+    tip.setLeft(Label3(Index).left());
+    // Inside the panel on the right, and never left of it.
+    if (tip.left() + tip.width() > VideoModePicture.width()) {
+        tip.setLeft(VideoModePicture.width() - tip.width() - 60 * DpiRatio);
+    }
+    if (tip.left() < 0) {
+        tip.setLeft(0);
+    }
+}
+
+void Form1::Picture9_Click() {
+    if (VideoReadCommand.isVisible()) {
+        VideoReadCommandClick();
+    } else {
+        VideoPauseCommand_Click();
+    }
+    if (platform::forms::Forms::exists<WordPictureForm>()) {
+        wordPictureForm().hide();
+    }
+}
+
+}  // namespace Didede
