@@ -2599,6 +2599,9 @@ class Form1 : public platform::forms::Form {
     // Not built yet (Didede/state/form1_not_built.cpp): clears field 13 and every "■" of the
     // current lesson's records and saves the lesson.
     void ClearToData();
+    // Not built yet (Didede/state/form1_not_built.cpp): the lesson's block mark cleared and the
+    // next study pass begun (Form27's hidden action button runs it).
+    void ClearToStudy();
 
     // --- The exam state and the score window (Didede/exam/) ---
     // The exam bar's caption and its leave label (form1_exam_state.cpp).
@@ -2786,8 +2789,6 @@ class Form1 : public platform::forms::Form {
     void DownloadLessonSound();
     // The video window laid out for the mode.
     void sck();
-    // The mini window's strip.
-    void SetMiniMode();
     // The video size (the focus timer and the mode switch call it).
     void SetMovieSize();
     // The notebook's video window for the source course of its sentence.
@@ -2811,8 +2812,30 @@ class Form1 : public platform::forms::Form {
     void nfh();
     // The video window laid out again after a resize: switches Timer8 off.
     void Timer8_Timer();
-    // The main window leaves the mini strip and goes back to its study view.
+
+    // --- The mini window (Didede/video/form1_mini_*.cpp) ---
+    // The strip's members that no other design makes (Image15, Command12 2 and 3) and the events
+    // of MiniLabel, Image15, MiniCommand and the strip.
+    void DesignMiniControls();
+    // The main window becomes the strip (mode 12), topmost, and reads the current sentence. The
+    // return from an overlay panel leaves the word-level strip and the study-count strip alone.
+    void EnterMiniMode(bool fromOverlayPanel = false);
+    // The strip laid out afresh for the current sentence; only in mode 12.
+    void SetMiniMode();
+    // The main window leaves the strip and goes back to its study view as it was.
     void MiniClose();
+    // After the last reading: the next sentence, the first one or the next lesson.
+    void MiniNextSen();
+    void MiniLabel_MouseDown();
+    void MiniLabel_MouseUp();
+    void MiniModePicture_MouseMove();
+    void MiniEnglishTextLabel_MouseMove(int Index);
+    void MiniEnglishTextLabel_MouseUp(int Index, int Button, float X, float Y);
+    void Image15_MouseDown(int Button, float X, float Y);
+    void Image15_MouseMove(int Button, float X, float Y);
+    void MiniCommand_Click();
+    // The strip's drag bar along its top edge.
+    Image Image15{this, QStringLiteral("Image15")};
 
     Variant MiniNextLesson;   // 0: the mini window starts the lesson again at its end
     Variant MiniShowChinese;  // the mini window shows the Chinese line

@@ -25,11 +25,6 @@ void Form2::noteNotBuilt(const char* name) {
 
 // --- 11 Study modes, sentence player, timers and hotkeys ---
 
-void Form1::Timer12_Timer() {
-    Timer12.setEnabled(false);
-    noteNotBuilt("Timer12_Timer");
-}
-
 // --- 12 Lesson text views and sentence order ---
 
 // --- 14 Window layout and input ---
@@ -120,6 +115,10 @@ void Form1::SetLessonTest() {
     noteNotBuilt("SetLessonTest");
 }
 
+void Form1::ClearToStudy() {
+    noteNotBuilt("ClearToStudy");
+}
+
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
 
 void Form1::CloseVideo() {
@@ -128,10 +127,6 @@ void Form1::CloseVideo() {
 
 void Form1::sck() {
     noteNotBuilt("sck");
-}
-
-void Form1::SetMiniMode() {
-    noteNotBuilt("SetMiniMode");
 }
 
 void Form1::SetMovieSize() {
@@ -180,10 +175,6 @@ void Form1::nfh() {
 void Form1::Timer8_Timer() {
     Timer8.setEnabled(false);
     noteNotBuilt("Timer8_Timer");
-}
-
-void Form1::MiniClose() {
-    noteNotBuilt("MiniClose");
 }
 
 }  // namespace Didede
