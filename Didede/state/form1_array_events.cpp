@@ -73,9 +73,8 @@ void Form1::ConnectArrayEvents() {
     });
     HornImage.onDblClick([this](int Index) { HornImage_DblClick(Index); });
     // The mini strip's word labels.
-    MiniEnglishTextLabel.onMouseMove([this](int Index, int, int, float, float) {
-        MiniEnglishTextLabel_MouseMove(Index);
-    });
+    MiniEnglishTextLabel.onMouseMove(
+        [this](int Index, int, int, float, float) { MiniEnglishTextLabel_MouseMove(Index); });
     MiniEnglishTextLabel.onMouseUp([this](int Index, int Button, int, float X, float Y) {
         MiniEnglishTextLabel_MouseUp(Index, Button, X, Y);
     });

@@ -244,8 +244,8 @@ void Form1::MiniNextSen() {
     }
     // The next lesson of the course, or its first when there is none or its file is missing.
     LessonIndex = LessonIndex.toVal() + 1;
-    const QString lessonFile = QStringLiteral("\\Book\\%1\\%2.dat")
-                                   .arg(CurrentBook, LessonIndex.toText());
+    const QString lessonFile =
+        QStringLiteral("\\Book\\%1\\%2.dat").arg(CurrentBook, LessonIndex.toText());
     if (LessonIndex.toVal() <= val(BookLessonCountLabel.caption()) &&
         common::fileExists(lessonFile)) {
         NodeIndex = NodeIndex.toVal() + 1;

@@ -105,8 +105,8 @@ class MiniMode : public SteppingTest {
 };
 
 TEST_F(MiniMode, OneLineIsAsWideAsItsWordsAndTheButtonsStandAtItsEnd) {
-    Form1& f = miniWith({QStringLiteral("I"), QStringLiteral("like"), QStringLiteral("it"),
-                         QStringLiteral(".")});
+    Form1& f = miniWith(
+        {QStringLiteral("I"), QStringLiteral("like"), QStringLiteral("it"), QStringLiteral(".")});
     const float r = f.DpiRatio;
     f.SetMiniMode();
     expectFlow(f, 4);
@@ -178,8 +178,8 @@ TEST_F(MiniMode, TheWindowIsPulledBackOnlyWhenItWouldPassTheRightEdge) {
     } cases[] = {{1000, false}, {Screen::width() - 1000, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left);
-        Form1& f = miniWith({QStringLiteral("Go"), QStringLiteral("!")}, QStringLiteral("走"),
-                            c.left);
+        Form1& f =
+            miniWith({QStringLiteral("Go"), QStringLiteral("!")}, QStringLiteral("走"), c.left);
         const float r = f.DpiRatio;
         f.SetMiniMode();
         EXPECT_FLOAT_EQ(f.width(), 2990 * r) << "at least 2990";
@@ -386,8 +386,8 @@ TEST_F(MiniMode, TheEndOfTheLesson) {
         Form1& f = enteredAt(c.lesson, 1, 10, c.titles);
         f.MiniNextLesson = c.lessonEnd;
         if (c.removeNext) {
-            QFile::remove(platform::files::resolve(
-                lessons::lessonFilePath(course(1), c.lesson + 1)));
+            QFile::remove(
+                platform::files::resolve(lessons::lessonFilePath(course(1), c.lesson + 1)));
         }
         f.f = 3;
         f.ShowSentence();
@@ -473,6 +473,17 @@ TEST_F(MiniMode, LeavingGivesTheWindowBackAsItWas) {
         }
         platform::forms::Forms::reset();
     }
+}
+
+TEST_F(MiniMode, SettingsSavedInTheStripKeepTheModeUnderIt) {
+    Form1& f = enteredAt(1, 1, 1000);
+    f.ModeIndex = 4;
+    f.EnterMiniMode();
+    ASSERT_TRUE(f.SetDat());
+    EXPECT_EQ(savedValue(3), QStringLiteral("4"));
+    f.MiniClose();
+    ASSERT_TRUE(f.SetDat());
+    EXPECT_EQ(savedValue(3), QStringLiteral("4"));
 }
 
 TEST_F(MiniMode, HoverRightClickAndThePin) {

@@ -33,8 +33,8 @@ TEST_F(MiniScreen, TheStripShowsEverythingInFullAndEachControlTakesItsClick) {
         platform::testing::click(f.MiniLabel);
         ASSERT_EQ(f.ModeIndex.toVal(), 12);
         platform::testing::paintNow();
-        QList<Control*> shown = {&f.IconImage(17), &f.Label1(77), &f.Command12(2),
-                                 &f.Command12(3), &f.MiniChineseTextLabel};
+        QList<Control*> shown = {&f.IconImage(17), &f.Label1(77), &f.Command12(2), &f.Command12(3),
+                                 &f.MiniChineseTextLabel};
         for (int i = 1; i <= static_cast<int>(f.SenWordCount.toVal()); ++i) {
             shown << &f.MiniEnglishTextLabel(i);
         }
@@ -46,10 +46,10 @@ TEST_F(MiniScreen, TheStripShowsEverythingInFullAndEachControlTakesItsClick) {
                 EXPECT_TRUE(inkIn(*c));
             }
         }
-        for (Control* c : {static_cast<Control*>(&f.Command12(2)),
-                           static_cast<Control*>(&f.Command12(3)),
-                           static_cast<Control*>(&f.MiniEnglishTextLabel(1)),
-                           static_cast<Control*>(&f.MiniChineseTextLabel)}) {
+        for (Control* c :
+             {static_cast<Control*>(&f.Command12(2)), static_cast<Control*>(&f.Command12(3)),
+              static_cast<Control*>(&f.MiniEnglishTextLabel(1)),
+              static_cast<Control*>(&f.MiniChineseTextLabel)}) {
             EXPECT_EQ(topControlAt(f, *c), c) << platform::testing::controlName(*c).toStdString();
         }
         // The drag bar between the title and the buttons.
