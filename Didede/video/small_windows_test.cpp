@@ -25,6 +25,7 @@ class SmallWindows : public Form1Test {
         Form1& f = made();
         f.notBuiltLog = &log;
         f.WinOrder = winOrder;
+        f.DpiRatio = 1.25f;  // the start-up's display scale, so that every step shows
         return f;
     }
     QStringList log;
