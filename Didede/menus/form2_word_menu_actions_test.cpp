@@ -169,7 +169,7 @@ TEST_F(WordMenus, WordDetailsLeaveFullScreenOrTheMiniWindowForTheWordPanel) {
         QStringList called;
     } cases[] = {
         {"full-screen video", 5, true, {u"sck"_s}},
-        {"mini window", 12, false, {u"MiniClose"_s, u"sck"_s}},
+        {"mini window", 12, false, {u"sck"_s}},
         {"sentence browse", 2, false, {u"sck"_s}},
     };
     for (const auto& c : cases) {
@@ -178,7 +178,9 @@ TEST_F(WordMenus, WordDetailsLeaveFullScreenOrTheMiniWindowForTheWordPanel) {
         if (c.fullScreen) {
             form2().AllScreen.setCaption(u"退出全屏"_s);
         }
+        f.setTopmost(c.mode == 12);
         pickWordMenu(f, u"查看单词详解"_s);
+        EXPECT_FALSE(f.isTopmost()) << "the mini strip left first";
         EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s) << "full screen left";
         EXPECT_EQ(calledOf({u"MiniClose"_s, u"sck"_s}), c.called);
         EXPECT_EQ(f.ModeIndex.toVal(), 6);
