@@ -578,6 +578,9 @@ std::vector<PictureFile> didedeDesignPictures() {
     out.caption("Form1", "MaxCommand", 375, 315, Glyph::Maximise);
     out.caption("Form1", "NormalCommand", 375, 315, Glyph::Restore);
     out.caption("Form1", "MiniCommand", 375, 315, Glyph::Minimise);
+    // The mini strip's close and minimise buttons.
+    out.caption("Form1", "Command12_2", 315, 285, Glyph::Close);
+    out.caption("Form1", "Command12_3", 315, 285, Glyph::Minimise);
     // The mode tabs (there is no tab 12), the strip behind them with its end piece, and the
     // marker of the current tab.
     for (int mode : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {

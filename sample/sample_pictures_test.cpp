@@ -244,6 +244,8 @@ const PictureCase kPictures[] = {
     {D, "\\Bitmap\\Form1\\MaxCommand.bmp", px(375), px(315), S, "Form1 maximise"},
     {D, "\\Bitmap\\Form1\\NormalCommand.bmp", px(375), px(315), S, "Form1 restore"},
     {D, "\\Bitmap\\Form1\\MiniCommand.bmp", px(375), px(315), S, "Form1 minimise"},
+    {D, "\\Bitmap\\Form1\\Command12_2.bmp", px(315), px(285), S, "Form1 mini strip close"},
+    {D, "\\Bitmap\\Form1\\Command12_3.bmp", px(315), px(285), S, "Form1 mini strip minimise"},
     {D, "\\Bitmap\\Form1\\TabImage_1.bmp", px(1080), px(375), P, "Form1 tab 全文浏览"},
     {D, "\\Bitmap\\Form1\\TabImage_2.bmp", px(1080), px(375), P, "Form1 tab 句子学习"},
     {D, "\\Bitmap\\Form1\\TabImage_3.bmp", px(1080), px(375), P, "Form1 tab 课文回想"},

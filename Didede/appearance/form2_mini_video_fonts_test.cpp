@@ -99,8 +99,11 @@ TEST_F(MiniVideoFonts, TheMiniChineseFontSetsItsGaugeAndTheYaHeiFlagByName) {
         EXPECT_EQ(f.MiniEnglishTextLabel(0).font(), english);
         EXPECT_EQ(f.Label1(55).font(), subtitleGauge);
         EXPECT_EQ(f.AllSenCount.toVal(), 4) << "the lesson is loaded again";
-        EXPECT_EQ(log.filter(u"SetMiniMode"_s).size() >= 1, true);
-        EXPECT_EQ(log.last(), u"SetMiniMode"_s) << "the strip is laid out last";
+        // The strip laid out last: the Chinese line right under the words only in YaHei.
+        const int n = static_cast<int>(f.SenWordCount.toVal());
+        const platform::forms::Label& last = f.MiniEnglishTextLabel(n);
+        EXPECT_FLOAT_EQ(f.MiniChineseTextLabel.top(),
+                        last.top() + last.height() + (c.yaHei ? 0 : 50 * f.DpiRatio));
         platform::forms::Forms::reset();
         dialogs.clearRecords();
         log.clear();
@@ -119,7 +122,8 @@ TEST_F(MiniVideoFonts, TheMiniEnglishFontSetsTheTemplateAlone) {
     EXPECT_EQ(f.MiniChineseTextLabel.font(), chinese);
     EXPECT_EQ(f.Label1(76).font(), gauge);
     EXPECT_EQ(f.MiniYaHei, yaHei);
-    EXPECT_EQ(log.last(), u"SetMiniMode"_s);
+    // The strip laid out again: its words are copies in the new font.
+    expectFont(f.MiniEnglishTextLabel(1), u"Georgia"_s, 16);
 }
 
 TEST_F(MiniVideoFonts, ADialogWithoutANameKeepsEachFaceAndTakesTheSize) {
@@ -177,7 +181,7 @@ TEST_F(MiniVideoFonts, TheMiniDefaultsFollowTheScreensFontList) {
         expectFont(f.MiniChineseTextLabel, chinese, 10.5);
         expectFont(f.Label1(76), chinese, 10.5);
         EXPECT_EQ(f.MiniYaHei, yaHei);
-        EXPECT_EQ(log.last(), u"SetMiniMode"_s);
+        expectFont(f.MiniEnglishTextLabel(1), kTimes, 14.25);
         platform::forms::Forms::reset();
         dialogs.clearRecords();
     }
@@ -197,7 +201,7 @@ TEST_F(MiniVideoFonts, ACancelledMiniDialogChangesNothingAndLaysNothingOut) {
         EXPECT_EQ(f.MiniChineseTextLabel.font(), chinese);
         EXPECT_EQ(f.Label1(76).font(), gauge);
         EXPECT_EQ(f.AllSenCount.toVal(), 3) << "not loaded again";
-        EXPECT_FALSE(log.contains(u"SetMiniMode"_s));
+        EXPECT_FALSE(f.MiniEnglishTextLabel.isLoaded(1)) << "the strip not laid out";
         platform::forms::Forms::reset();
         dialogs.clearRecords();
     }

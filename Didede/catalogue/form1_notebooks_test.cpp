@@ -578,8 +578,9 @@ TEST_F(NotebooksTest, ThePanelButtonsCloseMoveAndStep) {
     // The mini strip's close: the subtitles back at the foot of the video.
     log.clear();
     f.Option3.setValue(false);
+    f.setTopmost(true);
     f.Command12_Click(2);
-    EXPECT_TRUE(log.contains(u"MiniClose"_s));
+    EXPECT_FALSE(f.isTopmost()) << "the strip left";
     EXPECT_FLOAT_EQ(form15().top(), videoForm().top() + videoForm().height() - form15().height());
 
     // The lesson buttons of the full text and of the window.

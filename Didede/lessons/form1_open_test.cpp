@@ -35,17 +35,11 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     f.TreeToNum();
     f.msx();
     EXPECT_TRUE(listShown());
-    // The current-sentence routine's own steps, as one.
-    const qsizetype first = log.indexOf(QStringLiteral("SetMiniMode"));
-    const qsizetype last = first;
-    ASSERT_GE(first, 0);
-    ASSERT_GE(last, first);
-    log.remove(first, last - first + 1);
-    log.insert(first, QStringLiteral("ShowSentence"));
-    log.removeIf([&](const QString& name) {
-        return name != QStringLiteral("ShowSentence") && !marks.contains(name);
-    });
-    EXPECT_EQ(log, QStringList({QStringLiteral("ShowSentence")}) + finishing);
+    // The current sentence shown (its routine leaves no mark of its own now that the mini
+    // strip's layout is built), then the finishing phases.
+    EXPECT_EQ(f.SenEnglishTextLabel.caption(), f.EnglishTextLabel(f.f.toVal()).caption());
+    log.removeIf([&](const QString& name) { return !marks.contains(name); });
+    EXPECT_EQ(log, finishing);
     EXPECT_EQ(f.Label1(142).caption(), f.WordLemma.toText());
     EXPECT_EQ(f.DownLoadIndex.toText(), QStringLiteral("didede3b"))
         << "the lesson sound's pack code";

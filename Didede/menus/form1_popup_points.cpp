@@ -327,8 +327,11 @@ void Form1::DesignPopupPoints() {
     // The dictation settings link pops its menu on a click.
     WriteSetLabel.onClick([this] { popupMenu(form2().WriteSet); });
     // The mini window pops its menu on a release over its strip or its Chinese line.
-    MiniModePicture.onMouseUp(
-        [this](int, int, float X, float Y) { popupAt(form2().MiniSet, MiniModePicture, X, Y); });
+    // A release on the strip also clears the word card's pin.
+    MiniModePicture.onMouseUp([this](int, int, float X, float Y) {
+        WordEditMode = false;
+        popupAt(form2().MiniSet, MiniModePicture, X, Y);
+    });
     MiniChineseTextLabel.onMouseUp([this](int, int, float X, float Y) {
         popupAt(form2().MiniSet, MiniChineseTextLabel, X, Y);
     });

@@ -323,9 +323,20 @@ TEST_F(PlayModes, TheMiniLoopAndExitPlaceTheSubtitlesUnderTheVideo) {
         f.VideoModePicture.setTop(500);
         f.Picture8.move(100, 200, 4000, 3000);
         videoForm().move(0, 1000, 5000, 4000);
+        f.ModeBeforeMini = f.ModeIndex;
+        f.setTopmost(true);
+        // The window goes back to a place on the screen.
+        f.WindowsMode = u"0"_s;
+        f.TM19 = 0.0;
+        f.TM20 = 0.0;
+        f.TM21 = 15090.0;
+        f.TM22 = 6000.0;
         clickPicking(f.MiniModePicture, u"退出"_s);
-        EXPECT_EQ(log.count(u"MiniClose"_s), 1);
-        const float expected = engine.backup ? f.top() + 500 + 200 + 3000 - 600 : 1000 + 4000 - 600;
+        EXPECT_FALSE(f.isTopmost()) << "the strip left";
+        // The window laid out again on the way back: the places as they are now.
+        const float expected = engine.backup ? f.top() + f.VideoModePicture.top() +
+                                                   f.Picture8.top() + f.Picture8.height() - 600
+                                             : 1000 + 4000 - 600;
         EXPECT_FLOAT_EQ(overlay.top(), expected);
         platform::forms::Forms::reset();
     }

@@ -166,11 +166,10 @@ TEST_F(WordMenus, WordDetailsLeaveFullScreenOrTheMiniWindowForTheWordPanel) {
         const char* name;
         int mode;
         bool fullScreen;
-        QStringList called;
     } cases[] = {
-        {"full-screen video", 5, true, {}},
-        {"mini window", 12, false, {u"MiniClose"_s}},
-        {"sentence browse", 2, false, {}},
+        {"full-screen video", 5, true},
+        {"mini window", 12, false},
+        {"sentence browse", 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,9 +179,10 @@ TEST_F(WordMenus, WordDetailsLeaveFullScreenOrTheMiniWindowForTheWordPanel) {
         }
         // The last layout made for the video mode: the video layout is left once (sck).
         f.LastLayoutMode = 5;
+        f.setTopmost(c.mode == 12);
         pickWordMenu(f, u"查看单词详解"_s);
+        EXPECT_FALSE(f.isTopmost()) << "the mini strip left first";
         EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s) << "full screen left";
-        EXPECT_EQ(calledOf({u"MiniClose"_s}), c.called);
         EXPECT_EQ(f.LastLayoutMode.toVal(), 0);
         EXPECT_EQ(f.ModeIndex.toVal(), 6);
         // The details view: the panel browses.

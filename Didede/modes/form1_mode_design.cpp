@@ -276,18 +276,10 @@ void Form1::DesignModeControls() {
     // The display under the frame's top strip, which holds the close cross and takes the drag.
     Picture12.setContainer(&Picture13);
     Picture12.move(0, 315, 2955, 1885);
-    // The close cross of the floating frame; the mini strip's minimise and close buttons at its
-    // right end.
+    // The close cross of the floating frame (the mini strip's buttons are the mini window's,
+    // Didede/video/form1_mini_strip.cpp).
     const Row frameButtons[] = {
         {.index = 1, .container = &Picture13, .place = Place{2595, 0, 360, 315}, .caption = u"×"},
-        {.index = 2,
-         .container = &MiniModePicture,
-         .place = Place{8610, 0, 360, 300},
-         .caption = u"×"},
-        {.index = 3,
-         .container = &MiniModePicture,
-         .place = Place{8220, 0, 360, 300},
-         .caption = u"_"},
     };
     design::applyDesign(Command12, frameButtons);
 

@@ -193,7 +193,7 @@ TEST_F(PanelArea, WordFillsStatisticsReturnToTheChosenMode) {
         EXPECT_FLOAT_EQ(f.MiniModePicture.left(), 0);
         EXPECT_TRUE(f.MiniModePicture.isVisible());
         EXPECT_TRUE(f.isTopmost());
-        EXPECT_TRUE(log.contains(QStringLiteral("SetMiniMode")));
+        EXPECT_FLOAT_EQ(f.width(), f.MiniModePicture.width()) << "the strip laid out";
     }
 }
 

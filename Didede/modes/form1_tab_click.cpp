@@ -10,7 +10,6 @@
 #include "Didede/menus/form2.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
-#include "Didede/video/form15.h"
 
 namespace Didede {
 
@@ -102,7 +101,8 @@ void Form1::DesignLessonNavControls() {
     VideoBegainCommand.move(120, 120, 375, 375);
     VideoTimer.setInterval(10);
     VideoTimer.setEnabled(false);
-    MiniModePicture.move(0, 0, 9000, 600);
+    MiniModePicture.move(0, 0, 3030, 1320);
+    MiniModePicture.setBackColor(platform::forms::rgb(240, 247, 255));
     MiniModePicture.setVisible(false);
 
     // --- Events ---
@@ -187,27 +187,11 @@ void Form1::GoAll() {
 }
 
 void Form1::ReturnToChosenMode(int notice) {
-    const float r = DpiRatio;
     // Only from the word-detail view, and not while a video is being written.
     if (Picture7(notice).isVisible() && !VideoWrite) {
         if (equalsOrUnevaluable(TabModeIndex, 12)) {
             // The user had chosen the mini window: the window becomes its strip.
-            MiniModePicture.move(0, 0);
-            setWidth(MiniModePicture.width());
-            setHeight(MiniModePicture.height());
-            move(90 * r, 90 * r);
-            ModeBeforeMini = ModeIndex;
-            ModeIndex = 12;
-            TabModeIndex = 12;
-            // The size was set while the window was still in the old mode, whose least width
-            // kept it wide; the strip's width holds once the mode is the mini window.
-            setWidth(MiniModePicture.width());
-            SetMiniMode();
-            MiniModePicture.setVisible(true);
-            MiniModePicture.zOrder(0);
-            form15().hide();
-            SenPlayCommand_Click();
-            setTopmost(true);
+            EnterMiniMode(true);
         } else {
             ModeIndex = TabModeIndex;
             ModeSelect();

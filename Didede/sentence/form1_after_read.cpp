@@ -180,6 +180,21 @@ void Form1::Timer10_Timer() {
     stayingModeTimer(*this, Timer10, BackReadCount);
 }
 
+// The mini strip: the readings of the series, then on by itself (MiniNextSen,
+// Didede/video/form1_mini_mode.cpp) or the Chinese read aloud, after which the strip waits.
+void Form1::Timer12_Timer() {
+    Timer12.setEnabled(false);
+    if (moreReadings(*this, MiniReadCount)) {
+        replay(*this);
+        return;
+    }
+    if (TM14.toText() == QStringLiteral("0")) {
+        MiniNextSen();
+    } else {
+        readAloudHandOver();
+    }
+}
+
 void Form1::SenAutoRead() {
     // Only when the learner asked for it and the series has just ended.
     if (!platform::runtime::isEqual(PlayMode, 1).value_or(false) ||

@@ -96,7 +96,14 @@ void Form1::DesignClosingControls() {
     };
     const Row labels[] = {
         {.index = 12, .place = Place{420, 45}, .caption = u"Didede", .autoSize = true},
-        {.index = 77, .place = Place{330, 45}, .autoSize = true},
+        // The mini strip's title, white on the strip's top edge.
+        {.index = 77,
+         .container = &MiniModePicture,
+         .place = Place{330, 90},
+         .caption = u"Solvane英语学习平台",
+         .font = platform::forms::Font{QStringLiteral("新宋体"), 9, true},
+         .autoSize = true,
+         .transparent = true},
         // Word study's, on its new-word strip after the count.
         {.index = 161,
          .container = &Picture7(48),
@@ -110,9 +117,10 @@ void Form1::DesignClosingControls() {
     // The header's icon and the mini window's icon.
     const Row icons[] = {
         {.index = 7, .place = Place{60, 30, 300, 300}},
-        {.index = 17, .place = Place{60, 30, 240, 240}},
+        {.index = 17, .container = &MiniModePicture, .place = Place{60, 75, 210, 210}},
     };
     design::applyDesign(IconImage, icons);
+    Label1(77).setForeColor(platform::forms::rgb(255, 255, 255));
 }
 
 void Form1::GetTime() {

@@ -103,9 +103,24 @@ void Form1::DesignEndOfStartupControls() {
     design::applyDesign(Label1, labels);
     // The Chinese sentence font and the mini window's fonts as designed; the two cover colours.
     SenChineseLabel.setFont({QStringLiteral("新宋体"), 10.5f});
-    MiniEnglishTextLabel.add(0).setFont({QStringLiteral("宋体"), 14.25f});
-    MiniEnglishTextLabel(0).setVisible(false);
+    // The mini strip's word template (never shown: the word labels are its copies) and its
+    // Chinese line, both black on the strip's colour.
+    Label& miniWord = MiniEnglishTextLabel.add(0);
+    miniWord.setContainer(&MiniModePicture);
+    miniWord.setCaption(QStringLiteral("w"));
+    miniWord.setFont({QStringLiteral("宋体"), 14.25f});
+    miniWord.setBackStyle(0);
+    miniWord.setForeColor(platform::forms::rgb(0, 0, 0));
+    miniWord.move(0, 405, 150, 285);
+    miniWord.setAutoSize(true);
+    miniWord.setMousePointer(99);
+    miniWord.setVisible(false);
+    MiniChineseTextLabel.setContainer(&MiniModePicture);
     MiniChineseTextLabel.setFont({QStringLiteral("新宋体"), 10.5f});
+    MiniChineseTextLabel.setBackStyle(0);
+    MiniChineseTextLabel.setForeColor(platform::forms::rgb(0, 0, 0));
+    MiniChineseTextLabel.setAutoSize(true);
+    MiniChineseTextLabel.move(180, 810);
     Label1(220).setBackColor(platform::forms::rgb(0, 0, 255));
     Label1(221).setBackColor(platform::forms::rgb(255, 0, 0));
     // Templates of word fill's text lines, free spelling's letters and the word-list rows.

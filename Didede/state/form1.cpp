@@ -182,6 +182,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignOpeningEndControls();
     DesignEndOfStartupControls();
     DesignLessonNavControls();
+    // After the lesson navigation's design, which makes the mini strip.
+    DesignMiniControls();
     DesignPageControls();
     DesignFullTextClickControls();
     DesignSentenceClosingControls();

@@ -2599,6 +2599,9 @@ class Form1 : public platform::forms::Form {
     // Not built yet (Didede/state/form1_not_built.cpp): clears field 13 and every "■" of the
     // current lesson's records and saves the lesson.
     void ClearToData();
+    // Not built yet (Didede/state/form1_not_built.cpp): the lesson's block mark cleared and the
+    // next study pass begun (Form27's hidden action button runs it).
+    void ClearToStudy();
 
     // --- The exam state and the score window (Didede/exam/) ---
     // The exam bar's caption and its leave label (form1_exam_state.cpp).
@@ -2853,27 +2856,12 @@ class Form1 : public platform::forms::Form {
     void Image12_MouseUp(int Button, int Shift, float X, float Y);
     void Image13_MouseUp(int Button, int Shift, float X, float Y);
 
-    // The mini window (Didede/video/form1_mini_mode.cpp): the main window shrunk to an
-    // always-on-top strip that reads the lesson on its own.
-
-    // The strip entered from the tab or the caption strip's link.
-    void EnterMiniMode();
-    // The strip laid out for the current sentence (only in the mini window).
-    void SetMiniMode();
-    // The next sentence once the current one was read the chosen number of times.
-    void MiniNextSen();
-    // The window given back as it was before the strip.
-    void MiniClose();
-
     // The video subsystem's controls of its own (Didede/video/form1_video_design.cpp): the video
-    // panel's next and play buttons and the subtitle switches' places on its bar, the mini
-    // strip's drag bar and buttons, and their handlers.
+    // panel's next and play buttons.
     void DesignVideoControls();
 
     CommandButton VideoNextCommand{this, QStringLiteral("VideoNextCommand")};
     CommandButton VideoPlayCommand{this, QStringLiteral("VideoPlayCommand")};
-    // The mini strip's drag bar.
-    Image Image15{this, QStringLiteral("Image15")};
     Variant HoverBarIndex;  // the sentence-bar segment whose English the tooltip holds
 
     // Not built yet (Didede/state/form1_not_built.cpp).
@@ -2889,6 +2877,30 @@ class Form1 : public platform::forms::Form {
     // The other edition of the grade book: click-to-read (nfw) or animated (nfh).
     void nfw();
     void nfh();
+
+    // --- The mini window (Didede/video/form1_mini_*.cpp) ---
+    // The strip's members that no other design makes (Image15, Command12 2 and 3) and the events
+    // of MiniLabel, Image15, MiniCommand and the strip.
+    void DesignMiniControls();
+    // The main window becomes the strip (mode 12), topmost, and reads the current sentence. The
+    // return from an overlay panel leaves the word-level strip and the study-count strip alone.
+    void EnterMiniMode(bool fromOverlayPanel = false);
+    // The strip laid out afresh for the current sentence; only in mode 12.
+    void SetMiniMode();
+    // The main window leaves the strip and goes back to its study view as it was.
+    void MiniClose();
+    // After the last reading: the next sentence, the first one or the next lesson.
+    void MiniNextSen();
+    void MiniLabel_MouseDown();
+    void MiniLabel_MouseUp();
+    void MiniModePicture_MouseMove();
+    void MiniEnglishTextLabel_MouseMove(int Index);
+    void MiniEnglishTextLabel_MouseUp(int Index, int Button, float X, float Y);
+    void Image15_MouseDown(int Button, float X, float Y);
+    void Image15_MouseMove(int Button, float X, float Y);
+    void MiniCommand_Click();
+    // The strip's drag bar along its top edge.
+    Image Image15{this, QStringLiteral("Image15")};
 
     Variant MiniNextLesson;   // 0: the mini window starts the lesson again at its end
     Variant MiniShowChinese;  // the mini window shows the Chinese line

@@ -72,6 +72,12 @@ void Form1::ConnectArrayEvents() {
         SenWordLabel_MouseMove(Index, Button, Shift, X, Y);
     });
     HornImage.onDblClick([this](int Index) { HornImage_DblClick(Index); });
+    // The mini strip's word labels.
+    MiniEnglishTextLabel.onMouseMove(
+        [this](int Index, int, int, float, float) { MiniEnglishTextLabel_MouseMove(Index); });
+    MiniEnglishTextLabel.onMouseUp([this](int Index, int Button, int, float X, float Y) {
+        MiniEnglishTextLabel_MouseUp(Index, Button, X, Y);
+    });
     // The word fill panel's sentence words and cue texts.
     CurrentWordSenLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
         CurrentWordSenLabel_MouseMove(Index, Button, Shift, X, Y);

@@ -10,7 +10,9 @@ namespace Didede {
 // places them), so a change here can show a control that was hidden.
 void Form1::StackInDesignOrder() {
     // The filled study areas of the mode panels lie under everything in their panels.
+    // The mini strip's drag bar lies under its icon and title.
     setDesignOrder({ModeShape,
+                    Image15,
                     Label1,
                     SetRichTextBox,
                     ExitCommand,

@@ -25,11 +25,6 @@ void Form2::noteNotBuilt(const char* name) {
 
 // --- 11 Study modes, sentence player, timers and hotkeys ---
 
-void Form1::Timer12_Timer() {
-    Timer12.setEnabled(false);
-    noteNotBuilt("Timer12_Timer");
-}
-
 // --- 12 Lesson text views and sentence order ---
 
 // --- 14 Window layout and input ---
@@ -120,11 +115,11 @@ void Form1::SetLessonTest() {
     noteNotBuilt("SetLessonTest");
 }
 
-// --- 23 Video lessons, editions, mini mode, downloads and small windows ---
-
-void Form1::SetMiniMode() {
-    noteNotBuilt("SetMiniMode");
+void Form1::ClearToStudy() {
+    noteNotBuilt("ClearToStudy");
 }
+
+// --- 23 Video lessons, editions, mini mode, downloads and small windows ---
 
 void Form1::VideoReadCommandClick() {
     noteNotBuilt("VideoReadCommandClick");
@@ -148,10 +143,6 @@ void Form1::nfw() {
 
 void Form1::nfh() {
     noteNotBuilt("nfh");
-}
-
-void Form1::MiniClose() {
-    noteNotBuilt("MiniClose");
 }
 
 }  // namespace Didede

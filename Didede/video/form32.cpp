@@ -10,14 +10,22 @@ Form32::Form32() : Form(QStringLiteral("Form32")) {
     setBorderStyle(0);
     setShowInTaskbar(false);
     setBackColor(platform::forms::rgb(255, 255, 255));
-    Label1.add(0).move(0, 0, 120, 240);
-    Label1(0).setCaption(QStringLiteral("["));
-    Label2.move(120, 0, 1080, 240);
-    // The count takes the width of its digits; the sentence routine fits "]" and the strip to it.
-    Label2.setAutoSize(true);
-    Label2.setCaption(QStringLiteral("0"));
-    Label1.add(1).move(1200, 0, 120, 240);
-    Label1(1).setCaption(QStringLiteral("]"));
+    // "[" count "]", each sized to its text; the sentence routine fits "]" and the strip to the
+    // count's width.
+    const platform::forms::Font font{QStringLiteral("新宋体"), 9};
+    const struct {
+        platform::forms::Label* label;
+        const char16_t* caption;
+        float left;
+    } labels[] = {{&Label1.add(0), u"[", 0}, {&Label2, u"0", 120}, {&Label1.add(1), u"]", 465}};
+    for (const auto& l : labels) {
+        l.label->setCaption(QString::fromUtf16(l.caption));
+        l.label->setFont(font);
+        l.label->setForeColor(platform::forms::rgb(26, 26, 26));
+        l.label->setAutoSize(true);
+        l.label->setBackStyle(0);
+        l.label->move(l.left, 30);
+    }
     onLoad([this] { Form_Load(); });
 }
 
