@@ -5,6 +5,7 @@
 #include "Didede/dictionary/dictionary_fixture.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
+#include "Didede/video/video_form.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -296,12 +297,14 @@ TEST_F(WordHoldTest, TheVideoWindowIsPlacedTwoSecondsAfterALoad) {
     Form1& f = inFullText();
     f.Timer25(5).setEnabled(false);
     clock_.advance(3000);
-    log.clear();
+    // Outside the video mode the video window stands over the box beside the tree.
+    videoForm().move(0, 0);
     f.Timer25(5).setEnabled(true);
     clock_.advance(1990);
-    EXPECT_FALSE(log.contains(u"SetVideoWindow"_s));
+    EXPECT_EQ(QPointF(videoForm().left(), videoForm().top()), QPointF(0, 0));
     clock_.advance(10);
-    EXPECT_EQ(log.count(u"SetVideoWindow"_s), 1);
+    EXPECT_EQ(QPointF(videoForm().left(), videoForm().top()),
+              QPointF(f.left() + 30 * f.DpiRatio, f.top() + 1020 * f.DpiRatio));
     EXPECT_FALSE(f.Timer25(5).enabled());
 }
 

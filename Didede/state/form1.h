@@ -2621,8 +2621,6 @@ class Form1 : public platform::forms::Form {
     // (form1_clear_results.cpp).
     void ClearToResults();
     void ClearToOrder();
-    // The study records of the lesson cleared (the pass-progress holder's button).
-    void ClearToStudy();
 
     // Not built yet (Didede/state/form1_not_built.cpp):
     // The exam ended by a test's lesson end while the exam bar shows.

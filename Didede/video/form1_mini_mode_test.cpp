@@ -440,6 +440,8 @@ TEST_F(MiniMode, LeavingGivesTheWindowBackAsItWas) {
         f.EnterMiniMode();
         ASSERT_TRUE(f.isTopmost());
         wordPictureForm().show(&f);
+        f.Picture6.setVisible(true);
+        f.TreeView1.setTop(-1234);
         log.clear();
         if (c.byMenu) {
             form2().MiniExit_Click(1);
@@ -461,13 +463,12 @@ TEST_F(MiniMode, LeavingGivesTheWindowBackAsItWas) {
             EXPECT_EQ(QRectF(f.left(), f.top(), f.width(), f.height()),
                       QRectF(600, 450, 16000, 9000));
         }
-        // The video windows first; the video course's layout only outside the notebook (the
-        // notebook's tree view is built and leaves no trace here).
-        const qsizetype at = log.indexOf(QStringLiteral("SetVideoWindow"));
-        ASSERT_GE(at, 0);
-        EXPECT_EQ(log.value(at + 1), QStringLiteral("SetNoteVideo"));
-        EXPECT_EQ(log.value(at + 2) == QStringLiteral("VideoCourseLayout"), !c.notebook)
-            << log.join(QLatin1Char(' ')).toStdString();
+        // The course's video layout outside the notebook: no video course here, so no video
+        // frame and the tree back at the panels' top.
+        if (!c.notebook) {
+            EXPECT_FALSE(f.Picture6.isVisible());
+            EXPECT_FLOAT_EQ(f.TreeView1.top(), f.ImageModePicture.top());
+        }
         if (c.modeBefore == 5) {
             EXPECT_TRUE(form15().isVisible());
         }
