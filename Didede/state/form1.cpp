@@ -210,6 +210,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignCuePanelControls();
     DesignOrderingControls();
     DesignRecallControls();
+    DesignMeaningChoiceControls();
     DesignExamControls();
     DesignPopupPoints();
     // After the designs of the counter holders it takes into its cells.

@@ -111,15 +111,6 @@ void Form1::ClearToData() {
     noteNotBuilt("ClearToData");
 }
 
-// Returns at once while the exam bar is hidden, as the exam's end does.
-void Form1::WriteTestEnd() {
-    noteNotBuilt("WriteTestEnd");
-}
-
-void Form1::SetLessonTest() {
-    noteNotBuilt("SetLessonTest");
-}
-
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
 
 void Form1::CloseVideo() {
