@@ -603,6 +603,9 @@ std::vector<PictureFile> didedeDesignPictures() {
     // The ticks of a right fill result (word fill's test panel) and of a right meaning choice.
     out.icon("Form1", "IconImage_60", 240, 240, Glyph::Tick);
     out.icon("Form1", "IconImage_61", 240, 240, Glyph::Tick);
+    // The tick and the cross beside the chosen meaning.
+    out.icon("Form1", "IconImage_63", 210, 210, Glyph::Tick);
+    out.icon("Form1", "IconImage_71", 210, 210, Glyph::Close);
     // The rule of the word panel's entry header, from the header's middle to its end.
     out.picture("Form1", "IconImage_70", headerRule(twipsSize(3000, 15)));
     // Word fill's tip on a word that is not tested: its words drawn in the strip.

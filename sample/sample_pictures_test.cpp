@@ -276,6 +276,8 @@ const PictureCase kPictures[] = {
     {D, "\\Bitmap\\Form1\\Picture7_35.bmp", px(900), px(255), S, "Form1 dictation done mark"},
     {D, "\\Bitmap\\Form1\\IconImage_60.bmp", px(240), px(240), S, "Form1 fill result tick"},
     {D, "\\Bitmap\\Form1\\IconImage_61.bmp", px(240), px(240), S, "Form1 choice result tick"},
+    {D, "\\Bitmap\\Form1\\IconImage_63.bmp", px(210), px(210), S, "Form1 chosen meaning tick"},
+    {D, "\\Bitmap\\Form1\\IconImage_71.bmp", px(210), px(210), S, "Form1 chosen meaning cross"},
     {D, "\\Bitmap\\Form1\\Picture7_75.bmp", px(5700), px(270), S, "Form1 untested word tip"},
     {D, "\\Bitmap\\Form1\\IconImage_70.bmp", px(3000), px(15), P, "Form1 entry header rule"},
     {D, "\\Bitmap\\Form1\\NoteImage_0.png", px(315), px(315), S, "Form1 note mark"},

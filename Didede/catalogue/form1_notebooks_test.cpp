@@ -633,17 +633,26 @@ TEST_F(NotebooksTest, TheExamCentreStartsOnTheChosenTextAndShowsTheScores) {
         f.Option1(1).setValue(c.keys);
         f.Option1(0).setValue(c.whole);
         log.clear();
+        dialogs.clearRecords();
         f.Command12_Click(38);
-        EXPECT_EQ(log.contains(u"SetLessonTest"_s), c.starts);
+        // The start ran: the exam bar shows, or the message that the text has no new word.
+        bool ran = f.Picture7(89).isVisible();
+        for (const auto& message : shownMessages()) {
+            ran = ran || message.text.startsWith(u"当前课文中没有生词"_s);
+        }
+        EXPECT_EQ(ran, c.starts);
         EXPECT_EQ(f.ShowLessonMode.toVal(), c.view);
         EXPECT_EQ(form2().ShowTextMode(1).isChecked(), c.view == 1);
         EXPECT_EQ(form2().KeySenMode(0).isVisible(), c.view == 0);
         platform::forms::Forms::reset();
     }
     Form1& f = opened();
-    EXPECT_EQ(f.Command12(39).caption(), u"查看成绩"_s);
-    log.clear();
+    EXPECT_EQ(f.Command12(39).caption(), u"取消"_s);
+    f.Picture7(84).setVisible(true);
     actions::click(f.Command12(39));
+    EXPECT_FALSE(f.Picture7(84).isVisible()) << "cancelled";
+    // The scores are the link "查看成绩".
+    actions::click(f.Label1(384));
     EXPECT_TRUE(scoreWindow().isVisible()) << "the lesson's scores shown";
 }
 

@@ -54,13 +54,36 @@ void Form1::DesignCurrentWordControls() {
          .place = Place{3300, 660},
          .caption = u"（未拼写）",
          .autoSize = true},
+        // Right of the options, clear of their rows.
         {.index = 329,
          .container = &SelectModePicture,
-         .place = Place{120, 120},
+         .place = Place{5400, 120},
          .caption = u"（未测试）",
          .autoSize = true},
     };
     design::applyDesign(Label1, results);
+    // The meaning choice's notice after an answer: its text on a panel with a frame, both fitted
+    // to the text when it shows.
+    const Row notices[] = {
+        {.index = 81,
+         .container = &SelectModePicture,
+         .place = Place{240, 3000, 4200, 300},
+         .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Picture7, notices);
+    Picture7(81).setBorderStyle(0);
+    const Row noticeTexts[] = {
+        {.index = 321,
+         .container = &Picture7(81),
+         .place = Place{90, 45},
+         .caption = u"",
+         .autoSize = true,
+         .transparent = true},
+    };
+    design::applyDesign(Label1, noticeTexts);
+    const Row noticeFrames[] = {
+        {.index = 42, .container = &Picture7(81), .place = Place{0, 0, 4200, 300}}};
+    design::applyDesign(ModeShape, noticeFrames);
     const Row ticks[] = {
         {.index = 60,
          .container = test,
@@ -68,7 +91,16 @@ void Form1::DesignCurrentWordControls() {
          .visibility = Visibility::Hidden},
         {.index = 61,
          .container = &SelectModePicture,
-         .place = Place{1500, 120, 240, 240},
+         .place = Place{6600, 120, 240, 240},
+         .visibility = Visibility::Hidden},
+        // The tick and the cross beside the chosen option (the answer places them).
+        {.index = 63,
+         .container = &SelectModePicture,
+         .place = Place{0, 0, 210, 210},
+         .visibility = Visibility::Hidden},
+        {.index = 71,
+         .container = &SelectModePicture,
+         .place = Place{0, 0, 210, 210},
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(IconImage, ticks);

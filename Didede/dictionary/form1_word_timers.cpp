@@ -158,6 +158,10 @@ void Form1::Timer25_Timer(int index) {
             // Sentence recall: a double click (1) or a press held (28) acts on the whole sentence.
             RecallWholeSentenceTimer(index);
             break;
+        case 51:
+            // The meaning choice's pass over: its final notice after the last answer's.
+            SelectFinishedNotice();
+            break;
         case 52:
             // Listen-and-choose: the three other options filled after the sentence is shown.
             ChineseOptionsFill();

@@ -44,15 +44,17 @@ void right(platform::forms::Control& c, float twips) {
 
 void Form1::DesignChoiceOptions() {
     // Four answer rows per panel, each with its clickable image in front; the captions come with
-    // the question.
+    // the question. Listen-and-choose shows an option once it has a text; the meaning choice's
+    // four show with their panel.
     for (int i = 1; i <= 4; ++i) {
         const float top = 30 + 400 * (i - 1);
         const struct {
             LabelArray* answers;
             ImageArray* images;
             PictureBox* panel;
-        } panels[] = {{&Label8, &Image7, &SoundChineseModePicture},
-                      {&Label5, &Image4, &SelectModePicture}};
+            bool shown;
+        } panels[] = {{&Label8, &Image7, &SoundChineseModePicture, false},
+                      {&Label5, &Image4, &SelectModePicture, true}};
         for (const auto& p : panels) {
             Label& answer = p.answers->add(i);
             answer.setContainer(p.panel);
@@ -60,11 +62,11 @@ void Form1::DesignChoiceOptions() {
             answer.setAutoSize(true);
             answer.setBackStyle(0);
             answer.move(660, top);
-            answer.setVisible(false);
+            answer.setVisible(p.shown);
             Image& image = p.images->add(i);
             image.setContainer(p.panel);
             image.move(240, top, 300, 300);
-            image.setVisible(false);
+            image.setVisible(p.shown);
         }
     }
 }

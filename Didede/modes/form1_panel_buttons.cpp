@@ -1,6 +1,6 @@
 // The members of the panel button array that close, minimise or move on: the floating video
 // frame's close cross, the mini strip's close and minimise buttons, the notice after an import,
-// the lesson buttons of the full text and of the window, and the exam centre's two buttons.
+// the lesson buttons of the full text and of the window, and the exam centre's start and cancel.
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
@@ -73,7 +73,8 @@ void Form1::PanelButton_Click(int index) {
             }
             break;
         case 39:
-            ShowResults();
+            // "取消" closes the exam centre as its cross does; its "查看成绩" shows the scores.
+            Picture7(84).setVisible(false);
             break;
         default:
             break;

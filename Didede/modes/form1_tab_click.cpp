@@ -285,21 +285,9 @@ void Form1::VoiceChineseTextLabel_Click() {
     VoiceChineseTextLabel.setVisible(false);
 }
 
-// A tab's caption passes its clicks to its tab image, so the whole tab answers. Other members of
-// Label1 answer no click yet.
+// A tab's caption passes its clicks to its tab image, so the whole tab answers. The other labels
+// run their commands (Didede/exam/form1_label_commands.cpp).
 void Form1::Label1_Click(int Index) {
-    if (Index == 166) {
-        // The word list's "重置": the view applied afresh, no hover pending.
-        ListMode();
-        HoverRowIndex = 0;
-        ModeShape(29).setVisible(false);
-        return;
-    }
-    if (Index == 234) {
-        // "批量调节>>" uncovers the timing editor's batch row.
-        Picture7(20).setHeight(2300 * DpiRatio);
-        return;
-    }
     if (Index == 230) {
         // The link to the open course's video version.
         MoreLesson();
@@ -316,6 +304,7 @@ void Form1::Label1_Click(int Index) {
         TabImage_Click(tab);
         return;
     }
+    LabelCommand(Index);
 }
 
 }  // namespace Didede

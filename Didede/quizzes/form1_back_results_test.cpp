@@ -135,10 +135,16 @@ TEST_F(BackResults, TheLastUnscoredSentenceOpensTheScoreWindowOrOnlyLoadsItInAnE
         EXPECT_TRUE(f.IconImage(36).isVisible());
         EXPECT_EQ(f.Label1(27).caption(), u"2 / 2"_s);
         ASSERT_TRUE(scoreWindow().isLoaded());
-        EXPECT_EQ(scoreWindow().isVisible(), !exam);
-        EXPECT_TRUE(scoreWindow().Label1.caption().endsWith(u"（空格关闭）"_s));
-        EXPECT_TRUE(scoreWindow().List1.list(1).contains(u"听写：100"_s));
-        EXPECT_EQ(calls(u"WriteTestEnd"_s).size(), 1);
+        if (exam) {
+            // The window was only loaded for the dictation's score; the exam's end shows its own.
+            EXPECT_FALSE(f.Picture7(89).isVisible());
+            EXPECT_TRUE(platform::testing::lastMessageText(dialogs).startsWith(
+                u"本次考试完成，您的成绩为："_s));
+        } else {
+            EXPECT_TRUE(scoreWindow().isVisible());
+            EXPECT_TRUE(scoreWindow().Label1.caption().endsWith(u"（空格关闭）"_s));
+            EXPECT_TRUE(scoreWindow().List1.list(1).contains(u"听写：100"_s));
+        }
         platform::forms::Forms::reset();
     }
 }

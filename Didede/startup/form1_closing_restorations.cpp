@@ -3,6 +3,8 @@
 // and dictation options, the video picture, the mastering threshold), the saved sentence made
 // current again in a sorted order, the word-level strip, the backup engine's first play, the
 // study counters and the day change of the study list. Each step stands alone.
+#include <utility>
+
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
@@ -46,10 +48,11 @@ void Form1::DesignClosingControls() {
     using design::Place;
     using design::Row;
     using design::Visibility;
-    // The exam panel: the scope frame with its two options, the subjects frame below it and the
-    // two buttons under both.
+    // The exam panel: the scope frame with its two options and the exam's number, the subjects
+    // frame below it with their weights, the completion and score rows with the panel's links,
+    // and the two buttons under all.
     const Row examPanel[] = {
-        {.index = 84, .place = Place{3500, 2000, 4200, 3600}, .visibility = Visibility::Hidden}};
+        {.index = 84, .place = Place{3500, 2000, 4200, 4800}, .visibility = Visibility::Hidden}};
     design::applyDesign(Picture7, examPanel);
     platform::forms::Control* const exam = &Picture7(84);
     const Row frames[] = {
@@ -74,15 +77,59 @@ void Form1::DesignClosingControls() {
          .caption = u"重点句"},
     };
     design::applyDesign(Option1, scopes);
+    const auto text = [](int index, platform::forms::Control* in, const char16_t* caption,
+                         float left, float top) {
+        return Row{.index = index,
+                   .container = in,
+                   .place = Place{left, top},
+                   .caption = caption,
+                   .autoSize = true,
+                   .transparent = true};
+    };
+    platform::forms::Control* const subjects = &Frame1(6);
+    const Row examTexts[] = {
+        text(450, exam, u"第", 240, 2960),
+        text(451, subjects, u"1.词义选择", 240, 330),
+        text(452, subjects, u"（分值10%）", 2040, 330),
+        text(453, subjects, u"2.句子填空", 240, 570),
+        text(454, subjects, u"（分值10%）", 2040, 570),
+        text(455, subjects, u"3.听译练习", 240, 810),
+        text(456, subjects, u"（分值20%）", 2040, 810),
+        text(457, subjects, u"4.排序练习", 240, 1050),
+        text(458, subjects, u"（分值30%）", 2040, 1050),
+        text(459, subjects, u"5.听写测试", 240, 1290),
+        text(460, subjects, u"（分值30%）", 2040, 1290),
+        text(461, exam, u"完成情况：", 240, 3260),
+        text(462, exam, u"考试得分：", 240, 3560),
+        text(381, exam, u"保存", 240, 3860),
+        text(372, exam, u"保存成绩到列表", 960, 3860),
+        text(384, exam, u"查看成绩", 2640, 3860),
+    };
+    design::applyDesign(Label1, examTexts);
+    // The three links in blue.
+    for (int i : {381, 372, 384}) {
+        Label1(i).setForeColor(platform::forms::rgb(0, 0, 255));
+    }
+    // The exam's number, its completion and its score (the lesson load fills them) in their rows.
+    for (int i : {371, 391}) {
+        Label1(i).setAutoSize(true);
+        Label1(i).setBackStyle(0);
+    }
+    Label1(371).setContainer(exam);
+    Label1(371).move(Label1(450).left() + Label1(450).width(), Label1(450).top());
+    Label1(391).setContainer(exam);
+    Label1(391).move(Label1(371).left() + Label1(371).width(), Label1(450).top());
+    for (const auto& [value, row] : {std::pair{376, 461}, std::pair{383, 462}}) {
+        Label1(value).setContainer(exam);
+        Label1(value).setAutoSize(true);
+        Label1(value).move(1320, Label1(row).top());
+    }
     const Row buttons[] = {
         {.index = 38,
          .container = exam,
-         .place = Place{600, 3000, 1200, 400},
+         .place = Place{600, 4200, 1200, 400},
          .caption = u"开始考试"},
-        {.index = 39,
-         .container = exam,
-         .place = Place{2400, 3000, 1200, 400},
-         .caption = u"查看成绩"},
+        {.index = 39, .container = exam, .place = Place{2400, 4200, 1200, 400}, .caption = u"取消"},
     };
     design::applyDesign(Command12, buttons);
     // The cue labels of the dictation test are made in their boxes with the cue panel

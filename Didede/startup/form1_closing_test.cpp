@@ -266,9 +266,9 @@ TEST_F(ClosingTest, TheWindowShowsTheClickToReadEditionsHeader) {
     writeAllCourses(2, 3);
     writePicture(QStringLiteral("\\Bitmap\\op.ico"), "ICO");
     writePicture(QStringLiteral("\\Bitmap\\ddj.ico"), "ICO");
-    // The designed exam panel: scope frame 1000 high, subjects frame at 1240, panel 3600 high,
-    // buttons at 3000.
-    const float frame = 1000, subjects = 1240, panel = 3600, start = 3000;
+    // The designed exam panel: scope frame 1000 high, subjects frame at 1240, panel 4800 high,
+    // buttons at 4200.
+    const float frame = 1000, subjects = 1240, panel = 4800, start = 4200;
     Form1& f = started();
     Form2& m = form2();
     EXPECT_EQ(m.bjk(9).caption(), QStringLiteral(u"语音引擎"));

@@ -74,6 +74,10 @@ void Form1::EditionLayout() {
     Picture7(84).setHeight(Picture7(84).height() - gap);
     Command12(38).setTop(Command12(38).top() - gap);
     Command12(39).setTop(Command12(39).top() - gap);
+    // The rows under the frames: the exam's number, completion, score and the three links.
+    for (int i : {450, 371, 391, 461, 462, 376, 383, 381, 372, 384}) {
+        Label1(i).setTop(Label1(i).top() - gap);
+    }
 
     // The header's icon and title.
     const QString headerIcon = QStringLiteral("\\Bitmap\\op.ico");

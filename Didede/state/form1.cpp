@@ -212,6 +212,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     DesignCuePanelControls();
     DesignOrderingControls();
     DesignRecallControls();
+    DesignMeaningChoiceControls();
     DesignExamControls();
     DesignPopupPoints();
     DesignVideoControls();

@@ -2570,6 +2570,27 @@ class Form1 : public platform::forms::Form {
     Variant OrderClickCount;     // ordering: tile clicks and hints on the current sentence
     Variant OrderAccuracy;       // ordering accuracy of the current sentence in percent
 
+    // --- The word-meaning choice (form1_meaning_choice.cpp) ---
+    // The choice panel's own press, move and release wired.
+    void DesignMeaningChoiceControls();
+    // The option SelectOptionIndex judged and marked; a new word's answer recorded.
+    void SelectClick();
+    // The answer kept in the word's token, counted; the pass's end scored (and, in an exam,
+    // handed on to the word fill).
+    void CurrentSelectSave();
+    // Timer25(51): the pass's final notice, 100 ms after its last answer.
+    void SelectFinishedNotice();
+    // The options and their marks clicked and under the pointer; the panel pressed, crossed and
+    // released.
+    void Label5_Click(int Index);
+    void Label5_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Image4_Click(int Index);
+    void Image4_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void SelectModePicture_MouseDown(int Button, int Shift, float X, float Y);
+    void SelectModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void SelectModePicture_MouseUp(int Button, int Shift, float X, float Y);
+    int SelectOptionIndex = 0;  // the option last clicked, 1 to 4
+
     // The meaning-choice panel of word study.
     PictureBox SelectModePicture{this, QStringLiteral("SelectModePicture")};
     // The four answers of listen-and-choose (Label8) and of the meaning choice (Label5), members
@@ -2622,9 +2643,30 @@ class Form1 : public platform::forms::Form {
     void ClearToResults();
     void ClearToOrder();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The exam ended by a test's lesson end while the exam bar shows.
+    // --- The lesson exam (form1_exam_sequence.cpp) ---
+    // Starts the exam of the lesson as the exam centre chose it; over again while one runs.
+    void SetLessonTest();
+    // The exam centre's scope options keep TM59 in step; "重点句" needs a key sentence.
+    void Option1_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    // The exam ended by the dictation's lesson end while the exam bar shows; else nothing.
     void WriteTestEnd();
+    // TestNum padded to three digits and shown in the score window.
+    void SaveTestLesson();
+    // The "×" of the exam bar: asked, then the exam left without counting it.
+    void LeaveExam();
+    // The full text back after an exam that switched it to the key sentences.
+    void RestoreExamFullText();
+
+    // --- The commands of the labels (form1_label_commands.cpp) ---
+    // The command of Label1(Index), run once; false when the index has none.
+    bool LabelCommand(int Index);
+    // Help text n (1 to 9) in its message box, the player paused first.
+    void ShowHelpText(int n);
+    // The text and the title of help text n.
+    static QString HelpText(int n);
+    static QString HelpTitle(int n);
+    // The study list's fields 15 and 16 of the lesson from the exam centre's two captions.
+    void SaveExamStatus();
 
     // --- Sentence study records, the study and listening clocks and the statistics panel
     // (Didede/exam/form1_study_records.cpp, form1_study_clocks.cpp, form1_statistics_panel.cpp,
@@ -2655,10 +2697,6 @@ class Form1 : public platform::forms::Form {
     void StatisticsButton_Click(int index);
 
     Variant LastStudyId;  // the id the last study count handled, counted or not
-
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // Starts the exam of the lesson as the exam centre chose it.
-    void SetLessonTest();
 
     Variant SenStudyNum;  // study count of the current sentence
     Variant TestNum;      // running exam score

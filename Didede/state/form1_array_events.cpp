@@ -184,6 +184,19 @@ void Form1::ConnectArrayEvents() {
     ClickWordLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
         ClickWordLabel_MouseMove(Index, Button, Shift, X, Y);
     });
+    // The meaning choice's options and their marks (Didede/quizzes/form1_meaning_choice.cpp).
+    Label5.onClick([this](int Index) { Label5_Click(Index); });
+    Label5.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        Label5_MouseMove(Index, Button, Shift, X, Y);
+    });
+    Image4.onClick([this](int Index) { Image4_Click(Index); });
+    Image4.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        Image4_MouseMove(Index, Button, Shift, X, Y);
+    });
+    // The exam centre's scope options (Didede/exam/form1_exam_sequence.cpp).
+    Option1.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        Option1_MouseUp(Index, Button, Shift, X, Y);
+    });
     Label8.onClick([this](int Index) { Label8_Click(Index); });
     Label8.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
         Label8_MouseMove(Index, Button, Shift, X, Y);

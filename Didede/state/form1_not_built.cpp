@@ -106,15 +106,6 @@ void Form1::ClearToData() {
     noteNotBuilt("ClearToData");
 }
 
-// Returns at once while the exam bar is hidden, as the exam's end does.
-void Form1::WriteTestEnd() {
-    noteNotBuilt("WriteTestEnd");
-}
-
-void Form1::SetLessonTest() {
-    noteNotBuilt("SetLessonTest");
-}
-
 void Form1::ClearToStudy() {
     noteNotBuilt("ClearToStudy");
 }

@@ -137,7 +137,10 @@ TEST_F(DictationEnd, TheLastScoredSentenceOpensTheScoreWindowAndEndsTheExam) {
     ASSERT_TRUE(platform::forms::Forms::exists<ScoreWindow>());
     EXPECT_TRUE(scoreWindow().isVisible());
     EXPECT_TRUE(scoreWindow().Label1.caption().endsWith(u"（空格关闭）"_s));
-    EXPECT_EQ(count(u"WriteTestEnd"_s), 1);
+    // Outside an exam its end does nothing.
+    for (const auto& message : dialogs.messages()) {
+        EXPECT_FALSE(message.text.startsWith(u"本次考试完成"_s));
+    }
 }
 
 TEST_F(DictationEnd, TheLastSentenceWithEarlierOnesUnscoredNamesTheEndAction) {
