@@ -28,9 +28,9 @@ Row barButton(int index, platform::forms::Control* panel, const char16_t* captio
 void Form1::DesignAppearanceControls() {
     // The dictation test's play, hint and reset buttons.
     const Row dictation[] = {
-        barButton(3, &WriteWordModePicture, u"朗读", 2445),
-        barButton(7, &WriteWordModePicture, u"提示", 6000),
-        barButton(8, &WriteWordModePicture, u"重置", 7185),
+        barButton(3, &WriteWordModePicture, u"朗读", 2445, u"快捷键：F9"),
+        barButton(7, &WriteWordModePicture, u"提示", 6000, u"快捷键：F6"),
+        barButton(8, &WriteWordModePicture, u"重置", 7185, u"快捷键：F12"),
     };
     design::applyDesign(WriteCommand, dictation);
     // Reverse dictation's play, hint, reset and fill buttons.

@@ -153,6 +153,13 @@ void Form1::Timer25_Timer(int index) {
             Timer25(47).setEnabled(false);
             StudyCountMessage();
             break;
+        case 0:
+        case 8:
+        case 31:
+        case 32:
+            // The dictation buttons held: the whole sentence, the skip, the fill's repeat.
+            DictationHoldTimer(index);
+            break;
         case 1:
         case 28:
             // Sentence recall: a double click (1) or a press held (28) acts on the whole sentence.

@@ -215,7 +215,7 @@ TEST_F(CueKeys, F10ShowsTheSentenceF9PlaysItThereAndALetterLeavesIt) {
     Form1& f = lessonOf(3, 4);
     showSentence(f, 2);
     key(f, kF10);
-    EXPECT_EQ(calls({QStringLiteral("WriteCueMode")}), QStringList{QStringLiteral("WriteCueMode")});
+    EXPECT_EQ(f.WordCueCountLabel.caption(), QStringLiteral("1")) << "the whole sentence, charged";
     f.Text1(2).setVisible(true);  // the whole sentence, as the view shows it
 
     key(f, kF9);

@@ -302,12 +302,11 @@ void Form1::DesignPopupPoints() {
     // The study panels whose own subsystems have no press of their own yet: each pops its
     // mode's menu on the right button and pauses the sentence on the left one. (The holder is
     // touched only when a menu pops.) Ordering and reverse dictation press their panels in
-    // Didede/quizzes/ (the meaning choice too), free spelling its panel and input box in
-    // Didede/typing/.
+    // Didede/quizzes/ (the meaning choice too), free spelling and the dictation their panels and
+    // input boxes in Didede/typing/.
     using MenuOfHolder = platform::forms::Menu Form2::*;
     const std::pair<platform::forms::Control*, MenuOfHolder> panels[] = {
         {&SenModePicture, &Form2::SenModeSet},
-        {&WriteWordModePicture, &Form2::WriteSet},
         {&ClickWordModePicture, &Form2::ClickSet},
         {&SoundChineseModePicture, &Form2::ClickSet},
     };

@@ -126,10 +126,11 @@ TEST_F(HintOptions, AutomaticHintsOffKeepTheOptionsAndOnGiveThemOneTickLater) {
     EXPECT_FLOAT_EQ(f.Picture7(34).left(), -8760 * r);
     EXPECT_EQ(f.wnp.toVal(), 0);
     EXPECT_TRUE(log.isEmpty()) << "nothing given before the tick";
+    EXPECT_EQ(f.CueChineseLabel.caption(), u"(F1)"_s);
     clock_.advance(10);
-    EXPECT_EQ(log.count(u"AutoCue"_s), 1) << "the hints 10 ms later";
-    clock_.advance(100);
-    EXPECT_EQ(log.count(u"AutoCue"_s), 1) << "once";
+    EXPECT_NE(f.CueChineseLabel.caption(), u"(F1)"_s) << "the hints 10 ms later";
+    EXPECT_EQ(f.CueFristLabel.caption(), u"(F2)"_s) << "only the ticked ones";
+    EXPECT_FALSE(f.Timer20.enabled()) << "once";
 
     f.wnp = 2;
     rightClickPicking(f.WriteWordModePicture, u"关闭自动提示"_s);

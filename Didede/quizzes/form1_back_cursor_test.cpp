@@ -2,6 +2,7 @@
 // the whole sentence shown while the hint button is held.
 #include "Didede/quizzes/quizzes_fixture.h"
 #include "Didede/video/form26.h"
+#include "platform/runtime/numbers.h"
 
 namespace Didede {
 namespace {
@@ -148,12 +149,13 @@ TEST_F(BackCursor, ThePointerLiesUnderTheCurrentBlank) {
 TEST_F(BackCursor, HoldingTheHintStepThreeHundredMsShowsTheWholeSentence) {
     Form1& f = lessonIn({{u"one"_s, u"two"_s, u"."_s}}, 11);
     const int cover = f.Label1(220).backColor();
+    const double shown = platform::runtime::val(f.WordCueCountLabel.caption());
     f.Timer25(3).setEnabled(true);
     clock_.advance(290);
-    EXPECT_TRUE(calls(u"SetShowEnglish"_s).isEmpty());
+    EXPECT_EQ(platform::runtime::val(f.WordCueCountLabel.caption()), shown);
     EXPECT_EQ(f.BackLabel(1).foreColor(), cover);
     clock_.advance(20);
-    EXPECT_EQ(calls(u"SetShowEnglish"_s).size(), 1);
+    EXPECT_EQ(platform::runtime::val(f.WordCueCountLabel.caption()), shown + 1);
     EXPECT_EQ(f.BackLabel(1).foreColor(), platform::forms::rgb(0, 0, 0));
     // Readable, still covered; the next accepted word covers the text again.
     EXPECT_EQ(coveredWords(f), (QList<int>{1, 2}));

@@ -153,11 +153,13 @@ TEST_F(BackPanel, TheHintHeldThreeHundredMsAlsoShowsTheSentence) {
         auto& hint = f.BackModeCommand(4);
         hint.setVisible(true);
         const double cues = platform::runtime::val(f.NextCueCountLabel.caption());
+        const double shown = platform::runtime::val(f.WordCueCountLabel.caption());
         pressMouse(hint, 1, 0, 10, 10);
         EXPECT_EQ(f.FillDoneKey.toVal(), 3);
         clock_.advance(held);
         releaseMouse(hint, 1, 0, 10, 10);
-        EXPECT_EQ(calls(u"SetShowEnglish"_s).size(), held >= 300 ? 1 : 0);
+        EXPECT_EQ(platform::runtime::val(f.WordCueCountLabel.caption()),
+                  shown + (held >= 300 ? 1 : 0));
         EXPECT_NE(f.CueChineseLabel.caption(), u"(F1)"_s) << "one ordered cue step";
         EXPECT_EQ(platform::runtime::val(f.NextCueCountLabel.caption()), cues + 1)
             << "charged once";

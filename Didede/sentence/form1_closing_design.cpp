@@ -140,15 +140,18 @@ void Form1::DesignSentenceClosingControls() {
         {.index = 4,
          .container = &WriteWordModePicture,
          .place = Place{4815, 7650, 1170, 375},
-         .caption = u"填写"},
+         .caption = u"填写",
+         .toolTip = u"快捷键：F8或右方向键"},
         {.index = 5,
          .container = &WriteWordModePicture,
          .place = Place{4815, 7650, 1170, 375},
-         .caption = u"填写"},
+         .caption = u"填写",
+         .toolTip = u"快捷键：F8或右方向键"},
         {.index = 6,
          .container = &WriteWordModePicture,
          .place = Place{3630, 7650, 1170, 375},
-         .caption = u"删除"},
+         .caption = u"删除",
+         .toolTip = u"快捷键：F7或左方向键"},
     };
     design::applyDesign(WriteCommand, buttons);
 }

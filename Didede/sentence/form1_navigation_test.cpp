@@ -3,6 +3,7 @@
 // last.
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/sentence_fixture.h"
+#include "platform/testing/user_actions.h"
 
 namespace Didede {
 namespace {
@@ -152,12 +153,12 @@ TEST_F(Navigation, ALookAlikeBackButtonAnswersWithTheFirstSentenceNotice) {
                                            &f.BackModeCommand(6)};
     for (CommandButton* b : buttons) {
         f.Picture7(29).setVisible(false);
-        b->click();
+        platform::testing::click(*b);
         EXPECT_TRUE(f.Picture7(29).isVisible()) << b->name().toStdString() << b->index();
     }
     // The real buttons of the same arrays are not look-alikes.
     f.Picture7(29).setVisible(false);
-    f.WriteCommand(1).click();
+    platform::testing::click(f.WriteCommand(1));
     f.OrderModeCommand(1).click();
     EXPECT_FALSE(f.Picture7(29).isVisible());
 }

@@ -33,11 +33,12 @@ Row label(int index, Control* panel, const char16_t* text, float left, float top
 
 // A button on a panel's button row.
 Row button(int index, Control* panel, const char16_t* text, float left,
-           Visibility visibility = Visibility::Keep) {
+           Visibility visibility = Visibility::Keep, const char16_t* toolTip = nullptr) {
     return {.index = index,
             .container = panel,
             .place = Place{left, kRow, 1095, 375},
             .caption = text,
+            .toolTip = toolTip,
             .visibility = visibility};
 }
 
@@ -239,10 +240,13 @@ void Form1::DesignSentenceControls() {
     WordBegainCommand.setVisible(false);
     // Dictation: back 1, its look-alike 9, next 2, lesson end 0.
     const Row dictation[] = {
-        button(0, &WriteWordModePicture, u"首句", 1500, Visibility::Hidden),
-        button(1, &WriteWordModePicture, u"上一句", 300),
-        button(2, &WriteWordModePicture, u"下一句", 1500),
-        button(9, &WriteWordModePicture, u"上一句", 300, Visibility::Hidden),
+        button(0, &WriteWordModePicture, u"首句", 1500, Visibility::Hidden, u"快捷键：Home"),
+        button(1, &WriteWordModePicture, u"上一句", 300, Visibility::Keep,
+               u"快捷键：PageUp或方向键上"),
+        button(2, &WriteWordModePicture, u"下一句", 1500, Visibility::Keep,
+               u"快捷键：PageDown或方向键下"),
+        button(9, &WriteWordModePicture, u"上一句", 300, Visibility::Hidden,
+               u"快捷键：PageUp或方向键上"),
     };
     design::applyDesign(WriteCommand, dictation);
     // Free spelling: the look-alike 2 and the lesson end 3.

@@ -49,8 +49,6 @@ void Form1::DesignStartupControls() {
     for (platform::forms::Image* image : {&WordReadImage.add(0), &WordAddImage.add(0)}) {
         image->setVisible(false);
     }
-    const design::Row boxes[] = {{.index = 2}};
-    design::applyDesign(Text1, boxes);
     const design::Row icons[] = {{.index = 14, .visibility = design::Visibility::Hidden},
                                  {.index = 31, .visibility = design::Visibility::Hidden},
                                  {.index = 33, .visibility = design::Visibility::Hidden}};

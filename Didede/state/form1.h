@@ -2281,6 +2281,31 @@ class Form1 : public platform::forms::Form {
     void AutoCue();
     void Command7_Click(int Index);
 
+    // --- The dictation panel by mouse (Didede/typing/form1_dictation_buttons.cpp,
+    // form1_dictation_pointer.cpp, form1_dictation_fills.cpp, form1_auto_cue.cpp): the button
+    // row's press, move and release and their delayed actions (Timer25 0, 8, 31, 32); the word
+    // labels, the empty panel and its Chinese under the pointer; the letter fill, word fill's
+    // letter step and the character under the pointer of a rich-text line; the automatic cue's
+    // word read a moment after its cues show. ---
+    void WriteCommand_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void WriteCommand_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void WriteCommand_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void DictationHoldTimer(int index);
+    void WriteWordLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void WriteWordLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void WriteWordModePicture_MouseDown(int Button, int Shift, float X, float Y);
+    void WriteWordModePicture_MouseMove(int Button, int Shift, float X, float Y);
+    void WriteWordModePicture_Click();
+    void WriteWordChineseLabel_Click();
+    void LetterFill();
+    void sbl();
+    // Not built yet: word fill's one-letter step (one more letter, or the next word).
+    void hmc();
+    int Return_Offset(platform::forms::RichTextBox& box, float X, float Y);
+    void AutoCueRead_Timer();
+
+    Timer AutoCueReadTimer{this, QStringLiteral("AutoCueReadTimer")};
+
     Variant WordCueClickCount;  // left clicks on the whole-word image since the start
     Variant PhraseCueCount;     // phrases shown by the whole-word image since the start
     Variant OrderedCueRounds;   // ordered cue sequences finished in the dictation

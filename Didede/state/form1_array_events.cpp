@@ -14,11 +14,6 @@ void Form1::ConnectArrayEvents() {
     // The panels' button rows: the look-alike of the back button in each answers with the
     // first-sentence notice; the clicks of the other members belong to their panels' subsystems,
     // which join them here.
-    WriteCommand.onClick([this](int Index) {
-        if (Index == 9) {
-            LookAlikeBack_Click();
-        }
-    });
     WriteModeCommand.onClick([this](int Index) { WriteModeCommand_Click(Index); });
     ClickWordModeCommand.onClick([this](int Index) { ClickWordModeCommand_Click(Index); });
     OrderModeCommand.onClick([this](int Index) { OrderModeCommand_Click(Index); });
@@ -149,7 +144,22 @@ void Form1::ConnectArrayEvents() {
             PlayButton_MouseDown(Button, array(Index), X, Y);
         });
     };
-    playButtons(WriteCommand);
+    // The dictation's row acts on press and release, never on a click (Didede/typing/).
+    WriteCommand.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        WriteCommand_MouseDown(Index, Button, Shift, X, Y);
+    });
+    WriteCommand.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        WriteCommand_MouseMove(Index, Button, Shift, X, Y);
+    });
+    WriteCommand.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        WriteCommand_MouseUp(Index, Button, Shift, X, Y);
+    });
+    WriteWordLabel.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        WriteWordLabel_MouseMove(Index, Button, Shift, X, Y);
+    });
+    WriteWordLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        WriteWordLabel_MouseUp(Index, Button, Shift, X, Y);
+    });
     // Free spelling's read button pops it; its fill and erase buttons repeat while held.
     WriteModeCommand.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
         WriteModeCommand_MouseDown(Index, Button, Shift, X, Y);

@@ -50,6 +50,10 @@ void Form1::Timer25SlotNotBuilt(int index) {
 
 // --- 18 Typing exercises ---
 
+void Form1::hmc() {
+    noteNotBuilt("hmc");
+}
+
 void Form1::hmk() {
     noteNotBuilt("hmk");
 }
@@ -70,28 +74,12 @@ void Form1::WordFrist() {
     noteNotBuilt("WordFrist");
 }
 
-void Form1::WordFill() {
-    noteNotBuilt("WordFill");
-}
-
-void Form1::WriteCueMode() {
-    noteNotBuilt("WriteCueMode");
-}
-
 void Form1::TextCueOrder() {
     noteNotBuilt("TextCueOrder");
 }
 
-void Form1::SetShowEnglish() {
-    noteNotBuilt("SetShowEnglish");
-}
-
 void Form1::TextWordMenu() {
     noteNotBuilt("TextWordMenu");
-}
-
-void Form1::AutoCue() {
-    noteNotBuilt("AutoCue");
 }
 
 void Form1::Command7_Click(int) {

@@ -476,4 +476,55 @@ void Form1::Timer20_Timer() {
     AutoCue();
 }
 
+void Form1::AutoCue() {
+    if (form2().OpenAutoCue.caption() != QStringLiteral("关闭自动提示") || !inPractice(*this) ||
+        !inMode(*this, 4)) {
+        return;
+    }
+    WordStudyAdd();
+    // Every ticked cue at once, free of charge; the cue order is not stepped.
+    const Form2& m = form2();
+    const auto cued = [this] {
+        CueWordIndex = WriteWordIndex;
+        prepare(*this);
+    };
+    if (m.CueChinese.isChecked()) {
+        cued();
+        SetCueChineseLabel();
+        fitted(*this);
+    }
+    if (m.CueFrist.isChecked()) {
+        cued();
+        nextLetter(*this);
+        SetCueFristLabel();
+        fitted(*this);
+    }
+    if (m.CueRead.isChecked()) {
+        cued();
+        SetWordReadLabel();
+        // Not over the sentence-end prompt; a later run starts the wait again.
+        if (!Picture7(5).isVisible()) {
+            AutoCueReadTimer.setEnabled(false);
+            AutoCueReadTimer.setEnabled(true);
+        }
+    }
+    if (m.CuePron.isChecked()) {
+        cued();
+        SetCuePronLabel();
+        fitted(*this);
+    }
+    if (m.CueWord.isChecked()) {
+        cued();
+        SetCueWordTextLabel();
+        fitted(*this);
+    }
+    CueWordIndex = WriteWordIndex;
+    PlaceClickWordCue();
+}
+
+void Form1::AutoCueRead_Timer() {
+    AutoCueReadTimer.setEnabled(false);
+    ReadWord();
+}
+
 }  // namespace Didede

@@ -74,7 +74,7 @@ TEST_F(CuesScreen, TheFirstSentenceNotice) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
         Form1& f = shown(maximised);
-        f.WriteCommand(9).click();
+        platform::testing::click(f.WriteCommand(9));
         platform::testing::paintNow();
         expectShown(f, f.Picture7(29), false);
         expectShown(f, f.Label1(95));

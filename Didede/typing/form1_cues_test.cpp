@@ -496,7 +496,13 @@ TEST_F(Cues, HoldingDeleteStepsBackAfter300msThenEvery50msUntilTheFirstWord) {
     EXPECT_TRUE(f.CueKeyHeld);
     clock_.advance(50);
     EXPECT_EQ(at(f), 3) << "the second at 400 ms";
-    // At the first word the button is disabled: the repeat stops and the automatic cue runs.
+    // At the first word the button is disabled: the repeat stops and the automatic cue runs
+    // (turned on, no cue ticked: it only shows the panel).
+    form2().OpenAutoCue.setCaption(u"关闭自动提示"_s);
+    for (platform::forms::Menu* item : {&form2().CueChinese, &form2().CueFrist, &form2().CueRead,
+                                        &form2().CuePron, &form2().CueWord}) {
+        item->setChecked(false);
+    }
     f.wnt = 2;
     for (int i = 0; i < 10 && f.Timer17.enabled(); ++i) {
         clock_.advance(50);
@@ -505,18 +511,19 @@ TEST_F(Cues, HoldingDeleteStepsBackAfter300msThenEvery50msUntilTheFirstWord) {
     EXPECT_FALSE(f.Timer17.enabled());
     EXPECT_FALSE(f.CueKeyHeld);
     EXPECT_EQ(f.wnt.toVal(), 0);
-    log.clear();
+    ASSERT_FALSE(f.WordCuePicture.isVisible());
     clock_.advance(10);
-    EXPECT_EQ(count(u"AutoCue"_s), 1) << "Timer20, 10 ms later";
+    EXPECT_TRUE(f.WordCuePicture.isVisible()) << "Timer20, 10 ms later";
+    f.WordCuePicture.setVisible(false);
     clock_.advance(100);
-    EXPECT_EQ(count(u"AutoCue"_s), 1) << "once";
+    EXPECT_FALSE(f.WordCuePicture.isVisible()) << "once";
 }
 
 TEST_F(Cues, TheFirstSentenceNoticeGoesAfterASecondWithTheFirstWordNotices) {
     Form1& f = dictation({kHello, kHello});
     f.Picture7(19).setVisible(true);
     f.Picture7(28).setVisible(true);
-    f.WriteCommand(9).click();
+    platform::testing::click(f.WriteCommand(9));
     EXPECT_TRUE(f.Picture7(29).isVisible());
     EXPECT_EQ(f.Label1(95).caption(), u"当前已是第1句"_s);
     clock_.advance(990);

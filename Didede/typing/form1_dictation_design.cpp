@@ -1,6 +1,7 @@
 // The dictation panel's own controls: the wrong-letter hint, the icon panel beside a complete word
 // with its rewrite icon, the continue hint's text and frame, the sentence-end prompt's frame and
-// the holder of the prompt's wrong-word suffix; and the dictation box's events.
+// the holder of the prompt's wrong-word suffix, the cue button's beginner hint, the whole-sentence
+// view; the dictation box's, the panel's and its Chinese line's events.
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 
@@ -22,6 +23,11 @@ void Form1::DesignDictationControls() {
          .container = panel,
          .place = Place{600, 2400, 225, 225},
          .visibility = Visibility::Hidden},
+        // The beginner's hint of the cue button, placed by the button as it shows.
+        {.index = 32,
+         .container = panel,
+         .place = Place{6000, 8100, 4200, 375},
+         .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
     Picture7(37).setBorderStyle(0);
@@ -40,6 +46,12 @@ void Form1::DesignDictationControls() {
          .autoSize = true,
          .transparent = true},
         {.index = 90, .caption = u"", .visibility = Visibility::Hidden},
+        {.index = 91,
+         .container = &Picture7(32),
+         .place = Place{90, 75},
+         .caption = u"连续点击顺序提示，提示完成后进入下一词",
+         .autoSize = true,
+         .transparent = true},
     };
     design::applyDesign(Label1, labels);
     Picture7(34).setWidth(Label1(87).width() + 180 * DpiRatio);
@@ -58,6 +70,22 @@ void Form1::DesignDictationControls() {
                           .toolTip = u"重写"}};
     design::applyDesign(IconImage, icons);
 
+    // The whole sentence shown as a cue, over the word box; only the cue shows it.
+    const Row views[] = {{.index = 2, .container = panel, .visibility = Visibility::Hidden}};
+    design::applyDesign(Text1, views);
+    // The automatic cue's word read a moment after its cues show.
+    AutoCueReadTimer.setInterval(250);
+    AutoCueReadTimer.setEnabled(false);
+    AutoCueReadTimer.onTimer([this] { AutoCueRead_Timer(); });
+
+    WriteWordModePicture.onMouseDown([this](int Button, int Shift, float X, float Y) {
+        WriteWordModePicture_MouseDown(Button, Shift, X, Y);
+    });
+    WriteWordModePicture.onMouseMove([this](int Button, int Shift, float X, float Y) {
+        WriteWordModePicture_MouseMove(Button, Shift, X, Y);
+    });
+    WriteWordModePicture.onClick([this] { WriteWordModePicture_Click(); });
+    WriteWordChineseLabel.onClick([this] { WriteWordChineseLabel_Click(); });
     WriteWordText.onChange([this] { WriteWordText_Change(); });
     WriteWordText.onKeyPress([this](int& key) { WriteWordText_KeyPress(key); });
     WriteWordText.onMouseUp([this](int Button, int Shift, float X, float Y) {

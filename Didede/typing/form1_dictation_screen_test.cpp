@@ -80,5 +80,55 @@ TEST_F(DictationScreen, TheSentenceEndPromptAndTheResultsStrip) {
     }
 }
 
+TEST_F(DictationScreen, TheButtonRowTheCueHintTheWholeSentenceAndTheCuePanelUnderTheButton) {
+    for (const bool test : {false, true}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(maximised ? "maximised" : "design size");
+            SCOPED_TRACE(test ? "test" : "practice");
+            Form1& f = shown(maximised, test);
+            // The row as the first sentence shows it: the look-alike back button, next, read,
+            // and the fill, delete, cue and reset buttons (the test covers two by two others).
+            const QList<int> row =
+                test ? QList<int>{9, 2, 3, 7, 8} : QList<int>{9, 2, 3, 5, 6, 7, 8};
+            for (const int i : row) {
+                // Delete is disabled at the first word: seen, not reached.
+                expectShown(f, f.WriteCommand(i), f.WriteCommand(i).isEnabled());
+            }
+            // The beginner's hint of the cue button.
+            f.OrderedCueRounds = 0;
+            platform::testing::click(f.WriteCommand(7));
+            platform::testing::paintNow();
+            expectShown(f, f.Picture7(32), false);
+            expectShown(f, f.Label1(91));
+            // The cue panel under the button by a right release.
+            platform::testing::click(f.WriteCommand(7), 2);
+            platform::testing::paintNow();
+            expectShown(f, f.WordCuePicture, false);
+            // The whole sentence over the word box.
+            f.WriteCueMode();
+            platform::testing::paintNow();
+            expectShown(f, f.Text1(2));
+            // The words after the one under the view.
+            for (const int i : {3, 4, 5}) {
+                expectShown(f, f.WriteWordLabel(i));
+            }
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
+TEST_F(DictationScreen, TheFirstFillsTipBesideTheWord) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = shown(maximised, false);
+        f.FillHintCount = 0;
+        f.WordFill();
+        platform::testing::paintNow();
+        expectShown(f, f.Picture7(38), false);
+        expectShown(f, f.Label1(82));
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace
 }  // namespace Didede

@@ -3,11 +3,14 @@
 // English one charges the dictation score as a cue does), the English and Chinese switches, the
 // English line (a left click shows or masks it, a right click opens the card of the word under
 // the pointer) and the presses on the panel and the input box.
+#include <cmath>
+
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
+#include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
 
@@ -286,11 +289,27 @@ void Form1::RichTextBox2_GotFocus() {
     SetFoc();
 }
 
+int Form1::Return_Offset(platform::forms::RichTextBox& box, float X, float Y) {
+    // The pointer in whole screen pixels, as the box lays out its characters.
+    using platform::forms::Screen;
+    const long tx = std::lround(Screen::twipsPerPixelX());
+    const long ty = std::lround(Screen::twipsPerPixelY());
+    const long px = tx > 0 ? std::lround(X) / tx : 0;
+    const long py = ty > 0 ? std::lround(Y) / ty : 0;
+    return box.charIndexAt(static_cast<float>(px * tx), static_cast<float>(py * ty));
+}
+
 void Form1::RichTextBox2_MouseMove(int, int, float X, float Y) {
-    PointerCharPos = RichTextBox2.charIndexAt(X, Y);
+    PointerCharPos = Return_Offset(RichTextBox2, X, Y);
     if (Picture7(17).isVisible() && !Timer25(7).enabled()) {
         Picture7(17).setVisible(false);
     }
+    // Coming from a word for the line: that word's card closes a moment later.
+    if (!WordEditMode && !LastHoverWordIndex.isEmpty() &&
+        !equalsOrUnevaluable(LastHoverWordIndex, 0)) {
+        Timer25(26).setEnabled(true);
+    }
+    LastHoverWordIndex = Variant();
 }
 
 void Form1::RichTextBox2_MouseUp(int Button, int, float, float) {

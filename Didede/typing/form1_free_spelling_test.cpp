@@ -506,6 +506,55 @@ TEST_F(FreeSpelling, ARightClickOnTheLineOpensTheCardOfTheWordUnderThePointer) {
     }
 }
 
+TEST_F(FreeSpelling, TheLineKnowsTheCharacterUnderThePointerAndClosesACardComingFromAWord) {
+    Form1& f = spelling({{u"Hello"_s, u","_s, u" "_s, u"world"_s, u"!"_s}}, true);
+    ASSERT_EQ(f.RichTextBox2.text(), u"Hello, world!"_s);
+    platform::testing::hover(f.RichTextBox2, 1, 1);
+    EXPECT_EQ(f.PointerCharPos.toVal(), 0);
+    platform::testing::hover(f.RichTextBox2, f.RichTextBox2.width() - 30, 30);
+    EXPECT_GE(f.PointerCharPos.toVal(), 10) << "towards the end of the line";
+
+    const struct {
+        const char* name;
+        Variant from;
+        bool pinned;
+        bool starts;
+    } cases[] = {
+        {"from a word", Variant(3), false, true},
+        {"from nowhere", Variant(), false, false},
+        {"from label 0", Variant(0), false, false},
+        {"from a word, card pinned", Variant(3), true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.Timer25(26).setEnabled(false);
+        f.LastHoverWordIndex = c.from;
+        f.WordEditMode = c.pinned;
+        platform::testing::hover(f.RichTextBox2, 60, 30);
+        EXPECT_EQ(f.Timer25(26).enabled(), c.starts);
+        EXPECT_TRUE(f.LastHoverWordIndex.isEmpty());
+        // Further moves inside the line start nothing.
+        f.Timer25(26).setEnabled(false);
+        platform::testing::hover(f.RichTextBox2, 90, 30);
+        EXPECT_FALSE(f.Timer25(26).enabled());
+    }
+    f.WordEditMode = false;
+}
+
+TEST_F(FreeSpelling, TheChineseCheckTogglesEvenWithoutItsPictures) {
+    Form1& f = spelling();
+    f.WriteChineseCheck = 1;
+    platform::testing::click(f.ChineseCheckImage);
+    EXPECT_EQ(f.WriteChineseCheck.toVal(), 0);
+    EXPECT_EQ(form2().SetChineseText.caption(), u"显示中文"_s);
+    EXPECT_EQ(f.WriteSenChineseLabel.caption(), f.Label1(114).caption());
+    platform::testing::click(f.ChineseCheckImage);
+    EXPECT_EQ(f.WriteChineseCheck.toVal(), 1);
+    EXPECT_EQ(form2().SetChineseText.caption(), u"隐藏中文"_s);
+    EXPECT_EQ(f.WriteSenChineseLabel.caption(), f.SenChineseLabel.caption());
+    EXPECT_EQ(f.WriteSenChineseLabel.foreColor(), 0);
+}
+
 TEST_F(FreeSpelling, AClickOnThePanelBesideTheHintGoesOn) {
     Form1& f = spelling();
     f.CueEnglishCommand_Click();
