@@ -336,7 +336,7 @@ TEST_F(PlayModes, TheMiniLoopAndExitPlaceTheSubtitlesUnderTheVideo) {
         // The window laid out again on the way back: the places as they are now.
         const float expected = engine.backup ? f.top() + f.VideoModePicture.top() +
                                                    f.Picture8.top() + f.Picture8.height() - 600
-                                             : 1000 + 4000 - 600;
+                                             : videoForm().top() + videoForm().height() - 600;
         EXPECT_FLOAT_EQ(overlay.top(), expected);
         platform::forms::Forms::reset();
     }

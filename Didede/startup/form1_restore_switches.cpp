@@ -208,6 +208,11 @@ void Form1::RestoreShowSwitchesAndEngine() {
     // The sentence engine. The media player ("2", or no number at all) needs its host window;
     // when that cannot load, the backup engine takes over.
     WmpEnable = 0;
+    // A host window loaded already (a layout step placed it) holds its players: its load said so
+    // before this reset.
+    if (videoForm().isLoaded() && videoForm().playersCreated()) {
+        WmpEnable = 1;
+    }
     takeText(*this, 34, VoiceEngine);
     if (!VoiceEngine.isEmpty() && equalsOrUnevaluable(VoiceEngine, 2)) {
         videoForm().load();

@@ -4,9 +4,9 @@
 // word and show its card) and the title-bar minimise button of the main window.
 #include "Didede/layout/form1_layout_p.h"
 #include "Didede/menus/form2.h"
-#include "Didede/sound/video_form.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/video_form.h"
 #include "platform/forms/tab_stop.h"
 
 namespace Didede {

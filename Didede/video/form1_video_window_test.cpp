@@ -2,6 +2,7 @@
 // hidden for the others, its four sizes with the picture's crop per course class and where the
 // panels begin, its place, the video mode's video area with the subtitles on its bottom edge, the
 // first crop at start-up, the menu "视频窗口" and the placement two seconds after a lesson load.
+#include <cmath>
 #include "Didede/catalogue/video_courses.h"
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
@@ -14,6 +15,13 @@ namespace Didede {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// Equal up to the float rounding of sizes scaled away from 96 dpi.
+bool near(const QRectF& a, const QRectF& b) {
+    const auto close = [](double x, double y) { return std::abs(x - y) < 0.01; };
+    return close(a.left(), b.left()) && close(a.top(), b.top()) && close(a.width(), b.width()) &&
+           close(a.height(), b.height());
+}
 
 QRectF rect(const platform::forms::Control& c) {
     return {c.left(), c.top(), c.width(), c.height()};
@@ -80,12 +88,13 @@ TEST_F(VideoWindow, EachStepSizesTheBoxCropsThePictureAndPlacesThePanels) {
         f.NoteCurrentBook = c.source;
         f.VideoSizeIndex = c.step;
         f.VideoSizeZoom();
-        EXPECT_EQ(f.Picture6.width(), c.box.width() * r);
-        EXPECT_EQ(f.Picture6.height(), c.box.height() * r);
-        EXPECT_EQ(rect(videoForm()).size(), c.box * r);
-        EXPECT_EQ(rect(videoForm().Player1View),
-                  QRectF(c.player.topLeft() * r, c.player.size() * r));
-        EXPECT_EQ(f.Label1(51).width(), (c.box.width() + 15) * r);
+        EXPECT_FLOAT_EQ(f.Picture6.width(), c.box.width() * r);
+        EXPECT_FLOAT_EQ(f.Picture6.height(), c.box.height() * r);
+        EXPECT_TRUE(near(rect(videoForm()), QRectF(rect(videoForm()).topLeft(), c.box * r)));
+        EXPECT_TRUE(near(rect(videoForm().Player1View),
+                         QRectF(c.player.topLeft() * r, c.player.size() * r)))
+            << rect(videoForm().Player1View).width();
+        EXPECT_FLOAT_EQ(f.Label1(51).width(), (c.box.width() + 15) * r);
         EXPECT_EQ(f.Label1(112).left(), f.Picture6.left() + f.Picture6.width());
         EXPECT_EQ(f.TreeView1.width(), f.Picture6.width());
         EXPECT_EQ(f.BackModePicture.left(), c.panels * r);
@@ -491,8 +500,8 @@ TEST_F(VideoWindow, TheFirstCropAtStartUpByCourse) {
         setCourse(f, c.book, c.lesson);
         videoForm().WindowsMediaPlayer1().setAutoStart(true);
         f.tly();
-        EXPECT_EQ(rect(videoForm().Player1View),
-                  QRectF(c.player.topLeft() * r, c.player.size() * r));
+        EXPECT_TRUE(near(rect(videoForm().Player1View),
+                         QRectF(c.player.topLeft() * r, c.player.size() * r)));
         EXPECT_FALSE(videoForm().WindowsMediaPlayer1().autoStart());
     }
     // The backup engine: nothing.

@@ -98,7 +98,9 @@ TEST_F(VideoHost, TheLoadScalesTheWindowAndItsPictureOnlyAwayFrom96Dpi) {
     video.Player1View.setVisible(true);  // (the fixture's stored close state closed it)
     video.show();
     const QSize picture = video.Player1View.hostWidget()->size();  // the picture placed first
-    EXPECT_EQ(picture, QSize(200, 100));
+    // 3000 × 1500 twips in the display's pixels.
+    const float perPixel = 15 * r;
+    EXPECT_EQ(picture, QSize(qRound(3000 / perPixel), qRound(1500 / perPixel)));
     EXPECT_EQ(surface->size(), picture);
 }
 
@@ -145,6 +147,10 @@ TEST_F(VideoHost, APressOnThePictureInTheVideoMode) {
     VideoForm& video = videoForm();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // Away from 96 dpi a twip edge falls between two pixels: the pointer cannot stand on it.
+        if (f.DpiRatio != 1 && QByteArray(c.what).contains("edge")) {
+            continue;
+        }
         for (int i = 1; i <= 3; ++i) {
             form15().Label1(i).setVisible(c.english);
         }
@@ -216,6 +222,10 @@ TEST_F(VideoHost, AReleasePopsTheVideoSettingsInTheVideoModeAndTheWindowMenuElse
     VideoForm& video = videoForm();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.button));
+        // Away from 96 dpi a twip edge falls between two pixels: the pointer cannot stand on it.
+        if (f.DpiRatio != 1 && c.x == 5580) {
+            continue;
+        }
         f.ModeIndex = c.mode;
         f.VideoWrite = true;
         f.Timer25(42).setEnabled(true);
