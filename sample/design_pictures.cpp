@@ -24,6 +24,8 @@ QSize twipsSize(int width, int height) {
 // The height of the title band of lumeno's windows and of Didede's caption strip.
 constexpr int kLumenoBand = 28;
 constexpr int kDidedeStrip = 29;
+// The width in pixels of a picture that spans any screen.
+constexpr int kWidestScreen = 3840;
 
 // Which edges a piece of a window's frame touches.
 enum Edge { kTop = 1, kLeft = 2, kBottom = 4, kRight = 8 };
@@ -512,6 +514,22 @@ QImage didedeFrame(QSize size, int edges) {
     return image;
 }
 
+// The mini strip's ground: the band of the drag bar along its top, on which the title and the
+// two buttons stand, over the strip's own light blue. The picture is as wide as the widest screen,
+// as the strip grows with its sentence; below it the strip's background colour goes on unchanged.
+QImage miniStrip(QSize size, int bandHeight) {
+    const Palette& p = didedePalette();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(240, 247, 255));
+    QPainter painter(&image);
+    QLinearGradient band(0, 0, 0, bandHeight);
+    band.setColorAt(0, p.band.lighter(120));
+    band.setColorAt(1, p.band);
+    painter.fillRect(QRect(0, 0, size.width(), bandHeight), band);
+    painter.fillRect(QRect(0, bandHeight - 1, size.width(), 1), p.bandDark);
+    return image;
+}
+
 // The row behind the mode tabs, and its end piece: a light strip with a line along its foot.
 QImage tabStrip(QSize size) {
     const Palette& p = didedePalette();
@@ -581,6 +599,8 @@ std::vector<PictureFile> didedeDesignPictures() {
     // The mini strip's close and minimise buttons.
     out.caption("Form1", "Command12_2", 315, 285, Glyph::Close);
     out.caption("Form1", "Command12_3", 315, 285, Glyph::Minimise);
+    out.picture("Form1", "MiniModePicture", miniStrip(QSize(kWidestScreen, px(1320)), px(360)),
+                "png");
     // The mode tabs (there is no tab 12), the strip behind them with its end piece, and the
     // marker of the current tab.
     for (int mode : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {

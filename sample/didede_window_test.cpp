@@ -6,12 +6,15 @@
 // plain words carry no new-word marker.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "Didede/state/form1.h"
 #include "Didede/video/video_form.h"
@@ -19,6 +22,7 @@
 #include "platform/files/paths.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
+#include "platform/testing/screen_check.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/simulated_media.h"
 #include "platform/testing/virtual_clock.h"
@@ -44,6 +48,35 @@ bool copySampleFolder(const QString& to) {
 
 QString nameOf(const Control& c) {
     return c.index() < 0 ? c.name() : c.name() + QStringLiteral("(%1)").arg(c.index());
+}
+
+// The relative luminance of a colour, for a contrast ratio as readability is judged.
+double luminance(QRgb rgb) {
+    auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+// The colour most of an image's pixels have: the ground a text stands on.
+QRgb commonestColour(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y) | 0xff000000u];
+        }
+    }
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return best;
 }
 
 // Drawn beneath the window's other controls, or never drawn at all.
@@ -241,6 +274,30 @@ TEST_F(SampleDidedeWindow, TheAnimatedEditionIsACourseOfItsOwnAndItsCartoonShows
     EXPECT_EQ(f.CurrentBook, QStringLiteral("六年级下册点读版"));
     EXPECT_FALSE(f.Picture6.isVisible());
     EXPECT_FALSE(video.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SampleDidedeWindow, TheMiniStripsTitleStandsOnItsBandReadably) {
+    // The title is white: the strip's design picture gives it a band dark enough to read it on.
+    Didede::Form1& f = started();
+    f.MiniReadCount = 0;
+    f.EnterMiniMode();
+    ASSERT_EQ(f.ModeIndex.toVal(), 12);
+    platform::testing::paintNow();
+    Control& title = f.Label1(77);
+    ASSERT_TRUE(platform::testing::fullyVisible(title))
+        << platform::testing::notFullyVisible(title).toStdString();
+    const QImage pixels = platform::testing::shownPixels(title);
+    ASSERT_FALSE(pixels.isNull());
+    const double ink = luminance(QColor(Qt::white).rgb());
+    const double ground = luminance(commonestColour(pixels));
+    EXPECT_GE((ink + 0.05) / (ground + 0.05), 2.0)
+        << "ground " << QColor(commonestColour(pixels)).name().toStdString();
+    // The buttons are drawn on the same band.
+    EXPECT_TRUE(f.MiniModePicture.picture().endsWith(QStringLiteral("MiniModePicture.png")));
 }
 
 }  // namespace

@@ -351,7 +351,11 @@ bool writeChime(Run& run, Chime chime, const QString& programPath) {
 }
 
 bool writeImage(Run& run, const QImage& image, const QString& programPath, const char* format) {
-    if (!image.save(preparedRealPath(programPath), format, 92)) {
+    // The quality is JPEG's; other formats keep their writer's default (for PNG a quality of 92
+    // would mean no compression at all).
+    const QByteArray f = QByteArray(format).toUpper();
+    const int quality = (f == "JPG" || f == "JPEG") ? 92 : -1;
+    if (!image.save(preparedRealPath(programPath), format, quality)) {
         return run.failed(QStringLiteral("the picture"), programPath);
     }
     return true;

@@ -246,6 +246,7 @@ const PictureCase kPictures[] = {
     {D, "\\Bitmap\\Form1\\MiniCommand.bmp", px(375), px(315), S, "Form1 minimise"},
     {D, "\\Bitmap\\Form1\\Command12_2.bmp", px(315), px(285), S, "Form1 mini strip close"},
     {D, "\\Bitmap\\Form1\\Command12_3.bmp", px(315), px(285), S, "Form1 mini strip minimise"},
+    {D, "\\Bitmap\\Form1\\MiniModePicture.png", 3840, px(1320), P, "Form1 mini strip ground"},
     {D, "\\Bitmap\\Form1\\TabImage_1.bmp", px(1080), px(375), P, "Form1 tab 全文浏览"},
     {D, "\\Bitmap\\Form1\\TabImage_2.bmp", px(1080), px(375), P, "Form1 tab 句子学习"},
     {D, "\\Bitmap\\Form1\\TabImage_3.bmp", px(1080), px(375), P, "Form1 tab 课文回想"},
