@@ -419,6 +419,10 @@ TEST_F(VideoWindow, ClosingThePictureHidesItOutsideTheVideoModeUntilAClickOnTheW
     clock_.advance(100);
     Form4& menu = form4();
     VideoForm& video = videoForm();
+    // Shown at the last exit: the start-up offers "关闭视频" and shows the picture.
+    menu.VideoSize(3).setCaption(QStringLiteral(u"关闭视频"));
+    f.CloseVideo();
+    ASSERT_TRUE(video.Player1View.isVisible());
     ASSERT_TRUE(platform::testing::pickMenuItem(menu.VideoSize(3)));
     EXPECT_EQ(menu.VideoSize(3).caption(), u"打开视频");
     EXPECT_FALSE(video.Player1View.isVisible());
