@@ -650,7 +650,6 @@ TEST_F(ControlsTest, ArrayMembersRenewedWhileTheirWidgetsAreHeldEndAsWithoutTheH
             row.setVisible(true);
             before(row, i);
         }
-        std::vector<const QWidget*> widgets;
         {
             std::optional<HeldWidgets> hold;
             if (held) {
