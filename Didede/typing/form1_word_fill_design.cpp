@@ -55,10 +55,11 @@ void Form1::DesignWordFillControls() {
          .caption = u"拼写正确，请按空格继续，或按删除键重写",
          .autoSize = true,
          .transparent = true},
-        // The typed-word count of the test panel, after the current word's result.
+        // The typed-word count of the test panel, after the written count (the current word's
+        // result below it takes the row's width when it is the long wrong mark).
         {.index = 298,
          .container = &Picture7(72),
-         .place = Place{4800, 660},
+         .place = Place{4800, 360},
          .caption = u"0",
          .autoSize = true},
     };

@@ -61,7 +61,10 @@ TEST_F(WordFillScreen, TheToolbarTheBoxAndTheNotice) {
                 EXPECT_EQ(topControlAt(f, f.Command9), &f.Command7(1));
             }
             expectShown(f, f.CurrentWordWriteText, true, true);
-            type(f, u"om"_s);
+            // A wrong letter first: the test stores the long wrong mark.
+            type(f, u"ox"_s);
+            key(f, platform::forms::vbKeyLeft);
+            type(f, u"Tom"_s);
             platform::testing::paintNow();
             expectShown(f, f.Picture7(0), false);
             expectShown(f, f.Label1(46), false);
