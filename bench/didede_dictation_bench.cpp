@@ -1,8 +1,10 @@
 // Didede's dictation: a passed sentence kept (KeepSentenceScore: the record's fields, the save,
 // the lesson's results counted again from every record) on sentence 500 of a 1,000-sentence
-// lesson beside the lesson's save (SaveData) alone; and the wrong-word count (WrongWordList) on a
-// store of 1,000 words beside the plain save of the same text, measured in the same run. Goal:
-// each at most 1.5 times its baseline.
+// lesson beside the lesson's save (SaveData) alone; the word fill's stored result (CurrentWordSave:
+// the mark into the token, the copy, the save, the test panel's figures) on the last word of the
+// same lesson beside SaveData alone; and the wrong-word count (WrongWordList) on a store of 1,000
+// words beside the plain save of the same text, measured in the same run. Goal: each at most 1.5
+// times its baseline.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -87,6 +89,19 @@ void pass(Didede::Form1& f) {
     f.KeepSentenceScore();
 }
 
+// The last word of the last sentence stored as a word fill result, from its unstored state.
+void storeLastWord(Didede::Form1& f, const QString& record) {
+    f.f = kSentences;
+    f.BasicLabel(kSentences).setCaption(record);
+    f.SenWordIndex = 10;
+    f.WordCueUsed = false;
+    f.Label1(219).setCaption(QStringLiteral("（未拼写）"));
+    f.Label1(310).setCaption(QStringLiteral("0"));
+    f.Label1(314).setCaption(QStringLiteral("0"));
+    f.WordCountLabel.setCaption(QString::number(kSentences * 10));
+    f.CurrentWordSave();
+}
+
 void countWrong(Didede::Form1& f) {
     f.WrongWordRichTextBox.setText(makeStore());
     f.WordLemma = QStringLiteral("wrongword%1").arg(kWrongWords / 2);
@@ -115,6 +130,16 @@ void BM_KeepSentenceScore(benchmark::State& state) {
 }
 BENCHMARK(BM_KeepSentenceScore)->Unit(benchmark::kMillisecond);
 
+void BM_CurrentWordSave(benchmark::State& state) {
+    Didede::Form1& f = openedForm();
+    const QString record = f.BasicLabel(kSentences).caption();
+    for (auto _ : state) {
+        storeLastWord(f, record);
+    }
+    f.BasicLabel(kSentences).setCaption(record);
+}
+BENCHMARK(BM_CurrentWordSave)->Unit(benchmark::kMillisecond);
+
 void BM_WrongWordList(benchmark::State& state) {
     Didede::Form1& f = openedForm();
     for (auto _ : state) {
@@ -140,6 +165,13 @@ int main(int argc, char** argv) {
         "dictation pass on sentence %d of a %d-sentence lesson: %.2f ms; SaveData: %.2f ms; "
         "ratio %.2f (goal <= 1.5)\n",
         kSentences / 2, kSentences, passed, save, passed / save);
+    const QString last = f.BasicLabel(kSentences).caption();
+    const double stored = bench::medianMs(9, [&] { storeLastWord(f, last); });
+    f.BasicLabel(kSentences).setCaption(last);
+    std::printf(
+        "word fill result on the last word of a %d-sentence lesson: %.2f ms; SaveData: %.2f ms; "
+        "ratio %.2f (goal <= 1.5)\n",
+        kSentences, stored, save, stored / save);
     const double plain = bench::medianMs(9, [&] { plainSave(f); });
     const double counted = bench::medianMs(9, [&] { countWrong(f); });
     std::printf(

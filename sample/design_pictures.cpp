@@ -620,6 +620,8 @@ std::vector<PictureFile> didedeDesignPictures() {
     out.icon("Form1", "IconImage_13", 240, 240, Glyph::Close);
     // The dictation's rewrite icon beside a complete word.
     out.icon("Form1", "IconImage_23", 225, 225, Glyph::Close);
+    // The word study spelling box's clear icon.
+    out.icon("Form1", "IconImage_32", 240, 240, Glyph::Close);
     // The ticks of a right fill result (word fill's test panel) and of a right meaning choice.
     out.icon("Form1", "IconImage_60", 240, 240, Glyph::Tick);
     out.icon("Form1", "IconImage_61", 240, 240, Glyph::Tick);

@@ -257,7 +257,8 @@ void Form1::GetWordToken() {
     } else {
         Picture7(75).setVisible(false);
     }
-    WordCueUsed = false;
+    // WordCueUsed stays: reading the token again for a cue keeps a wrong entry recorded; a new
+    // current word (ShowCurrentWord) clears it.
     // The tick follows the stored result, not the caption shown.
     IconImage(60).setVisible(fill == kSpelledRight);
     IconImage(60).setLeft(Label1(219).left() + Label1(219).width() + 15 * r);
@@ -283,18 +284,6 @@ void Form1::SetWordButtons() {
           &VoiceModeCommand(0), &Command7(3), &Command7(4)}) {
         button->setEnabled(false);
     }
-}
-
-void Form1::ShowCurrentWord() {
-    // The word fill's blank and cues come with the word fill; until then the current word is set
-    // up for the lookup, the end-of-list buttons and the word panel.
-    GetWordToken();
-    CurrentWord = WordLemma;
-    FindCurrentWord();
-    // The cue row and the test panel under the new sentence's Chinese line.
-    SetCue();
-    SetCurrentNext();
-    WordView();
 }
 
 }  // namespace Didede

@@ -133,7 +133,8 @@ TEST_F(CurrentWordTest, TheTokenGivesTheWordAndItsTwoTestResults) {
         EXPECT_EQ(f.Picture7(75).isVisible(), c.tip);
         EXPECT_EQ(f.Label1(329).caption(), c.choice);
         EXPECT_EQ(f.IconImage(61).isVisible(), c.choiceTick);
-        EXPECT_FALSE(f.WordCueUsed);
+        // Reading a token again keeps the word's helped mark; only a new current word clears it.
+        EXPECT_TRUE(f.WordCueUsed);
     }
     // A token the record does not hold changes nothing.
     for (int index : {0, 5, 99}) {

@@ -65,7 +65,7 @@ constexpr std::array<std::array<int, 4>, 4> kOptionSlots = {{
 
 void Form1::IntoRecord() {
     Text1(3).setText(QString());
-    WordHintCount = 0;
+    SpellLetterCount = 0;
     SetFoc();
     SenWordIndex = LessonWordIndex.toVal() - SenWordOffset.toVal();
     GetWordToken();
@@ -170,7 +170,7 @@ void Form1::WordView() {
     IconImage(64).setLeft(rightOf(beside) + 60 * r);
     // 13. The spelling box empty.
     Text1(3).setText(QString());
-    WordHintCount = 0;
+    SpellLetterCount = 0;
     // 14. The kind of word.
     const int senWord = static_cast<int>(SenWordIndex.toVal());
     QString kind = QStringLiteral("系统指定");

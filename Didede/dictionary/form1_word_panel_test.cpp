@@ -283,14 +283,17 @@ TEST_F(WordPanel, TheButtonsTestTheirWordFillTwins) {
     f.VoiceModeCommand(2).setVisible(true);
     f.VoiceModeCommand_Click(2);
     EXPECT_EQ(f.LessonWordIndex.toVal(), 7);
-    // "上一词" and "下一课" hand over to word fill's buttons (not built: noted).
+    // "上一词" and "下一课" hand over to word fill's buttons: back to the word before; the
+    // list's end, disabled, does nothing.
     log.clear();
     f.RichTextBox5.setText(u"-"_s);
     f.Command5.setEnabled(true);
     f.VoiceModeCommand_Click(1);
+    EXPECT_EQ(f.LessonWordIndex.toVal(), 3);
     f.Command6.setEnabled(false);
     f.VoiceModeCommand_Click(0);
-    EXPECT_EQ(log, (QStringList{u"Command5_Click"_s}));
+    EXPECT_EQ(f.LessonWordIndex.toVal(), 3);
+    EXPECT_TRUE(log.isEmpty()) << log.join(u' ').toStdString();
     EXPECT_NE(f.RichTextBox5.text(), u"-"_s) << "the panel's refresh looked the entry up";
     // "读句" plays the sentence as asked for.
     f.NoteReadSen = false;

@@ -165,6 +165,12 @@ void Form1::Timer25_Timer(int index) {
             // Sentence recall: a double click (1) or a press held (28) acts on the whole sentence.
             RecallWholeSentenceTimer(index);
             break;
+        case 43:
+        case 44:
+        case 45:
+            // Word fill: the held fill button's start and its letters, the finished test's text.
+            WordFillTimer(index);
+            break;
         case 51:
             // The meaning choice's pass over: its final notice after the last answer's.
             SelectFinishedNotice();

@@ -104,7 +104,7 @@ TEST_F(ExamSequence, TheStartKeepsTheSettingsLocksTheMenusAndOpensTheMeaningChoi
     }
     EXPECT_TRUE(m.SelectPlayMode(2).isVisible());
     EXPECT_TRUE(m.SelectPlayMode(3).isVisible());
-    EXPECT_TRUE(log.contains(u"WordFrist"_s));
+    EXPECT_EQ(f.CurrentWordIndex.caption(), u"1"_s) << "the lesson's first new word";
     EXPECT_EQ(f.Label1(329).caption(), u"（未测试）"_s) << "the tests start over";
     // A start while it runs starts over: the settings of the moment, no points.
     f.TestNum = 40;

@@ -282,10 +282,14 @@ TEST_F(LabelCommands, TheFirstLinksGoToTheFirstWordOrTheFirstSentenceByTheMode) 
             f.om = 1;
             f.ModeIndex = mode;
             f.f = 3;
+            f.CurrentWordIndex.setCaption(u"x"_s);
             f.Label1_Click(label);
             const bool word = mode == 6 || mode == 9;
-            EXPECT_EQ(log.contains(u"WordFrist"_s), word);
-            EXPECT_EQ(f.f.toVal(), word ? 3 : 1);
+            // The word modes go to the lesson's first new word, the others to the first sentence.
+            EXPECT_EQ(f.CurrentWordIndex.caption() != u"x"_s, word);
+            if (!word) {
+                EXPECT_EQ(f.f.toVal(), 1);
+            }
         }
     }
 }

@@ -176,7 +176,7 @@ void f2Row(Form1& f) {
         f.CurrentWordTextLabel(3).setCaption(word.left(static_cast<qsizetype>(f.wnp.toVal())) +
                                              QStringLiteral("   "));
         f.SetCue();
-        f.FillCueUsed = true;
+        f.WordCueUsed = true;
     }
     if (inMode(f, 11)) {
         openCueMarks(f);
@@ -317,7 +317,7 @@ void f5Row(Form1& f) {
             lookUp(f);
             f.CurrentWordTextLabel(0).setCaption(cardWord() + QStringLiteral("  "));
             f.SetCue();
-            f.FillCueUsed = true;
+            f.WordCueUsed = true;
         }
     }
     if (inMode(f, 4) && inPractice(f) && f.Picture7(5).isVisible()) {

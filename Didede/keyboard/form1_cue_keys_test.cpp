@@ -165,11 +165,11 @@ TEST_F(CueKeys, TheFirstF2OfTheWordFillShowsTwoLettersWhenTheFirstIsGivenAlready
         SCOPED_TRACE(letterTicked);
         form2().CurrentWordFrist.setChecked(letterTicked);
         f.wnp = 0;
-        f.FillCueUsed = false;
+        f.WordCueUsed = false;
         key(f, kF2);
         EXPECT_EQ(f.CurrentWordTextLabel(3).caption(),
                   letterTicked ? QStringLiteral("ap   ") : QStringLiteral("a   "));
-        EXPECT_EQ(f.FillCueUsed.toFlag(), std::optional<bool>(true));
+        EXPECT_TRUE(f.WordCueUsed);
         key(f, kF2);
         EXPECT_EQ(f.CurrentWordTextLabel(3).caption(),
                   letterTicked ? QStringLiteral("app   ") : QStringLiteral("ap   "));
@@ -311,9 +311,11 @@ TEST_F(CueKeys, TheWordFillsFillKeysAskForTypingInATest) {
         for (const char* tm48 : {"0", "1"}) {
             dialogs.clearRecords();
             f.TM48 = QString::fromLatin1(tm48);
+            f.CurrentWordWriteText.setText(QString());
             key(f, k);
             const bool practice = QLatin1String(tm48) == "0";
-            EXPECT_EQ(calls({QStringLiteral("hmk")}).size(), practice ? 1 : 0);
+            // Practice fills the word in; the test leaves the box as it was.
+            EXPECT_EQ(f.CurrentWordWriteText.text().isEmpty(), !practice);
             EXPECT_EQ(shownMessages().size(), practice ? 0 : 1);
             if (!practice) {
                 EXPECT_EQ(shownMessages()[0].text, QStringLiteral("测试模式下请使用键盘进行输入"));

@@ -57,20 +57,16 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         {"spelling first PgUp keeps the box", 7, vbKeyPageUp, 1, true, true, true, 1, {}},
         // The next new word lies in the last sentence: "下一词" goes there.
         {"word study PgDn", 6, vbKeyPageDown, 2, true, true, true, 3, {}},
-        {"word study PgDn at the end",
-         6,
-         vbKeyPageDown,
-         2,
-         false,
-         true,
-         true,
-         2,
-         {"Command6_Click"}},
+        // At the end the list-end button's step: "自动跳转下一课" (ticked by default) opens the
+        // next lesson at its first sentence.
+        {"word study PgDn at the end", 6, vbKeyPageDown, 2, false, true, true, 1, {}},
         {"word fill PgDn, nothing on", 9, vbKeyPageDown, 2, false, true, false, 2, {}},
         {"word fill Down", 9, vbKeyDown, 2, true, true, true, 3, {}},
-        {"word fill Up", 9, vbKeyUp, 2, true, true, true, 2, {"Command5_Click"}},
+        // No new word before the first label: "上一词" stays.
+        {"word fill Up", 9, vbKeyUp, 2, true, true, true, 2, {}},
         {"word study PgUp at the first", 6, vbKeyPageUp, 2, true, false, true, 2, {}},
-        {"word fill Home", 9, vbKeyHome, 2, true, true, true, 2, {"WordFrist"}},
+        // The first new word lies in the last sentence.
+        {"word fill Home", 9, vbKeyHome, 2, true, true, true, 3, {}},
         {"word fill Home, no end", 9, vbKeyHome, 2, true, true, false, 2, {}},
         {"word study Home", 6, vbKeyHome, 3, true, true, true, 1, {}},
         // Left and Right move inside the sentence: the blank of reverse dictation, the word of
@@ -141,7 +137,7 @@ TEST_F(Keyboard, F9PlaysTheSentenceOrTheFillWordAndPauseStops) {
     } cases[] = {
         {2, {"2.5"}, {}},
         {4, {"2.5"}, {}},
-        {9, {}, {"Command8_Click"}},
+        {9, {"2.5"}, {}},
         {6, {"2.5", "2.5"}, {}},
     };
     for (const auto& c : cases) {
@@ -153,9 +149,9 @@ TEST_F(Keyboard, F9PlaysTheSentenceOrTheFillWordAndPauseStops) {
         key(f, kF9);
         EXPECT_EQ(startsDuring(0), c.starts);
         EXPECT_EQ(calls({QStringLiteral("Command8_Click")}), c.calls);
-        // Word study asks for the sentence itself.
-        EXPECT_EQ(f.PickReadSen, c.mode == 6);
-        EXPECT_EQ(f.NoteReadSen, c.mode == 6);
+        // Word study and word fill ask for the sentence itself.
+        EXPECT_EQ(f.PickReadSen, c.mode == 6 || c.mode == 9);
+        EXPECT_EQ(f.NoteReadSen, c.mode == 6 || c.mode == 9);
     }
     // Pause stops the player wherever it is.
     f.ModeIndex = 2;
@@ -461,8 +457,9 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
          0,
          vbKeyBack,
          [](Form1& f) {
-             f.Picture7(0).setVisible(true);
+             // The text first: its check hides the notice of an incomplete word.
              f.CurrentWordWriteText.setText(QStringLiteral("word"));
+             f.Picture7(0).setVisible(true);
              f.FillLetterCount = 4;
              f.Command7(2).setEnabled(true);
          },
@@ -591,8 +588,8 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
          0,
          vbKeyBack,
          [](Form1& f) {
-             f.Picture7(10).setVisible(true);
              f.Text1(3).setText(QStringLiteral("word"));
+             f.Picture7(10).setVisible(true);
              f.SpellLetterCount = 4;
          },
          2,

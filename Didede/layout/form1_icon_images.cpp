@@ -132,7 +132,7 @@ void Form1::IconImage_MouseUp(int Index, int, int, float, float) {
         case 32:
             // The word spelling box empty: the next hint writes the first letter again.
             Text1(3).setText(QString());
-            WordHintCount = 0;
+            SpellLetterCount = 0;
             break;
         case 2:
             VoicePause();

@@ -205,10 +205,10 @@ TEST_F(IconImages, ReleasingAPencilEmptiesItsBoxSoTheNextHintStartsAtTheFirstLet
     wordPictureForm().show();
     // Word study's spelling box.
     f.Text1(3).setText(QStringLiteral("ap"));
-    f.WordHintCount = 2;
+    f.SpellLetterCount = 2;
     actions::click(icon(f, 32, &f.VoiceModePicture));
     EXPECT_TRUE(f.Text1(3).text().isEmpty());
-    EXPECT_EQ(f.WordHintCount.toVal(), 0);
+    EXPECT_EQ(f.SpellLetterCount.toVal(), 0);
     // The dictation box with its tick's panel.
     f.WriteWordText.setText(QStringLiteral("appl"));
     f.WriteLetterCount = 4;

@@ -54,7 +54,7 @@ void Form1::WinTimer_Timer() {
     // Word study starts from an empty hint, paused.
     if (equalsOrUnevaluable(ModeIndex, 6)) {
         Text1(3).setText(QString());
-        WordHintCount = 0;
+        SpellLetterCount = 0;
         SetFoc();
         NoteReadSen = false;
         VoicePause();

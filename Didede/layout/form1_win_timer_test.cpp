@@ -132,12 +132,12 @@ TEST_F(StartPass, AStartInWordStudyBeginsFromAnEmptyHintPaused) {
     Form1& f = started();
     f.ModeIndex = 6;
     f.Text1(3).setText(QStringLiteral("ab"));
-    f.WordHintCount = 2;
+    f.SpellLetterCount = 2;
     f.NoteReadSen = true;
     f.Timer19.setEnabled(false);
     tick();
     EXPECT_EQ(f.Text1(3).text(), QString());
-    EXPECT_EQ(f.WordHintCount.toVal(), 0);
+    EXPECT_EQ(f.SpellLetterCount.toVal(), 0);
     EXPECT_FALSE(f.NoteReadSen);
     EXPECT_TRUE(f.Timer19.enabled());
     EXPECT_EQ(f.Timer19.interval(), 50);

@@ -112,7 +112,8 @@ TEST_F(MenusTest, TheWordTestAreaMovesOnOnlyAfterTheAnswer) {
     } cases[] = {
         {"not tested yet", "（未测试）", false, true, true, {}},
         {"answered", "（正确）", false, true, true, {"Command1_Click"}},
-        {"answered, at the list's end", "（正确）", false, false, true, {"Command6_Click"}},
+        // The list's end goes back to the lesson's first new word.
+        {"answered, at the list's end", "（正确）", false, false, true, {"Command1_Click"}},
         {"answered, no button", "（正确）", false, false, false, {}},
         {"answered, the return notice up", "（正确）", true, true, true, {}},
     };

@@ -278,11 +278,17 @@ TEST_F(HintOptions, FillStylesAndTheWordFillActions) {
 TEST_F(HintOptions, TheHintPickerNamesItsHint) {
     Form1& f = lessonOf(3, 9);
     Form4& holder = form4();
+    // Each item fills its cue: the meaning, the first letters, "复读", the phonetic, the word.
+    const int labels[] = {1, 3, 4, 2, 0};
     for (int i = 0; i <= 4; ++i) {
         log.clear();
+        for (int k = 0; k <= 4; ++k) {
+            f.CurrentWordTextLabel(k).setCaption(QString());
+        }
         ASSERT_TRUE(platform::testing::pickMenuItem(holder.WordCueMenuSet(i)));
         EXPECT_EQ(f.pmk.toVal(), i);
-        EXPECT_EQ(log, QStringList{u"TextWordMenu"_s});
+        EXPECT_FALSE(f.CurrentWordTextLabel(labels[i]).caption().isEmpty()) << i;
+        EXPECT_TRUE(log.isEmpty()) << log.join(u' ').toStdString();
     }
 }
 

@@ -273,7 +273,7 @@ TEST_F(MeaningChoice, InAnExamTheLastAnswerHandsOnToTheWordFillTest) {
     EXPECT_FALSE(scoreWindow().isLoaded());
     EXPECT_EQ(f.ModeIndex.toVal(), 9);
     EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(9).left() - 30 * f.DpiRatio);
-    EXPECT_TRUE(log.contains(u"WordFrist"_s));
+    EXPECT_EQ(f.CurrentWordIndex.caption(), u"1"_s) << "the lesson's first new word";
     EXPECT_FALSE(form2().SetTheWord(2).isVisible());
     EXPECT_TRUE(form2().SetTheMode(1).isChecked());
     EXPECT_FALSE(form2().SetTheMode(0).isChecked());

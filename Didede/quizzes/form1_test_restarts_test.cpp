@@ -137,6 +137,7 @@ TEST_F(TestRestarts, TheChoiceAndFillRestartsStripTheirOwnMarks) {
             Form1& f = markedLesson(2, c.select ? 6 : 9);
             f.Picture7(89).setVisible(exam);
             log.clear();
+            f.CurrentWordIndex.setCaption(u"x"_s);
             c.select ? f.SelectReturn() : f.WordReturn();
             for (const QString& record : savedRecords()) {
                 const QString english = lessons::recordField(record, 0);
@@ -149,7 +150,7 @@ TEST_F(TestRestarts, TheChoiceAndFillRestartsStripTheirOwnMarks) {
                 EXPECT_EQ(lessons::recordField(record, 5), u"90"_s);
             }
             // Outside an exam the lesson opens again at its first word.
-            EXPECT_EQ(calls(u"WordFrist"_s).size(), exam ? 0 : 1);
+            EXPECT_EQ(f.CurrentWordIndex.caption() == u"x"_s, exam);
             // Outside an exam the reload writes the pass label by the lesson load's own rule.
             if (exam) {
                 EXPECT_EQ((c.select ? f.Label1(322) : f.Label1(303)).caption(), u"[第1遍]"_s);

@@ -326,10 +326,14 @@ void Form1::DesignSentenceControls() {
     WriteWordText.move(600, 2400, 4000, 330);
     CurrentWordWriteText.setContainer(&CurrentWordModePicture);
 
-    // Word fill's word buttons: previous, next and its list-end button in the next one's place.
-    panelButton(Command5, CurrentWordModePicture, QStringLiteral("上一词"), 300);
-    panelButton(Command1, CurrentWordModePicture, QStringLiteral("下一词"), 1500);
-    panelButton(Command6, CurrentWordModePicture, QStringLiteral("首词"), 1500);
+    // Word fill's word buttons: previous, next and its list-end button in the next one's place,
+    // from the panel's left edge, 1215 twips apart.
+    panelButton(Command5, CurrentWordModePicture, QStringLiteral("上一词"), 15);
+    panelButton(Command1, CurrentWordModePicture, QStringLiteral("下一词"), 1230);
+    panelButton(Command6, CurrentWordModePicture, QStringLiteral("首词"), 1230);
+    for (CommandButton* b : {&Command5, &Command1, &Command6}) {
+        b->setWidth(1200);
+    }
     Command6.setVisible(false);
     // The word panel's own: the list-end button (0) in the next word's place, previous (1) and
     // next word (2), "标准读音" (3) kept on sentence browse's bar (hidden), read the word (4), the
@@ -345,17 +349,28 @@ void Form1::DesignSentenceControls() {
         button(6, &VoiceModePicture, u"读句", 3900),
     };
     design::applyDesign(VoiceModeCommand, words);
-    // Word fill's clear button "删除" in the bar beside the next-word place (in the panel's middle
+    // Word fill's clear button "删除" in the bar after the next-word place (in the panel's middle
     // it lay over the test panel), and its two look-alikes of the previous word.
     const Row wordFill[] = {
-        button(2, &CurrentWordModePicture, u"删除", 2700),
-        button(3, &CurrentWordModePicture, u"上一词", 300, Visibility::Hidden),
-        button(4, &CurrentWordModePicture, u"上一词", 300, Visibility::Hidden),
+        {.index = 2,
+         .container = &CurrentWordModePicture,
+         .place = Place{2445, kRow, 1170, 375},
+         .caption = u"删除"},
+        {.index = 3,
+         .container = &CurrentWordModePicture,
+         .place = Place{15, kRow, 1200, 375},
+         .caption = u"上一词",
+         .visibility = Visibility::Hidden},
+        {.index = 4,
+         .container = &CurrentWordModePicture,
+         .place = Place{15, kRow, 1200, 375},
+         .caption = u"上一词",
+         .visibility = Visibility::Hidden},
     };
     design::applyDesign(Command7, wordFill);
     // The word panel's spelling box, where its keyboard goes.
     const Row boxes[] = {
-        {.index = 3, .container = &Picture7(11), .place = Place{360, 45, 3000, 330}},
+        {.index = 3, .container = &Picture7(11), .place = Place{360, 45, 1060, 330}},
     };
     design::applyDesign(Text1, boxes);
 }

@@ -854,7 +854,6 @@ class Form1 : public platform::forms::Form {
     Variant WriteLetterCount;  // letters of the dictation word already in WriteWordText
     Variant BackEraseCount;    // Backspace presses on reverse-dictation words
     Variant WordDoneCount;     // completions of the current dictation word
-    Variant FillCueUsed;       // the word-fill word was cued by F2 or F5
     Variant ModeBeforeMini;    // the mode in force when the mini window was entered
 
     // The recorder of the learner's voice ("\Recorder.wav").
@@ -1913,7 +1912,9 @@ class Form1 : public platform::forms::Form {
     // Hidden: how many of the lesson's new words lie at or before the current word ("0": none).
     Label CurrentWordIndex{this, QStringLiteral("CurrentWordIndex")};
 
-    bool WordCueUsed = false;  // a cue of the current word-fill word has been shown
+    // The current word-fill word was typed wrongly or helped by a letter, word or ordered cue
+    // (its stored result is then "（出错或查看提示）"); only a new current word clears it.
+    bool WordCueUsed = false;
 
     // =============================================================================================
     // 16 New words, word levels and word study records
@@ -2037,7 +2038,6 @@ class Form1 : public platform::forms::Form {
     Variant WordPassNum;        // study count from which a word counts as mastered
     Variant ShowKeyMode;        // how new words are marked: 1 marker, 2 highlight, 3 none
     Variant WordListCount;      // rows of the new-word list (set where the list is filled)
-    Variant WordHintCount;      // hint letters of the current word given in word study
     Variant LastLookupWord;     // CurrentWord at the last FindCurrentWord
     Variant LastCountedWord;    // CurrentWord at the last WordStudyAdd
     Variant MeaningWrapWidth;   // right edge (twips) past which the card's meaning wraps
@@ -2157,12 +2157,33 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 18 Typing exercises
     // =============================================================================================
-    // Not built yet (Didede/state/form1_not_built.cpp).
 
-    // Sets up the current word of the word fill. Built so far as the token, the lookup, the
-    // end-of-list buttons and the word panel (Didede/dictionary/form1_current_word.cpp); the blank
-    // and the cues come with the word fill.
+    // --- Word fill (Didede/typing/form1_word_fill.cpp, form1_word_fill_buttons.cpp,
+    // form1_word_fill_design.cpp, form1_word_fill_results.cpp, form1_word_fill_cues.cpp): the
+    // current word blanked in its sentence with its cues and the answer box over it; the box
+    // checked at every change, its typed characters and clicks; the toolbar's presses, holds and
+    // releases (Timer25 43 and 44) and the end-of-list hover; a test word's result stored once,
+    // the test's figures and its end (Timer25 45), in an exam the hand-over to the next subject.
+    // The spelling box of word study (Text1(3), Didede/typing/form1_spelling_box.cpp): its change,
+    // typed character and click. ---
     void ShowCurrentWord();
+    void DesignWordFillControls();
+    void CurrentWordWriteText_Change();
+    void CurrentWordWriteText_KeyPress(int& KeyAscii);
+    void CurrentWordWriteText_MouseUp(int Button, int Shift, float X, float Y);
+    void Command7_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void Command8_MouseDown(int Button, int Shift, float X, float Y);
+    void Command9_MouseDown(int Button, int Shift, float X, float Y);
+    void Command9_MouseUp(int Button, int Shift, float X, float Y);
+    void Command6_MouseMove(int Button, int Shift, float X, float Y);
+    void WordFillTimer(int index);
+    void CurrentWordSave();
+    void Text1_Change(int Index);
+    void Text1_KeyPress(int Index, int& KeyAscii);
+    void Text1_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    // "填写": one letter or the whole word; held, letters repeat.
+    CommandButton Command9{this, QStringLiteral("Command9")};
+    Variant TypedWordCount;  // word-fill words completed by typing since the start (never saved)
 
     // The word-fill cue row filled for the current word.
     void SetCue();
@@ -2276,10 +2297,7 @@ class Form1 : public platform::forms::Form {
     void HideFirstSentenceNotices();
     void Timer16_Timer();
     void Timer17_Timer();
-    // Not built yet: the automatic cue of dictation practice, and word fill's buttons of the
-    // Command7 array.
     void AutoCue();
-    void Command7_Click(int Index);
 
     // --- The dictation panel by mouse (Didede/typing/form1_dictation_buttons.cpp,
     // form1_dictation_pointer.cpp, form1_dictation_fills.cpp, form1_auto_cue.cpp): the button
@@ -2299,7 +2317,8 @@ class Form1 : public platform::forms::Form {
     void WriteWordChineseLabel_Click();
     void LetterFill();
     void sbl();
-    // Not built yet: word fill's one-letter step (one more letter, or the next word).
+    // Word fill's one-letter step (one more letter, or the next word; Didede/typing/
+    // form1_word_fill.cpp).
     void hmc();
     int Return_Offset(platform::forms::RichTextBox& box, float X, float Y);
     void AutoCueRead_Timer();

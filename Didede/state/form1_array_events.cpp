@@ -23,11 +23,21 @@ void Form1::ConnectArrayEvents() {
         }
     });
 
-    // The click images of the cue panel's boxes; word fill's buttons of the Command7 array.
+    // The click images of the cue panel's boxes; the release of word fill's buttons of the
+    // Command7 array.
     WordCueImage.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
         WordCueImage_MouseUp(Index, Button, Shift, X, Y);
     });
-    Command7.onClick([this](int Index) { Command7_Click(Index); });
+    Command7.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        Command7_MouseUp(Index, Button, Shift, X, Y);
+    });
+    // The boxes of the Text1 array: word study's spelling box (3) answers its change, typed
+    // character and click.
+    Text1.onChange([this](int Index) { Text1_Change(Index); });
+    Text1.onKeyPress([this](int Index, int& KeyAscii) { Text1_KeyPress(Index, KeyAscii); });
+    Text1.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        Text1_MouseUp(Index, Button, Shift, X, Y);
+    });
 
     // The regions of the page.
     PictureClickLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {

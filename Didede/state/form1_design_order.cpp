@@ -173,6 +173,7 @@ void Form1::StackInDesignOrder() {
                     Command1,
                     Command5,
                     Command6,
+                    Command9,
                     Command7,
                     SenPlayCommand,
                     SenShowChineseLabel,

@@ -50,42 +50,6 @@ void Form1::Timer25SlotNotBuilt(int index) {
 
 // --- 18 Typing exercises ---
 
-void Form1::hmc() {
-    noteNotBuilt("hmc");
-}
-
-void Form1::hmk() {
-    noteNotBuilt("hmk");
-}
-
-void Form1::Command5_Click() {
-    noteNotBuilt("Command5_Click");
-}
-
-void Form1::Command6_Click() {
-    noteNotBuilt("Command6_Click");
-}
-
-void Form1::Command8_Click() {
-    noteNotBuilt("Command8_Click");
-}
-
-void Form1::WordFrist() {
-    noteNotBuilt("WordFrist");
-}
-
-void Form1::TextCueOrder() {
-    noteNotBuilt("TextCueOrder");
-}
-
-void Form1::TextWordMenu() {
-    noteNotBuilt("TextWordMenu");
-}
-
-void Form1::Command7_Click(int) {
-    noteNotBuilt("Command7_Click");
-}
-
 // --- 19 Reverse dictation, ordering and choice tests ---
 
 // --- 20 Exam mode, scores and study statistics ---

@@ -125,6 +125,9 @@ void Form1::DesignCuePanelControls() {
     CuePronLabel.onClick([this] { CuePronLabel_Click(); });
     CueWordTextLabel.onClick([this] { CueWordTextLabel_Click(); });
     Command8.onClick([this] { Command8_Click(); });
+
+    // The rest of word fill's row, its notices and the spelling box's companions.
+    DesignWordFillControls();
 }
 
 }  // namespace Didede

@@ -696,7 +696,8 @@ TEST_F(DictationMouse, WordFillsLetterStepAsksForItsLetter) {
     f.sbl();
     EXPECT_FALSE(f.NoteReadSen);
     EXPECT_EQ(f.FillDoneKey.toVal(), 6);
-    EXPECT_EQ(count(u"hmc"_s), 1);
+    // Word fill's letter step ran: one letter asked for.
+    EXPECT_EQ(f.FillLetterCount.toVal(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// What the learner sees of word fill and of word study's spelling box: the toolbar in one row
+// ("填写" reached in practice, covered by "提示" in the test), the answer box over the blank, the
+// completion notice with its whole text, the test panel's counts; the spelling box with its clear
+// icon and its right notice. At the design size and maximised.
+#include "Didede/typing/word_fill_fixture.h"
+#include "platform/testing/screen_check.h"
+
+namespace Didede {
+namespace {
+
+using platform::forms::Control;
+using platform::testing::fullyVisible;
+using platform::testing::inkIn;
+using platform::testing::notFullyVisible;
+using platform::testing::topControlAt;
+
+class WordFillScreen : public WordFillTest {
+  protected:
+    void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
+        SCOPED_TRACE(platform::testing::controlName(c).toStdString());
+        EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
+        if (drawn) {
+            EXPECT_TRUE(inkIn(c));
+        }
+        if (clickable) {
+            EXPECT_EQ(topControlAt(f, c), &c);
+        }
+    }
+    Form1& shown(bool test, bool maximised) {
+        Form1& f = wordFill(test);
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        f.WordFrist();
+        platform::testing::paintNow();
+        return f;
+    }
+};
+
+TEST_F(WordFillScreen, TheToolbarTheBoxAndTheNotice) {
+    for (const bool test : {false, true}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(maximised ? "maximised" : "design size");
+            SCOPED_TRACE(test ? "test" : "practice");
+            Form1& f = shown(test, maximised);
+            type(f, u"T"_s);
+            platform::testing::paintNow();
+            QList<Control*> row = {&f.Command1, &f.Command7(2), &f.Command7(1), &f.Command7(0),
+                                   &f.Command8};
+            if (!test) {
+                row << &f.Command9;
+            }
+            for (Control* c : row) {
+                expectShown(f, *c);
+            }
+            // The previous word's look-alike at the first word (its twin lies over it).
+            expectShown(f, f.Command7(4));
+            if (test) {
+                // "填写" lies under "提示".
+                EXPECT_EQ(topControlAt(f, f.Command9), &f.Command7(1));
+            }
+            expectShown(f, f.CurrentWordWriteText, true, true);
+            // A wrong letter first: the test stores the long wrong mark.
+            type(f, u"ox"_s);
+            key(f, platform::forms::vbKeyLeft);
+            type(f, u"Tom"_s);
+            platform::testing::paintNow();
+            expectShown(f, f.Picture7(0), false);
+            expectShown(f, f.Label1(46), false);
+            if (test) {
+                for (Control* c : std::initializer_list<Control*>{&f.Picture7(72), &f.Label1(219),
+                                                                  &f.Label1(298), &f.Label1(299)}) {
+                    expectShown(f, *c, false);
+                }
+            }
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
+TEST_F(WordFillScreen, TheSpellingBoxItsIconAndItsNotice) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = onWords(threeWords());
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        f.ModeIndex = 6;
+        f.ModeSelect();
+        // The browsing view: the meaning choice's options would cover the spelling row.
+        form2().WordLate(0).choose();
+        f.WordFrist();
+        platform::testing::paintNow();
+        expectShown(f, f.Text1(3), true, false);
+        // Its picture comes with the program's design pictures, which the tests do not write.
+        expectShown(f, f.IconImage(32), true, false);
+        platform::testing::typeText(f.Text1(3), f.Label1(142).caption());
+        platform::testing::paintNow();
+        expectShown(f, f.Picture7(10), false);
+        expectShown(f, f.Label1(148), false);
+        platform::forms::Forms::reset();
+    }
+}
+
+}  // namespace
+}  // namespace Didede
