@@ -41,6 +41,10 @@ void Form1::DesignVideoControls() {
         image->setToolTipText(tip);
     }
 
+    // The sentence bar is a thin strip in the gap between the video area and the play bar (the
+    // segments are copies of it).
+    Label3(0).setHeight(105);
+
     // --- Events ---
     VideoTimer.onTimer([this] { VideoTimer_Timer(); });
     VideoReadCommand.onClick([this] { VideoReadCommandClick(); });

@@ -508,6 +508,12 @@ TEST_F(Subtitles, TheOverlaysShapeLeavesOutTheBlueAndKeepsTheLetters) {
     platform::testing::paintNow();
     const QRegion chinese(overlay.Label2.widget()->geometry());
     EXPECT_TRUE(window->mask().intersected(QRegion(word).subtracted(chinese)).isEmpty());
+
+    // Both lines off: the window is all blue, and none of it shows or takes the mouse.
+    f.Image13_MouseUp(1, 0, 0, 0);
+    platform::testing::paintNow();
+    EXPECT_FALSE(window->mask().isEmpty()) << "an empty mask would show the whole window";
+    EXPECT_TRUE(window->mask().intersected(window->rect()).isEmpty());
 }
 
 // ---- The word action ----
