@@ -221,6 +221,7 @@ TEST_F(MiniVideoFonts, ASubtitleEnglishFontReachesEveryWordAndEndsTheTemplateAt3
     const platform::forms::Font chinese = subtitles.Label2.font();
     growLesson(5, 7);
     log.clear();
+    media_.clearLog();
     subtitleFont(f, u"英文", font(u"Verdana"_s, 20));
     EXPECT_EQ(dialogs.fontPresets().last().name, kArial);
     EXPECT_FLOAT_EQ(dialogs.fontPresets().last().size, 36);
@@ -230,7 +231,7 @@ TEST_F(MiniVideoFonts, ASubtitleEnglishFontReachesEveryWordAndEndsTheTemplateAt3
     EXPECT_NEAR(subtitles.Label1(0).left() + subtitles.Label1(0).width(), 320 * r, 0.01);
     EXPECT_EQ(f.Label1(55).font(), gauge);
     EXPECT_EQ(subtitles.Label2.font(), chinese);
-    EXPECT_EQ(log.first(), u"VideoPauseCommand_Click"_s) << "the video pauses first";
+    EXPECT_EQ(playerCommands().value(0), u"pause"_s) << "the video pauses first";
     EXPECT_EQ(f.AllSenCount.toVal(), 5) << "the lesson is loaded again";
 }
 
@@ -288,10 +289,12 @@ TEST_F(MiniVideoFonts, TheSubtitleDialogFirstLeavesFullScreenAndPausesTheVideo) 
         const platform::forms::Font words = subtitles.Label1(0).font();
         growLesson(4);
         log.clear();
+        media_.clearLog();
+        f.VideoTimer.setEnabled(true);
         subtitleFont(f, u"英文", confirmed ? std::optional(font(kTimes, 22)) : std::nullopt);
         EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s) << "out of full screen";
         EXPECT_FLOAT_EQ(f.Label3(0).left(), -45 * r);
-        EXPECT_TRUE(log.contains(u"VideoPauseCommand_Click"_s)) << "paused";
+        EXPECT_TRUE(playerCommands().contains(u"pause"_s)) << "paused";
         if (confirmed) {
             expectFont(subtitles.Label1(0), kTimes, 22);
             EXPECT_EQ(f.AllSenCount.toVal(), 4) << "the sentence plays again, in the normal window";

@@ -147,10 +147,11 @@ TEST_F(FinishingPhases, TheModeHooksStartTheVideoFocusTheDictationAndPauseWordSt
     f.PlaySpanAndModeHooks();
     EXPECT_FALSE(f.ReadTimer.enabled());
     EXPECT_TRUE(f.VideoTimer.enabled());
-    EXPECT_TRUE(f.VideoReadCommand.isVisible());
-    EXPECT_FALSE(f.VideoPauseCommand.isVisible());
+    // Continuous play from the current sentence: the pause button in the read button's place.
+    EXPECT_FALSE(f.VideoReadCommand.isVisible());
+    EXPECT_TRUE(f.VideoPauseCommand.isVisible());
     EXPECT_DOUBLE_EQ(player().currentPosition(), 2.5);
-    EXPECT_TRUE(log.contains(QStringLiteral("VideoReadCommandClick")));
+    EXPECT_EQ(player().playState(), 3) << "playing";
     EXPECT_TRUE(f.WriteText.text().isEmpty());
     f.VideoTimer.setEnabled(false);
 
@@ -358,11 +359,12 @@ TEST_F(FinishingPhases, FullScreenIsRebuiltOnlyInTheVideoMode) {
         f.ModeIndex = mode;
         log.clear();
         f.VideoModePicture.setLeft(123);
+        form15().Label2.setLeft(-12345);
         f.VideoSizeAndWindowState();
         // The full-screen layout puts the video panel at the window's corner.
         EXPECT_EQ(f.VideoModePicture.left() == 0, rebuilt) << caption << mode;
         // The video mode's layout lays the subtitles out, rebuilt or not.
-        EXPECT_EQ(log.contains(QStringLiteral("xdp")), mode == 5) << caption << mode;
+        EXPECT_EQ(form15().Label2.left() != -12345, mode == 5) << caption << mode;
         // The video layout shows the subtitles only in the video mode.
         EXPECT_EQ(form15().isVisible(), mode == 5) << caption << mode;
         EXPECT_FALSE(f.Label1(41).caption().isEmpty()) << "the recall hint line";

@@ -649,10 +649,10 @@ TEST_F(MenusTest, TheSubtitleSwitchesShowAndHideTheSubtitleLines) {
     EXPECT_FALSE(subtitles.Label1(1).isVisible());
     EXPECT_FALSE(subtitles.Label1(2).isVisible());
     f.VideoChineseCheck = 1;
-    log.clear();
+    subtitles.Label2.setLeft(-12345);
     m.VideoSetChinese_Click();
     EXPECT_FALSE(subtitles.Label2.isVisible());
-    EXPECT_EQ(log, QStringList{u"xdp"_s});
+    EXPECT_NE(subtitles.Label2.left(), -12345) << "the subtitles laid out again";
 }
 
 // ---- The help items of "更多" ----

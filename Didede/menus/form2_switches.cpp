@@ -181,6 +181,13 @@ void Form2::VideoSetEnglish_Click() {
             subtitles.Label1(i).setVisible(show);
         }
     }
+    // The bar's switch shows the same state; the overlay's shape follows the words shown.
+    const QString picture = show ? QStringLiteral("\\Bitmap\\EnglishCheck_1.jpg")
+                                 : QStringLiteral("\\Bitmap\\EnglishCheck_0.jpg");
+    if (common::fileExists(picture)) {
+        m.Image12.setPicture(platform::files::resolve(picture));
+    }
+    subtitles.refreshColorKey();
 }
 
 void Form2::VideoSetChinese_Click() {
@@ -190,6 +197,11 @@ void Form2::VideoSetChinese_Click() {
     VideoSetChinese.setCaption(show ? QStringLiteral(u"关闭中文字幕")
                                     : QStringLiteral(u"显示中文字幕"));
     form15().Label2.setVisible(show);
+    const QString picture = show ? QStringLiteral("\\Bitmap\\ChineseCheck_1.jpg")
+                                 : QStringLiteral("\\Bitmap\\ChineseCheck_0.jpg");
+    if (common::fileExists(picture)) {
+        m.Image13.setPicture(platform::files::resolve(picture));
+    }
     m.xdp();
 }
 

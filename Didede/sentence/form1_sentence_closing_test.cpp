@@ -3,6 +3,7 @@
 #include "Didede/lessons/merged_record.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/sentence_fixture.h"
+#include "Didede/video/form15.h"
 
 namespace Didede {
 namespace {
@@ -109,6 +110,8 @@ TEST_F(ClosingTest, TheLastHooksAndTheBookkeepingRunInOrder) {
         f.Label1(153).setCaption(QStringLiteral("*3*"));
         f.ModeShape(31).setVisible(true);
         f.Picture7(57).setVisible(true);
+        // The subtitle layout centres the Chinese line wherever it stood.
+        form15().Label2.setLeft(-12345);
         show(f, 5);
         EXPECT_EQ(f.CurrentStudyId.toText(), QStringLiteral("375"));
         EXPECT_EQ(f.OrderAccuracy.toVal(), 0);
@@ -123,10 +126,8 @@ TEST_F(ClosingTest, TheLastHooksAndTheBookkeepingRunInOrder) {
         QStringList expected;
         // The dictation's click hint waits out of sight (SetUseNum, before the bookkeeping).
         EXPECT_FLOAT_EQ(f.Picture7(33).top(), -880 * f.DpiRatio);
-        if (mode == 5) {
-            expected.prepend(QStringLiteral("xdp"));
-        }
         EXPECT_EQ(closing, expected);
+        EXPECT_EQ(form15().Label2.left() != -12345, mode == 5) << "the subtitles laid out";
         // Last of all the listen-and-choose options take the sentence's Chinese; in mode 8 the
         // other options follow.
         EXPECT_EQ(f.Label8(1).caption(), f.SenChineseLabel.caption());

@@ -121,6 +121,62 @@ TEST_F(RealEngine, ASpanStopsJustPastItsEndAndAWordEndContinuesWordStudy) {
     }
 }
 
+// Continuous play of the video mode on the real engine: the second sentence becomes current once
+// the first one's end has passed, and play stops at the lesson's end, well before the recording's.
+TEST_F(RealEngine, ContinuousPlayFollowsTheSentencesAndStopsAtTheLessonsEnd) {
+    const QString course = catalogue::gradeBookCourses().first();
+    ASSERT_TRUE(lessons::saveLessonFile(
+        course, 1,
+        lessons::joinRecords({QStringLiteral("^Hello$hello$$$$$^#你好#0.5#1.5#"),
+                              QStringLiteral("^Bye$bye$$$$$^#再见#2#3#")})));
+    Form1& f = platform::forms::Forms::get<Form1>();
+    f.load();
+    if (!videoForm().WindowsMediaPlayer1().isCreated()) {
+        GTEST_SKIP() << "libmpv is not installed";
+    }
+    f.Option3.setValue(false);
+    f.Option4.setValue(true);
+    form2().AutoNextLesson.setChecked(false);
+    ASSERT_TRUE(f.VoiceSet());
+    ASSERT_TRUE(f.VoiceOpen());
+    // The lesson's end mark as the opening left it; continuous play from the first sentence as
+    // the read button starts it.
+    ASSERT_DOUBLE_EQ(f.LessonSpanStart.toVal() + f.LessonSpanLength.toVal(), 3);
+    f.ModeIndex = 5;
+    f.f = 1;
+    f.ShowSentence();
+    f.VoiceSetPosition();
+    f.VideoReadCommandClick();
+    ASSERT_TRUE(f.VideoTimer.enabled());
+    const auto seconds = [&] {
+        f.VoiceGetPosition();
+        return f.GetCurrentPosition.toVal();
+    };
+    double changed = 0;
+    ASSERT_TRUE(platform::testing::pumpUntil([&] {
+        if (f.f.toVal() != 2) {
+            return false;
+        }
+        changed = seconds();
+        return true;
+    }));
+    EXPECT_GT(changed, 1.5);
+    EXPECT_LT(changed, 2.5) << "in the gap, before the second sentence starts";
+    double stopped = 0;
+    ASSERT_TRUE(platform::testing::pumpUntil([&] {
+        if (f.VideoTimer.enabled()) {
+            return false;
+        }
+        stopped = seconds();
+        return true;
+    }));
+    EXPECT_GT(stopped, 3.0);
+    EXPECT_LT(stopped, 4.5) << "the recording runs 6 s: the lesson's end stopped it";
+    EXPECT_EQ(f.f.toVal(), 2);
+    EXPECT_TRUE(f.VideoReadCommand.isVisible());
+    EXPECT_FALSE(f.VideoPauseCommand.isVisible());
+}
+
 // Word study's automatic cycle on the real engine: the first new word is read once, its sound's
 // real end starts the word pause, and with no sentence reading the panel goes on to the lesson's
 // second new word by itself.

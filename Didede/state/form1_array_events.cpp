@@ -39,6 +39,13 @@ void Form1::ConnectArrayEvents() {
         Text1_MouseUp(Index, Button, Shift, X, Y);
     });
 
+    // The video panel's sentence bar: a click plays on from the segment's sentence, the pointer
+    // shows its English.
+    Label3.onClick([this](int Index) { Label3_Click(Index); });
+    Label3.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        Label3_MouseMove(Index, Button, Shift, X, Y);
+    });
+
     // The regions of the page.
     PictureClickLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
         PictureClickLabel_MouseUp(Index, Button, Shift, X, Y);

@@ -6,8 +6,7 @@ namespace Didede {
 // each layer: the drawn controls beneath the windowed ones), as the window was designed. The
 // members are declared by subsystem in form1.h, not in this order; a control left out stacks
 // above all those named, in the order of its declaration. Some controls lie under others they are
-// not meant to show over (Image12 and Image13 sit under the caption strip until the video layout
-// places them), so a change here can show a control that was hidden.
+// not meant to show over, so a change here can show a control that was hidden.
 void Form1::StackInDesignOrder() {
     // The filled study areas of the mode panels lie under everything in their panels.
     // The mini strip's drag bar lies under its icon and title.
@@ -170,6 +169,8 @@ void Form1::StackInDesignOrder() {
                     BackModeCommand,
                     VoiceModeCommand,
                     VideoBackCommand,
+                    VideoNextCommand,
+                    VideoPlayCommand,
                     Command1,
                     Command5,
                     Command6,

@@ -64,22 +64,6 @@ void Form1::ClearToStudy() {
 
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
 
-void Form1::VideoReadCommandClick() {
-    noteNotBuilt("VideoReadCommandClick");
-}
-
-void Form1::VideoPauseCommand_Click() {
-    noteNotBuilt("VideoPauseCommand_Click");
-}
-
-void Form1::xdp() {
-    noteNotBuilt("xdp");
-}
-
-void Form1::VideoWord() {
-    noteNotBuilt("VideoWord");
-}
-
 void Form1::nfw() {
     noteNotBuilt("nfw");
 }

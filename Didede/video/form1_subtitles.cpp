@@ -15,6 +15,7 @@
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
 #include "Didede/video/video_form.h"
+#include "common/text_files.h"
 #include "platform/files/paths.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
@@ -47,7 +48,7 @@ Label* subtitleWord(int i) {
 
 // Shows a switch's picture; a missing file leaves the picture as it was.
 void showSwitchPicture(platform::forms::Image& image, const QString& path) {
-    if (platform::files::fileExists(path)) {
+    if (common::fileExists(path)) {
         image.setPicture(platform::files::resolve(path));
     }
 }
@@ -123,9 +124,11 @@ void Form1::xdp() {
 
     // The overlay's bottom edge on the video's.
     if (!Option3.value()) {
-        const VideoForm& video = videoForm();
-        overlay.setTop(video.top() + video.height() - overlay.height());
-        overlay.setLeft(video.left());
+        if (platform::forms::Forms::exists<VideoForm>()) {
+            const VideoForm& video = videoForm();
+            overlay.setTop(video.top() + video.height() - overlay.height());
+            overlay.setLeft(video.left());
+        }
     } else {
         overlay.setTop(top() + VideoModePicture.top() + Picture8.top() + Picture8.height() -
                        overlay.height());
@@ -160,9 +163,12 @@ void Form1::VideoWord() {
     FindCurrentWord();
     ReadWord();
     WordPictureSet();
-    // The card above the video and then above the subtitles.
+    // The card above the video and then above the subtitles (the backup engine has no video
+    // window).
     WordPictureForm& card = wordPictureForm();
-    card.showWithoutActivation(&videoForm());
+    if (platform::forms::Forms::exists<VideoForm>()) {
+        card.showWithoutActivation(&videoForm());
+    }
     card.showWithoutActivation(&form15());
     SetWordButtons();
 }

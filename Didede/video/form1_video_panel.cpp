@@ -75,10 +75,8 @@ void Form1::VideoPlayCommand_Click() {
     SenPlayCommand_Click();
 }
 
-void Form1::VideoPlayCommand_MouseDown(int Button, int, float, float) {
-    if (!Option3.value() && Button == platform::forms::vbRightButton) {
-        popupMenu(form2().RightMenu);
-    }
+void Form1::VideoPlayCommand_MouseDown(int Button, int, float X, float Y) {
+    PlayButton_MouseDown(Button, VideoPlayCommand, X, Y);
 }
 
 void Form1::VideoBegainCommand_Click() {

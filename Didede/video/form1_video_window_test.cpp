@@ -186,6 +186,7 @@ TEST_F(VideoWindow, TheVideoModeLaysTheWindowOverItsAreaWithTheSubtitlesOnItsBot
     Form1& f = ready();
     const float r = f.DpiRatio;
     setCourse(f, filmCourse(), 1, 5);
+    form15().Label2.setLeft(-12345);
     f.SetMovieSize();
     EXPECT_EQ(f.Picture8.height(), f.VideoModePicture.height() - f.Picture4.height() - 520 * r);
     EXPECT_EQ(f.Picture8.width(), f.VideoModePicture.width() - 120 * r);
@@ -198,7 +199,7 @@ TEST_F(VideoWindow, TheVideoModeLaysTheWindowOverItsAreaWithTheSubtitlesOnItsBot
     EXPECT_EQ(subtitles.top() + subtitles.height(), video.top() + video.height());
     EXPECT_EQ(subtitles.left(), video.left());
     EXPECT_EQ(subtitles.width(), video.width());
-    EXPECT_TRUE(log.contains(u"xdp"_s));
+    EXPECT_NE(subtitles.Label2.left(), -12345) << "the subtitles laid out";
 
     // The backup engine: the subtitles on the video area's bottom edge.
     f.Option3.setValue(true);
@@ -219,10 +220,10 @@ TEST_F(VideoWindow, TheVideoModeLaysTheWindowOverItsAreaWithTheSubtitlesOnItsBot
     // The notebook does nothing here.
     setCourse(f, kNotebook, 1, 5);
     video.hide();
-    log.clear();
+    subtitles.Label2.setLeft(-12345);
     f.SetMovieSize();
     EXPECT_FALSE(video.isVisible());
-    EXPECT_FALSE(log.contains(u"xdp"_s));
+    EXPECT_EQ(subtitles.Label2.left(), -12345) << "no subtitle layout";
 }
 
 TEST_F(VideoWindow, TheWindowIsPlacedAgainTwoSecondsAfterEachLessonLoad) {

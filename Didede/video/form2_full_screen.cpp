@@ -104,8 +104,10 @@ void Form2::xxcc() {
         subtitles.setLeft(0);
         subtitles.setWidth(Screen::width());
         m.xdp();
-        // Always without the toolbar first, whatever the pointer asked for last.
+        // Always without the toolbar first, whatever the pointer asked for last; the subtitles
+        // then follow the video to its full-screen place.
         AllScr();
+        m.xdp();
         return;
     }
 

@@ -113,7 +113,8 @@ TEST_F(FullScreen, OnFromANormalWindowAndOffLeavesItMaximised) {
     expectFullScreen(f, false);
     EXPECT_FLOAT_EQ(form15().left(), 0);
     EXPECT_FLOAT_EQ(form15().width(), Screen::width());
-    EXPECT_TRUE(log.contains(u"xdp"_s));
+    EXPECT_FLOAT_EQ(form15().top() + form15().height(), Screen::height())
+        << "the subtitles on the full-screen video's bottom edge";
 
     // Off again from the same menu, popped from the icon over the full-screen video.
     log.clear();
@@ -138,7 +139,7 @@ TEST_F(FullScreen, OnFromANormalWindowAndOffLeavesItMaximised) {
     EXPECT_FLOAT_EQ(f.Label3(0).left(), -45 * r);
     EXPECT_FLOAT_EQ(form15().left(), videoForm().left());
     EXPECT_FLOAT_EQ(form15().width(), videoForm().width());
-    EXPECT_TRUE(log.contains(u"xdp"_s));
+    EXPECT_FLOAT_EQ(form15().top() + form15().height(), videoForm().top() + videoForm().height());
     if (r == 0.8f) {
         // At 120 dpi: the video window 1108 twips below the window's top, the strip at -36.
         EXPECT_FLOAT_EQ(videoForm().top(), f.top() + 1108);
@@ -223,7 +224,8 @@ TEST_F(FullScreen, TheExitButtonLeavesFullScreenAndPlaysOn) {
     EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s);
     EXPECT_FALSE(video.ExitCommand.isVisible());
     EXPECT_FLOAT_EQ(f.height(), Screen::height() - taskbar(f, 40));
-    EXPECT_TRUE(log.contains(u"VideoReadCommandClick"_s));
+    EXPECT_TRUE(f.VideoTimer.enabled()) << "plays on";
+    EXPECT_TRUE(f.VideoPauseCommand.isVisible());
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ class VideoHost : public LayoutTest {
         Form1& f = shown();
         clock_.advance(3000);
         f.ModeIndex = 5;
+        placeWords(f);
+        log.clear();
+        dialogs.clearRecords();
+        return f;
+    }
+    // The three words and the overlay at their known places (a subtitle layout moves them).
+    static void placeWords(Form1& f) {
         f.SenWordCount = 3;
         Form15& overlay = form15();
         overlay.move(1500 * f.DpiRatio, 6000 * f.DpiRatio, 9000 * f.DpiRatio, 1200 * f.DpiRatio);
@@ -46,10 +53,10 @@ class VideoHost : public LayoutTest {
             word.setMousePointer(99);
         }
         overlay.VideoIndex = 0;
-        log.clear();
-        dialogs.clearRecords();
-        return f;
     }
+    // The subtitle layout centres the Chinese line: a mark it moves shows that it ran.
+    static void markLayout() { form15().Label2.setLeft(-12345); }
+    static bool laidOut() { return form15().Label2.left() != -12345; }
     // The pointer at screen twips (x, y) of the design scale (× DpiRatio), as pixels.
     static void pointAt(const Form1& f, float x, float y) {
         const float perPixel = 15 * f.DpiRatio;
@@ -126,10 +133,10 @@ TEST_F(VideoHost, APressOnThePictureInTheVideoMode) {
         const char* what;
         float x, y;
         int button;
-        bool english;  // the English subtitles shown
-        bool paused;   // VideoReadCommand shown
-        int picked;    // VideoIndex; 0 none
-        const char* action;
+        bool english;        // the English subtitles shown
+        bool paused;         // VideoReadCommand shown
+        int picked;          // VideoIndex; 0 none
+        const char* action;  // the word picked, a pause or a continue; none when empty
     } cases[] = {
         {"a word", 3840, 6360, 1, true, false, 2, "VideoWord"},
         {"a word with the right button", 3840, 6360, 2, true, false, 2, "VideoWord"},
@@ -151,9 +158,12 @@ TEST_F(VideoHost, APressOnThePictureInTheVideoMode) {
         if (f.DpiRatio != 1 && QByteArray(c.what).contains("edge")) {
             continue;
         }
+        placeWords(f);
         for (int i = 1; i <= 3; ++i) {
             form15().Label1(i).setVisible(c.english);
         }
+        markLayout();
+        f.SenCurrentWord = 0;
         f.VideoReadCommand.setVisible(c.paused);
         f.VideoPauseCommand.setVisible(!c.paused);
         form15().VideoIndex = 0;
@@ -166,14 +176,19 @@ TEST_F(VideoHost, APressOnThePictureInTheVideoMode) {
         EXPECT_TRUE(f.VideoWrite);
         EXPECT_TRUE(f.Timer25(42).enabled()) << "the hold starts with every press";
         EXPECT_EQ(form15().VideoIndex.toVal(), c.picked);
-        QStringList expected;
-        if (QByteArray(c.action).size() > 0) {
-            expected << QString::fromLatin1(c.action);
-            if (c.picked == 0) {
-                expected << u"xdp"_s;
-            }
+        const QByteArray action(c.action);
+        EXPECT_EQ(f.SenCurrentWord.toVal(), c.picked) << "the word action ran on the word";
+        if (action == "VideoPauseCommand_Click") {
+            EXPECT_TRUE(f.VideoReadCommand.isVisible()) << "paused";
+        } else if (action == "VideoReadCommandClick") {
+            EXPECT_TRUE(f.VideoPauseCommand.isVisible()) << "playing on";
+            EXPECT_TRUE(f.VideoTimer.enabled());
+        } else {
+            EXPECT_EQ(f.VideoReadCommand.isVisible(), c.paused) << "neither paused nor continued";
         }
-        EXPECT_EQ(log, expected);
+        EXPECT_EQ(laidOut(), c.picked == 0 && !action.isEmpty())
+            << "the subtitles laid out after a pause or a continue";
+        f.VideoTimer.setEnabled(false);
     }
 }
 
@@ -299,13 +314,13 @@ TEST_F(VideoHost, InFullScreenThePointerNearTheTopOrTheSubtitlesBringsTheToolbar
         const float y = c.fromOverlay ? form15().top() / f.DpiRatio + c.y : c.y;
         SCOPED_TRACE(y);
         pointAt(f, 3840, y);
-        log.clear();
+        markLayout();
         const QString before = video.Text1.text();
         video.WindowsMediaPlayer1_MouseMove(0, 0, 0, 0);
         EXPECT_EQ(video.Text1.text(), QString::fromUtf16(c.text));
         EXPECT_EQ(video.ExitCommand.isVisible(), video.Text1.text() == u"显示工具栏"_s)
             << "the layout follows the toolbar state";
-        EXPECT_EQ(log.contains(u"xdp"_s), before != video.Text1.text())
+        EXPECT_EQ(laidOut(), before != video.Text1.text())
             << "the subtitles are laid out again at each change";
     }
 }
@@ -321,7 +336,11 @@ TEST_F(VideoHost, FullScreenKeepsTheWindowAtTheTopAndADoubleClickLeavesIt) {
     log.clear();
     video.WindowsMediaPlayer1_DoubleClick();
     EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s);
-    EXPECT_TRUE(log.contains(u"VideoReadCommandClick"_s));
+    EXPECT_TRUE(f.VideoTimer.enabled()) << "plays on";
+    EXPECT_TRUE(f.VideoPauseCommand.isVisible());
+    // (Paused again and the player's state changes delivered, which place the window.)
+    f.VideoPauseCommand_Click();
+    clock_.advance(100);
     video.move(0, 600);
     clock_.advance(100);
     EXPECT_EQ(video.top(), 600) << "out of full screen the guard idles";

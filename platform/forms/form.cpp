@@ -793,7 +793,13 @@ void Form::refreshColorKey() {
     if (drawn.size() != w->size()) {
         drawn = drawn.scaled(w->size());
     }
-    w->setMask(drawn.createMaskFromColor(toQColor(s_.colorKey), Qt::MaskInColor));
+    QRegion shape(drawn.createMaskFromColor(toQColor(s_.colorKey), Qt::MaskInColor));
+    // All of it in the key colour: nothing shows and nothing takes the mouse (an empty mask would
+    // mean no cut at all).
+    if (shape.isEmpty()) {
+        shape = QRegion(-1, -1, 1, 1);
+    }
+    w->setMask(shape);
 }
 
 void Form::geometryChanged() {

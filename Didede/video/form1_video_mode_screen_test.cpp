@@ -1,0 +1,106 @@
+// What the learner sees of the video mode's bar at the design size and maximised: the
+// first-sentence, back, read (or pause), next and play-once buttons and the two subtitle switches
+// in one row on the play bar, each drawn in full with its caption or picture and reached by a click
+// at its place; the sentence bar's segments under the video area.
+#include <QImage>
+
+#include "Didede/layout/layout_fixture.h"
+#include "Didede/video/form15.h"
+#include "platform/testing/screen_check.h"
+#include "platform/testing/user_actions.h"
+
+namespace Didede {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class VideoModeScreen : public LayoutTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    // A lesson of a video course open in the video mode, paused, the switch pictures in place.
+    Form1& videoMode() {
+        setScreen(1280, 1024, 40);
+        writeAllCourses(2, 3);
+        writeSound(course(1), 1, ".wmv");
+        makeFolder(u"\\Bitmap"_s);
+        for (const char* name :
+             {"EnglishCheck_0", "EnglishCheck_1", "ChineseCheck_0", "ChineseCheck_1"}) {
+            QImage image(32, 16, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            for (int x = 4; x < 28; ++x) {
+                image.setPixelColor(x, 8, Qt::black);
+            }
+            EXPECT_TRUE(image.save(
+                platform::files::resolve(u"\\Bitmap\\%1.jpg"_s.arg(QString::fromLatin1(name))),
+                "JPG"));
+        }
+        Form1& f = opened();
+        f.show();
+        clock_.advance(3000);
+        f.MovieName = course(1);
+        clickNode(f, 2);
+        f.TabImage_Click(5);
+        if (GetParam()) {
+            f.MaxCommand_Click();
+        }
+        f.VideoPauseCommand_Click();
+        // On the second sentence (in the lesson's order), where the back button is enabled;
+        // paused again after its single play.
+        f.om = 1;
+        f.VideoNextCommand_Click();
+        clock_.advance(1500);
+        f.VideoPauseCommand_Click();
+        f.Image12_MouseUp(1, 0, 0, 0);
+        f.Image12_MouseUp(1, 0, 0, 0);
+        f.Image13_MouseUp(1, 0, 0, 0);
+        f.Image13_MouseUp(1, 0, 0, 0);
+        clock_.advance(1000);
+        platform::testing::paintNow();
+        return f;
+    }
+};
+
+TEST_P(VideoModeScreen, TheBarsButtonsAndSwitchesAreDrawnAndReached) {
+    Form1& f = videoMode();
+    ASSERT_EQ(f.ModeIndex.toVal(), 5);
+    ASSERT_TRUE(f.VideoModePicture.isVisible());
+    platform::forms::Control* controls[] = {
+        &f.VideoBegainCommand, &f.VideoBackCommand, &f.VideoReadCommand, &f.VideoNextCommand,
+        &f.VideoPlayCommand,   &f.Image12,          &f.Image13,          &f.Label3(1),
+        &f.Label3(3)};
+    for (platform::forms::Control* c : controls) {
+        SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
+        platform::forms::Control* reached = platform::testing::topControlAt(f, *c);
+        SCOPED_TRACE(reached ? platform::testing::controlName(*reached).toStdString() : "none");
+        // (Each segment of the sentence bar overlaps its left neighbour by 15 twips.)
+        if (c != &f.Label3(1)) {
+            EXPECT_TRUE(platform::testing::fullyVisible(*c))
+                << platform::testing::notFullyVisible(*c).toStdString();
+        }
+        EXPECT_EQ(platform::testing::topControlAt(f, *c), c) << "a click at its place reaches it";
+        if (c != &f.Label3(1) && c != &f.Label3(3)) {
+            EXPECT_TRUE(platform::testing::inkIn(*c)) << "its caption or picture is drawn";
+        }
+    }
+    // All in the bar, none over another.
+    EXPECT_LE(f.Image12.left() + f.Image12.width(), f.Image13.left());
+    EXPECT_LE(f.Image13.left() + f.Image13.width(), f.Picture4.width());
+    EXPECT_LE(f.VideoPlayCommand.left() + f.VideoPlayCommand.width(), f.Image12.left());
+
+    // The read button by a click: continuous play, the pause button in its place, reached too.
+    platform::testing::click(f.VideoReadCommand);
+    platform::testing::paintNow();
+    EXPECT_TRUE(f.VideoTimer.enabled());
+    EXPECT_TRUE(platform::testing::fullyVisible(f.VideoPauseCommand))
+        << platform::testing::notFullyVisible(f.VideoPauseCommand).toStdString();
+    EXPECT_EQ(platform::testing::topControlAt(f, f.VideoPauseCommand), &f.VideoPauseCommand);
+    platform::testing::click(f.VideoPauseCommand);
+    EXPECT_FALSE(f.VideoTimer.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignSizeAndMaximised, VideoModeScreen, ::testing::Bool(),
+                         [](const auto& info) {
+                             return info.param ? std::string("Maximised") : std::string("Design");
+                         });
+
+}  // namespace
+}  // namespace Didede

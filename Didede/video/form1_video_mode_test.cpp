@@ -1,0 +1,680 @@
+// The video mode on the simulated engine and the virtual clock: continuous play in which the
+// current sentence follows the picture (also across a gap, one sentence per tick, in ms under the
+// backup engine and after an engine switch either way) and stops or goes on at the lesson's end;
+// the bar's buttons, the sentence bar's click and tooltip; the subtitle layout, the overlay's
+// shape, the word action and the two subtitle switches.
+#include <QCursor>
+#include <QFile>
+#include <QImage>
+#include <QWidget>
+#include <cmath>
+
+#include "Didede/catalogue/course_catalogue.h"
+#include "Didede/dictionary/word_picture_form.h"
+#include "Didede/layout/layout_fixture.h"
+#include "Didede/menus/form2.h"
+#include "Didede/startup/setfile_format.h"
+#include "Didede/video/form15.h"
+#include "Didede/video/video_form.h"
+#include "platform/testing/screen_check.h"
+#include "platform/testing/user_actions.h"
+
+namespace Didede {
+namespace {
+
+using namespace Qt::StringLiterals;
+using platform::testing::click;
+
+// The sentence bar's colour of the sentences played.
+const int kPlayed = platform::forms::rgb(1, 76, 182);
+
+class VideoMode : public LayoutTest {
+  protected:
+    // Lesson 1 of course 1, counted as a video course, opened in the video mode under the default
+    // or the backup engine: three sentences at 1.5–1.9, 2.5–2.9 and 3.5–3.9 s with gaps between
+    // them; the opening starts continuous play at the first one.
+    Form1& playing(bool backup = false, bool ticked = false) {
+        setScreen(1280, 1024);
+        writeAllCourses(2, 3);
+        // A video course plays its lessons' videos.
+        writeSound(course(1), 1, ".wmv");
+        writeSound(course(1), 2, ".wmv");
+        Form1& f = opened();
+        f.show();
+        clock_.advance(3000);
+        f.Option3.setValue(backup);
+        f.Option4.setValue(!backup);
+        form2().AutoNextLesson.setChecked(ticked);
+        f.MovieName = course(1);
+        f.ModeIndex = 5;
+        f.om = 1;  // the lesson's own order
+        clickNode(f, 2);
+        log.clear();
+        return f;
+    }
+    // The engine's position in its own unit.
+    static double position(Form1& f) {
+        f.VoiceGetPosition();
+        return f.GetCurrentPosition.toVal();
+    }
+    static bool continuous(const Form1& f) {
+        return f.VideoTimer.enabled() && f.VideoPauseCommand.isVisible() &&
+               !f.VideoReadCommand.isVisible();
+    }
+    static bool stopped(const Form1& f) {
+        return !f.VideoTimer.enabled() && !f.VideoPauseCommand.isVisible() &&
+               f.VideoReadCommand.isVisible();
+    }
+    // Plays on until the position has passed `to` (engine unit) and two more ticks have run.
+    void playTo(Form1& f, double to, double unit) {
+        const double now = position(f);
+        clock_.advance(std::max<qint64>(0, std::llround((to - now) * 1000 / unit)) + 20);
+    }
+    // Follows a whole lesson from sentence 1; `unit` 1 in seconds, 1000 in ms.
+    void expectTheSentencesFollow(Form1& f, double unit) {
+        ASSERT_TRUE(continuous(f));
+        ASSERT_EQ(f.f.toVal(), 1);
+        EXPECT_DOUBLE_EQ(f.S2.toVal(), 1.9 * unit);
+        playTo(f, 1.85 * unit, unit);
+        EXPECT_EQ(f.f.toVal(), 1) << "before the end nothing changes";
+        playTo(f, 1.9 * unit, unit);
+        EXPECT_EQ(f.f.toVal(), 2) << "in the gap the next sentence is current";
+        EXPECT_LT(position(f), 2.5 * unit);
+        EXPECT_DOUBLE_EQ(f.S2.toVal(), 2.9 * unit);
+        EXPECT_EQ(f.Label3(2).backColor(), kPlayed);
+        EXPECT_NE(f.Label3(3).backColor(), kPlayed);
+        playTo(f, 2.9 * unit, unit);
+        EXPECT_EQ(f.f.toVal(), 3);
+        EXPECT_TRUE(continuous(f)) << "the last sentence plays on";
+    }
+};
+
+// ---- Continuous play ----
+
+TEST_F(VideoMode, TheSentencesFollowThePictureAndPlayStopsAtTheLessonsEnd) {
+    Form1& f = playing();
+    expectTheSentencesFollow(f, 1);
+    playTo(f, 3.85, 1);
+    EXPECT_TRUE(continuous(f));
+    playTo(f, 3.9, 1);
+    EXPECT_TRUE(stopped(f));
+    EXPECT_EQ(f.f.toVal(), 3);
+    EXPECT_EQ(f.LessonIndex.toVal(), 1);
+    const double at = position(f);
+    clock_.advance(1000);
+    EXPECT_DOUBLE_EQ(position(f), at) << "the engine is paused";
+
+    // Read again after the end: from the first sentence.
+    click(f.VideoReadCommand);
+    EXPECT_TRUE(continuous(f));
+    EXPECT_EQ(f.f.toVal(), 1);
+    EXPECT_NEAR(position(f), 1.5, 0.001);
+}
+
+TEST_F(VideoMode, TicksAdvanceOneSentencePerTick) {
+    Form1& f = playing();
+    // A jump past two ends: one sentence each tick.
+    f.S1 = 3.0;
+    f.VoiceSetPosition();
+    clock_.advance(10);
+    EXPECT_EQ(f.f.toVal(), 2);
+    clock_.advance(10);
+    EXPECT_EQ(f.f.toVal(), 3);
+    clock_.advance(10);
+    EXPECT_EQ(f.f.toVal(), 3);
+}
+
+TEST_F(VideoMode, WithTheNextLessonTickedTheEndOpensItAndPlaysOn) {
+    Form1& f = playing(false, true);
+    playTo(f, 3.9, 1);
+    EXPECT_EQ(f.LessonIndex.toVal(), 2);
+    EXPECT_EQ(f.f.toVal(), 1);
+    EXPECT_TRUE(continuous(f)) << "the next lesson plays on";
+    playTo(f, 1.9, 1);
+    EXPECT_EQ(f.f.toVal(), 2);
+}
+
+TEST_F(VideoMode, TheBackupEngineFollowsInMilliseconds) {
+    Form1& f = playing(true);
+    EXPECT_DOUBLE_EQ(f.LessonSpanStart.toVal() + f.LessonSpanLength.toVal(), 3900)
+        << "the last sentence's end in ms";
+    expectTheSentencesFollow(f, 1000);
+    playTo(f, 3900, 1000);
+    EXPECT_TRUE(stopped(f));
+}
+
+TEST_F(VideoMode, AfterAnEngineSwitchEitherWayTheEndComesInTheEnginesUnit) {
+    Form1& f = playing();
+    click(f.VideoPauseCommand);
+    EXPECT_TRUE(stopped(f));
+    for (const double unit : {1000.0, 1.0}) {
+        SCOPED_TRACE(unit);
+        f.Option3.setValue(unit == 1000);
+        f.Option4.setValue(unit == 1);
+        if (unit == 1000) {
+            f.Option3_MouseUp();
+        } else {
+            f.Option4_MouseUp();
+        }
+        clock_.advance(2000);  // the first sentence's single play
+        EXPECT_DOUBLE_EQ(f.LessonSpanStart.toVal() + f.LessonSpanLength.toVal(), 3.9 * unit);
+        click(f.Label3(2));
+        EXPECT_TRUE(continuous(f));
+        EXPECT_NEAR(position(f), 2.5 * unit, 0.001 * unit);
+        playTo(f, 2.9 * unit, unit);
+        EXPECT_EQ(f.f.toVal(), 3);
+        playTo(f, 3.85 * unit, unit);
+        EXPECT_TRUE(continuous(f));
+        playTo(f, 3.9 * unit, unit);
+        EXPECT_TRUE(stopped(f));
+    }
+}
+
+// ---- The bar's buttons ----
+
+TEST_F(VideoMode, TheBarsButtonsAtTheFirstMiddleAndLastSentence) {
+    enum Button { Begin, Back, Next, Play, Pause, Read };
+    const struct {
+        const char* what;
+        int from;
+        Button button;
+        bool ticked;
+        int sentence;  // current afterwards
+        int lesson;
+        bool pauseShown;  // the pause button shown (single play or continuous)
+        bool watcher;     // continuous play on
+    } cases[] = {
+        {"first: back is off", 1, Back, false, 1, 1, true, true},
+        {"first: next", 1, Next, false, 2, 1, true, false},
+        {"middle: back", 2, Back, false, 1, 1, true, false},
+        {"middle: next", 2, Next, false, 3, 1, true, false},
+        {"middle: begin", 2, Begin, false, 1, 1, false, false},
+        {"middle: play once", 2, Play, false, 2, 1, true, false},
+        {"middle: pause", 2, Pause, false, 2, 1, false, false},
+        {"middle: read", 2, Read, false, 2, 1, true, true},
+        {"last: next unticked goes to the first", 3, Next, false, 1, 1, true, false},
+        {"last: next ticked opens the next lesson", 3, Next, true, 1, 2, true, true},
+    };
+    Form1& f = playing();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // From the first sentence in continuous play to the sentence as the learner steps there.
+        click(f.VideoBegainCommand);
+        click(f.VideoReadCommand);
+        form2().AutoNextLesson.setChecked(c.ticked);
+        for (int i = 1; i < c.from; ++i) {
+            click(f.VideoNextCommand);
+        }
+        ASSERT_EQ(f.f.toVal(), c.from);
+        if (c.button == Read) {
+            click(f.VideoPauseCommand);
+        }
+        platform::forms::CommandButton* buttons[] = {&f.VideoBegainCommand, &f.VideoBackCommand,
+                                                     &f.VideoNextCommand,   &f.VideoPlayCommand,
+                                                     &f.VideoPauseCommand,  &f.VideoReadCommand};
+        click(*buttons[c.button]);
+        EXPECT_EQ(f.f.toVal(), c.sentence);
+        EXPECT_EQ(f.LessonIndex.toVal(), c.lesson);
+        EXPECT_EQ(f.VideoTimer.enabled(), c.watcher);
+        EXPECT_EQ(f.VideoPauseCommand.isVisible(), c.pauseShown);
+        EXPECT_NE(f.VideoReadCommand.isVisible(), f.VideoPauseCommand.isVisible())
+            << "one of the two shows";
+        if (c.button == Play) {
+            EXPECT_TRUE(f.ReadTimer.enabled()) << "the single play's end watcher";
+        }
+    }
+}
+
+TEST_F(VideoMode, APlayOnceStopsAtTheSentencesEndWithReadShown) {
+    Form1& f = playing();
+    click(f.VideoPlayCommand);
+    EXPECT_FALSE(f.VideoTimer.enabled());
+    playTo(f, 1.95, 1);
+    EXPECT_FALSE(f.ReadTimer.enabled());
+    EXPECT_TRUE(stopped(f));
+    EXPECT_EQ(f.f.toVal(), 1);
+}
+
+TEST_F(VideoMode, ARightPressOnPlayPopsTheSpeedMenuOnlyWithTheDefaultEngine) {
+    for (bool backup : {false, true}) {
+        SCOPED_TRACE(backup);
+        Form1& f = playing(backup);
+        dialogs.clearRecords();
+        platform::testing::pressMouse(f.VideoPlayCommand, platform::forms::vbRightButton, 0, 10,
+                                      10);
+        EXPECT_EQ(dialogs.popups().size(), backup ? 0 : 1);
+        platform::testing::closeShownMenus();
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(VideoMode, TheLastSentencesHintOnTheNextButton) {
+    Form1& f = playing();
+    f.Picture7(15).setVisible(false);
+    platform::testing::hover(f.VideoNextCommand);
+    EXPECT_FALSE(f.Picture7(15).isVisible()) << "not on the first sentence";
+    f.f = 3;
+    f.ShowSentence();
+    f.Picture7(15).setVisible(false);
+    platform::testing::hover(f.VideoNextCommand);
+    EXPECT_TRUE(f.Picture7(15).isVisible());
+    clock_.advance(1600);
+    EXPECT_FALSE(f.Picture7(15).isVisible());
+}
+
+// ---- The sentence bar and the backup engine's picture ----
+
+TEST_F(VideoMode, ASegmentClickWhilePausedPlaysOnFromItsSentence) {
+    Form1& f = playing();
+    click(f.VideoPauseCommand);
+    ASSERT_TRUE(stopped(f));
+    click(f.Label3(3));
+    EXPECT_TRUE(continuous(f));
+    EXPECT_EQ(f.f.toVal(), 3);
+    EXPECT_NEAR(position(f), 3.5, 0.001);
+    playTo(f, 3.9, 1);
+    EXPECT_TRUE(stopped(f));
+}
+
+TEST_F(VideoMode, TheTooltipNamesTheSegmentOnceAndStaysInsideThePanel) {
+    Form1& f = playing();
+    const float r = f.DpiRatio;
+    platform::forms::PictureBox& tip = f.Picture7(36);
+    for (int i : {1, 2, 3}) {
+        SCOPED_TRACE(i);
+        f.EnglishTextLabel(i).setCaption(u"sentence %1"_s.arg(i));
+        tip.setVisible(false);
+        f.Label3_MouseMove(i, 0, 0, 0, 0);
+        EXPECT_TRUE(tip.isVisible());
+        EXPECT_EQ(f.Label1(56).caption(), u"sentence %1"_s.arg(i));
+        EXPECT_FLOAT_EQ(tip.width(), f.Label1(56).width() + 210 * r);
+        EXPECT_GE(tip.left(), 0);
+        EXPECT_LE(tip.left() + tip.width(), f.VideoModePicture.width());
+    }
+    // Over the same segment again: not filled again.
+    f.EnglishTextLabel(3).setCaption(u"changed"_s);
+    f.Label3_MouseMove(3, 0, 0, 0, 0);
+    EXPECT_EQ(f.Label1(56).caption(), u"sentence 3"_s);
+
+    // The edges: a segment at the panel's right end pulls the tip back, one left of 0 puts it at 0.
+    const float w = f.VideoModePicture.width();
+    f.EnglishTextLabel(1).setCaption(u"a rather long sentence to be shown"_s);
+    f.Label3(1).setLeft(w - 100);
+    f.Label3_MouseMove(1, 0, 0, 0, 0);
+    EXPECT_FLOAT_EQ(tip.left(), w - tip.width() - 60 * r);
+    f.Label3(2).setLeft(-500);
+    f.Label3_MouseMove(2, 0, 0, 0, 0);
+    EXPECT_FLOAT_EQ(tip.left(), 0);
+    f.Label3(3).setLeft(1000);
+    f.HoverBarIndex = Variant();
+    f.Label3_MouseMove(3, 0, 0, 0, 0);
+    EXPECT_FLOAT_EQ(tip.left(), 1000);
+
+    // A new lesson's bar forgets the segment.
+    clickNode(f, 3);
+    EXPECT_TRUE(f.HoverBarIndex.isEmpty());
+}
+
+TEST_F(VideoMode, AClickOnTheBackupPictureToggles) {
+    Form1& f = playing(true);
+    ASSERT_TRUE(continuous(f));
+    f.Picture9_Click();
+    EXPECT_TRUE(stopped(f));
+    f.Picture9_Click();
+    EXPECT_TRUE(continuous(f));
+}
+
+// ---- The subtitle layout ----
+
+class Subtitles : public VideoMode {
+  protected:
+    // `captions` as the subtitle words, each `width` wide, the overlay 9000 wide (× DpiRatio).
+    Form1& words(const QStringList& captions, float width = 2250) {
+        Form1& f = playing();
+        setWords(f, captions, width);
+        return f;
+    }
+    static void setWords(Form1& f, const QStringList& captions, float width = 2250) {
+        const float r = f.DpiRatio;
+        Form15& overlay = form15();
+        overlay.setWidth(9000 * r);
+        const int m = static_cast<int>(captions.size());
+        for (int i = 1; i <= m; ++i) {
+            platform::forms::Label& word =
+                overlay.Label1.isLoaded(i) ? overlay.Label1(i) : overlay.Label1.load(i);
+            word.setAutoSize(false);
+            word.setCaption(captions.at(i - 1));
+            word.move(90 * r, 300 * r, width * r, 600 * r);
+        }
+        f.SenWordCount = m;
+        f.VideoEnglishCheck = 1;
+        f.SubtitleLineWidth = m * width * r;
+    }
+    static std::vector<QPointF> places(int m) {
+        std::vector<QPointF> at;
+        for (int i = 1; i <= m; ++i) {
+            at.emplace_back(form15().Label1(i).left(), form15().Label1(i).top());
+        }
+        return at;
+    }
+};
+
+TEST_F(Subtitles, RowsAreBalancedAndWrapOnlyAfterASmallLetter) {
+    const struct {
+        const char* what;
+        QStringList captions;
+        float width;
+        std::vector<int> rows;  // the row of each word, from 0
+        float firstLeft;        // × DpiRatio
+    } cases[] = {
+        {"one row, centred", {u"one"_s, u"two"_s, u"three"_s}, 2250, {0, 0, 0}, 4500 - 3375},
+        {"2.5 times the width: n = 3",
+         {u"aa"_s, u"bb"_s, u"cc"_s, u"dd"_s, u"ee"_s, u"ff"_s, u"gg"_s, u"hh"_s, u"ii"_s, u"jj"_s},
+         2250,
+         {0, 0, 0, 1, 1, 1, 2, 2, 2, 3},
+         750},
+        {"a capital at the wrap point",
+         {u"aa"_s, u"bb"_s, u"cc"_s, u"DD"_s, u"ee"_s, u"ff"_s, u"gg"_s, u"hh"_s, u"ii"_s, u"jj"_s},
+         2250,
+         {0, 0, 0, 0, 1, 1, 1, 2, 2, 2},
+         750},
+        {"a digit at the wrap point",
+         {u"aa"_s, u"bb"_s, u"cc"_s, u"10"_s, u"ee"_s, u"ff"_s, u"gg"_s, u"hh"_s, u"ii"_s, u"jj"_s},
+         2250,
+         {0, 0, 0, 0, 1, 1, 1, 2, 2, 2},
+         750},
+        {"punctuation at the wrap point",
+         {u"aa"_s, u"bb"_s, u"cc"_s, u","_s, u"ee"_s, u"ff"_s, u"gg"_s, u"hh"_s, u"ii"_s, u"jj"_s},
+         2250,
+         {0, 0, 0, 0, 1, 1, 1, 2, 2, 2},
+         750},
+    };
+    Form1& f = playing();
+    const float r = f.DpiRatio;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setWords(f, c.captions, c.width);
+        f.xdp();
+        const auto at = places(static_cast<int>(c.captions.size()));
+        EXPECT_NEAR(at[0].x(), c.firstLeft * r, 0.01);
+        for (size_t i = 0; i < at.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_NEAR(at[i].y(), (300 + 600 * c.rows[i]) * r, 0.01);
+            if (i > 0 && c.rows[i] != c.rows[i - 1]) {
+                EXPECT_NEAR(at[i].x(), at[0].x(), 0.01) << "a row starts at the first's left";
+            } else if (i > 0) {
+                EXPECT_NEAR(at[i].x(), at[i - 1].x() + c.width * r, 0.01);
+            }
+            EXPECT_TRUE(form15().Label1(static_cast<int>(i) + 1).isVisible());
+        }
+    }
+}
+
+TEST_F(Subtitles, TheChineseLineAndTheOverlaysHeightAndPlace) {
+    Form1& f = words({u"one"_s, u"two"_s});
+    const float r = f.DpiRatio;
+    Form15& overlay = form15();
+    platform::forms::Label& chinese = overlay.Label2;
+    const platform::forms::Label& last = overlay.Label1(2);
+    const float F = overlay.width();
+
+    // Narrower than the overlay: one line, centred.
+    f.VideoChineseCheck = 1;
+    chinese.setCaption(u"短句"_s);
+    f.xdp();
+    EXPECT_TRUE(chinese.autoSize());
+    EXPECT_NEAR(chinese.left(), F / 2 - chinese.width() / 2, 0.01);
+    EXPECT_NEAR(chinese.top(), last.top() + last.height() + 30 * r, 0.01);
+    EXPECT_NEAR(overlay.height(), chinese.top() + chinese.height() + 160 * r, 0.01);
+    const VideoForm& video = videoForm();
+    EXPECT_NEAR(overlay.top() + overlay.height(), video.top() + video.height(), 0.01);
+    EXPECT_EQ(overlay.left(), video.left());
+
+    // Wider: k lines of about equal length.
+    QString wide;
+    for (int i = 0; i < 60; ++i) {
+        wide += u"长"_s;
+    }
+    chinese.setCaption(wide);
+    chinese.setWordWrap(false);
+    chinese.setAutoSize(true);
+    const float w = chinese.width();
+    ASSERT_GT(w, F);
+    const int k = static_cast<int>(std::lround(w)) / static_cast<int>(std::lround(F)) + 1;
+    f.xdp();
+    EXPECT_FALSE(chinese.autoSize());
+    EXPECT_NEAR(chinese.height(), k * f.Label1(55).height(), 0.01);
+    EXPECT_NEAR(chinese.width(), (w + f.Label1(55).width()) / k, 0.01);
+    EXPECT_NEAR(chinese.left(), F / 2 - chinese.width() / 2, 0.01);
+
+    // The Chinese off: 235 below the last row.
+    f.VideoChineseCheck = 0;
+    f.xdp();
+    EXPECT_NEAR(overlay.height(), last.top() + last.height() + 235 * r, 0.01);
+
+    // The backup engine: on the video area's bottom edge.
+    f.Option3.setValue(true);
+    f.xdp();
+    EXPECT_NEAR(overlay.top() + overlay.height(),
+                f.top() + f.VideoModePicture.top() + f.Picture8.top() + f.Picture8.height(), 0.01);
+    EXPECT_NEAR(overlay.left(), f.left() + f.VideoModePicture.left() + f.Picture8.left(), 0.01);
+}
+
+TEST_F(Subtitles, WithTheEnglishOffTheLayoutLeavesTheWordsHidden) {
+    Form1& f = words({u"one"_s, u"two"_s});
+    f.VideoEnglishCheck = 0;
+    form15().Label1(1).setVisible(false);
+    form15().Label1(2).setVisible(false);
+    f.xdp();
+    EXPECT_FALSE(form15().Label1(1).isVisible());
+    EXPECT_FALSE(form15().Label1(2).isVisible());
+}
+
+TEST_F(Subtitles, TheOverlaysShapeLeavesOutTheBlueAndKeepsTheLetters) {
+    Form1& f = words({u"one"_s, u"two"_s});
+    Form15& overlay = form15();
+    overlay.Label1(1).setCaption(u"WWW"_s);
+    overlay.Label1(1).setAutoSize(true);
+    f.SubtitleLineWidth = overlay.Label1(1).width() + overlay.Label1(2).width();
+    f.VideoEnglishCheck = 1;
+    f.VideoChineseCheck = 1;
+    overlay.Label2.setCaption(u"中文"_s);
+    overlay.Label2.setVisible(true);
+    overlay.show();
+    f.xdp();
+    platform::testing::paintNow();
+    EXPECT_EQ(overlay.colorKey(), platform::forms::rgb(0, 0, 255));
+    QWidget* window = overlay.widget();
+    const QRegion shape = window->mask();
+    ASSERT_FALSE(shape.isEmpty());
+    // The corner is blue: outside the shape. A letter's stroke is inside.
+    EXPECT_FALSE(shape.contains(QPoint(1, 1)));
+    const QImage drawn = window->grab().toImage();
+    bool letterInside = false;
+    const QRect word = QRect(overlay.Label1(1).widget()->mapTo(window, QPoint(0, 0)),
+                             overlay.Label1(1).widget()->size());
+    for (int y = word.top(); y <= word.bottom() && !letterInside; ++y) {
+        for (int x = word.left(); x <= word.right(); ++x) {
+            if (drawn.pixelColor(x, y) != QColor(0, 0, 255)) {
+                letterInside = shape.contains(QPoint(x, y));
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(letterInside);
+
+    // Turning the English off leaves no word in the shape.
+    f.Image12_MouseUp(1, 0, 0, 0);
+    platform::testing::paintNow();
+    const QRegion chinese(overlay.Label2.widget()->geometry());
+    EXPECT_TRUE(window->mask().intersected(QRegion(word).subtracted(chinese)).isEmpty());
+
+    // Both lines off: the window is all blue, and none of it shows or takes the mouse.
+    f.Image13_MouseUp(1, 0, 0, 0);
+    platform::testing::paintNow();
+    EXPECT_FALSE(window->mask().isEmpty()) << "an empty mask would show the whole window";
+    EXPECT_TRUE(window->mask().intersected(window->rect()).isEmpty());
+}
+
+// ---- The word action ----
+
+TEST_F(Subtitles, AClickOnAWordReadsItMarksByButtonAndShowsItsCard) {
+    const struct {
+        const char* what;
+        int index;  // the token clicked
+        int button;
+        bool shift;
+        bool notebook;
+        bool card;
+        bool marked;  // the word's new-word mark toggled
+        bool noted;   // the sentence copied into the notebook
+    } cases[] = {
+        {"a word", 1, 1, false, false, true, false, false},
+        {"punctuation", 3, 1, true, false, false, false, false},
+        {"the right button", 2, 2, false, false, true, true, false},
+        {"shift outside the notebook", 1, 1, true, false, true, false, true},
+        {"shift in the notebook", 1, 1, true, true, true, false, false},
+    };
+    Form1& f = playing();
+    // Sentence 1 has the tokens "word1", "word2"; a third, punctuation, for the test.
+    f.SenWordLabel.load(3).setCaption(u"."_s);
+    f.SenWordLabel(3).setMousePointer(0);
+    f.SenWordCount = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (platform::forms::Forms::exists<WordPictureForm>()) {
+            wordPictureForm().hide();
+        }
+        f.SenCurrentWord = 0;
+        f.SenSetWord = true;  // the new-word marks can be set
+        f.NoteBookIndex = 1;
+        makeFolder(u"\\Book\\"_s + QString::fromUtf16(catalogue::kNotebookCourse));
+        if (c.notebook) {
+            f.CurrentBook = QString::fromUtf16(catalogue::kNotebookCourse);
+        }
+        const int colour = f.SenWordLabel(c.index).foreColor();
+        const QString notebook = f.RichTextBox1.text();
+        f.MarkWordFlag = c.shift;
+        f.VideoButton = c.button;
+        form15().VideoIndex = c.index;
+        f.VideoWord();
+        EXPECT_EQ(f.SenCurrentWord.toVal(), c.index);
+        EXPECT_EQ(f.SenWordLabel(c.index).foreColor() != colour, c.marked);
+        EXPECT_EQ(f.RichTextBox1.text() != notebook, c.noted)
+            << platform::testing::lastMessageText(dialogs).toStdString();
+        const bool shown =
+            platform::forms::Forms::exists<WordPictureForm>() && wordPictureForm().isVisible();
+        EXPECT_EQ(shown, c.card);
+        if (c.card) {
+            EXPECT_EQ(f.CurrentWord.toText(), u"word%1"_s.arg(c.index));
+            EXPECT_EQ(f.ClickWordIndex.toVal(), c.index);
+            EXPECT_EQ(wordPictureForm().widget()->parentWidget(), form15().widget())
+                << "the card above the subtitles";
+        }
+    }
+}
+
+TEST_F(Subtitles, AReleaseOnTheVideoAreaFindsTheWordUnderThePointer) {
+    Form1& f = words({u"one"_s, u"two"_s});
+    const float r = f.DpiRatio;
+    Form15& overlay = form15();
+    overlay.move(1500 * r, 6000 * r);
+    overlay.Label1(1).move(600 * r, 60 * r, 1080 * r, 600 * r);
+    overlay.Label1(2).move(1800 * r, 60 * r, 1080 * r, 600 * r);
+    overlay.Label1(1).setVisible(false);  // found with the English off too
+    const auto pointAt = [&](float x, float y) {
+        const float perPixel = 15 * r;
+        QCursor::setPos(qRound(x * r / perPixel), qRound(y * r / perPixel));
+    };
+    overlay.VideoIndex = 0;
+    pointAt(3600, 6300);
+    f.Picture8_MouseUp(2, 0, 0, 0);
+    EXPECT_EQ(overlay.VideoIndex.toVal(), 2);
+    EXPECT_EQ(f.VideoButton.toVal(), 2);
+    overlay.VideoIndex = 0;
+    pointAt(2400, 6300);
+    f.Picture8_MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(overlay.VideoIndex.toVal(), 1);
+    overlay.VideoIndex = 0;
+    pointAt(6000, 6300);
+    f.Picture8_MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(overlay.VideoIndex.toVal(), 0) << "right of the words";
+
+    // The pointer leaving the words hides the card and the tooltip; in the words it stays.
+    wordPictureForm().show();
+    f.Picture7(36).setVisible(true);
+    pointAt(2400, 6300);
+    f.Picture8_MouseMove(0, 0, 0, 0);
+    EXPECT_TRUE(wordPictureForm().isVisible());
+    EXPECT_FALSE(f.Picture7(36).isVisible());
+    pointAt(2400, 3000);
+    f.Picture8_MouseMove(0, 0, 0, 0);
+    EXPECT_FALSE(wordPictureForm().isVisible());
+}
+
+// ---- The switches ----
+
+TEST_F(Subtitles, TheSwitchesTurnTheLinesOnAndOffAndAreSaved) {
+    for (bool pictures : {true, false}) {
+        SCOPED_TRACE(pictures);
+        Form1& f = words({u"one"_s, u"two"_s});
+        makeFolder(u"\\Bitmap"_s);
+        for (const char* name :
+             {"EnglishCheck_0", "EnglishCheck_1", "ChineseCheck_0", "ChineseCheck_1"}) {
+            const QString path =
+                platform::files::resolve(u"\\Bitmap\\%1.jpg"_s.arg(QString::fromLatin1(name)));
+            if (pictures) {
+                QImage image(32, 16, QImage::Format_RGB32);
+                image.fill(Qt::gray);
+                ASSERT_TRUE(image.save(path, "JPG"));
+            } else {
+                QFile::remove(path);
+            }
+        }
+        Form15& overlay = form15();
+        f.VideoEnglishCheck = 1;
+        f.VideoChineseCheck = 1;
+        overlay.Label1(1).setVisible(true);
+        overlay.Label2.setVisible(true);
+        const float height = overlay.height();
+
+        f.Image12_MouseUp(1, 0, 0, 0);
+        EXPECT_EQ(f.VideoEnglishCheck.toVal(), 0);
+        EXPECT_FALSE(overlay.Label1(1).isVisible());
+        EXPECT_EQ(form2().VideoSetEnglish.caption(), u"显示英文字幕"_s);
+        if (pictures) {
+            EXPECT_TRUE(f.Image12.picture().endsWith(u"EnglishCheck_0.jpg"_s, Qt::CaseInsensitive));
+        }
+        EXPECT_FLOAT_EQ(overlay.height(), height) << "no new layout";
+        f.Image12_MouseUp(2, 0, 0, 0);
+        EXPECT_EQ(f.VideoEnglishCheck.toVal(), 1);
+        EXPECT_TRUE(overlay.Label1(1).isVisible());
+        EXPECT_EQ(form2().VideoSetEnglish.caption(), u"关闭英文字幕"_s);
+
+        f.xdp();
+        const float withChinese = overlay.height();
+        f.Image13_MouseUp(1, 0, 0, 0);
+        EXPECT_EQ(f.VideoChineseCheck.toVal(), 0);
+        EXPECT_FALSE(overlay.Label2.isVisible());
+        EXPECT_EQ(form2().VideoSetChinese.caption(), u"显示中文字幕"_s);
+        EXPECT_LT(overlay.height(), withChinese) << "laid out again without the line";
+        if (pictures) {
+            EXPECT_TRUE(f.Image13.picture().endsWith(u"ChineseCheck_0.jpg"_s, Qt::CaseInsensitive));
+        }
+
+        // Saved as values 26 and 27.
+        f.SetDat();
+        const QString text = read(u"\\SETTING\\SetFile.dat"_s);
+        const startup::SetFilePositions pos = startup::findSetFilePositions(text);
+        EXPECT_EQ(startup::setFileValue(text, pos, 26), u"1"_s);
+        EXPECT_EQ(startup::setFileValue(text, pos, 27), u"0"_s);
+        f.Image13_MouseUp(1, 0, 0, 0);
+        EXPECT_EQ(f.VideoChineseCheck.toVal(), 1);
+        EXPECT_TRUE(overlay.Label2.isVisible());
+        EXPECT_EQ(form2().VideoSetChinese.caption(), u"关闭中文字幕"_s);
+        platform::forms::Forms::reset();
+    }
+}
+
+}  // namespace
+}  // namespace Didede
