@@ -322,7 +322,7 @@ void lumenoSkin(Pictures& out, const char* window, const std::vector<SkinPiece>&
 void lumenoScrollBar(Pictures& out, const char* window, const char* track) {
     out.picture(window, track, scrollTrack(twipsSize(255, 21000), false));
     out.picture(window, "Image32", scrollTrack(twipsSize(270, 7305), false));
-    out.picture(window, "Image14", scrollTrack(twipsSize(255, 765), true));
+    out.picture(window, "Image14", scrollTrack(twipsSize(255, 765), false));
     out.picture(window, "Image33", scrollTrack(twipsSize(240, 555), true));
     out.button(window, "Command32", 240, 255, Glyph::Up);
     out.button(window, "Command33", 240, 255, Glyph::Down);
