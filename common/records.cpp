@@ -1,7 +1,7 @@
 #include "common/records.h"
 
 #include <QList>
-#include <bit>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -45,11 +45,22 @@ int countSeparators(QStringView text, QChar separator) {
     const char16_t c = separator.unicode();
     qsizetype count = 0;
 #if defined(__SSE2__)
+    // Each lane of `lanes` counts down by one at every match in its place (a match compares as
+    // -1), and is added up before it could wrap: no count of bits, which the processors the
+    // program is built for may lack as one instruction.
     const __m128i needle = _mm_set1_epi16(static_cast<short>(c));
-    for (; end - p >= 8; p += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, needle));
-        count += std::popcount(static_cast<unsigned>(mask)) / 2;
+    while (end - p >= 8) {
+        __m128i lanes = _mm_setzero_si128();
+        for (int round = 0; round < 32767 && end - p >= 8; ++round, p += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            lanes = _mm_add_epi16(lanes, _mm_cmpeq_epi16(v, needle));
+        }
+        // Eight lanes of 0 to -32767: negated and widened to 32 bits, then summed.
+        const __m128i negated = _mm_sub_epi16(_mm_setzero_si128(), lanes);
+        const __m128i pairs = _mm_madd_epi16(negated, _mm_set1_epi16(1));
+        alignas(16) std::int32_t sums[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(sums), pairs);
+        count += qsizetype{sums[0]} + sums[1] + sums[2] + sums[3];
     }
 #endif
     for (; p < end; ++p) {

@@ -35,6 +35,18 @@ TEST(Records, CountsRecordsAndSeparators) {
         EXPECT_EQ(recordCount(QString::fromUtf8(c.text)), c.records) << c.text;
         EXPECT_EQ(countSeparators(QString::fromUtf8(c.text), u'*'), c.separators) << c.text;
     }
+    // Long texts, counted in blocks: every length around a block's end, and a text of separators
+    // only, longer than the counter adds up at once.
+    for (const qsizetype length : {7, 8, 9, 15, 16, 17, 100, 262'135, 262'136, 262'144, 600'001}) {
+        QString text(length, QLatin1Char('x'));
+        int expected = 0;
+        for (qsizetype i = 0; i < length; i += 3) {
+            text[i] = QLatin1Char('*');
+            ++expected;
+        }
+        EXPECT_EQ(countSeparators(text, u'*'), expected) << length;
+        EXPECT_EQ(countSeparators(QString(length, QLatin1Char('*')), u'*'), length) << length;
+    }
     EXPECT_EQ(nthSeparator(u"*a*b*", u'*', 2), 2);
     EXPECT_EQ(nthSeparator(u"*a*b*", u'*', 4), -1);
     EXPECT_EQ(nthSeparator(u"*a*b*", u'*', 1, 1), 2);

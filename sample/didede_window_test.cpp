@@ -301,3 +301,25 @@ TEST_F(SampleDidedeWindow, TheMiniStripsTitleStandsOnItsBandReadably) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SampleDidedeWindow, AStoredMiniModeStartsTheWholeWindow) {
+    // Only an older settings file holds 12 (the exit keeps the mode under the strip).
+    setValue(3, QStringLiteral("12"));
+    Didede::Form1& f = started();
+    EXPECT_FALSE(f.MiniModePicture.isVisible());
+    EXPECT_EQ(f.ModeIndex.toVal(), 2) << "sentence study";
+    EXPECT_EQ(f.TabModeIndex.toVal(), 2);
+    EXPECT_TRUE(f.SenModePicture.isVisible());
+    // The window at its start size with its caption strip and course tree in reach.
+    EXPECT_GT(f.width(), 9000);
+    EXPECT_GT(f.height(), 6000);
+    for (Control* c : {static_cast<Control*>(&f.MiniLabel), static_cast<Control*>(&f.TreeView1),
+                       static_cast<Control*>(&f.ExitCommand)}) {
+        EXPECT_TRUE(platform::testing::fullyVisible(*c))
+            << nameOf(*c).toStdString() << platform::testing::notFullyVisible(*c).toStdString();
+    }
+}
+
+}  // namespace

@@ -6,11 +6,14 @@
 // keeps the phonetic and meaning the learner saw last.
 #include <QHash>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
+#include "platform/forms/held_widgets.h"
 #include "platform/runtime/variant.h"
 
 namespace Didede {
@@ -78,8 +81,18 @@ QStringList dictionaryForms(const QString& lesson, const QStringList& surfaces) 
     // Each surface's place in the answer, looked up by the text between "^" and "$" as it stands
     // in the lesson (no copy of each token's text).
     std::unordered_map<QStringView, std::vector<qsizetype>, ViewHash> wanted;
+    // A token whose length and first character no surface has is passed over without hashing it:
+    // most of a lesson's tokens.
+    std::array<std::uint64_t, 64> shapes{};
+    const auto shapeBit = [](QStringView v) {
+        return std::pair<size_t, std::uint64_t>(
+            static_cast<size_t>(std::min<qsizetype>(v.size(), 63)),
+            std::uint64_t{1} << (v.isEmpty() ? 0 : v.front().unicode() & 63));
+    };
     for (qsizetype k = 0; k < surfaces.size(); ++k) {
         wanted[QStringView(surfaces[k])].push_back(k);
+        const auto [length, bit] = shapeBit(surfaces[k]);
+        shapes[length] |= bit;
     }
     QStringList forms = surfaces;
     qsizetype at = lesson.indexOf(QLatin1Char('^'));
@@ -88,8 +101,10 @@ QStringList dictionaryForms(const QString& lesson, const QStringList& surfaces) 
         const qsizetype dollar = lesson.indexOf(QLatin1Char('$'), at + 1);
         if (dollar >= 0 && (next < 0 || dollar < next)) {
             const qsizetype end = lesson.indexOf(QLatin1Char('$'), dollar + 1);
-            if (end >= 0) {
-                const auto it = wanted.find(QStringView(lesson).mid(at + 1, dollar - at - 1));
+            const QStringView surface = QStringView(lesson).mid(at + 1, dollar - at - 1);
+            const auto [length, bit] = shapeBit(surface);
+            if (end >= 0 && (shapes[length] & bit) != 0) {
+                const auto it = wanted.find(surface);
                 if (it != wanted.end()) {
                     const QString form = lesson.mid(dollar + 1, end - dollar - 1);
                     for (const qsizetype k : it->second) {
@@ -222,6 +237,9 @@ void Form1::DesignWordListControls() {
 
 void Form1::LoadWordList() {
     const float r = DpiRatio;
+    // The rows' widgets take the rows as they end, once, not each step of the way: a fill that
+    // makes the same rows again then hides, moves and shows none of them.
+    const platform::forms::HeldWidgets held;
 
     WordListPicture.setWidth(AllWordMainPicture.width() + 30 * r);
     const float lineWidth = WordListPicture.width() - 90 * r;
@@ -234,6 +252,7 @@ void Form1::LoadWordList() {
     const int labels = std::max(0, static_cast<int>(AllWordCount.toVal()));
     QStringList surfaces;
     for (int i = 1; i <= labels; ++i) {
+        AllWordTextLabel.prefetch(i + 8);  // the labels lie apart in memory
         const Label& source = AllWordTextLabel(i);
         if (source.foreColor() == wordColor) {
             surfaces << source.caption();

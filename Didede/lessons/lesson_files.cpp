@@ -2,6 +2,7 @@
 
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
+#include "common/records.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -10,8 +11,9 @@ namespace Didede::lessons {
 
 namespace {
 
+// As recordCount counts them, without a copy of the text.
 int lessonRecords(QStringView text) {
-    return recordCount(text.toString());
+    return qMax(0, common::countSeparators(text, u'*') - 1);
 }
 
 // Study-list entries, as the "*" that close them (line breaks aside).

@@ -49,10 +49,14 @@ void Form1::RestoreStudyPosition() {
     }
     SavedSenIndex = StartSenIndex;
     // An empty value (a mode never set) leaves the mode unset, as the file was written; so does
-    // a number that is no mode of the window (1 to 13).
+    // a number that is no mode of the window (1 to 13). The mini strip's 12 (only an older file
+    // holds it: the exit keeps the mode under the strip) starts in sentence study, as the strip
+    // is entered from a laid-out window, which a start in mode 12 would never make.
     if (const auto v = SetFileValue(3); v && !v->isEmpty()) {
         const double mode = platform::runtime::val(*v);
-        if (mode >= 1 && mode <= 13 && mode == static_cast<int>(mode)) {
+        if (mode == 12) {
+            ModeIndex = 2;
+        } else if (mode >= 1 && mode <= 13 && mode == static_cast<int>(mode)) {
             ModeIndex = mode;
         }
     }

@@ -1,9 +1,12 @@
 #include "platform/forms/control_array.h"
 
+#include <QHash>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "platform/forms/design_checks.h"
+#include "platform/forms/held_widgets.h"
 #include "platform/forms/widgets_p.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -14,6 +17,128 @@
 #endif
 
 namespace platform::forms {
+
+// ---- widgets set aside while a HeldWidgets scope lives ----
+
+namespace {
+
+struct SetAside {
+    Control* member;
+    QWidget* widget;  // nullptr once it went with its parent (WidgetLink::setAsideWidgetGone)
+    detail::WidgetLink::Shown shown;
+};
+
+struct Holding {
+    int depth = 0;
+    std::vector<SetAside> members;           // in the order they were set aside
+    QHash<const Control*, size_t> position;  // of each member still set aside in `members`
+};
+
+Holding& holding() {
+    static Holding h;
+    return h;
+}
+
+}  // namespace
+
+HeldWidgets::HeldWidgets() {
+    ++holding().depth;
+}
+
+HeldWidgets::~HeldWidgets() {
+    if (--holding().depth == 0) {
+        detail::WidgetLink::giveAllBack();
+    }
+}
+
+namespace detail {
+
+bool WidgetLink::holding() {
+    return forms::holding().depth > 0;
+}
+
+void WidgetLink::setAside(Control* member, const Shown& shown) {
+    Holding& h = forms::holding();
+    if (!member->widget_ || h.position.contains(member)) {
+        return;
+    }
+    h.position.insert(member, h.members.size());
+    h.members.push_back({member, member->widget_, shown});
+    member->widget_ = nullptr;
+}
+
+QWidget* WidgetLink::setAsideWidget(const Control* member) {
+    const Holding& h = forms::holding();
+    const auto it = h.position.constFind(member);
+    return it == h.position.constEnd() ? nullptr : h.members[*it].widget;
+}
+
+void WidgetLink::setAsideWidgetGone(const Control* member) {
+    Holding& h = forms::holding();
+    if (const auto it = h.position.constFind(member); it != h.position.constEnd()) {
+        h.members[*it].widget = nullptr;
+    }
+}
+
+namespace {
+
+// The widget of `aside` back to its member, which it then shows.
+void putBack(SetAside& aside) {
+    QWidget* const w = aside.widget;
+    if (!w) {
+        return;  // gone with its parent: the member has no widget, as it would have
+    }
+    // The widget still links to its member, whose properties it takes as a widget renewed does.
+    aside.widget = nullptr;
+    WidgetLink::retake(aside.member, w, aside.shown);
+}
+
+}  // namespace
+
+void WidgetLink::retake(Control* member, QWidget* widget, const Shown& shown) {
+    if (member->widget_) {
+        // The member has another widget meanwhile: the one set aside goes.
+        if (auto* link = linkOf(widget)) {
+            link->detach();
+        }
+        widget->hide();
+        deleteWhenIdle(widget);
+        return;
+    }
+    member->widget_ = widget;
+    member->retakeWidget(shown);
+}
+
+void WidgetLink::giveBack(Control* member) {
+    Holding& h = forms::holding();
+    const auto it = h.position.find(member);
+    if (it == h.position.end()) {
+        return;
+    }
+    SetAside& aside = h.members[*it];
+    h.position.erase(it);
+    // The member is going and takes its widget with it: nothing to show on it first.
+    if (QWidget* const w = aside.widget; w && !member->widget_) {
+        member->widget_ = w;
+    }
+    aside.widget = nullptr;
+    aside.member = nullptr;
+}
+
+void WidgetLink::giveAllBack() {
+    Holding& h = forms::holding();
+    // Taken first: giving a widget back runs the control's code, which may set another aside.
+    std::vector<SetAside> members;
+    members.swap(h.members);
+    h.position.clear();
+    for (SetAside& aside : members) {
+        if (aside.member) {
+            putBack(aside);
+        }
+    }
+}
+
+}  // namespace detail
 
 ControlArrayBase::ControlArrayBase(Form* owner, QString name)
     : owner_(owner), name_(std::move(name)), handlers_(std::make_shared<Control::Handlers>()) {
@@ -106,6 +231,9 @@ void* ControlArrayBase::memberRoom(size_t size) {
 }
 
 void ArrayMemberDelete::operator()(Control* member) const {
+    if (detail::WidgetLink::holding()) {
+        detail::WidgetLink::giveBack(member);  // its widget goes with it
+    }
     member->~Control();
     // The room is poisoned while free, so that a member used after its unload is still found.
     ASAN_POISON_MEMORY_REGION(member, array->memberSize_);
@@ -175,6 +303,9 @@ void ControlArrayBase::unload(int index) {
     --count_;
     ++captionRevision_;
     trim();
+    if (detail::WidgetLink::holding()) {
+        detail::WidgetLink::giveBack(gone.get());
+    }
     gone->destroyWidget(true);
     gone->owner_ = nullptr;
 }
@@ -204,7 +335,11 @@ bool ControlArrayBase::renewInPlace(int index) {
     ++captionRevision_;
     if (c->widget_) {
         ++Control::stackingRevision();
-        c->retakeWidget(before);
+        if (detail::WidgetLink::holding()) {
+            detail::WidgetLink::setAside(c, before);
+        } else {
+            c->retakeWidget(before);
+        }
     }
     return true;
 }

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <functional>
 #include <limits>
+#include <optional>
 
+#include "platform/forms/held_widgets.h"
 #include "platform/forms/test_printers_p.h"
 
 #include "platform/forms/controls_test_form_p.h"
@@ -606,4 +608,109 @@ TEST_F(ControlsTest, ArrayMemberRenewedLoadsWhatIsMissingAndReplacesAPressedWidg
     actions::releaseMouse(renewed, vbLeftButton, 0, 30, 30);
     const QWidget* kept = renewed.widget();
     EXPECT_EQ(f.Label8.renew(4).widget(), kept);
+}
+
+// Rows renewed and changed while their widgets are held end as they end without the hold: the
+// same properties, the same widgets showing them, stacked in the order the rows were brought to
+// the front. A row unloaded in the hold takes its widget with it; a nested hold gives the widgets
+// back only when the outer one ends.
+TEST_F(ControlsTest, ArrayMembersRenewedWhileTheirWidgetsAreHeldEndAsWithoutTheHold) {
+    auto& f = form();
+    const std::function<void(Label&, int)> changes[] = {
+        [](Label& l, int i) { l.setCaption(QStringLiteral("row %1").arg(i)); },
+        [](Label& l, int i) { l.move(200, 400 * i); },
+        [](Label& l, int i) {
+            l.setAutoSize(true);
+            l.setCaption(QString(i * 3, QLatin1Char('w')));
+        },
+        [](Label& l, int) { l.setForeColor(rgb(0, 0, 255)); },
+        [](Label& l, int) {
+            l.setBackStyle(1);
+            l.setBackColor(rgb(0, 255, 0));
+        },
+        [](Label& l, int) { l.setWordWrap(true); },
+        [](Label& l, int) { l.setBorderStyle(1); },
+        [](Label& l, int) { l.setToolTipText(QStringLiteral("tip")); },
+        [](Label& l, int) { l.setEnabled(false); },
+        [](Label& l, int) { l.setFontSize(20); },
+        [](Label& l, int) { l.setAlignment(2); },
+        [](Label& l, int) { l.setVisible(false); },
+    };
+    constexpr int kRows = 3;
+    struct Ending {
+        std::vector<LabelLook> looks;
+        std::vector<int> stacking;  // the rows by their widgets' order among the siblings
+    };
+    // Rows 1 to 3 shown with `before`, then renewed, given `after` and shown, rows 3 and 1 brought
+    // to the front, with or without the hold; what they end as.
+    const auto fill = [&f](const std::function<void(Label&, int)>& before,
+                           const std::function<void(Label&, int)>& after, bool held) {
+        for (int i = 1; i <= kRows; ++i) {
+            Label& row = f.Label8.load(i);
+            row.setVisible(true);
+            before(row, i);
+        }
+        {
+            std::optional<HeldWidgets> hold;
+            if (held) {
+                hold.emplace();
+            }
+            for (int i = 1; i <= kRows; ++i) {
+                Label& row = f.Label8.renew(i);
+                row.setVisible(true);
+                after(row, i);
+            }
+            f.Label8(3).zOrder(0);
+            f.Label8(1).zOrder(0);
+        }
+        Ending ending;
+        const QObjectList& siblings = f.Label8(1).widget()->parentWidget()->children();
+        for (const QObject* sibling : siblings) {
+            for (int i = 1; i <= kRows; ++i) {
+                if (sibling == f.Label8(i).widget()) {
+                    ending.stacking.push_back(i);
+                }
+            }
+        }
+        for (int i = 1; i <= kRows; ++i) {
+            ending.looks.push_back(lookOf(f.Label8(i), f));
+        }
+        for (int i = 1; i <= kRows; ++i) {
+            f.Label8.unload(i);
+        }
+        return ending;
+    };
+    for (size_t b = 0; b < std::size(changes); ++b) {
+        for (size_t a = 0; a < std::size(changes); ++a) {
+            SCOPED_TRACE(testing::Message() << "before " << b << ", after " << a);
+            const Ending without = fill(changes[b], changes[a], false);
+            const Ending with = fill(changes[b], changes[a], true);
+            ASSERT_EQ(with.looks, without.looks);
+            ASSERT_EQ(with.stacking, without.stacking);
+        }
+    }
+
+    // The widgets are kept through the hold and come back only when the outer hold ends.
+    Label& kept = f.Label8.load(1);
+    kept.setVisible(true);
+    const QWidget* widget = kept.widget();
+    QPointer<QWidget> going = f.Label8.load(2).widget();
+    {
+        const HeldWidgets outer;
+        {
+            const HeldWidgets inner;
+            f.Label8.renew(1).setCaption(QStringLiteral("not kept"));
+            Label& again = f.Label8.renew(1);  // made again a second time in the same hold
+            again.setCaption(QStringLiteral("held"));
+            again.setVisible(true);
+            f.Label8.renew(2);
+            f.Label8.unload(2);
+        }
+        EXPECT_EQ(kept.widgetAsIs(), nullptr) << "still held by the outer hold";
+    }
+    EXPECT_EQ(kept.widget(), widget);
+    EXPECT_EQ(qobject_cast<QLabel*>(kept.widget())->text(), QStringLiteral("held"));
+    EXPECT_TRUE(kept.widget()->isVisibleTo(f.widget()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(going.isNull()) << "the unloaded row's widget went with it";
 }

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -104,6 +106,32 @@ int defaultMsgBoxAnswer(int style) {
     return answers.value(which, answers.first());
 }
 
+// The window a dialog opens over. Without a window manager (or while the program's windows
+// have lost the focus) no window is active, and a dialog without an owner opens at the screen's
+// top-left corner: the program's largest shown window owns it then, as the one the learner works
+// in.
+QWidget* dialogOwner() {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    QWidget* owner = nullptr;
+    qint64 largest = -1;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (!w->isVisible() || w->isMinimized() || type == Qt::Popup || type == Qt::ToolTip ||
+            type == Qt::SplashScreen || type == Qt::Desktop) {
+            continue;
+        }
+        const QRect on = w->geometry();
+        const qint64 area = static_cast<qint64>(on.width()) * on.height();
+        if (area > largest) {
+            largest = area;
+            owner = w;
+        }
+    }
+    return owner;
+}
+
 Dialogs& Dialogs::current() {
     static QtDialogs qt;
     return g_current ? *g_current : qt;
@@ -140,7 +168,7 @@ int QtDialogs::msgBox(const QString& text, int style, const QString& title) {
         return answersOf(style).contains(vbCancel) ? vbCancel : defaultMsgBoxAnswer(style);
     }
     detail::ModalScope modal;
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(dialogOwner());
     box.setWindowTitle(title);
     box.setText(text);
     switch (style & 0x70) {
@@ -185,8 +213,8 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
     }
     detail::ModalScope modal;
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(dialogOwner(), title, prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok) {
         return std::nullopt;
     }
@@ -204,8 +232,14 @@ std::optional<FontChoice> QtDialogs::fontDialog(const FontChoice& preset) {
     f.bold = preset.bold;
     f.italic = preset.italic;
     f.underline = preset.underline;
-    QFontDialog dialog(QApplication::activeWindow());
-    dialog.setCurrentFont(toQFont(f));
+    QFontDialog dialog(dialogOwner());
+    // The dialog lists installed families: a program face drawn through a substitute (新宋体)
+    // shows as the family that draws it, not as the dialog's default.
+    QFont current = toQFont(f);
+    if (!QFontDatabase::families().contains(current.family())) {
+        current.setFamily(QFontInfo(current).family());
+    }
+    dialog.setCurrentFont(current);
     // A preset family that is not installed shows as the family drawn in its place; unless the
     // user picks another family, the preset's name is the answer. Likewise the dialog offers
     // whole point sizes only: a preset of 10.5 points shows as 11 and stays 10.5 unless the
@@ -240,7 +274,7 @@ std::optional<int> QtDialogs::colorDialog(int initial) {
         return std::nullopt;
     }
     detail::ModalScope modal;
-    const QColor chosen = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), dialogOwner());
     if (!chosen.isValid()) {
         return std::nullopt;
     }

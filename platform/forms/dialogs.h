@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 namespace platform::forms {
 
 class Menu;
@@ -89,6 +91,9 @@ class QtDialogs : public Dialogs {
     std::optional<int> colorDialog(int initial) override;
     Menu* popupMenu(Menu& menu, QPoint globalPixels) override;
 };
+
+// The window the real dialogs open over: the active window, else the largest shown one.
+QWidget* dialogOwner();
 
 // The application title MsgBox uses when no title is given (default: the application name).
 QString applicationTitle();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/forms/fonts.h"
 #include "platform/forms/widgets_p.h"
@@ -32,31 +33,34 @@ LineSize measureLinesNow(const Font& font, const QString& caption) {
     return size;
 }
 
-// Remembered for the captions measured lately: the labels of a text repeat the same words in the
-// same fonts, and a layout measures them again each time it runs.
+// Remembered for the captions measured lately, by font: the labels of a text repeat the same words
+// in the same fonts, and a layout measures them again each time it runs. A list's rows measure
+// caption after caption in a few fonts in turn, so each caption is looked up without a key made
+// of font and caption.
 LineSize measureLines(const Font& font, const QString& caption) {
-    static QHash<QString, LineSize> known;
-    // The font's part of the key, made again only when the font changes: rows of a list measure
-    // caption after caption in one font.
-    static Font lastFont;
-    static QString fontKey;
-    if (fontKey.isEmpty() || !(font == lastFont)) {
-        lastFont = font;
-        fontKey = font.name;
-        fontKey += QLatin1Char('\x1f') + QString::number(static_cast<double>(font.size), 'g', 9) +
-                   QLatin1Char('\x1f') + QString::number(font.bold) + QString::number(font.italic) +
-                   QString::number(font.underline) + QString::number(font.strikethrough) +
-                   QLatin1Char('\x1f') + QString::number(font.charset) + QLatin1Char('\x1f');
+    struct FontKnown {
+        Font font;
+        QHash<QString, LineSize> known;
+    };
+    static std::vector<FontKnown> fonts;
+    static qsizetype total = 0;
+    auto it = std::find_if(fonts.begin(), fonts.end(),
+                           [&font](const FontKnown& f) { return f.font == font; });
+    if (it == fonts.end() || total >= 50000) {
+        if (total >= 50000 || fonts.size() >= 64) {
+            fonts.clear();
+            total = 0;
+        }
+        fonts.push_back(FontKnown{font, {}});
+        it = fonts.end() - 1;
     }
-    const QString key = fontKey + caption;
-    if (const auto it = known.constFind(key); it != known.constEnd()) {
-        return *it;
-    }
-    if (known.size() >= 50000) {
-        known.clear();
+    QHash<QString, LineSize>& known = it->known;
+    if (const auto found = known.constFind(caption); found != known.constEnd()) {
+        return *found;
     }
     const LineSize size = measureLinesNow(font, caption);
-    known.insert(key, size);
+    known.insert(caption, size);
+    ++total;
     return size;
 }
 

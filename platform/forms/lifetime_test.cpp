@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/qt_translations.h"
@@ -311,6 +313,64 @@ TEST_F(LifetimeTest, FontDialogKeepsThePresetFamilyAndSizeUnlessOthersAreChosen)
         EXPECT_EQ(chosen->size, c.pickAnother ? 12.0f : c.size);
         EXPECT_EQ(effectsShown, c.effects);
     }
+}
+
+// ---- the dialogs open over the program's window ----
+
+TEST_F(LifetimeTest, ADialogOpensOverTheProgramsWindowEvenWithNoWindowActive) {
+    BarForm& form = bar();
+    form.move(4500, 3000, 6000, 4500);
+    form.show();
+    QWidget* window = form.widget()->window();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"message box", [] { MsgBox(QStringLiteral("好了"), vbOKOnly); }},
+        {"input box", [] { InputBox(QStringLiteral("名称")); }},
+        {"font dialog", [] { Dialogs::current().fontDialog(FontChoice{}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // As without a window manager, or with the focus in another program.
+        QApplication::setActiveWindow(nullptr);
+        QWidget* owner = nullptr;
+        QRect at;
+        runInTurn({[&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            owner = dialog->parentWidget();
+            at = dialog->frameGeometry();
+            qobject_cast<QDialog*>(dialog)->reject();
+        }});
+        c.open();
+        EXPECT_EQ(owner, window);
+        // Centred over the window, not at the screen's corner.
+        EXPECT_TRUE(window->frameGeometry().contains(at.center()))
+            << at.x() << "," << at.y() << " over " << window->x() << "," << window->y();
+    }
+}
+
+TEST_F(LifetimeTest, TheFontDialogShowsAProgramFaceAsTheFamilyThatDrawsIt) {
+    FontChoice preset;
+    preset.name = QStringLiteral("新宋体");
+    preset.size = 14.25f;
+    QString shown;
+    runInTurn({[&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->currentFont().family();
+        dialog->accept();
+    }});
+    const std::optional<FontChoice> chosen = Dialogs::current().fontDialog(preset);
+    const QString drawing = QFontInfo(toQFont(Font{preset.name, preset.size})).family();
+    EXPECT_EQ(shown, drawing);
+    EXPECT_TRUE(QFontDatabase::families().contains(shown)) << shown.toStdString();
+    // OK at once keeps the program's own name and size.
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->name, preset.name);
+    EXPECT_EQ(chosen->size, preset.size);
 }
 
 }  // namespace

@@ -388,26 +388,35 @@ void applyPendingZOrder() {
 }
 
 void Control::zOrder(int position) {
-    if (!writable() || !widget_) {
+    if (!writable()) {
         return;
     }
-    QWidget* parent = widget_->parentWidget();
-    if (position != 0 || widget_->isWindow() || !parent) {
+    // A widget set aside (HeldWidgets) is still its control's and takes its place among its
+    // siblings as it would.
+    QWidget* const widget =
+        widget_
+            ? widget_
+            : (detail::WidgetLink::holding() ? detail::WidgetLink::setAsideWidget(this) : nullptr);
+    if (!widget) {
+        return;
+    }
+    QWidget* parent = widget->parentWidget();
+    if (position != 0 || widget->isWindow() || !parent) {
         applyPendingZOrder();
         ++stackingRevision();
         if (position == 0) {
-            widget_->raise();
-        } else if (isGraphical() || widget_->isWindow() || !parent) {
-            widget_->lower();
-        } else if (QWidget* lowest = lowestWindowed(parent); lowest && lowest != widget_) {
+            widget->raise();
+        } else if (isGraphical() || widget->isWindow() || !parent) {
+            widget->lower();
+        } else if (QWidget* lowest = lowestWindowed(parent); lowest && lowest != widget) {
             // The bottom of the windowed layer, above every graphical sibling.
-            widget_->stackUnder(lowest);
+            widget->stackUnder(lowest);
         }
         return;
     }
     // Gathered and applied at once: before anything reads or changes the order of siblings here,
     // and by the event loop before it paints or delivers input.
-    pending().raises.emplace_back(widget_);
+    pending().raises.emplace_back(widget);
     post();
 }
 
@@ -429,7 +438,8 @@ bool Control::stillInFront(const InFrontNote& note) {
 
 void Control::zOrderEach(const std::vector<Control*>& controls, InFrontNote& note) {
     note = InFrontNote{};
-    if (pending().raises.empty()) {
+    // Widgets set aside are not looked at here: each control is asked on its own.
+    if (pending().raises.empty() && !detail::WidgetLink::holding()) {
         // The widgets zOrder(0) would gather: controls without one (or inert) ask for nothing.
         std::vector<QWidget*> widgets;
         std::vector<bool> isGraphical;

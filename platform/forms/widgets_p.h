@@ -81,6 +81,9 @@ class WidgetLink {
     virtual ~WidgetLink() {
         if (control_) {
             control_->widget_ = nullptr;
+            if (holding()) {
+                setAsideWidgetGone(control_);
+            }
         }
     }
     explicit WidgetLink(Control* control) : control_(control) {}
@@ -101,6 +104,25 @@ class WidgetLink {
     // The control is drawn without a window of its own (a label, image, shape or line): the
     // widget lies beneath the windowed controls of its container.
     bool graphical = false;
+
+    // The widgets of array members set aside while a HeldWidgets scope lives (control_array.cpp).
+    // What a widget set aside shows.
+    using Shown = Control::Common;
+    // True while a scope lives.
+    static bool holding();
+    // Takes `member`'s widget from it until the scope ends; the widget shows `shown`.
+    static void setAside(Control* member, const Shown& shown);
+    // The widget set aside from `member`, nullptr when none is.
+    static QWidget* setAsideWidget(const Control* member);
+    // The widget set aside from `member` is being deleted (its parent went).
+    static void setAsideWidgetGone(const Control* member);
+    // Gives `member` its widget back now, as it is: the member is about to go, and the widget with
+    // it.
+    static void giveBack(Control* member);
+    // The scope ends: every member set aside gets its widget back, with its properties.
+    static void giveAllBack();
+    // Gives `member` (without a widget) `widget`, which shows `shown`, and the member's properties.
+    static void retake(Control* member, QWidget* widget, const Shown& shown);
 
   private:
     Control* control_;
