@@ -486,10 +486,11 @@ TEST_F(WindowsOnScreenTest, EveryPictureButtonHoldsItsPicture) {
     EXPECT_EQ(lines(blankPictures(main)), "") << "main window";
     struct Case {
         const char* name;
-        platform::forms::CommandButton& open;
+        platform::forms::Control& open;
         std::function<Form&()> window;
     };
     const Case cases[] = {
+        {"lesson notes", main.Label1, []() -> Form& { return form20(); }},
         {"sentence browse", main.Command1, []() -> Form& { return form1(); }},
         {"new-word browse", main.Command12, []() -> Form& { return form12(); }},
         {"full text", main.Command5, []() -> Form& { return form2(); }},
