@@ -1,6 +1,7 @@
 #include "sample/design_pictures.h"
 
 #include "sample/glyphs.h"
+#include "sample/interface_media.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -322,7 +323,7 @@ void lumenoSkin(Pictures& out, const char* window, const std::vector<SkinPiece>&
 void lumenoScrollBar(Pictures& out, const char* window, const char* track) {
     out.picture(window, track, scrollTrack(twipsSize(255, 21000), false));
     out.picture(window, "Image32", scrollTrack(twipsSize(270, 7305), false));
-    out.picture(window, "Image14", scrollTrack(twipsSize(255, 765), true));
+    out.picture(window, "Image14", scrollTrack(twipsSize(255, 765), false));
     out.picture(window, "Image33", scrollTrack(twipsSize(240, 555), true));
     out.button(window, "Command32", 240, 255, Glyph::Up);
     out.button(window, "Command33", 240, 255, Glyph::Down);
@@ -479,6 +480,11 @@ std::vector<PictureFile> lumenoDesignPictures() {
                 {"Image13", 1980, 1275, kTop | kRight}});
     lumenoWindowButtons(out, "Form20");
     out.button("Form20", "Command3", 285, 285, Glyph::Close);
+    // The three shown tabs as the window opens, the first one chosen; a click then loads the
+    // shared tab pictures.
+    out.picture("Form20", "Image1_0", bookTabImage(true));
+    out.picture("Form20", "Image1_1", bookTabImage(false));
+    out.picture("Form20", "Image1_2", bookTabImage(false));
 
     // The mini play bar's dialog: its close button.
     out.caption("Form9", "Command1_1", 285, 285, Glyph::Close);

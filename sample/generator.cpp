@@ -460,6 +460,11 @@ bool writeLumenoLesson(Run& run, int book, const Lesson& lesson) {
     for (size_t i = 0; i < lesson.sentences.size(); ++i) {
         lumeno::LessonSentence sentence;
         sentence.english = QString::fromUtf8(lesson.sentences[i].english);
+        // The adult books' lessons end each English field with a blank, which parts the
+        // sentences where a page sets them one after another.
+        if (book >= 2 && !sentence.english.endsWith(QLatin1Char(' '))) {
+            sentence.english += QLatin1Char(' ');
+        }
         sentence.chinese = QString::fromUtf8(lesson.sentences[i].chinese);
         sentence.scores = QStringLiteral("000");
         if (const char* note = lesson.sentences[i].note) {

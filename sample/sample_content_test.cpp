@@ -200,8 +200,11 @@ TEST_F(LumenoFolder, EveryLessonParsesAndItsTimesLieInsideItsSounds) {
             for (int k = 1; k <= parsed.sentenceCount(); ++k) {
                 const lumeno::LessonSentence sentence = parsed.sentence(k);
                 const std::string at = where + " sentence " + std::to_string(k);
+                // The adult books end each English field with a blank, as their lessons do, so
+                // that a page setting the sentences one after another parts them.
+                const QString blank = book.number >= 2 ? QStringLiteral(" ") : QString();
                 EXPECT_EQ(sentence.english,
-                          QString::fromUtf8(lesson.sentences[size_t(k - 1)].english))
+                          QString::fromUtf8(lesson.sentences[size_t(k - 1)].english) + blank)
                     << at;
                 EXPECT_EQ(sentence.chinese,
                           QString::fromUtf8(lesson.sentences[size_t(k - 1)].chinese))

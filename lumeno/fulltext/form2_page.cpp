@@ -250,6 +250,9 @@ void Form2::LayOutRuns(int layout) {
     Command33.setVisible(scrolls);
     Image32.setVisible(scrolls);
     Image33.setVisible(scrolls);
+    // The bottom piece and the thumb over the tracks, which the window made later.
+    Image14.zOrder(0);
+    Image33.zOrder(0);
 
     // Playback state and the pause after each read.
     Page.SenEndIndex = 0;

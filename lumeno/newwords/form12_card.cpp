@@ -74,6 +74,9 @@ void Form12::ShowWordCard() {
         return;
     }
 
+    // The Chinese line sizes to its text on one line (a wrapping label would keep its width and
+    // grow down, a column of characters in a box of no width).
+    Label2.setWordWrap(false);
     Label2.setAutoSize(true);
     // The word: the letters right before the mark.
     int scan = nonLetterBefore(text, CurrentMark);
@@ -110,6 +113,7 @@ void Form12::ShowWordCard() {
     // A long Chinese line wraps in a fixed box.
     if (Label2.width() > 6015 * f) {
         Label2.setAutoSize(false);
+        Label2.setWordWrap(true);
         Label2.setWidth(6015 * f);
         Label2.setHeight((Label2.fontName() == QLatin1String("微软雅黑") ? 560 : 420) * f);
     }

@@ -101,7 +101,6 @@ Form12::Form12() : Form(QStringLiteral("Form12")) {
     token.setForeColor(0);
     token.setVisible(false);
     sizingLabel(Label2, kSong105, QString(), 1575, 5670);
-    Label2.setWordWrap(true);
 
     // The tooltip of the number boxes.
     Picture1.move(4830, 450, 1365, 270);

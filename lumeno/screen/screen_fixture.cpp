@@ -15,9 +15,11 @@
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
+#include "lumeno/shell/settings_ini.h"
 #include "lumeno/shell/study_windows.h"
 #include "lumeno/translation/translation_drill.h"
 #include "platform/files/paths.h"
+#include "platform/files/profile.h"
 #include "platform/forms/bars_shapes.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controls.h"
@@ -138,6 +140,14 @@ void ScreenTest::TearDown() {
     platform::forms::Forms::reset();
     UnregisterStudyWindows();
     platform::files::setProgramFolder(QString());
+}
+
+void ScreenTest::chooseLesson(int book, int lesson) {
+    const QString path = settingsPath(QStringLiteral("默认用户"));
+    ASSERT_TRUE(platform::files::writeProfileString(path, QStringLiteral("课程"),
+                                                    QStringLiteral("书本"), QString::number(book)));
+    ASSERT_TRUE(platform::files::writeProfileString(
+        path, QStringLiteral("课程"), QStringLiteral("课文"), QString::number(lesson)));
 }
 
 void ScreenTest::startProgram() {

@@ -45,6 +45,9 @@ class ScreenTest : public ::testing::Test {
 
     // Starts the program: the login window shows.
     void startProgram();
+    // Makes lesson `lesson` of book `book` of the sample the default user's current lesson; call
+    // before startProgram().
+    static void chooseLesson(int book, int lesson);
     // Logs the default user in from the login window; the main window shows.
     Form6& logIn();
 

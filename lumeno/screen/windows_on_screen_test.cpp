@@ -3,6 +3,7 @@
 // cut, its caption uncut) and a click at its centre reaches it; and every way of closing a study
 // window brings the main window back. One program runs per test; its cases open and close the
 // windows in turn.
+#include <QRectF>
 #include <QWidget>
 #include <functional>
 
@@ -53,10 +54,10 @@ struct WindowCase {
 // new-word colour swatch, whose line box is a pixel taller than its box while its letter fits.
 const QSet<QString> kSentenceBrowseUnderneath = {"Label20(*)", "Label10(18)", "Text2", "Label3"};
 // The reading pages: the skin pictures along the edges under the buttons and the page, the word
-// runs under their underlines, the scroll bar's track longer than the view, the bar under the
-// bottom strip's title, and the translation drill's "重置" under the end of its settings button.
-const QSet<QString> kPageUnderneath = {"Image6(*)", "Image7(*)", "Label1(*)", "Image4",
-                                       "Image5",    "tla",       "Label19"};
+// runs under their underlines, the scroll bar's track longer than the view and the bar under the
+// bottom strip's title.
+const QSet<QString> kPageUnderneath = {"Image6(*)", "Image7(*)", "Label1(*)",
+                                       "Image4",    "Image5",    "tla"};
 // The typing drills: as sentence browse, and the letter cells and hints that the sentence's
 // rows lay over one another.
 // The current-blank mark Picture5 sits inside the blank it marks, the first one, Label1(1), as
@@ -329,6 +330,153 @@ TEST_F(WindowsOnScreenTest, TheChineseCoverShowsItsMaskAndAClickOnItReveals) {
     EXPECT_EQ(platform::testing::notFullyVisible(w.Label4).toStdString(), "");
 }
 
+// On a lesson longer than the page, the full text and the translation drill show a thumb right
+// under the up arrow that a press reaches, and dragging it down scrolls the page; the bar's
+// bottom piece behind the down arrow is track, not a second thumb.
+TEST_F(WindowsOnScreenTest, ALongPageScrollsByItsThumb) {
+    chooseLesson(2, 2);
+    startProgram();
+    Form6& main = logIn();
+    struct Case {
+        const char* name;
+        platform::forms::CommandButton& open;
+        std::function<Form&()> window;
+        std::function<platform::forms::PictureBox&()> page;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"full text", main.Command5, []() -> Form& { return form2(); },
+         []() -> platform::forms::PictureBox& { return form2().Picture6; },
+         [] { click(form2().Command7(0)); }},
+        {"translation drill, sentence rows", main.Command14, []() -> Form& { return form15(); },
+         []() -> platform::forms::PictureBox& { return form15().Picture7; },
+         [] { click(form15().Command7(0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        main.pim = 2;  // the drill's sentence rows, taller than the view
+        click(c.open);
+        Form& window = c.window();
+        platform::testing::paintNow();
+        auto* thumb = testing::findControl(window, QStringLiteral("Image33"));
+        auto* up = testing::findControl(window, QStringLiteral("Command32"));
+        auto* bottom = testing::findControl(window, QStringLiteral("Image14"));
+        ASSERT_TRUE(thumb && up && bottom);
+        ASSERT_TRUE(thumb->isVisible());
+        EXPECT_EQ(platform::testing::notFullyVisible(*thumb).toStdString(), "");
+        EXPECT_EQ(platform::testing::topControlAt(window, *thumb), thumb);
+        EXPECT_NEAR(thumb->top(), up->top() + up->height(), 1) << "the thumb starts at the top";
+        // The bottom piece's visible part holds no grip: it is one colour inside its border.
+        const QImage piece = platform::testing::shownPixels(*bottom);
+        QSet<QRgb> inside;
+        for (int y = 2; y < piece.height() / 3; ++y) {
+            for (int x = 2; x < piece.width() - 2; ++x) {
+                inside.insert(piece.pixel(x, y));
+            }
+        }
+        EXPECT_EQ(inside.size(), 1) << "the bottom piece is track";
+        platform::testing::drag(*thumb, 100, 100, 0, 1500, 3);
+        platform::testing::paintNow();
+        EXPECT_LT(c.page().top(), 0) << "the page scrolled with the thumb";
+        EXPECT_GT(thumb->top(), up->top() + up->height() + 1000);
+        EXPECT_EQ(platform::testing::notFullyVisible(*thumb).toStdString(), "");
+        c.close();
+    }
+}
+
+// The translation drill's "重置" stands whole beside its settings button, at the design size and
+// maximised, and a click on it covers a revealed line again.
+TEST_F(WindowsOnScreenTest, TheTranslationDrillsResetIsShownAndCoversARevealedLineAgain) {
+    chooseLesson(2, 2);
+    startProgram();
+    Form6& main = logIn();
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        form18().WinMax.setChecked(maximised);
+        translationMode(3);  // "点出中文": the Chinese lines covered until clicked
+        main.pim = 3;
+        click(main.Command14);
+        Form15& w = form15();
+        platform::testing::paintNow();
+        ASSERT_TRUE(w.Label19.isVisible());
+        EXPECT_EQ(platform::testing::notFullyVisible(w.Label19).toStdString(), "");
+        EXPECT_TRUE(platform::testing::inkIn(w.Label19)) << "its caption is drawn";
+        ASSERT_EQ(platform::testing::topControlAt(w, w.Label19), &w.Label19);
+        // The first sentence's Chinese row, under its cover.
+        int row = 1;
+        while (row < w.wil.ubound() && !(w.wil.isLoaded(row) && w.wil(row).isVisible())) {
+            ++row;
+        }
+        ASSERT_TRUE(w.wil.isLoaded(row) && w.wil(row).isVisible());
+        const int covered = w.Label2(0).backColor();
+        EXPECT_EQ(w.Label2(row).foreColor(), covered) << "the line is covered";
+        click(w.wil(row));
+        EXPECT_NE(form15().Label2(row).foreColor(), covered) << "the line is revealed";
+        click(form15().Label19);
+        platform::testing::paintNow();
+        EXPECT_EQ(form15().Label2(row).foreColor(), covered) << "the line is covered again";
+        click(form15().Command7(0));
+    }
+}
+
+// The word card of the translation drill sets the meaning's characters side by side, as the
+// full text's card does: each whole, none over its neighbour.
+TEST_F(WindowsOnScreenTest, TheTranslationDrillsWordCardSetsItsCharactersSideBySide) {
+    startProgram();
+    Form6& main = logIn();
+    translationMode(2);
+    main.pim = 2;
+    click(main.Command14);
+    Form15& w = form15();
+    int word = 0;
+    for (int i = 1; i <= w.Label1.ubound() && word == 0; ++i) {
+        if (w.Label1.isLoaded(i) && w.Label1(i).caption() == QStringLiteral("name")) {
+            word = i;
+        }
+    }
+    ASSERT_GT(word, 0) << "the sample's word \"name\"";
+    click(w.Label1(word), platform::forms::vbRightButton);
+    // The card stands by the pointer, which no test moves: brought into the view.
+    w.Picture4.move(1200, 2400);
+    platform::testing::paintNow();
+    ASSERT_TRUE(w.Picture4.isVisible());
+    ASSERT_GE(w.WordChineseLabel.ubound(), 4) << w.Label3.caption().toStdString();
+    QStringList drawn;
+    for (int k = 1; k <= w.WordChineseLabel.ubound(); ++k) {
+        if (!w.WordChineseLabel.isLoaded(k) || !w.WordChineseLabel(k).isVisible()) {
+            continue;
+        }
+        platform::forms::Label& c = w.WordChineseLabel(k);
+        SCOPED_TRACE(c.caption().toStdString());
+        EXPECT_EQ(platform::testing::notFullyVisible(c).toStdString(), "");
+        const QRectF box(c.left(), c.top(), c.width(), c.height());
+        if (k > 1 && w.WordChineseLabel(k - 1).isVisible()) {
+            const platform::forms::Label& b = w.WordChineseLabel(k - 1);
+            EXPECT_FALSE(box.intersects(QRectF(b.left(), b.top(), b.width(), b.height())))
+                << "over " << b.caption().toStdString();
+        }
+        drawn.append(c.caption());
+    }
+    EXPECT_EQ(drawn.join(QString()), w.Label3.caption());
+    click(w.Command7(0));
+}
+
+// New-word browse shows the word's sentence in English and, under it, in Chinese, at every step.
+TEST_F(WindowsOnScreenTest, NewWordBrowseShowsTheSentenceInChinese) {
+    startProgram();
+    click(logIn().Command12);
+    Form12& w = form12();
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(w.Label1.caption().toStdString());
+        platform::testing::paintNow();
+        EXPECT_FALSE(w.Label2.caption().isEmpty());
+        EXPECT_EQ(platform::testing::notFullyVisible(w.Label2).toStdString(), "");
+        EXPECT_TRUE(platform::testing::inkIn(w.Label2)) << "the Chinese is drawn";
+        click(w.Command1);  // 下一词
+    }
+    click(w.Command7(0));
+}
+
 // Every icon button and picture a window shows holds its picture, so that a learner can tell
 // the buttons apart.
 TEST_F(WindowsOnScreenTest, EveryPictureButtonHoldsItsPicture) {
@@ -338,10 +486,11 @@ TEST_F(WindowsOnScreenTest, EveryPictureButtonHoldsItsPicture) {
     EXPECT_EQ(lines(blankPictures(main)), "") << "main window";
     struct Case {
         const char* name;
-        platform::forms::CommandButton& open;
+        platform::forms::Control& open;
         std::function<Form&()> window;
     };
     const Case cases[] = {
+        {"lesson notes", main.Label1, []() -> Form& { return form20(); }},
         {"sentence browse", main.Command1, []() -> Form& { return form1(); }},
         {"new-word browse", main.Command12, []() -> Form& { return form12(); }},
         {"full text", main.Command5, []() -> Form& { return form2(); }},

@@ -83,7 +83,8 @@ Form15::Form15() : Form(QStringLiteral("Form15")) {
         captionLabel(Label10.add(k), tabs[k - 2], 6600 + 1080 * (k - 2), 1500);
         Label10(k).setMousePointer(kHand);
     }
-    captionLabel(Label19, "重置", 10890, 1500);
+    // Left of the settings button, whose left edge it would otherwise run under.
+    captionLabel(Label19, "重置", 10790, 1500);
     Label19.setForeColor(platform::forms::rgb(28, 65, 133));
     Label19.setMousePointer(kHand);
     captionLabel(Label16, "", 11145, 1575, kTimes75);
@@ -191,10 +192,11 @@ Form15::Form15() : Form(QStringLiteral("Form15")) {
     Label5.setMousePointer(kHand);
     cardLabel(Label3, Picture4, 150, 840);
     Label3.setVisible(false);
+    // The template of the meaning's characters: every line starts one "w" to its right, and each
+    // character is as wide as it draws, so that none stands over its neighbour.
     Label& character = WordChineseLabel.add(0);
     cardLabel(character, Picture4, 60, 840);
-    character.setAutoSize(false);
-    character.move(60, 840, 90, 180);
+    character.setCaption(QStringLiteral("w"));
     character.setMousePointer(kTextCursor);
     character.setVisible(false);
     cardLabel(Label14, Picture4, 150, 1260);

@@ -187,6 +187,9 @@ void Form15::LayOutRows() {
     Command33.setVisible(scrolls);
     Image32.setVisible(scrolls);
     Image33.setVisible(scrolls);
+    // The bottom piece and the thumb over the tracks, which the window made later.
+    Image14.zOrder(0);
+    Image33.zOrder(0);
     // No current sentence; the replay gap.
     CurrentTail = 0;
     const double gap = std::clamp(platform::runtime::val(Label13.caption()), 0.0, kLongestGap);

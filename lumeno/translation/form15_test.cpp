@@ -272,7 +272,7 @@ TEST_F(TranslationScreenTest, MaximisedOnA1920By1080ScreenAboveItsTaskbar) {
     EXPECT_FLOAT_EQ(window.Command7(0).left(), 28380);
     EXPECT_FLOAT_EQ(window.Command7(1).left(), 27930);
     EXPECT_FLOAT_EQ(window.Command13.left(), 28010);
-    EXPECT_FLOAT_EQ(window.Label19.left(), 27690);
+    EXPECT_FLOAT_EQ(window.Label19.left(), 27590);  // clear of the settings button
     EXPECT_FLOAT_EQ(window.Frame3.top(), 14705);
     EXPECT_FLOAT_EQ(window.Command33.top(), 12740 - window.Command33.height());
     // The skin's top edge is tiled past the window's width, its corners in place.

@@ -62,6 +62,8 @@ void Form15::Form_Load() {
     Label12(6).setCaption(main.Label1.caption());
     // Maximised or over the main window.
     PlaceWindow();
+    // "重置" over the skin piece at the top right, which the window tiles after its design.
+    Label19.zOrder(0);
 
     // The mode. A stored value outside 1–5 opens the flowing text, so the page is always laid
     // out; in book 1 the flowing text opens as sentence rows.
@@ -205,7 +207,7 @@ void Form15::PlaceMaximised() {
     // Controls at the top right.
     Command7(0).setLeft(W - 420 * f);
     Command7(1).setLeft(W - 870 * f);
-    Label19.setLeft(W - 1110 * f);
+    Label19.setLeft(W - 1210 * f);
     Command13.setLeft(W - 790 * f);
 
     // The bar under the page.
