@@ -116,12 +116,4 @@ void Form1::VideoWord() {
     noteNotBuilt("VideoWord");
 }
 
-void Form1::nfw() {
-    noteNotBuilt("nfw");
-}
-
-void Form1::nfh() {
-    noteNotBuilt("nfh");
-}
-
 }  // namespace Didede
