@@ -305,7 +305,9 @@ const std::vector<DidedeCourse>& didedeCourses() {
              {1,
               "Unit 1 Then and now",
               {
-                  {"There was no library☆ in my school before.", "以前我的学校没有图书馆。"},
+                  // The sentence with animation courseware: its balloon beside it on the page.
+                  {"There was no library☆ in my school before.", "以前我的学校没有图书馆。",
+                   nullptr, nullptr, false, 0, true},
                   {"Now we have a big☆ library.", "现在我们有一个大图书馆。"},
                   {"I can read many books there.", "我可以在那里读很多书。"},
               }},

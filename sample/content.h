@@ -27,6 +27,9 @@ struct Sentence {
     // Didede only: the results of the three tests on this sentence and its new words (word
     // fill, meaning choice, listen-and-choose): 0 not tested, 1 right, 2 wrong.
     int tested = 0;
+    // Didede only: the sentence has animation courseware ("}" in its record, and a movie file
+    // "\Flash\<course>\<lesson>\<sentence>.swf" named after it), marked on the page.
+    bool courseware = false;
 };
 
 // One lesson: its number within the book or course, its title (a lumeno title ends with its Chinese

@@ -242,6 +242,35 @@ QImage headerRule(QSize size) {
     return image;
 }
 
+// The courseware marker beside a sentence on the page: a speech balloon with a play sign, on a
+// transparent ground.
+QImage coursewareBalloon(QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width();
+    const qreal h = size.height();
+    const QRectF body(0.5, 0.5, w - 1, h * 0.78);
+    QPainterPath balloon;
+    balloon.addRoundedRect(body, w * 0.22, h * 0.22);
+    QPolygonF tail;
+    tail << QPointF(w * 0.22, body.bottom() - 1) << QPointF(w * 0.18, h - 0.5)
+         << QPointF(w * 0.48, body.bottom() - 1);
+    balloon.addPolygon(tail);
+    balloon.setFillRule(Qt::WindingFill);
+    painter.setPen(QPen(QColor(0xC0, 0x60, 0x00), 1));
+    painter.setBrush(QColor(0xFF, 0xB0, 0x30));
+    painter.drawPath(balloon.simplified());
+    QPolygonF play;
+    play << QPointF(w * 0.38, h * 0.18) << QPointF(w * 0.38, h * 0.62)
+         << QPointF(w * 0.70, h * 0.40);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(play);
+    return image;
+}
+
 QString designPath(const char* window, const QString& control, const char* extension) {
     return QStringLiteral("\\Bitmap\\%1\\%2.%3")
         .arg(QLatin1String(window), control, QLatin1String(extension));
@@ -644,6 +673,8 @@ std::vector<PictureFile> didedeDesignPictures() {
     out.picture("Form1", "Picture7_35",
                 textStrip(twipsSize(900, 255), QStringLiteral(u"（完成）")));
     out.clearIcon("Form1", "NoteImage_0", 315, 315, Glyph::Note);
+    // The marker of a sentence with animation courseware, beside it on the page.
+    out.picture("Form1", "FlashImage_0", coursewareBalloon(twipsSize(300, 270)), "png");
     out.icon("Form1", "KeyImage_0", 165, 180, Glyph::Key);
     out.clearIcon("Form1", "AllVoiceImage_0", 180, 195, Glyph::Speaker);
     // The scroll bars of the covered text and of the full text: the track, the up and down

@@ -22,6 +22,7 @@
 #include "platform/files/paths.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
+#include "platform/shell/shell.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/simulated_media.h"
@@ -274,6 +275,64 @@ TEST_F(SampleDidedeWindow, TheAnimatedEditionIsACourseOfItsOwnAndItsCartoonShows
     EXPECT_EQ(f.CurrentBook, QStringLiteral("六年级下册点读版"));
     EXPECT_FALSE(f.Picture6.isVisible());
     EXPECT_FALSE(video.isVisible());
+}
+
+TEST_F(SampleDidedeWindow, TheLastGradeBooksEditionsSwitchBothWaysAndItsBalloonOpensTheCourseware) {
+    Didede::Form1& f = started();
+    const QString edition = QStringLiteral("六年级下册动画版");
+    const QString book = QStringLiteral("六年级下册点读版");
+    const int entry = f.TreeView1.nodeIndex(book) + 3;
+    ASSERT_EQ(f.TreeView1.nodeText(entry), edition);
+    const auto open = [&](int node) {
+        f.TreeView1.setNodeSelected(node, true);
+        f.TreeView1.raiseNodeClick(node);
+        clock.advance(2500);
+    };
+
+    // The first page: its first sentence carries the balloon, whose courseware is there.
+    open(entry - 2);
+    ASSERT_EQ(f.CurrentBook, book);
+    ASSERT_EQ(f.LessonIndex.toVal(), 1);
+    EXPECT_TRUE(f.FlashImage(1).isVisible());
+    EXPECT_FALSE(f.FlashImage(1).picture().isEmpty());
+    for (int i = 2; i <= f.AllSenCount.toVal(); ++i) {
+        EXPECT_FALSE(f.FlashImage(i).isVisible()) << i;
+    }
+    {
+        platform::shell::RecordingDesktop desktop;
+        f.FlashImage(1).raiseMouseDown(platform::forms::vbRightButton, 0, 1, 1);
+        f.FlashImage(1).raiseMouseUp(platform::forms::vbRightButton, 0, 1, 1);
+        ASSERT_EQ(desktop.openedUrls.size(), 1);
+        const QString movie = desktop.openedUrls[0].toLocalFile();
+        EXPECT_TRUE(
+            movie.endsWith(QStringLiteral("/1/There was no library in my school before.swf")))
+            << movie.toStdString();
+        QFile file(movie);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith("FWS"));
+    }
+
+    // Page 1 and cartoon 1 lead to each other.
+    f.nfh();
+    EXPECT_EQ(f.CurrentBook, edition);
+    EXPECT_EQ(f.LessonIndex.toVal(), 1);
+    EXPECT_EQ(f.TreeView1.selectedNode(), entry + 1);
+    f.nfw();
+    EXPECT_EQ(f.CurrentBook, book);
+    EXPECT_EQ(f.LessonIndex.toVal(), 1);
+    EXPECT_EQ(f.f.toVal(), 1);
+    EXPECT_EQ(f.ModeIndex.toVal(), 13);
+
+    // Cartoon 2 begins past the end of the short page 2: at its last sentence.
+    open(entry + 2);
+    f.nfw();
+    EXPECT_EQ(f.CurrentBook, book);
+    EXPECT_EQ(f.LessonIndex.toVal(), 2);
+    EXPECT_EQ(f.f.toVal(), f.AllSenCount.toVal());
+    f.nfh();
+    EXPECT_EQ(f.CurrentBook, edition);
+    EXPECT_EQ(f.LessonIndex.toVal(), 2);
+    EXPECT_EQ(f.TreeView1.selectedNode(), entry + 2);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
+#include "Didede/video/courseware.h"
 #include "common/records.h"
 #include "common/text_files.h"
 #include "lumeno/dictionary/word_dictionary.h"
@@ -695,6 +696,15 @@ QString didedeWordToken(const QString& word, const QRect& twips, bool isNew, int
     return set(token, lessons::kTokenUnderline + 1, QString());
 }
 
+// The smallest movie file of the courseware format: its header, a 550 × 400 pixel stage at 24
+// frames a second, one empty frame and the end.
+QByteArray emptyMovie() {
+    static const char bytes[] = {'F',  'W',  'S',  0x06, 0x19, 0x00, 0x00,       0x00, 0x78,
+                                 0x00, 0x05, 0x5F, 0x00, 0x00, 0x0F, char(0xA0), 0x00, 0x00,
+                                 0x18, 0x01, 0x00, 0x40, 0x00, 0x00, 0x00};
+    return QByteArray(bytes, sizeof(bytes));
+}
+
 // `cartoon`: the lesson's sound goes into a short drawn video (".wmv") instead of a recording.
 bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson,
                        bool cartoon = false) {
@@ -752,6 +762,10 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson,
                 record, lessons::kListenChoiceField,
                 sentence.tested == 1 ? QStringLiteral("（正确）") : QStringLiteral("（错误）"));
         }
+        if (sentence.courseware) {
+            record =
+                lessons::replaceRecordField(record, lessons::kCoursewareField, QStringLiteral("}"));
+        }
         if (sentence.key) {
             record.insert(record.size() - 1, QLatin1Char('@'));  // a key record ends with "@#"
         }
@@ -767,6 +781,19 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson,
     if (!writeImage(run, drawPage(page, kPageZoom), didedePageImagePath(course, lesson.number),
                     "JPG")) {
         return false;
+    }
+    // The courseware movies of the marked sentences.
+    for (const Sentence& sentence : lesson.sentences) {
+        if (!sentence.courseware) {
+            continue;
+        }
+        const QString movie = Didede::courseware::coursewarePath(
+            course, QString::number(lesson.number),
+            Didede::courseware::coursewareName(plainEnglish(sentence.english)));
+        if (movie.isEmpty() ||
+            !files::writeBytesAtRealPath(preparedRealPath(movie), emptyMovie())) {
+            return run.failed(QStringLiteral("the courseware"), movie);
+        }
     }
     if (cartoon) {
         TeachingVideo video;

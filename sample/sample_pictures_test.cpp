@@ -285,6 +285,7 @@ const PictureCase kPictures[] = {
     {D, "\\Bitmap\\Form1\\Picture7_75.bmp", px(5700), px(270), S, "Form1 untested word tip"},
     {D, "\\Bitmap\\Form1\\IconImage_70.bmp", px(3000), px(15), P, "Form1 entry header rule"},
     {D, "\\Bitmap\\Form1\\NoteImage_0.png", px(315), px(315), S, "Form1 note mark"},
+    {D, "\\Bitmap\\Form1\\FlashImage_0.png", px(300), px(270), S, "Form1 courseware marker"},
     {D, "\\Bitmap\\Form1\\KeyImage_0.bmp", px(165), px(180), S, "Form1 key mark"},
     {D, "\\Bitmap\\Form1\\AllVoiceImage_0.png", px(180), px(195), S, "Form1 row speaker"},
     {D, "\\Bitmap\\Form1\\VScrollImage.bmp", px(285), px(7360), P, "Form1 covered text track"},

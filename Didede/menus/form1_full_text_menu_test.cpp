@@ -507,12 +507,20 @@ TEST_F(FullTextMenuTest, MergingNeedsTheLessonOrderAndAnInnerSentence) {
 TEST_F(FullTextMenuTest, TheEditionItemNamesAndOpensTheOtherEdition) {
     Form1& f = lessonOf(3, 1);
     EXPECT_EQ(form2().ytg(6).caption(), u"切换至动画版"_s);
+    // This catalogue has no animated edition: the lesson reopens in full text.
+    f.ModeIndex = 13;
     choose(f, u"切换至动画版"_s);
-    EXPECT_TRUE(log.contains(u"nfh"_s));
+    EXPECT_EQ(f.ModeIndex.toVal(), 1);
+    EXPECT_EQ(f.CurrentBook, catalogue::gradeBookCourses().at(0));
+    EXPECT_EQ(f.LessonIndex.toVal(), 2);
+    // From the first book's animated edition to its first page, in page click-to-read.
     f.CurrentBook = u"三年级上册动画版"_s;
+    f.LessonIndex = 1;
     form2().ytg(6).setCaption(u"切换至点读版"_s);
     choose(f, u"切换至点读版"_s);
-    EXPECT_TRUE(log.contains(u"nfw"_s));
+    EXPECT_EQ(f.ModeIndex.toVal(), 13);
+    EXPECT_EQ(f.CurrentBook, u"三年级上册点读版"_s);
+    EXPECT_EQ(f.LessonIndex.toVal(), 1);
 }
 
 // ---- Statistics and display items ----

@@ -34,10 +34,13 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
     entry(tsn, MoreSoftware, u"常见问题");
     entry(WebSite, MoreSoftware, u"访问主页");
     entry(DownLoadLesson, MoreSoftware, u"下载离线语音包");
+    topLevel(PictureClikMenu, u"点读菜单");
+    entry(ToVideo, PictureClikMenu, u"切换至动画版");
 
     tsn.onClick([this] { tsn_Click(); });
     WebSite.onClick([this] { WebSite_Click(); });
     DownLoadLesson.onClick([this] { DownLoadLesson_Click(); });
+    ToVideo.onClick([this] { ToVideo_Click(); });
     StudyWin.onClick([this](int Index) { StudyWin_Click(Index); });
     BookStudyList.onClick([this](int Index) { BookStudyList_Click(Index); });
     WordCueMenuSet.onClick([this](int Index) { WordCueMenuSet_Click(Index); });
@@ -145,6 +148,10 @@ Form4& form4() {
     Form4& holder = platform::forms::Forms::get<Form4>();
     holder.load();
     return holder;
+}
+
+void Form4::ToVideo_Click() {
+    platform::forms::Forms::get<Form1>().nfh();
 }
 
 }  // namespace Didede

@@ -1,9 +1,9 @@
 // Didede::Form4, the second never-shown holder of pop-up menus (the two score-display menus, the
-// hint menu of word fill, the video window's menu and the "更多" menu) and of the ten word-level
-// lists: three star levels and seven vocabulary classes, each "$" word "$" word ... "$". Made and
-// loaded on first use; its load empties the lists and the main window's word data, reads the lists
-// from "\SETTING\WordLevel.dat" (dictionary/word_levels.h), then gives the six display-mode items
-// the radio mark.
+// hint menu of word fill, the video window's menu, the "更多" menu and the page menu with its
+// switch to the animated edition) and of the ten word-level lists: three star levels and seven
+// vocabulary classes, each "$" word "$" word ... "$". Made and loaded on first use; its load
+// empties the lists and the main window's word data, reads the lists from "\SETTING\WordLevel.dat"
+// (dictionary/word_levels.h), then gives the six display-mode items the radio mark.
 #pragma once
 
 #include "platform/forms/buttons.h"
@@ -39,6 +39,8 @@ class Form4 : public platform::forms::Form {
     // video's size (1 to 4, kept for the next start) and lay the window out again; 3 "关闭视频"
     // hides the picture until a click on the video window ("打开视频" meanwhile does nothing).
     void VideoSize_Click(int Index);
+    // "切换至动画版" of the page menu: the cartoon that covers the page and its sentence (nfh).
+    void ToVideo_Click();
     // "下载离线语音包": the offline voice pack's page "\SETTING\download.rtf" in the text viewer,
     // titled "离线语音包", modeless, owned by the main window.
     void DownLoadLesson_Click();
@@ -59,6 +61,9 @@ class Form4 : public platform::forms::Form {
     Menu tsn{this, QStringLiteral("tsn")};
     Menu WebSite{this, QStringLiteral("WebSite")};
     Menu DownLoadLesson{this, QStringLiteral("DownLoadLesson")};
+    // "点读菜单": the page's menu, with the switch to the animated edition.
+    Menu PictureClikMenu{this, QStringLiteral("PictureClikMenu")};
+    Menu ToVideo{this, QStringLiteral("ToVideo")};
 
     // The star levels (three, two, one star) and the classes 初中, 高中, 四级, 六级, 雅思, 托福,
     // GRE; readers take the first list of each kind, in this order, that holds the word.

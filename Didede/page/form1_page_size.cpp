@@ -4,6 +4,7 @@
 // courseware icons beside the last region of their sentence. Courses whose name lacks "点读版"
 // have no page: all three leave them alone.
 #include "Didede/state/form1.h"
+#include "Didede/video/courseware.h"
 #include "platform/files/paths.h"
 #include "platform/forms/picture_file.h"
 
@@ -108,7 +109,10 @@ void Form1::vdm() {
         icon.setLeft(static_cast<float>(region.left() + region.width() + gap * r * zoom));
         icon.setTop(region.top() + region.height() / 2 - icon.height() / 2);
         icon.zOrder(0);
-        icon.setVisible(false);
+        // Shown only where the sentence's courseware is there to open.
+        icon.setVisible(courseware::coursewareExists(courseware::coursewarePath(
+            CurrentBook, LessonIndex.toText(),
+            courseware::coursewareName(EnglishTextLabel(sentence).caption()))));
     }
 }
 

@@ -2954,9 +2954,19 @@ class Form1 : public platform::forms::Form {
     void VideoReadCommandClick();
     // Pauses the video and its sentence (the video mode's pause button).
     void VideoPauseCommand_Click();
-    // The other edition of the grade book: click-to-read (nfw) or animated (nfh).
+
+    // --- The grade books' editions and the courseware (Didede/video/) ---
+    // The grade books' two editions (Didede/video/form1_editions.cpp): from a cartoon to the page
+    // and the sentence where its content begins, in page click-to-read (nfw); from a page and the
+    // sentence f to the cartoon that covers it, in full text from its first sentence (nfh). A
+    // course of neither edition, or a lesson without a counterpart, reloads the current lesson.
     void nfw();
     void nfh();
+    // The courseware markers of the page (Didede/video/form1_courseware.cpp): a press moves the
+    // marker down and right; the release moves it back and opens the sentence's courseware
+    // (FlashPath), the left button in Form36, another one with the desktop's handler.
+    void FlashImage_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void FlashImage_MouseUp(int Index, int Button, int Shift, float X, float Y);
 
     // --- The mini window (Didede/video/form1_mini_*.cpp) ---
     // The strip's members that no other design makes (Image15, Command12 2 and 3) and the events

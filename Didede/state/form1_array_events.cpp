@@ -51,6 +51,13 @@ void Form1::ConnectArrayEvents() {
         PictureClickLabel_MouseUp(Index, Button, Shift, X, Y);
     });
     PictureClickLabel.onDblClick([this](int Index) { PictureClickLabel_DblClick(Index); });
+    // The courseware markers beside the page's sentences.
+    FlashImage.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
+        FlashImage_MouseDown(Index, Button, Shift, X, Y);
+    });
+    FlashImage.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
+        FlashImage_MouseUp(Index, Button, Shift, X, Y);
+    });
 
     // The full text's word labels and horns, the sentence panel's words, the covered text's
     // horns, and the note popup's close button.

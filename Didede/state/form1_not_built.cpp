@@ -64,12 +64,6 @@ void Form1::ClearToStudy() {
 
 // --- 23 Video lessons, editions, mini mode, downloads and small windows ---
 
-void Form1::nfw() {
-    noteNotBuilt("nfw");
-}
-
-void Form1::nfh() {
-    noteNotBuilt("nfh");
 }
 
 }  // namespace Didede

@@ -102,8 +102,46 @@ int TreeView::addNode(const QString& relative, int relationship, const QString& 
     n.parentId = parentId;
     siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(at), n.id);
     s_.nodes.push_back(n);
-    rebuildWidget();
+    // A catalogue adds hundreds of nodes one by one: each adds its own item.
+    insertWidgetItem(n.id, parentId, at);
     return static_cast<int>(s_.nodes.size());
+}
+
+void TreeView::insertWidgetItem(int id, int parentId, size_t at) {
+    auto* w = dynamic_cast<TreeWidget*>(widget_);
+    if (!w) {
+        return;
+    }
+    QTreeWidgetItem* parent = nullptr;
+    if (parentId != 0) {
+        const auto it = w->items.find(parentId);
+        if (it == w->items.end()) {
+            rebuildWidget();
+            return;
+        }
+        parent = it->second;
+    }
+    const int count = parent ? parent->childCount() : w->topLevelItemCount();
+    if (static_cast<int>(at) > count) {
+        rebuildWidget();
+        return;
+    }
+    {
+        QSignalBlocker block(w);
+        auto* item = new QTreeWidgetItem();
+        item->setData(0, Qt::UserRole, id);
+        if (parent) {
+            parent->insertChild(static_cast<int>(at), item);
+        } else {
+            w->insertTopLevelItem(static_cast<int>(at), item);
+        }
+        w->items[id] = item;
+    }
+    applyNode(static_cast<int>(s_.nodes.size()));
+    // The parent's expansion again, now that it has a child to show.
+    if (parent) {
+        applyNode(indexOfId(parentId));
+    }
 }
 
 void TreeView::removeNode(int index) {

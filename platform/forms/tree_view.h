@@ -102,6 +102,9 @@ class TreeView : public Control {
     const Node* node(int index) const;
     Node* node(int index);
     void rebuildWidget();
+    // Adds the widget item of the node just added (`id`, under `parentId` at sibling position
+    // `at`) without building the others again.
+    void insertWidgetItem(int id, int parentId, size_t at);
     void applyNode(int index);
     State s_, design_;
 };
