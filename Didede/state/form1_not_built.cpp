@@ -62,8 +62,4 @@ void Form1::ClearToStudy() {
     noteNotBuilt("ClearToStudy");
 }
 
-// --- 23 Video lessons, editions, mini mode, downloads and small windows ---
-
-}
-
 }  // namespace Didede
