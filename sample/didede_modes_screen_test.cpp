@@ -260,10 +260,24 @@ TEST_F(SampleDidedeModes, AStepPaintsTheNewSentencesWords) {
         SCOPED_TRACE(m.mode);
         Didede::Form1& f = started(m.mode, false);
         const int before = static_cast<int>(f.f.toVal());
-        f.SenNextCommand_Click();
-        clock.advance(100);
+        if (m.mode == 9) {
+            // Word fill steps by words ("下一词"): the next sentence comes with its first new word
+            // blanked and the answer box over that blank.
+            for (int tries = 0; tries < 40 && f.f.toVal() == before; ++tries) {
+                f.Command1_Click();
+                clock.advance(100);
+            }
+        } else {
+            f.SenNextCommand_Click();
+            clock.advance(100);
+        }
         screen::paintNow();
-        ASSERT_EQ(f.f.toVal(), before + 1);
+        // (A sentence without new words is passed over by the word step.)
+        if (m.mode == 9) {
+            ASSERT_GT(f.f.toVal(), before);
+        } else {
+            ASSERT_EQ(f.f.toVal(), before + 1);
+        }
         // Every word of the new sentence is on the screen, with its ink ("I" and "." too).
         int seen = 0;
         for (int k = 1; k <= f.SenWordCount.toVal(); ++k) {

@@ -277,6 +277,7 @@ const PictureCase kPictures[] = {
     {D, "\\Bitmap\\Form1\\IconImage_13.bmp", px(240), px(240), S, "Form1 rewrite icon"},
     {D, "\\Bitmap\\Form1\\Picture7_24.png", px(90), px(90), S, "Form1 reverse dictation pointer"},
     {D, "\\Bitmap\\Form1\\IconImage_23.bmp", px(225), px(225), S, "Form1 dictation rewrite icon"},
+    {D, "\\Bitmap\\Form1\\IconImage_32.bmp", px(240), px(240), S, "Form1 word study spelling box clear"},
     {D, "\\Bitmap\\Form1\\Picture7_35.bmp", px(900), px(255), S, "Form1 dictation done mark"},
     {D, "\\Bitmap\\Form1\\IconImage_60.bmp", px(240), px(240), S, "Form1 fill result tick"},
     {D, "\\Bitmap\\Form1\\IconImage_61.bmp", px(240), px(240), S, "Form1 choice result tick"},

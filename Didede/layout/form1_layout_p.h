@@ -28,4 +28,9 @@ float storedTwips(const platform::runtime::Variant& stored);
 // handle of the window in its normal state hands the move to the window system.
 void handOverWindowMove(Form1& form, int button);
 
+// The narrowest the word fill's answer box gets: one letter "A" measured by the dictation's
+// text gauge Label1(59). (The dictation's own gauge Label1(60) holds a wider text, which laid the
+// box over the words after a short blank.)
+float answerBoxNarrowest(Form1& form);
+
 }  // namespace Didede::layout

@@ -4,6 +4,7 @@
 //
 // Each rule skips by itself when a control it reads or sets is missing (a sentence not laid out
 // yet, a blank or slot of a test not set up), so the control keeps its place.
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/chinese_line_copies.h"
@@ -166,8 +167,9 @@ void Form1::LayoutWordFillCueRow() {
         CurrentWordWriteText.setLeft(word.left());
         CurrentWordWriteText.setTop(word.top());
         CurrentWordWriteText.setWidth(word.width());
-        if (loaded({&Label1(60)}) && CurrentWordWriteText.width() < Label1(60).width()) {
-            CurrentWordWriteText.setWidth(Label1(60).width());
+        if (loaded({&Label1(59)})) {
+            CurrentWordWriteText.setWidth(
+                std::max(CurrentWordWriteText.width(), layout::answerBoxNarrowest(*this)));
         }
         CurrentWordWriteText.setHeight(word.height());
     }
@@ -275,5 +277,18 @@ void Form1::LayoutOrderResultPanel() {
         result.setTop(bottomOf(Label1(120)) + 135 * r);
     }
 }
+
+namespace layout {
+
+float answerBoxNarrowest(Form1& form) {
+    platform::forms::Label& gauge = form.Label1(59);
+    const QString held = gauge.caption();
+    gauge.setCaption(QStringLiteral("A"));
+    const float width = gauge.width();
+    gauge.setCaption(held);
+    return width;
+}
+
+}  // namespace layout
 
 }  // namespace Didede

@@ -2,6 +2,7 @@
 // gaps under them by the sentence font, the copies, and the message and cue panels of the modes.
 #include <algorithm>
 
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/sentence_fixture.h"
 
@@ -204,7 +205,12 @@ TEST_F(SentenceBlock, TheWordFillBoxIsNeverNarrowerThanOneLetter) {
     f.LayoutWordFillCueRow();
     EXPECT_FLOAT_EQ(f.CurrentWordWriteText.left(), f.SenWordLabel(word).left());
     EXPECT_FLOAT_EQ(f.CurrentWordWriteText.top(), f.SenWordLabel(word).top());
-    EXPECT_FLOAT_EQ(f.CurrentWordWriteText.width(), f.Label1(60).width());
+    // One letter at least, not the dictation's wider gauge: the words after a short blank stay
+    // in sight.
+    const float letter = layout::answerBoxNarrowest(f);
+    EXPECT_GT(letter, 0);
+    EXPECT_FLOAT_EQ(f.CurrentWordWriteText.width(), std::max(f.SenWordLabel(word).width(), letter));
+    EXPECT_LT(f.CurrentWordWriteText.width(), f.Label1(60).width());
     EXPECT_FLOAT_EQ(f.CurrentWordWriteText.height(), f.SenWordLabel(word).height());
     EXPECT_FLOAT_EQ(f.Picture7(0).top(), 2000 + 300 + 132);
     EXPECT_FLOAT_EQ(f.Picture7(59).top(), f.Picture7(0).top());

@@ -225,9 +225,8 @@ TEST_F(ShowSentenceTest, ThePerSentenceStateStartsAfresh) {
     EXPECT_EQ(f.ClickWordIndex.toVal(), 0);
     EXPECT_TRUE(f.LastWord.toText().isEmpty());
     EXPECT_TRUE(f.LastBack.toText().isEmpty());
-    EXPECT_TRUE(f.Command7(2).isEnabled());
-    f.CurrentWordWriteText.setText(QString());
-    show(f, 1);
+    // The word fill's answer box starts empty with the sentence's word, its "删除" disabled.
+    EXPECT_TRUE(f.CurrentWordWriteText.text().isEmpty());
     EXPECT_FALSE(f.Command7(2).isEnabled());
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
 #include "Didede/state/form1.h"
@@ -189,7 +190,7 @@ void fitBox(Form1& f, const QString& text) {
             box.setWidth(f.SenWordLabel(w).width());
         }
     }
-    box.setWidth(std::max(box.width(), f.Label1(60).width()));
+    box.setWidth(std::max(box.width(), layout::answerBoxNarrowest(f)));
 }
 
 // One more letter of the sentence's word; the whole word once that completes it.
@@ -262,7 +263,7 @@ void Form1::ShowCurrentWord() {
         const platform::forms::Label& blank = SenWordLabel(w);
         box.move(blank.left(), blank.top(), blank.width(), blank.height());
     }
-    box.setWidth(std::max(box.width(), Label1(60).width()));
+    box.setWidth(std::max(box.width(), layout::answerBoxNarrowest(*this)));
     box.setVisible(true);
     box.setText(QString());
     FillLetterCount = 0;

@@ -74,7 +74,13 @@ TEST_F(WordFillTest, EachNewWordIsBlankedWithTheCuesItsTicksAsk) {
         EXPECT_TRUE(f.CurrentWordWriteText.isVisible());
         EXPECT_EQ(f.CurrentWordWriteText.text(), QString());
         EXPECT_FLOAT_EQ(f.CurrentWordWriteText.left(), f.SenWordLabel(w).left());
-        EXPECT_GE(f.CurrentWordWriteText.width(), f.Label1(60).width());
+        // As wide as the blank word (never narrower than one letter), so the words after it
+        // stay in sight.
+        EXPECT_GE(f.CurrentWordWriteText.width(), f.SenWordLabel(w).width());
+        if (w < f.SenWordCount.toVal() && f.SenWordLabel(w).width() > 300) {
+            EXPECT_LE(f.CurrentWordWriteText.left() + f.CurrentWordWriteText.width(),
+                      f.CurrentWordSenLabel(w + 1).left() + 1);
+        }
         EXPECT_FALSE(f.Command7(2).isEnabled());
         EXPECT_EQ(f.FillLetterCount.toVal(), 0);
     }
