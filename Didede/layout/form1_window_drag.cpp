@@ -96,7 +96,8 @@ void Form1::WindowDragStep(float X, float Y, bool background) {
         if (wholeMode && mode == 12) {
             video.hide();
         } else if (wholeMode && mode == 5) {
-            video.move(left() + VideoModePicture.left() + 75 * D, top() + 1385 * D);
+            video.move(left() + VideoModePicture.left() + 75 * D,
+                       top() + VideoModePicture.top() + Picture8.top());
             if (background) {
                 Form15& subtitles = form15();
                 subtitles.move(video.left(), video.top() + video.height() - subtitles.height());

@@ -136,7 +136,7 @@ TEST_F(WindowDrag, TheVideoAndSubtitleWindowsFollowByModeEngineAndHandle) {
             EXPECT_FALSE(video.isVisible());
         } else {
             EXPECT_FLOAT_EQ(video.left(), 1650 + f.VideoModePicture.left() + 75 * r);
-            EXPECT_FLOAT_EQ(video.top(), 1560 + 1385 * r);
+            EXPECT_FLOAT_EQ(video.top(), 1560 + f.VideoModePicture.top() + f.Picture8.top());
         }
         QPointF expected(30, 40);
         if (c.background && c.backupEngine) {

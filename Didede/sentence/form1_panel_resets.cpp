@@ -32,8 +32,9 @@ void Form1::ResetPanelsBeforeWordButtons() {
     // The video window over the video area, only for the media player out of full screen.
     if (!Option3.value() && form2().AllScreen.caption() == QStringLiteral("全屏播放") &&
         equalsOrUnevaluable(ModeIndex, 5)) {
-        videoForm().move(left() + VideoModePicture.left() + 75 * r, top() + 1385 * r,
-                         Picture8.width(), Picture8.height());
+        videoForm().move(left() + VideoModePicture.left() + 75 * r,
+                         top() + VideoModePicture.top() + Picture8.top(), Picture8.width(),
+                         Picture8.height());
     }
 
     // Free spelling's check image centred on one line of the sentence font, 640 twips down.

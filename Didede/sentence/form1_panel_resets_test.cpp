@@ -124,7 +124,7 @@ TEST_F(PanelResetTest, TheVideoWindowLiesOverTheVideoAreaOnlyForTheMediaPlayerIn
         const float r = f.DpiRatio;
         if (c.placed) {
             EXPECT_FLOAT_EQ(video.left(), f.left() + f.VideoModePicture.left() + 75 * r);
-            EXPECT_FLOAT_EQ(video.top(), f.top() + 1385 * r);
+            EXPECT_FLOAT_EQ(video.top(), f.top() + f.VideoModePicture.top() + f.Picture8.top());
             EXPECT_FLOAT_EQ(video.width(), f.Picture8.width());
             EXPECT_FLOAT_EQ(video.height(), f.Picture8.height());
         } else {

@@ -104,7 +104,8 @@ void Form1::Option4_MouseUp() {
             host.move(left() + 30 * r, top() + 1020 * r);
         }
         if (form2().AllScreen.caption() == QStringLiteral("全屏播放") && videoMode) {
-            host.move(left() + VideoModePicture.left() + 75 * r, top() + 1385 * r, Picture8.width(),
+            host.move(left() + VideoModePicture.left() + 75 * r,
+                      top() + VideoModePicture.top() + Picture8.top(), Picture8.width(),
                       Picture8.height());
             // The player's picture fills the window; it is hosted once the video layout shows
             // it.

@@ -62,12 +62,15 @@ bool fullScreenOff() {
     return form2().AllScreen.caption() == QStringLiteral(u"全屏播放");
 }
 
-// The video window over the video mode's video area, the picture filling it uncropped.
+// The video window over the video mode's video area, the picture filling it uncropped. The area's
+// place is read from the panel and the area themselves: a fixed offset from the window's top put
+// the window over the play bar below the area.
 void overVideoArea(Form1& f) {
     const float r = f.DpiRatio;
     VideoForm& video = videoForm();
-    video.move(f.left() + f.VideoModePicture.left() + 75 * r, f.top() + 1385 * r,
-               f.Picture8.width(), f.Picture8.height());
+    video.move(f.left() + f.VideoModePicture.left() + 75 * r,
+               f.top() + f.VideoModePicture.top() + f.Picture8.top(), f.Picture8.width(),
+               f.Picture8.height());
     video.Player1View.move(0, 0, video.width(), video.height());
 }
 

@@ -158,7 +158,8 @@ TEST_F(VideoWindow, ThePlaceByModeFullScreenAndEngine) {
 
     f.ModeIndex = 5;
     f.SetVideoWindow();
-    EXPECT_EQ(rect(video), QRectF(f.left() + f.VideoModePicture.left() + 75 * r, f.top() + 1385 * r,
+    EXPECT_EQ(rect(video), QRectF(f.left() + f.VideoModePicture.left() + 75 * r,
+                                  f.top() + f.VideoModePicture.top() + f.Picture8.top(),
                                   f.Picture8.width(), f.Picture8.height()));
     EXPECT_EQ(rect(video.Player1View), QRectF(0, 0, video.width(), video.height()))
         << "no crop in the video mode";
@@ -194,7 +195,8 @@ TEST_F(VideoWindow, TheVideoModeLaysTheWindowOverItsAreaWithTheSubtitlesOnItsBot
     Form15& subtitles = form15();
     EXPECT_TRUE(video.isVisible());
     EXPECT_TRUE(subtitles.isVisible());
-    EXPECT_EQ(rect(video), QRectF(f.left() + f.VideoModePicture.left() + 75 * r, f.top() + 1385 * r,
+    EXPECT_EQ(rect(video), QRectF(f.left() + f.VideoModePicture.left() + 75 * r,
+                                  f.top() + f.VideoModePicture.top() + f.Picture8.top(),
                                   f.Picture8.width(), f.Picture8.height()));
     EXPECT_EQ(subtitles.top() + subtitles.height(), video.top() + video.height());
     EXPECT_EQ(subtitles.left(), video.left());

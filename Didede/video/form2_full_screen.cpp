@@ -128,8 +128,9 @@ void Form2::xxcc() {
     m.Picture8.setHeight(m.VideoModePicture.height() - 515 * r - m.Picture4.height());
     m.Picture8.setTop(360 * r);
     m.Picture8.setLeft(75 * r);
-    video.move(m.left() + m.VideoModePicture.left() + 75 * r, m.top() + 1385 * r,
-               m.Picture8.width(), m.Picture8.height());
+    video.move(m.left() + m.VideoModePicture.left() + 75 * r,
+               m.top() + m.VideoModePicture.top() + m.Picture8.top(), m.Picture8.width(),
+               m.Picture8.height());
     m.Picture4.setTop(m.VideoModePicture.height() - m.Picture4.height() - 45 * r);
     centreToolbar(m);
     m.Label3(0).setLeft(-45 * r);

@@ -132,17 +132,18 @@ TEST_F(FullScreen, OnFromANormalWindowAndOffLeavesItMaximised) {
     EXPECT_EQ(rect(f.Picture8),
               QRectF(75 * r, 360 * r, f.VideoModePicture.width() - 120 * r,
                      f.VideoModePicture.height() - 515 * r - f.Picture4.height()));
-    EXPECT_EQ(rect(videoForm()),
-              QRectF(f.left() + f.VideoModePicture.left() + 75 * r, f.top() + 1385 * r,
-                     f.Picture8.width(), f.Picture8.height()));
+    EXPECT_EQ(rect(videoForm()), QRectF(f.left() + f.VideoModePicture.left() + 75 * r,
+                                        f.top() + f.VideoModePicture.top() + f.Picture8.top(),
+                                        f.Picture8.width(), f.Picture8.height()));
     EXPECT_FLOAT_EQ(f.Picture4.top(), f.VideoModePicture.height() - f.Picture4.height() - 45 * r);
     EXPECT_FLOAT_EQ(f.Label3(0).left(), -45 * r);
     EXPECT_FLOAT_EQ(form15().left(), videoForm().left());
     EXPECT_FLOAT_EQ(form15().width(), videoForm().width());
     EXPECT_FLOAT_EQ(form15().top() + form15().height(), videoForm().top() + videoForm().height());
     if (r == 0.8f) {
-        // At 120 dpi: the video window 1108 twips below the window's top, the strip at -36.
-        EXPECT_FLOAT_EQ(videoForm().top(), f.top() + 1108);
+        // At 120 dpi: the video window over its area, 672 twips below the window's top (the
+        // panel at 384, the area 288 into it), the strip at -36.
+        EXPECT_FLOAT_EQ(videoForm().top(), f.top() + 672);
         EXPECT_FLOAT_EQ(f.Label3(0).left(), -36);
     }
 }

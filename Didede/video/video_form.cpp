@@ -292,8 +292,9 @@ void VideoForm::WindowsMediaPlayer1_PlayStateChange(int newState) {
     if (mode != 5) {
         move(main.left() + 30 * r, main.top() + 1020 * r);
     } else if (form2().AllScreen.caption() == QStringLiteral("全屏播放")) {
-        move(main.left() + main.VideoModePicture.left() + 75 * r, main.top() + 1385 * r,
-             main.Picture8.width(), main.Picture8.height());
+        move(main.left() + main.VideoModePicture.left() + 75 * r,
+             main.top() + main.VideoModePicture.top() + main.Picture8.top(), main.Picture8.width(),
+             main.Picture8.height());
         // Uncropped in the video mode: the picture fills the window.
         Player1View.move(0, 0, width(), height());
     }
