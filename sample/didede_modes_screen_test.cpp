@@ -728,4 +728,101 @@ TEST_F(SampleDidedeModes, TheDictationTestShowsThisSentencesScoreOnItsStrip) {
     }
 }
 
+TEST_F(SampleDidedeModes, TheOrderingPanelsPreviousAndNextButtonsStepByAClick) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(10, window.maximised);
+        ASSERT_EQ(f.f.toVal(), 1);
+        // At sentence 1: the look-alike "上一句" (the first-sentence notice) and "下一句", each
+        // enabled, seen and reached; a click on "下一句" steps.
+        platform::forms::CommandButton& lookAlike = f.OrderModeCommand(5);
+        platform::forms::CommandButton& next = f.OrderModeCommand(2);
+        for (platform::forms::CommandButton* b : {&lookAlike, &next}) {
+            EXPECT_TRUE(b->isEnabled()) << nameOf(b);
+            expectSeenAndReached(f, *b);
+        }
+        screen::click(next);
+        clock.advance(500);
+        screen::paintNow();
+        EXPECT_EQ(f.f.toVal(), 2);
+        // At sentence 2 the real "上一句" steps back.
+        platform::forms::CommandButton& back = f.OrderModeCommand(1);
+        for (platform::forms::CommandButton* b : {&back, &next}) {
+            EXPECT_TRUE(b->isEnabled()) << nameOf(b);
+            expectSeenAndReached(f, *b);
+        }
+        screen::click(back);
+        clock.advance(500);
+        EXPECT_EQ(f.f.toVal(), 1);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, TheFullTextLeavesNoPieceOfAnUnderlineAfterTheSentenceBefore) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(1, window.maximised);
+        ASSERT_EQ(f.f.toVal(), 1);
+        const int labels = static_cast<int>(f.AllWordCount.toVal());
+        // The end label after "Lily." of the first sentence, and the place of its line.
+        const int end = f.SentenceEndLabel(1, labels);
+        ASSERT_GT(end, 1);
+        platform::forms::Line& line = f.AllWordLine(end);
+        ASSERT_FALSE(line.isVisible());
+        // The second sentence made current by a click on its first word.
+        screen::click(f.AllWordTextLabel(end + 1));
+        clock.advance(500);
+        screen::paintNow();
+        ASSERT_EQ(f.f.toVal(), 2);
+        // The walk shows the end label's line with the new sentence's, but it draws nothing after
+        // the full stop of the sentence before: its place holds the panel's colour alone.
+        EXPECT_TRUE(line.isVisible());
+        EXPECT_FALSE(screen::inkIn(line)) << "a piece of underline after \"Lily.\"";
+        EXPECT_TRUE(screen::inkIn(f.AllWordLine(end + 1))) << "the new sentence is underlined";
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, AKeySentenceWithoutAStoredColourShowsInTheDesignsColour) {
+    // Value 40, the key-sentence colour, never stored.
+    const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
+    QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
+    ASSERT_GT(values.size(), 40);
+    values[39] = QString();
+    ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
+    Didede::Form1& f = started(1, false);
+    // The words of the sample's key sentence, opaque on its highlight: not a dark bar.
+    int keyWords = 0;
+    for (int k = 1; k <= f.AllWordCount.toVal(); ++k) {
+        platform::forms::Label& word = f.AllWordTextLabel(k);
+        if (!word.isVisible() || word.backStyle() != 1 || word.caption().trimmed().isEmpty()) {
+            continue;
+        }
+        ++keyWords;
+        const QImage shown = screen::shownPixels(word);
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                dark += qGray(shown.pixel(x, y)) < 64 ? 1 : 0;
+            }
+        }
+        EXPECT_LT(dark * 3, shown.width() * shown.height())
+            << word.caption().toStdString() << " drawn on a dark bar";
+    }
+    EXPECT_GT(keyWords, 0) << "the sample's first lesson has a key sentence";
+}
+
+TEST_F(SampleDidedeModes, ThePageShowsWholeInItsPanel) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(13, window.maximised);
+        // The whole page inside its viewport and the panel, its right edge not cut by the frame.
+        ASSERT_TRUE(f.Picture2.isVisible());
+        EXPECT_EQ(screen::notFullyVisible(f.Picture2).toStdString(), "");
+        EXPECT_GE(f.Picture2.left(), 0);
+        EXPECT_LE(f.Picture2.left() + f.Picture2.width(), f.Picture7(92).width());
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace

@@ -778,9 +778,11 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson,
     if (!lessons::saveLessonFile(course, lesson.number, lessons::joinRecords(records))) {
         return run.failed(QStringLiteral("the lesson"), lessonPath);
     }
-    if (!writeImage(run, drawPage(page, kPageZoom), didedePageImagePath(course, lesson.number),
-                    "JPG")) {
-        return false;
+    for (const double zoom : {kPageZoom, kSmallerPageZoom}) {
+        if (!writeImage(run, drawPage(page, zoom), didedePageImagePath(course, lesson.number, zoom),
+                        "JPG")) {
+            return false;
+        }
     }
     // The courseware movies of the marked sentences.
     for (const Sentence& sentence : lesson.sentences) {

@@ -81,6 +81,24 @@ void drawScene(QPainter* painter, int lessonNumber, double top) {
     painter->drawPath(clip);
 }
 
+// A Chinese line broken into lines no wider than `width`, character by character: a long
+// translation wraps inside the text column instead of running off the page.
+QStringList wrapChinese(const QString& text, const QFontMetricsF& metrics, double width) {
+    QStringList lines;
+    QString line;
+    for (const QChar c : text) {
+        if (!line.isEmpty() && metrics.horizontalAdvance(line + c) > width) {
+            lines << line;
+            line.clear();
+        }
+        line += c;
+    }
+    if (!line.isEmpty() || lines.isEmpty()) {
+        lines << line;
+    }
+    return lines;
+}
+
 }  // namespace
 
 namespace {
@@ -126,7 +144,9 @@ PageLayout layoutPage(const QString& title, int lessonNumber,
                                                      kTextLeft, kTextRight, &top));
             layout.chineseOrigins.emplace_back(kTextLeft, top + chinese.ascent());
             layout.chinese.push_back(sentence.chinese);
-            top += chinese.height() + 16;
+            const qsizetype lines =
+                wrapChinese(sentence.chinese, chinese, kTextRight - kTextLeft).size();
+            top += chinese.height() * static_cast<double>(lines) + 16;
         }
         layout.textBottom = top;
     }
@@ -219,7 +239,13 @@ QImage drawPage(const PageLayout& layout, double zoom) {
         }
         painter.setFont(chineseFont());
         painter.setPen(QColor(0x6b, 0x6b, 0x6b));
-        painter.drawText(layout.chineseOrigins[i], layout.chinese[i]);
+        const QFontMetricsF chinese(chineseFont());
+        QPointF origin = layout.chineseOrigins[i];
+        for (const QString& line :
+             wrapChinese(layout.chinese[i], chinese, kTextRight - kTextLeft)) {
+            painter.drawText(origin, line);
+            origin.ry() += chinese.height();
+        }
     }
     const double sceneTop = layout.textBottom + 8;
     if (kPageHeight - 16 - sceneTop >= kSceneLeast) {

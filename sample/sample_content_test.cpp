@@ -756,6 +756,12 @@ TEST_F(DidedeFolder, EveryPageRectangleLiesInsideItsImageOverItsWordAndEveryWord
             ASSERT_FALSE(page.isNull()) << course.name << " " << lesson.number << " has no page";
             // The page box of the page view: 13500 x 9450 twips at zoom 1.
             EXPECT_EQ(page.size(), QSize(810, 567)) << course.name << " " << lesson.number;
+            // The smaller page, for the panel of the window at its design size.
+            EXPECT_EQ(QImage(files::resolve(sample::didedePageImagePath(name, lesson.number,
+                                                                        sample::kSmallerPageZoom)))
+                          .size(),
+                      QSize(720, 504))
+                << course.name << " " << lesson.number;
             const auto text = lessons::readLessonFile(name, lesson.number);
             ASSERT_TRUE(text) << course.name << " " << lesson.number;
             for (const QString& record : lessons::splitRecords(*text)) {

@@ -25,10 +25,9 @@ bool isEvenLesson(double lesson) {
     return std::trunc(lesson / 2) == lesson / 2;
 }
 
-// The underline of a flowing label runs along its bottom edge.
-void underline(platform::forms::Line& line, const Label& label) {
-    const float y = label.top() + label.height();
-    line.setPoints(label.left(), y, label.left() + label.width(), y);
+// The underline of a flowing label runs along its bottom edge (none under a sentence end).
+void underline(platform::forms::Line& line, const Label& label, bool end) {
+    textviews::placeUnderline(line, label, label.top() + label.height(), end);
 }
 
 }  // namespace
@@ -144,7 +143,7 @@ void Form1::ShowTextMode() {
             }
             label.setLeft(AllWordTextLabel(1).left());
         }
-        underline(AllWordLine(w), label);
+        underline(AllWordLine(w), label, end);
         ShapeSet(w);
         if (end) {
             label.setVisible(false);
@@ -227,7 +226,7 @@ void Form1::ShowTip() {
         const Label& before = AllWordTextLabel(w - 1);
         label.setFontBold(true);
         label.setLeft(before.left() + before.width());
-        underline(AllWordLine(w), label);
+        underline(AllWordLine(w), label, isSentenceEnd(label));
         ShapeSet(w);
     }
 }

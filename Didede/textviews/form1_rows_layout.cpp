@@ -152,8 +152,8 @@ void Form1::NoTip() {
         const Label& before = AllWordTextLabel(i - 1);
         label.setFontBold(false);
         label.setLeft(before.left() + before.width());
-        const float y = label.top() + label.height();
-        AllWordLine(i).setPoints(label.left(), y, label.left() + label.width(), y);
+        textviews::placeUnderline(AllWordLine(i), label, label.top() + label.height(),
+                                  isSentenceEnd(label));
         ShapeSet(i);
     }
 }
@@ -260,8 +260,8 @@ void Form1::ShowEnglishChinese() {
                 note.setLeft(noteMarkerLeft(before, r));
                 note.setTop(before.top());
             }
-            const float y = label.top() + label.height() + 15 * r;
-            AllWordLine(i).setPoints(label.left(), y, label.left() + label.width(), y);
+            textviews::placeUnderline(AllWordLine(i), label, label.top() + label.height() + 15 * r,
+                                      end);
             ShapeSet(i);
             const float rowWidth = label.left() + label.width() - margin;
             if (!end && rowWidth > widest) {
@@ -362,8 +362,8 @@ void Form1::OnlyShowEnglish() {
                 play.setTop(label.top() + label.height() / 2 - play.height() / 2 - 15 * r);
                 numberLabel.setTop(play.top() - 15 * r);
             }
-            const float y = label.top() + label.height() + 15 * r;
-            AllWordLine(i).setPoints(label.left(), y, label.left() + label.width(), y);
+            textviews::placeUnderline(AllWordLine(i), label, label.top() + label.height() + 15 * r,
+                                      end);
             ShapeSet(i);
             const float rowWidth = label.left() + label.width() - margin;
             if (!end && rowWidth > widest) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/forms/bars_shapes.h"
 #include "platform/forms/label.h"
 #include "platform/runtime/variant.h"
 
@@ -13,6 +14,15 @@ namespace Didede::textviews {
 // A sentence-end label: its caption begins with "#".
 inline bool isSentenceEnd(const platform::forms::Label& label) {
     return label.caption().startsWith(QLatin1Char('#'));
+}
+
+// Lays the underline of a full-text label at height `y`: along the label's foot, or with no length
+// under a sentence-end label (`end`). The sentence walks show an end label's line with the words
+// it closes or follows, but the hidden label stands for no word: the length of its box, just after
+// the full stop of a sentence that is no longer current, would draw a stray dash there.
+inline void placeUnderline(platform::forms::Line& line, const platform::forms::Label& label,
+                           float y, bool end) {
+    line.setPoints(label.left(), y, end ? label.left() : label.left() + label.width(), y);
 }
 
 // Tells, label after label in ascending order, which labels end a sentence, from the list of the

@@ -82,7 +82,11 @@ class LineWidget : public QWidget, public detail::WidgetLink {
         QPainter p(this);
         p.setPen(
             QPen(toQColor(line_->state().borderColor), std::max(1, line_->state().borderWidth)));
-        p.drawLine(from, to);
+        // A line from a point to itself draws nothing, as a line never draws its end point (a
+        // pen with caps would draw a dot).
+        if (from != to) {
+            p.drawLine(from, to);
+        }
     }
 
   private:

@@ -247,9 +247,14 @@ std::optional<FontChoice> QtDialogs::fontDialog(const FontChoice& preset) {
     const QString shownFamily = dialog.currentFont().family();
     const qreal shownSize = dialog.currentFont().pointSizeF();
     if (!preset.effects) {
-        // The effects (strikeout, underline) are the one section made of check boxes.
+        // The effects (strikeout, underline) are the one section made of check boxes. Hidden, it
+        // keeps its room: the preview beside it takes its height from the rows it shares with
+        // the effects and would shrink to a strip that cuts its sample text.
         for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
             if (!group->findChildren<QCheckBox*>().isEmpty()) {
+                QSizePolicy policy = group->sizePolicy();
+                policy.setRetainSizeWhenHidden(true);
+                group->setSizePolicy(policy);
                 group->hide();
             }
         }

@@ -11,6 +11,8 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -371,6 +373,35 @@ TEST_F(LifetimeTest, TheFontDialogShowsAProgramFaceAsTheFamilyThatDrawsIt) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->name, preset.name);
     EXPECT_EQ(chosen->size, preset.size);
+}
+
+TEST_F(LifetimeTest, TheFontDialogsPreviewShowsItsSampleWhole) {
+    // With the effects asked for and without (their section hidden), the preview beside them is
+    // as tall as its sample text in the preset face and size, not a strip that cuts it.
+    for (const bool effects : {false, true}) {
+        SCOPED_TRACE(effects ? "effects shown" : "effects hidden");
+        FontChoice preset;
+        preset.name = QStringLiteral("新宋体");
+        preset.size = 14.25f;
+        preset.effects = effects;
+        int shownHeight = 0;
+        int textHeight = 0;
+        runInTurn({[&] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            // The preview is the one text field inside a framed section.
+            for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+                if (qobject_cast<QGroupBox*>(edit->parentWidget()) && edit->isVisibleTo(dialog)) {
+                    shownHeight = edit->height();
+                    textHeight = QFontMetrics(edit->font()).height();
+                }
+            }
+            dialog->reject();
+        }});
+        Dialogs::current().fontDialog(preset);
+        ASSERT_GT(textHeight, 0) << "no preview found";
+        EXPECT_GE(shownHeight, textHeight + 4) << "the sample's text is cut";
+    }
 }
 
 }  // namespace
