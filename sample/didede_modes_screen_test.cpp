@@ -825,4 +825,22 @@ TEST_F(SampleDidedeModes, ThePageShowsWholeInItsPanel) {
     }
 }
 
+TEST_F(SampleDidedeModes, WordFillsNextWordButtonStepsByAClick) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(9, window.maximised);
+        ASSERT_EQ(f.f.toVal(), 1);
+        // "下一词" seen, reached and enabled; a click takes the lesson's first new word, in the
+        // third sentence.
+        ASSERT_EQ(f.Command1.caption(), QStringLiteral(u"下一词"));
+        EXPECT_TRUE(f.Command1.isEnabled());
+        expectSeenAndReached(f, f.Command1);
+        screen::click(f.Command1);
+        clock.advance(500);
+        screen::paintNow();
+        EXPECT_EQ(f.f.toVal(), 3);
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace

@@ -778,11 +778,9 @@ bool writeDidedeLesson(Run& run, const QString& course, const Lesson& lesson,
     if (!lessons::saveLessonFile(course, lesson.number, lessons::joinRecords(records))) {
         return run.failed(QStringLiteral("the lesson"), lessonPath);
     }
-    for (const double zoom : {kPageZoom, kSmallerPageZoom}) {
-        if (!writeImage(run, drawPage(page, zoom), didedePageImagePath(course, lesson.number, zoom),
-                        "JPG")) {
-            return false;
-        }
+    if (!writeImage(run, drawPage(page, kPageZoom), didedePageImagePath(course, lesson.number),
+                    "JPG")) {
+        return false;
     }
     // The courseware movies of the marked sentences.
     for (const Sentence& sentence : lesson.sentences) {

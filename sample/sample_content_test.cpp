@@ -756,12 +756,15 @@ TEST_F(DidedeFolder, EveryPageRectangleLiesInsideItsImageOverItsWordAndEveryWord
             ASSERT_FALSE(page.isNull()) << course.name << " " << lesson.number << " has no page";
             // The page box of the page view: 13500 x 9450 twips at zoom 1.
             EXPECT_EQ(page.size(), QSize(810, 567)) << course.name << " " << lesson.number;
-            // The smaller page, for the panel of the window at its design size.
-            EXPECT_EQ(QImage(files::resolve(sample::didedePageImagePath(name, lesson.number,
-                                                                        sample::kSmallerPageZoom)))
-                          .size(),
-                      QSize(720, 504))
-                << course.name << " " << lesson.number;
+            // Nothing is drawn in the page's right margin below the title band: a long Chinese
+            // line wraps inside the text column instead of running off the page's edge.
+            int inked = 0;
+            for (int y = 70; y < page.height(); ++y) {
+                for (int x = 690; x < page.width(); ++x) {
+                    inked += qGray(page.pixel(x, y)) < 200 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(inked, 0) << course.name << " " << lesson.number << ": text in the margin";
             const auto text = lessons::readLessonFile(name, lesson.number);
             ASSERT_TRUE(text) << course.name << " " << lesson.number;
             for (const QString& record : lessons::splitRecords(*text)) {

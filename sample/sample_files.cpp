@@ -115,9 +115,9 @@ QString lumenoKeyedSpareWordSoundPath(const QString& headword) {
                                 name + QStringLiteral(".wav");
 }
 
-QString didedePageImagePath(const QString& course, int lesson, double zoom) {
-    return QStringLiteral("\\Image\\") + course + QLatin1Char('\\') + QString::number(zoom) +
-           QStringLiteral("\\无标题-") + QString::number(lesson) + QStringLiteral(".jpg");
+QString didedePageImagePath(const QString& course, int lesson) {
+    return QStringLiteral("\\Image\\") + course + QStringLiteral("\\0.9\\无标题-") +
+           QString::number(lesson) + QStringLiteral(".jpg");
 }
 
 QString didedeLessonSoundPath(const QString& course, int lesson) {

@@ -68,12 +68,8 @@ QString lumenoKeyedSpareWordSoundPath(const QString& headword);
 
 // The zoom of the page images the generator draws.
 inline constexpr double kPageZoom = 0.9;
-// The zoom of the smaller pages, which the page view shows in a panel narrower than the page at
-// kPageZoom (the window at its design size).
-inline constexpr double kSmallerPageZoom = 0.8;
-// The page image of a lesson at kPageZoom: "\Image\<course>\0.9\无标题-<n>.jpg"; at another
-// zoom, in that zoom's folder ("0.8").
-QString didedePageImagePath(const QString& course, int lesson, double zoom = kPageZoom);
+// The page image of a lesson at kPageZoom: "\Image\<course>\0.9\无标题-<n>.jpg".
+QString didedePageImagePath(const QString& course, int lesson);
 // The lesson sound: "\Sound\<course>\<n>.mp3".
 QString didedeLessonSoundPath(const QString& course, int lesson);
 // A word's sound: "\Word\<first letter>\<word>.wav".

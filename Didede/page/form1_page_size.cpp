@@ -32,9 +32,6 @@ QString pageImagePath(const QString& course, const QString& zoom, const QString&
 // it is decoded.
 constexpr QSize kLargestPage(8000, 8000);
 
-// The zoom of the pages for a panel narrower than the page at 0.9.
-const QString kSmallerZoom = QStringLiteral("0.8");
-
 // The page box at zoom 1, in twips.
 constexpr float kPageWidth = 13500;
 constexpr float kPageHeight = 9450;
@@ -52,24 +49,10 @@ void Form1::SetPictureSize() {
     if (!platform::forms::pictureFileSize(probeFile, kLargestPage)) {
         return;
     }
-    // Each product in single precision: the ratio first, then the zoom.
-    const auto pageWidth = [this](double zoom) {
-        return static_cast<float>(static_cast<float>(kPageWidth * DpiRatio) * zoom);
-    };
-    // A page wider than its panel (the panel at the window's design width is a little narrower
-    // than the page at 0.9) is shown at the course's smaller zoom when it has pages of that zoom,
-    // so that the learner sees the whole page; otherwise it stays at 0.9, centred and cut on
-    // both sides.
     PictureZoomIndex = QStringLiteral("0.9");
-    if (pageWidth(0.9) > TextModePicture.width() + 15 * DpiRatio) {
-        const QString smaller = pageImagePath(CurrentBook, kSmallerZoom, LessonIndex.toText());
-        if (!smaller.isEmpty() &&
-            platform::forms::pictureFileSize(platform::files::resolve(smaller), kLargestPage)) {
-            PictureZoomIndex = kSmallerZoom;
-        }
-    }
+    // Each product in single precision: the ratio first, then the zoom.
     const double zoom = PictureZoomIndex.toVal();
-    const float width = pageWidth(zoom);
+    const float width = static_cast<float>(static_cast<float>(kPageWidth * DpiRatio) * zoom);
     const float height = static_cast<float>(static_cast<float>(kPageHeight * DpiRatio) * zoom);
     Picture2.move(0, 0, width, height);
     // The lesson read again: the regions follow the zoom.

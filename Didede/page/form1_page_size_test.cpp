@@ -67,39 +67,6 @@ TEST_F(PageSize, ThePageTakesTheBoxOfTheZoomAndStandsCentredInItsPanel) {
     EXPECT_TRUE(lessons::isKeySentence(f.BasicLabel(1).caption()));
 }
 
-TEST_F(PageSize, APanelNarrowerThanThePageShowsTheCoursesSmallerPageWhole) {
-    writePageLesson();
-    // The course's pages at zoom 0.8 as well.
-    const QString folder = QStringLiteral("\\Image\\") + course(1) + QStringLiteral("\\0.8");
-    makeFolder(folder);
-    QImage smaller(QSize(720, 504), QImage::Format_RGB32);
-    smaller.fill(Qt::white);
-    ASSERT_TRUE(
-        smaller.save(platform::files::resolve(folder + QStringLiteral("\\无标题-1.jpg")), "JPG"));
-    Form1& f = opened();
-    const struct {
-        float textPanel;
-        const char* zoom;
-        float width;
-    } cases[] = {
-        {16000, "0.9", 12150},  // the page at 0.9 fits
-        {11940, "0.8", 10800},  // the panel of the window at its design size
-        {9060, "0.8", 10800},   // narrower than either page: the smaller one, centred
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.textPanel);
-        f.TextModePicture.setWidth(c.textPanel);
-        f.SetPictureSize();
-        EXPECT_EQ(f.PictureZoomIndex.toText(), QString::fromLatin1(c.zoom));
-        EXPECT_FLOAT_EQ(f.Picture2.width(), c.width);
-        EXPECT_FLOAT_EQ(f.Picture2.left(), f.Picture7(92).width() / 2 - c.width / 2);
-        const QString page = platform::files::resolve(
-            QStringLiteral("\\Image\\") + course(1) + QLatin1Char('\\') +
-            QString::fromLatin1(c.zoom) + QStringLiteral("\\无标题-1.jpg"));
-        EXPECT_EQ(f.Picture2.picture(), page);
-    }
-}
-
 TEST_F(PageSize, WithoutALoadablePageNothingChangesAndTheLessonIsNotReopened) {
     writePageLesson();
     // Lesson 2 of the course: missing, damaged or oversized page.

@@ -22,6 +22,10 @@ void Form1::DesignWordFillControls() {
     });
     Command9.onMouseUp(
         [this](int Button, int Shift, float X, float Y) { Command9_MouseUp(Button, Shift, X, Y); });
+    // The word steps: previous, next and the list-end button in the next one's place.
+    Command5.onClick([this] { Command5_Click(); });
+    Command1.onClick([this] { Command1_Click(); });
+    Command6.onClick([this] { Command6_Click(); });
     Command8.onMouseDown([this](int Button, int Shift, float X, float Y) {
         Command8_MouseDown(Button, Shift, X, Y);
     });
