@@ -24,6 +24,7 @@
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form7.h"
 #include "lumeno/translation/form15.h"
+#include "platform/forms/screen.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
@@ -553,6 +554,49 @@ TEST_F(WindowsOnScreenTest, EveryWayOfClosingAStudyWindowBringsTheMainWindowBack
             EXPECT_TRUE(main.isVisible());
         }
     }
+}
+
+// The full text and the translation drill maximised on a 1280 x 800 screen: the frame's right
+// edge stands whole from the top corner to the bottom corner (the pieces tiled along the top and
+// the bottom edges do not lie over it), and nothing but the frame stands between the page's
+// scroll bar and that edge.
+TEST_F(WindowsOnScreenTest, MaximisedPagesKeepTheirRightEdgeWhole) {
+    platform::forms::Screen::setSimulatedGeometry(QRect(0, 0, 1280, 800), QRect(0, 0, 1280, 800));
+    startProgram();
+    Form6& main = logIn();
+    form18().WinMax.setChecked(true);
+    struct Case {
+        const char* name;
+        platform::forms::CommandButton& open;
+        std::function<Form&()> window;
+    };
+    const Case cases[] = {
+        {"full text", main.Command5, []() -> Form& { return form2(); }},
+        {"translation drill", main.Command14, []() -> Form& { return form15(); }},
+    };
+    const QSet<QString> rightEdge = {"Image10", "Image12", "Image13"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.open);
+        Form& window = c.window();
+        platform::testing::paintNow();
+        ASSERT_FLOAT_EQ(window.width(), 1280 * 15);
+        // The edge line: the last two pixels of each row.
+        const float x = window.width() - 15;
+        QStringList covered;
+        for (float y = 15; y < window.height() - 15; y += 15) {
+            const platform::forms::Control* top = platform::testing::topControlAt(window, x, y);
+            const QString name = top ? platform::testing::controlName(*top) : QStringLiteral("-");
+            if (!rightEdge.contains(name.section(QLatin1Char('('), 0, 0))) {
+                covered << QStringLiteral("%1 at y %2 px").arg(name).arg(y / 15);
+            }
+        }
+        EXPECT_EQ(covered.join(QStringLiteral("\n")).toStdString(), "");
+        window.widget()->close();
+        ASSERT_TRUE(main.isVisible());
+    }
+    form18().WinMax.setChecked(false);
+    platform::forms::Screen::setSimulatedGeometry(QRect(), QRect());
 }
 
 }  // namespace

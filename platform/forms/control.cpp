@@ -878,6 +878,13 @@ void Control::applyColors() {
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
         pal.setColor(role, back);
     }
+    // Disabled, a control draws its text in the system's grey whatever its own text colour, as
+    // the original's controls do: with the own colour in every group, a disabled button on a
+    // coloured window looked enabled. (Children inherit this, so it holds for their text too.)
+    const QPalette system = QGuiApplication::palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        pal.setColor(QPalette::Disabled, role, system.color(QPalette::Disabled, role));
+    }
     widget_->setPalette(pal);
 }
 

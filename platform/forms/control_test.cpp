@@ -11,12 +11,14 @@
 #include <QEvent>
 #include <QImage>
 #include <QScreen>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "platform/forms/test_printers_p.h"
 
 #include "platform/forms/controls_test_form_p.h"
+#include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
 namespace {
@@ -283,6 +285,43 @@ class TwoButtonsForm : public Form {
     CommandButton Next{this, QStringLiteral("Next")};
     QStringList log;
 };
+
+// A window with a ground colour of its own gives its controls its colours; a disabled button on
+// it still draws its caption greyed, clearly lighter than the caption of an enabled one.
+TEST(DisabledLook, AButtonOnAColouredWindowGreysItsCaptionWhenDisabled) {
+    class ColouredForm : public Form {
+      public:
+        ColouredForm() : Form(QStringLiteral("ColouredForm")) {
+            move(0, 0, 6000, 3000);
+            setBackColor(rgb(64, 96, 128));
+            Command1.move(300, 300, 1365, 435);
+            Command1.setCaption(QStringLiteral("上一词"));
+            Command2.move(2000, 300, 1365, 435);
+            Command2.setCaption(QStringLiteral("上一词"));
+        }
+        CommandButton Command1{this, QStringLiteral("Command1")};
+        CommandButton Command2{this, QStringLiteral("Command2")};
+    } f;
+    f.Command2.setEnabled(false);
+    f.show();
+    platform::testing::paintNow();
+    // The darkest pixel of each button's face: its caption's ink.
+    const auto darkest = [](Control& c) {
+        const QImage image = platform::testing::shownPixels(c);
+        int least = 255;
+        for (int y = 4; y < image.height() - 4; ++y) {
+            for (int x = 4; x < image.width() - 4; ++x) {
+                least = std::min(least, qGray(image.pixel(x, y)));
+            }
+        }
+        return least;
+    };
+    const int enabled = darkest(f.Command1);
+    const int disabled = darkest(f.Command2);
+    EXPECT_LT(enabled, 60) << "an enabled caption in the window's dark text";
+    EXPECT_GT(disabled, enabled + 60) << "a disabled caption greyed";
+    f.unload();
+}
 
 TEST(TabStop, AButtonWithoutItNeverTakesTheFocusButStillTakesClicks) {
     platform::testing::VirtualClock clock;
