@@ -61,6 +61,12 @@ void onRenderUpdate(void* ctx) {
     static_cast<VideoSurface*>(ctx)->requestUpdate();
 }
 
+// Whether video is drawn: always with real output; with the null output only when
+// MEDIA_VIDEO_OUTPUT=libmpv keeps real video with null sound (checking video under Xvfb).
+bool videoWanted() {
+    return !nullOutput() || qEnvironmentVariable("MEDIA_VIDEO_OUTPUT") == QLatin1String("libmpv");
+}
+
 QByteArray number(double value) {
     return QByteArray::number(value, 'f', 6);
 }
@@ -98,11 +104,9 @@ bool MpvEngine::initialise() {
     for (const Option& option : kOptions) {
         api_.setOptionString(mpv_.get(), option.name, option.value);
     }
-    // MEDIA_VIDEO_OUTPUT=libmpv keeps real video with null sound (checking video under Xvfb).
-    const bool videoWanted = qEnvironmentVariable("MEDIA_VIDEO_OUTPUT") == QLatin1String("libmpv");
     if (nullOutput()) {
         api_.setOptionString(mpv_.get(), "ao", "null");
-        api_.setOptionString(mpv_.get(), "vo", videoWanted ? "libmpv" : "null");
+        api_.setOptionString(mpv_.get(), "vo", videoWanted() ? "libmpv" : "null");
     } else {
         api_.setOptionString(mpv_.get(), "vo", "libmpv");
     }
@@ -389,12 +393,10 @@ void MpvEngine::setVideoSurface(VideoSurface* surface) {
         surface_->setRenderer(nullptr);
     }
     surface_ = surface;
-    const bool videoWanted =
-        !nullOutput() || qEnvironmentVariable("MEDIA_VIDEO_OUTPUT") == QLatin1String("libmpv");
-    if (surface_ && videoWanted) {
+    if (surface_ && videoWanted()) {
         surface_->setRenderer(this);
     }
-    api_.setPropertyString(mpv_.get(), "vid", surface_ ? "auto" : "no");
+    selectVideo();
 }
 
 void MpvEngine::setVideoScaling(VideoScaling scaling) {
@@ -513,9 +515,24 @@ void MpvEngine::initialiseGl(VideoSurface* surface) {
         return;
     }
     api_.renderContextSetUpdateCallback(render_, onRenderUpdate, surface);
+    // Video could not be shown until now (a file opened before the surface first showed plays
+    // its sound alone); from here on mpv gives the picture to the surface.
+    selectVideo();
     if (reopenPending_) {
         reopenAfterVideoLoss();
     }
+}
+
+void MpvEngine::selectVideo() {
+    if (!mpv_) {
+        return;
+    }
+    // mpv's video output draws only through a render context, which exists once the surface has
+    // shown with its GL context. Without one, a file that mpv tried to show would fail as a
+    // whole (its video is set up before its sound), so video stays off until the context comes;
+    // the sound plays meanwhile. With the null output there is nothing to wait for.
+    const bool video = surface_ && (!videoWanted() || render_ != nullptr);
+    api_.setPropertyString(mpv_.get(), "vid", video ? "auto" : "no");
 }
 
 void MpvEngine::renderGl(int fbo, int width, int height) {
@@ -540,6 +557,7 @@ void MpvEngine::releaseGl(bool contextReplaced) {
         }
         api_.renderContextFree(render_);
         render_ = nullptr;
+        selectVideo();
     }
 }
 

@@ -66,6 +66,8 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     void reachEnd();
     bool loadFile();
     void reopenAfterVideoLoss();
+    // Turns mpv's video on when it can be drawn (see the definition).
+    void selectVideo();
 
     void initialiseGl(VideoSurface* surface) override;
     void renderGl(int fbo, int width, int height) override;

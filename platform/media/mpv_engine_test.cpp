@@ -53,6 +53,17 @@ QByteArray tonesAndSilences(int pairs) {
     return pcm;
 }
 
+// How many of every fourth pixel on every fourth row are not black.
+int litPixels(const QImage& image) {
+    int lit = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4) {
+            lit += (image.pixel(x, y) & 0xFFFFFF) != 0 ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
 // A ten-second raw video (YUV4MPEG2) of a plain coloured picture.
 bool writeTestVideo(const QString& path) {
     QFile file(path);
@@ -72,6 +83,80 @@ bool writeTestVideo(const QString& path) {
         file.write(red);
     }
     return file.error() == QFileDevice::NoError;
+}
+
+// Little-endian numbers and RIFF chunks for the video below.
+QByteArray le32(quint32 v) {
+    QByteArray out(4, '\0');
+    qToLittleEndian(v, out.data());
+    return out;
+}
+QByteArray le16(quint16 v) {
+    QByteArray out(2, '\0');
+    qToLittleEndian(v, out.data());
+    return out;
+}
+QByteArray riffChunk(const char* id, const QByteArray& data) {
+    QByteArray out = QByteArray(id, 4) + le32(static_cast<quint32>(data.size())) + data;
+    if (data.size() % 2 != 0) {
+        out += '\0';
+    }
+    return out;
+}
+QByteArray riffList(const char* type, const QByteArray& data) {
+    return riffChunk("LIST", QByteArray(type, 4) + data);
+}
+
+// A four-second uncompressed AVI of a plain coloured picture with the tones above as its sound,
+// as a video lesson has its spoken sentences.
+bool writeTestVideoWithSound(const QString& path) {
+    constexpr int kWidth = 160;
+    constexpr int kHeight = 120;
+    constexpr int kFps = 10;
+    constexpr int kFrames = 40;
+    constexpr int kFrameBytes = kWidth * kHeight * 3;
+    constexpr int kSoundPerFrame = kRate / kFps * 2;
+    const QByteArray sound = tonesAndSilences(kFrames / kFps);
+    QByteArray picture;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        picture += QByteArray("\xC8\x60\x30", 3);  // blue, green, red
+    }
+    const QByteArray avih = le32(1000000 / kFps) + le32(0) + le32(0) + le32(0x10) + le32(kFrames) +
+                            le32(0) + le32(2) + le32(0) + le32(kWidth) + le32(kHeight) +
+                            QByteArray(16, '\0');
+    const QByteArray videoHeader = QByteArray("vids", 4) + le32(0) + le32(0) + le32(0) + le32(0) +
+                                   le32(1) + le32(kFps) + le32(0) + le32(kFrames) +
+                                   le32(kFrameBytes) + le32(0xFFFFFFFF) + le32(0) + le16(0) +
+                                   le16(0) + le16(kWidth) + le16(kHeight);
+    const QByteArray videoFormat = le32(40) + le32(kWidth) + le32(kHeight) + le16(1) + le16(24) +
+                                   le32(0) + le32(kFrameBytes) + QByteArray(16, '\0');
+    const QByteArray soundHeader =
+        QByteArray("auds", 4) + le32(0) + le32(0) + le32(0) + le32(0) + le32(2) + le32(kRate * 2) +
+        le32(0) + le32(static_cast<quint32>(sound.size() / 2)) + le32(kSoundPerFrame) +
+        le32(0xFFFFFFFF) + le32(2) + QByteArray(8, '\0');
+    const QByteArray soundFormat =
+        le16(1) + le16(1) + le32(kRate) + le32(kRate * 2) + le16(2) + le16(16) + le16(0);
+    QByteArray movi;
+    QByteArray index;
+    auto add = [&](const char* id, const QByteArray& data) {
+        index += QByteArray(id, 4) + le32(0x10) + le32(static_cast<quint32>(4 + movi.size())) +
+                 le32(static_cast<quint32>(data.size()));
+        movi += riffChunk(id, data);
+    };
+    for (int frame = 0; frame < kFrames; ++frame) {
+        add("00db", picture);
+        add("01wb", sound.mid(static_cast<qsizetype>(frame) * kSoundPerFrame, kSoundPerFrame));
+    }
+    const QByteArray header = riffList(
+        "hdrl",
+        riffChunk("avih", avih) +
+            riffList("strl", riffChunk("strh", videoHeader) + riffChunk("strf", videoFormat)) +
+            riffList("strl", riffChunk("strh", soundHeader) + riffChunk("strf", soundFormat)));
+    const QByteArray body =
+        QByteArray("AVI ", 4) + header + riffList("movi", movi) + riffChunk("idx1", index);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(riffChunk("RIFF", body)) > 0 &&
+           file.flush();
 }
 
 class MpvEngineTest : public ::testing::Test {
@@ -258,15 +343,6 @@ TEST_F(MpvEngineTest, VideoIsDrawnIntoTheHostedSurfaceAndSurvivesFullScreen) {
         GTEST_SKIP() << "no OpenGL on this platform";
     }
     qputenv("MEDIA_VIDEO_OUTPUT", "libmpv");
-    auto countLit = [](const QImage& image) {
-        int lit = 0;
-        for (int y = 0; y < image.height(); y += 4) {
-            for (int x = 0; x < image.width(); x += 4) {
-                lit += (image.pixel(x, y) & 0xFFFFFF) != 0 ? 1 : 0;
-            }
-        }
-        return lit;
-    };
     {
         QWidget host;
         host.resize(400, 300);
@@ -281,13 +357,63 @@ TEST_F(MpvEngineTest, VideoIsDrawnIntoTheHostedSurfaceAndSurvivesFullScreen) {
         player.setUrl(video);
         platform::testing::pumpUntil([&] { return player.currentPosition() > 0.5; });
         EXPECT_TRUE(platform::testing::pumpUntil(
-            [&] { return countLit(surface->grabFramebuffer()) > 100; }, 5000));
+            [&] { return litPixels(surface->grabFramebuffer()) > 100; }, 5000));
         player.setFullScreen(true);
         platform::testing::pumpUntil([] { return false; }, 300);
         player.setFullScreen(false);
         EXPECT_EQ(surface->parentWidget(), &host);
         EXPECT_TRUE(platform::testing::pumpUntil(
-            [&] { return countLit(surface->grabFramebuffer()) > 100; }, 5000));
+            [&] { return litPixels(surface->grabFramebuffer()) > 100; }, 5000));
+    }
+    qunsetenv("MEDIA_VIDEO_OUTPUT");
+}
+
+// A video lesson opened while its picture has nowhere to be drawn yet (its window not shown, or
+// no OpenGL at all) still plays its sound: mpv would otherwise give up the whole file.
+TEST_F(MpvEngineTest, AVideoOpenedBeforeItsPictureCanBeDrawnPlaysItsSound) {
+    qputenv("MEDIA_VIDEO_OUTPUT", "libmpv");
+    {
+        QWidget host;
+        MediaPlayer player;
+        player.videoSurface()->setParent(&host);
+        const QString video = dir_.filePath("lesson.avi");
+        ASSERT_TRUE(writeTestVideoWithSound(video));
+        player.setUrl(video);
+        EXPECT_TRUE(platform::testing::pumpUntil([&] { return player.currentPosition() > 0.5; }));
+        EXPECT_EQ(player.playState(), MediaPlayer::Playing);
+        EXPECT_DOUBLE_EQ(player.duration(), 4.0);
+    }
+    qunsetenv("MEDIA_VIDEO_OUTPUT");
+}
+
+// A window that shows its picture only after the lesson has been opened (the host of a video
+// course is shown by the layout, after the sentence player has opened the file): the picture is
+// drawn once the window shows. Needs OpenGL, as above.
+TEST_F(MpvEngineTest, VideoOpenedBeforeItsHostShowsIsDrawnWhenTheHostShows) {
+    QOpenGLContext probe;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || !probe.create()) {
+        GTEST_SKIP() << "no OpenGL on this platform";
+    }
+    qputenv("MEDIA_VIDEO_OUTPUT", "libmpv");
+    {
+        QWidget host;
+        host.resize(400, 300);
+        MediaPlayer player;
+        VideoSurface* surface = player.videoSurface();
+        surface->setParent(&host);
+        surface->setGeometry(0, 0, 320, 240);
+        const QString video = dir_.filePath("lesson.avi");
+        ASSERT_TRUE(writeTestVideoWithSound(video));
+        player.setUrl(video);
+        // The file is open and has passed the point where its picture would have needed a
+        // place to go.
+        ASSERT_TRUE(platform::testing::pumpUntil([&] { return player.currentPosition() > 0.5; }));
+        host.show();
+        EXPECT_TRUE(platform::testing::pumpUntil(
+            [&] { return litPixels(surface->grabFramebuffer()) > 100; }, 5000));
+        // It goes on where it was, still playing.
+        EXPECT_EQ(player.playState(), MediaPlayer::Playing);
+        EXPECT_TRUE(platform::testing::pumpUntil([&] { return player.currentPosition() > 0.6; }));
     }
     qunsetenv("MEDIA_VIDEO_OUTPUT");
 }

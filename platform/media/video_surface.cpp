@@ -1,5 +1,7 @@
 #include "platform/media/video_surface.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,6 +9,9 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPalette>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace platform::media {
 
@@ -46,6 +51,36 @@ bool platformHasOpenGl() {
     // The offscreen platform makes no OpenGL windows: a window holding a GL view fails to paint.
     return QGuiApplication::platformName() != QLatin1String("offscreen") &&
            QGuiApplication::platformName() != QLatin1String("minimal");
+}
+
+// Keeps the OpenGL driver loaded to the end of the process. Mesa unloads its driver when the
+// X connection closes at exit; what the driver keeps for its whole life, reachable only from its
+// own data, would then be reported by the leak checker that runs after it (as "leaked in an
+// unknown module", the driver's name gone with it). The driver stays mapped instead; unloading it
+// at exit gains nothing.
+void keepGlDriverLoaded() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) -> int {
+            const char* name = info->dlpi_name;
+            if (name != nullptr &&
+                (std::strstr(name, "/dri/") != nullptr || std::strstr(name, "_dri.so") != nullptr ||
+                 std::strstr(name, "libgallium") != nullptr)) {
+                static_cast<std::vector<std::string>*>(data)->emplace_back(name);
+            }
+            return 0;
+        },
+        &drivers);
+    // Opened again (outside the iteration, which holds the loader's lock) so that it is never
+    // unloaded; the handle is never closed.
+    for (const std::string& driver : drivers) {
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 }  // namespace
@@ -143,6 +178,7 @@ QImage VideoSurface::grabFramebuffer() {
 }
 
 void VideoSurface::initialiseRenderer() {
+    keepGlDriverLoaded();
     // A reparent (full screen and back) replaces the GL context: free the render resources while
     // the old one is still current, and make them again here for the new one.
     connect(
