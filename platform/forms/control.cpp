@@ -878,12 +878,13 @@ void Control::applyColors() {
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
         pal.setColor(role, back);
     }
-    // Disabled, a control draws its text in the system's grey whatever its own text colour, as
-    // the original's controls do: with the own colour in every group, a disabled button on a
-    // coloured window looked enabled. (Children inherit this, so it holds for their text too.)
-    const QPalette system = QGuiApplication::palette();
+    // Disabled, a control draws its text grey whatever its own text colour, as the original's
+    // controls do: with the own colour in every group, a disabled button on a coloured window
+    // looked enabled. A light grey on a dark ground, a mid grey on a light one, so that it stays
+    // readable. (Children inherit this, so it holds for their text and buttons too.)
+    const QColor grey = qGray(back.rgb()) < 140 ? QColor(190, 190, 190) : QColor(128, 128, 128);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        pal.setColor(QPalette::Disabled, role, system.color(QPalette::Disabled, role));
+        pal.setColor(QPalette::Disabled, role, grey);
     }
     widget_->setPalette(pal);
 }

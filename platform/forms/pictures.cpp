@@ -115,9 +115,17 @@ bool PictureBox::loadPicture(const QString& path) {
     return true;
 }
 
+namespace {
+
+// A bordered box's frame: a sunken line on every edge. A sunken panel draws its bottom and right
+// edges in the light colour, which vanishes on a white window and leaves a box with two sides.
+constexpr int kBorderedBoxFrame = QFrame::Box | QFrame::Sunken;
+
+}  // namespace
+
 void PictureBox::borderStyleChanged() {
     if (auto* w = qobject_cast<QFrame*>(widget_)) {
-        w->setFrameStyle(s_.borderStyle ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        w->setFrameStyle(s_.borderStyle ? kBorderedBoxFrame : QFrame::NoFrame);
     }
 }
 
@@ -133,7 +141,7 @@ QWidget* PictureBox::createWidget(QWidget* parent) {
 
 void PictureBox::applyAll() {
     auto* w = static_cast<QFrame*>(widget_);
-    w->setFrameStyle(s_.borderStyle ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    w->setFrameStyle(s_.borderStyle ? kBorderedBoxFrame : QFrame::NoFrame);
     w->setAutoFillBackground(true);
     fitPicture();
     Control::applyAll();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 #include "platform/forms/test_printers_p.h"
 
 #include "platform/forms/controls_test_form_p.h"
+#include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
 namespace {
@@ -71,6 +74,51 @@ TEST_F(ControlsTest, MouseOnAControlInAFrameDoesNotReachTheFrame) {
     f.log.clear();
     actions::hover(f.Frame1);
     EXPECT_EQ(f.log, QStringList{QStringLiteral("Frame1")}) << "the frame itself still moves";
+}
+
+// A bordered picture box on a white window shows all four edges of its border, not only the
+// top and left ones that a sunken panel draws dark.
+TEST(PictureBoxBorder, ABorderedBoxOnWhiteShowsAllFourEdges) {
+    class WhiteForm : public Form {
+      public:
+        WhiteForm() : Form(QStringLiteral("WhiteForm")) {
+            move(0, 0, 6000, 4000);
+            setBackColor(rgb(255, 255, 255));
+            Picture1.move(600, 600, 2055, 1890);
+            Picture1.setBackColor(rgb(255, 255, 255));
+            Picture1.setBorderStyle(1);
+        }
+        PictureBox Picture1{this, QStringLiteral("Picture1")};
+    } f;
+    f.show();
+    platform::testing::paintNow();
+    const QImage image = platform::testing::shownPixels(f.Picture1);
+    ASSERT_FALSE(image.isNull());
+    // The darkest pixel along each edge of the box.
+    const auto darkestOf = [&](int x0, int y0, int x1, int y1) {
+        int least = 255;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                least = std::min(least, qGray(image.pixel(x, y)));
+            }
+        }
+        return least;
+    };
+    const int w = image.width() - 1;
+    const int h = image.height() - 1;
+    const struct {
+        const char* edge;
+        int darkest;
+    } edges[] = {
+        {"top", darkestOf(4, 0, w - 4, 1)},
+        {"left", darkestOf(0, 4, 1, h - 4)},
+        {"bottom", darkestOf(4, h - 1, w - 4, h)},
+        {"right", darkestOf(w - 1, 4, w, h - 4)},
+    };
+    for (const auto& e : edges) {
+        EXPECT_LT(e.darkest, 200) << e.edge << " edge drawn";
+    }
+    f.unload();
 }
 
 TEST(PictureFileSize, ReadsTheSizeOfAPictureWithinTheLimitOnly) {
