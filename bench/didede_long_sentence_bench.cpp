@@ -26,15 +26,15 @@ QString course() {
 
 // A lesson of a short sentence and one whose English field is about `bytes` characters long.
 QString makeLesson(int bytes, int* tokens) {
-    static const char* const kWords[] = {"Hello", "Lily", "yellow", "like",
-                                         "school", "apple", "green", "Sam"};
+    static const char* const kWords[] = {"Hello",  "Lily",  "yellow", "like",
+                                         "school", "apple", "green",  "Sam"};
     QString english = QStringLiteral("^");
     english.reserve(bytes + 64);
     int n = 0;
     while (english.size() < bytes) {
         const QString word = QString::fromLatin1(kWords[n % 8]);
-        english += word + QLatin1Char('$') + word.toLower() +
-                   QStringLiteral("$$$$2280/1440/989/544$$^ ^");
+        english +=
+            word + QLatin1Char('$') + word.toLower() + QStringLiteral("$$$$2280/1440/989/544$$^ ^");
         n += 2;
     }
     english += QStringLiteral(".^");
