@@ -839,6 +839,16 @@ TEST_F(SampleDidedeModes, WordFillsNextWordButtonStepsByAClick) {
         clock.advance(500);
         screen::paintNow();
         EXPECT_EQ(f.f.toVal(), 3);
+        // The count strip stands right after the end of word fill's sentence line, whose blank
+        // is wider than the word.
+        f.SetNumForm();
+        Didede::Form32& strip = Didede::form32();
+        ASSERT_TRUE(strip.isVisible());
+        const platform::forms::Label& last =
+            f.CurrentWordSenLabel(static_cast<int>(f.SenWordCount.toVal()));
+        const float lineEnd = f.left() + static_cast<float>(placeOf(last).x()) + last.width();
+        EXPECT_GE(strip.left(), lineEnd);
+        EXPECT_LE(strip.left(), lineEnd + 150 * f.DpiRatio);
         platform::forms::Forms::reset();
     }
 }

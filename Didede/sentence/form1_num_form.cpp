@@ -48,18 +48,26 @@ void Form1::SetNumForm() {
     const int current = static_cast<int>(f.toVal());
     if (modeIsWhole &&
         (mode == 2 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11)) {
-        // After the last word of the sentence line (the template when it has no words).
-        const platform::forms::Label& last = SenWordLabel(static_cast<int>(SenWordCount.toVal()));
-        const float base = left() + SenModePicture.left() + last.left() + last.width();
+        // After the last word of the sentence line (the template when it has no words). Word
+        // fill shows the sentence in its own line, whose blank is wider than the word it stands
+        // for: there the strip follows that line, or it would stand apart from its end.
+        const int words = static_cast<int>(SenWordCount.toVal());
+        const bool wordFill = mode == 9;
+        const platform::forms::Label& last =
+            wordFill ? CurrentWordSenLabel(words) : SenWordLabel(words);
+        const platform::forms::PictureBox& panel =
+            wordFill ? CurrentWordModePicture : SenModePicture;
+        const float base = left() + panel.left() + last.left() + last.width();
         const bool blank = endsWithBlank(last.caption());
         float x = 0;
-        if (IconImage(28).isVisible()) {
+        // Sentence browse's note icon stands after its line; word fill's line has none.
+        if (!wordFill && IconImage(28).isVisible()) {
             x = base + IconImage(28).width() + (blank ? 60 : 120) * r;
         } else {
             x = blank ? base - 60 * r : base + 90 * r;
         }
-        const float y = top() + SenModePicture.top() + last.top() + last.height() / 2 -
-                        strip.height() / 2 - 15 * r;
+        const float y =
+            top() + panel.top() + last.top() + last.height() / 2 - strip.height() / 2 - 15 * r;
         place(x, y, std::nullopt);
         return;
     }

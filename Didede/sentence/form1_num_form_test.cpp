@@ -28,6 +28,12 @@ class NumForm : public SentenceTest {
         word.setAutoSize(false);
         word.setCaption(caption);
         word.move(1000, 300, 600, 300);
+        // Word fill's own line: its blank is wider, so its last word ends further right.
+        f.CurrentWordSenLabel.load(1);
+        platform::forms::Label& fillWord = f.CurrentWordSenLabel.load(2);
+        fillWord.setAutoSize(false);
+        fillWord.setCaption(caption);
+        fillWord.move(1400, 450, 600, 300);
         return word;
     }
 };
@@ -62,15 +68,24 @@ TEST_F(NumForm, TheSentenceLineModesPutItAfterTheLastWord) {
     for (int mode : {2, 4, 8, 9, 10, 11}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << mode << " " << c.name);
-            const platform::forms::Label& word = lastWord(f, QString::fromLatin1(c.caption));
+            lastWord(f, QString::fromLatin1(c.caption));
             f.IconImage(28).setVisible(c.icon);
             f.ModeIndex = mode;
             strip.hide();
             f.SetNumForm();
-            const float end = f.left() + f.SenModePicture.left() + word.left() + word.width();
-            EXPECT_FLOAT_EQ(strip.left(), end + (c.icon ? f.IconImage(28).width() : 0) + c.offset);
-            EXPECT_FLOAT_EQ(strip.top(), f.top() + f.SenModePicture.top() + word.top() +
-                                             word.height() / 2 - strip.height() / 2 - 15);
+            // Word fill follows its own line, which has no icon after it (the offset without
+            // the icon is the one of the case's blank).
+            const bool wordFill = mode == 9;
+            const platform::forms::Label& word =
+                wordFill ? f.CurrentWordSenLabel(2) : f.SenWordLabel(2);
+            const platform::forms::PictureBox& panel =
+                wordFill ? f.CurrentWordModePicture : f.SenModePicture;
+            const bool icon = c.icon && !wordFill;
+            const float offset = icon || !c.icon ? c.offset : (c.offset == 120 ? 90 : -60);
+            const float end = f.left() + panel.left() + word.left() + word.width();
+            EXPECT_FLOAT_EQ(strip.left(), end + (icon ? f.IconImage(28).width() : 0) + offset);
+            EXPECT_FLOAT_EQ(strip.top(), f.top() + panel.top() + word.top() + word.height() / 2 -
+                                             strip.height() / 2 - 15);
             EXPECT_TRUE(strip.isVisible());
         }
     }
