@@ -589,13 +589,11 @@ void Reader::scanDirect() {
         if (c != '\\') {
             break;  // a group opens or closes
         }
-        // A run of escapes that is nothing but two-byte characters (a Chinese text) is decoded
-        // pair by pair from the table as it is read. A run holding anything else (a single-byte
-        // or four-byte character, a character cut by the run's end, a damaged byte) is read again
-        // from its start into the byte buffer and decoded whole, as the pieces always were.
+        // Two-byte characters (a Chinese text) are decoded pair by pair from the table as they
+        // are read. Whatever else the run holds (a single-byte or four-byte character, a character
+        // cut by the run's end, a damaged byte) starts where a whole character ended, so the rest
+        // of the run goes through the byte buffer and reads as the whole run would.
         if (pairs != nullptr) {
-            const char* const runStart = p;
-            char16_t* const runOut = w;
             while (end_ - p >= 8 && p[0] == '\\' && p[1] == '\'' && p[4] == '\\' && p[5] == '\'') {
                 const int leadHi = hexValue(p[2]);
                 const int leadLo = hexValue(p[3]);
@@ -611,11 +609,6 @@ void Reader::scanDirect() {
                 }
                 *w++ = pairs[(lead - 0x81) * 190 + trail - (trail < 0x7F ? 0x40 : 0x41)];
                 p += 8;
-            }
-            if (end_ - p >= 4 && p[0] == '\\' && p[1] == '\'' && hexValue(p[2]) >= 0 &&
-                hexValue(p[3]) >= 0) {
-                p = runStart;
-                w = runOut;
             }
         }
         char* e = escaped;
