@@ -33,6 +33,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/text_codec.h"
 #include "platform/files/text_file.h"
+#include "platform/testing/simulated_media.h"
 
 namespace {
 
@@ -482,12 +483,41 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> cpuTimes;
 };
 
+// The lesson load (`load`) or the bare read and decode (`read`) of the lesson of `sentences`,
+// `runs` times, outside the benchmark library: callgrind counts the instructions of this function
+// (its machine lacks the instruction the library's clock reads).
+[[gnu::noinline]] void profiledRuns(const QByteArray& what, int sentences, int runs) {
+    Didede::Form1& f = openedForm();
+    f.LessonIndex = sentences == kTextbookSentences ? kTextbookLesson : kLesson;
+    const QString path =
+        sentences == kTextbookSentences ? fixture().textbookLessonPath : fixture().lessonPath;
+    for (int i = 0; i < runs; ++i) {
+        if (what == "load") {
+            f.OpenLessonRecords();
+        } else {
+            QByteArray bytes;
+            platform::files::readBytes(path, &bytes);
+            QString text = platform::files::decodeGb18030(bytes);
+            benchmark::DoNotOptimize(text);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // BENCH_PROFILE=load|read [BENCH_PROFILE_SENTENCES=1000|40]: for callgrind, see profiledRuns.
+    if (const QByteArray what = qgetenv("BENCH_PROFILE"); !what.isEmpty()) {
+        const int sentences = qEnvironmentVariableIntValue("BENCH_PROFILE_SENTENCES");
+        // The simulated media engine: the media library loads code valgrind cannot run.
+        static platform::testing::SimulatedMedia media;
+        openedForm();
+        profiledRuns(what, sentences == kTextbookSentences ? kTextbookSentences : kSentences, 20);
+        return 0;
+    }
     // The machine's speed drifts by up to twice from minute to minute: the repetitions of the
     // benchmarks a ratio compares run interleaved, so that both sides meet the same states of it,
     // unless the command line says otherwise.

@@ -537,8 +537,41 @@ void Reader::scanDirect() {
     char16_t* const begin = reinterpret_cast<char16_t*>(text_.data()) + start;
     char16_t* w = begin;
     char* const escaped = pending_.data();  // empty now: the bytes of a run of escapes
+    const char16_t* const pairs = gb18030PairTable();
     while (p < end_) {
-        const qsizetype run = plainRunLength(p, end_);
+        // Sixteen bytes at a time, found plain and widened in the one step, up to the first byte
+        // that ends the run or is not ASCII; the rest of the run (a byte outside ASCII, the last
+        // bytes of the document) goes the general way below. What was widened holds no lead byte,
+        // so the rest decodes as it would with it.
+        bool runEnded = false;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        while (end_ - p >= 16) {
+            // Room: the text has a character for every byte still to read.
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 8), _mm_unpackhi_epi8(v, zero));
+            const __m128i special =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\')),
+                                          _mm_cmpeq_epi8(v, _mm_set1_epi8('{'))),
+                             _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('}')),
+                                          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))));
+            const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(special));
+            const unsigned stops = ends | static_cast<unsigned>(_mm_movemask_epi8(v));
+            if (stops == 0) {
+                p += 16;
+                w += 16;
+                continue;
+            }
+            const int plain = std::countr_zero(stops);
+            p += plain;
+            w += plain;
+            runEnded = (ends & (1u << plain)) != 0;
+            break;
+        }
+#endif
+        const qsizetype run = runEnded ? 0 : plainRunLength(p, end_);
         if (widenAscii(p, run, w)) {
             w += run;
         } else if (!decodeDirect(p, run, &w)) {
@@ -555,6 +588,28 @@ void Reader::scanDirect() {
         }
         if (c != '\\') {
             break;  // a group opens or closes
+        }
+        // Two-byte characters (a Chinese text) are decoded pair by pair from the table as they
+        // are read. Whatever else the run holds (a single-byte or four-byte character, a character
+        // cut by the run's end, a damaged byte) starts where a whole character ended, so the rest
+        // of the run goes through the byte buffer and reads as the whole run would.
+        if (pairs != nullptr) {
+            while (end_ - p >= 8 && p[0] == '\\' && p[1] == '\'' && p[4] == '\\' && p[5] == '\'') {
+                const int leadHi = hexValue(p[2]);
+                const int leadLo = hexValue(p[3]);
+                const int trailHi = hexValue(p[6]);
+                const int trailLo = hexValue(p[7]);
+                if ((leadHi | leadLo | trailHi | trailLo) < 0) {
+                    break;
+                }
+                const int lead = leadHi * 16 + leadLo;
+                const int trail = trailHi * 16 + trailLo;
+                if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE || trail == 0x7F) {
+                    break;
+                }
+                *w++ = pairs[(lead - 0x81) * 190 + trail - (trail < 0x7F ? 0x40 : 0x41)];
+                p += 8;
+            }
         }
         char* e = escaped;
         while (end_ - p >= 4 && p[1] == '\'' && p[0] == '\\') {

@@ -21,6 +21,7 @@ class Tables {
     }
 
     bool valid() const { return valid_; }
+    const char16_t* pairs() const { return valid_ ? map_ : nullptr; }
     // The character of a valid lead and trail byte.
     char16_t at(unsigned char lead, unsigned char trail) const {
         const int t = trail < 0x7F ? trail - 0x40 : trail - 0x41;
@@ -183,6 +184,10 @@ qsizetype decodeGb18030Covered(QByteArrayView bytes, char16_t* out) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const char16_t* const written = decodeCovered(p, p + bytes.size(), out);
     return written == nullptr ? -1 : written - out;
+}
+
+const char16_t* gb18030PairTable() {
+    return tables().pairs();
 }
 
 QString decodeGb18030(QByteArrayView bytes) {

@@ -19,6 +19,11 @@ QString decodeGb18030(QByteArrayView bytes);
 // the general converter: the same characters decodeGb18030 gives. -1 for anything else (a
 // damaged or cut sequence), with `out` left in no particular state.
 qsizetype decodeGb18030Covered(QByteArrayView bytes, char16_t* out);
+// The table of the two-byte GB18030 characters that decodeGb18030Covered decodes by look-up, for a
+// reader that meets the bytes one at a time: the character of lead byte 0x81-0xFE and trail byte
+// 0x40-0x7E or 0x80-0xFE is at (lead - 0x81) * 190 + (trail - 0x40), less one for a trail above
+// 0x7F. nullptr when the table could not be made (every piece then goes to the converter).
+const char16_t* gb18030PairTable();
 // The GB18030 bytes of a text.
 QByteArray encodeGb18030(QStringView text);
 // The GB18030 code of one basic-plane character that is neither ASCII nor a surrogate, from the
