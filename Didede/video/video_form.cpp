@@ -102,7 +102,9 @@ void VideoForm::Form_Load() {
     move(left() * f, top() * f, width() * f, height() * f);
     setFontSize(fontSize() * f);
     Player1View.move(0, 0, Player1View.width() * f, Player1View.height() * f);
-    show();
+    // Shown as the main window's, as everywhere else: given its owner only after its picture has
+    // shown, the main window would stop redrawing what other windows uncover.
+    show(&main);
 }
 
 void VideoForm::HostPicture() {

@@ -14,6 +14,9 @@
 #include <QLibraryInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtEndian>
@@ -416,6 +419,64 @@ TEST_F(MpvEngineTest, VideoOpenedBeforeItsHostShowsIsDrawnWhenTheHostShows) {
         EXPECT_TRUE(platform::testing::pumpUntil([&] { return player.currentPosition() > 0.6; }));
     }
     qunsetenv("MEDIA_VIDEO_OUTPUT");
+}
+
+// A window that owns the video window (the main window of a video lesson) still redraws what a
+// window above it uncovers. The video window is hosted and given its owner before it first shows,
+// as the programs do; it used to leave the owner showing the other window's pixels on a display
+// without a compositor. Needs a real display, as above.
+TEST(VideoSurfaceOnX, AnOwnerOfAVideoWindowRedrawsWhatAnotherWindowUncovers) {
+    QOpenGLContext probe;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || !probe.create()) {
+        GTEST_SKIP() << "no OpenGL on this platform";
+    }
+    const auto filled = [](QWidget& widget, Qt::GlobalColor colour) {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Window, colour);
+        widget.setPalette(palette);
+        widget.setAutoFillBackground(true);
+    };
+    const auto screenColour = [](QPoint at) {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, at.x(), at.y(), 1, 1)
+            .toImage()
+            .pixel(0, 0);
+    };
+    QWidget owner;
+    filled(owner, Qt::yellow);
+    owner.setGeometry(40, 40, 300, 200);
+    owner.show();
+    ASSERT_TRUE(platform::testing::pumpUntil(
+        [&] {
+            return screenColour({190, 140}) == QColor(Qt::yellow).rgb();
+        },
+        5000));
+
+    QWidget videoWindow;
+    videoWindow.resize(160, 120);
+    auto* surface = new VideoSurface();
+    surface->setParent(&videoWindow);
+    surface->setGeometry(videoWindow.rect());
+    videoWindow.setParent(&owner, videoWindow.windowFlags() | Qt::Window);
+    videoWindow.move(400, 40);
+    videoWindow.show();
+    ASSERT_TRUE(platform::testing::pumpUntil([&] { return surface->drawsVideo(); }, 5000));
+
+    QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    filled(cover, Qt::green);
+    cover.setGeometry(40, 40, 300, 200);
+    cover.show();
+    ASSERT_TRUE(platform::testing::pumpUntil(
+        [&] {
+            return screenColour({190, 140}) == QColor(Qt::green).rgb();
+        },
+        5000));
+    cover.hide();
+    EXPECT_TRUE(platform::testing::pumpUntil(
+        [&] {
+            return screenColour({190, 140}) == QColor(Qt::yellow).rgb();
+        },
+        5000));
 }
 
 // libmpv is loaded when the first engine is made; every function the engine calls is found in the

@@ -114,10 +114,20 @@ VideoSurface::VideoSurface(QWidget* parent) : QWidget(parent) {
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
-    if (platformHasOpenGl()) {
+}
+
+void VideoSurface::showEvent(QShowEvent* event) {
+    // The OpenGL view is made when the surface first shows, not before. A window that holds a
+    // GL view marks every window it is later given to as owner as holding one too, and an owner
+    // so marked (a plain window that draws no GL) no longer redraws what another window uncovers:
+    // it keeps that window's pixels wherever no compositor keeps its own. By the time the surface
+    // shows, its window has its owner.
+    if (view_ == nullptr && platformHasOpenGl()) {
         view_ = new GlView(this);
         view_->setGeometry(rect());
+        view_->show();
     }
+    QWidget::showEvent(event);
 }
 
 VideoSurface::~VideoSurface() {

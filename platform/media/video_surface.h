@@ -48,7 +48,7 @@ class VideoSurface : public QWidget {
     // Asks for a repaint from any thread (the engine's frame-ready callback).
     void requestUpdate();
 
-    // Whether the surface draws video (it has its OpenGL view).
+    // Whether the surface draws video (it has its OpenGL view, made when it first shows).
     bool drawsVideo() const { return view_ != nullptr; }
     // The picture last drawn (an empty image without OpenGL).
     QImage grabFramebuffer();
@@ -63,6 +63,7 @@ class VideoSurface : public QWidget {
     void fullScreenChanged(bool on);
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
