@@ -124,8 +124,11 @@ void Form1::DesignEndOfStartupControls() {
     Label1(220).setBackColor(platform::forms::rgb(0, 0, 255));
     Label1(221).setBackColor(platform::forms::rgb(255, 0, 0));
     // Templates of word fill's text lines, free spelling's letters and the word-list rows.
+    // Transparent like the rest of the cue line: an empty cue stands one pixel wide and must leave
+    // no mark on the panel, and a cue's text stands on the panel's colour.
     for (int i : {0, 1, 3}) {
         CurrentWordTextLabel.add(i).setContainer(&CurrentWordModePicture);
+        CurrentWordTextLabel(i).setBackStyle(0);
     }
     for (auto* templates : {&Label4, &WordEnglishLabel, &WordPronLabel, &WordChineseLabel}) {
         templates->add(0).setVisible(false);

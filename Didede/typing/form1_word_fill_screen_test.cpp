@@ -104,5 +104,35 @@ TEST_F(WordFillScreen, TheSpellingBoxItsIconAndItsNotice) {
     }
 }
 
+// The cue line's labels stand empty and one pixel wide until a cue is given; they must leave no
+// mark on the panel (an opaque empty label draws a grey line beside the stars): the screen is the
+// same with each empty cue hidden.
+TEST_F(WordFillScreen, EmptyCueLabelsLeaveNoMarkOnThePanel) {
+    for (const bool test : {false, true}) {
+        SCOPED_TRACE(test ? "test" : "practice");
+        Form1& f = shown(test, false);
+        int checked = 0;
+        for (int i = 0; i <= 4; ++i) {
+            platform::forms::Label& cue = f.CurrentWordTextLabel(i);
+            SCOPED_TRACE(platform::testing::controlName(cue).toStdString());
+            if (!cue.isVisible() || !cue.caption().isEmpty()) {
+                continue;
+            }
+            const QImage with = platform::testing::shownPixels(cue);
+            if (with.isNull()) {
+                continue;  // no width at all: nothing to draw
+            }
+            cue.setVisible(false);
+            platform::testing::paintNow();
+            const QImage without = platform::testing::shownPixels(cue);
+            cue.setVisible(true);
+            EXPECT_EQ(with, without);
+            ++checked;
+        }
+        EXPECT_GE(checked, 3);
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace
 }  // namespace Didede
