@@ -128,6 +128,20 @@ TEST(SongFaces, KeepUMingsLinesAndWidthsForLatinAndChineseText) {
     }
 }
 
+TEST(SongFaces, InkLatinLettersNoHigherOrLowerThanUMingInksItsOwn) {
+    // Captions sit in boxes one line high: letters that reached further up or down than UMing's
+    // would be cut where UMing's were whole.
+    const QString latin = QStringLiteral("gjpqy_()[]{}|AbdfhklÀÉ");
+    const QString all = latin + QStringLiteral("中国的了");
+    for (const float size : kSizes) {
+        SCOPED_TRACE(std::to_string(size) + " pt");
+        const QRect song = QFontMetrics(toQFont(songFont("新宋体", size))).tightBoundingRect(latin);
+        const QRect uming = QFontMetrics(umingAt(size)).tightBoundingRect(all);
+        EXPECT_GE(song.top(), uming.top());
+        EXPECT_LE(song.bottom(), uming.bottom());
+    }
+}
+
 TEST(SongFaces, DrawChineseAndFullWidthMarksInUMing) {
     for (const float size : kSizes) {
         SCOPED_TRACE(std::to_string(size) + " pt");
