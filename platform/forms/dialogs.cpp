@@ -6,7 +6,6 @@
 #include <QColorDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -237,7 +236,7 @@ std::optional<FontChoice> QtDialogs::fontDialog(const FontChoice& preset) {
     // shows as the family that draws it, not as the dialog's default.
     QFont current = toQFont(f);
     if (!QFontDatabase::families().contains(current.family())) {
-        current.setFamily(QFontInfo(current).family());
+        current.setFamily(drawingFamily(current));
     }
     dialog.setCurrentFont(current);
     // A preset family that is not installed shows as the family drawn in its place; unless the

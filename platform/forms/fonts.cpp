@@ -1,6 +1,7 @@
 #include "platform/forms/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include "platform/forms/phonetic_table.h"
 
@@ -33,6 +34,15 @@ constexpr Substitution kSubstitutions[] = {
     {u"Times New Roman", {"Liberation Serif", nullptr}, true},
 };
 
+// UMing draws "l" much like "1". Its companion face (fonts/song-latin.ttf, built into the program)
+// holds only the half-width Latin characters, drawn so that l, I and 1 differ, and copies every
+// number the layout measures from UMing: the line's ascent and descent at each size (one em at
+// the sizes UMing has bitmaps for) and the half-em advance. Listed first, it gives the line's
+// metrics and the Latin letters; UMing draws everything else.
+constexpr char kSongFamily[] = "AR PL UMing CN";
+constexpr char kSongLatinFamily[] = "Song Latin";
+constexpr char kSongLatinFile[] = ":/platform/fonts/song-latin.ttf";
+
 // Families with IPA glyphs, in order of preference, for the phonetic fonts.
 const char* const kIpaFamilies[] = {"DejaVu Sans", "Noto Sans", "Liberation Sans"};
 
@@ -46,6 +56,9 @@ void installFontSubstitutions() {
     }
     g_installed = true;
     const QStringList families = QFontDatabase::families();
+    const bool songLatin =
+        families.contains(QString::fromLatin1(kSongFamily)) &&
+        QFontDatabase::addApplicationFont(QString::fromLatin1(kSongLatinFile)) >= 0;
     for (const auto& s : kSubstitutions) {
         const QString name = QString::fromUtf16(s.name);
         QString chosen;
@@ -58,7 +71,9 @@ void installFontSubstitutions() {
         if (chosen.isEmpty() && QString::fromLatin1(s.families[0]).contains(QLatin1String("CJK"))) {
             chosen = QStringLiteral("Noto Sans CJK SC");
         }
-        if (!chosen.isEmpty()) {
+        if (chosen == QLatin1String(kSongFamily) && songLatin) {
+            QFont::insertSubstitutions(name, {QString::fromLatin1(kSongLatinFamily), chosen});
+        } else if (!chosen.isEmpty()) {
             QFont::insertSubstitution(name, chosen);
         }
     }
@@ -70,6 +85,14 @@ void installFontSubstitutions() {
             }
         }
     }
+}
+
+QString drawingFamily(const QFont& font) {
+    const QString family = QFontInfo(font).family();
+    if (family == QLatin1String(kSongLatinFamily)) {
+        return QString::fromLatin1(kSongFamily);
+    }
+    return family;
 }
 
 QFont toQFont(const Font& font) {
@@ -130,6 +153,8 @@ QStringList installedFontNames() {
     }
     installFontSubstitutions();
     QStringList names = QFontDatabase::families();
+    // The Latin companion is part of the Song faces, not a face to choose on its own.
+    names.removeAll(QString::fromLatin1(kSongLatinFamily));
     for (const auto& s : kSubstitutions) {
         if (!s.listed) {
             continue;
@@ -137,7 +162,8 @@ QStringList installedFontNames() {
         const QString name = QString::fromUtf16(s.name);
         // Qt keeps substitutes in lower case.
         const QStringList subs = QFont::substitutes(name);
-        if (!subs.isEmpty() && names.contains(subs.constFirst(), Qt::CaseInsensitive) &&
+        // The last substitute is the installed face that draws the Chinese text.
+        if (!subs.isEmpty() && names.contains(subs.constLast(), Qt::CaseInsensitive) &&
             !names.contains(name)) {
             names.append(name);
         }

@@ -3,10 +3,12 @@
 // list of installed font names.
 //
 // "新宋体", "宋体" and "仿宋" map to AR PL UMing (a Ming face with SimSun's one-em line, so
-// captions fit their design boxes), else Noto Serif CJK; "微软雅黑" maps to Noto Sans CJK but is
-// not listed as installed (fonts.cpp says why); "Arial" maps to Liberation Sans and "Times New
-// Roman" to Liberation Serif when present. "pron" and "Kingsoft Phonetic Plain" are drawn in a font
-// with IPA glyphs after each character is mapped through the table.
+// captions fit their design boxes), with its Latin letters taken from a companion face built into
+// the program whose l, I and 1 differ and whose line and widths are UMing's; else Noto Serif CJK;
+// "微软雅黑" maps to Noto Sans CJK but is not listed as installed (fonts.cpp says why); "Arial"
+// maps to Liberation Sans and "Times New Roman" to Liberation Serif when present. "pron" and
+// "Kingsoft Phonetic Plain" are drawn in a font with IPA glyphs after each character is mapped
+// through the table.
 #pragma once
 
 #include <QFont>
@@ -22,6 +24,9 @@ namespace platform::forms {
 void installFontSubstitutions();
 // The Qt font for a control font (substitutions installed, size in points).
 QFont toQFont(const Font& font);
+// The installed family that draws `font`'s Chinese text, as a font list names it: for the Song
+// faces UMing, not the Latin companion face listed before it.
+QString drawingFamily(const QFont& font);
 // True for the phonetic font names whose text goes through the IPA table.
 bool isPhoneticFont(const QString& fontName);
 // `text` with each stored phonetic character replaced by its IPA symbol.

@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -366,7 +365,7 @@ TEST_F(LifetimeTest, TheFontDialogShowsAProgramFaceAsTheFamilyThatDrawsIt) {
         dialog->accept();
     }});
     const std::optional<FontChoice> chosen = Dialogs::current().fontDialog(preset);
-    const QString drawing = QFontInfo(toQFont(Font{preset.name, preset.size})).family();
+    const QString drawing = drawingFamily(toQFont(Font{preset.name, preset.size}));
     EXPECT_EQ(shown, drawing);
     EXPECT_TRUE(QFontDatabase::families().contains(shown)) << shown.toStdString();
     // OK at once keeps the program's own name and size.

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFontInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -325,8 +324,8 @@ TEST(Fonts, ProgramFontNamesMapToInstalledFonts) {
     for (const auto& c : cases) {
         Font f;
         f.name = QString::fromUtf8(c.name);
-        EXPECT_TRUE(QFontInfo(toQFont(f)).family().startsWith(QLatin1String(c.familyStart)))
-            << c.name << " → " << QFontInfo(toQFont(f)).family().toStdString();
+        EXPECT_TRUE(drawingFamily(toQFont(f)).startsWith(QLatin1String(c.familyStart)))
+            << c.name << " → " << drawingFamily(toQFont(f)).toStdString();
     }
     EXPECT_TRUE(installedFontNames().contains(QStringLiteral("新宋体")));
     // Its substitute's taller line would overflow the design's boxes, so the programs keep their
