@@ -39,7 +39,7 @@ for f in bin/lumeno bin/didede lib/lumeno/lumeno lib/lumeno/点读/Didede; do
 done
 for f in lib/lumeno/.installed lib/lumeno/点读/.installed lib/lumeno/dkl.ocb \
   lib/lumeno/点读/SETTING/SetFile.dat share/metainfo/org.lumeno.lumeno.metainfo.xml \
-  share/metainfo/org.lumeno.didede.metainfo.xml; do
+  share/metainfo/org.lumeno.didede.metainfo.xml share/doc/lumeno/LICENSE-song-latin.txt; do
   [ -f "$installed/$f" ] || fail "$f is not installed"
 done
 for name in lumeno didede; do
