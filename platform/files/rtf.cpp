@@ -612,14 +612,16 @@ void Reader::scanDirect() {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(w), _mm_unpacklo_epi8(v, zero));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 8), _mm_unpackhi_epi8(v, zero));
-            const __m128i special =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\')),
-                                          _mm_cmpeq_epi8(v, _mm_set1_epi8('{'))),
-                             _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('}')),
-                                          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
-                                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))));
-            const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(special));
-            const unsigned stops = ends | static_cast<unsigned>(_mm_movemask_epi8(v));
+            // A byte that may end the run, found with few comparisons: every byte below 0x20 or
+            // outside ASCII (CR and LF among them), a backslash, and "{", "|" or "}". The byte
+            // found is then looked at on its own; one that ends nothing ("|", a tab) leaves the
+            // rest of the run to the general way below.
+            const __m128i fromBrace = _mm_sub_epi8(v, _mm_set1_epi8('{'));
+            const __m128i maybe =
+                _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
+                                          _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                             _mm_cmpeq_epi8(_mm_min_epu8(fromBrace, _mm_set1_epi8(2)), fromBrace));
+            const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(maybe));
             if (stops == 0) {
                 p += 16;
                 w += 16;
@@ -628,7 +630,8 @@ void Reader::scanDirect() {
             const int plain = std::countr_zero(stops);
             p += plain;
             w += plain;
-            runEnded = (ends & (1u << plain)) != 0;
+            const char c = *p;
+            runEnded = c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n';
             break;
         }
 #endif

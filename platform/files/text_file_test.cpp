@@ -422,6 +422,30 @@ TEST(Rtf, BodyBytesReadAsOneDecodedPieceWhereverTheirCharactersAreSplit) {
     }
 }
 
+TEST(Rtf, PlainBytesThatEndNoRunReadAsTextWhereverTheyStand) {
+    // Body bytes near the ones that end a run of plain text (control characters, "|", "~", DEL,
+    // bytes outside ASCII) at every place of a run longer than the reader's sixteen-byte steps,
+    // followed by a group, an escape or a line end: every reader gives the bytes' decoded text.
+    const char* const bytes[] = {"\t",   "|",    "~", "z",        "\x01",
+                                 "\x1f", "\x7f", " ", "\xd6\xd0", "\x81\x30\x81\x30"};
+    const char* const ends[] = {"", "\\'c4\\'e3", "{\\b x}", "\r\nx", "\\par y"};
+    const char* const endBodies[] = {"", "\xc4\xe3", "x", "x", "\r\ny"};
+    for (const char* b : bytes) {
+        for (int place = 0; place < 40; ++place) {
+            for (size_t e = 0; e < std::size(ends); ++e) {
+                QByteArray run(40, 'a');
+                run.insert(place, b);
+                const QByteArray rtf =
+                    "{\\rtf1\\ansi\\ansicpg936\\deff0\\pard " + run + ends[e] + "}";
+                const QString text = rtfToPlainText(rtf);
+                ASSERT_EQ(text, decodeGb18030(run + endBodies[e])) << rtf.constData();
+                ASSERT_EQ(text, rtfToPlainTextGeneral(rtf)) << rtf.constData();
+                ASSERT_EQ(text, runsText(rtfToRuns(rtf))) << rtf.constData();
+            }
+        }
+    }
+}
+
 TEST(Rtf, TwoByteEscapesReadAsOneAtATimeWhateverTheirNeighbours) {
     // Runs of "\'hh" escapes of two-byte characters, with one character in the run made a
     // character at the edge of the two-byte range, a byte outside it or a broken escape, at each
