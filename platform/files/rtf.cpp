@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/text_codec.h"
@@ -74,7 +75,7 @@ int hexValue(char c) {
 
 // Control words that start a destination whose text is not body text.
 bool isSkippedDestination(const char* word, int length) {
-    static const char* const kWords[] = {
+    static constexpr std::string_view kWords[] = {
         "annotation",
         "atnauthor",
         "atndate",
@@ -151,8 +152,10 @@ bool isSkippedDestination(const char* word, int length) {
         "xmlopen",
         "blipuid",
     };
-    for (const char* w : kWords) {
-        if (static_cast<int>(std::strlen(w)) == length && std::memcmp(w, word, length) == 0) {
+    // Every control word the reader does not know is looked up here: the lengths are known
+    // beforehand, so most entries are passed over on their length alone.
+    for (const std::string_view w : kWords) {
+        if (static_cast<int>(w.size()) == length && std::memcmp(w.data(), word, w.size()) == 0) {
             return true;
         }
     }
