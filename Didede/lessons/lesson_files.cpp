@@ -44,8 +44,10 @@ LessonFileTexts readLessonFiles(const QString& course, int lesson) {
     }
     const platform::files::ResolvedFolder folder(QStringLiteral("\\Book\\") + course);
     const QString number = QString::number(lesson);
-    if (platform::files::readTextFile(folder, number + QStringLiteral(".dat"), &text)) {
-        common::noteRecordCount(folder.file(number + QStringLiteral(".dat")), lessonRecords(text));
+    // The lesson file's real path found once, for the read and the record count.
+    const QString lessonPath = folder.file(number + QStringLiteral(".dat"));
+    if (platform::files::readTextFileAtRealPath(lessonPath, &text)) {
+        common::noteRecordCount(lessonPath, lessonRecords(text));
         texts.lesson = std::move(text);
     }
     if (platform::files::readTextFile(folder, number + QStringLiteral(".wro"), &text)) {

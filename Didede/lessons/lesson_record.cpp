@@ -167,26 +167,19 @@ BlockMarks marksOfPart(const QChar* p, qsizetype count) {
 #if defined(__SSE2__)
     const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
-    const __m128i hash = _mm_set1_epi16(static_cast<short>(u'#'));
-    const __m128i star = _mm_set1_epi16(static_cast<short>(u'*'));
-    const __m128i key = _mm_set1_epi16(static_cast<short>(u'@'));
-    const __m128i hashLo = _mm_cmpeq_epi16(lo, hash);
-    const __m128i hashHi = _mm_cmpeq_epi16(hi, hash);
-    const __m128i starLo = _mm_cmpeq_epi16(lo, star);
-    const __m128i starHi = _mm_cmpeq_epi16(hi, star);
-    const __m128i keyLo = _mm_cmpeq_epi16(lo, key);
-    const __m128i keyHi = _mm_cmpeq_epi16(hi, key);
-    const __m128i anyLo = _mm_or_si128(hashLo, _mm_or_si128(starLo, keyLo));
-    const __m128i anyHi = _mm_or_si128(hashHi, _mm_or_si128(starHi, keyHi));
-    if (_mm_movemask_epi8(_mm_packs_epi16(anyLo, anyHi)) == 0) {
+    // The sixteen characters as bytes, with signed saturation: a character below 0x80 keeps its
+    // value and every other one becomes 0x7F or 0x80 or above, so "#", "*" and "@" are compared
+    // exactly, sixteen at a time.
+    const __m128i bytes = _mm_packs_epi16(lo, hi);
+    const __m128i hash = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('#'));
+    const __m128i star = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('*'));
+    const __m128i key = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('@'));
+    if (_mm_movemask_epi8(_mm_or_si128(hash, _mm_or_si128(star, key))) == 0) {
         return false;
     }
-    const auto bits = [](__m128i low, __m128i high) {
-        return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
-    };
-    m.hashes = bits(hashLo, hashHi);
-    m.stars = bits(starLo, starHi);
-    m.keys = bits(keyLo, keyHi);
+    m.hashes = static_cast<unsigned>(_mm_movemask_epi8(hash));
+    m.stars = static_cast<unsigned>(_mm_movemask_epi8(star));
+    m.keys = static_cast<unsigned>(_mm_movemask_epi8(key));
     return true;
 #else
     const BlockMarks found = marksOfPart(p, 16);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/text_codec.h"
@@ -74,7 +75,7 @@ int hexValue(char c) {
 
 // Control words that start a destination whose text is not body text.
 bool isSkippedDestination(const char* word, int length) {
-    static const char* const kWords[] = {
+    static constexpr std::string_view kWords[] = {
         "annotation",
         "atnauthor",
         "atndate",
@@ -151,8 +152,10 @@ bool isSkippedDestination(const char* word, int length) {
         "xmlopen",
         "blipuid",
     };
-    for (const char* w : kWords) {
-        if (static_cast<int>(std::strlen(w)) == length && std::memcmp(w, word, length) == 0) {
+    // Every control word the reader does not know is looked up here: the lengths are known
+    // beforehand, so most entries are passed over on their length alone.
+    for (const std::string_view w : kWords) {
+        if (static_cast<int>(w.size()) == length && std::memcmp(w.data(), word, w.size()) == 0) {
             return true;
         }
     }
@@ -521,6 +524,67 @@ bool widenAscii(const char* p, qsizetype n, char16_t* w) {
     return true;
 }
 
+// The index in the table of gb18030PairTable of the two-byte character `lead`, `trail`; -1 when
+// they are no such character.
+int pairIndex(unsigned lead, unsigned trail) {
+    if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE || trail == 0x7F) {
+        return -1;
+    }
+    return static_cast<int>((lead - 0x81) * 190 + trail - (trail < 0x7F ? 0x40 : 0x41));
+}
+
+#if defined(__SSE2__)
+// The two characters of the sixteen bytes at `p` when they are four "\'hh" escapes giving two
+// two-byte characters of the table `pairs` (into `two`); false, with nothing written, for anything
+// else. The same characters the escapes give read one at a time.
+bool twoEscapedPairs(const char* p, const char16_t* pairs, char16_t two[2]) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Bytes 0, 4, 8 and 12 must be "\\", bytes 1, 5, 9 and 13 "'".
+    const __m128i shape =
+        _mm_setr_epi8('\\', '\'', 0, 0, '\\', '\'', 0, 0, '\\', '\'', 0, 0, '\\', '\'', 0, 0);
+    const unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, shape)));
+    // The other eight are hex digits: "0"-"9", "a"-"f" or "A"-"F".
+    const __m128i digit = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
+    const __m128i letter = _mm_sub_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+    const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
+    const unsigned hex = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(isDigit, isLetter)));
+    if ((marks & 0x3333u) != 0x3333u || (hex & 0xCCCCu) != 0xCCCCu) {
+        return false;
+    }
+    const __m128i value =
+        _mm_or_si128(_mm_and_si128(isDigit, digit),
+                     _mm_andnot_si128(isDigit, _mm_add_epi8(letter, _mm_set1_epi8(10))));
+    // In each pair of hex digits (a 16-bit lane, the high digit first in memory): high * 16 + low.
+    const __m128i bytes = _mm_or_si128(
+        _mm_slli_epi16(_mm_and_si128(value, _mm_set1_epi16(0x00FF)), 4), _mm_srli_epi16(value, 8));
+    // Lanes 1 and 5 hold the lead bytes, 3 and 7 the trail bytes: each in its range (a lead byte
+    // 0x81-0xFE, a trail byte 0x40-0xFE but 0x7F), as pairIndex asks.
+    const __m128i low = _mm_setr_epi16(0, 0x81, 0, 0x40, 0, 0x81, 0, 0x40);
+    const __m128i high = _mm_setr_epi16(0, 0xFE, 0, 0xFE, 0, 0xFE, 0, 0xFE);
+    const __m128i gap = _mm_setr_epi16(-1, -1, -1, 0x7F, -1, -1, -1, 0x7F);
+    const __m128i outside =
+        _mm_or_si128(_mm_or_si128(_mm_cmplt_epi16(bytes, low), _mm_cmpgt_epi16(bytes, high)),
+                     _mm_cmpeq_epi16(bytes, gap));
+    if ((static_cast<unsigned>(_mm_movemask_epi8(outside)) & 0xCCCCu) != 0) {
+        return false;
+    }
+    // The index of each character in lanes 1 and 5: (lead - 0x81) * 190 plus the trail's place.
+    const __m128i trails = _mm_srli_si128(bytes, 4);
+    const __m128i trailPlace =
+        _mm_add_epi16(_mm_sub_epi16(trails, _mm_set1_epi16(0x40)),
+                      _mm_cmpgt_epi16(trails, _mm_set1_epi16(0x7F)));  // -1 above 0x7F
+    const __m128i index = _mm_add_epi16(
+        _mm_mullo_epi16(_mm_sub_epi16(bytes, _mm_set1_epi16(0x81)), _mm_set1_epi16(190)),
+        trailPlace);
+    const int first = _mm_extract_epi16(index, 1);
+    const int second = _mm_extract_epi16(index, 5);
+    two[0] = pairs[first];
+    two[1] = pairs[second];
+    return true;
+}
+#endif
+
 // The plain reader's hot loop for GB18030 text, with no byte buffer between the document and the
 // text: runs of ASCII are widened into the text as they stand, and each run of "\'hh" escapes is
 // decoded as soon as it ends. Every piece it decodes must be whole characters: a character whose
@@ -551,14 +615,16 @@ void Reader::scanDirect() {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(w), _mm_unpacklo_epi8(v, zero));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 8), _mm_unpackhi_epi8(v, zero));
-            const __m128i special =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\')),
-                                          _mm_cmpeq_epi8(v, _mm_set1_epi8('{'))),
-                             _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('}')),
-                                          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
-                                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))));
-            const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(special));
-            const unsigned stops = ends | static_cast<unsigned>(_mm_movemask_epi8(v));
+            // A byte that may end the run, found with few comparisons: every byte below 0x20 or
+            // outside ASCII (CR and LF among them), a backslash, and "{", "|" or "}". The byte
+            // found is then looked at on its own; one that ends nothing ("|", a tab) leaves the
+            // rest of the run to the general way below.
+            const __m128i fromBrace = _mm_sub_epi8(v, _mm_set1_epi8('{'));
+            const __m128i maybe =
+                _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
+                                          _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                             _mm_cmpeq_epi8(_mm_min_epu8(fromBrace, _mm_set1_epi8(2)), fromBrace));
+            const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(maybe));
             if (stops == 0) {
                 p += 16;
                 w += 16;
@@ -567,7 +633,8 @@ void Reader::scanDirect() {
             const int plain = std::countr_zero(stops);
             p += plain;
             w += plain;
-            runEnded = (ends & (1u << plain)) != 0;
+            const char c = *p;
+            runEnded = c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n';
             break;
         }
 #endif
@@ -594,6 +661,20 @@ void Reader::scanDirect() {
         // cut by the run's end, a damaged byte) starts where a whole character ended, so the rest
         // of the run goes through the byte buffer and reads as the whole run would.
         if (pairs != nullptr) {
+#if defined(__SSE2__)
+            // Two characters (four escapes, sixteen bytes) in one step: the escapes' shape, their
+            // hex digits and the bytes they give found for all four at once.
+            while (end_ - p >= 16) {
+                char16_t two[2];
+                if (!twoEscapedPairs(p, pairs, two)) {
+                    break;
+                }
+                w[0] = two[0];
+                w[1] = two[1];
+                w += 2;
+                p += 16;
+            }
+#endif
             while (end_ - p >= 8 && p[0] == '\\' && p[1] == '\'' && p[4] == '\\' && p[5] == '\'') {
                 const int leadHi = hexValue(p[2]);
                 const int leadLo = hexValue(p[3]);
@@ -602,12 +683,12 @@ void Reader::scanDirect() {
                 if ((leadHi | leadLo | trailHi | trailLo) < 0) {
                     break;
                 }
-                const int lead = leadHi * 16 + leadLo;
-                const int trail = trailHi * 16 + trailLo;
-                if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE || trail == 0x7F) {
+                const int index = pairIndex(static_cast<unsigned>(leadHi * 16 + leadLo),
+                                            static_cast<unsigned>(trailHi * 16 + trailLo));
+                if (index < 0) {
                     break;
                 }
-                *w++ = pairs[(lead - 0x81) * 190 + trail - (trail < 0x7F ? 0x40 : 0x41)];
+                *w++ = pairs[index];
                 p += 8;
             }
         }

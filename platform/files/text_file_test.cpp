@@ -422,6 +422,97 @@ TEST(Rtf, BodyBytesReadAsOneDecodedPieceWhereverTheirCharactersAreSplit) {
     }
 }
 
+TEST(Rtf, PlainBytesThatEndNoRunReadAsTextWhereverTheyStand) {
+    // Body bytes near the ones that end a run of plain text (control characters, "|", "~", DEL,
+    // bytes outside ASCII) at every place of a run longer than the reader's sixteen-byte steps,
+    // followed by a group, an escape or a line end: every reader gives the bytes' decoded text.
+    const char* const bytes[] = {"\t",   "|",    "~", "z",        "\x01",
+                                 "\x1f", "\x7f", " ", "\xd6\xd0", "\x81\x30\x81\x30"};
+    const char* const ends[] = {"", "\\'c4\\'e3", "{\\b x}", "\r\nx", "\\par y"};
+    const char* const endBodies[] = {"", "\xc4\xe3", "x", "x", "\r\ny"};
+    for (const char* b : bytes) {
+        for (int place = 0; place < 40; ++place) {
+            for (size_t e = 0; e < std::size(ends); ++e) {
+                QByteArray run(40, 'a');
+                run.insert(place, b);
+                const QByteArray rtf =
+                    "{\\rtf1\\ansi\\ansicpg936\\deff0\\pard " + run + ends[e] + "}";
+                const QString text = rtfToPlainText(rtf);
+                ASSERT_EQ(text, decodeGb18030(run + endBodies[e])) << rtf.constData();
+                ASSERT_EQ(text, rtfToPlainTextGeneral(rtf)) << rtf.constData();
+                ASSERT_EQ(text, runsText(rtfToRuns(rtf))) << rtf.constData();
+            }
+        }
+    }
+}
+
+TEST(Rtf, TwoByteEscapesReadAsOneAtATimeWhateverTheirNeighbours) {
+    // Runs of "\'hh" escapes of two-byte characters, with one character in the run made a
+    // character at the edge of the two-byte range, a byte outside it or a broken escape, at each
+    // place of the run and after runs of every length: every reader gives the same text and
+    // damage report, and well-formed bytes give their decoded text.
+    struct Variant {
+        const char* rtf;
+        const char* bytes;  // nullptr: a broken escape, not compared with the decoder
+    };
+    const Variant variants[] = {
+        {"\\'d6\\'d0", "\xd6\xd0"},
+        {"\\'D6\\'D0", "\xd6\xd0"},
+        {"\\'81\\'40", "\x81\x40"},
+        {"\\'fe\\'fe", "\xfe\xfe"},
+        {"\\'81\\'7e", "\x81\x7e"},
+        {"\\'81\\'80", "\x81\x80"},
+        {"\\'81\\'7f", "\x81\x7f"},
+        {"\\'81\\'3f", "\x81\x3f"},
+        {"\\'80\\'40", "\x80\x40"},
+        {"\\'ff\\'40", "\xff\x40"},
+        {"\\'81\\'ff", "\x81\xff"},
+        {"\\'b0\\'41", "\xb0\x41"},
+        {"\\'84\\'31\\'95\\'33", "\x84\x31\x95\x33"},
+        {"\\'c4", "\xc4"},
+        {"\\'1f\\'c4", "\x1f\xc4"},
+        {"\\'g6\\'d0", nullptr},
+        {"\\'dg\\'d0", nullptr},
+        {"\\'d6\\'/0", nullptr},
+        {"\\'d6\\'d:", nullptr},
+        {"\\'d6\\`d0", nullptr},
+        {"\\\\'d6\\'d0", nullptr},
+        {"\\'d6 \\'d0", "\xd6 \xd0"},
+        {"\\'d6\\'d0x", "\xd6\xd0x"},
+    };
+    for (int before = 0; before <= 5; ++before) {
+        for (int place = 0; place <= 3; ++place) {
+            for (const Variant& v : variants) {
+                for (int after = 0; after <= 3; ++after) {
+                    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936\\deff0\\pard ";
+                    QByteArray body;
+                    const int count = before + place + 1 + after;
+                    for (int i = 0; i < count; ++i) {
+                        if (i == before + place) {
+                            rtf += v.rtf;
+                            body += v.bytes != nullptr ? v.bytes : "";
+                        } else {
+                            rtf += "\\'c4\\'e3";
+                            body += "\xc4\xe3";
+                        }
+                    }
+                    rtf += "}";
+                    bool directDamaged = false;
+                    bool generalDamaged = false;
+                    const QString direct = rtfToPlainText(rtf, &directDamaged);
+                    ASSERT_EQ(direct, rtfToPlainTextGeneral(rtf, &generalDamaged))
+                        << rtf.constData();
+                    ASSERT_EQ(directDamaged, generalDamaged) << rtf.constData();
+                    ASSERT_EQ(direct, runsText(rtfToRuns(rtf))) << rtf.constData();
+                    if (v.bytes != nullptr) {
+                        ASSERT_EQ(direct, decodeGb18030(body)) << rtf.constData();
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Rtf, RunsRoundTrip) {
     QList<RichRun> runs;
     RichRun a;
