@@ -94,7 +94,10 @@ class ActionProbe : public QObject {
         }
         if (verb == QLatin1String("key")) {
             const QKeySequence seq = QKeySequence::fromString(arg);
-            QWindow* window = QGuiApplication::focusWindow();
+            // A modal dialog takes the keyboard; the window system may report its focus a turn
+            // of the event loop after the dialog opened.
+            QWidget* modal = QApplication::activeModalWidget();
+            QWindow* window = modal ? modal->windowHandle() : QGuiApplication::focusWindow();
             if (!window && largestWindow()) {
                 window = largestWindow()->windowHandle();
             }
@@ -130,6 +133,11 @@ class ActionProbe : public QObject {
             if (control->widget() == target) {
                 sendMouse(target, QEvent::MouseButtonRelease);
             }
+            // Announced once the click has been handled: a click that ends the program (an exit
+            // button) ends it before the event loop turns again.
+            say(QStringLiteral("probe: ") + action);
+            QTimer::singleShot(0, this, [this] { next(); });
+            return;
         } else if (verb == QLatin1String("close")) {
             QWidget* main = largestWindow();
             QWindow* handle = main ? main->windowHandle() : nullptr;

@@ -17,7 +17,8 @@ namespace platform::forms {
 // program, end it as a window manager or the session does, and look at how it ended:
 //   wait:MS                 lets MS milliseconds pass
 //   key:KEY                 presses and releases KEY (a QKeySequence name: Right, PgDown, Ctrl+O)
-//                           in the active window, through the window system's path
+//                           in the open modal dialog, else in the active window, through the
+//                           window system's path
 //   type:TEXT               types TEXT into the focused control
 //   click:FORM.CONTROL      a left click at the centre of the control (FORM.CONTROL(INDEX) for an
 //                           array member), through its window
