@@ -204,5 +204,27 @@ TEST_F(LongTextTest, TheLabelArraysLastMemberEndsASentenceThatRunsPastIt) {
     EXPECT_TRUE(f.AllWordTextLabel(last).caption().startsWith(QLatin1Char('#')));
 }
 
+TEST_F(LongTextTest, TheTextEndsWithTheLastSentenceThatHasLabels) {
+    // Three sentences, the last with no labels left (as past the arrays' last member): never
+    // laid out, its Chinese line stands where nothing placed it.
+    Form1& f = openLesson({words(1), words(5), words(1)});
+    f.om = 1;
+    f.CloseWord = 0;
+    f.AllChineseCheck = 1;
+    const int labels = static_cast<int>(f.AllWordCount.toVal());
+    ASSERT_EQ(labels, 3 + 11 + 3);
+    for (int k = 15; k <= labels; ++k) {
+        f.AllWordTextLabel.unload(k);
+    }
+    f.AllChineseLabel(3).setTop(0);
+    f.ShowEnglishChinese();
+    // The canvas ends, and the word list starts, under the second sentence's Chinese line.
+    const platform::forms::Label& chinese = f.AllChineseLabel(2);
+    const float bottom = chinese.top() + chinese.height();
+    EXPECT_GT(chinese.top(), f.AllWordTextLabel(13).top());
+    EXPECT_FLOAT_EQ(f.WordListPicture.top(), bottom + 135 * f.DpiRatio);
+    EXPECT_GE(f.AllWordMainPicture.height(), f.WordListPicture.top());
+}
+
 }  // namespace
 }  // namespace Didede

@@ -95,8 +95,11 @@ void Form1::ShowFullTextNearView() {
 }
 
 void Form1::SetWordTop() {
-    // Every layout ends here, with its labels in place.
-    ShowFullTextNearView();
+    // Every layout ends here, with its labels in place: they show for the canvas as it ends up.
+    struct ShowNearViewAtEnd {
+        Form1& form;
+        ~ShowNearViewAtEnd() { form.ShowFullTextNearView(); }
+    } showNearView{*this};
     const float r = DpiRatio;
     const bool listOpen = equalsOrUnevaluable(CloseWord, 0);
     const bool chineseShown = !equalsOrUnevaluable(AllChineseCheck, 0);
@@ -117,14 +120,17 @@ void Form1::SetWordTop() {
     };
     const int picture = static_cast<int>(LessonImageIndex.toVal());
     if (om.toVal() == 1) {
-        const int sentences = static_cast<int>(AllSenCount.toVal());
+        // The text ends with the last sentence laid out: the sentences past the label arrays'
+        // last member have no labels and are not laid out.
+        const int labels = qMin(static_cast<int>(AllWordCount.toVal()), AllWordTextLabel.ubound());
+        const int sentences = qMin(static_cast<int>(AllSenCount.toVal()),
+                                   static_cast<int>(sentenceEndLabels(qMax(labels, 0)).size()));
         if (chineseShown) {
             place(AllChineseLabel(sentences), AllChineseLabel(sentences).height());
         } else if (listOpen && pictureAnchored) {
             place(LessonImage(picture), LessonImage(picture).height());
         } else {
-            place(AllWordTextLabel(static_cast<int>(AllWordCount.toVal())),
-                  AllWordTextLabel(1).height());
+            place(AllWordTextLabel(labels), AllWordTextLabel(1).height());
         }
         SetVScroll();
         return;
