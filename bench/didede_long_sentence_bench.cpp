@@ -1,11 +1,13 @@
 // Didede opening a lesson whose one sentence holds a very long English field of word tokens (a
 // word and a blank token in turn, each word with its dictionary form and page rectangle), at two
-// sizes side by side from the same run: the opening through LoadData and the full text's layout
-// (SetEnglishMode). Goal: both linear in the number of tokens, so the figure per thousand tokens
-// of the larger size is at most about that of the smaller.
+// sizes side by side from the same run, each in a window of its own: the opening through LoadData,
+// the full text's layout (SetEnglishMode) and the click on the full-text tab "全文浏览" with the
+// window shown and drawn. Goal: all linear in the number of tokens, so the figure per thousand
+// tokens of the larger size is at most about that of the smaller.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <cstdio>
 
 #include "Didede/catalogue/book_list.h"
@@ -17,6 +19,7 @@
 #include "bench/median_ms.h"
 #include "bench/smoke.h"
 #include "platform/files/paths.h"
+#include "platform/testing/virtual_clock.h"
 
 namespace {
 
@@ -44,23 +47,30 @@ QString makeLesson(int bytes, int* tokens) {
         {QStringLiteral("^Hi$hi$$$$$$^.^") + chinese, english + chinese});
 }
 
-// The program folder with the first grade book holding one lesson, and the main window loaded.
-Didede::Form1& form() {
-    static QTemporaryDir dir;
-    static Didede::Form1* f = [] {
-        platform::files::setProgramFolder(dir.path());
-        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
-        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
-        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
-        Didede::catalogue::saveBookListFile(
-            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
-        int tokens = 0;
-        Didede::lessons::saveLessonFile(course(), 1, makeLesson(100, &tokens));
-        Didede::Form1& form = platform::forms::Forms::get<Didede::Form1>();
-        form.load();
-        return &form;
-    }();
-    return *f;
+// A fresh program folder with the first grade book holding one short lesson, and the main window
+// loaded on it.
+Didede::Form1& freshForm(QTemporaryDir& dir) {
+    platform::files::setProgramFolder(dir.path());
+    platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
+    platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
+    platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
+    Didede::catalogue::saveBookListFile(
+        course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
+    int tokens = 0;
+    Didede::lessons::saveLessonFile(course(), 1, makeLesson(100, &tokens));
+    Didede::Form1& form = platform::forms::Forms::get<Didede::Form1>();
+    form.load();
+    return form;
+}
+
+// The event loop turned until the window is drawn: the window system's events (the window shown
+// and exposed), the posted updates and the drawing they ask for. The program's timers run on the
+// virtual clock and stay still.
+void settle(Didede::Form1& f) {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+    f.widget()->repaint();
 }
 
 void open(Didede::Form1& f) {
@@ -76,12 +86,15 @@ struct Figures {
     double firstOpen = 0;
     double reopen = 0;
     double layout = 0;
+    double fullTextTab = 0;
 };
 
-// The opening of a lesson of `bytes` (the first, which makes the controls, and again), and the
-// full text's layout of it.
+// The opening of a lesson of `bytes` in a fresh window (the first, which makes the controls, and
+// again), the full text's layout of it, and the click on the full-text tab with the window shown
+// in sentence browse.
 Figures measure(int bytes) {
-    Didede::Form1& f = form();
+    QTemporaryDir dir;
+    Didede::Form1& f = freshForm(dir);
     Figures out;
     Didede::lessons::saveLessonFile(course(), 1, makeLesson(bytes, &out.tokens));
     out.firstOpen = bench::medianMs(1, [&] { open(f); });
@@ -90,6 +103,14 @@ Figures measure(int bytes) {
         f.SetEnglishMode();
         QCoreApplication::sendPostedEvents();
     });
+    f.show();
+    f.TabImage_Click(2);
+    settle(f);
+    out.fullTextTab = bench::medianMs(1, [&] {
+        f.TabImage_Click(1);
+        settle(f);
+    });
+    platform::forms::Forms::reset();
     return out;
 }
 
@@ -99,6 +120,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // No timer of the program fires while the event loop turns for the drawing.
+    platform::testing::VirtualClock clock;
     // A smoke run only shows that each step runs to its end: two short fields.
     const int small = bench::sizeOr(600 * 1000, 6000);
     const int large = bench::sizeOr(2000 * 1000, 20000);
@@ -113,6 +136,8 @@ int main(int argc, char** argv) {
                 b.reopen, per(a.reopen, a.tokens), per(b.reopen, b.tokens));
     std::printf("full-text layout: %.0f ms | %.0f ms; per 1000 tokens %.1f | %.1f ms\n", a.layout,
                 b.layout, per(a.layout, a.tokens), per(b.layout, b.tokens));
-    platform::forms::Forms::reset();
+    std::printf("full-text tab click, shown: %.0f ms | %.0f ms; per 1000 tokens %.1f | %.1f ms\n",
+                a.fullTextTab, b.fullTextTab, per(a.fullTextTab, a.tokens),
+                per(b.fullTextTab, b.tokens));
     return 0;
 }

@@ -87,6 +87,7 @@ void continuousPlayEnd(Form1& form) {
         form.SenFrist();
         const float thumbTop = 255 * form.DpiRatio;
         form.AllWordMainPicture.setTop(0);
+        form.ShowFullTextNearView();
         form.MainPicture.setTop(0);
         form.AllWordMoveImage.setTop(thumbTop);
         form.MoveImage.setTop(thumbTop);
@@ -116,6 +117,7 @@ void followScroll(Form1& form) {
     } else {
         canvas.setTop(viewport - canvas.height());
     }
+    form.ShowFullTextNearView();
     // The thumb at the whole percent scrolled; a canvas no taller than its viewport has no range
     // to divide by, and its thumb stays at the top of the track.
     const float r = form.DpiRatio;

@@ -1006,6 +1006,15 @@ class Form1 : public platform::forms::Form {
     void showNumbersOrIcons();
     // Brings word label `i`, its underline and its marker into the cache ahead of a layout.
     void prefetchWordControls(int i) const;
+    // A layout shows word label `i`: at once in a text of up to WordLabelsShownWhole labels, else
+    // as it comes near the viewport (ShowFullTextNearView).
+    void showWordLabel(int i);
+    // In a text of more than WordLabelsShownWhole labels, the labels the layout shows in the
+    // viewport or a scroll step from it shown and the others hidden (called after each layout and
+    // each scroll of the full text); a shorter text is left as the layout showed it.
+    void ShowFullTextNearView();
+    // Far more than any lesson of ordinary sentences has; tests lower it to work a short lesson.
+    int WordLabelsShownWhole = 4000;
     void showCoursePicture(Image& slot);
     void setChineseCheckPicture(bool ticked);
 
@@ -1094,6 +1103,9 @@ class Form1 : public platform::forms::Form {
     QString WordEndAction;        // lesson-end wording of the word-fill notices
     Variant TestWordCount;        // the words (not tokens) of the current sentence
     Variant SubtitleLineWidth;    // the subtitle labels' width in one row, first left to last right
+    // The full-text labels the last layout shows, by number (a text of more than
+    // WordLabelsShownWhole labels only); element 0 unused.
+    std::vector<bool> wordLabelShown_;
 
     // In a filtered view, the whole-lesson index of each record shown: element i for
     // BasicLabel(i) (element 0 unused). The view's builder fills it; empty while none is built.

@@ -88,13 +88,14 @@ void Form1::ShowTextMode() {
 
     // The word pass.
     const float limit = AllWordMainPicture.width() - 300 * r;
+    wordLabelShown_.assign(static_cast<size_t>(qMax(labels, 0)) + 1, false);
     for (int w = 1; w <= labels; ++w) {
         Label& label = AllWordTextLabel(w);
         const Label& before = AllWordTextLabel(w - 1);
         // Follow on; a label ending in a letter past the limit starts a line.
         label.setTop(before.top());
         label.setLeft(before.left() + before.width());
-        label.setVisible(true);
+        showWordLabel(w);
         if (label.left() + label.width() > limit &&
             textviews::wrapsOnLastCharacter(label.caption())) {
             label.setTop(label.top() + label.height() + 60 * r);

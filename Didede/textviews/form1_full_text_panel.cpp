@@ -42,6 +42,7 @@ void Form1::AllWordUpCommand_Click() {
     if (AllWordMainPicture.height() > AllWordTextPicture.height()) {
         AllWordMainPicture.setTop(top <= -step ? top + step : 0);
     }
+    ShowFullTextNearView();
     PlaceFullTextThumb();
     SetFoc();
     wordPictureForm().hide();
@@ -58,6 +59,7 @@ void Form1::AllWordDownCommand_Click() {
         // viewport's: repeated steps never leave blank space under the text.
         AllWordMainPicture.setTop(height + top - viewport >= step ? top - step : viewport - height);
     }
+    ShowFullTextNearView();
     PlaceFullTextThumb();
     SetFoc();
     wordPictureForm().hide();
@@ -94,6 +96,7 @@ void Form1::AllWordMoveImage_MouseMove(int button, int, float, float y) {
         } else {
             AllWordMainPicture.setTop(0);
         }
+        ShowFullTextNearView();
         AllWordMoveImage.setTop(thumb);
     }
     wordPictureForm().hide();

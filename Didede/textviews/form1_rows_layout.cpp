@@ -223,6 +223,7 @@ void Form1::ShowEnglishChinese() {
         // Whether the label before ends a sentence is carried from one label to the next.
         bool afterEnd = isSentenceEnd(AllWordTextLabel(0));
         textviews::SentenceEndWalk ends(sentenceEndLabels(labels));
+        wordLabelShown_.assign(static_cast<size_t>(labels) + 1, false);
         for (int i = 1; i <= labels; ++i) {
             prefetchWordControls(i + kPrefetchAhead);
             Label& label = AllWordTextLabel(i);
@@ -246,7 +247,7 @@ void Form1::ShowEnglishChinese() {
             const bool end = ends.isEnd(i);
             textviews::placeOnRow(label, before, limit, margin, 30 * r);
             if (!end) {
-                label.setVisible(true);
+                showWordLabel(i);
             }
             // The Chinese and the note marker of a finished sentence.
             if (end) {
@@ -331,6 +332,7 @@ void Form1::OnlyShowEnglish() {
         // Whether the label before ends a sentence is carried from one label to the next.
         bool afterEnd = isSentenceEnd(AllWordTextLabel(0));
         textviews::SentenceEndWalk ends(sentenceEndLabels(labels));
+        wordLabelShown_.assign(static_cast<size_t>(labels) + 1, false);
         for (int i = 1; i <= labels; ++i) {
             prefetchWordControls(i + kPrefetchAhead);
             Label& label = AllWordTextLabel(i);
@@ -344,7 +346,7 @@ void Form1::OnlyShowEnglish() {
                 textviews::placeOnRow(label, before, limit, margin, 30 * r);
             }
             if (!end) {
-                label.setVisible(true);
+                showWordLabel(i);
             }
             // A new sentence starts a row of its own, 165 lower; the sentence before gets its
             // note marker after its last token.

@@ -94,9 +94,14 @@ void Form1::FullTextWordLabels(int i) {
         PictureClickLine.load(number);
     };
 
-    // A. One label per token.
+    // A. One label per token. The label arrays end at member kMaxIndex: the tokens past the
+    // last member but one have no label, so that the sentence still gets its end label.
+    constexpr int kLastTokenLabel = platform::forms::ControlArrayBase::kMaxIndex - 1;
     for (const QString& token :
          lessons::wordTokens(lessons::recordField(record, lessons::kEnglishField))) {
+        if (k >= kLastTokenLabel) {
+            break;
+        }
         ++k;
         makeControls(k);
         Label& label = AllWordTextLabel(k);

@@ -56,9 +56,50 @@ void Form1::AllSen() {
     if (f.toVal() == 1 && om.toVal() == 1) {
         AllWordMainPicture.setTop(0);
     }
+    ShowFullTextNearView();
+}
+
+void Form1::showWordLabel(int i) {
+    if (AllWordCount.toVal() <= WordLabelsShownWhole) {
+        AllWordTextLabel(i).setVisible(true);
+        return;
+    }
+    const auto at = static_cast<size_t>(i);
+    if (at >= wordLabelShown_.size()) {
+        wordLabelShown_.resize(at + 1, false);
+    }
+    wordLabelShown_[at] = true;
+}
+
+void Form1::ShowFullTextNearView() {
+    const int labels = static_cast<int>(AllWordCount.toVal());
+    if (labels <= WordLabelsShownWhole) {
+        return;
+    }
+    // Each label shown is weighed against every other label of the canvas when the text is
+    // drawn: tens of thousands shown at once keep the window busy for minutes. Only those in the
+    // viewport or a scroll step (500) from it are shown.
+    const float margin = 500 * DpiRatio;
+    const float from = -AllWordMainPicture.top() - margin;
+    const float to = -AllWordMainPicture.top() + AllWordTextPicture.height() + margin;
+    const int last = qMin(labels, AllWordTextLabel.ubound());
+    for (int i = 1; i <= last; ++i) {
+        platform::forms::Label& label = AllWordTextLabel(i);
+        const auto at = static_cast<size_t>(i);
+        const bool shown = at < wordLabelShown_.size() && wordLabelShown_[at] &&
+                           label.top() + label.height() >= from && label.top() <= to;
+        if (label.isVisible() != shown) {
+            label.setVisible(shown);
+        }
+    }
 }
 
 void Form1::SetWordTop() {
+    // Every layout ends here, with its labels in place: they show for the canvas as it ends up.
+    struct ShowNearViewAtEnd {
+        Form1& form;
+        ~ShowNearViewAtEnd() { form.ShowFullTextNearView(); }
+    } showNearView{*this};
     const float r = DpiRatio;
     const bool listOpen = equalsOrUnevaluable(CloseWord, 0);
     const bool chineseShown = !equalsOrUnevaluable(AllChineseCheck, 0);
@@ -79,14 +120,17 @@ void Form1::SetWordTop() {
     };
     const int picture = static_cast<int>(LessonImageIndex.toVal());
     if (om.toVal() == 1) {
-        const int sentences = static_cast<int>(AllSenCount.toVal());
+        // The text ends with the last sentence laid out: the sentences past the label arrays'
+        // last member have no labels and are not laid out.
+        const int labels = qMin(static_cast<int>(AllWordCount.toVal()), AllWordTextLabel.ubound());
+        const int sentences = qMin(static_cast<int>(AllSenCount.toVal()),
+                                   static_cast<int>(sentenceEndLabels(qMax(labels, 0)).size()));
         if (chineseShown) {
             place(AllChineseLabel(sentences), AllChineseLabel(sentences).height());
         } else if (listOpen && pictureAnchored) {
             place(LessonImage(picture), LessonImage(picture).height());
         } else {
-            place(AllWordTextLabel(static_cast<int>(AllWordCount.toVal())),
-                  AllWordTextLabel(1).height());
+            place(AllWordTextLabel(labels), AllWordTextLabel(1).height());
         }
         SetVScroll();
         return;

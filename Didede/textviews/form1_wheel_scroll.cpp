@@ -28,6 +28,7 @@ void upStep(Form1& form, const ScrolledView& v) {
     } else {
         v.canvas.setTop(v.canvas.top() + step);
     }
+    form.ShowFullTextNearView();
 }
 
 // Toward the end: a whole step, or the canvas's bottom edge on the viewport's when less than one
@@ -41,6 +42,7 @@ void downStep(Form1& form, const ScrolledView& v) {
     } else {
         v.canvas.setTop(v.canvas.top() - step);
     }
+    form.ShowFullTextNearView();
 }
 
 // A scroll key on a view: Up and Down step while the view scrolls at all; the thumb is put at
