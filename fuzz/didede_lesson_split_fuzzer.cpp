@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto expected = Didede::lessons::reference::splitOneSearchAtATime(fixed);
     const Didede::lessons::CutLesson cut = Didede::lessons::cutLessonRecords(fixed);
     fuzz::check(cut.stars == static_cast<int>(fixed.count(u'*')), "star count");
+    // The loader notes the record count of the file as read from the cut of the fixed text.
+    fuzz::check(cut.stars == static_cast<int>(text.count(u'*')), "star count as read");
     // The loop takes as many records as the text has "*" minus one.
     const size_t turns = static_cast<size_t>(std::max(0, cut.stars - 1));
     fuzz::check(std::min(turns, cut.records.size()) == expected.size(), "record count");

@@ -6,8 +6,15 @@ namespace Didede {
 
 void Form1::ApplyLessonFixUps() {
     QString text = LessonData.toText();
+    const bool pending = pendingRecordNote_ &&
+                         text.constData() == pendingRecordNote_->text.constData() &&
+                         text.size() == pendingRecordNote_->text.size();
     lessons::applyLessonFixUps(text);
     LessonData = text;
+    // No row holds a "*": the fixed text has the records of the text as read.
+    if (pending) {
+        pendingRecordNote_->text = text;
+    }
 }
 
 }  // namespace Didede

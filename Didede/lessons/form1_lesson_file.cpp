@@ -1,5 +1,6 @@
 // Reading the lesson file into LessonData, the first step of a lesson opening that finds its file.
 #include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
 
@@ -40,6 +41,12 @@ void Form1::ReadLessonFile() {
     lessons::LessonFileTexts texts = lessons::readLessonFiles(course, lesson);
     const std::optional<QString>& text = texts.lesson;
     LessonData = text.value_or(QString());
+    // Its record count is noted when the cut has it (an earlier read still waiting is counted
+    // now): the same count as that of the text as read.
+    flushPendingRecordNote();
+    if (text) {
+        pendingRecordNote_ = PendingRecordNote{texts.lessonRealPath, *text};
+    }
     loadedLessonBook_ = text ? course : QString();
     loadedLessonIndex_ = text ? lesson : 0;
 
@@ -56,6 +63,31 @@ void Form1::ReadLessonFile() {
 
     // The whole lesson as read, before the fix-ups.
     LastData = LessonData;
+}
+
+namespace {
+
+// True when `a` and `b` are one and the same text in memory (a copy that shares it), not merely
+// equal: only then is the count of one that of the other without comparing them.
+bool sameTextInMemory(const QString& a, const QString& b) {
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+}  // namespace
+
+void Form1::notePendingRecordCount(const QString& lesson, int records) {
+    if (pendingRecordNote_ && sameTextInMemory(lesson, pendingRecordNote_->text)) {
+        common::noteRecordCount(pendingRecordNote_->realPath, records);
+        pendingRecordNote_.reset();
+    }
+}
+
+void Form1::flushPendingRecordNote() {
+    if (pendingRecordNote_) {
+        common::noteRecordCount(pendingRecordNote_->realPath,
+                                lessons::recordCount(pendingRecordNote_->text));
+        pendingRecordNote_.reset();
+    }
 }
 
 }  // namespace Didede

@@ -314,6 +314,73 @@ TEST_F(LessonTest, DamagedLessonFilesKeepEveryRecordAndAreKeptAside) {
     }
 }
 
+// The record count of the lesson as read guards its saves: a save with fewer records keeps the
+// file aside first, a save with as many does not. The count is that of the "*" of the text as
+// read, whether the cut gives it, the next read counts it or the save does.
+TEST_F(LessonTest, TheRecordCountAsReadGuardsTheSavesOfTheLesson) {
+    const QString fixUps = QStringLiteral(u"^don$don$$$$$^'^t$t$$$$$^？^#不#1#2#");
+    struct Case {
+        const char* name;
+        QString text;
+        int records;
+    };
+    const Case cases[] = {
+        {"empty file", QString(), 0},
+        {"one star", QStringLiteral("*"), 0},
+        {"one empty record", QStringLiteral("**"), 1},
+        {"empty records", QStringLiteral("*a#**b#*"), 3},
+        {"two records", lessonOf({record("One", 1), record("Two", 2)}), 2},
+        {"rows of the fix-ups", lessonOf({fixUps, QStringLiteral(u"^￥^◆◆^#x#*"), fixUps}), 4},
+        {"key marks and tokens",
+         lessonOf({record("Key", 1, QStringLiteral("@")), QStringLiteral("^@^$#")}), 2},
+        {"text before the first star and no closing star", QStringLiteral("x#*a#*b#"), 1},
+    };
+    enum class Road { kSplit, kReadAgain, kSaveData };
+    // Each save on a lesson of its own: a save notes its own count for the next one.
+    int n = 20;
+    for (const Road road : {Road::kSplit, Road::kReadAgain, Road::kSaveData}) {
+        for (const Case& c : cases) {
+            for (const bool fewer : {false, true}) {
+                if (fewer && c.records == 0) {
+                    continue;
+                }
+                const std::string name = std::string(c.name) + " / road " +
+                                         std::to_string(static_cast<int>(road)) +
+                                         (fewer ? " / one record fewer" : " / as many records");
+                ++n;
+                writeLesson(n, c.text);
+                Form1& f = form();
+                f.CurrentBook = kCourse;
+                f.LessonIndex = n;
+                if (road == Road::kSplit) {
+                    f.OpenLessonRecords();
+                    EXPECT_EQ(f.AllSenCount.toVal(), c.records) << name;
+                } else {
+                    f.ReadLessonFile();
+                    f.ApplyLessonFixUps();
+                    if (road == Road::kReadAgain) {
+                        f.LessonIndex = 999;  // no such file: nothing waits after it
+                        f.ReadLessonFile();
+                    } else {
+                        f.mfd = 1;  // the save itself writes nothing
+                        f.SaveData();
+                        f.mfd = 0;
+                    }
+                }
+                QStringList records;
+                for (int i = 0; i < c.records - (fewer ? 1 : 0); ++i) {
+                    records << record("Saved", i + 1);
+                }
+                ASSERT_TRUE(saveLessonFile(kCourse, n, lessonOf(records))) << name;
+                EXPECT_EQ(platform::files::fileExists(lessonFilePath(kCourse, n) +
+                                                      QStringLiteral(".damaged")),
+                          fewer)
+                    << name;
+            }
+        }
+    }
+}
+
 TEST_F(LessonTest, AStudyListSaveThatWouldDropEntriesKeepsTheListAsideFirst) {
     const QString list = buildStudyList({QStringLiteral("Lesson 1"), QStringLiteral("Lesson 2")});
     ASSERT_TRUE(saveStudyListFile(kCourse, list));

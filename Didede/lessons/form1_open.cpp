@@ -126,7 +126,9 @@ void Form1::SetLessonCaptions() {
 
     // The records and the new-word marks of the lesson.
     const QString lesson = LessonData.toText();
-    SenCountLabel.setCaption(QString::number(lessons::recordCount(lesson)));
+    const int records = lessons::recordCount(lesson);
+    notePendingRecordCount(lesson, records);
+    SenCountLabel.setCaption(QString::number(records));
     WordCountLabel.setCaption(QString::number(common::countSeparators(lesson, QChar(u'◆'))));
 }
 

@@ -10,6 +10,8 @@ namespace Didede {
 using platform::runtime::differsOrUnevaluable;
 
 void Form1::SaveData() {
+    // The record count of the lesson as read, which the damage check of every save needs.
+    flushPendingRecordNote();
     // The authoring tools keep lessons as they are.
     if (differsOrUnevaluable(mfd, 0)) {
         return;

@@ -49,8 +49,11 @@ void Form1::ResetRecordScan() {
     // The whole lesson is cut in one go, so that each turn of the loop only hands its record
     // over: the text is walked once, in order, each record made while it is still in the cache.
     // The records are written into the memory of the captions the last opening replaced.
-    recordStars_ = lessons::cutLessonRecords(LessonData.toText(), &cutRecords_);
+    const QString lesson = LessonData.toText();
+    recordStars_ = lessons::cutLessonRecords(lesson, &cutRecords_);
     cutRecordNext_ = 0;
+    // The cut counted every "*": the record count of the lesson file just read.
+    notePendingRecordCount(lesson, qMax(0, recordStars_ - 1));
 }
 
 void Form1::SplitRecord(int i) {

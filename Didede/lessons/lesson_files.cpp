@@ -47,8 +47,8 @@ LessonFileTexts readLessonFiles(const QString& course, int lesson) {
     // The lesson file's real path found once, for the read and the record count.
     const QString lessonPath = folder.file(number + QStringLiteral(".dat"));
     if (platform::files::readTextFileAtRealPath(lessonPath, &text)) {
-        common::noteRecordCount(lessonPath, lessonRecords(text));
         texts.lesson = std::move(text);
+        texts.lessonRealPath = lessonPath;
     }
     if (platform::files::readTextFile(folder, number + QStringLiteral(".wro"), &text)) {
         texts.wrongWords = std::move(text);

@@ -18,10 +18,14 @@ namespace Didede::lessons {
 std::optional<QString> readLessonFile(const QString& course, int lesson);
 // The texts of a lesson's file and of its wrong-word file, as readLessonFile and a read of
 // wrongWordFilePath give them (nothing for a file that could not be read), with the course's
-// folder found once for both.
+// folder found once for both. Unlike readLessonFile it does not note the lesson's record count
+// for the damage check of later saves: the caller notes it (common::noteRecordCount at
+// `lessonRealPath`, recordCount of the text) before anything saves the lesson, so that the count
+// can come from the cut of the records instead of a pass of its own.
 struct LessonFileTexts {
     std::optional<QString> lesson;
     std::optional<QString> wrongWords;
+    QString lessonRealPath;  // where the lesson was read; empty when it was not
 };
 LessonFileTexts readLessonFiles(const QString& course, int lesson);
 // Saves a lesson text as the lesson's file (RTF, or plain text when `asRtf` is false); false when

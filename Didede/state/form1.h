@@ -426,6 +426,20 @@ class Form1 : public platform::forms::Form {
     std::vector<lessons::CutRecord> cutRecords_;
     size_t cutRecordNext_ = 0;
     int recordStars_ = 0;
+    // The lesson file last read whose record count is not yet noted for the damage check of its
+    // saves, and the text the reading steps have made of it so far (the text as read, then its
+    // fix-ups, which never add or remove a "*"). The cut of that text, or the record count the
+    // captions take of it, gives the count without a pass of its own; a save before either counts
+    // it first.
+    struct PendingRecordNote {
+        QString realPath;
+        QString text;
+    };
+    std::optional<PendingRecordNote> pendingRecordNote_;
+    // Notes the pending record count as `records` when `lesson` is the very text it waits for.
+    void notePendingRecordCount(const QString& lesson, int records);
+    // Notes the pending record count, counting its text.
+    void flushPendingRecordNote();
     // The lesson the record store came from: SaveData writes there and nowhere else. Empty
     // course when the last read failed, so a lesson that could not be read is never overwritten.
     QString loadedLessonBook_;
