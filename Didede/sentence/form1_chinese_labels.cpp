@@ -41,9 +41,15 @@ void Form1::Timer19_Timer() {
     // Sent to the start of the current sentence, started and paused at once: the player stands
     // ready there without reading on.
     Timer19.setEnabled(false);
+    // A short word sound can end before this runs; the word pause its end started must go on,
+    // or word study's automatic cycle stops on that word.
+    const bool wordPause = Timer25(11).enabled();
     SenPlayCommand_Click();
     ReadTimer.setEnabled(false);
     VoicePause();
+    if (wordPause) {
+        Timer25(11).setEnabled(true);
+    }
 }
 
 void Form1::SenChineseLabel_Click() {

@@ -1,6 +1,8 @@
 // The per-mode panel set-up of the current-sentence routine: every panel's per-sentence state
 // starts again in every mode; only the video window and the two delays depend on the mode.
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/sentence_fixture.h"
@@ -202,6 +204,32 @@ TEST_F(PanelResetTest, ARecordingStopsWithTheSentenceItWasMadeOn) {
     EXPECT_FALSE(f.RecordStopCommand.isVisible());
     EXPECT_TRUE(f.UserVoiceCommand.isEnabled()) << "the recording can be heard";
     EXPECT_TRUE(f.ReadTimer.enabled()) << "the sentence player goes on";
+}
+
+// The sentence player's priming soon after a new sentence (Timer19) stands it ready and paused,
+// and in word study a sentence that starts unasked is paused at once. A word whose sound ended
+// before either must still go on: the word pause that end started is kept; and neither starts a
+// word pause of its own.
+TEST_F(PanelResetTest, PausingAnUnaskedSentenceKeepsAWordPauseGoing) {
+    Form1& f = withPlainLesson(3);
+    f.ModeIndex = 6;
+    f.NoteReadSen = false;
+    const std::pair<const char*, std::function<void()>> pauses[] = {
+        {"priming", [&] { f.Timer19_Timer(); }},
+        {"unasked sentence",
+         [&] {
+             videoForm().WindowsMediaPlayer1_PlayStateChange(platform::media::MediaPlayer::Playing);
+         }},
+    };
+    for (const auto& [name, pause] : pauses) {
+        for (const bool pausing : {true, false}) {
+            SCOPED_TRACE(name);
+            SCOPED_TRACE(pausing ? "word pause running" : "no word pause");
+            f.Timer25(11).setEnabled(pausing);
+            pause();
+            EXPECT_EQ(f.Timer25(11).enabled(), pausing);
+        }
+    }
 }
 
 }  // namespace

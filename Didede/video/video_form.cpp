@@ -288,7 +288,13 @@ void VideoForm::WindowsMediaPlayer1_PlayStateChange(int newState) {
     // Word study, word fill and the notebook play no sentence unless it was asked for.
     if (newState == MediaPlayer::Playing && !main.NoteReadSen &&
         (mode == 6 || mode == 9 || main.CurrentBook == QStringLiteral("我的笔记本"))) {
+        // Stopping the sentence nobody asked for leaves a word pause running: it belongs to a
+        // word whose sound has already ended, and word study's cycle goes on from it.
+        const bool wordPause = main.Timer25(11).enabled();
         main.VoicePause();
+        if (wordPause) {
+            main.Timer25(11).setEnabled(true);
+        }
     }
     // The window stays over the main window, or over the video frame in the video mode.
     if (mode != 5) {
