@@ -26,25 +26,19 @@
 #define DIDEDE_COUNT_OFF()
 #endif
 
-#include "Didede/catalogue/book_list.h"
-#include "Didede/catalogue/book_list_file.h"
-#include "Didede/catalogue/course_catalogue.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/didede_course.h"
 #include "bench/median_ms.h"
+#include "bench/offscreen.h"
 #include "bench/smoke.h"
-#include "platform/files/paths.h"
 #include "platform/media/mpv_library.h"
 
 namespace {
 
 const int kSentences = bench::sizeOr(1000, 40);
 constexpr int kLessons = 7;
-
-QString course() {
-    return Didede::catalogue::gradeBookCourses().first();
-}
 
 // Lesson n: kSentences records of ten word tokens, with translations of different lengths and
 // some test results.
@@ -59,10 +53,8 @@ QString makeLesson(int n) {
                                     .arg(n)
                                     .arg(i)
                                     .left(8 + (i * 7) % 20);
-        QString record = english + QLatin1Char('#') + chinese + QLatin1Char('#') +
-                         QString::number(i * 3.5) + QLatin1Char('#') +
-                         QString::number(i * 3.5 + 3.2) + QLatin1Char('#');
-        record = Didede::lessons::normaliseRecord(record);
+        QString record =
+            Didede::lessons::normaliseRecord(bench::sentenceRecord(english, i, chinese));
         if (i % 3 == 0) {
             record = Didede::lessons::replaceRecordField(record, 5, QStringLiteral("85"));
             record = Didede::lessons::replaceRecordField(record, 15, QStringLiteral("（正确）"));
@@ -76,16 +68,11 @@ QString makeLesson(int n) {
 Didede::Form1& openedForm() {
     static QTemporaryDir dir;
     static Didede::Form1* form = [] {
-        platform::files::setProgramFolder(dir.path());
-        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
-        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
-        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
-        QStringList titles;
+        QStringList lessons;
         for (int n = 1; n <= kLessons; ++n) {
-            titles << QStringLiteral("Lesson %1").arg(n);
-            Didede::lessons::saveLessonFile(course(), n, makeLesson(n));
+            lessons << makeLesson(n);
         }
-        Didede::catalogue::saveBookListFile(course(), Didede::catalogue::buildBookList(titles));
+        bench::makeCourseFolder(dir.path(), lessons);
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.load();
         f.NodeIndex = 2;
@@ -109,7 +96,7 @@ Didede::Form1& openedForm() {
 qsizetype readSixLessons() {
     qsizetype size = 0;
     for (int n = 1; n <= 6; ++n) {
-        size += Didede::lessons::readLessonFile(course(), n).value_or(QString()).size();
+        size += Didede::lessons::readLessonFile(bench::firstCourse(), n).value_or(QString()).size();
     }
     return size;
 }
@@ -143,8 +130,7 @@ using bench::medianMs;
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
 
     // One side only, for counting its instructions.

@@ -12,16 +12,14 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "Didede/catalogue/book_list.h"
-#include "Didede/catalogue/book_list_file.h"
-#include "Didede/catalogue/course_catalogue.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/didede_course.h"
 #include "bench/median_ms.h"
+#include "bench/offscreen.h"
 #include "bench/smoke.h"
 #include "common/text_files.h"
-#include "platform/files/paths.h"
 #include "platform/testing/scripted_dialogs.h"
 
 namespace {
@@ -29,21 +27,11 @@ namespace {
 const int kSentences = bench::sizeOr(1000, 40);
 const int kWrongWords = bench::sizeOr(1000, 40);
 
-QString course() {
-    return Didede::catalogue::gradeBookCourses().first();
-}
-
+// Ten word tokens a sentence; every other sentence has a dictation score of 80.
 QString makeLesson() {
     QStringList records;
     for (int i = 1; i <= kSentences; ++i) {
-        QString english = QStringLiteral("^");
-        for (int w = 1; w <= 10; ++w) {
-            english += QStringLiteral("word%1$word%1$$$$$^").arg(w);
-        }
-        english += QStringLiteral(".^");
-        records << english + QStringLiteral(u"#孩子们每天放学后都在花园里玩耍。#") +
-                       QString::number(i * 3.5) + QLatin1Char('#') +
-                       QString::number(i * 3.5 + 3.2) + QStringLiteral("##") +
+        records << bench::sentenceRecord(bench::wordSentence(10), i) + QLatin1Char('#') +
                        (i % 2 == 0 ? QStringLiteral("80") : QString()) + QLatin1Char('#');
     }
     return Didede::lessons::joinRecords(records);
@@ -60,13 +48,7 @@ QString makeStore() {
 Didede::Form1& openedForm() {
     static QTemporaryDir dir;
     static Didede::Form1* form = [] {
-        platform::files::setProgramFolder(dir.path());
-        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
-        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
-        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
-        Didede::catalogue::saveBookListFile(
-            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
-        Didede::lessons::saveLessonFile(course(), 1, makeLesson());
+        bench::makeCourseFolder(dir.path(), {makeLesson()});
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.load();
         f.ShowLessonMode = 0;
@@ -110,7 +92,7 @@ void countWrong(Didede::Form1& f) {
 
 void plainSave(Didede::Form1& f) {
     f.WrongWordRichTextBox.setText(makeStore());
-    common::writeTextFile(Didede::lessons::wrongWordFilePath(course(), 1),
+    common::writeTextFile(Didede::lessons::wrongWordFilePath(bench::firstCourse(), 1),
                           f.WrongWordRichTextBox.text());
 }
 
@@ -151,8 +133,7 @@ BENCHMARK(BM_WrongWordList)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     dialogs();
     benchmark::Initialize(&argc, argv);

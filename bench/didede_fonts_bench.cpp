@@ -9,16 +9,13 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "Didede/catalogue/book_list.h"
-#include "Didede/catalogue/book_list_file.h"
-#include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
+#include "bench/didede_course.h"
 #include "bench/median_ms.h"
+#include "bench/offscreen.h"
 #include "bench/smoke.h"
-#include "platform/files/paths.h"
 #include "platform/testing/scripted_dialogs.h"
 
 namespace {
@@ -26,37 +23,11 @@ namespace {
 // A smoke run only shows that each step runs to its end: a short lesson.
 const int kSentences = bench::sizeOr(1000, 40);
 
-QString course() {
-    return Didede::catalogue::gradeBookCourses().first();
-}
-
-// A lesson of kSentences records of ten word tokens each, with Chinese and timings.
-QString makeLesson() {
-    QStringList records;
-    for (int i = 1; i <= kSentences; ++i) {
-        QString english = QStringLiteral("^");
-        for (int w = 1; w <= 10; ++w) {
-            english += QStringLiteral("word%1$word%1$$$$$^").arg(w);
-        }
-        english += QStringLiteral(".^");
-        records << english + QStringLiteral(u"#孩子们每天放学后都在花园里玩耍。#") +
-                       QString::number(i * 3.5) + QLatin1Char('#') +
-                       QString::number(i * 3.5 + 3.2) + QLatin1Char('#');
-    }
-    return Didede::lessons::joinRecords(records);
-}
-
 // The main window loaded on the lesson (its start-up opens it, so every control set exists).
 Didede::Form1& openedForm() {
     static QTemporaryDir dir;
     static Didede::Form1* form = [] {
-        platform::files::setProgramFolder(dir.path());
-        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
-        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
-        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
-        Didede::catalogue::saveBookListFile(
-            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
-        Didede::lessons::saveLessonFile(course(), 1, makeLesson());
+        bench::makeCourseFolder(dir.path(), {bench::plainLesson(kSentences)});
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.load();
         return &f;
@@ -107,8 +78,7 @@ BENCHMARK(BM_SentenceEnglishFont)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     dialogs();
     benchmark::Initialize(&argc, argv);

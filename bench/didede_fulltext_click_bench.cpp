@@ -9,26 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QImage>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <memory>
-#include <vector>
 
-#include "Didede/catalogue/book_list.h"
-#include "Didede/catalogue/book_list_file.h"
-#include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/lesson_files.h"
-#include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/didede_sound_session.h"
 #include "bench/median_ms.h"
+#include "bench/offscreen.h"
+#include "bench/one_side.h"
 #include "bench/smoke.h"
-#include "platform/files/paths.h"
-#include "platform/testing/simulated_media.h"
-#include "platform/testing/virtual_clock.h"
 
 namespace {
 
@@ -40,68 +28,19 @@ const int kSentence = kSentences / 2;
 // The fourth word of sentence 500.
 const int kClicked = (kSentence - 1) * kLabels + 4;
 
-QString course() {
-    return Didede::catalogue::gradeBookCourses().first();
-}
-
-// A lesson whose words carry page rectangles too (the click underlines the page's regions as
-// well).
-QString makeLesson() {
-    QStringList records;
-    for (int i = 1; i <= kSentences; ++i) {
-        QString english = QStringLiteral("^");
-        for (int w = 1; w <= kWords; ++w) {
-            english += QStringLiteral("word%1$word%1$$$$%2/%3/600/400$$^")
-                           .arg(w)
-                           .arg(2300 + w * 800)
-                           .arg(1500 + (i % 12) * 500);
-        }
-        english += QStringLiteral(".^");
-        records << english + QStringLiteral(u"#孩子们每天放学后都在花园里玩耍。#") +
-                       QString::number(i * 3.5) + QLatin1Char('#') +
-                       QString::number(i * 3.5 + 3.2) + QLatin1Char('#');
-    }
-    return Didede::lessons::joinRecords(records);
-}
-
-struct Session {
-    QTemporaryDir dir;
-    platform::testing::VirtualClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
-    platform::testing::SimulatedMedia media;
-    Didede::Form1* form = nullptr;
-};
-
 // The program folder with the first grade book holding the page lesson, its page and its sound,
 // and the main window loaded on it in the full text.
 Didede::Form1& pageForm() {
-    static Session* session = [] {
-        auto* s = new Session;
-        platform::files::setProgramFolder(s->dir.path());
-        for (const QString& folder :
-             {QStringLiteral("\\SETTING\\BookList"), QStringLiteral("\\setting\\studylist"),
-              QStringLiteral("\\Book\\") + course(), QStringLiteral("\\Sound\\") + course(),
-              QStringLiteral("\\Image\\") + course() + QStringLiteral("\\0.9")}) {
-            platform::files::makeFolder(folder);
-        }
-        Didede::catalogue::saveBookListFile(
-            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
-        Didede::lessons::saveLessonFile(course(), 1, makeLesson());
-        QImage page(810, 567, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        page.save(platform::files::resolve(QStringLiteral("\\Image\\") + course() +
-                                           QStringLiteral("\\0.9\\无标题-1.jpg")),
-                  "JPG");
-        const QString sound = platform::files::resolve(QStringLiteral("\\Sound\\") + course() +
-                                                       QStringLiteral("\\1.mp3"));
-        s->media.setDuration(sound, kSentences * 3.5 + 10);
-        Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
-        f.load();
+    static Didede::Form1* form = [] {
+        // Kept for the whole run: the form's sound and folder outlive every figure.
+        auto* session = new bench::SoundSession;
+        Didede::Form1& f = bench::openWithSound(*session, bench::pageLesson(kSentences, kWords),
+                                                kSentences * 3.5 + 10, true);
         f.ModeIndex = 1;
         f.AllReadCount = 1;
-        s->form = &f;
-        return s;
+        return &f;
     }();
-    return *session->form;
+    return *form;
 }
 
 void release(Didede::Form1& f) {
@@ -137,19 +76,13 @@ using bench::medianMs;
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
 
-    // One side only, for an instruction count.
-    if (argc >= 3 && std::strncmp(argv[1], "--only=", 7) == 0) {
-        Didede::Form1& f = pageForm();
-        const bool releases = std::strcmp(argv[1] + 7, "release") == 0;
-        const int runs = std::max(1, std::atoi(argv[2]));
-        for (int i = 0; i < runs; ++i) {
-            releases ? release(f) : showAlone(f);
-        }
-        std::printf("%s x %d, sentence %g\n", releases ? "release" : "show", runs, f.f.toVal());
+    if (bench::runOnlyOneSide(
+            argc, argv, "release", [] { release(pageForm()); }, "show",
+            [] { showAlone(pageForm()); })) {
+        std::printf(", sentence %g\n", pageForm().f.toVal());
         platform::forms::Forms::reset();
         return 0;
     }

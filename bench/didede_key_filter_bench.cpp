@@ -11,15 +11,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "Didede/catalogue/book_list.h"
-#include "Didede/catalogue/book_list_file.h"
-#include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/didede_course.h"
 #include "bench/median_ms.h"
+#include "bench/offscreen.h"
 #include "bench/smoke.h"
-#include "platform/files/paths.h"
 #include "platform/testing/scripted_dialogs.h"
 
 namespace {
@@ -28,23 +25,13 @@ const int kSentences = bench::sizeOr(1000, 40);
 // Every tenth sentence is a key sentence.
 constexpr int kKeyEvery = 10;
 
-QString course() {
-    return Didede::catalogue::gradeBookCourses().first();
-}
-
 // A lesson of kSentences records of ten word tokens each, with Chinese and timings; every tenth
 // carries the key mark.
 QString makeLesson() {
     QStringList records;
     for (int i = 1; i <= kSentences; ++i) {
-        QString english = QStringLiteral("^");
-        for (int w = 1; w <= 10; ++w) {
-            english += QStringLiteral("word%1$word%1$$$$$^").arg(w);
-        }
-        english += QStringLiteral(".^");
-        QString record = english + QStringLiteral(u"#孩子们每天放学后都在花园里玩耍。#") +
-                         QString::number(i * 3.5) + QLatin1Char('#') +
-                         QString::number(i * 3.5 + 3.2) + QLatin1Char('#');
+        const QString english = bench::wordSentence(10);
+        QString record = bench::sentenceRecord(english, i);
         if (i % kKeyEvery == 0) {
             record += QStringLiteral("@#");
         }
@@ -56,13 +43,7 @@ QString makeLesson() {
 Didede::Form1& openedForm() {
     static QTemporaryDir dir;
     static Didede::Form1* form = [] {
-        platform::files::setProgramFolder(dir.path());
-        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
-        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
-        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
-        Didede::catalogue::saveBookListFile(
-            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
-        Didede::lessons::saveLessonFile(course(), 1, makeLesson());
+        bench::makeCourseFolder(dir.path(), {makeLesson()});
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.load();
         return &f;
@@ -128,8 +109,7 @@ double filterMedianMs(Didede::Form1& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     dialogs();
     benchmark::Initialize(&argc, argv);

@@ -11,6 +11,7 @@
 
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
+#include "bench/offscreen.h"
 #include "platform/files/paths.h"
 
 namespace {
@@ -75,8 +76,7 @@ void BM_PlainQtMenuActions(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     platform::files::setProgramFolder(folder.path());

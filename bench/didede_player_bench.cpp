@@ -16,13 +16,11 @@
 #include <functional>
 #include <vector>
 
-#include "Didede/catalogue/book_list.h"
-#include "Didede/catalogue/book_list_file.h"
-#include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/video_form.h"
+#include "bench/didede_course.h"
+#include "bench/offscreen.h"
 #include "bench/smoke.h"
 #include "platform/files/paths.h"
 #include "platform/media/engine.h"
@@ -84,27 +82,14 @@ std::vector<Span> spans() {
     return result;
 }
 
-QString course() {
-    return Didede::catalogue::gradeBookCourses().first();
-}
-
 // A program folder whose first lesson has the tone as its recording.
 bool writeProgramFolder(const QString& folder) {
-    platform::files::setProgramFolder(folder);
-    for (const QString& path :
-         {QStringLiteral("\\SETTING\\BookList"), QStringLiteral("\\setting\\studylist"),
-          QStringLiteral("\\Book\\") + course(), QStringLiteral("\\Sound\\") + course()}) {
-        platform::files::makeFolder(path);
-    }
-    return Didede::catalogue::saveBookListFile(
-               course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")})) &&
-           Didede::lessons::saveLessonFile(
-               course(), 1,
-               Didede::lessons::joinRecords({QStringLiteral("^Hello$hello$$$$$^#你好#1#30#")})) &&
-           platform::media::writeWavFile(
-               platform::files::resolve(QStringLiteral("\\Sound\\") + course() +
-                                        QStringLiteral("\\1.mp3")),
-               tonesAndSilences(kSeconds), kRate, 1);
+    return bench::makeCourseFolder(
+               folder,
+               {Didede::lessons::joinRecords({QStringLiteral("^Hello$hello$$$$$^#你好#1#30#")})},
+               {QStringLiteral("\\Sound\\") + bench::firstCourse()}) &&
+           platform::media::writeWavFile(bench::lessonSound(), tonesAndSilences(kSeconds), kRate,
+                                         1);
 }
 
 // The window's road for one engine: every span played and stopped by ReadTimer.
@@ -203,8 +188,7 @@ bool bareFigures(const QString& wav, Figures* watcher, Figures* mpvEnd) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     platform::media::prepareProcessForMedia();
     platform::media::setNullOutput(true);
@@ -226,8 +210,8 @@ int main(int argc, char** argv) {
     const Figures backupEngine = windowRoad(f, true);
     Figures bare;
     Figures mpvEnd;
-    const QString wav = platform::files::resolve(QStringLiteral("\\Sound\\") + course() +
-                                                 QStringLiteral("\\1.mp3"));
+    const QString wav = platform::files::resolve(QStringLiteral("\\Sound\\") +
+                                                 bench::firstCourse() + QStringLiteral("\\1.mp3"));
     if (!bareFigures(wav, &bare, &mpvEnd)) {
         std::fprintf(stderr, "the bare engine could not play the tone\n");
         return 1;

@@ -7,9 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
@@ -19,6 +16,8 @@
 #include "Didede/startup/setfile_format.h"
 #include "Didede/startup/settings_files.h"
 #include "Didede/state/form1.h"
+#include "bench/copy_tree.h"
+#include "bench/offscreen.h"
 #include "platform/files/paths.h"
 #include "platform/forms/form.h"
 #include "platform/testing/scripted_dialogs.h"
@@ -32,23 +31,10 @@ using platform::forms::Forms;
 
 constexpr qsizetype kLongLineChars = 208 * 1024;
 
-bool copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The line the program saves after a first start on the sample folder.
 QString savedLine() {
     QTemporaryDir dir;
-    copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), dir.path());
+    bench::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), dir.path());
     files::setProgramFolder(dir.path());
     Forms::reset();
     Didede::Form1& f = Forms::get<Didede::Form1>();
@@ -83,7 +69,7 @@ QString lengthened(const QString& line, qsizetype chars) {
 class ProgramFolder {
   public:
     ProgramFolder(int eighths, const QString& line) {
-        copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), dir_.path());
+        bench::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), dir_.path());
         files::setProgramFolder(dir_.path());
         if (eighths >= 0) {
             Didede::startup::saveSetFile(
@@ -152,8 +138,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     platform::testing::VirtualClock clock;

@@ -16,23 +16,16 @@
 #include <memory>
 #include <vector>
 
-#include "Didede/catalogue/book_list.h"
-#include "Didede/catalogue/book_list_file.h"
-#include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/didede_course.h"
 #include "bench/median_ms.h"
+#include "bench/offscreen.h"
 #include "bench/smoke.h"
-#include "platform/files/paths.h"
 
 namespace {
 
 const int kSentences = bench::sizeOr(1000, 40);
-
-QString course() {
-    return Didede::catalogue::gradeBookCourses().first();
-}
 
 // A lesson of kSentences records: ten words with blanks between them and a full stop, a Chinese
 // line, timings, a note on every fifth and a new word in every seventh; `variant` changes every
@@ -51,10 +44,8 @@ QStringList makeRecords(int variant) {
                           .arg(i % 7 == 0 && w == 3 ? QStringLiteral("◆") : QString());
         }
         tokens << QStringLiteral(".");
-        QString record = Didede::lessons::normaliseRecord(
-            QLatin1Char('^') + tokens.join(QLatin1Char('^')) +
-            QStringLiteral(u"^#孩子们每天放学后都在花园里玩耍。#") + QString::number(i * 3.5) +
-            QLatin1Char('#') + QString::number(i * 3.5 + 3.2) + QLatin1Char('#'));
+        QString record = Didede::lessons::normaliseRecord(bench::sentenceRecord(
+            QLatin1Char('^') + tokens.join(QLatin1Char('^')) + QLatin1Char('^'), i));
         if (i % 5 == 0) {
             record = Didede::lessons::replaceRecordField(record, Didede::lessons::kNoteField,
                                                          QStringLiteral("note"));
@@ -69,13 +60,7 @@ QStringList makeRecords(int variant) {
 Didede::Form1& openedForm() {
     static QTemporaryDir dir;
     static Didede::Form1* form = [] {
-        platform::files::setProgramFolder(dir.path());
-        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
-        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
-        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
-        Didede::catalogue::saveBookListFile(
-            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
-        Didede::lessons::saveLessonFile(course(), 1, Didede::lessons::joinRecords(makeRecords(0)));
+        bench::makeCourseFolder(dir.path(), {Didede::lessons::joinRecords(makeRecords(0))});
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.load();
         return &f;
@@ -209,8 +194,7 @@ BENCHMARK(BM_LessonShowOrderByLength)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

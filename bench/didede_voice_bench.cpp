@@ -12,15 +12,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "Didede/catalogue/book_list.h"
-#include "Didede/catalogue/book_list_file.h"
-#include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/video_form.h"
+#include "bench/didede_course.h"
+#include "bench/offscreen.h"
 #include "bench/smoke.h"
-#include "platform/files/paths.h"
 #include "platform/media/engine.h"
 #include "platform/media/sound_file.h"
 #include "platform/testing/event_loop.h"
@@ -28,29 +25,17 @@
 
 namespace {
 
-QString course() {
-    return Didede::catalogue::gradeBookCourses().first();
-}
-
 // The main window on a program folder whose first lesson has a 30-second recording, playing it
 // from its first second.
 Didede::Form1& playingForm() {
     static QTemporaryDir dir;
     static Didede::Form1* form = [] {
-        platform::files::setProgramFolder(dir.path());
-        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
-        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
-        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
-        platform::files::makeFolder(QStringLiteral("\\Sound\\") + course());
-        Didede::catalogue::saveBookListFile(
-            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
-        Didede::lessons::saveLessonFile(
-            course(), 1,
-            Didede::lessons::joinRecords({QStringLiteral("^Hello$hello$$$$$^#你好#1#25#")}));
-        platform::media::writeWavFile(
-            platform::files::resolve(QStringLiteral("\\Sound\\") + course() +
-                                     QStringLiteral("\\1.mp3")),
-            platform::testing::sinePcm(30), 22050, 1);
+        bench::makeCourseFolder(
+            dir.path(),
+            {Didede::lessons::joinRecords({QStringLiteral("^Hello$hello$$$$$^#你好#1#25#")})},
+            {QStringLiteral("\\Sound\\") + bench::firstCourse()});
+        platform::media::writeWavFile(bench::lessonSound(), platform::testing::sinePcm(30), 22050,
+                                      1);
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.load();  // the start-up opens the lesson and its recording
         platform::testing::pumpUntil(
@@ -101,8 +86,7 @@ double medianUs(int runs, Step step) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     platform::media::prepareProcessForMedia();
     platform::media::setNullOutput(true);

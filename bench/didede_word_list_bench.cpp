@@ -8,23 +8,16 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "Didede/catalogue/book_list.h"
-#include "Didede/catalogue/book_list_file.h"
-#include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/didede_course.h"
 #include "bench/median_ms.h"
+#include "bench/offscreen.h"
 #include "bench/smoke.h"
-#include "platform/files/paths.h"
 
 namespace {
 
 const int kSentences = bench::sizeOr(1000, 40);
-
-QString course() {
-    return Didede::catalogue::gradeBookCourses().first();
-}
 
 // Ten words a sentence; every other sentence marks its third word new, each with a word of its own.
 QStringList makeRecords() {
@@ -42,10 +35,8 @@ QStringList makeRecords() {
                           (marked ? QStringLiteral("◆") : QString()) + QStringLiteral("$$$$");
         }
         tokens << QStringLiteral(".");
-        records << Didede::lessons::normaliseRecord(
-            QLatin1Char('^') + tokens.join(QLatin1Char('^')) +
-            QStringLiteral(u"^#孩子们每天放学后都在花园里玩耍。#") + QString::number(i * 3.5) +
-            QLatin1Char('#') + QString::number(i * 3.5 + 3.2) + QLatin1Char('#'));
+        records << Didede::lessons::normaliseRecord(bench::sentenceRecord(
+            QLatin1Char('^') + tokens.join(QLatin1Char('^')) + QLatin1Char('^'), i));
     }
     return records;
 }
@@ -53,13 +44,7 @@ QStringList makeRecords() {
 Didede::Form1& openedForm() {
     static QTemporaryDir dir;
     static Didede::Form1* form = [] {
-        platform::files::setProgramFolder(dir.path());
-        platform::files::makeFolder(QStringLiteral("\\SETTING\\BookList"));
-        platform::files::makeFolder(QStringLiteral("\\setting\\studylist"));
-        platform::files::makeFolder(QStringLiteral("\\Book\\") + course());
-        Didede::catalogue::saveBookListFile(
-            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
-        Didede::lessons::saveLessonFile(course(), 1, Didede::lessons::joinRecords(makeRecords()));
+        bench::makeCourseFolder(dir.path(), {Didede::lessons::joinRecords(makeRecords())});
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.load();
         // Half the words have an entry in the word data.
@@ -106,8 +91,7 @@ BENCHMARK(BM_ShowEnglishChinese)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

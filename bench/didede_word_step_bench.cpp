@@ -10,23 +10,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
-#include "Didede/catalogue/book_list.h"
-#include "Didede/catalogue/book_list_file.h"
-#include "Didede/catalogue/course_catalogue.h"
-#include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/didede_sound_session.h"
 #include "bench/median_ms.h"
+#include "bench/offscreen.h"
+#include "bench/one_side.h"
 #include "bench/smoke.h"
-#include "platform/files/paths.h"
-#include "platform/testing/simulated_media.h"
-#include "platform/testing/virtual_clock.h"
 
 namespace {
 
@@ -38,62 +30,35 @@ constexpr int kLabels = kWords + 2;
 // The new word of sentence 1 (its third word).
 constexpr int kFirstNewWord = 3;
 
-QString course() {
-    return Didede::catalogue::gradeBookCourses().first();
-}
-
 // Sentences of ten words; the third word of sentence 1 and of sentence kTarget is new.
 QString makeLesson() {
     QStringList records;
     for (int i = 1; i <= kSentences; ++i) {
-        QString english = QStringLiteral("^");
-        for (int w = 1; w <= kWords; ++w) {
+        const QString english = bench::wordSentence(kWords, [i](int w) {
             const bool isNew = w == 3 && (i == 1 || i == kTarget);
-            english += QStringLiteral("word%1$word%1$%2$$$$^")
-                           .arg(w)
-                           .arg(isNew ? QStringLiteral("◆") : QString());
-        }
-        english += QStringLiteral(".^");
-        records << english + QStringLiteral(u"#孩子们每天放学后都在花园里玩耍。#") +
-                       QString::number(i * 3.5) + QLatin1Char('#') +
-                       QString::number(i * 3.5 + 3.2) + QLatin1Char('#');
+            return QStringLiteral("word%1$word%1$%2$$$$")
+                .arg(w)
+                .arg(isNew ? QStringLiteral("◆") : QString());
+        });
+        records << bench::sentenceRecord(english, i);
     }
     return Didede::lessons::joinRecords(records);
 }
 
-struct Session {
-    QTemporaryDir dir;
-    platform::testing::VirtualClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
-    platform::testing::SimulatedMedia media;
-    Didede::Form1* form = nullptr;
-};
-
 // The program folder with the first grade book holding the lesson and its sound, and the main
 // window loaded on it in mode 6.
 Didede::Form1& wordForm() {
-    static Session* session = [] {
-        auto* s = new Session;
-        platform::files::setProgramFolder(s->dir.path());
-        for (const QString& folder :
-             {QStringLiteral("\\SETTING\\BookList"), QStringLiteral("\\setting\\studylist"),
-              QStringLiteral("\\Book\\") + course(), QStringLiteral("\\Sound\\") + course()}) {
-            platform::files::makeFolder(folder);
-        }
-        Didede::catalogue::saveBookListFile(
-            course(), Didede::catalogue::buildBookList({QStringLiteral("Lesson 1")}));
-        Didede::lessons::saveLessonFile(course(), 1, makeLesson());
-        const QString sound = platform::files::resolve(QStringLiteral("\\Sound\\") + course() +
-                                                       QStringLiteral("\\1.mp3"));
-        s->media.setDuration(sound, kSentences * 3.5 + 10);
-        Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
-        f.load();
+    static Didede::Form1* form = [] {
+        // Kept for the whole run: the form's sound and folder outlive every figure.
+        auto* session = new bench::SoundSession;
+        Didede::Form1& f =
+            bench::openWithSound(*session, makeLesson(), kSentences * 3.5 + 10, false);
         f.ModeIndex = 6;
         f.TabModeIndex = 6;
         f.ModeSelect();
-        s->form = &f;
-        return s;
+        return &f;
     }();
-    return *session->form;
+    return *form;
 }
 
 void step(Didede::Form1& f) {
@@ -128,19 +93,12 @@ using bench::medianMs;
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
 
-    // One side only, for an instruction count.
-    if (argc >= 3 && std::strncmp(argv[1], "--only=", 7) == 0) {
-        Didede::Form1& f = wordForm();
-        const bool steps = std::strcmp(argv[1] + 7, "step") == 0;
-        const int runs = std::max(1, std::atoi(argv[2]));
-        for (int i = 0; i < runs; ++i) {
-            steps ? step(f) : showAlone(f);
-        }
-        std::printf("%s x %d, sentence %g\n", steps ? "step" : "show", runs, f.f.toVal());
+    if (bench::runOnlyOneSide(
+            argc, argv, "step", [] { step(wordForm()); }, "show", [] { showAlone(wordForm()); })) {
+        std::printf(", sentence %g\n", wordForm().f.toVal());
         platform::forms::Forms::reset();
         return 0;
     }

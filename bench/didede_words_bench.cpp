@@ -21,6 +21,7 @@
 
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "bench/offscreen.h"
 #include "bench/smoke.h"
 #include "platform/files/paths.h"
 
@@ -159,8 +160,7 @@ BENCHMARK(BM_PlainLabels)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     // One side alone, for an instruction count.
     const char* side = nullptr;

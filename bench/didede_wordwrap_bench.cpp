@@ -11,6 +11,7 @@
 
 #include "Didede/state/form1.h"
 #include "bench/median_ms.h"
+#include "bench/offscreen.h"
 #include "platform/files/paths.h"
 #include "platform/forms/geometry_writes.h"
 
@@ -63,8 +64,7 @@ void wrapAtNextWidth(Didede::Form1& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     Didede::Form1& f = sentenceForm();
     wrapAtNextWidth(f);

@@ -13,6 +13,7 @@
 #include <QStringEncoder>
 #include <memory>
 
+#include "bench/offscreen.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_boxes.h"
 #include "platform/forms/rich_text_box.h"
@@ -135,8 +136,7 @@ BENCHMARK(BM_PlainDecodeAndCopy)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -13,9 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -23,6 +20,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/copy_tree.h"
+#include "bench/offscreen.h"
 #include "common/text_files.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
@@ -51,19 +50,6 @@ constexpr qint64 kUserIndexBytes = 1'048'576;
 const QString kDictionary = QStringLiteral("\\dkl.ocb");
 const QString kTitleList = QStringLiteral("\\Title\\1.knt");
 const QString kLessonCopy = QStringLiteral("\\user\\默认用户\\book\\1\\1.knt");
-
-bool copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Writes `text` as the file at `path` was written in the sample (RTF or plain).
 void writeLike(const QString& path, const QString& text, bool rtf) {
@@ -102,7 +88,7 @@ QString repeatedTo(const QString& head, const QString& unit, qint64 bytes, bool 
 class ProgramFolder {
   public:
     explicit ProgramFolder(int eighths) {
-        copyTree(QStringLiteral(SAMPLE_LUMENO_DIR), dir_.path());
+        bench::copyTree(QStringLiteral(SAMPLE_LUMENO_DIR), dir_.path());
         files::setProgramFolder(dir_.path());
         files::writeRtfFile(lumeno::kUserAutoFile, QStringLiteral("1"));
         if (eighths <= 0) {
@@ -272,8 +258,7 @@ void printGoals(const GoalReporter& reporter) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     // Deterministic and silent: the virtual clock, the simulated media engine, scripted dialogs.
