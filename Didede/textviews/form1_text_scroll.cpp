@@ -120,11 +120,10 @@ void Form1::SetWordTop() {
     };
     const int picture = static_cast<int>(LessonImageIndex.toVal());
     if (om.toVal() == 1) {
-        // The text ends with the last sentence laid out: the sentences past the label arrays'
-        // last member have no labels and are not laid out.
+        // The text ends with the last sentence laid out: sentences past the label arrays' last
+        // member, should the numbering ever reach it, have no labels and are not laid out.
         const int labels = qMin(static_cast<int>(AllWordCount.toVal()), AllWordTextLabel.ubound());
-        const int sentences = qMin(static_cast<int>(AllSenCount.toVal()),
-                                   static_cast<int>(sentenceEndLabels(qMax(labels, 0)).size()));
+        const int sentences = sentencesWithLabels();
         if (chineseShown) {
             place(AllChineseLabel(sentences), AllChineseLabel(sentences).height());
         } else if (listOpen && pictureAnchored) {
