@@ -1,6 +1,8 @@
-// What the learner sees at the end of a full text whose last sentence has no word labels (the
-// label arrays' last member reached before it): the sentences laid out show their play icons at
-// their rows, and no icon of the sentence left out stands alone over the word list's title row.
+// What the learner sees of a long full text: at the end of one whose last sentence has no word
+// labels (the label arrays' last member reached before it), the sentences laid out show their play
+// icons at their rows, and no icon of the sentence left out stands alone over the word list's
+// title row; in one that shows only the words near the view, a scroll brings words that are drawn
+// and take the press at their place.
 #include <QImage>
 #include <initializer_list>
 
@@ -84,6 +86,42 @@ TEST_F(LongTextScreen, ASentenceWithoutLabelsShowsNoPlayIconOverTheWordList) {
                         lastChinese.top() + lastChinese.height() + 135 * f.DpiRatio);
         platform::forms::Forms::reset();
     }
+}
+
+TEST_F(LongTextScreen, TheWordsBroughtNearByAScrollAreDrawnAndReached) {
+    Form1& f = window();
+    f.WordLabelsShownWhole = 20;
+    f.CloseWord = 0;
+    f.AllChineseCheck = 1;
+    openLesson({words(2), words(300)});
+    f.ModeIndex = 1;
+    f.ModeSelect();
+    f.show();
+    f.om = 1;
+    f.ShowEnglishChinese();
+    paintNow();
+    for (int step = 0; step < 4; ++step) {
+        f.AllWordDownCommand_Click();
+    }
+    paintNow();
+    ASSERT_LT(f.AllWordMainPicture.top(), 0);
+    EXPECT_TRUE(f.AllWordMainPicture.isVisible());
+    // A word in the middle of the viewport: drawn, and a press there reaches it.
+    const float middle = f.AllWordTextPicture.height() / 2 - f.AllWordMainPicture.top();
+    int word = 0;
+    for (int i = 1; i <= static_cast<int>(f.AllWordCount.toVal()) && word == 0; ++i) {
+        const platform::forms::Label& label = f.AllWordTextLabel(i);
+        if (label.caption().startsWith(QLatin1Char('w')) && label.top() <= middle &&
+            label.top() + label.height() >= middle) {
+            word = i;
+        }
+    }
+    ASSERT_NE(word, 0);
+    Control& label = f.AllWordTextLabel(word);
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_TRUE(platform::testing::inkIn(label));
+    const QPointF at = centreInWindow(label);
+    EXPECT_EQ(topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())), &label);
 }
 
 }  // namespace

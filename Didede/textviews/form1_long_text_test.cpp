@@ -132,6 +132,7 @@ TEST_F(LongTextTest, TheWordsNearTheViewportShowAndTheOthersComeWithTheScroll) {
         c.scroll(f);
         EXPECT_NE(f.AllWordMainPicture.top(), before);
         EXPECT_GT(expectShownNearViewOnly(f), 10);
+        EXPECT_TRUE(f.AllWordMainPicture.isVisible()) << "the canvas shows again";
         const auto [first, last] = shownRange();
         switch (c.shows) {
             case Shows::first:
