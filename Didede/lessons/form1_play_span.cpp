@@ -86,8 +86,13 @@ void Form1::PlaySpanAndModeHooks() {
 
     // The caption of the item is the state: it offers the other choice. A disabled item
     // leaves the numbers and icons as they are.
+    const int sentences = static_cast<int>(AllSenCount.toVal());
     if (menus.ShowIndex.isEnabled()) {
-        showNumbersOrIcons();
+        const bool numbers = menus.ShowIndex.caption() == QStringLiteral("隐藏句子序号");
+        for (int i = 1; i <= sentences; ++i) {
+            SenNumLabel(i).setVisible(numbers);
+            AllVoiceImage(i).setVisible(!numbers);
+        }
     }
 
     // The import items delete in the notebook; the self-built items work only in a
