@@ -1013,11 +1013,14 @@ class Form1 : public platform::forms::Form {
     void RestoreSentenceNumbersAtStart();
 
     // Steps the layouts and switches share: one sentence's blocks on the covered-text canvas, the
-    // numbers or play icons by the caption of the number item, the next course picture into a
-    // slot of the flowing text, and the picture of the Chinese-sentences check box.
+    // numbers or play icons by the caption of the number item (only for the sentences that have
+    // word labels: the others are never laid out), the next course picture into a slot of the
+    // flowing text, and the picture of the Chinese-sentences check box.
     void placeCoveredBlock(int k, float gapAbove, float chineseGap, float width, float height,
                            double wrapWidth, float chineseTemplateHeight, int panel);
     void showNumbersOrIcons();
+    // The sentences from the first that have word labels in the full text.
+    int sentencesWithLabels();
     // Brings word label `i`, its underline and its marker into the cache ahead of a layout.
     void prefetchWordControls(int i) const;
     // A layout shows word label `i`: at once in a text of up to WordLabelsShownWhole labels, else
@@ -1155,10 +1158,13 @@ class Form1 : public platform::forms::Form {
     Image VScrollImage{this, QStringLiteral("VScrollImage")};
     CommandButton ResetCommand{this, QStringLiteral("ResetCommand")};
     // Full-text word labels, their underlines and new-word markers (one running index over the
-    // lesson; element 0 is the template).
-    LabelArray AllWordTextLabel{this, QStringLiteral("AllWordTextLabel")};
-    LineArray AllWordLine{this, QStringLiteral("AllWordLine")};
-    ShapeArray WordShape{this, QStringLiteral("WordShape")};
+    // lesson; element 0 is the template). A lesson of one very long sentence numbers more labels
+    // than an ordinary array has members: these arrays, and the page regions numbered alike, take
+    // as many as an int counts.
+    static constexpr int kLastWordLabel = platform::forms::ControlArrayBase::kMaxWideIndex;
+    LabelArray AllWordTextLabel{this, QStringLiteral("AllWordTextLabel"), kLastWordLabel};
+    LineArray AllWordLine{this, QStringLiteral("AllWordLine"), kLastWordLabel};
+    ShapeArray WordShape{this, QStringLiteral("WordShape"), kLastWordLabel};
     // The word labels of the current sentence in each panel that shows it word by word (index =
     // word position; element 0 is the template). The subtitle window holds one more array.
     LabelArray SenWordLabel{this, QStringLiteral("SenWordLabel")};
@@ -1544,8 +1550,8 @@ class Form1 : public platform::forms::Form {
     // The page image of the page panel.
     PictureBox Picture2{this, QStringLiteral("Picture2")};
     // The page click regions and their underlines (one per full-text label).
-    LabelArray PictureClickLabel{this, QStringLiteral("PictureClickLabel")};
-    LineArray PictureClickLine{this, QStringLiteral("PictureClickLine")};
+    LabelArray PictureClickLabel{this, QStringLiteral("PictureClickLabel"), kLastWordLabel};
+    LineArray PictureClickLine{this, QStringLiteral("PictureClickLine"), kLastWordLabel};
 
     // Sentence browse (mode 2): the add-note prompt, the note's check image and the panel of the
     // Chinese line.

@@ -1,8 +1,11 @@
 // A lesson whose one sentence holds a great many word tokens: its full text shows the word labels
-// in the viewport and a scroll step around it, and the others as scrolling brings them near; the
-// label arrays' last member still ends the sentence. A lesson of ordinary length shows every word
-// at once, as it always did.
+// in the viewport and a scroll step around it, and the others as scrolling brings them near; a
+// lesson of more labels than an ordinary control array has members shows every sentence, and the
+// label arrays' last member would still end a sentence. A lesson of ordinary length shows every
+// word at once, as it always did.
+#include <QCoreApplication>
 #include <functional>
+#include <initializer_list>
 
 #include "Didede/textviews/textviews_fixture.h"
 #include "platform/forms/keys.h"
@@ -12,6 +15,12 @@ namespace {
 
 class LongTextTest : public TextViewTest {
   protected:
+    // The events the layouts posted are handled first, as the program's event loop would have:
+    // each widget that goes with the window would otherwise look for its own in the whole queue.
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents();
+        TextViewTest::TearDown();
+    }
     // A short sentence and one of `n` words, written to the lesson file and opened, with texts of
     // more than `whole` labels shown near the viewport only; laid out again in lesson order in a
     // viewport of a known size.
@@ -123,6 +132,7 @@ TEST_F(LongTextTest, TheWordsNearTheViewportShowAndTheOthersComeWithTheScroll) {
         c.scroll(f);
         EXPECT_NE(f.AllWordMainPicture.top(), before);
         EXPECT_GT(expectShownNearViewOnly(f), 10);
+        EXPECT_TRUE(f.AllWordMainPicture.isVisible()) << "the canvas shows again";
         const auto [first, last] = shownRange();
         switch (c.shows) {
             case Shows::first:
@@ -185,11 +195,84 @@ TEST_F(LongTextTest, ALessonOfOrdinaryLengthShowsEveryWordAtOnce) {
     EXPECT_TRUE(f.AllWordTextLabel(1).isVisible());
 }
 
+TEST_F(LongTextTest, EverySentenceOfALessonPastTheOrdinaryArrayEndHasItsLabels) {
+    // Forty sentences of 841 labels each (420 words, the blanks, the full stop and the end
+    // label): 33,640 labels, past the 32,768 members an ordinary control array has, with the
+    // 32,768th in the middle of sentence 39.
+    constexpr int kSentences = 40;
+    constexpr int kWords = 420;
+    constexpr int kLabelsEach = 2 * kWords + 1;
+    Form1& f = window();
+    f.om = 1;
+    f.CloseWord = 0;
+    f.AllChineseCheck = 1;
+    std::vector<Sentence> sentences(kSentences, words(kWords));
+    for (int i = 0; i < kSentences; ++i) {
+        sentences[static_cast<size_t>(i)].chinese = QStringLiteral("中文%1").arg(i + 1);
+    }
+    openLesson(sentences);
+    const int labels = static_cast<int>(f.AllWordCount.toVal());
+    ASSERT_EQ(labels, kSentences * kLabelsEach);
+    ASSERT_GT(labels, platform::forms::ControlArrayBase::kMaxIndex + 1);
+    const int crossing = (platform::forms::ControlArrayBase::kMaxIndex + 1) / kLabelsEach + 1;
+    ASSERT_EQ(crossing, 39);
+
+    // Each sentence has its word labels and ends with its own end label.
+    for (int i = 1; i <= kSentences; ++i) {
+        SCOPED_TRACE(i);
+        const int first = (i - 1) * kLabelsEach + 1;
+        const int end = i * kLabelsEach;
+        EXPECT_EQ(f.AllWordTextLabel(first).caption(), QStringLiteral("w1"));
+        EXPECT_EQ(f.AllWordTextLabel(end - 2).caption(), QStringLiteral("w%1").arg(kWords));
+        EXPECT_EQ(f.AllWordTextLabel(end - 1).caption(), QStringLiteral("."));
+        EXPECT_TRUE(
+            f.AllWordTextLabel(end).caption().startsWith(QStringLiteral("#中文%1#").arg(i)));
+        EXPECT_FALSE(f.AllWordLine(end - 1).isInert());
+        EXPECT_FALSE(f.WordShape(end - 1).isInert());
+    }
+    // The sentence that crosses the ordinary end is numbered on across it: label 32,768 is its
+    // 810th, the blank before word 406.
+    const int past = platform::forms::ControlArrayBase::kMaxIndex + 1;
+    EXPECT_EQ(past - (crossing - 1) * kLabelsEach, 810);
+    EXPECT_EQ(f.AllWordTextLabel(past).caption(), QStringLiteral(" "));
+    EXPECT_EQ(f.AllWordTextLabel(past + 1).caption(), QStringLiteral("w406"));
+
+    // Laid out in rows, the last sentence stands under the one before, and the canvas ends and
+    // the word list starts under its Chinese line.
+    f.ShowEnglishChinese();
+    const platform::forms::Label& lastChinese = f.AllChineseLabel(kSentences);
+    EXPECT_GT(f.AllWordTextLabel(labels - 1).top(),
+              f.AllWordTextLabel(labels - 1 - kLabelsEach).top());
+    EXPECT_GT(lastChinese.top(), f.AllWordTextLabel(labels - 1).top());
+    const float bottom = lastChinese.top() + lastChinese.height();
+    EXPECT_FLOAT_EQ(f.WordListPicture.top(), bottom + 135 * f.DpiRatio);
+    EXPECT_GE(f.AllWordMainPicture.height(), f.WordListPicture.top());
+
+    // The thumb dragged to the end: the last sentence's words show.
+    f.AllWordMoveImage_MouseDown(platform::forms::vbLeftButton, 0, 0, 0);
+    f.AllWordMoveImage_MouseMove(platform::forms::vbLeftButton, 0, 0, 100000);
+    EXPECT_LT(f.AllWordMainPicture.top(), 0);
+    EXPECT_GT(f.AllWordMainPicture.top(), -f.AllWordMainPicture.height());
+    EXPECT_TRUE(f.AllWordTextLabel(labels - 2).isVisible());
+    EXPECT_TRUE(nearView(f, labels - 2));
+    EXPECT_FALSE(f.AllWordTextLabel(1).isVisible());
+}
+
 TEST_F(LongTextTest, TheLabelArraysLastMemberEndsASentenceThatRunsPastIt) {
     Form1& f = openLesson({words(1), words(5)});
-    // Sentence 2 numbered from four labels before the arrays' last member: three of its ten
-    // tokens get labels, and the last member is its end label with the record's Chinese part.
-    constexpr int last = platform::forms::ControlArrayBase::kMaxIndex;
+    // The full-text arrays number as many labels as an int counts.
+    for (const platform::forms::ControlArrayBase* array :
+         std::initializer_list<const platform::forms::ControlArrayBase*>{
+             &f.AllWordTextLabel, &f.AllWordLine, &f.WordShape, &f.PictureClickLabel,
+             &f.PictureClickLine}) {
+        EXPECT_EQ(array->maxIndex(), platform::forms::ControlArrayBase::kMaxWideIndex)
+            << array->name().toStdString();
+    }
+    // Arrays ending at member 100: sentence 2 numbered from four labels before it gets labels
+    // for three of its ten tokens, and the last member is its end label with the record's
+    // Chinese part.
+    constexpr int last = 100;
+    f.AllWordTextLabel.setMaxIndex(last);
     f.wordLabelNumber_ = last - 4;
     f.FullTextWordLabels(2);
     EXPECT_EQ(f.AllWordTextLabel(last - 3).caption(), QStringLiteral("w1"));
@@ -202,6 +285,7 @@ TEST_F(LongTextTest, TheLabelArraysLastMemberEndsASentenceThatRunsPastIt) {
     f.FullTextWordLabels(2);
     EXPECT_EQ(f.AllWordCount.toVal(), last + 1);
     EXPECT_TRUE(f.AllWordTextLabel(last).caption().startsWith(QLatin1Char('#')));
+    EXPECT_FALSE(f.AllWordTextLabel.isLoaded(last + 1));
 }
 
 TEST_F(LongTextTest, TheTextEndsWithTheLastSentenceThatHasLabels) {

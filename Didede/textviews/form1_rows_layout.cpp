@@ -450,10 +450,18 @@ void Form1::placeCoveredBlock(int k, float gapAbove, float chineseGap, float wid
 void Form1::showNumbersOrIcons() {
     const bool numbers = form2().ShowIndex.caption() == QStringLiteral("隐藏句子序号");
     const int count = static_cast<int>(AllSenCount.toVal());
+    // A sentence without word labels is not laid out: its icon would stand alone under the text.
+    const int laidOut = sentencesWithLabels();
     for (int k = 1; k <= count; ++k) {
-        SenNumLabel(k).setVisible(numbers);
-        AllVoiceImage(k).setVisible(!numbers);
+        SenNumLabel(k).setVisible(numbers && k <= laidOut);
+        AllVoiceImage(k).setVisible(!numbers && k <= laidOut);
     }
+}
+
+int Form1::sentencesWithLabels() {
+    const int labels = qMin(static_cast<int>(AllWordCount.toVal()), AllWordTextLabel.ubound());
+    return qMin(static_cast<int>(AllSenCount.toVal()),
+                static_cast<int>(sentenceEndLabels(qMax(labels, 0)).size()));
 }
 
 }  // namespace Didede

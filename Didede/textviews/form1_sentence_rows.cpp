@@ -94,12 +94,13 @@ void Form1::FullTextWordLabels(int i) {
         PictureClickLine.load(number);
     };
 
-    // A. One label per token. The label arrays end at member kMaxIndex: the tokens past the
-    // last member but one have no label, so that the sentence still gets its end label.
-    constexpr int kLastTokenLabel = platform::forms::ControlArrayBase::kMaxIndex - 1;
+    // A. One label per token. Should the numbering ever reach the label arrays' last member, the
+    // tokens past the last member but one have no label, so that the sentence still gets its end
+    // label.
+    const int lastTokenLabel = AllWordTextLabel.maxIndex() - 1;
     for (const QString& token :
          lessons::wordTokens(lessons::recordField(record, lessons::kEnglishField))) {
-        if (k >= kLastTokenLabel) {
+        if (k >= lastTokenLabel) {
             break;
         }
         ++k;

@@ -1,6 +1,8 @@
 // Keeping the current sentence in view in the two text views (covered text and full text), the
 // height of the full-text canvas with the word list under the text, and the deferred focus of the
 // dictation mode.
+#include <vector>
+
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/state/form1.h"
 #include "Didede/textviews/text_scroll_p.h"
@@ -83,14 +85,31 @@ void Form1::ShowFullTextNearView() {
     const float from = -AllWordMainPicture.top() - margin;
     const float to = -AllWordMainPicture.top() + AllWordTextPicture.height() + margin;
     const int last = qMin(labels, AllWordTextLabel.ubound());
+    std::vector<int> changed;
     for (int i = 1; i <= last; ++i) {
         platform::forms::Label& label = AllWordTextLabel(i);
         const auto at = static_cast<size_t>(i);
         const bool shown = at < wordLabelShown_.size() && wordLabelShown_[at] &&
                            label.top() + label.height() >= from && label.top() <= to;
         if (label.isVisible() != shown) {
-            label.setVisible(shown);
+            changed.push_back(i);
         }
+    }
+    // Each label shown in a window on the screen makes Qt look for the widget under the pointer,
+    // a walk over every label of the canvas: a viewport's worth of labels shown one by one kept
+    // the window busy for half a minute. Many are shown while the canvas is hidden, which walks
+    // its labels once when it shows again.
+    constexpr size_t kShownOneByOne = 16;
+    const bool batch = changed.size() > kShownOneByOne && AllWordMainPicture.isVisible();
+    if (batch) {
+        AllWordMainPicture.setVisible(false);
+    }
+    for (const int i : changed) {
+        platform::forms::Label& label = AllWordTextLabel(i);
+        label.setVisible(!label.isVisible());
+    }
+    if (batch) {
+        AllWordMainPicture.setVisible(true);
     }
 }
 
@@ -120,11 +139,10 @@ void Form1::SetWordTop() {
     };
     const int picture = static_cast<int>(LessonImageIndex.toVal());
     if (om.toVal() == 1) {
-        // The text ends with the last sentence laid out: the sentences past the label arrays'
-        // last member have no labels and are not laid out.
+        // The text ends with the last sentence laid out: sentences past the label arrays' last
+        // member, should the numbering ever reach it, have no labels and are not laid out.
         const int labels = qMin(static_cast<int>(AllWordCount.toVal()), AllWordTextLabel.ubound());
-        const int sentences = qMin(static_cast<int>(AllSenCount.toVal()),
-                                   static_cast<int>(sentenceEndLabels(qMax(labels, 0)).size()));
+        const int sentences = sentencesWithLabels();
         if (chineseShown) {
             place(AllChineseLabel(sentences), AllChineseLabel(sentences).height());
         } else if (listOpen && pictureAnchored) {

@@ -95,11 +95,7 @@ void Form1::TheSenIndex() {
     const bool show = item.caption() == QString::fromUtf16(kShowNumbers);
     // The item names what it will do next.
     item.setCaption(QString::fromUtf16(show ? kHideNumbers : kShowNumbers));
-    const int count = static_cast<int>(AllSenCount.toVal());
-    for (int i = 1; i <= count; ++i) {
-        SenNumLabel(i).setVisible(show);
-        AllVoiceImage(i).setVisible(!show);
-    }
+    showNumbersOrIcons();
     ShowIndexMode = show ? 1 : 0;
     // Laid out for the new margin; a sorted order is loaded again.
     SetEnglishMode();

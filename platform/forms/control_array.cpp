@@ -140,11 +140,18 @@ void WidgetLink::giveAllBack() {
 
 }  // namespace detail
 
-ControlArrayBase::ControlArrayBase(Form* owner, QString name)
-    : owner_(owner), name_(std::move(name)), handlers_(std::make_shared<Control::Handlers>()) {
+ControlArrayBase::ControlArrayBase(Form* owner, QString name, int maxIndex)
+    : owner_(owner),
+      name_(std::move(name)),
+      maxIndex_(std::clamp(maxIndex, 0, kMaxWideIndex)),
+      handlers_(std::make_shared<Control::Handlers>()) {
     if (owner_) {
         owner_->registerArray(this);
     }
+}
+
+void ControlArrayBase::setMaxIndex(int maxIndex) {
+    maxIndex_ = std::clamp(maxIndex, 0, kMaxWideIndex);
 }
 
 ControlArrayBase::~ControlArrayBase() {
@@ -242,7 +249,7 @@ void ArrayMemberDelete::operator()(Control* member) const {
 
 Control* ControlArrayBase::insert(int index, MemberPtr member, bool copyFromFirst) {
     inFront_ = InFrontNote{};
-    if (index < 0 || index > kMaxIndex) {
+    if (index < 0 || index > maxIndex_) {
         return nullptr;
     }
     const auto at = static_cast<size_t>(index);

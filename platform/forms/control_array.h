@@ -1,16 +1,18 @@
 // ControlArray<T>: a control array of a window, addressed like the original (`Label8(9)`).
 //
 // Members are sparse, with indexes from 0 to 32767 as in the original; an index outside that range
-// never names a member. Design-time members are made in the window's constructor with add(i); at
-// run time load(i) makes a member that copies member 0 (geometry, font, colours, picture, pointer,
-// AutoSize, caption …) and starts hidden, and unload(i) removes it. Every member shares the
-// array's handlers, which receive the member's index. A member that does not exist is inert:
-// operator() returns a shared stand-in whose reads give 0 or empty text and whose writes do
-// nothing, as the original skipped the failing statement. Unloading the window removes the members
-// loaded at run time.
+// never names a member. An array whose members are numbered through something that can grow past
+// that (one member per word of a whole text) is made with a higher last index. Design-time members
+// are made in the window's constructor with add(i); at run time load(i) makes a member that copies
+// member 0 (geometry, font, colours, picture, pointer, AutoSize, caption …) and starts hidden, and
+// unload(i) removes it. Every member shares the array's handlers, which receive the member's index.
+// A member that does not exist is inert: operator() returns a shared stand-in whose reads give 0 or
+// empty text and whose writes do nothing, as the original skipped the failing statement. Unloading
+// the window removes the members loaded at run time.
 #pragma once
 
 #include <QList>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -30,12 +32,17 @@ struct ArrayMemberDelete {
 // Type-independent part of ControlArray.
 class ControlArrayBase {
   public:
-    ControlArrayBase(Form* owner, QString name);
+    ControlArrayBase(Form* owner, QString name, int maxIndex = kMaxIndex);
     virtual ~ControlArrayBase();
     ControlArrayBase(const ControlArrayBase&) = delete;
     ControlArrayBase& operator=(const ControlArrayBase&) = delete;
 
     QString name() const { return name_; }
+    // The highest index a member can have.
+    int maxIndex() const { return maxIndex_; }
+    // Changes the highest index a member can have from now on (at least 0, at most
+    // kMaxWideIndex); members already past it stay until they are unloaded.
+    void setMaxIndex(int maxIndex);
     // Number of members, lowest and highest index (0 and -1 when empty).
     int count() const;
     int lbound() const;
@@ -91,8 +98,10 @@ class ControlArrayBase {
     void noteShown(int index);
     void noteCaptionChanged() { ++captionRevision_; }
 
-    // The highest index a member can have.
+    // The highest index a member can have, unless the array is made with another.
     static constexpr int kMaxIndex = 32767;
+    // The highest last index an array can be made with: one index past it still fits an int.
+    static constexpr int kMaxWideIndex = std::numeric_limits<int>::max() - 1;
     // Where each member starts: a cache line of its own.
     static constexpr size_t kMemberAlignment = 64;
 
@@ -131,6 +140,7 @@ class ControlArrayBase {
     QString name_;
 
   private:
+    int maxIndex_;
     struct Slot {
         MemberPtr member;
         bool design = false;  // made in the window's constructor (kept when the window unloads)
@@ -175,8 +185,10 @@ class ControlArrayBase {
 template <class T>
 class ControlArray : public ControlArrayBase {
   public:
-    // Registers the array with `owner` under `name` ("Label8"); it starts with no members.
-    ControlArray(Form* owner, QString name) : ControlArrayBase(owner, std::move(name)) {}
+    // Registers the array with `owner` under `name` ("Label8"); it starts with no members, which
+    // take indexes from 0 to `maxIndex`.
+    ControlArray(Form* owner, QString name, int maxIndex = kMaxIndex)
+        : ControlArrayBase(owner, std::move(name), maxIndex) {}
 
     // Member `index`, or the inert stand-in when it does not exist.
     T& operator()(int index) const {

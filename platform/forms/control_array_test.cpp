@@ -107,6 +107,48 @@ TEST_F(ControlsTest, IndexOutsideTheArrayRangeNamesNoMember) {
     EXPECT_EQ(f.Label8.count(), 2);
 }
 
+TEST_F(ControlsTest, AnArrayWithAHigherLastIndexTakesMembersUpToIt) {
+    auto& f = form();
+    EXPECT_EQ(f.Label8.maxIndex(), ControlArrayBase::kMaxIndex);
+    const int designed = f.Label8.ubound();
+    f.Label8.setMaxIndex(40000);
+    struct Case {
+        int index;
+        bool member;
+    };
+    for (const Case& c : {Case{32768, true}, Case{40000, true}, Case{40001, false}}) {
+        Label& l = f.Label8.load(c.index);
+        l.setCaption(QStringLiteral("x"));
+        EXPECT_EQ(f.Label8.isLoaded(c.index), c.member) << c.index;
+        EXPECT_EQ(f.Label8(c.index).caption(), c.member ? QStringLiteral("x") : QString())
+            << c.index;
+    }
+    EXPECT_EQ(f.Label8.ubound(), 40000);
+    EXPECT_EQ(f.Label8(40000).caption(), QStringLiteral("x"));
+    EXPECT_FALSE(f.Label8(40000).isVisible()) << "a copy of member 0, hidden";
+    EXPECT_EQ(f.Label8(40000).left(), f.Label8(0).left());
+
+    // Back to the ordinary end: the members past it stay, no new one is made there.
+    f.Label8.setMaxIndex(ControlArrayBase::kMaxIndex);
+    EXPECT_TRUE(f.Label8.isLoaded(40000));
+    EXPECT_TRUE(f.Label8(32769).isInert());
+    f.Label8.load(32769);
+    EXPECT_FALSE(f.Label8.isLoaded(32769));
+    f.Label8.unload(40000);
+    f.Label8.unload(32768);
+    EXPECT_EQ(f.Label8.ubound(), designed);
+
+    // A last index given when the array is made, kept within 0 and the widest an int allows.
+    for (const auto& [asked, kept] :
+         {std::pair{-5, 0}, std::pair{100000, 100000},
+          std::pair{std::numeric_limits<int>::max(), ControlArrayBase::kMaxWideIndex}}) {
+        ControlArray<Label> made(nullptr, QStringLiteral("Made"), asked);
+        EXPECT_EQ(made.maxIndex(), kept) << asked;
+        made.setMaxIndex(asked);
+        EXPECT_EQ(made.maxIndex(), kept) << asked;
+    }
+}
+
 TEST_F(ControlsTest, RunTimeMembersGoAwayWithTheWindow) {
     auto& f = form();
     f.Label8.load(1);
