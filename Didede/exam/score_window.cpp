@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "Didede/layout/window_placement.h"
 #include "Didede/lessons/study_list.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
@@ -53,6 +54,9 @@ ScoreWindow::ScoreWindow() : Form(QStringLiteral("ScoreWindow")) {
     Label8.setAutoSize(true);
     Label8.move(1440, 3360);
     setKeyPreview(true);
+    // Every close unloads the window, so each opening loads it again: over the main window as it
+    // stands then.
+    onLoad([this] { centreOver(*this, mainWindow()); });
     onKeyDown([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Didede/layout/window_placement.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
@@ -37,6 +38,9 @@ WrongWordStatsWindow::WrongWordStatsWindow() : Form(QStringLiteral("WrongWordSta
     Command1.setCaption(QStringLiteral(u"刷新"));
     Command1.move(2820, 4500, 1200, 375);
     Command1.onClick([this] { Command1_Click(); });
+    // Closing unloads the window, so each opening loads it again: over the main window as it
+    // stands then.
+    onLoad([this] { centreOver(*this, platform::forms::Forms::get<Form1>()); });
 }
 
 void WrongWordStatsWindow::Command1_Click() {

@@ -7,6 +7,7 @@
 // sentence-browse and the video menu), the mini window's loop. The voice items of the full-text
 // menu switch Chinese read-aloud and open the small voice windows; the mini window's commands
 // drive the player directly.
+#include "Didede/layout/window_placement.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/voice_windows.h"
 #include "Didede/modes/second_recorder.h"

@@ -86,11 +86,6 @@ void SpeechSettingsWindow::ShowEngineState() {
                   u"未找到中文语音引擎，不能朗读中文。请下载中文语音引擎，安装后重新启动本程序。"));
 }
 
-void centreOver(platform::forms::Form& window, const platform::forms::Form& owner) {
-    window.move(owner.left() + (owner.width() - window.width()) / 2,
-                owner.top() + (owner.height() - window.height()) / 2);
-}
-
 VolumeWindow& volumeWindow() {
     return platform::forms::Forms::get<VolumeWindow>();
 }

@@ -45,9 +45,6 @@ class SpeechSettingsWindow : public platform::forms::Form {
     platform::forms::CommandButton Command1{this, QStringLiteral("Command1")};
 };
 
-// Places `window` in the middle of `owner` (both in screen twips).
-void centreOver(platform::forms::Form& window, const platform::forms::Form& owner);
-
 // The windows, made on first use.
 VolumeWindow& volumeWindow();
 SpeechSettingsWindow& speechSettingsWindow();

@@ -1,0 +1,133 @@
+// Where the learner finds the score window and the wrong-word statistics: over the middle of the
+// main window wherever that stands, from every way they open, and again over it at the next
+// opening after the main window moved; their texts drawn in full and reached by a click at their
+// place, at the design size and maximised.
+#include "Didede/exam/score_window.h"
+#include "Didede/exam/wrong_word_stats_window.h"
+#include "Didede/menus/menu_choice_fixture.h"
+#include "platform/testing/screen_check.h"
+
+namespace Didede {
+namespace {
+
+using namespace Qt::StringLiterals;
+using platform::forms::Control;
+using platform::forms::Form;
+using platform::testing::fullyVisible;
+using platform::testing::inkIn;
+using platform::testing::notFullyVisible;
+using platform::testing::topControlAt;
+
+class ResultWindowsScreen : public MenuChoiceTest {
+  protected:
+    // The main window shown at a place away from the screen's corner (or maximised), in the
+    // dictation test with a score and a wrong word to show.
+    Form1& shownLesson(bool maximised) {
+        Form1& f = lessonOf(3, 4);
+        f.Label1(306).setCaption(u"087"_s);
+        writePlain(u"\\Book\\%1\\%2.wro"_s.arg(f.CurrentBook).arg(f.LessonIndex.toVal()),
+                   u"$[2]apple$[5]pear$"_s);
+        f.show();
+        f.move(2400, 1800);
+        if (maximised) {
+            f.WinMax();
+        }
+        return f;
+    }
+
+    // `w` visible, inside the main window and centred on it.
+    static void expectOver(const Form& w, const Form1& f) {
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_GE(w.left(), f.left());
+        EXPECT_GE(w.top(), f.top());
+        EXPECT_LE(w.left() + w.width(), f.left() + f.width());
+        EXPECT_LE(w.top() + w.height(), f.top() + f.height());
+        EXPECT_NEAR(w.left() + w.width() / 2, f.left() + f.width() / 2, 15);
+        EXPECT_NEAR(w.top() + w.height() / 2, f.top() + f.height() / 2, 15);
+    }
+
+    static void expectShown(Form& w, std::initializer_list<Control*> controls) {
+        platform::testing::paintNow();
+        for (Control* c : controls) {
+            SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
+            EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
+            EXPECT_TRUE(inkIn(*c));
+            EXPECT_EQ(topControlAt(w, *c), c);
+        }
+    }
+};
+
+TEST_F(ResultWindowsScreen, TheScoreWindowOpensOverTheMainWindowFromEveryWay) {
+    const struct {
+        const char* name;
+        void (*open)(Form1&);
+    } ways[] = {
+        {"the dictation menu's 查看听写成绩", [](Form1&) { form2().WriteSetList(1).choose(); }},
+        {"reverse dictation's 查看听写成绩", [](Form1&) { form2().SetBackPass(3).choose(); }},
+        {"the play-mode menu's 查看成绩", [](Form1&) { form2().SelectPlayMode(3).choose(); }},
+        {"the end of a dictation test", [](Form1& f) { f.OpenDictationScoreWindow(); }},
+        {"the exam centre's 查看成绩",
+         [](Form1& f) {
+             f.ModeIndex = 1;
+             f.ModeSelect();
+             form2().LessonFace_Click(3);
+             platform::testing::click(f.Label1(384));
+         }},
+    };
+    for (const bool maximised : {false, true}) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message()
+                         << way.name << (maximised ? ", maximised" : ", design size"));
+            Form1& f = shownLesson(maximised);
+            way.open(f);
+            ScoreWindow& w = scoreWindow();
+            expectOver(w, f);
+            expectShown(w, {&w.Label1, &w.Label2, &w.List1});
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
+TEST_F(ResultWindowsScreen, TheScoreWindowClosedAndOpenedAgainFollowsTheMainWindow) {
+    Form1& f = shownLesson(false);
+    f.ShowResults();
+    ScoreWindow& w = scoreWindow();
+    expectOver(w, f);
+    platform::testing::pressKey(w, 27);
+    ASSERT_FALSE(w.isLoaded()) << "Escape closes it";
+    f.move(f.left() + 1500, f.top() + 600);
+    f.ShowResults();
+    expectOver(w, f);
+    // Loaded hidden by a display mode first, shown over the main window all the same.
+    w.unload();
+    f.ScoreWindowDisplayMode(1, u"显示模式1"_s, QString());
+    f.ShowResults();
+    expectOver(w, f);
+}
+
+TEST_F(ResultWindowsScreen, TheWrongWordStatisticsOpenOverTheMainWindow) {
+    for (const bool maximised : {false, true}) {
+        for (const int item : {2, 4}) {
+            SCOPED_TRACE(testing::Message()
+                         << "item " << item << (maximised ? ", maximised" : ", design size"));
+            Form1& f = shownLesson(maximised);
+            (item == 2 ? form2().WriteSetList(2) : form2().SetBackPass(4)).choose();
+            WrongWordStatsWindow& w = wrongWordStatsWindow();
+            expectOver(w, f);
+            ASSERT_EQ(w.List1.listCount(), 2);
+            expectShown(w, {&w.Label1, &w.List1, &w.Command1});
+            // Closed as the window manager closes it and opened again after the main window moved.
+            if (!maximised) {
+                w.requestClose();
+                ASSERT_FALSE(w.isLoaded());
+                f.move(f.left() + 900, f.top() + 300);
+                form2().WriteSetList(2).choose();
+                expectOver(w, f);
+            }
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Didede
