@@ -115,13 +115,11 @@ void Form1::LoadData() {
 
     SetPictureSize();
 
-    // Leaving an animated edition: page click-to-read, its tab marked, the sentence played.
+    // Leaving an animated edition: page click-to-read (the mode selection marks its tab), the
+    // sentence played.
     if (LoadedBook.toText().endsWith(QStringLiteral("动画版"))) {
         ModeIndex = 13;
         ModeSelect();
-        IconImage(16).setLeft(TabImage(static_cast<int>(ModeIndex.toVal())).left());
-        ModeShape(18).setLeft(TabImage(1).left() - 30 * DpiRatio);
-        ModeShape(27).setLeft(ModeShape(18).left() + 15 * DpiRatio);
         SenPlayCommand_Click();
     }
 

@@ -201,7 +201,7 @@ TEST_F(OpeningLesson, LeavingAnAnimatedEditionSwitchesToPageClickToReadAndPlays)
     clickNode(f, 3);
     EXPECT_EQ(f.ModeIndex.toVal(), 13);
     EXPECT_EQ(f.IconImage(16).left(), f.TabImage(13).left());
-    EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(1).left() - 30 * f.DpiRatio);
+    EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(13).left() - 30 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15 * f.DpiRatio);
     EXPECT_TRUE(f.ReadTimer.enabled()) << "the sentence plays";
 }

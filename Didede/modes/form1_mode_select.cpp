@@ -96,19 +96,13 @@ void Form1::ModeSelect() {
     Label1(44).setCaption(IsVideoCourse() ? QStringLiteral("视频播放")
                                           : QStringLiteral("音频播放"));
     SetWriteModePicture();
-    // A mode the course cannot offer becomes the full text, marked on its tab as it stands
-    // before the strip is laid out again.
-    const auto toFullText = [this, r] {
-        ModeIndex = 1;
-        IconImage(16).setLeft(TabImage(1).left());
-        ModeShape(18).setLeft(TabImage(1).left() - 30 * r);
-        ModeShape(27).setLeft(ModeShape(18).left() + 15 * r);
-    };
+    // A mode the course cannot offer becomes the full text (marked on its tab with the strip
+    // below).
     if (equalsOrUnevaluable(ModeIndex, 5) && !IsVideoCourse()) {
-        toFullText();
+        ModeIndex = 1;
     }
     if (CurrentBook.endsWith(QStringLiteral("动画版")) && equalsOrUnevaluable(ModeIndex, 13)) {
-        toFullText();
+        ModeIndex = 1;
         SenPlayCommand_Click();
     }
 
@@ -127,10 +121,13 @@ void Form1::ModeSelect() {
     const double modeNumber = ModeIndex.toVal();
     const int mode = static_cast<int>(modeNumber);
     const bool hasTab = modeNumber == mode && mode >= 1 && mode <= 13 && mode != 12;
-    IconImage(16).setLeft(TabImage(hasTab ? mode : 0).left());
     if (!hasTab) {
+        IconImage(16).setLeft(TabImage(0).left());
         return;
     }
+    // The marker and the frame go with the shown mode's tab wherever the strip has put it (a
+    // click-read book shifts every tab one place to the right of the page tab).
+    MoveTabMarker(mode);
 
     if (mode != 11) {
         Picture7(24).setVisible(false);

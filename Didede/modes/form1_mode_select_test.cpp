@@ -95,6 +95,44 @@ TEST_F(ModeSelection, AClickReadBookTakesColumnAWithThePageTabAndOtherCoursesCol
     }
 }
 
+// The marker under the current tab and the frame around it, on `tab`.
+void expectMarkedTab(Form1& f, int tab) {
+    const float r = f.DpiRatio;
+    EXPECT_FLOAT_EQ(f.IconImage(16).left(), f.TabImage(tab).left());
+    EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(tab).left() - 30 * r);
+    EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15 * r);
+}
+
+TEST_F(ModeSelection, TheFrameFollowsTheShownModesTabWhenAnotherBookMovesTheStrip) {
+    const struct {
+        const char* name;
+        QString from;
+        int mode;
+        QString to;
+        int shown;
+    } cases[] = {
+        {"sentence browse, into a click-read book", kOther, 2, kClickRead, 2},
+        {"sentence browse, out of a click-read book", kClickRead, 2, kOther, 2},
+        {"word fill, into a click-read book", kOther, 9, kClickRead, 9},
+        {"ordering, into an animated edition", kClickRead, 10, kAnimated, 10},
+        {"page click-to-read, into an animated edition", kClickRead, 13, kAnimated, 1},
+        {"the full text, out of a click-read book", kClickRead, 1, kOther, 1},
+    };
+    Form1& f = openLesson(false);
+    f.WriteMode = QString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.CurrentBook = c.from;
+        f.ModeIndex = c.mode;
+        f.ModeSelect();
+        f.MoveTabMarker(c.mode);  // as the tab's click leaves it
+        f.CurrentBook = c.to;
+        f.ModeSelect();
+        ASSERT_EQ(f.ModeIndex.toVal(), c.shown);
+        expectMarkedTab(f, c.shown);
+    }
+}
+
 TEST_F(ModeSelection, TheVideoModeNeedsAVideoCourse) {
     Form1& f = openLesson(false);
     ASSERT_FALSE(f.IsVideoCourse());

@@ -103,6 +103,54 @@ TEST_F(EditionSwitch, FromACartoonToItsPageAndBack) {
     EXPECT_EQ(f.ModeIndex.toVal(), 1);
 }
 
+TEST_F(EditionSwitch, TheTabFrameStaysOnTheShownModesTabAcrossTheSwitch) {
+    writeFullCatalogue();
+    writeCartoon(k3A, 3);
+    writePage(k3A, 2, 20);
+    // The frame around the shown mode's tab, which is shown, and the marker under it.
+    const auto expectFramed = [](Form1& f, int tab) {
+        const float r = f.DpiRatio;
+        const platform::forms::Control& shown = f.TabImage(tab);
+        EXPECT_TRUE(shown.isVisible());
+        EXPECT_FLOAT_EQ(f.IconImage(16).left(), shown.left());
+        for (const int frame : {18, 27}) {
+            SCOPED_TRACE(frame);
+            const platform::forms::Control& around = f.ModeShape(frame);
+            const float margin = (frame == 18 ? 30 : 15) * r;
+            EXPECT_FLOAT_EQ(around.left(), shown.left() - margin);
+            EXPECT_FLOAT_EQ(around.left() + around.width(), shown.left() + shown.width() + margin);
+            EXPECT_LE(around.top(), shown.top());
+            EXPECT_GE(around.top() + around.height(), shown.top() + shown.height());
+        }
+    };
+    // The page's click-to-read book shows the page tab first in the strip; the animated edition
+    // hides it and moves every tab one place to the left.
+    Form1& f = openedAt(3);
+    {
+        SCOPED_TRACE("a page in sentence browse");
+        f.TabImage_Click(2);
+        expectFramed(f, 2);
+    }
+    {
+        SCOPED_TRACE("the cartoon opened from the tree, in sentence browse");
+        clickNode(f, 42);
+        ASSERT_EQ(f.ModeIndex.toVal(), 2);
+        expectFramed(f, 2);
+    }
+    {
+        SCOPED_TRACE("to its page, in page click-to-read");
+        f.nfw();
+        ASSERT_EQ(f.ModeIndex.toVal(), 13);
+        expectFramed(f, 13);
+    }
+    {
+        SCOPED_TRACE("back to the cartoon, in the full text");
+        f.nfh();
+        ASSERT_EQ(f.ModeIndex.toVal(), 1);
+        expectFramed(f, 1);
+    }
+}
+
 TEST_F(EditionSwitch, ACartoonOpensItsPageAtItsStartSentence) {
     const struct {
         Book book;
