@@ -191,7 +191,6 @@ TEST_F(SentenceTexts, TheRowsStandCloserInTheYaHeiFont) {
         SCOPED_TRACE(c.yaHei);
         Form1& f = withPlainLesson(2);
         f.SenYaHei = c.yaHei;
-        f.GrowSentenceWordArrays();
         f.WriteSenEnglishLabel.move(100, 500, 3000, 300);
         f.SenModePicture.setHeight(6000);
         f.ClickWordModePicture.setHeight(5000);
