@@ -82,6 +82,8 @@ TEST_F(SentenceTexts, AnEmptyNoteShowsTheAddNotePromptWhileTheChineseShows) {
 
 TEST_F(SentenceTexts, TheDictationStartsAfresh) {
     Form1& f = withPlainLesson(3);
+    // No word labels (the sentence-word arrays end at their templates): no word is being written.
+    f.SenWordLabel.setMaxIndex(0);
     f.WriteWordText.setText(QStringLiteral("hel"));
     f.WriteLetterCount = 2;
     f.CueStep = 3;
