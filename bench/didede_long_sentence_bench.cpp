@@ -1,9 +1,10 @@
 // Didede opening a lesson whose one sentence holds a very long English field of word tokens (a
 // word and a blank token in turn, each word with its dictionary form and page rectangle), at two
 // sizes side by side from the same run, each in a window of its own: the opening through LoadData,
-// the full text's layout (SetEnglishMode) and the click on the full-text tab "全文浏览" with the
-// window shown and drawn. Goal: all linear in the number of tokens, so the figure per thousand
-// tokens of the larger size is at most about that of the smaller.
+// the full text's layout (SetEnglishMode), the click on the full-text tab "全文浏览" with the
+// window shown and drawn, and in sentence browse the step to the long sentence and back, drawn.
+// Goal: all linear in the number of tokens, so the figure per thousand tokens of the larger size
+// is at most about that of the smaller.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -74,6 +75,8 @@ void settle(Didede::Form1& f) {
 }
 
 void open(Didede::Form1& f) {
+    // Lesson order (without a settings file the order is not set), so the sentence buttons step.
+    f.om = 1;
     f.NodeIndex = 2;
     f.TreeToNum();
     f.StartSenIndex = 1;
@@ -87,11 +90,13 @@ struct Figures {
     double reopen = 0;
     double layout = 0;
     double fullTextTab = 0;
+    double toLongSentence = 0;
+    double backToShort = 0;
 };
 
 // The opening of a lesson of `bytes` in a fresh window (the first, which makes the controls, and
-// again), the full text's layout of it, and the click on the full-text tab with the window shown
-// in sentence browse.
+// again), the full text's layout of it, the click on the full-text tab with the window shown
+// in sentence browse, and back in sentence browse the step to the long sentence and back.
 Figures measure(int bytes) {
     QTemporaryDir dir;
     Didede::Form1& f = freshForm(dir);
@@ -108,6 +113,16 @@ Figures measure(int bytes) {
     settle(f);
     out.fullTextTab = bench::medianMs(1, [&] {
         f.TabImage_Click(1);
+        settle(f);
+    });
+    f.TabImage_Click(2);
+    settle(f);
+    out.toLongSentence = bench::medianMs(1, [&] {
+        f.SenNextCommand_Click();
+        settle(f);
+    });
+    out.backToShort = bench::medianMs(1, [&] {
+        f.SenBackCommand_Click();
         settle(f);
     });
     platform::forms::Forms::reset();
@@ -139,5 +154,12 @@ int main(int argc, char** argv) {
     std::printf("full-text tab click, shown: %.0f ms | %.0f ms; per 1000 tokens %.1f | %.1f ms\n",
                 a.fullTextTab, b.fullTextTab, per(a.fullTextTab, a.tokens),
                 per(b.fullTextTab, b.tokens));
+    std::printf(
+        "sentence browse, next to the long sentence, shown: %.0f ms | %.0f ms; per 1000 tokens "
+        "%.1f | %.1f ms\n",
+        a.toLongSentence, b.toLongSentence, per(a.toLongSentence, a.tokens),
+        per(b.toLongSentence, b.tokens));
+    std::printf("sentence browse, back to the short sentence, shown: %.0f ms | %.0f ms\n",
+                a.backToShort, b.backToShort);
     return 0;
 }

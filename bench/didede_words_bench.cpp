@@ -57,7 +57,7 @@ QString makeRecord(int variant, int tokens = kTokens) {
 }
 
 // The main window loaded on an empty program folder, with two 40-token sentences and a longer
-// third that makes the lesson opening's growing step create kMembers members of every array.
+// third, every array grown to kMembers members as the layout of that third sentence grows them.
 Didede::Form1& laidOutForm() {
     static QTemporaryDir dir;
     static Didede::Form1* form = [] {
@@ -70,7 +70,7 @@ Didede::Form1& laidOutForm() {
             f.BasicLabel.load(i).setCaption(records[i - 1]);
             f.EnglishTextLabel.load(i);
         }
-        f.GrowSentenceWordArrays();
+        f.GrowSentenceWordArrays(kMembers);
         f.ModeIndex = 2;
         f.ShowKeyMode = 1;
         f.WordColor = platform::forms::rgb(200, 0, 0);

@@ -212,8 +212,9 @@ TEST_F(MiniVideoFonts, ACancelledMiniDialogChangesNothingAndLaysNothingOut) {
 TEST_F(MiniVideoFonts, ASubtitleEnglishFontReachesEveryWordAndEndsTheTemplateAt320) {
     Form1& f = lessonOf(3, 5);
     const float r = f.DpiRatio;
-    // A longer sentence makes more subtitle words than the current one shows.
+    // A longer sentence, shown once, makes more subtitle words than the current one shows.
     growLesson(4, 7);
+    f.StartSenIndex = 4;
     f.LoadData();
     Form15& subtitles = form15();
     ASSERT_GE(subtitles.Label1.ubound(), 7);
@@ -257,6 +258,8 @@ TEST_F(MiniVideoFonts, TheSubtitleDefaultsEndTheTemplateOnTheRowsMargin) {
         Form1& f = lessonOf(3, 5);
         const float r = f.DpiRatio;
         growLesson(4, 6);
+        // The longer sentence shown, so that its subtitle words are made.
+        f.StartSenIndex = 4;
         f.LoadData();
         Form15& subtitles = form15();
         for (int i = 0; i <= subtitles.Label1.ubound(); ++i) {

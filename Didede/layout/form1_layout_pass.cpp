@@ -36,8 +36,10 @@ void Form1::WinMax() {
     LayoutTextPaneFrames();
     // The video panel's width.
     LayoutVideoPanelWidth();
-    // The word labels of the current sentence wrapped again.
+    // The word labels of the current sentence wrapped again; sentence browse shows the rows that
+    // now end inside its frame.
     SenWordWrap();
+    ShowSenWordsInFrame();
     // The English line and the two line widths (SenLineWidth, WriteLineWidth).
     LayoutEnglishLine();
     SetWriteSenWords();

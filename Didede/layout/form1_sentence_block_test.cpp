@@ -95,7 +95,6 @@ TEST_F(SentenceBlock, TheGapsUnderTheLinesAreTighterInTheYaHeiFont) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "r " << r << " YaHei " << c.yaHei);
             Form1& f = withPlainLesson(2);
-            f.GrowSentenceWordArrays();
             show(f, 1);
             f.DpiRatio = r;
             f.SenYaHei = c.yaHei;
@@ -177,7 +176,6 @@ TEST_F(SentenceBlock, TheWordFillBoxIsNeverNarrowerThanOneLetter) {
     Form1& f =
         withLesson({sentence({QStringLiteral("I"), QStringLiteral("understand")},
                              QStringLiteral("我明白"), QStringLiteral("1"), QStringLiteral("2"))});
-    f.GrowSentenceWordArrays();
     f.DpiRatio = 1;
     show(f, 1);
     f.Label1(60).setCaption(QStringLiteral("AAAAAAAAAA"));  // wider than "I"

@@ -1,6 +1,6 @@
 // The steps of the lesson opening after the sentence loop: the start sentence, the navigation
-// buttons, the word arrays, the current sentence and its sound, the mode panel and the dictation
-// progress panel.
+// buttons, the longest sentence, the current sentence and its sound, the mode panel and the
+// dictation progress panel.
 #include <cmath>
 
 #include "Didede/state/form1.h"
@@ -39,7 +39,8 @@ void Form1::AfterSentenceLoop() {
         }
     }
 
-    GrowSentenceWordArrays();
+    // The longest sentence noted; its word arrays grow only when the sentence layout lays it out.
+    GetLonggestSen();
     ShowSentence();
     SenPlaySound();
     ModeSelect();

@@ -1,6 +1,9 @@
-// The control arrays of an open lesson: the clearing step before the sentence loop and the
-// growing step of the current sentence's word arrays after it. Elements are made on demand, start
-// hidden and are never removed; a shorter lesson leaves the extra ones hidden.
+// The control arrays of an open lesson: the clearing step before the sentence loop, and the growing
+// step of the sentence word arrays that the sentence layout runs for the sentence it lays out.
+// Elements are made on demand, start hidden and are never removed; a shorter sentence leaves the
+// extra ones hidden.
+#include <algorithm>
+
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
 
@@ -73,14 +76,38 @@ void Form1::ClearLessonArrays() {
     WriteTotal = 0;
 }
 
-void Form1::GrowSentenceWordArrays() {
-    GetLonggestSen();
-    const int longest = static_cast<int>(LongestSenWordCount.toVal());
-    if (longest <= SenWordLabel.count() - 1) {
-        return;
+int Form1::SentenceWordLimit() {
+    int limit = form15().Label1.maxIndex();
+    for (const platform::forms::ControlArrayBase* array :
+         std::initializer_list<const platform::forms::ControlArrayBase*>{
+             &SenWordLabel, &KeyWordPicture, &RecordWordLabel, &ClickWordLabel, &ClickWordLine,
+             &WriteWordLabel, &WriteWordLine, &SenTipLabel, &CurrentWordSenLabel,
+             &CurrentWordSenLine, &OrderLabel, &OrderLine, &BackLabel, &BackLine,
+             &ShowClickLabel}) {
+        limit = std::min(limit, array->maxIndex());
     }
+    return limit;
+}
+
+void Form1::GrowSentenceWordArrays(int count) {
+    // Members are made for the sentence being laid out, not for the lesson's longest one at its
+    // opening: a sentence of tens of thousands of tokens made sixteen controls per token before
+    // the lesson showed, even when that sentence was never shown. Each array grows from its own
+    // last member, so an array that lost its run-time members (its window unloaded) gets them back.
     auto& subtitles = form15().Label1;
-    for (int k = 1; k <= longest; ++k) {
+    const int last = std::min(count, SentenceWordLimit());
+    int first = last + 1;
+    for (const platform::forms::ControlArrayBase* array :
+         std::initializer_list<const platform::forms::ControlArrayBase*>{
+             &SenWordLabel, &KeyWordPicture, &RecordWordLabel, &ClickWordLabel, &ClickWordLine,
+             &WriteWordLabel, &WriteWordLine, &SenTipLabel, &subtitles, &CurrentWordSenLabel,
+             &CurrentWordSenLine, &OrderLabel, &OrderLine, &BackLabel, &BackLine,
+             &ShowClickLabel}) {
+        first = std::min(first, array->ubound() + 1);
+    }
+    // Member by member across the arrays, so that each panel's labels and underlines are made
+    // in the order they always were.
+    for (int k = std::max(first, 1); k <= last; ++k) {
         SenWordLabel.load(k);
         KeyWordPicture.load(k);
         RecordWordLabel.load(k);

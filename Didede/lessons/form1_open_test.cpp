@@ -102,24 +102,32 @@ TEST_F(LessonOpening, FiveSentencesAfterThirtyHideTheOtherSlots) {
     }
 }
 
-TEST_F(LessonOpening, TheWordArraysGrowToTheLongestSentenceAndNeverShrink) {
+TEST_F(LessonOpening, TheWordArraysGrowToEachSentenceShownAndNeverShrink) {
     writeAllCourses();
     QStringList records = {record(1, 3), record(2, 7), record(3, 7)};
     writeLesson(course(1), 1, lessons::joinRecords(records));
     writeLesson(course(1), 2, lesson(2, 2));
     Form1& f = opened();
+    // The longest sentence is noted, but only the sentence shown has its word members.
     EXPECT_EQ(f.LongestSenIndex.toVal(), 2);
     EXPECT_EQ(f.LongestSenWordCount.toVal(), 8);
+    ASSERT_EQ(f.f.toVal(), 1);
     for (auto* words : {&f.SenWordLabel, &f.ClickWordLabel, &f.ShowClickLabel}) {
-        EXPECT_EQ(words->ubound(), 8);
-        EXPECT_FALSE((*words)(8).isVisible());
+        EXPECT_EQ(words->ubound(), 3);
+        EXPECT_TRUE((*words)(3).isVisible());
     }
-    EXPECT_EQ(f.BackLine.ubound(), 8);
-    EXPECT_EQ(f.KeyWordPicture.ubound(), 8);
-    EXPECT_EQ(form15().Label1.ubound(), 8);
+    EXPECT_EQ(f.BackLine.ubound(), 3);
+    EXPECT_EQ(f.KeyWordPicture.ubound(), 3);
+    EXPECT_EQ(form15().Label1.ubound(), 3);
+    f.om = 1;
+    f.SenNextCommand_Click();
+    EXPECT_EQ(f.SenWordLabel.ubound(), 7);
+    EXPECT_EQ(f.BackLine.ubound(), 7);
+    EXPECT_EQ(form15().Label1.ubound(), 7);
     clickNode(f, 3);
-    EXPECT_EQ(f.SenWordLabel.ubound(), 8);
-    EXPECT_EQ(form15().Label1.ubound(), 8);
+    EXPECT_EQ(f.SenWordLabel.ubound(), 7);
+    EXPECT_FALSE(f.SenWordLabel(7).isVisible());
+    EXPECT_EQ(form15().Label1.ubound(), 7);
 }
 
 TEST_F(LessonOpening, TheDictationProgressShowsTestedOfAllWithTheBarAtThatShare) {

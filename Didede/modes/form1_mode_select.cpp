@@ -146,9 +146,11 @@ void Form1::ModeSelect() {
             mark.zOrder(0);
         }
         WordCuePicture.zOrder(0);
+        // A word sentence browse leaves out (its row past the panel's frame) shows no mark.
         for (int i = 1; i <= SenWordLabel.count() - 1; ++i) {
             KeyWordPicture(i).setVisible(
-                marked && equalsOrUnevaluable(Variant(SenWordLabel(i).foreColor()), WordColor));
+                marked && SenWordLabel(i).isVisible() &&
+                equalsOrUnevaluable(Variant(SenWordLabel(i).foreColor()), WordColor));
         }
     }
     WordCuePicture.zOrder(0);

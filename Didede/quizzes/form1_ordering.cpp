@@ -3,6 +3,10 @@
 // learner clicks the tiles in the sentence's order. A right tile fills the next slot, a wrong one
 // is counted; the last slot gives the sentence's accuracy (form1_ordering_results.cpp). The tiles,
 // the placed words, the panel's buttons and its blank background answer the mouse here.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/exam/score_window.h"
 #include "Didede/menus/form2.h"
@@ -54,13 +58,27 @@ void information(const QString& text) {
                             QStringLiteral("提示"));
 }
 
-// Whether tile text `a` sorts at or after `b` by the menu's key: the lower-cased text or the
-// length (an emptied text is the smallest of both).
-bool keyAtLeast(const QString& a, const QString& b, bool byLetters) {
-    if (byLetters) {
-        return a.toLower() >= b.toLower();
+// The tile texts in ascending order of the menu's key, the lower-cased text or the length, equal
+// keys in the order they came.
+QStringList sortedTiles(QStringList texts, bool byLetters) {
+    if (!byLetters) {
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const QString& a, const QString& b) { return a.size() < b.size(); });
+        return texts;
     }
-    return a.size() >= b.size();
+    std::vector<std::pair<QString, QString>> keyed;  // (key, text)
+    keyed.reserve(static_cast<size_t>(texts.size()));
+    for (const QString& text : texts) {
+        keyed.emplace_back(text.toLower(), text);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList sorted;
+    sorted.reserve(texts.size());
+    for (const auto& [key, text] : keyed) {
+        sorted << text;
+    }
+    return sorted;
 }
 
 // Steps on as the player's next button does, or takes its first-sentence action.
@@ -176,24 +194,15 @@ void Form1::ShowClickSet() {
     const int n = tileCount(*this);
     const bool byLetters = form2().WordOrderTab(0).isChecked();
     QStringList texts;
-    texts.reserve(n + 1);
-    texts << QString();
+    texts.reserve(n);
     for (int k = 1; k <= n; ++k) {
         texts << ShowClickLabel(k).caption();
     }
-    // The largest key goes in front each round, the highest index among equals, so equal keys
-    // keep their order.
-    QStringList sorted;
-    for (int round = 1; round <= n; ++round) {
-        int best = 1;
-        for (int j = 1; j <= n; ++j) {
-            if (keyAtLeast(texts[j], texts[best], byLetters)) {
-                best = j;
-            }
-        }
-        sorted.prepend(texts[best]);
-        texts[best] = QString();
-    }
+    // Ascending by the key, equal keys keeping their order: the order of taking the largest key
+    // (the highest index among equals) round by round and putting it in front, found by one sort
+    // instead of a pass over every tile per tile, which a sentence of thousands of words could not
+    // afford.
+    const QStringList sorted = sortedTiles(texts, byLetters);
 
     const float r = DpiRatio;
     const float size = SenWordLabel(1).font().size;

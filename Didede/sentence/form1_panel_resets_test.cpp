@@ -38,6 +38,9 @@ TEST_F(PanelResetTest, EveryModeStartsEveryPanelAfresh) {
     for (int mode : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
         SCOPED_TRACE(mode);
         Form1& f = withPlainLesson(3);
+        // No word labels (the sentence-word arrays end at their templates): no word is being
+        // written.
+        f.SenWordLabel.setMaxIndex(0);
         f.ModeIndex = mode;
         dirty(f);
         f.Timer19.setEnabled(false);

@@ -208,6 +208,9 @@ TEST_F(SentenceMarks, TheWordLevelHintStandsBesideTheDictationInputInMode4) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.hint << " " << c.before);
         Form1& f = withPlainLesson(2);
+        // No word labels (the sentence-word arrays end at their templates): no word is being
+        // written.
+        f.SenWordLabel.setMaxIndex(0);
         f.ModeIndex = c.mode;
         f.TM50 = QString::fromLatin1(c.hint);
         f.move(1500, 900);

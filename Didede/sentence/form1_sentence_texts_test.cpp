@@ -82,6 +82,8 @@ TEST_F(SentenceTexts, AnEmptyNoteShowsTheAddNotePromptWhileTheChineseShows) {
 
 TEST_F(SentenceTexts, TheDictationStartsAfresh) {
     Form1& f = withPlainLesson(3);
+    // No word labels (the sentence-word arrays end at their templates): no word is being written.
+    f.SenWordLabel.setMaxIndex(0);
     f.WriteWordText.setText(QStringLiteral("hel"));
     f.WriteLetterCount = 2;
     f.CueStep = 3;
@@ -191,7 +193,6 @@ TEST_F(SentenceTexts, TheRowsStandCloserInTheYaHeiFont) {
         SCOPED_TRACE(c.yaHei);
         Form1& f = withPlainLesson(2);
         f.SenYaHei = c.yaHei;
-        f.GrowSentenceWordArrays();
         f.WriteSenEnglishLabel.move(100, 500, 3000, 300);
         f.SenModePicture.setHeight(6000);
         f.ClickWordModePicture.setHeight(5000);

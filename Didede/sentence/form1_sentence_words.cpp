@@ -5,8 +5,17 @@
 // own. Each copy is dressed for its panel: words covered, blanked over their underlines or turned
 // into ordering tiles, everything else shown as text.
 //
-// Every member index comes from the sentence: a member that the lesson opening did not create is
-// the arrays' inert stand-in, so a statement on it does nothing and the layout goes on.
+// The arrays grow to the sentence's tokens as it is laid out, up to the arrays' last member; a
+// sentence with more tokens than that has labels for the first tokens only. A member that does not
+// exist is the arrays' inert stand-in, so a statement on it does nothing and the layout goes on.
+//
+// Sentence browse shows the labels whose rows end inside its frame ModeShape(3): the panel does not
+// scroll, and the rows of a long sentence went on over the button bar and the hint row below the
+// frame; each label shown is also weighed against every other label of the panel when it draws,
+// so tens of thousands shown at once kept the window busy for a minute.
+#include <algorithm>
+#include <limits>
+
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
@@ -53,6 +62,28 @@ void setIfChanged(Control& c, const T& value, Get get, Set set) {
     if ((c.*get)() != value) {
         (c.*set)(value);
     }
+}
+
+// The bottom of sentence browse's frame, inside the panel, or none (every row fits) when the frame
+// is not there.
+float frameBottom(Form1& f) {
+    if (!f.ModeShape.isLoaded(3)) {
+        return std::numeric_limits<float>::max();
+    }
+    const Control& frame = f.ModeShape(3);
+    return frame.top() + frame.height();
+}
+
+bool endsInFrame(const Control& word, float bottom) {
+    return word.top() + word.height() <= bottom;
+}
+
+// Whether the current mode shows the markers under new words.
+bool showsNewWordMarkers(const Form1& f) {
+    return equalsOrUnevaluable(f.ShowKeyMode, 1) &&
+           (equalsOrUnevaluable(f.ModeIndex, 2) || equalsOrUnevaluable(f.ModeIndex, 4) ||
+            equalsOrUnevaluable(f.ModeIndex, 8) || equalsOrUnevaluable(f.ModeIndex, 9) ||
+            equalsOrUnevaluable(f.ModeIndex, 10) || equalsOrUnevaluable(f.ModeIndex, 11));
 }
 
 // A horizontal line along the bottom edge of `word`.
@@ -152,6 +183,18 @@ void Form1::SetSenWords() {
     const float r = DpiRatio;
     auto& subtitles = form15().Label1;
 
+    // The English field; its tokens are the texts between successive "^" from the opening "^"
+    // on, so there are as many as "^" after its first character. The arrays grow to them.
+    const QString english = [this] {
+        const QString record = BasicLabel(static_cast<int>(f.toVal())).caption();
+        const qsizetype hash = record.indexOf(QLatin1Char('#'));
+        return hash < 0 ? record : record.left(hash);
+    }();
+    const int lastLabel = SentenceWordLimit();
+    const auto tokens =
+        QStringView(english).mid(std::min<qsizetype>(1, english.size())).count(u'^');
+    GrowSentenceWordArrays(static_cast<int>(std::min<qsizetype>(tokens, lastLabel)));
+
     // The previous sentence cleared: every member above the templates hidden, sentence
     // browse's labels back to the template's colour and size with the arrow.
     const int last = SenWordLabel.ubound();
@@ -173,16 +216,8 @@ void Form1::SetSenWords() {
     }
 
     // Values every token reads.
-    const QString english = [this] {
-        const QString record = BasicLabel(static_cast<int>(f.toVal())).caption();
-        const qsizetype hash = record.indexOf(QLatin1Char('#'));
-        return hash < 0 ? record : record.left(hash);
-    }();
-    const bool markerMode =
-        equalsOrUnevaluable(ShowKeyMode, 1) &&
-        (equalsOrUnevaluable(ModeIndex, 2) || equalsOrUnevaluable(ModeIndex, 4) ||
-         equalsOrUnevaluable(ModeIndex, 8) || equalsOrUnevaluable(ModeIndex, 9) ||
-         equalsOrUnevaluable(ModeIndex, 10) || equalsOrUnevaluable(ModeIndex, 11));
+    const bool markerMode = showsNewWordMarkers(*this);
+    const float bottom = frameBottom(*this);
     const float markerGap = equalsOrUnevaluable(ModeIndex, 11) ? 0 : 15 * r;
     const int newWordColor = static_cast<int>(WordColor.toVal());
     const int cover = Label1(220).backColor();
@@ -192,40 +227,42 @@ void Form1::SetSenWords() {
 
     // The tokens: the texts between successive "^" of the English field, from the opening
     // "^" on; the walk ends at the closing "^", or where no "^" follows (text after the last "^"
-    // is no token).
+    // is no token), or at the arrays' last member.
     int i = 0;
     int m = 0;
     qsizetype p = 0;  // 0-based place of the "^" before the token
     for (;;) {
         const qsizetype q = english.indexOf(QLatin1Char('^'), p + 1);
-        if (q < 0) {
+        if (q < 0 || i == lastLabel) {
             break;
         }
         ++i;
         const QStringView token = QStringView(english).mid(p + 1, q - p - 1);
 
-        // The caption; a new word in the new-word colour, with its marker where the mode
-        // shows markers.
+        // The caption; a new word in the new-word colour.
         Label& word = SenWordLabel(i);
         const Label& previous = SenWordLabel(i - 1);
         const QStringView shown = shownText(token);
-        if (shown.size() != token.size() && token.contains(u'◆')) {
+        const bool newWord = shown.size() != token.size() && token.contains(u'◆');
+        if (newWord) {
             word.setForeColor(newWordColor);
-            if (markerMode) {
-                KeyWordPicture(i).setVisible(true);
-            }
         }
         word.setCaption(shown.toString());
 
         // After the previous label on its row; a label that passes the margin and ends
-        // in a letter starts the next row.
+        // in a letter starts the next row. Shown when its row ends inside the frame, with its
+        // marker where the mode shows markers.
         word.move(previous.left() + previous.width(), previous.top());
         const QString caption = word.caption();
         if (word.left() + word.width() > margin && !caption.isEmpty() &&
             isAsciiLetter(caption.back())) {
             word.move(SenWordLabel(1).left(), previous.top() + previous.height() + 60 * r);
         }
-        word.setVisible(true);
+        const bool inFrame = endsInFrame(word, bottom);
+        word.setVisible(inFrame);
+        if (newWord && markerMode && inFrame) {
+            KeyWordPicture(i).setVisible(true);
+        }
         word.zOrder(0);
 
         // The marker under the label's middle, on the window.
@@ -344,6 +381,22 @@ void Form1::SetSenWords() {
         static_cast<double>(subtitles(n).left() + subtitles(n).width() - subtitles(1).left());
     ShowClickSet();
     WordCuePicture.zOrder(0);
+}
+
+void Form1::ShowSenWordsInFrame() {
+    const int n = std::min(static_cast<int>(SenWordCount.toVal()), SenWordLabel.ubound());
+    const float bottom = frameBottom(*this);
+    const bool markerMode = showsNewWordMarkers(*this);
+    const int newWordColor = static_cast<int>(WordColor.toVal());
+    for (int i = 1; i <= n; ++i) {
+        Label& word = SenWordLabel(i);
+        const bool inFrame = endsInFrame(word, bottom);
+        if (word.isVisible() == inFrame) {
+            continue;
+        }
+        word.setVisible(inFrame);
+        KeyWordPicture(i).setVisible(inFrame && markerMode && word.foreColor() == newWordColor);
+    }
 }
 
 }  // namespace Didede

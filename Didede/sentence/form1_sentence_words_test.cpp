@@ -41,11 +41,10 @@ class SentenceWords : public SentenceTest {
         return tokens(list);
     }
 
-    // The window with these records, its word arrays grown as the lesson opening grows them, in
-    // `mode` with markers under new words.
+    // The window with these records (the layout grows the word arrays to each sentence it lays
+    // out), in `mode` with markers under new words.
     Form1& laidOut(const QStringList& records, int mode = 2, int keyMode = 1) {
         Form1& f = withLesson(records);
-        f.GrowSentenceWordArrays();
         f.ModeIndex = mode;
         f.ShowKeyMode = keyMode;
         f.WordColor = kNewWordColor;
@@ -438,12 +437,21 @@ TEST_F(SentenceWords, TheVoicePanelWrapsAtItsOwnMarginWithoutAGap) {
     }
 }
 
-TEST_F(SentenceWords, ArraysThatWereNotGrownAreNeverAddressed) {
-    Form1& f = withLesson({words(5)});
+TEST_F(SentenceWords, TheLayoutGrowsTheWordArraysToTheSentence) {
+    Form1& f = withLesson({words(5), words(2)});
+    ASSERT_EQ(f.SenWordLabel.ubound(), 0);
     show(f, 1);
     EXPECT_EQ(f.SenWordCount.toVal(), 5);
-    EXPECT_EQ(f.TestWordCount.toVal(), 0);
-    EXPECT_EQ(f.SenWordLabel.ubound(), 0);
+    EXPECT_EQ(f.TestWordCount.toVal(), 5);
+    for (const platform::forms::ControlArrayBase* array :
+         std::initializer_list<const platform::forms::ControlArrayBase*>{
+             &f.SenWordLabel, &f.KeyWordPicture, &f.RecordWordLabel, &f.ClickWordLabel,
+             &f.ClickWordLine, &f.WriteWordLabel, &f.WriteWordLine, &f.SenTipLabel,
+             &form15().Label1, &f.CurrentWordSenLabel, &f.CurrentWordSenLine, &f.OrderLabel,
+             &f.OrderLine, &f.BackLabel, &f.BackLine, &f.ShowClickLabel}) {
+        EXPECT_EQ(array->ubound(), 5) << array->name().toStdString();
+    }
+    EXPECT_EQ(f.SenWordLabel(5).caption(), QStringLiteral("w5"));
 }
 
 }  // namespace

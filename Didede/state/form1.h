@@ -334,12 +334,15 @@ class Form1 : public platform::forms::Form {
     // The clearing step before the sentence loop: hides what the previous lesson showed and resets
     // the record cursor and the dictation total.
     void ClearLessonArrays();
-    // The growing step after the loop: the sentence-word arrays get elements 1 to the token count
-    // of the longest sentence (plus one); nothing is ever removed.
-    void GrowSentenceWordArrays();
+    // The growing step of the sentence word layout: the sixteen sentence-word arrays get members
+    // 1 to `count` (at most SentenceWordLimit()) where they have none; nothing is ever removed.
+    void GrowSentenceWordArrays(int count);
+    // The highest member index every sentence-word array can take: a sentence's tokens past it
+    // get no labels.
+    int SentenceWordLimit();
 
-    // The steps after the sentence loop: scroll bars, start sentence, navigation buttons, growing
-    // step, current sentence, sound, mode panel and the dictation progress panel.
+    // The steps after the sentence loop: scroll bars, start sentence, navigation buttons, the
+    // longest sentence, current sentence, sound, mode panel and the dictation progress panel.
     void AfterSentenceLoop();
 
     // Shows the scroll controls of the two text views only when their text is taller than the
@@ -1051,9 +1054,14 @@ class Form1 : public platform::forms::Form {
     // label per token in sentence browse, copied and dressed into every word-level panel, the voice
     // panel's flow and the subtitle row. ---
 
-    // Lays out sentence f (called by ShowSentence for every change of sentence); every statement
-    // runs on its own, so a missing member is skipped.
+    // Lays out sentence f (called by ShowSentence for every change of sentence), first growing
+    // the word arrays to its tokens; every statement runs on its own, so a missing member is
+    // skipped. Sentence browse shows the labels whose rows end inside its frame.
     void SetSenWords();
+    // Shows sentence browse's labels of the current sentence whose rows end inside the panel's
+    // frame ModeShape(3) and hides the others with their new-word markers (after a relayout
+    // moved them: a label that comes into the frame takes its marker as the mode shows it).
+    void ShowSenWordsInFrame();
     // The templates (member 0) of the word-label arrays, the marker and the icon after the
     // sentence (called once by the constructor).
     void DesignSentenceWordControls();
