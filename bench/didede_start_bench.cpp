@@ -16,10 +16,10 @@
 #include "Didede/startup/setfile_format.h"
 #include "Didede/startup/settings_files.h"
 #include "Didede/state/form1.h"
-#include "bench/copy_tree.h"
 #include "bench/offscreen.h"
 #include "platform/files/paths.h"
 #include "platform/forms/form.h"
+#include "platform/testing/copy_tree.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/simulated_media.h"
 #include "platform/testing/virtual_clock.h"
@@ -34,7 +34,7 @@ constexpr qsizetype kLongLineChars = 208 * 1024;
 // The line the program saves after a first start on the sample folder.
 QString savedLine() {
     QTemporaryDir dir;
-    bench::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), dir.path());
+    platform::testing::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), dir.path());
     files::setProgramFolder(dir.path());
     Forms::reset();
     Didede::Form1& f = Forms::get<Didede::Form1>();
@@ -69,7 +69,7 @@ QString lengthened(const QString& line, qsizetype chars) {
 class ProgramFolder {
   public:
     ProgramFolder(int eighths, const QString& line) {
-        bench::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), dir_.path());
+        platform::testing::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), dir_.path());
         files::setProgramFolder(dir_.path());
         if (eighths >= 0) {
             Didede::startup::saveSetFile(

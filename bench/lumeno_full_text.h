@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "bench/copy_tree.h"
 #include "lumeno/fulltext/form2.h"
 #include "lumeno/fulltext/full_text_browse.h"
 #include "lumeno/shell/form4.h"
@@ -21,6 +20,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/form.h"
+#include "platform/testing/copy_tree.h"
 
 namespace bench {
 
@@ -45,7 +45,7 @@ template <class Register>
 bool startLumenoOnLesson(const QTemporaryDir& dir, const QString& sample, const QString& lesson,
                          Register registerMore) {
     using platform::forms::Forms;
-    copyTree(sample, dir.path());
+    platform::testing::copyTree(sample, dir.path());
     platform::files::setProgramFolder(dir.path());
     platform::files::writeRtfFile(lumeno::kUserAutoFile, QStringLiteral("1"));
     Forms::reset();

@@ -20,7 +20,6 @@
 #include <memory>
 #include <string>
 
-#include "bench/copy_tree.h"
 #include "bench/offscreen.h"
 #include "common/text_files.h"
 #include "lumeno/shell/form4.h"
@@ -32,6 +31,7 @@
 #include "platform/files/rtf.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/form.h"
+#include "platform/testing/copy_tree.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/simulated_media.h"
 #include "platform/testing/virtual_clock.h"
@@ -88,7 +88,7 @@ QString repeatedTo(const QString& head, const QString& unit, qint64 bytes, bool 
 class ProgramFolder {
   public:
     explicit ProgramFolder(int eighths) {
-        bench::copyTree(QStringLiteral(SAMPLE_LUMENO_DIR), dir_.path());
+        platform::testing::copyTree(QStringLiteral(SAMPLE_LUMENO_DIR), dir_.path());
         files::setProgramFolder(dir_.path());
         files::writeRtfFile(lumeno::kUserAutoFile, QStringLiteral("1"));
         if (eighths <= 0) {

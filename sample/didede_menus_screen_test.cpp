@@ -17,6 +17,7 @@
 #include "common/text_files.h"
 #include "platform/files/paths.h"
 #include "platform/forms/screen.h"
+#include "platform/testing/copy_tree.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/simulated_media.h"
@@ -29,17 +30,7 @@ namespace files = platform::files;
 using platform::forms::Control;
 
 bool copySampleFolder(const QString& to) {
-    const QString from = QStringLiteral(SAMPLE_DIDEDE_DIR);
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
-            return false;
-        }
-    }
-    return true;
+    return platform::testing::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), to);
 }
 
 // The scripted dialogs, also noting where each menu popped.

@@ -20,6 +20,7 @@
 #include "platform/files/paths.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
+#include "platform/testing/copy_tree.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/simulated_media.h"
@@ -34,17 +35,7 @@ using platform::forms::Control;
 using platform::forms::PictureBox;
 
 bool copySampleFolder(const QString& to) {
-    const QString from = QStringLiteral(SAMPLE_DIDEDE_DIR);
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
-            return false;
-        }
-    }
-    return true;
+    return platform::testing::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), to);
 }
 
 // The control's place in the window's client area, in twips.

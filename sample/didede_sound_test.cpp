@@ -17,6 +17,7 @@
 #include "platform/files/paths.h"
 #include "platform/media/engine.h"
 #include "platform/runtime/clock.h"
+#include "platform/testing/copy_tree.h"
 #include "platform/testing/event_loop.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/simulated_media.h"
@@ -28,17 +29,7 @@ namespace {
 namespace files = platform::files;
 
 bool copySampleFolder(const QString& to) {
-    const QString from = QStringLiteral(SAMPLE_DIDEDE_DIR);
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
-            return false;
-        }
-    }
-    return true;
+    return platform::testing::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), to);
 }
 
 class SampleDidedeSound : public ::testing::Test {

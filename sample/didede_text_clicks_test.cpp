@@ -11,6 +11,7 @@
 #include "common/text_files.h"
 #include "platform/files/paths.h"
 #include "platform/forms/screen.h"
+#include "platform/testing/copy_tree.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/simulated_media.h"
@@ -24,17 +25,7 @@ namespace screen = platform::testing;
 using platform::forms::Control;
 
 bool copySampleFolder(const QString& to) {
-    const QString from = QStringLiteral(SAMPLE_DIDEDE_DIR);
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
-            return false;
-        }
-    }
-    return true;
+    return platform::testing::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), to);
 }
 
 std::string why(Control& c) {

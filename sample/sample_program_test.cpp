@@ -23,6 +23,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
 #include "platform/forms/form.h"
+#include "platform/testing/copy_tree.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/simulated_media.h"
 #include "platform/testing/user_actions.h"
@@ -38,25 +39,11 @@ namespace {
 
 namespace files = platform::files;
 
-// Copies the folder `from` with everything in it to `to`.
-bool copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 class SampleLumeno : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        ASSERT_TRUE(copyTree(QStringLiteral(SAMPLE_LUMENO_DIR), dir_.path()));
+        ASSERT_TRUE(platform::testing::copyTree(QStringLiteral(SAMPLE_LUMENO_DIR), dir_.path()));
         files::setProgramFolder(dir_.path());
         platform::forms::Forms::reset();
         platform::forms::Forms::setEndAction([] {});
@@ -186,7 +173,7 @@ class SampleDidede : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        ASSERT_TRUE(copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), dir_.path()));
+        ASSERT_TRUE(platform::testing::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), dir_.path()));
         files::setProgramFolder(dir_.path());
         platform::forms::Forms::reset();
     }

@@ -1,5 +1,5 @@
-// A copy of a sample program folder for a benchmark to start on, so that what the program writes
-// never reaches the build's own sample.
+// A copy of a sample program folder for a test or a benchmark to start on, so that what the program
+// writes never reaches the build's own sample.
 #pragma once
 
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QString>
 
-namespace bench {
+namespace platform::testing {
 
 // Every file under `from`, hidden ones too, copied to the same place under `to`.
 inline bool copyTree(const QString& from, const QString& to) {
@@ -24,4 +24,4 @@ inline bool copyTree(const QString& from, const QString& to) {
     return true;
 }
 
-}  // namespace bench
+}  // namespace platform::testing
