@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
     // Logout, shutdown or SIGTERM unload the windows as a session end does, once.
     platform::forms::installSessionEnd(
         []() -> platform::forms::Form* { return &platform::forms::Forms::get<Didede::Form1>(); });
-    // The display gone: the exit saves, to files only, then the program ends.
-    platform::forms::installDisplayLossSaves([] {
+    // The display gone: the exit saves, to files only, then the program ends. A crash runs the
+    // same saves before it ends the program, so that it never costs the run's settings.
+    const auto saveFiles = [] {
         if (platform::forms::Forms::exists<Didede::Form1>()) {
             Didede::Form1& main = platform::forms::Forms::get<Didede::Form1>();
             if (main.isLoaded()) {
@@ -47,7 +48,9 @@ int main(int argc, char** argv) {
                 main.SaveOnExit(&failed);
             }
         }
-    });
+    };
+    platform::forms::installDisplayLossSaves(saveFiles);
+    platform::forms::installFaultSaves(saveFiles);
     const int status = app.exec();
     // The windows, their hooks, timers and players go while the application object exists.
     platform::forms::destroyWindows();

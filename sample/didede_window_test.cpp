@@ -27,6 +27,7 @@
 #include "platform/testing/screen_check.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/simulated_media.h"
+#include "platform/testing/user_actions.h"
 #include "platform/testing/virtual_clock.h"
 
 namespace {
@@ -369,6 +370,57 @@ TEST_F(SampleDidedeWindow, AStoredMiniModeStartsTheWholeWindow) {
                        static_cast<Control*>(&f.ExitCommand)}) {
         EXPECT_TRUE(platform::testing::fullyVisible(*c))
             << nameOf(*c).toStdString() << platform::testing::notFullyVisible(*c).toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A cartoon of the animated edition opened from the course tree, in the full text (mode 1) or in
+// the video mode (mode 5).
+class SampleCartoon : public SampleDidedeWindow {
+  protected:
+    Didede::Form1& cartoonIn(int mode) {
+        setValue(3, QStringLiteral("1"));
+        Didede::Form1& f = started();
+        const QString edition = QStringLiteral("六年级下册动画版");
+        const int entry = f.TreeView1.nodeIndex(QStringLiteral("六年级下册点读版")) + 3;
+        EXPECT_EQ(f.TreeView1.nodeText(entry), edition);
+        f.TreeView1.setNodeSelected(entry + 1, true);
+        f.TreeView1.raiseNodeClick(entry + 1);
+        clock.advance(2500);
+        EXPECT_EQ(f.CurrentBook, edition);
+        EXPECT_TRUE(f.TreeView1.nodeText(entry + 1).startsWith(QStringLiteral("Cartoon 1")));
+        if (mode != static_cast<int>(f.ModeIndex.toVal())) {
+            platform::testing::click(f.TabImage(mode));
+            clock.advance(1000);
+        }
+        return f;
+    }
+};
+
+TEST_F(SampleCartoon, TheMiniLinkOpensTheStripOverACartoonAndItsCloseGivesTheWindowBack) {
+    for (int mode : {1, 5}) {
+        SCOPED_TRACE(mode);
+        Didede::Form1& f = cartoonIn(mode);
+        ASSERT_EQ(f.ModeIndex.toVal(), mode);
+        const float width = f.width();
+        platform::testing::click(f.MiniLabel);
+        clock.advance(1000);
+        EXPECT_EQ(f.ModeIndex.toVal(), 12);
+        EXPECT_TRUE(f.MiniModePicture.isVisible());
+        EXPECT_LT(f.width(), width);
+        platform::testing::paintNow();
+        EXPECT_TRUE(platform::testing::fullyVisible(f.MiniEnglishTextLabel(1)))
+            << platform::testing::notFullyVisible(f.MiniEnglishTextLabel(1)).toStdString();
+        EXPECT_EQ(f.MiniEnglishTextLabel(1).caption(), QStringLiteral("Look"));
+        EXPECT_EQ(platform::testing::topControlAt(f, f.Command12(2)), &f.Command12(2));
+        platform::testing::click(f.Command12(2));
+        clock.advance(1000);
+        EXPECT_EQ(f.ModeIndex.toVal(), mode);
+        EXPECT_FALSE(f.MiniModePicture.isVisible());
+        platform::forms::Forms::reset();
     }
 }
 

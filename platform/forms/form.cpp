@@ -763,10 +763,22 @@ void Form::applyStyle() {
     if (s_.topmost) {
         flags |= Qt::WindowStaysOnTopHint;
     }
-    if (w->windowFlags() != flags) {
-        w->setWindowFlags(flags);
-        if (wasVisible) {
-            w->show();
+    const Qt::WindowFlags oldFlags = w->windowFlags();
+    if (oldFlags != flags) {
+        QWindow* native = w->windowHandle();
+        if (native != nullptr &&
+            (oldFlags & Qt::WindowType_Mask) == (flags & Qt::WindowType_Mask)) {
+            // Only hints change (topmost, the frame): the native window takes them as it stands.
+            // setWindowFlags would make the window again, and a remade window loses how it
+            // draws: one that ever owned a window with a video view draws through the graphics
+            // card, and its first drawing after the remake crashed.
+            w->overrideWindowFlags(flags);
+            native->setFlags(flags);
+        } else {
+            w->setWindowFlags(flags);
+            if (wasVisible) {
+                w->show();
+            }
         }
     }
     applySize(w, s_.borderStyle, c_.width, c_.height, true);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
@@ -381,6 +382,45 @@ TEST_F(FormTest, StylesReadBackAsSet) {
     EXPECT_EQ(f.widget()->windowTitle(), QStringLiteral("课文"));
     EXPECT_TRUE(f.widget()->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(f.widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// Counts the hide events of a widget: a window whose native window is made again is hidden first.
+class HideCounter : public QObject {
+  public:
+    int hides = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            ++hides;
+        }
+        return false;
+    }
+};
+
+TEST_F(FormTest, TheTopmostSwitchKeepsTheShownWindowAsItIs) {
+    // Making a window again drops what its drawing was set up with (a window that ever owned a
+    // video window draws through the graphics card, and a remade one drew through nothing and
+    // crashed): a switch of a mere hint such as topmost or the frame keeps the native window.
+    auto& f = Forms::get<SampleForm>();
+    f.show();
+    QWidget* w = f.widget();
+    const WId before = w->winId();
+    HideCounter counter;
+    w->installEventFilter(&counter);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        f.setTopmost(on);
+        EXPECT_EQ(static_cast<bool>(w->windowFlags() & Qt::WindowStaysOnTopHint), on);
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(static_cast<bool>(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint), on);
+    }
+    f.setBorderStyle(0);
+    EXPECT_TRUE(w->windowHandle()->flags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(counter.hides, 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->winId(), before);
+    w->removeEventFilter(&counter);
 }
 
 }  // namespace

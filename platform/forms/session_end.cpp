@@ -10,6 +10,7 @@
 #include <QThread>
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 
 #include "platform/forms/form.h"
 #include "platform/forms/widgets_p.h"
@@ -88,7 +89,69 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     ::_exit(0);
 }
 
+// The signals a fault or an abort ends the program with, and the actions they had before.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction previousFaultActions[std::size(kFaultSignals)] = {};
+volatile std::sig_atomic_t faultSavesInstalled = 0;
+volatile std::sig_atomic_t faultSavesRan = 0;
+
+std::function<void()>& faultSaves() {
+    static std::function<void()> saves;
+    return saves;
+}
+
+void restoreFaultActions() {
+    if (!faultSavesInstalled) {
+        return;
+    }
+    faultSavesInstalled = 0;
+    for (std::size_t k = 0; k < std::size(kFaultSignals); ++k) {
+        ::sigaction(kFaultSignals[k], &previousFaultActions[k], nullptr);
+    }
+}
+
+void onFault(int signal, siginfo_t* info, void*) {
+    // Whatever happens next (a second fault inside the saves included) meets the earlier actions.
+    restoreFaultActions();
+    if (!faultSavesRan) {
+        faultSavesRan = 1;
+        // Not safe in a signal handler, and the last chance to keep the run's settings: the saves
+        // write each file whole to a temporary file and rename it, so at worst a file keeps its
+        // old text. A save stuck on a lock the fault left held ends with SIGALRM.
+        ::alarm(5);
+        if (faultSaves() && !Forms::hasEnded()) {
+            faultSaves()();
+        }
+        ::alarm(0);
+        std::fflush(stdout);
+        std::fflush(stderr);
+    }
+    // A fault of the processor comes again when the handler returns, now to the earlier action
+    // (the sanitizer's report, or the default with its core dump); a signal sent or raised (an
+    // abort) is raised again.
+    if (info == nullptr || info->si_code <= 0 || signal == SIGABRT) {
+        ::raise(signal);
+    }
+}
+
 }  // namespace
+
+void installFaultSaves(std::function<void()> saveFiles) {
+    faultSaves() = std::move(saveFiles);
+    faultSavesRan = 0;
+    if (faultSavesInstalled) {
+        return;
+    }
+    struct sigaction action = {};
+    action.sa_sigaction = onFault;
+    sigemptyset(&action.sa_mask);
+    // SA_NODEFER: a fault inside the saves is delivered at once (to the earlier action).
+    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    for (std::size_t k = 0; k < std::size(kFaultSignals); ++k) {
+        ::sigaction(kFaultSignals[k], &action, &previousFaultActions[k]);
+    }
+    faultSavesInstalled = 1;
+}
 
 bool isDisplayLossReport(const QString& message) {
     return message.startsWith(QLatin1String("The X11 connection broke"));
@@ -183,6 +246,8 @@ void uninstallSessionEnd() {
     }
     h.mainWindow = nullptr;
     waitingForModals() = false;
+    restoreFaultActions();
+    faultSaves() = nullptr;
 }
 
 }  // namespace platform::forms

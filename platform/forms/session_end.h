@@ -42,6 +42,14 @@ void installSessionEnd(std::function<Form*()> mainWindow);
 // after the application object exists.
 void installDisplayLossSaves(std::function<void()> saveFiles);
 
+// When the program faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL) or aborts (SIGABRT), runs `saveFiles`
+// once (the exit saves: they write files and touch no window), so that a crash does not cost the
+// run's settings, and then lets the signal end the program as it would have: the sanitizer's report
+// or the core dump, and the status of that signal. A save that hangs (the fault came while a lock
+// was held) is cut off by SIGALRM after a few seconds. A fault inside the saves ends the program at
+// once. Call once, after the application object exists.
+void installFaultSaves(std::function<void()> saveFiles);
+
 // True when `message` is the toolkit's report that the connection to the display broke.
 bool isDisplayLossReport(const QString& message);
 
@@ -51,7 +59,8 @@ bool isDisplayLossReport(const QString& message);
 // Each program's main calls it after the event loop has returned, before the application goes.
 void destroyWindows();
 
-// Removes the hooks and restores SIGTERM's default action (tests).
+// Removes the hooks and restores SIGTERM's default action and the fault signals' earlier actions
+// (tests).
 void uninstallSessionEnd();
 
 }  // namespace platform::forms

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/forms/form.h"
 #include "platform/testing/virtual_clock.h"
@@ -116,6 +124,85 @@ TEST_F(SessionEndTest, QuitWithoutTheProgramsExitRunsTheSaves) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
     EXPECT_EQ(log, (QStringList{"Main:query:2", "Main:unload"}));
     EXPECT_EQ(ends, 1);
+}
+
+// What a child process that faults in `fault` leaves: how it ended and what its saves wrote.
+struct FaultEnd {
+    int signal = 0;  // 0 when it did not end on a signal
+    QByteArray saved;
+};
+
+FaultEnd endAfterFault(void (*fault)(), bool faultInTheSaves = false) {
+    QTemporaryDir dir;
+    const QByteArray path = (dir.path() + QStringLiteral("/saved")).toLocal8Bit();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The sanitizer's report of the fault is expected: it stays out of the test's output.
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDERR_FILENO);
+        installFaultSaves([path, faultInTheSaves] {
+            if (faultInTheSaves) {
+                std::raise(SIGSEGV);
+            }
+            if (std::FILE* file = std::fopen(path.constData(), "a")) {
+                std::fputs("saved\n", file);
+                std::fclose(file);
+            }
+        });
+        fault();
+        ::_exit(0);  // the fault did not end the program
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    FaultEnd end;
+    end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    QFile file(QString::fromLocal8Bit(path));
+    if (file.open(QIODevice::ReadOnly)) {
+        end.saved = file.readAll();
+    }
+    return end;
+}
+
+// A store to a page that takes none: a fault of the processor.
+void pageFault() {
+    void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile int*>(page) = 1;
+}
+void raisedSegv() {
+    std::raise(SIGSEGV);
+}
+void divisionByZero() {
+    std::raise(SIGFPE);
+}
+void aborted() {
+    std::abort();
+}
+
+TEST(FaultSaves, AFaultOrAnAbortSavesOnceAndStillEndsTheProgramOnItsSignal) {
+    // Under the address sanitizer a fault ends with its report and an abort.
+    const QList<int> segv = {SIGSEGV, SIGABRT};
+    const struct {
+        const char* name;
+        void (*fault)();
+        QList<int> ends;
+    } cases[] = {
+        {"page fault", pageFault, segv},
+        {"SIGSEGV raised", raisedSegv, segv},
+        {"SIGFPE raised", divisionByZero, {SIGFPE, SIGABRT}},
+        {"abort", aborted, {SIGABRT}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FaultEnd end = endAfterFault(c.fault);
+        EXPECT_TRUE(c.ends.contains(end.signal)) << "ended on " << end.signal;
+        EXPECT_EQ(end.saved, QByteArray("saved\n"));
+    }
+}
+
+TEST(FaultSaves, AFaultInsideTheSavesEndsTheProgram) {
+    const FaultEnd end = endAfterFault(pageFault, true);
+    EXPECT_TRUE(end.signal == SIGSEGV || end.signal == SIGABRT) << "ended on " << end.signal;
+    EXPECT_TRUE(end.saved.isEmpty());
 }
 
 }  // namespace
