@@ -71,6 +71,18 @@ inline constexpr char kDidedeAnimatedCourse[] = "六年级下册动画版";
 const std::vector<Lesson>& didedeAnimatedLessons();
 // Every headword of lumeno's dictionary: each word of the lumeno lessons, and the phrases.
 const std::vector<DictionaryWord>& dictionaryWords();
+// One entry of Didede's word dictionary: the word, its phonetic in the stored letters of the
+// phonetic font (platform/forms/phonetic_table.h), its meaning.
+struct DidedeWord {
+    const char* word;
+    const char* phonetic;
+    const char* meaning;
+};
+// Didede's word dictionary ("\SETTING\lib.dll"): the dictionary form of every word of every
+// Didede lesson, each part of a phrase token too ("look after", "next-door"), in alphabetical
+// order without regard to case; no two entries share a meaning, so the meaning choice always
+// has four different options.
+const std::vector<DidedeWord>& didedeWords();
 // The two-word phrases that lumeno's typing drills keep together.
 const std::vector<const char*>& phrases();
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
@@ -337,6 +338,56 @@ TEST_F(SampleDidedeModes, TheCoveredTextsTwoButtonsAreOnePair) {
         EXPECT_FLOAT_EQ(options.height(), reset.height());
         EXPECT_FLOAT_EQ(options.top(), reset.top());
         EXPECT_LT(options.left() + options.width(), reset.left());
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, TheMeaningChoiceOffersFourDifferentMeaningsSeenWholeAndChosenByAClick) {
+    int steps = 0;
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        // Word study in its view "词义选择", on the lesson's first new word, then (the first
+        // one answered and kept in the lesson) on its second.
+        Didede::Form1& f = started(6, window.maximised);
+        ASSERT_TRUE(f.SelectModePicture.isVisible());
+        ++steps;
+        for (int i = 0; i < steps; ++i) {
+            screen::click(f.VoiceModeCommand(2));
+        }
+        screen::paintNow();
+        ASSERT_EQ(f.bmf.toText(), QStringLiteral("◆")) << f.WordLemma.toText().toStdString();
+        QStringList options;
+        for (int k = 1; k <= 4; ++k) {
+            platform::forms::Label& option = f.Label5(k);
+            EXPECT_FALSE(option.caption().isEmpty()) << k;
+            EXPECT_NE(option.caption(), QStringLiteral("暂无解释")) << k;
+            // Below the panel's frame line, seen whole, its text drawn.
+            EXPECT_GT(option.top(), 0.0f) << k;
+            EXPECT_EQ(screen::notFullyVisible(option).toStdString(), "") << k;
+            EXPECT_TRUE(screen::inkIn(option)) << k;
+            expectSeenAndReached(f, f.Image4(k));
+            options << option.caption();
+        }
+        EXPECT_EQ(QSet<QString>(options.begin(), options.end()).size(), 4);
+        // A wrong answer: the cross beside it, the right one framed with its text inside.
+        screen::click(f.Label5(2));
+        screen::paintNow();
+        EXPECT_EQ(f.Label1(329).caption(), QStringLiteral("（选择错误）"));
+        EXPECT_EQ(screen::notFullyVisible(f.IconImage(71)).toStdString(), "");
+        EXPECT_EQ(f.Label5(1).borderStyle(), 1);
+        EXPECT_EQ(screen::notFullyVisible(f.Label5(1)).toStdString(), "");
+        const QImage framed = screen::shownPixels(f.Label5(1));
+        ASSERT_FALSE(framed.isNull());
+        // The frame's inner ring holds no ink of the text.
+        bool clear = true;
+        for (int x = 1; x < framed.width() - 1; ++x) {
+            clear = clear && qGray(framed.pixel(x, 1)) > 160 &&
+                    qGray(framed.pixel(x, framed.height() - 2)) > 160;
+        }
+        EXPECT_TRUE(clear) << "the frame runs through the text";
+        // The notice and the filled progress bar.
+        EXPECT_EQ(screen::notFullyVisible(f.Picture7(81)).toStdString(), "");
+        EXPECT_GT(f.Picture7(80).left() + f.Picture7(80).width(), 0.0f);
         platform::forms::Forms::reset();
     }
 }

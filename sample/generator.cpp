@@ -14,6 +14,7 @@
 
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/book_list_file.h"
+#include "Didede/dictionary/word_data.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
@@ -965,6 +966,19 @@ bool writeDidede(Run& run) {
             u"$often$\r\n");
         if (!files::writeTextFile(path, text)) {
             return run.failed(QStringLiteral("the word-level lists"), path);
+        }
+    }
+    // The word dictionary: every word of the lessons with its phonetic and meaning, so that the
+    // word card, the new-word list and the meaning choice have them from the first start.
+    {
+        QString text = QStringLiteral("$");
+        for (const DidedeWord& w : didedeWords()) {
+            text += QString::fromUtf8(w.word) + QLatin1Char('[') + QString::fromUtf8(w.phonetic) +
+                    QLatin1Char(']') + QString::fromUtf8(w.meaning) + QLatin1Char('$');
+        }
+        if (!Didede::dictionary::saveWordDataFile(text)) {
+            return run.failed(QStringLiteral("the word dictionary"),
+                              Didede::dictionary::kWordDataFile);
         }
     }
     // The pictures of two new words that the word study panel shows under the sentence.

@@ -14,6 +14,7 @@
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/book_list_file.h"
 #include "Didede/dictionary/dic_entry.h"
+#include "Didede/dictionary/word_data.h"
 #include "Didede/dictionary/word_levels.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_fixups.h"
@@ -44,7 +45,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -561,6 +565,74 @@ TEST_F(DidedeFolder, TheFirstLessonsWordsHaveDictionaryEntriesButSam) {
     EXPECT_TRUE(
         dictionary::dicEntryBlock(lily, QStringLiteral("lily")).contains(QStringLiteral("百合")));
     EXPECT_TRUE(entryOf(QStringLiteral("Sam")).isEmpty());
+}
+
+TEST_F(DidedeFolder, TheWordDictionaryGivesEveryWordOfTheLessonsItsPhoneticAndMeaning) {
+    namespace dictionary = Didede::dictionary;
+    namespace lessons = Didede::lessons;
+    const QString data = dictionary::readWordDataFile();
+    ASSERT_FALSE(data.isEmpty());
+    const auto entryOf = [&data](const QString& word) {
+        return dictionary::wordDataEntryAt(data, dictionary::findWordDataEntry(data, word));
+    };
+    std::vector<std::pair<QString, int>> lessonsOf;
+    for (const sample::DidedeCourse& course : sample::didedeCourses()) {
+        for (const sample::Lesson& lesson : course.lessons) {
+            lessonsOf.emplace_back(QString::fromUtf8(course.name), lesson.number);
+        }
+    }
+    for (const sample::Lesson& lesson : sample::didedeAnimatedLessons()) {
+        lessonsOf.emplace_back(QString::fromUtf8(sample::kDidedeAnimatedCourse), lesson.number);
+    }
+    int words = 0;
+    for (const auto& [course, number] : lessonsOf) {
+        const auto text = lessons::readLessonFile(course, number);
+        ASSERT_TRUE(text) << course.toStdString() << " " << number;
+        for (const QString& record : lessons::splitRecords(*text)) {
+            for (const QString& token :
+                 lessons::wordTokens(lessons::recordField(record, lessons::kEnglishField))) {
+                const QString form = lessons::tokenSubfield(token, lessons::kTokenDictionaryForm);
+                if (form.isEmpty() || !form.front().isLetter()) {
+                    continue;
+                }
+                ++words;
+                SCOPED_TRACE(form.toStdString());
+                // The word, and each part of a phrase (the card shows a row per part).
+                QStringList looked{form};
+                if (form.contains(QLatin1Char(' ')) || form.contains(QLatin1Char('-'))) {
+                    looked << form.split(QRegularExpression(QStringLiteral("[ -]")));
+                }
+                for (const QString& word : looked) {
+                    const QString entry = entryOf(word);
+                    const qsizetype open = entry.indexOf(QLatin1Char('['));
+                    const qsizetype close = entry.indexOf(QLatin1Char(']'));
+                    ASSERT_GT(open, 0) << word.toStdString();
+                    EXPECT_GT(close, open + 1) << word.toStdString() << ": a phonetic";
+                    const QString meaning = entry.mid(close + 1);
+                    EXPECT_FALSE(meaning.isEmpty()) << word.toStdString();
+                    EXPECT_NE(meaning, dictionary::kNoMeaning) << word.toStdString();
+                }
+                // Its meaning choice is a test: four different meanings, its own first.
+                const QStringList options = dictionary::meaningChoiceOptions(data, form);
+                ASSERT_EQ(options.size(), 4);
+                EXPECT_EQ(QSet<QString>(options.begin(), options.end()).size(), 4);
+            }
+        }
+    }
+    EXPECT_GT(words, 200);
+    // One entry per word, in alphabetical order, no meaning twice.
+    QStringList heads;
+    QSet<QString> meanings;
+    for (const QString& entry : data.mid(1, data.size() - 2).split(QLatin1Char('$'))) {
+        heads << entry.left(entry.indexOf(QLatin1Char('[')));
+        meanings << entry.mid(entry.indexOf(QLatin1Char(']')) + 1);
+    }
+    QStringList sorted = heads;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    EXPECT_EQ(heads, sorted);
+    EXPECT_EQ(meanings.size(), heads.size());
 }
 
 TEST_F(DidedeFolder, EveryLessonLoadsAsTheRowByRowReferenceLoadsIt) {

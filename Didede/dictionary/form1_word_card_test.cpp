@@ -1,10 +1,14 @@
 // The word card's content: when it is laid out, its phrase rows, its word-form line, the
 // word-form search in the word data, the part marks from the word-level lists, the hide and
 // lookup delays, and Form4's load of the lists.
+#include <QFile>
+
 #include "Didede/dictionary/word_card_fixture.h"
 #include "Didede/menus/form2.h"
 #include "Didede/video/form26.h"
 #include "Didede/video/video_form.h"
+#include "common/text_files.h"
+#include "platform/files/paths.h"
 
 namespace Didede {
 namespace {
@@ -244,17 +248,22 @@ TEST_F(WordCardContent, ShowingTheCardTakesTheVideoWindowAsOwnerInVideoMode) {
 
 class WordLevels : public WordCardTest {};
 
-TEST_F(WordLevels, Form4sLoadEmptiesTheListsAndTheWordData) {
+TEST_F(WordLevels, Form4sLoadEmptiesTheListsAndReadsTheWordData) {
     Form1& f = onCards();
     Form4& lists = form4();
     lists.WordSort1 = u"$a$"_s;
     lists.WordLevel3 = u"$a$"_s;
     f.WordData = u"$a[]b$"_s;
+    ASSERT_TRUE(common::writeTextFile(dictionary::kWordDataFile, u"$c[]d$"_s));
     lists.unload();
     lists.load();
     EXPECT_TRUE(lists.WordSort1.isEmpty());
     EXPECT_TRUE(lists.WordLevel3.isEmpty());
-    EXPECT_TRUE(f.WordData.isEmpty());
+    EXPECT_EQ(f.WordData, u"$c[]d$"_s) << "as the file holds it";
+    QFile::remove(platform::files::resolve(dictionary::kWordDataFile));
+    lists.unload();
+    lists.load();
+    EXPECT_TRUE(f.WordData.isEmpty()) << "no file, no entries";
     for (Form4::MenuArray* items : {&lists.StudyWin, &lists.BookStudyList}) {
         for (int i = 0; i <= 2; ++i) {
             EXPECT_TRUE((*items)(i).radioMark());

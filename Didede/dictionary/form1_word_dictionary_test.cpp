@@ -6,6 +6,7 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/video/form26.h"
 #include "Didede/video/video_form.h"
+#include "common/text_files.h"
 #include "platform/files/text_codec.h"
 
 namespace Didede {
@@ -256,6 +257,37 @@ TEST_F(WordDictionaryTest, ADamagedStudyFileIsKeptAsideAndTheRunStartsEmpty) {
         platform::forms::Forms::reset();
         platform::forms::Forms::setEndAction([] {});
     }
+}
+
+TEST_F(WordDictionaryTest, TheDictionaryTheProgramFolderHoldsIsReadAtStart) {
+    // A program folder that ships its words: the card shows the word's phonetic and meaning
+    // from the first click, and a later edit keeps every other entry.
+    const QString shipped = u"$apple['Qpl]n. 苹果$tom[tOm]n. 汤姆（人名）$tree[tri:]n. 树$"_s;
+    writeAllCourses();
+    writeLesson(course(1), 1, lessons::joinRecords(wordLesson()));
+    ASSERT_TRUE(common::writeTextFile(dictionary::kWordDataFile, shipped));
+    Form1& f = opened();
+    EXPECT_EQ(f.WordData, shipped) << "the opening's word tom has its entry";
+    f.ModeIndex = 1;
+    WordPictureForm& card = wordPictureForm();
+    lookUp(f, u"Tree"_s);
+    EXPECT_EQ(card.WordPronTextLabel.caption(), u"tri:"_s);
+    EXPECT_EQ(card.WordChineseTextLabel.caption(), u"n. 树"_s);
+    lookUp(f, u"yes"_s);
+    EXPECT_EQ(lib(), shipped + u"yes[]暂无解释$"_s);
+}
+
+TEST_F(WordDictionaryTest, ADictionaryFileThatIsNoneIsKeptAsideAndTheRunStartsEmpty) {
+    const QByteArray notADictionary = platform::files::encodeGb18030(u"apple[]苹果$"_s);
+    writeLesson(course(1), 1, lessons::joinRecords(wordLesson()));
+    {
+        QFile file(platform::files::resolve(dictionary::kWordDataFile));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(notADictionary);
+    }
+    Form1& f = onWords();
+    EXPECT_EQ(f.WordData, u"$tom[]暂无解释$"_s) << "only the opening's word";
+    EXPECT_EQ(bytes(dictionary::kWordDataFile + u".damaged"_s), notADictionary);
 }
 
 TEST_F(WordDictionaryTest, AWordModeAndAPageRightClickMakeTheWordCurrentEndToEnd) {

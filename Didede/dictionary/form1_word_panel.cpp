@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include "Didede/dictionary/word_data.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
@@ -87,28 +88,15 @@ void Form1::IntoWordMode() {
 }
 
 void Form1::WordChoiceOptions() {
-    // The word's own entry and the entries three, six and nine places on, each cut to its
-    // meaning; an entry that cannot be cut gives an empty option.
-    const QString& data = WordData;
-    std::array<qsizetype, 11> delimiters;
-    delimiters.fill(-1);
-    delimiters[0] = data.indexOf(QLatin1Char('$') + WordLemma.toText() + QLatin1Char('['));
-    for (std::size_t k = 1; k < delimiters.size() && delimiters[k - 1] >= 0; ++k) {
-        delimiters[k] = data.indexOf(QLatin1Char('$'), delimiters[k - 1] + 1);
-    }
+    // The word's own meaning and those of the entries three, six and nine places on, each
+    // different; a word without four different meanings is not offered as a test.
+    const QStringList options = dictionary::meaningChoiceOptions(WordData, WordLemma.toText());
+    ChoiceOffered = options.size() == 4;
     for (int option = 1; option <= 4; ++option) {
-        const qsizetype from = delimiters[3 * (option - 1)];
-        const qsizetype to = delimiters[3 * (option - 1) + 1];
-        QString meaning;
-        if (from >= 0 && to > from) {
-            const QString entry = data.mid(from + 1, to - from - 1);
-            const qsizetype bracket = entry.indexOf(QLatin1Char(']'));
-            if (bracket >= 0) {
-                meaning = entry.mid(bracket + 1);
-            }
-        }
-        Label5(option).setCaption(meaning);
+        Label5(option).setCaption(ChoiceOffered ? options.at(option - 1) : QString());
         Label5(option).setForeColor(platform::forms::rgb(0, 0, 0));
+        Label5(option).setVisible(ChoiceOffered);
+        Image4(option).setVisible(ChoiceOffered);
     }
 
     // The order: the right meaning in slot r of four, drawn from the clock-seeded generator.
@@ -116,7 +104,8 @@ void Form1::WordChoiceOptions() {
     platform::runtime::randomize();
     const int draw = 1 + static_cast<int>(4 * platform::runtime::rnd());
     const bool yaHei = Label8(1).fontName() == QStringLiteral("微软雅黑");
-    static constexpr float kSlotTops[] = {0, 400, 800, 1200};
+    // The slots below the panel's frame line, which would cut the first option's text.
+    static constexpr float kSlotTops[] = {150, 550, 950, 1350};
     const QString radio = platform::files::resolve(QStringLiteral("\\Bitmap\\option_0.bmp"));
     for (int option = 1; option <= 4; ++option) {
         const int slot = kOptionSlots[std::clamp(draw, 1, 4) - 1][option - 1];
@@ -147,9 +136,12 @@ void Form1::WordView() {
     IconImage(71).setVisible(false);
     Picture7(81).setVisible(false);
     WordChoiceOptions();
-    Picture7(78).setTop(1600 * r);
+    Picture7(78).setTop(1750 * r);
     const platform::forms::Label& again = Label1(330);
     Picture7(82).setTop(again.isVisible() ? bottomOf(again) + 90 * r : again.top());
+    if (!ChoiceOffered) {
+        ShowChoiceNotOffered();
+    }
     // 8. The level marks and the layout, before the texts below change.
     SetWordLevel();
     SetCnTop();
@@ -367,8 +359,8 @@ void Form1::VoiceModePicture_MouseDown(int Button, int, float X, float Y) {
     if (Button == vbLeftButton) {
         VoicePause();
         const bool choosing = SelectModePicture.isVisible();
-        const bool answered =
-            choosing && !Picture7(63).isVisible() && Label1(329).caption() != kUntested;
+        const bool answered = choosing && !Picture7(63).isVisible() &&
+                              (Label1(329).caption() != kUntested || !ChoiceOffered);
         const bool uncovered =
             !choosing && form2().WordLate(1).isChecked() &&
             Label1(144).caption() == wordPictureForm().WordChineseTextLabel.caption();

@@ -191,21 +191,23 @@ TEST_F(WordPanel, TheChoiceOptionsAreTheEntryAndThoseThreeSixAndNineOnInTheirSlo
         for (int o = 1; o <= 4; ++o) {
             EXPECT_EQ(f.Label5(o).caption(), meanings[o - 1]);
         }
-        const int rightSlot = static_cast<int>(f.Label5(1).top() / (400 * r)) + 1;
+        // The slots 400 apart, the first 150 below the panel's frame line.
+        const int rightSlot = static_cast<int>((f.Label5(1).top() - 150 * r) / (400 * r)) + 1;
         ASSERT_GE(rightSlot, 1);
         ASSERT_LE(rightSlot, 4);
         seen.insert(rightSlot);
         for (int slot = 1; slot <= 4; ++slot) {
             const int option = table[rightSlot - 1][slot - 1];
-            EXPECT_FLOAT_EQ(f.Label5(option).top(), (slot - 1) * 400 * r)
+            EXPECT_FLOAT_EQ(f.Label5(option).top(), (150 + (slot - 1) * 400) * r)
                 << "r " << rightSlot << " slot " << slot;
             EXPECT_FLOAT_EQ(f.Image4(option).top(), f.Label5(option).top());
         }
     }
     EXPECT_EQ(seen.size(), 4) << "every draw 1 to 4 comes up";
-    // A word without its own entry (the search is exact) gives empty options.
+    // A word without its own entry (the search is exact) gives empty options and no test.
     f.WordLemma = u"Word"_s;
     f.WordChoiceOptions();
+    EXPECT_FALSE(f.ChoiceOffered);
     for (int o = 1; o <= 4; ++o) {
         EXPECT_TRUE(f.Label5(o).caption().isEmpty()) << o;
     }
@@ -317,12 +319,14 @@ TEST_F(WordPanel, ALeftPressGoesOnOnlyAfterTheAnswerOrTheUncovering) {
         bool uncovered;
         bool answered;
         bool steps;
+        bool offered = true;
     } cases[] = {
         {"browse", 0, true, false, false},
         {"covered meaning", 1, false, false, false},
         {"uncovered meaning", 1, true, false, true},
         {"choice before the answer", 2, false, false, false},
         {"choice after the answer", 2, false, true, true},
+        {"a word whose choice is no test", 2, false, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -333,6 +337,7 @@ TEST_F(WordPanel, ALeftPressGoesOnOnlyAfterTheAnswerOrTheUncovering) {
             f.Label1(144).setCaption(wordPictureForm().WordChineseTextLabel.caption());
         }
         f.Label1(329).setCaption(c.answered ? u"（选择正确）"_s : u"（未测试）"_s);
+        f.ChoiceOffered = c.offered;
         f.Picture7(63).setVisible(false);
         f.WordEditMode = true;
         f.Timer25(21).setEnabled(true);

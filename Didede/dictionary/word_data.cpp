@@ -1,7 +1,11 @@
 #include "Didede/dictionary/word_data.h"
 
+#include <algorithm>
+
 #include "common/headwords.h"
 #include "common/text_files.h"
+#include "platform/files/text_codec.h"
+#include "platform/files/text_file.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede::dictionary {
@@ -30,6 +34,69 @@ void appendWordDataEntry(QString* wordData, const QString& word) {
         *wordData = kEntrySeparator;
     }
     *wordData += word + QStringLiteral("[]") + kNoMeaning + kEntrySeparator;
+}
+
+QStringList meaningChoiceOptions(const QString& wordData, const QString& word) {
+    // The word's own entry, found exactly (letter case too).
+    const qsizetype at = wordData.indexOf(kEntrySeparator + word + QLatin1Char('[')) + 1;
+    if (at < 1) {
+        return {};
+    }
+    // Every entry's meaning, the word's own first and the rest in order from it, round the end.
+    QStringList meanings;
+    const auto meaningOf = [](QStringView entry) {
+        const qsizetype bracket = entry.indexOf(QLatin1Char(']'));
+        return bracket < 0 ? QString() : entry.mid(bracket + 1).toString();
+    };
+    const QStringView text(wordData);
+    const qsizetype own = at - 1;
+    for (const QStringView part : {text.mid(own + 1), text.left(own)}) {
+        for (const QStringView entry : part.split(kEntrySeparator)) {
+            if (!entry.isEmpty()) {
+                meanings << meaningOf(entry);
+            }
+        }
+    }
+    const QString right = meanings.value(0);
+    if (right.isEmpty() || right == kNoMeaning) {
+        return {};
+    }
+    QStringList options{right};
+    const auto usable = [&options](const QString& meaning) {
+        return !meaning.isEmpty() && meaning != kNoMeaning && !options.contains(meaning);
+    };
+    const qsizetype n = meanings.size();
+    // The three, six and nine places on, each or else the first usable entry after it.
+    qsizetype place = 0;
+    for (int k = 1; k <= 3 && options.size() < 4; ++k) {
+        place = std::max(place, static_cast<qsizetype>(3 * k));
+        while (place < n && !usable(meanings.at(place))) {
+            ++place;
+        }
+        if (place < n) {
+            options << meanings.at(place);
+        }
+    }
+    // Near the end of a short text: any other entry that still gives a new meaning.
+    for (qsizetype i = 1; i < n && options.size() < 4; ++i) {
+        if (usable(meanings.at(i))) {
+            options << meanings.at(i);
+        }
+    }
+    return options;
+}
+
+QString readWordDataFile() {
+    QByteArray bytes;
+    if (!platform::files::readBytes(kWordDataFile, &bytes) || bytes.isEmpty()) {
+        return QString();
+    }
+    const QString text = platform::files::decodeGb18030(bytes);
+    if (text.contains(QChar::ReplacementCharacter) || !text.startsWith(kEntrySeparator)) {
+        platform::files::keepDamagedOriginal(kWordDataFile);
+        return QString();
+    }
+    return text;
 }
 
 bool saveWordDataFile(const QString& wordData) {

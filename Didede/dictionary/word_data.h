@@ -2,7 +2,8 @@
 // tests and the benchmarks:
 //
 // - the user word dictionary WordData, "$" entry "$" entry ... "$", each entry word "[" phonetic
-//   "]" meaning, written whole to "\SETTING\lib.dll" as plain GB18030 text and never read back;
+//   "]" meaning, written whole to "\SETTING\lib.dll" as plain GB18030 text and read back at start
+//   (the program folder may ship it filled, so that every word of its lessons has a meaning);
 //   an entry is found by "$" + word + "[" with letters compared without regard to case (the
 //   headword search both programs share, common/headwords.h);
 // - the word study records WordStudyData, "*" record "*" record ... "*", each record eight
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Didede::dictionary {
 
@@ -32,6 +34,16 @@ QString wordDataEntryAt(const QString& wordData, int pos);
 // Appends the entry of `word` with an empty phonetic and the meaning "暂无解释", with a "$" in
 // front when the text was empty.
 void appendWordDataEntry(QString* wordData, const QString& word);
+// The four options of the meaning choice of `word`: the meaning of its entry (found by "$" word
+// "[" exactly, letter case too), then those of the
+// entries three, six and nine places further on. Where one of them is past the end (counting
+// goes on from the first entry), empty, "暂无解释" or the same as an option before it, the next
+// entry on takes its place. Fewer than four when the word has no entry or no meaning, or the text
+// holds no four different meanings: such a choice is no test.
+QStringList meaningChoiceOptions(const QString& wordData, const QString& word);
+// The text of "\SETTING\lib.dll": empty when there is no file; a file that is no word dictionary
+// (undecodable, or not opening with "$") is kept aside as damaged and the text starts empty.
+QString readWordDataFile();
 // Rewrites "\SETTING\lib.dll" whole with `wordData` as plain text, atomically; false when the save
 // failed (the file is then as it was).
 bool saveWordDataFile(const QString& wordData);

@@ -55,5 +55,66 @@ TEST(WordData, AStudyIsCountedAtTheRecordsPlace) {
     EXPECT_EQ(today, u"*a*A*"_s);
 }
 
+TEST(WordData, TheMeaningChoiceHasFourDifferentMeaningsWithTheRightOneFirst) {
+    // Entries 0 to 11: e0 ... e11, each with its own meaning unless the row says otherwise.
+    const auto data = [](const QStringList& meanings) {
+        QString text = u"$"_s;
+        for (int i = 0; i < meanings.size(); ++i) {
+            text += u"w%1[]"_s.arg(i) + meanings.at(i) + u"$"_s;
+        }
+        return text;
+    };
+    QStringList twelve;
+    for (int i = 0; i < 12; ++i) {
+        twelve << u"m%1"_s.arg(i);
+    }
+    struct Case {
+        const char* what;
+        QStringList meanings;
+        const char16_t* word;
+        QStringList options;
+    };
+    QStringList sameAsRight = twelve;
+    sameAsRight[3] = u"m0"_s;
+    QStringList noMeaning = twelve;
+    noMeaning[6] = u"暂无解释"_s;
+    noMeaning[7] = QString();
+    QStringList fewDifferent = {u"a"_s, u"b"_s, u"a"_s, u"b"_s, u"c"_s};
+    const Case cases[] = {
+        {"three, six and nine places on", twelve, u"w0", {u"m0"_s, u"m3"_s, u"m6"_s, u"m9"_s}},
+        {"the entry found exactly", twelve, u"w1", {u"m1"_s, u"m4"_s, u"m7"_s, u"m10"_s}},
+        {"a word in other letter case has no entry", twelve, u"W1", {}},
+        {"past the end counting goes on from the first entry",
+         twelve,
+         u"w10",
+         {u"m10"_s, u"m1"_s, u"m4"_s, u"m7"_s}},
+        {"an option the same as the right one gives way to the next entry",
+         sameAsRight,
+         u"w0",
+         {u"m0"_s, u"m4"_s, u"m6"_s, u"m9"_s}},
+        {"no meaning and an empty one give way too",
+         noMeaning,
+         u"w0",
+         {u"m0"_s, u"m3"_s, u"m8"_s, u"m9"_s}},
+        {"a short text gives every other meaning it has",
+         {u"a"_s, u"b"_s, u"c"_s, u"d"_s},
+         u"w1",
+         {u"b"_s, u"a"_s, u"c"_s, u"d"_s}},
+        {"fewer than four different meanings: no test",
+         fewDifferent,
+         u"w0",
+         {u"a"_s, u"b"_s, u"c"_s}},
+        {"a word without a meaning: no test",
+         {u"暂无解释"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s},
+         u"w0",
+         {}},
+        {"a word without an entry: no test", twelve, u"nothing", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(meaningChoiceOptions(data(c.meanings), QString::fromUtf16(c.word)), c.options);
+    }
+}
+
 }  // namespace
 }  // namespace Didede::dictionary

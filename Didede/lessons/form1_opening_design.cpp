@@ -11,8 +11,12 @@ using design::Place;
 using design::Row;
 using design::Visibility;
 using platform::forms::Control;
+using platform::forms::PictureBox;
 
 namespace {
+
+// The fill of the progress bars.
+const int kProgressFill = platform::forms::rgb(80, 160, 80);
 
 // A summary panel's label sized to its caption, the panel showing through.
 Row text(int index, Control* panel, const char16_t* caption, float left, float top,
@@ -66,6 +70,15 @@ void Form1::DesignOpeningEndControls() {
         {.index = 88, .container = &Picture7(87), .place = Place{-3000, 0, 3000, 120}},
     };
     design::applyDesign(Picture7, fills);
+    // Every progress bar drawn as a white track with a coloured fill (the dictation strip's too),
+    // not as two outlines.
+    for (PictureBox* track : {&Picture7(76), &Picture7(79), &Picture7(87), &ProgressPicture}) {
+        track->setBackColor(platform::forms::rgb(255, 255, 255));
+    }
+    for (PictureBox* bar : {&Picture7(77), &Picture7(80), &Picture7(88), &WidthPicture}) {
+        bar->setBorderStyle(0);
+        bar->setBackColor(kProgressFill);
+    }
 
     // Each panel: the progress caption, pass label, icon and "again" link in one line, the
     // counts of correct and tested below, and the accuracy under them (listen-and-choose's link

@@ -99,6 +99,11 @@ static void showChoiceNotice(Form1& f, const QString& text) {
     f.Picture7(81).setVisible(true);
 }
 
+void Form1::ShowChoiceNotOffered() {
+    showChoiceNotice(*this, QStringLiteral(u"当前单词没有四个不同的词义可选，不作测试，"
+                                           u"请点击页面空白处进入下一词"));
+}
+
 void Form1::SelectClick() {
     const int k = SelectOptionIndex;
     if (k < 1 || k > 4) {
@@ -109,6 +114,10 @@ void Form1::SelectClick() {
         information(Label1(330).isVisible()
                         ? QStringLiteral(u"本课单词已测试完成，请点击“再次测试”重新开始测试")
                         : QStringLiteral(u"该单词已进行过测试，请点击页面空白处进入下一词"));
+        return;
+    }
+    // A word without four different meanings is no test.
+    if (!ChoiceOffered) {
         return;
     }
     const float r = DpiRatio;
@@ -266,7 +275,7 @@ void Form1::SelectModePicture_MouseDown(int Button, int, float X, float Y) {
     if (Button == platform::forms::vbLeftButton) {
         VoicePause();
         // Going on only once the word is answered and no return notice is up.
-        if (!Picture7(63).isVisible() && Label1(329).caption() != kUntested) {
+        if (!Picture7(63).isVisible() && (Label1(329).caption() != kUntested || !ChoiceOffered)) {
             if (Command1.isEnabled()) {
                 Command1_Click();
             } else if (Command6.isEnabled()) {

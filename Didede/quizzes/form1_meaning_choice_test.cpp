@@ -40,7 +40,7 @@ class MeaningChoice : public WordTest {
         f.WordData =
             u"$hello[]你好$tom[]汤姆$a[]甲$b[]乙$c[]丙$d[]丁$e[]戊$g[]己$h[]庚$i[]辛$like[]喜欢$"
             u"big[]大的$"
-            u"j[]壬$k[]癸$l[]子$m[]丑$n[]寅$o[]卯$p[]辰$q[]巳$r[]午$s[]未$"_s;
+            u"j[]壬$k[]癸$l[]子$m[]丑$n[]寅$o[]卯$p[]辰$q[]巳$r[]午$s[]未$tree[]树$"_s;
         f.ModeIndex = 6;
         f.ModeSelect();
         Form2& m = form2();
@@ -300,6 +300,43 @@ TEST_F(MeaningChoice, APressOnThePanelGoesOnOnlyOnceTheWordIsAnswered) {
     EXPECT_FALSE(f.Picture7(63).isVisible());
     ASSERT_FALSE(dialogs.popups().isEmpty());
     EXPECT_EQ(f.WordLemma.toText(), u"like"_s);
+}
+
+TEST_F(MeaningChoice, AWordWithoutFourDifferentMeaningsIsNotOfferedAsATest) {
+    Form1& f = choosing();
+    // Four different meanings, the right one among them.
+    QStringList shown;
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_TRUE(f.Label5(k).isVisible());
+        shown << f.Label5(k).caption();
+    }
+    EXPECT_EQ(shown, (QStringList{u"汤姆"_s, u"丙"_s, u"己"_s, u"喜欢"_s}));
+    EXPECT_TRUE(f.ChoiceOffered);
+    // A dictionary that knows only the word and two others: no options, a notice, no answer.
+    f.WordData = u"$tom[]汤姆$a[]甲$b[]汤姆$c[]暂无解释$d[]乙$"_s;
+    at(f, 1);
+    EXPECT_FALSE(f.ChoiceOffered);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_FALSE(f.Label5(k).isVisible()) << k;
+        EXPECT_FALSE(f.Image4(k).isVisible()) << k;
+    }
+    EXPECT_TRUE(f.Picture7(81).isVisible());
+    EXPECT_EQ(f.Label1(321).caption(),
+              u"当前单词没有四个不同的词义可选，不作测试，请点击页面空白处进入下一词"_s);
+    f.SelectOptionIndex = 1;
+    f.SelectClick();
+    EXPECT_EQ(f.Label1(329).caption(), u"（未测试）"_s);
+    EXPECT_EQ(f.Label1(327).caption(), u"0"_s) << "nothing counted";
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    // The panel's blank area goes on to the next word, whose options show again.
+    f.WordData =
+        u"$tom[]汤姆$like[]喜欢$a[]甲$b[]乙$c[]丙$d[]丁$e[]戊$g[]己$h[]庚$i[]辛$"
+        u"j[]壬$k[]癸$"_s;
+    click(f.SelectModePicture);
+    EXPECT_EQ(f.WordLemma.toText(), u"like"_s);
+    EXPECT_TRUE(f.ChoiceOffered);
+    EXPECT_TRUE(f.Label5(1).isVisible());
+    EXPECT_FALSE(f.Picture7(81).isVisible());
 }
 
 TEST_F(MeaningChoice, TheOptionUnderThePointerTurnsBlue) {

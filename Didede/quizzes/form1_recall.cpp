@@ -96,6 +96,11 @@ void goOn(Form1& f) {
     f.PanelAdvanceStep();
 }
 
+int subModeOf(const Form1& f) {
+    const QString value = f.TM27.toText();
+    return value == QStringLiteral("1") ? 1 : (value == QStringLiteral("2") ? 2 : 0);
+}
+
 }  // namespace recall
 
 namespace {
@@ -103,7 +108,7 @@ namespace {
 const QString kBlankClickNotice = QStringLiteral(u"点击页面空白处可以进入下一句");
 
 bool subMode(const Form1& f, const char16_t* value) {
-    return f.TM27.toText() == QString::fromUtf16(value);
+    return QString::number(recall::subModeOf(f)) == QString::fromUtf16(value);
 }
 
 }  // namespace

@@ -185,6 +185,22 @@ TEST_F(Recall, HoldingAWordInSubModeZeroActsOnTheWholeSentence) {
     EXPECT_EQ(cover(f), u"#.##"_s);
 }
 
+TEST_F(Recall, AfterAStartWithoutASubModeSettingTheWordsActAsInSubModeZero) {
+    // The menu ticks "0" when the settings name no sub-mode; the words follow the tick.
+    for (const char16_t* kept : {u"", u"7"}) {
+        SCOPED_TRACE(QString::fromUtf16(kept).toStdString());
+        Form1& f = standard(QString::fromUtf16(kept));
+        click(f.ClickWordLabel(3));
+        EXPECT_EQ(cover(f), u"#..#"_s) << "a click uncovers";
+        press(f, 1);
+        clock_.advance(400);
+        EXPECT_EQ(cover(f), u"...."_s) << "a hold acts on the whole sentence";
+        release(f, 1);
+        EXPECT_EQ(f.TM27.toText(), QString::fromUtf16(kept)) << "the setting is kept as read";
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(Recall, AClickUncoversAndPlacesTheCuePanelASecondOpensTheCard) {
     Form1& f = standard(u"0"_s);
     f.WordCuePicture.setVisible(false);

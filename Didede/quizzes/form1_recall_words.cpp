@@ -21,7 +21,7 @@ namespace {
 const QString kBlankClickNotice = QStringLiteral(u"点击页面空白处可以进入下一句");
 
 bool subMode(const Form1& f, const char16_t* value) {
-    return f.TM27.toText() == QString::fromUtf16(value);
+    return QString::number(recall::subModeOf(f)) == QString::fromUtf16(value);
 }
 
 // The words are the listen-and-choose panel's while it shows.

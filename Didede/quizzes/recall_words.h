@@ -17,6 +17,9 @@ namespace recall {
 inline constexpr int kWordPointer = 99;
 inline const int kBlack = platform::forms::rgb(0, 0, 0);
 
+// The sub-mode in force, 0 to 2: the settings slot TM27's "1" or "2", else 0 (the item the menu
+// ticks for any other value, an empty one after a start without the setting among them).
+int subModeOf(const Form1& f);
 // Word i of the recall panel is a word (not punctuation) and reacts to the gestures.
 bool isLetterWord(Form1& f, int i);
 // Word i shows as a covered block.

@@ -2674,6 +2674,10 @@ class Form1 : public platform::forms::Form {
     void SelectModePicture_MouseMove(int Button, int Shift, float X, float Y);
     void SelectModePicture_MouseUp(int Button, int Shift, float X, float Y);
     int SelectOptionIndex = 0;  // the option last clicked, 1 to 4
+    // The current word's four options differ, so the choice is a test; without four different
+    // meanings the options are hidden and a notice says the word is not tested.
+    bool ChoiceOffered = true;
+    void ShowChoiceNotOffered();
 
     // The meaning-choice panel of word study.
     PictureBox SelectModePicture{this, QStringLiteral("SelectModePicture")};

@@ -14,6 +14,10 @@ namespace platform::forms {
 
 namespace {
 
+// A bordered label's frame line and the space between it and the text, in pixels.
+constexpr int kFrameLinePx = 1;
+constexpr int kBorderMarginPx = 1;
+
 // The widest line of a caption and the height of its lines, in pixels.
 struct LineSize {
     double widest = 0;
@@ -110,7 +114,9 @@ void Label::setBackStyle(int style) {
 void Label::borderStyleChanged() {
     if (auto* w = qobject_cast<QLabel*>(widget_)) {
         w->setFrameShape(s_.borderStyle ? QFrame::Box : QFrame::NoFrame);
+        w->setMargin(s_.borderStyle ? kBorderMarginPx : 0);
     }
+    measure();
 }
 
 void Label::measure() {
@@ -132,6 +138,13 @@ void Label::measure() {
         }
         c_.width = lineWidth_;
         c_.height = lineHeight_;
+    }
+    // A label sized to its text keeps its border off the text: the frame line and a pixel of
+    // space on every side.
+    if (s_.borderStyle) {
+        const float edge = pixelsToTwips(2 * (kFrameLinePx + kBorderMarginPx));
+        c_.width += edge;
+        c_.height += edge;
     }
     applyGeometry();
 }
@@ -204,6 +217,10 @@ void Label::applyAll() {
     const QFrame::Shape frame = s_.borderStyle ? QFrame::Box : QFrame::NoFrame;
     if (w->frameShape() != frame) {
         w->setFrameShape(frame);
+    }
+    const int margin = s_.borderStyle ? kBorderMarginPx : 0;
+    if (w->margin() != margin) {
+        w->setMargin(margin);
     }
     w->setAutoFillBackground(s_.backStyle != 0);
     measure();

@@ -52,6 +52,27 @@ TEST_F(ControlsTest, AutoSizeLabelMeasuresItsCaption) {
     EXPECT_EQ(label.caption(), QStringLiteral("Tin"));
 }
 
+TEST_F(ControlsTest, ABorderedAutoSizeLabelKeepsItsBorderOffTheText) {
+    auto& f = form();
+    Label& label = f.Label8(0);
+    label.setCaption(QStringLiteral("int. 再见"));
+    const float width = label.width();
+    const float height = label.height();
+    label.setBorderStyle(1);
+    EXPECT_FLOAT_EQ(label.width(), width + pixelsToTwips(4));
+    EXPECT_FLOAT_EQ(label.height(), height + pixelsToTwips(4));
+    auto* shown = qobject_cast<QLabel*>(label.widget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->frameShape(), QFrame::Box);
+    // The text's room inside the frame and its margin is the text's own size.
+    EXPECT_GE(shown->contentsRect().width() - 2 * shown->margin(), twipsToPixels(width));
+    label.setCaption(QStringLiteral("v. 有；吃，喝"));
+    const float longer = label.width();
+    label.setBorderStyle(0);
+    EXPECT_FLOAT_EQ(label.width(), longer - pixelsToTwips(4));
+    EXPECT_EQ(shown->margin(), 0);
+}
+
 TEST_F(ControlsTest, HiddenLabelHoldsItsCaptionAndShowsItWhenMadeVisible) {
     auto& f = form();
     Label& hidden = f.Label8.load(3);
