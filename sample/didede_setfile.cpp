@@ -1,5 +1,6 @@
 // didede_setfile: gives Didede's sample folder the settings file the program itself saves, so the
-// sample opens in sentence browse and reads each sentence three times, two seconds apart.
+// sample opens in sentence browse and reads each sentence three times, two seconds apart, and the
+// writing tab opens the dictation test, which reads each sentence twice.
 //
 //   didede_setfile --didede <folder>
 //
@@ -66,6 +67,12 @@ int main(int argc, char** argv) {
         // Sentence browse goes on by itself, and at the lesson's end into the next lesson.
         f.PlayMode = 1;
         Didede::form2().AutoNextLesson.setChecked(true);
+        // The dictation test is the writing sub-mode (value 33 "2", its item ticked in the
+        // writing menus), and it reads each sentence twice, two seconds apart (values 12 and 13):
+        // an empty count would be "不朗读", and a new learner would never hear what to write.
+        f.WriteMode = 2;
+        f.WriteReadCount = 2;
+        f.Timer4Interval = 2000;
         // Sentences in lesson order: without a stored order the sentence buttons step nowhere.
         f.TM57 = QStringLiteral("0");
         // The covered text covers the Chinese (value 8 "1"): a click on a row shows it.

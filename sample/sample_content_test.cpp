@@ -470,6 +470,10 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 3), QStringLiteral("2"));
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 10), QStringLiteral("3"));
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 11), QStringLiteral("2000"));
+    // The writing sub-mode is the dictation test (value 33), which reads each sentence twice.
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 33), QStringLiteral("2"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 12), QStringLiteral("2"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 13), QStringLiteral("2000"));
     // Sentence browse plays on, and at the lesson's end into the next lesson.
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 25), QStringLiteral("1"));
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 73), QStringLiteral("True"));

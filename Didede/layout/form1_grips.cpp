@@ -47,7 +47,7 @@ void releaseGrip(Form1& form) {
     setBorderTilesVisible(form, true);
     form.TM21 = static_cast<double>(form.width());
     form.TM22 = static_cast<double>(form.height());
-    form.SetPictureSize();
+    form.FitPageToWindow();
 }
 
 }  // namespace

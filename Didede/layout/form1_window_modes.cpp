@@ -93,15 +93,14 @@ void applyNormalRectangle(Form1& form, std::optional<float> height, float topShi
 }  // namespace
 
 void Form1::tnk() {
-    const Variant kept = f;
     WinMax();
     if (!(om.toVal() > 1)) {
         return;
     }
-    LessonShowOrder();
-    f = kept;
-    ShowSentence();
-    SenPlaySound();
+    // The rows of a sorted order stacked again for the new width. A size change lays the window
+    // out and nothing more: the sentence in hand is neither shown again nor played, so what the
+    // learner has written, placed or been charged on it stays.
+    LessonShowOrder(false);
     SetPictureScroll();
     AllSen();
 }
@@ -118,7 +117,7 @@ void Form1::MaxCommand_Click() {
         setHeight(Screen::height() - *taskbar);
     }
     tnk();
-    SetPictureSize();
+    FitPageToWindow();
 }
 
 void Form1::NormalCommand_Click() {
@@ -128,7 +127,7 @@ void Form1::NormalCommand_Click() {
     MaxCommand.setVisible(true);
     applyNormalRectangle(*this, std::nullopt, 0);
     tnk();
-    SetPictureSize();
+    FitPageToWindow();
 }
 
 void Form1::WinSize() {

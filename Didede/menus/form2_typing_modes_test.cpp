@@ -373,11 +373,15 @@ TEST_F(TypingModesTest, TheWrongWordStatisticsListTheLessonsWordsMostFirst) {
 TEST_F(TypingModesTest, EachWritingModeItemSwitchesTheSharedTabFromEveryMenu) {
     Form1& f = lessonOf(3, 4);
     Form2& m = form2();
+    // Each caption opens its own exercise: "句子自由拼写" reverse dictation, "听出哪词写哪词"
+    // free spelling.
     const struct {
         int item;
         int mode;
         int writeMode;
-    } items[] = {{1, 11, 5}, {2, 7, 1}, {0, 4, 2}};
+        const char16_t* caption;
+    } items[] = {
+        {1, 11, 5, u"句子自由拼写"}, {2, 7, 1, u"听出哪词写哪词"}, {0, 4, 2, u"单词顺序听写"}};
     const struct {
         Form2::MenuArray* list;
         qint16* remembered;
@@ -391,6 +395,7 @@ TEST_F(TypingModesTest, EachWritingModeItemSwitchesTheSharedTabFromEveryMenu) {
                 (l.list == &m.LookWriteModeSet ? m.PenWriteModeSetIndex : m.LookWriteModeSetIndex));
             f.SetFocusTimer.setEnabled(false);
             f.Timer18.setEnabled(false);
+            EXPECT_EQ((*l.list)(c.item).caption(), QString::fromUtf16(c.caption));
             (*l.list)(c.item).choose();
             EXPECT_EQ(f.ModeIndex.toVal(), c.mode);
             EXPECT_EQ(f.WriteMode.toVal(), c.writeMode);
@@ -464,7 +469,7 @@ TEST_F(TypingModesTest, TheHiddenSpellingEntriesSwitchThePanelDirectly) {
 TEST_F(TypingModesTest, ReverseDictationInTestModeComesBackAfterARestart) {
     Form1& f = lessonOf(3, 4);
     chooseMode(f, false, true);
-    choose(f.WriteWordModePicture, u"听出哪词写哪词"_s);
+    choose(f.WriteWordModePicture, u"句子自由拼写"_s);
     EXPECT_EQ(f.ModeIndex.toVal(), 11);
     f.SetDat();
     const QString text = read(u"\\SETTING\\SetFile.dat"_s);

@@ -73,6 +73,21 @@ void Form1::SetPictureSize() {
     Picture2.setTop(viewport.height() / 2 - Picture2.height() / 2);
 }
 
+void Form1::FitPageToWindow() {
+    if (!isClickRead(CurrentBook)) {
+        return;
+    }
+    const QString probe = pageImagePath(CurrentBook, QStringLiteral("0.9"), LessonIndex.toText());
+    const QString probeFile = probe.isEmpty() ? QString() : platform::files::resolve(probe);
+    if (!platform::forms::pictureFileSize(probeFile, kLargestPage)) {
+        return;
+    }
+    cvl();
+    platform::forms::PictureBox& viewport = Picture7(92);
+    Picture2.setLeft(viewport.width() / 2 - Picture2.width() / 2);
+    Picture2.setTop(viewport.height() / 2 - Picture2.height() / 2);
+}
+
 void Form1::cvl() {
     if (!isClickRead(CurrentBook)) {
         return;

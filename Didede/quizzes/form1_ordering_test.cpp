@@ -350,5 +350,50 @@ TEST_F(Ordering, AKeySentenceViewWritesTheRightWholeLessonRecord) {
     EXPECT_EQ(lessons::recordField(f.Label2(1).caption(), 12), QString());
 }
 
+// Maximising and restoring lay the window out again, in lesson order and in a sorted order, with
+// the lesson's page there to fit: the tiles placed stay placed, the click and wrong counts and
+// the slot in hand stay.
+TEST_F(Ordering, MaximisingAndRestoringKeepThePlacedTilesAndTheClicks) {
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted order" : "lesson order");
+        Form1& f = lessonIn({{u"Hello"_s, u"I"_s, u"am"_s, u"Lily"_s}, {u"Bye"_s}}, 10);
+        writeLessonPage(2);
+        if (sorted) {
+            sortedOrder(f, {1, 2});
+        }
+        clickTile(f, u"Hello"_s);
+        clickTile(f, u"Lily"_s);
+        clickTile(f, u"I"_s);
+        ASSERT_EQ(f.Label1(247).caption(), u"3"_s);
+        ASSERT_EQ(f.OrderSlotIndex.toVal(), 3);
+        const auto expectKept = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(f.f.toVal(), 1);
+            EXPECT_EQ(f.Label1(247).caption(), u"3"_s);
+            EXPECT_EQ(f.OrderClickCount.toVal(), 3);
+            EXPECT_EQ(f.OrderWrongCount.toVal(), 1);
+            EXPECT_EQ(f.OrderSlotIndex.toVal(), 3);
+            EXPECT_TRUE(f.OrderLabel(1).isVisible());
+            EXPECT_TRUE(f.OrderLabel(2).isVisible());
+            EXPECT_FALSE(f.OrderLabel(3).isVisible());
+            EXPECT_FALSE(tileOf(f, u"Hello"_s).isVisible());
+            EXPECT_FALSE(tileOf(f, u"I"_s).isVisible());
+            EXPECT_TRUE(tileOf(f, u"am"_s).isVisible());
+            EXPECT_TRUE(tileOf(f, u"Lily"_s).isVisible());
+        };
+        platform::testing::click(f.MaxCommand);
+        clock_.advance(1000);
+        expectKept("maximised");
+        platform::testing::click(f.NormalCommand);
+        clock_.advance(1000);
+        expectKept("restored");
+        clickTile(f, u"am"_s);
+        clickTile(f, u"Lily"_s);
+        EXPECT_TRUE(f.Picture7(1).isVisible());
+        EXPECT_EQ(f.OrderAccuracy.toText(), u"80"_s);
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace
 }  // namespace Didede

@@ -4,6 +4,8 @@
 // virtual time it was made at.
 #pragma once
 
+#include <QImage>
+
 #include "Didede/menus/form2.h"
 #include "Didede/modes/modes_fixture.h"
 
@@ -42,6 +44,17 @@ class SteppingTest : public ModesTest {
         f.om = 2;
         f.f = order.isEmpty() ? 1 : order.first();
         f.ShowSentence();
+    }
+
+    // A page image for lesson `n` of the first grade book, a click-to-read course: the window's
+    // size changes then fit the page to the window.
+    void writeLessonPage(int n) {
+        const QString folder = QStringLiteral("\\Image\\") + course(1) + QStringLiteral("\\0.9");
+        makeFolder(folder);
+        QImage image(QSize(810, 567), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ASSERT_TRUE(image.save(
+            platform::files::resolve(folder + QStringLiteral("\\无标题-%1.jpg").arg(n)), "JPG"));
     }
 
     // The seeks of the sentence player since the last look, each as "<ms since the lesson

@@ -1082,7 +1082,8 @@ class Form1 : public platform::forms::Form {
     // with its neighbour (Didede/textviews/form1_merge.cpp). ---
     // Stacks the rows of both text views in the order om (List4), numbers them by position and
     // makes the order's first sentence current; om 1 only hides the template horn and the notice.
-    void LessonShowOrder();
+    // A relayout (firstCurrent false) keeps the current sentence and everything done on it.
+    void LessonShowOrder(bool firstCurrent = true);
     // The notice "正在进行课文排序，请稍候..." over the sentence panel, painted at once.
     void ShowSortingNotice();
     // List4 by the difficulty scores of the sentences (orders 5 and 6); om set from TM57.
@@ -1498,6 +1499,9 @@ class Form1 : public platform::forms::Form {
     // Sizes the page box, reopens the lesson, loads the page and centres it (click-to-read courses
     // whose page image of zoom "0.9" loads; otherwise nothing changes).
     void SetPictureSize();
+    // After a size change of the window: the page panel and the page centred again, the lesson
+    // left open as it is (the zoom, and so the page's regions, never follow the window's size).
+    void FitPageToWindow();
     // The page panel and its viewport sized from the covered-text panel (click-to-read only).
     void cvl();
     // The courseware icons placed beside the last region of their sentence, hidden.

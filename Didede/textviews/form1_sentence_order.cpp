@@ -105,9 +105,10 @@ void Form1::ShowSortingNotice() {
     }
 }
 
-void Form1::LessonShowOrder() {
+void Form1::LessonShowOrder(bool firstCurrent) {
     const float r = DpiRatio;
     const int order = static_cast<int>(om.toVal());
+    const Variant kept = f;
     platform::forms::PictureBox& notice = Picture7(90);
     const auto finish = [this, &notice] {
         HornImage(0).setVisible(false);
@@ -196,8 +197,12 @@ void Form1::LessonShowOrder() {
     }
     SetNumForm();
 
-    // The first sentence of the order.
-    SetOneSen();
+    // The first sentence of the order; a relayout keeps the sentence in hand.
+    if (firstCurrent) {
+        SetOneSen();
+    } else {
+        f = kept;
+    }
 
     // Covered-text rows from the top of the canvas.
     const bool yaHei = AllYaHei.toFlag().value_or(false);

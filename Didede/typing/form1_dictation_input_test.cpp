@@ -212,5 +212,52 @@ TEST_F(DictationInput, StepBackClearsTextFirstThenGoesToThePreviousWordNeverBefo
     EXPECT_EQ(score(f), u"90"_s);
 }
 
+// Maximising and restoring lay the window out again, in lesson order and in a sorted order, with
+// the lesson's page there to fit: the sentence in hand keeps its written words, the word being
+// written, the text in the box and the charges already made.
+TEST_F(DictationInput, MaximisingAndRestoringKeepTheSentenceInHand) {
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted order" : "lesson order");
+        Form1& f = dictation({kHello, {u"Bye"_s}}, true);
+        writeLessonPage(2);
+        if (sorted) {
+            sortedOrder(f, {1, 2});
+        }
+        type(f, u"hellx"_s);
+        ASSERT_EQ(score(f), u"90"_s);
+        f.WriteWordText.setSelStart(4);
+        f.WriteWordText.setSelLength(1);
+        type(f, u"o i a"_s);
+        ASSERT_EQ(at(f), 4);
+        const QList<int> left = toWrite(f);
+        media_.clearLog();
+        const auto expectKept = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(f.f.toVal(), 1);
+            EXPECT_EQ(at(f), 4);
+            EXPECT_EQ(f.WriteWordText.text(), u"a"_s);
+            EXPECT_EQ(toWrite(f), left);
+            EXPECT_EQ(score(f), u"90"_s);
+            EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
+            EXPECT_TRUE(f.WriteWordText.isVisible());
+            // The box stands on the word being written; the sentence is not played again.
+            EXPECT_FLOAT_EQ(f.WriteWordText.left(), f.WriteWordLabel(4).left());
+            EXPECT_FLOAT_EQ(f.WriteWordText.top(), f.WriteWordLabel(4).top());
+            EXPECT_FALSE(media_.log().join(u'\n').contains(u" seek "_s));
+        };
+        platform::testing::click(f.MaxCommand);
+        clock_.advance(1000);
+        expectKept("maximised");
+        platform::testing::click(f.NormalCommand);
+        clock_.advance(1000);
+        expectKept("restored");
+        // The sentence goes on from where it was.
+        type(f, u"m lily "_s);
+        EXPECT_TRUE(f.Picture7(5).isVisible());
+        EXPECT_EQ(score(f), u"90"_s);
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace
 }  // namespace Didede
