@@ -24,6 +24,10 @@ bool positionUnset(const platform::runtime::Variant& stored);
 bool sizeUnset(const platform::runtime::Variant& stored);
 // The numeric value of a stored place or size.
 float storedTwips(const platform::runtime::Variant& stored);
+// Stores the normal window's present place and size in TM19 to TM22, as the window leaves its
+// normal state for the maximised one or the mini strip: what the learner saw comes back, not a
+// remembered height that a lesson load has since replaced. Does nothing outside the normal state.
+void rememberNormalRectangle(Form1& form);
 // Where the window system moves windows only itself (a Wayland session), a left press on a drag
 // handle of the window in its normal state hands the move to the window system.
 void handOverWindowMove(Form1& form, int button);
