@@ -3,6 +3,7 @@
 // note back into the record and the lesson file when it loses the focus; the placeholder that
 // invites a first note; the note markers of the full text.
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "common/records.h"
@@ -30,9 +31,12 @@ void protectTypedNote(platform::forms::TextBox& box) {
 }  // namespace
 
 void Form1::ConnectNoteEvents() {
-    for (platform::forms::TextBox* box : {&AllNoteText, &SenNoteText}) {
-        box->onChange([box] { protectTypedNote(*box); });
-    }
+    AllNoteText.onChange([this] { protectTypedNote(AllNoteText); });
+    // The sentence-browse box grows and shrinks with its lines, leaving the panel under it bare.
+    SenNoteText.onChange([this] {
+        protectTypedNote(SenNoteText);
+        layout::placeNoteBox(*this);
+    });
     AllNoteText.onKeyUp([this](int&, int) { AllNoteText_KeyUp(); });
     AllNoteText.onMouseDown([this](int, int, float, float) { AllNoteText_MouseDown(); });
     AllNoteText.onLostFocus([this] { AllNoteText_LostFocus(); });

@@ -32,6 +32,21 @@ bool shownOrUnknown(const platform::forms::Control& panel) {
 
 }  // namespace
 
+namespace layout {
+
+void placeNoteBox(Form1& form) {
+    const float r = form.DpiRatio;
+    platform::forms::TextBox& box = form.SenNoteText;
+    box.setHeight(form.SenModePicture.height() - box.top() - 690 * r);
+    keepWithin(box, form.ModeShape(3), 60 * r);
+    const float needed = box.textHeight();
+    if (needed < box.height()) {
+        box.setHeight(needed);
+    }
+}
+
+}  // namespace layout
+
 void Form1::LayoutNoteFirstSize() {
     // The note box's first size (its height is set again under the Chinese line).
     const float r = DpiRatio;
@@ -97,8 +112,7 @@ void Form1::LayoutSentenceCopiesAndWriteRows() {
     WriteSenChineseLabel.setTop(bottomOf(WriteSenEnglishLabel) + gap(SenYaHei, 125, 60) * r);
     RichTextBox2.setTop(WriteSenEnglishLabel.top());
     RichTextBox2.setLeft(WriteSenEnglishLabel.left());
-    SenNoteText.setHeight(SenModePicture.height() - SenNoteText.top() - 690 * r);
-    layout::keepWithin(SenNoteText, ModeShape(3), 60 * r);
+    layout::placeNoteBox(*this);
     copyChineseLineToDictationAndRecall(*this);
     WriteSenChineseLabel.setHeight(SenChineseLabel.height());
     WriteSenChineseLabel.setWidth(SenChineseLabel.width());

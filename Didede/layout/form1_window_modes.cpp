@@ -1,6 +1,8 @@
 // The two window modes of the main window: normal, at the remembered rectangle TM19 to TM22, and
 // maximised, screen-wide at the top-left corner and as high as the screen less the taskbar. Every
-// change of mode ends in the re-layout chain tnk.
+// change of mode ends in the re-layout chain tnk. The rectangle is the one the window had when it
+// last left its normal state (a lesson load lays the normal window out higher than the default
+// height, so a restore to the default alone would shrink it).
 //
 // "Maximised" is this program's own geometry: the window state stays normal, so the window
 // manager never fights the size. Each step runs by itself; a step that cannot be evaluated (a
@@ -42,6 +44,17 @@ bool sizeUnset(const Variant& stored) {
 
 float storedTwips(const Variant& stored) {
     return static_cast<float>(platform::runtime::val(stored.toText().trimmed()));
+}
+
+void rememberNormalRectangle(Form1& form) {
+    if (form.WindowsMode.toText() == QStringLiteral("1") || form.ModeIndex.toVal() == 12 ||
+        form.windowState() != 0) {
+        return;
+    }
+    form.TM19 = static_cast<double>(form.left());
+    form.TM20 = static_cast<double>(form.top());
+    form.TM21 = static_cast<double>(form.width());
+    form.TM22 = static_cast<double>(form.height());
 }
 
 }  // namespace layout
@@ -107,6 +120,7 @@ void Form1::tnk() {
 
 void Form1::MaxCommand_Click() {
     const float r = DpiRatio;
+    layout::rememberNormalRectangle(*this);
     WindowsMode = QStringLiteral("1");
     MaxCommand.setVisible(false);
     NormalCommand.setVisible(true);

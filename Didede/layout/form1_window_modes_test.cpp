@@ -102,6 +102,53 @@ TEST_F(WindowModes, RestoringTwiceGivesTheSameRectangle) {
     EXPECT_EQ(QRectF(f.left(), f.top(), f.width(), f.height()), once);
 }
 
+TEST_F(WindowModes, TheNormalWindowComesBackAsTheLearnerLeftIt) {
+    // A first start: nothing stored, so the lesson load lays the window out at its design height,
+    // above the remembered default height. Leaving the normal window and coming back gives that
+    // window again, also after the learner moved it.
+    const struct {
+        const char* name;
+        void (*leave)(Form1&);
+        void (*back)(Form1&);
+    } ways[] = {
+        {"maximise and restore", [](Form1& f) { platform::testing::click(f.MaxCommand); },
+         [](Form1& f) { platform::testing::click(f.NormalCommand); }},
+        {"the caption strip's double clicks",
+         [](Form1& f) { platform::testing::doubleClick(f.FaceImage(0)); },
+         [](Form1& f) { platform::testing::doubleClick(f.FaceImage(0)); }},
+        {"the mini window and its close button", [](Form1& f) { f.EnterMiniMode(); },
+         [](Form1& f) { platform::testing::click(f.Command12(2)); }},
+    };
+    for (const auto& way : ways) {
+        for (bool moved : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (moved ? ", moved first" : ""));
+            Form1& f = shown();
+            const float r = f.DpiRatio;
+            f.WindowsMode = QStringLiteral("0");
+            f.ModeIndex = 2;
+            for (Variant* tm : {&f.TM19, &f.TM20, &f.TM21, &f.TM22}) {
+                *tm = QStringLiteral("0");
+            }
+            f.WinSize();
+            ASSERT_FLOAT_EQ(f.height(), 9390 * r);
+            if (moved) {
+                f.move(f.left() - 900, f.top() + 600);
+            }
+            const QRectF before(f.left(), f.top(), f.width(), f.height());
+            way.leave(f);
+            ASSERT_NE(QRectF(f.left(), f.top(), f.width(), f.height()), before);
+            way.back(f);
+            EXPECT_EQ(f.WindowsMode.toText(), QStringLiteral("0"));
+            EXPECT_EQ(QRectF(f.left(), f.top(), f.width(), f.height()), before);
+            // The bottom edge is laid out for that height: the size grip in its corner, in full.
+            platform::testing::paintNow();
+            EXPECT_NEAR(f.Image9(1).top() + f.Image9(1).height(), f.height(), 45 * r);
+            EXPECT_EQ(platform::testing::notFullyVisible(f.Image9(1)), QString());
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
 TEST_F(WindowModes, DamagedStoredRectanglesCountAsUnsetAndRestoredWindowsLieWhollyOnTheScreen) {
     const struct {
         const char *left, *top, *width, *height;

@@ -3,6 +3,7 @@
 // that a later switch of the study mode finds its panel filled; then the note, the per-sentence
 // reset of the dictation, the marks of dictated sentences and the vertical layout of the panels,
 // whose long sentences wrap at a width taken from the window.
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
@@ -133,8 +134,7 @@ void Form1::ShowSentenceTexts() {
     SenNoteCheckImage.setTop(Label1(2).top());
     SetCnTop();
     WriteSenChineseLabel.setTop(bottom(WriteSenEnglishLabel) + (yaHei ? 60 : 125) * r);
-    SenNoteText.setHeight(SenModePicture.height() - SenNoteText.top() - 690 * r);
-    layout::keepWithin(SenNoteText, ModeShape(3), 60 * r);
+    layout::placeNoteBox(*this);
     WriteSenChineseLabel.setHeight(SenChineseLabel.height());
     WriteSenChineseLabel.setWidth(SenChineseLabel.width());
     Label1(4).setTop(WriteSenChineseLabel.top());

@@ -5,7 +5,10 @@
 
 #include "Didede/dictionary/word_data.h"
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/textviews/text_clicks_fixture.h"
+#include "platform/forms/screen.h"
+#include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -146,6 +149,52 @@ TEST_F(SentencePanelTest, TheBarePanelPausesOnTheLeftAndOffersItsSettingsOnTheRi
     f.SenModePicture.raiseMouseDown(vbRightButton, 0, 10, 10);
     EXPECT_TRUE(playerCommands().isEmpty());
     EXPECT_EQ(dialogs.popups().size(), menus + 1) << "句子浏览设置";
+}
+
+// Under a short note the panel is bare: a right press there offers the panel's settings, not the
+// note box's edit menu, and a left click leaves the note alone. The box grows with the lines the
+// learner types. At the design size and maximised.
+TEST_F(SentencePanelTest, UnderAShortNoteThePanelTakesTheRightPressAndTheClick) {
+    platform::forms::Screen::setSimulatedGeometry(QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024));
+    for (bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = inSentenceBrowse();
+        f.SenChineseCheck = 1;
+        f.show();
+        if (maximised) {
+            f.MaxCommand_Click();
+        }
+        f.ModeSelect();
+        // The sentence carries a short note, as the sample's first sentence does.
+        f.BasicLabel(2).setCaption(lessons::replaceRecordField(
+            f.BasicLabel(2).caption(), lessons::kNoteField, QStringLiteral("a short note")));
+        f.ShowSentence();
+        ASSERT_EQ(f.SenNoteText.text(), QStringLiteral("a short note"));
+        platform::testing::paintNow();
+        ASSERT_TRUE(f.SenModePicture.isVisible());
+        EXPECT_EQ(platform::testing::notFullyVisible(f.SenNoteText), QString());
+        const float oneLine = f.SenNoteText.height();
+        // A blank place of the panel 100 pixels under the note's line, far above the buttons.
+        const float x = f.SenNoteText.left() + f.SenNoteText.width() / 2;
+        const float y = f.SenNoteText.top() + 1500;
+        ASSERT_LT(y, f.SenModePicture.height() - 1500);
+        platform::forms::Control* hit = platform::testing::topControlAt(f, f.SenModePicture, x, y);
+        ASSERT_EQ(hit, &f.SenModePicture)
+            << (hit ? platform::testing::controlName(*hit).toStdString() : "nothing");
+        const qsizetype menus = dialogs.popups().size();
+        actions::click(*hit, vbRightButton, 0, x, y);
+        ASSERT_EQ(dialogs.popups().size(), menus + 1);
+        EXPECT_TRUE(dialogs.popups().last().contains(QStringLiteral("播放模式")))
+            << dialogs.popups().last().join(QLatin1Char('|')).toStdString();
+        actions::click(*hit, vbLeftButton, 0, x, y);
+        actions::typeText(*hit, QStringLiteral("xy"));
+        EXPECT_EQ(f.SenNoteText.text(), QStringLiteral("a short note"));
+        // Two more lines typed: the box takes them, and no more.
+        f.SenNoteText.setText(QStringLiteral("a short note\r\nline two\r\nline three"));
+        EXPECT_NEAR(f.SenNoteText.height(), 3 * oneLine, 30);
+        platform::forms::Forms::reset();
+    }
+    platform::forms::Screen::setSimulatedGeometry(QRect(), QRect());
 }
 
 TEST_F(SentencePanelTest, MovesOverThePanelHideTheHintsAndStartTheCardTimerOnAnotherWord) {

@@ -51,11 +51,16 @@ constexpr int kArrowPointer = 0;
 
 void Form1::EnterMiniMode(bool fromOverlayPanel) {
     const float r = DpiRatio;
+    // The normal window comes back as it is now when the strip closes.
+    layout::rememberNormalRectangle(*this);
     MiniModePicture.move(0, 0);
     setWidth(MiniModePicture.width());
     setHeight(MiniModePicture.height());
     move(90 * r, 90 * r);
-    ModeBeforeMini = ModeIndex;
+    // Entered again from the strip itself, the mode under the strip stays the one to return to.
+    if (!equalsOrUnevaluable(ModeIndex, 12)) {
+        ModeBeforeMini = ModeIndex;
+    }
     ModeIndex = 12;
     TabModeIndex = 12;
     SetMiniMode();

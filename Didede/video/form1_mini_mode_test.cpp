@@ -430,10 +430,8 @@ TEST_F(MiniMode, LeavingGivesTheWindowBackAsItWas) {
         const float r = f.DpiRatio;
         f.ModeIndex = c.modeBefore;
         f.WindowsMode = QString::number(c.maximised ? 1 : 0);
-        f.TM19 = 600.0;
-        f.TM20 = 450.0;
-        f.TM21 = 16000.0;
-        f.TM22 = 9000.0;
+        // The normal window as the learner left it.
+        f.move(600, 450, 16000, 9000);
         if (c.notebook) {
             f.CurrentBook = QString::fromUtf16(catalogue::kNotebookCourse);
         }

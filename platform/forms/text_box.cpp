@@ -1,12 +1,15 @@
 #include "platform/forms/text_box.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QTextBlock>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms/document_text_p.h"
+#include "platform/forms/fonts.h"
 #include "platform/forms/widgets_p.h"
 
 namespace platform::forms {
@@ -268,6 +271,29 @@ int TextBox::charIndexAt(float x, float y) const {
                                          edit->cursorForPosition(at).position());
     }
     return 0;
+}
+
+float TextBox::textHeight() const {
+    touch();
+    const QFontMetricsF fm(toQFont(c_.font));
+    // The frame a box with a border draws on each side (the document has no margin of its own).
+    const int frame = s_.borderStyle != 0 ? 2 : 0;
+    const bool wraps = !(s_.scrollBars & 1);
+    const int widthPx =
+        std::max(1, twipsToPixels(c_.width) - 2 * frame - ((s_.scrollBars & 2) ? 16 : 0));
+    const double line = std::max(fm.lineSpacing(), fm.height());
+    int lines = 0;
+    QString text = s_.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty() || !wraps) {
+            ++lines;
+            continue;
+        }
+        const QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e6), Qt::TextWordWrap, paragraph);
+        lines += std::max(1, static_cast<int>(std::lround(r.height() / fm.lineSpacing())));
+    }
+    return pixelsToTwips(std::ceil(line * lines) + 2 * frame);
 }
 
 QWidget* TextBox::createWidget(QWidget* parent) {

@@ -57,6 +57,10 @@ class TextBox : public TextBoxBase {
     void hideCaret();
     // The 0-based character index nearest to x, y (twips in the box).
     int charIndexAt(float x, float y) const;
+    // The height in twips a multi-line box needs to show all its lines at its present width and
+    // font (each paragraph wrapped as the box wraps it, at least one line, its frame included):
+    // for a box that grows with its text instead of covering the space under it.
+    float textHeight() const;
 
     void syncFromWidget() override;
 

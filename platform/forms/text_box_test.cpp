@@ -4,6 +4,7 @@
 
 #include "platform/forms/test_printers_p.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -104,6 +105,49 @@ TEST(TextBoxOneLine, TheFirstLineStandsAtTheTopLeftCorner) {
     EXPECT_EQ(first.top(), 0);
     EXPECT_LE(first.top() + line, edit->viewport()->height());
     EXPECT_LE(first.left(), 1);
+    Forms::reset();
+}
+
+// The height a box needs for its text is the height its lines take in the box as shown: one line
+// when empty, each paragraph wrapped at the box's width, Chinese and English alike.
+TEST(TextBoxTextHeight, IsTheHeightOfTheLinesAsTheBoxLaysThemOut) {
+    LongLineForm& form = Forms::get<LongLineForm>();
+    TextBox& box = form.Text1;
+    box.setBorderStyle(0);
+    form.show();
+    auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    const double line = edit->fontMetrics().height();
+    const struct {
+        const char* name;
+        QString text;
+        int lines;
+    } cases[] = {
+        {"empty", QString(), 1},
+        {"one short line", QStringLiteral("a note"), 1},
+        {"three paragraphs", QStringLiteral("one\r\ntwo\r\nthree"), 3},
+        {"a new empty line typed at the end", QStringLiteral("one\r\n"), 2},
+        {"English wrapped", QStringLiteral("word ").repeated(40), 0},
+        {"Chinese wrapped", QString::fromUtf16(u"这是一条很长的注释").repeated(12), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.setText(c.text);
+        box.setHeight(3000);
+        QCoreApplication::processEvents();
+        double shown = 0;
+        for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+            shown += edit->document()->documentLayout()->blockBoundingRect(b).height();
+        }
+        if (c.lines > 0) {
+            EXPECT_NEAR(shown, c.lines * line, line / 2);
+        } else {
+            EXPECT_GT(shown, 1.5 * line) << "the case wraps";
+        }
+        const float needed = box.textHeight();
+        EXPECT_GE(needed, pixelsToTwips(shown) - 15);
+        EXPECT_LT(needed, pixelsToTwips(shown + line / 2));
+    }
     Forms::reset();
 }
 
