@@ -53,6 +53,9 @@ const Group kGroups[] = {
       {u"l", u"leg"},  {u"r", u"red"},  {u"w", u"we"},   {u"j", u"yes"}}},
 };
 
+// A fixed-pitch face that holds the IPA symbols, so that the example words line up.
+const QString kChartFont = QStringLiteral("DejaVu Sans Mono");
+
 // The symbols of a stored phonetic, in order: a diphthong of the chart, a vowel with its length
 // mark, or one letter; stress marks, blanks and punctuation are no symbols.
 QStringList symbolsOf(const QString& phonetic) {
@@ -153,7 +156,9 @@ PhoneticChartWindow::PhoneticChartWindow() : Form(QStringLiteral("PhoneticChartW
     Label1.move(120, 120, 5040, 300);
     Label1.setCaption(QStringLiteral("点击音标即可朗读例词"));
     Label2.move(180, 480, 4980, 300);
+    Label2.setFont({kChartFont, 10});
     List1.move(120, 780, 5040, 5280);
+    List1.setFont({kChartFont, 10});
     List1.onClick([this] { List1_Click(); });
     List1.onDblClick([this] { List1_Click(); });
 }

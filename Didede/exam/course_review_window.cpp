@@ -86,7 +86,13 @@ void CourseReviewWindow::List1_DblClick() {
     if (chosen < 0 || chosen >= titles_.size() || titles_.at(chosen).isEmpty()) {
         return;
     }
-    overview::openCourseLesson(platform::forms::Forms::get<Form1>(), titles_.at(chosen));
+    Form1& main = platform::forms::Forms::get<Form1>();
+    if (overview::openCourseLesson(main, titles_.at(chosen))) {
+        // Studied again: the list as it stands.
+        const QString title = titles_.at(chosen);
+        showReview(main);
+        List1.setListIndex(static_cast<int>(titles_.indexOf(title)));
+    }
 }
 
 CourseReviewWindow& courseReviewWindow() {

@@ -68,7 +68,12 @@ void LessonProgressWindow::List1_DblClick() {
     if (chosen < 0 || chosen >= titles_.size() || titles_.at(chosen).isEmpty()) {
         return;
     }
-    overview::openCourseLesson(platform::forms::Forms::get<Form1>(), titles_.at(chosen));
+    Form1& main = platform::forms::Forms::get<Form1>();
+    if (overview::openCourseLesson(main, titles_.at(chosen))) {
+        // The lesson opened has its first date now: the list as it stands.
+        showProgress(main);
+        List1.setListIndex(chosen);
+    }
 }
 
 LessonProgressWindow& lessonProgressWindow() {

@@ -93,5 +93,23 @@ TEST_F(OverviewWindowsScreen, EveryOverviewWindowIsSeenWholeFromItsItem) {
     }
 }
 
+TEST_F(OverviewWindowsScreen, ThePanelsWaysToTheDailyPointsAreReachedByAClickAtTheirPlace) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = shownLesson(maximised);
+        dialogs.queueMenuPick(QStringLiteral(u"学习概况"));
+        platform::testing::click(f.AllWordMainPicture, platform::forms::vbRightButton);
+        ASSERT_TRUE(f.Picture7(46).isVisible());
+        platform::testing::paintNow();
+        for (Control* c :
+             {static_cast<Control*>(&f.Command12(26)), static_cast<Control*>(&f.IconImage(25)),
+              static_cast<Control*>(&f.Label1(184))}) {
+            SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
+            EXPECT_EQ(topControlAt(f, *c), c);
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace
 }  // namespace Didede
