@@ -208,7 +208,7 @@ TEST_F(OverviewWindows, NewWordProgressListsTheLessonsNewWordsWithTheirStudiesLe
         course(1), 2,
         lessons::joinRecords(
             {sentence({token(u"I"_s, false), token(u"like"_s, true, u"（拼写正确）"_s),
-                       token(u"apple"_s, true)},
+                       token(u"apple"_s, true, u"（拼写正确）"_s)},
                       1),
              sentence({token(u"apple"_s, true, u"（出错或查看提示）"_s, u"（选择正确）"_s)}, 2)}));
     Form1& f = opened();
@@ -222,6 +222,8 @@ TEST_F(OverviewWindows, NewWordProgressListsTheLessonsNewWordsWithTheirStudiesLe
     WordProgressWindow& w = wordProgressWindow();
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(ownerOf(w), f.widget());
+    // Each word once, in the order the lesson first marks it, with its last answers ("apple" was
+    // spelled right in sentence 1, then wrong in sentence 2).
     ASSERT_EQ(w.List1.listCount(), 2);
     EXPECT_EQ(w.List1.list(0).split(u' ', Qt::SkipEmptyParts),
               (QStringList{u"like"_s, u"3次"_s, u"-"_s, u"正确"_s, u"未测试"_s}));
@@ -320,6 +322,40 @@ TEST_F(OverviewWindows, DailyPointsListEveryDayNewestFirstAndKeepADamagedFileAsi
     EXPECT_TRUE(read(exam::kDayPointsFile + u".damaged"_s).contains(u"garbled"_s));
     EXPECT_FALSE(read(exam::kDayPointsFile).contains(u"garbled"_s));
     EXPECT_EQ(exam::readDayPoints().size(), 3);
+}
+
+TEST_F(OverviewWindows, ThePointFiguresAreThePanels) {
+    Form1& f = lessonOf(2, 1);
+    // On the first day today and the average are the total, as the panel shows them.
+    const struct {
+        double days;
+        double today, average, total;
+    } cases[] = {{1, 105, 105, 105}, {3, 22, 35, 105}, {0, 22, 105, 105}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        for (const auto& [cell, value] : {std::pair{164, "20"},
+                                          {171, "5"},
+                                          {202, "4"},
+                                          {199, "2"},
+                                          {167, "1"},
+                                          {172, "0"},
+                                          {279, "1"},
+                                          {283, "5"},
+                                          {282, "1"},
+                                          {286, "1"}}) {
+            f.Label1(cell).setCaption(QString::fromLatin1(value));
+        }
+        for (platform::runtime::Variant* v :
+             {&f.StudyTime, &f.SpokenTime, &f.TodayStudyTime, &f.TodaySpokenTime, &f.WriteSenCount,
+              &f.WriteWordCount, &f.TodaySenCount, &f.TodayWordCount}) {
+            *v = 0;
+        }
+        f.StudyDate = c.days;
+        const exam::PointFigures p = exam::pointFigures(f);
+        EXPECT_EQ(p.today, c.today);
+        EXPECT_EQ(p.average, c.average);
+        EXPECT_EQ(p.total, c.total);
+    }
 }
 
 TEST_F(OverviewWindows, DayPointsTextRoundTrips) {
