@@ -106,20 +106,48 @@ TEST_F(LessonTools, C15NamesTheSentencesWithASplitItS) {
 }
 
 TEST_F(LessonTools, C17ClearsLessonByLessonAndStopsWhenTheCourseWrapsOrTheMoveIsRefused) {
+    // Both lessons of the course studied: counts in field 13, studied marks in field 14.
+    const auto studied = [](const QStringList& records) {
+        QStringList marked;
+        for (const QString& record : records) {
+            marked << lessons::replaceRecordField(lessons::replaceRecordField(record, 13, u"3"_s),
+                                                  14, u"■"_s);
+        }
+        return lessons::joinRecords(marked);
+    };
+    const auto lessonFileOf = [this](int n) {
+        return lessons::splitRecords(read(lessons::lessonFilePath(course(1), n)));
+    };
+    const auto clean = [](const QStringList& records) {
+        for (const QString& record : records) {
+            if (!lessons::recordField(record, 13).isEmpty() || record.contains(u"■"_s)) {
+                return false;
+            }
+        }
+        return !records.isEmpty();
+    };
     Form1& f = onWords();
+    writeLesson(course(1), 2, studied(lessons::splitRecords(lesson(3))));
+    writeLesson(course(1), 1, studied(lessonFileOf(1)));
+    clickNode(f, 2);
     f.show();
     dialogs.clearRecords();
     f.c17();
-    EXPECT_EQ(log.count(u"ClearToData"_s), 2) << "lesson 1 and 2, then the course wraps";
+    // Lesson 1 and 2, then the course wraps: both files hold no study count and no studied mark
+    // (lesson 1, shown again at the end, marks the sentence it shows).
+    EXPECT_TRUE(clean(lessonFileOf(2)));
+    QStringList first = lessonFileOf(1);
+    first.removeAt(static_cast<int>(f.f.toVal()) - 1);
+    EXPECT_TRUE(clean(first));
     EXPECT_EQ(messages(), QStringList{u"dd"_s});
     EXPECT_TRUE(f.isVisible()) << "the window shows again";
 
     // In an exam the move is refused: one lesson, and the run ends.
-    log.clear();
+    writeLesson(course(1), 2, studied(lessons::splitRecords(lesson(3))));
     dialogs.clearRecords();
     f.Picture7(89).setVisible(true);
     f.c17();
-    EXPECT_EQ(log.count(u"ClearToData"_s), 1);
+    EXPECT_FALSE(clean(lessonFileOf(2))) << "the next lesson is not reached";
     EXPECT_EQ(messages().last(), u"dd"_s);
     EXPECT_TRUE(f.isVisible());
 }

@@ -1,6 +1,6 @@
 // Test fixture of the course tree and the lesson opening: the main window in a temporary program
 // folder holding the eight grade books, each with its book list, lesson files and recordings,
-// scripted dialogs, and the log of the procedures not built yet that the opening calls.
+// and scripted dialogs.
 #pragma once
 
 #include "Didede/catalogue/book_list.h"
@@ -84,17 +84,8 @@ class CatalogueTest : public Form1Test {
     // The node of course k when every course has `titles` titles.
     static int courseNode(int k, int titles = 2) { return 1 + (k - 1) * (1 + titles); }
 
-    // The main window loaded, with the log of procedures not built yet attached.
-    Form1& opened() {
-        Form1& f = form();
-        attachLog(f);
-        return f;
-    }
-    // The log of procedures not built yet, for the main window and its menu holder alike.
-    void attachLog(Form1& f) {
-        f.notBuiltLog = &log;
-        platform::forms::Forms::get<Form2>().notBuiltLog = &log;
-    }
+    // The main window loaded.
+    Form1& opened() { return form(); }
     // A click on tree node `node`, as the user makes it.
     void clickNode(Form1& f, int node) {
         f.TreeView1.setNodeSelected(node, true);
@@ -114,6 +105,8 @@ class CatalogueTest : public Form1Test {
     }
 
     platform::testing::ScriptedDialogs dialogs;
+    // Nothing writes this list any more: the procedures whose calls it noted are all built. The
+    // tests that still clear or read it see it empty.
     QStringList log;
 };
 

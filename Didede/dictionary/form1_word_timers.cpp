@@ -185,8 +185,8 @@ void Form1::Timer25_Timer(int index) {
             cnk();
             break;
         default:
-            // A slot whose action is not built yet: it still fires only once.
-            Timer25SlotNotBuilt(index);
+            // An element without an action of its own fires only once.
+            Timer25(index).setEnabled(false);
             break;
     }
 }

@@ -1,6 +1,7 @@
 // The word card's own handlers: its load, the drag, the tips, every press, release and click on
 // its words and icons, the keypad and the three editors. The card keeps only its drag origin and
 // two tip flags; all it changes beyond them belongs to the main window.
+#include "Didede/dictionary/phonetic_chart_window.h"
 #include "Didede/dictionary/text_view_window.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/state/form1.h"
@@ -313,7 +314,7 @@ void WordPictureForm::Label5_Click(int) {
 }
 
 void WordPictureForm::WordPronTextLabel_Click() {
-    // No phonetic tutorial comes with the program: the click does nothing.
+    showPhoneticChart(mainWindow());
 }
 
 void WordPictureForm::Image1_MouseMove(int, int, float, float) {

@@ -1,7 +1,11 @@
 // The results of a test cleared from the whole lesson so that it can be taken again: the
 // dictation scores (field 5) or the ordering accuracies (field 12) of every record, in a filtered
-// view also of every whole-lesson copy, then the lesson saved to the file it came from.
+// view also of every whole-lesson copy, then the lesson saved to the file it came from. The same
+// for a new study pass (the studied marks of field 14 and the lesson's block mark) and for the
+// maintainers' clean lesson (the study counts of field 13 and every studied mark).
+#include "Didede/exam/form27.h"
 #include "Didede/lessons/lesson_record.h"
+#include "Didede/lessons/study_list.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
 
@@ -11,6 +15,9 @@ namespace {
 
 constexpr int kScoreField = 5;
 constexpr int kOrderField = 12;
+constexpr int kStudyCountField = 13;
+constexpr int kStudiedField = 14;
+const QString kStudied = QStringLiteral("■");
 
 // Field k of the record emptied; a record without that field, or with it empty, stays as it is.
 void emptyField(platform::forms::Label& record, int k) {
@@ -21,23 +28,29 @@ void emptyField(platform::forms::Label& record, int k) {
     record.setCaption(lessons::replaceRecordField(old, k, QString()));
 }
 
-// Field k of every record of the view and, when the view holds them, of the whole lesson's copies;
-// then the save.
-void clearField(Form1& f, int k) {
+// `change` on every record of the view and, when the view holds them, on the whole lesson's
+// copies; then the save.
+template <class Change>
+void changeRecords(Form1& f, Change change) {
     const int shown = static_cast<int>(f.AllSenCount.toVal());
     for (int i = 1; i <= shown; ++i) {
         if (f.BasicLabel.isLoaded(i)) {
-            emptyField(f.BasicLabel(i), k);
+            change(f.BasicLabel(i));
         }
     }
     if (f.WholeLessonCopiesHeld()) {
         for (int i = 1; i <= f.Label2.ubound(); ++i) {
             if (f.Label2.isLoaded(i)) {
-                emptyField(f.Label2(i), k);
+                change(f.Label2(i));
             }
         }
     }
     f.SaveData();
+}
+
+// Field k of every record emptied, then the save.
+void clearField(Form1& f, int k) {
+    changeRecords(f, [k](platform::forms::Label& record) { emptyField(record, k); });
 }
 
 }  // namespace
@@ -64,6 +77,35 @@ void Form1::ClearToResults() {
     if (platform::runtime::equalsOrUnevaluable(ModeIndex, 4) && WriteWordText.isVisible()) {
         SetFoc();
     }
+}
+
+void Form1::ClearToStudy() {
+    clearField(*this, kStudiedField);
+    // The completed passes stay counted; the block mark goes, so that the next complete pass
+    // counts again.
+    SetStudyListField(lessons::kStudyPassCounted, QString());
+    const int passes = lessons::countStudyPassMarks(
+        lessons::studyListField(StudyListEntry(), lessons::kStudyPasses));
+    StudyPassCount = passes;
+    Form27& progress = form27();
+    progress.Label5.setCaption(QString());
+    progress.Label1.setCaption(QStringLiteral("[第%1遍]").arg(passes + 1));
+    progress.Image1.setVisible(false);
+    ShowSentence();
+    StudyWin();
+}
+
+void Form1::ClearToData() {
+    changeRecords(*this, [](platform::forms::Label& record) {
+        QString text = record.caption();
+        if (!lessons::recordField(text, kStudyCountField).isEmpty()) {
+            text = lessons::replaceRecordField(text, kStudyCountField, QString());
+        }
+        text.remove(kStudied);
+        if (text != record.caption()) {
+            record.setCaption(text);
+        }
+    });
 }
 
 void Form1::ClearToOrder() {

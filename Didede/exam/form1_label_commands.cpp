@@ -4,6 +4,7 @@
 // the score window, the exam centre saves and shows the exam, the exam bar's "×" leaves the exam,
 // and a few toggles of the word panel, the word list, the engine hint and the timing editor.
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/exam/daily_points_window.h"
 #include "Didede/lessons/study_list.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
@@ -189,8 +190,8 @@ bool Form1::LabelCommand(int Index) {
             OrderToReturn();
             break;
         case 184:
-            // The scoring rules of the statistics panel.
-            StatisticsButton_Click(28);
+            // The statistics panel's points area: the daily points, in a window of its own.
+            showDailyPoints(*this, false, true);
             break;
         case 272:
         case 273:

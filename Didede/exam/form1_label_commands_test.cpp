@@ -3,6 +3,7 @@
 // own study-list entry, the backup engine, the meaning's toggle, and a label without a command.
 #include "Didede/dictionary/dictionary_fixture.h"
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/exam/daily_points_window.h"
 #include "Didede/exam/score_window.h"
 #include "Didede/lessons/study_list.h"
 #include "Didede/menus/form2.h"
@@ -116,7 +117,6 @@ class LabelCommands : public WordTest {
     Form1& ready() {
         Form1& f = onWords();
         dialogs.clearRecords();
-        log.clear();
         return f;
     }
 };
@@ -278,7 +278,6 @@ TEST_F(LabelCommands, TheFirstLinksGoToTheFirstWordOrTheFirstSentenceByTheMode) 
     for (const int mode : {6, 9, 2, 4}) {
         for (const int label : {127, 128}) {
             SCOPED_TRACE(testing::Message() << mode << " " << label);
-            log.clear();
             f.om = 1;
             f.ModeIndex = mode;
             f.f = 3;
@@ -322,19 +321,18 @@ TEST_F(LabelCommands, TheSmallTogglesAndALabelWithoutCommand) {
     f.Label1(272).setCaption(u"中考"_s);
     f.Label1_Click(272);
     EXPECT_EQ(f.CurrentWordLevel.toText(), u"中考"_s);
-    // The scoring rules in a window of their own.
+    // The points area: the daily points in a window of their own.
     dialogs.clearRecords();
     f.Label1_Click(184);
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages()[0].title, u"计分标准"_s);
+    EXPECT_TRUE(dailyPointsWindow().isVisible());
+    EXPECT_EQ(dailyPointsWindow().widget()->parentWidget(), nullptr) << "without owner";
+    dailyPointsWindow().unload();
     // A label of the statistics panel has no command: nothing changes.
     dialogs.clearRecords();
-    log.clear();
     const bool card = wordPictureForm().isVisible();
     EXPECT_FALSE(f.LabelCommand(211));
     f.Label1_Click(211);
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(wordPictureForm().isVisible(), card);
     EXPECT_FALSE(scoreWindow().isLoaded());
 }

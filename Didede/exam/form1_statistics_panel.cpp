@@ -1,11 +1,12 @@
 // The statistics panel's figures: StudyFace fills every cell of Picture7(46) from the counters,
 // the clocks and the spelling counts, computes the points, places the panel and stops the two
 // clocks (the menu items show it); StudyStar turns the three point figures into rows of stars;
-// the panel's buttons close it, show the scoring rules and the daily points.
+// the panel's buttons close it, show the scoring rules and open the daily points.
 #include <QImageReader>
 
 #include <optional>
 
+#include "Didede/exam/daily_points_window.h"
 #include "Didede/exam/study_figures.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
@@ -219,13 +220,9 @@ void Form1::StudyStar() {
 
 void Form1::StatisticsButton_Click(int index) {
     switch (index) {
-        case 26: {
-            const QString text = QStringLiteral(u"今日积分：") + Label1(198).caption() +
-                                 QStringLiteral(u"\n每日平均：") + Label1(194).caption() +
-                                 QStringLiteral(u"\n积分合计：") + Label1(173).caption();
-            platform::forms::MsgBox(text, platform::forms::vbOKOnly, QStringLiteral(u"每日积分"));
+        case 26:
+            showDailyPoints(*this, true, true);
             break;
-        }
         case 27:
             // Closed: the two clocks go on, the listening clock until the next pause.
             Picture7(46).setVisible(false);

@@ -3,6 +3,7 @@
 // second day, the narrow window, "0次", a second opening, and the stars with a missing picture.
 #include <QImage>
 
+#include "Didede/exam/daily_points_window.h"
 #include "Didede/exam/study_figures.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sound/sound_fixture.h"
@@ -342,12 +343,14 @@ TEST_F(StatisticsPanel, TheButtonsShowTheRulesAndTheDailyPoints) {
                    QStringLiteral(u"朗读1分钟：+5分"), QStringLiteral(u"学习1分钟：+3分"),
                    QStringLiteral(u"【注意】句子和单词需要使用键盘输入（不使用填写功能）才能计入"
                                   u"拼写次数。")}));
+    // The daily points open in their window, with the panel's three figures.
     platform::testing::click(f.Command12(26));
-    ASSERT_EQ(dialogs.messages().size(), 2);
-    EXPECT_EQ(dialogs.messages().last().title, QStringLiteral(u"每日积分"));
-    EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral(u"今日积分：12")));
-    EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral(u"每日平均：30")));
-    EXPECT_TRUE(dialogs.messages().last().text.contains(QStringLiteral(u"积分合计：60")));
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    DailyPointsWindow& points = dailyPointsWindow();
+    ASSERT_TRUE(points.isVisible());
+    EXPECT_TRUE(points.Label1.caption().contains(QStringLiteral(u"今日积分：12")));
+    EXPECT_TRUE(points.Label1.caption().contains(QStringLiteral(u"每日平均：30")));
+    EXPECT_TRUE(points.Label1.caption().contains(QStringLiteral(u"积分合计：60")));
 }
 
 TEST_F(StatisticsPanel, ALearnerWhoPlaysALessonFindsEachCountInThePanel) {

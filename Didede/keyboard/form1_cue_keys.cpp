@@ -7,6 +7,8 @@
 // full text (1) some of the keys mark the text or open its pages. Form_KeyDown runs these rows as
 // the key's row and applies its rules for every key afterwards.
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/exam/course_review_window.h"
+#include "Didede/exam/lesson_statistics_window.h"
 #include "Didede/keyboard/keyboard_steps_p.h"
 #include "Didede/menus/form2.h"
 #include "platform/files/paths.h"
@@ -304,7 +306,10 @@ void acceptBackBlank(Form1& f) {
 }
 
 void f5Row(Form1& f) {
-    // Mode 1 would open a second tool window that is not part of this program.
+    // In the full text: the lesson's statistics.
+    if (inMode(f, 1)) {
+        showLessonStatistics(f);
+    }
     f.FillDoneKey = 8;
     if (inMode(f, 9)) {
         f.NoteReadSen = false;
@@ -418,7 +423,10 @@ void f6Row(Form1& f) {
 }
 
 void f7Row(Form1& f) {
-    // Mode 1 would open a third tool window that is not part of this program.
+    // In the full text: the course review.
+    if (inMode(f, 1)) {
+        showCourseReview(f);
+    }
     if (inMode(f, 4) && inPractice(f) && f.WriteCommand(6).isEnabled()) {
         f.WriteWordModePicture.setFocus();
         f.WritWordBack();

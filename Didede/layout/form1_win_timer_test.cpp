@@ -29,15 +29,10 @@ class StartPass : public CatalogueTest {
     }
     Form1& started() {
         Form1& f = made();
-        f.notBuiltLog = &log;
         f.load();
-        log.clear();
         return f;
     }
-    void restart() {
-        platform::forms::Forms::reset();
-        log.clear();
-    }
+    void restart() { platform::forms::Forms::reset(); }
     // The first tick of the start pass, and the time for anything it left for later.
     void tick() { clock_.advance(10); }
     int usageNotes(const platform::testing::ScriptedDialogs& d) const {

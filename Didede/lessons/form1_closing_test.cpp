@@ -60,7 +60,8 @@ TEST_F(ClosingSteps, TheSentenceOrderComesBackFromTheSettings) {
         f.om = 9;
         f.TM57 = QString::fromLatin1(c.tm57);
         f.List4.clear();
-        log.clear();
+        f.TM13 = QStringLiteral("0");
+        f.TabImage(13).setVisible(true);
         f.ClosingSteps();
         EXPECT_EQ(f.om.toVal(), c.om == 0 ? 9 : c.om);
         // The difficulty orders' list holds scored keys ("002:..."); the other sorted orders'
@@ -75,7 +76,8 @@ TEST_F(ClosingSteps, TheSentenceOrderComesBackFromTheSettings) {
             EXPECT_EQ(form2().LessonOrder(i).isChecked(), i == c.ticked) << i;
         }
     }
-    EXPECT_EQ(log.last(), QStringLiteral("C18"));
+    // The last step: the page tab hidden as the display slot asks.
+    EXPECT_FALSE(f.TabImage(13).isVisible());
 }
 
 TEST_F(ClosingSteps, TheMarkerItemIsOffForFlowingCoursesWithTheChineseHidden) {
@@ -256,7 +258,8 @@ TEST_F(ClosingSteps, AMissingLessonRunsTheLastPhasesOnThePreviousLesson) {
     f.Timer25(23).setEnabled(false);
     f.Label1(365).setCaption(QStringLiteral("x"));
     videoForm().move(0, 0);
-    log.clear();
+    f.TM13 = QStringLiteral("0");
+    f.TabImage(13).setVisible(true);
     f.NodeIndex = courseNode(2) + 1;
     f.TreeToNum();
     f.msx();
@@ -268,7 +271,7 @@ TEST_F(ClosingSteps, AMissingLessonRunsTheLastPhasesOnThePreviousLesson) {
     EXPECT_EQ(f.Label1(365).caption(), QStringLiteral("x")) << "no summaries on this road";
     // The layout pass marks itself by the video window's placement.
     EXPECT_FLOAT_EQ(videoForm().top(), f.top() + 1020 * f.DpiRatio);
-    EXPECT_TRUE(log.contains(QStringLiteral("C18")));
+    EXPECT_FALSE(f.TabImage(13).isVisible()) << "the closing steps ran";
     EXPECT_EQ(f.List4.listCount(), f.AllSenCount.toVal()) << "the order applied";
 }
 

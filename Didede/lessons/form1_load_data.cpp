@@ -1,6 +1,8 @@
 // Opening the current lesson: the course's study list, the opening sequence, the first-study date,
 // the pass counters of the test panels and of the progress window, the exam panel and the window
 // state.
+#include <algorithm>
+
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/book_list_file.h"
 #include "Didede/exam/form27.h"
@@ -76,8 +78,11 @@ void Form1::LoadData() {
     auto testPasses = [&](int field, Variant& counter, int label, int icon) {
         const int count = lessons::countPassMarks(lessons::studyListField(current, field));
         counter = count;
-        // A complete pass shows its own number; otherwise the pass under way.
-        Label1(label).setCaption(passCaption(IconImage(icon).isVisible() ? count : count + 1));
+        // The pass under way, or just completed, is the one after the earlier passes the field
+        // counts: the number the panel showed while the learner took it and the one a restart of
+        // the test counts from. (Nothing writes a mark when a test's pass ends, so counting a
+        // completed pass as the marks alone would name it pass 0 once the program starts again.)
+        Label1(label).setCaption(passCaption(count + 1));
         IconImage(icon).setLeft(Label1(label).left() + Label1(label).width() + 60 * DpiRatio);
     };
     testPasses(lessons::kOrderPasses, OrderPassCount, 294, 59);
@@ -87,7 +92,8 @@ void Form1::LoadData() {
         StudyPassCount = count;
         Form27& progress = form27();
         const bool complete = progress.ProgressBar1.value() >= 100;
-        progress.Label1.setCaption(passCaption(complete ? count : count + 1));
+        // A complete pass is counted by its own mark; one whose mark is missing is still a pass.
+        progress.Label1.setCaption(passCaption(complete ? std::max(count, 1) : count + 1));
         progress.Image1.setVisible(complete);
     }
     testPasses(lessons::kWritePasses, WritePassCount, 296, 36);

@@ -10,7 +10,23 @@ namespace {
 
 using namespace Didede::lessons;
 
-using OpeningLesson = CatalogueTest;
+class OpeningLesson : public CatalogueTest {
+  protected:
+    // The openings of a lesson from now on, counted by their closing steps, which empty the
+    // tools' scratch box: each emptying counts one and fills the box again.
+    int& countOpenings(Form1& f) {
+        openings_ = 0;
+        f.Text1(5).setText(QStringLiteral("x"));
+        f.Text1(5).onChange([this, &f] {
+            if (f.Text1(5).text().isEmpty()) {
+                ++openings_;
+                f.Text1(5).setText(QStringLiteral("x"));
+            }
+        });
+        return openings_;
+    }
+    int openings_ = 0;
+};
 
 TEST_F(OpeningLesson, TheFirstOpeningOfACourseCreatesItsStudyListAndDatesOnlyThatLesson) {
     writeAllCourses(3);
@@ -83,12 +99,15 @@ TEST_F(OpeningLesson, PassCaptionsCountTheMarksOfTheLessonsEntry) {
     } cases[] = {
         {"nothing yet", QString(), false, QString(), 0, QStringLiteral("[第1遍]"),
          QStringLiteral("[第1遍]"), false},
-        {"complete, no marks", QString(), true, QStringLiteral("□"), 100, QStringLiteral("[第0遍]"),
+        // A complete pass keeps the number it had while it was taken: the first pass stays "[第1
+        // 遍]" after a restart (no mark is written when a test's pass ends).
+        {"complete, no marks", QString(), true, QStringLiteral("□"), 100, QStringLiteral("[第1遍]"),
          QStringLiteral("[第1遍]"), true},
         {"three marks", QStringLiteral("$$$"), false, QStringLiteral("□□"), 40,
          QStringLiteral("[第3遍]"), QStringLiteral("[第3遍]"), false},
+        // A complete study pass whose mark is missing is still the first.
         {"three marks, complete", QStringLiteral("$$$"), true, QString(), 100,
-         QStringLiteral("[第2遍]"), QStringLiteral("[第0遍]"), true},
+         QStringLiteral("[第3遍]"), QStringLiteral("[第1遍]"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,8 +148,8 @@ TEST_F(OpeningLesson, PassCaptionsCountTheMarksOfTheLessonsEntry) {
         const int marks = c.passes.size() > 0 ? int(c.passes.size()) - 1 : 0;
         // The summaries judge the other three: a lesson without new words has both word tests
         // complete (0 of 0); its untested sentences leave listen-and-choose under way.
-        EXPECT_EQ(f.Label1(303).caption(), QStringLiteral("[第%1遍]").arg(marks));
-        EXPECT_EQ(f.Label1(322).caption(), QStringLiteral("[第%1遍]").arg(marks));
+        EXPECT_EQ(f.Label1(303).caption(), QStringLiteral("[第%1遍]").arg(marks + 1));
+        EXPECT_EQ(f.Label1(322).caption(), QStringLiteral("[第%1遍]").arg(marks + 1));
         EXPECT_EQ(f.Label1(348).caption(), QStringLiteral("[第%1遍]").arg(marks + 1));
         EXPECT_EQ(f.Label1(296).caption(), QStringLiteral("[第%1遍]").arg(marks + 1));
         EXPECT_EQ(f.IconImage(36).left(),
@@ -171,12 +190,12 @@ TEST_F(OpeningLesson, TheWindowStateAfterAnOpening) {
     EXPECT_EQ(f.LoadedBook.toText(), course(1));
     EXPECT_EQ(form2().ytg(6).caption(), QStringLiteral("切换至动画版"));
     EXPECT_FLOAT_EQ(f.height(), 9390 * f.DpiRatio);
-    EXPECT_TRUE(log.isEmpty());
+    const int& openings = countOpenings(f);
     clickNode(f, courseNode(3) + 1);
     EXPECT_EQ(f.LoadedBook.toText(), course(3));
     // The opening ran once (no second run in lesson order; a lesson without a page image is not
     // reopened for its page).
-    EXPECT_EQ(log.count(QStringLiteral("C18")), 1);
+    EXPECT_EQ(openings, 1);
 }
 
 TEST_F(OpeningLesson, AnotherSentenceOrderOpensTheLessonTwice) {
@@ -185,12 +204,13 @@ TEST_F(OpeningLesson, AnotherSentenceOrderOpensTheLessonTwice) {
     f.TM57 = QStringLiteral("3");  // the closing steps bring the order back from the settings
     f.AllChineseCheck = 0;
     f.ShowLessonMode = 0;
+    int& openings = countOpenings(f);
     clickNode(f, 3);
-    EXPECT_EQ(log.count(QStringLiteral("C18")), 2);
-    log.clear();
+    EXPECT_EQ(openings, 2);
+    openings = 0;
     f.AllChineseCheck = 1;
     clickNode(f, 3);
-    EXPECT_EQ(log.count(QStringLiteral("C18")), 1);
+    EXPECT_EQ(openings, 1);
 }
 
 TEST_F(OpeningLesson, LeavingAnAnimatedEditionSwitchesToPageClickToReadAndPlays) {

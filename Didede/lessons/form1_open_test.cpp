@@ -18,12 +18,12 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
         course(2), 1,
         lesson(3).replace(QStringLiteral("^word1$word1$$"), QStringLiteral("^word1$word1$◆$")));
     Form1& f = opened();
-    // The calls that mark the phases: the lesson sound, the current sentence and its sound, the
-    // first finishing phase and the closing steps. (The first finishing phase's word refresh is
-    // known by the word panel's word, its new-word list by the list's rows and view; the window
-    // state's layout by the video window's place, tested with the video layout.)
-    const QStringList marks = {"SenPlaySound", "C18"};
-    const QStringList finishing = {"C18"};
+    // The closing steps, the last phase, hide the page tab when the display slot says so. (The
+    // first finishing phase's word refresh is known by the word panel's word, its new-word list by
+    // the list's rows and view; the window state's layout by the video window's place, tested
+    // with the video layout.)
+    const auto closed = [&f] { return !f.TabImage(13).isVisible(); };
+    f.TM13 = QStringLiteral("0");
     const auto listShown = [&f] {
         return f.WordListCount.toVal() == 3 &&
                f.WordEnglishLabel(1).caption() == QStringLiteral("word1") &&
@@ -32,25 +32,24 @@ TEST_F(LessonOpening, BothRoadsRunTheirPhasesInOrder) {
     f.WindowsMode = QStringLiteral("0");
     f.NodeIndex = courseNode(2) + 1;
     f.ModeShape(29).setVisible(true);
+    f.TabImage(13).setVisible(true);
     f.TreeToNum();
     f.msx();
     EXPECT_TRUE(listShown());
     // The current sentence shown (its routine leaves no mark of its own now that the mini
     // strip's layout is built), then the finishing phases.
     EXPECT_EQ(f.SenEnglishTextLabel.caption(), f.EnglishTextLabel(f.f.toVal()).caption());
-    log.removeIf([&](const QString& name) { return !marks.contains(name); });
-    EXPECT_EQ(log, finishing);
+    EXPECT_TRUE(closed());
     EXPECT_EQ(f.Label1(142).caption(), f.WordLemma.toText());
     EXPECT_EQ(f.DownLoadIndex.toText(), QStringLiteral("didede3b"))
         << "the lesson sound's pack code";
-    log.clear();
     f.NodeIndex = 3;
     f.WordListCount = 0;
     f.ModeShape(29).setVisible(true);
+    f.TabImage(13).setVisible(true);
     f.TreeToNum();
     f.msx();
-    log.removeIf([&](const QString& name) { return !marks.contains(name); });
-    EXPECT_EQ(log, finishing);
+    EXPECT_TRUE(closed());
     EXPECT_TRUE(listShown());
     EXPECT_EQ(f.CurrentBook, course(2));
     EXPECT_EQ(f.NodeIndex.toVal(), courseNode(2) + 1);

@@ -611,11 +611,6 @@ class Form2 : public platform::forms::Form {
     // show it.
     void StudyFace();
 
-    // ---- Not built yet (Didede/state/form1_not_built.cpp) ----
-    // When set (by a test), the procedures not built yet note their calls here, in order.
-    QStringList* notBuiltLog = nullptr;
-    void noteNotBuilt(const char* name);
-
   private:
     // Binds the items built so far to their handlers (called once by the constructor).
     void ConnectSettingHandlers();

@@ -1,7 +1,12 @@
 // The full-text menu's display and statistics items: the sentence numbers and study counts of the
-// full text, the exam centre, the study overview and the sentence-timing panel. The windows of
-// the other items (course review, lesson and new-word progress, daily points, phonetics and
-// grammar tutorials) are not part of this program: those items do nothing.
+// full text, the exam centre, the study overview, the sentence-timing panel, and the windows of
+// the course review, the lesson and new-word progress, the daily points and the phonetic chart.
+// The program holds no grammar lessons, so the grammar tutorial is not offered.
+#include "Didede/dictionary/phonetic_chart_window.h"
+#include "Didede/exam/course_review_window.h"
+#include "Didede/exam/daily_points_window.h"
+#include "Didede/exam/lesson_progress_window.h"
+#include "Didede/exam/word_progress_window.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
@@ -42,10 +47,14 @@ void Form2::ShowNumForm_Click() {
 }
 
 void Form2::LessonFace_Click(int Index) {
-    if (Index != 3) {
-        return;  // 2 opens the course review, which this program does not have
-    }
     Form1& m = mainWindow();
+    if (Index == 2) {
+        showCourseReview(m);
+        return;
+    }
+    if (Index != 3) {
+        return;
+    }
     if (platform::runtime::isEqual(m.ShowLessonMode, 1).value_or(false)) {
         platform::forms::MsgBox(QStringLiteral(u"“只显示重点句”模式下不能进行考试，请切换至“显示全"
                                                u"文”模式后再进行考试。"),
@@ -67,8 +76,20 @@ void Form2::LessonFace_Click(int Index) {
 }
 
 void Form2::OpenWin_Click(int Index) {
-    if (Index != 2) {
-        return;  // the progress and daily-points windows are not part of this program
+    switch (Index) {
+        case 0:
+            showLessonProgress(mainWindow());
+            return;
+        case 1:
+            showWordProgress(mainWindow());
+            return;
+        case 3:
+            showDailyPoints(mainWindow());
+            return;
+        case 2:
+            break;
+        default:
+            return;
     }
     StudyFace();
     mainWindow().Picture7(46).setVisible(true);
@@ -76,8 +97,12 @@ void Form2::OpenWin_Click(int Index) {
 }
 
 void Form2::HelpTool_Click(int Index) {
+    if (Index == 2) {
+        showPhoneticChart(mainWindow());
+        return;
+    }
     if (Index != 1) {
-        return;  // 0 is the editing submenu; the tutorials are not part of this program
+        return;  // 0 is the editing submenu; 3, the grammar tutorial, is not offered
     }
     // The timing panel where it stands, in front of the views.
     platform::forms::PictureBox& timing = mainWindow().Picture7(20);

@@ -86,6 +86,8 @@ void Form2::BuildAllModeSet() {
 
     indexedItems(ytg, AllModeSet, {{4, u"辅助功能"}, {5, u"-"}, {6, u"切换至点读版"}});
     items(HelpTool, ytg(4), 0, {u"句子编辑", u"语音调整", u"音标教程", u"语法教程"});
+    // The program holds no grammar lessons: the grammar tutorial is not offered.
+    HelpTool(3).setVisible(false);
     items(SenEdit, HelpTool(0), 0, {u"修改句子", u"拆分句子", u"合并句子", u"删除句子"});
     items(TwoSen, SenEdit(2), 0, {u"将当前句与上一句合并", u"将当前句与下一句合并"});
 

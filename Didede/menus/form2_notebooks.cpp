@@ -8,6 +8,7 @@
 // do nothing.
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/catalogue/favourites_window.h"
+#include "Didede/exam/lesson_statistics_window.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
@@ -65,12 +66,14 @@ void Form2::irk_Click(int Index) {
         case 12:
             m.CopyTo();
             break;
+        case 14:
+            showLessonStatistics(m);
+            break;
         case 15:
             m.wsf();
             break;
         default:
-            // 14 lesson statistics opens a window this program does not have;
-            // the submenus and separators have no action.
+            // The submenus and separators have no action.
             break;
     }
 }

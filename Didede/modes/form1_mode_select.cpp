@@ -43,6 +43,27 @@ void hideIfMade() {
 
 }  // namespace
 
+void Form1::C18() {
+    // "0" in the settings file's display slot TM13 asks for the strip without page click-to-read.
+    // The start-up turns a stored "0" into "1" before the first lesson opens and no menu writes the
+    // slot, so in a run the strip stays as the mode selection laid it out.
+    if (TM13.toText() != QStringLiteral("0")) {
+        return;
+    }
+    const float r = DpiRatio;
+    TabImage(13).setVisible(false);
+    Label1(415).setVisible(false);
+    for (const TabPlace& place : kTabPlaces) {
+        TabImage(place.tab).setLeft(place.leftB * r);
+        Label1(place.label).setLeft(place.labelLeftB * r);
+    }
+    const double modeNumber = ModeIndex.toVal();
+    const int mode = static_cast<int>(modeNumber);
+    if (modeNumber == mode && mode >= 1 && mode <= 13 && mode != 12) {
+        MoveTabMarker(mode);
+    }
+}
+
 void Form1::SetWriteModePicture() {
     const double mode = ModeIndex.toVal();
     if (mode != 4 && mode != 7 && mode != 11) {

@@ -25,12 +25,15 @@ TEST_F(PageSize, ThePageTakesTheBoxOfTheZoomAndStandsCentredInItsPanel) {
         SCOPED_TRACE(testing::Message() << c.dpi << " " << c.textPanel);
         f.DpiRatio = c.dpi;
         f.TextModePicture.setWidth(c.textPanel);
-        log.clear();
+        // The closing steps of a reopened lesson hide the page tab when the display slot says so.
+        f.TM13 = QStringLiteral("0");
+        f.TabImage(13).setVisible(true);
         f.SetPictureSize();
         EXPECT_FLOAT_EQ(f.Picture2.width(), c.width);
         EXPECT_FLOAT_EQ(f.Picture2.height(), c.height);
         EXPECT_EQ(f.PictureZoomIndex.toText(), QStringLiteral("0.9"));
-        EXPECT_EQ(log.count(QStringLiteral("C18")), 1) << "the lesson is reopened";
+        EXPECT_FALSE(f.TabImage(13).isVisible()) << "the lesson is reopened";
+        f.TM13 = QStringLiteral("1");
         EXPECT_EQ(f.AllSenCount.toVal(), 3) << "every sentence shown";
         const QString page = platform::files::resolve(QStringLiteral("\\Image\\") + course(1) +
                                                       QStringLiteral("\\0.9\\无标题-1.jpg"));
@@ -97,9 +100,10 @@ TEST_F(PageSize, WithoutALoadablePageNothingChangesAndTheLessonIsNotReopened) {
         f.PictureZoomIndex = 0.9;
         f.Picture2.move(100, 200, 300, 400);
         f.ImageModePicture.setHeight(50);
-        log.clear();
+        f.TM13 = QStringLiteral("0");
+        f.TabImage(13).setVisible(true);
         f.SetPictureSize();
-        EXPECT_TRUE(log.isEmpty()) << "not reopened";
+        EXPECT_TRUE(f.TabImage(13).isVisible()) << "not reopened";
         EXPECT_FALSE(f.PictureZoomIndex.isText());
         EXPECT_FLOAT_EQ(f.Picture2.left(), 100);
         EXPECT_FLOAT_EQ(f.Picture2.width(), 300);

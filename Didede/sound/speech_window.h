@@ -35,6 +35,8 @@ class SpeechWindow : public platform::forms::Form {
     void Command2_Click();
     // Stops speaking.
     void TsPause();
+    // Reads `word`, a word that no view of the main window holds (the phonetic chart's examples).
+    void SpeakWord(const QString& word) { speak(word, false); }
 
     // Two timers of the window that every sentence play switches off while Chinese read-aloud is
     // on; nothing here switches them on.

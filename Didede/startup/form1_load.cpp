@@ -1,7 +1,6 @@
 // The start-up of the main window (its Load handler), its steps in order. Each step is skipped
 // when what it needs is missing (a file, a value of the settings file), and the start-up goes on;
-// it shows no message. The restoring steps of subsystems that are not built yet call their
-// procedures, which do nothing yet (Didede/state/form1_not_built.cpp).
+// it shows no message.
 #include "Didede/menus/form4.h"
 #include "Didede/startup/settings_files.h"
 #include "Didede/state/form1.h"

@@ -33,7 +33,6 @@ class ReadCounts : public CatalogueTest {
     }
     Form1& started() {
         Form1& f = made();
-        f.notBuiltLog = &log;
         f.load();
         return f;
     }

@@ -50,14 +50,12 @@ class RestoreTest : public CatalogueTest {
     // attached.
     Form1& started() {
         Form1& f = made();
-        f.notBuiltLog = &log;
         f.load();
         return f;
     }
     void restart() {
         platform::forms::Forms::reset();
         platform::forms::Forms::setEndAction([] {});
-        log.clear();
         QFile::remove(platform::files::resolve(kSetFile));
     }
     QStringList valuesOnDisk() {
@@ -890,19 +888,11 @@ TEST_F(RestoreTest, TheDictationTestMakesTheWordBeingWrittenCurrent) {
     writeAllCourses(2, 3);
     writeSettings({{1, "2"}, {3, "4"}, {62, "2"}});
     Form1& f = started();
-    const QStringList calls = {};
     // The stored order applied: the read-aloud cue on top.
     EXPECT_FLOAT_EQ(f.CueOrderPicture(3).top(), 60 * f.DpiRatio);
     // The mode buttons are laid out (by the layout pass and again by the restore).
     EXPECT_FLOAT_EQ(f.WriteCommand(3).width(), 1170 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.WriteCommand(8).left(), 7185 * f.DpiRatio);
-    QStringList seen;
-    for (const QString& name : log) {
-        if (calls.contains(name)) {
-            seen << name;
-        }
-    }
-    EXPECT_EQ(seen, calls);
     EXPECT_EQ(f.CueWordIndex.toText(), f.WriteWordIndex.toText());
     EXPECT_EQ(f.SenWordIndex.toText(), f.WriteWordIndex.toText());
     EXPECT_EQ(f.CueOrderMode.toVal(), 2);

@@ -38,10 +38,9 @@ class StartUpTest : public CatalogueTest {
         }
         writeRtf(kSetFile, buildSetFileLine(line));
     }
-    // The main window loaded with the log of procedures not built yet attached from its first step.
+    // The main window loaded from its first step.
     Form1& started() {
         Form1& f = made();
-        attachLog(f);
         f.load();
         return f;
     }
@@ -57,7 +56,6 @@ class StartUpTest : public CatalogueTest {
     void restart() {
         platform::forms::Forms::reset();
         platform::forms::Forms::setEndAction([this] { ++ends; });
-        log.clear();
     }
     int ends = 0;
 };
@@ -86,9 +84,6 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_FALSE(form32().isVisible());
     EXPECT_EQ(form32().top(), -2999);
     EXPECT_EQ(form32().widget()->parentWidget(), f.widget());
-    // The steps of the subsystems not built yet, in the start-up's order.
-    // (none left: the last one, the first crop of the video picture, is checked below by effect).
-    const QStringList order = {};
     // Reverse dictation's prompt for typing in any order.
     EXPECT_EQ(f.Label1(62).caption(), QStringLiteral(u"在此输入听到的单词："));
     // The panel painter has given the study panels the background.
@@ -99,13 +94,6 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_FLOAT_EQ(f.WriteCommand(7).left(), 6000 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.BackModeCommand(7).left(),
                     f.BackModeCommand(3).left() + f.BackModeCommand(3).width() + 15 * f.DpiRatio);
-    QStringList seen;
-    for (const QString& name : log) {
-        if (order.contains(name)) {
-            seen << name;
-        }
-    }
-    EXPECT_EQ(seen, order);
     // The first crop leaves the sentence player's own start off under the media player.
     EXPECT_EQ(videoForm().WindowsMediaPlayer1().autoStart(), f.Option3.value());
 }
@@ -466,7 +454,6 @@ TEST_F(StartUpTest, TheWheelHookTurnsEveryTurnIntoOneStepOfTheText) {
         EXPECT_EQ(f.MouseWheel1.toText(), QString::fromLatin1(t.direction)) << t.delta;
         EXPECT_FLOAT_EQ(f.AllWordMainPicture.top(), t.top * r) << t.delta;
     }
-    EXPECT_FALSE(log.contains(QStringLiteral("WheelChange1")));
 }
 
 TEST_F(StartUpTest, TheMailLinkOpensANewMailToTheSupportAddress) {

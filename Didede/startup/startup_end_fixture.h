@@ -1,6 +1,6 @@
 // Test fixture of the end of the start-up: a program folder with every grade book, the settings
-// file written as the program writes it, the main window started from it (with the log of
-// procedures not built yet), restarted, and the settings read back from disk value by value.
+// file written as the program writes it, the main window started from it, restarted, and the
+// settings read back from disk value by value.
 #pragma once
 
 #include <QImage>
@@ -46,14 +46,12 @@ class StartupEndTest : public CatalogueTest {
     }
     Form1& started() {
         Form1& f = made();
-        attachLog(f);
         f.load();
         return f;
     }
     void restart() {
         platform::forms::Forms::reset();
         platform::forms::Forms::setEndAction([] {});
-        log.clear();
         media_.clearLog();
     }
     QStringList valuesOnDisk() {

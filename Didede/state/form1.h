@@ -15,11 +15,6 @@
 // that every subsystem adds members to (Label1, Picture7, IconImage, ModeShape, Image10) are
 // declared with the start-up (8).
 //
-// Procedures of subsystems not built yet, which built code already calls, are declared in their
-// subsystem's section and defined in Didede/state/form1_not_built.cpp: each does nothing visible
-// and notes its name in notBuiltLog. The work that builds one moves its definition into its
-// subsystem's folder and leaves its callers alone.
-//
 // The controls are members; the order in which the window stacks them is not the order of their
 // declarations but the table of StackInDesignOrder (Didede/state/form1_design_order.cpp). A new
 // control missing from that table stacks above the ones it names.
@@ -79,9 +74,6 @@ class Form1 : public platform::forms::Form {
     Form1();
     ~Form1() override;
 
-    // Notes a call of a procedure not built yet in notBuiltLog.
-    void noteNotBuilt(const char* name);
-
     // Wires every event of the control arrays to its event procedure, once
     // (Didede/state/form1_array_events.cpp).
     void ConnectArrayEvents();
@@ -90,16 +82,12 @@ class Form1 : public platform::forms::Form {
     // constructor's first step.
     void StackInDesignOrder();
 
-    // When set (by a test), the procedures not built yet note their calls here, in order.
-    QStringList* notBuiltLog = nullptr;
-
     // =============================================================================================
     // 8 Start-up, settings file and study-data files
     // =============================================================================================
     // Defined in Didede/startup/.
 
-    // The window's Load handler: the start-up, its steps in order (Didede/startup/form1_load.cpp);
-    // the restoring steps of subsystems not built yet call procedures that do nothing yet.
+    // The window's Load handler: the start-up, its steps in order (Didede/startup/form1_load.cpp).
     void Form_Load();
 
     // Gathers the settings from the window's variables, controls and menus and rewrites the
@@ -454,8 +442,7 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 10 Course catalogue, book lists, notebook and notes
     // =============================================================================================
-    // Defined in Didede/catalogue/; the lesson stepping in Didede/lessons/form1_lesson_step.cpp;
-    // the ones not built yet in Didede/state/form1_not_built.cpp.
+    // Defined in Didede/catalogue/; the lesson stepping in Didede/lessons/form1_lesson_step.cpp.
 
     // The key-sentence menu items and the text filter back to "all sentences" (the notebook).
     void RestoreKeySentenceMenus();
@@ -624,8 +611,7 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // Defined in Didede/sound/, Didede/modes/ and Didede/keyboard/; the sentence stepping, the play
     // button and the after-read timers in Didede/sentence/ (form1_stepping.cpp,
-    // form1_sentence_play.cpp, form1_after_read.cpp);
-    // the ones not built yet in Didede/state/form1_not_built.cpp.
+    // form1_sentence_play.cpp, form1_after_read.cpp).
 
     void SetFocusTimer_Timer();
     void Timer11_Timer();
@@ -959,8 +945,7 @@ class Form1 : public platform::forms::Form {
     // 12 Lesson text views and sentence order
     // =============================================================================================
     // Defined in Didede/textviews/; the sentence word layout, the lesson-end captions and the
-    // study-count strip in Didede/sentence/;
-    // the ones not built yet in Didede/state/form1_not_built.cpp.
+    // study-count strip in Didede/sentence/.
 
     // Finds the sentence whose English field holds the most "^" over every loaded sentence slot.
     void GetLonggestSen();
@@ -1609,8 +1594,7 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 14 Window layout and input
     // =============================================================================================
-    // Defined in Didede/layout/;
-    // the ones not built yet in Didede/state/form1_not_built.cpp.
+    // Defined in Didede/layout/.
 
     // --- Window layout (Didede/layout/): the layout pass WinMax with the frame and the text panes,
     // and the small placement routines. ---
@@ -1708,8 +1692,8 @@ class Form1 : public platform::forms::Form {
     void LayoutPlayBar();
     void LayoutExamBanner();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The mode tabs without page click-to-read when the display setting asks for it.
+    // The mode tabs without page click-to-read when the settings file's display slot TM13 holds
+    // "0" (Didede/modes/form1_mode_select.cpp).
     void C18();
 
     // --- The layout rules of the mode panels, the sentence block and the floating panels
@@ -1831,8 +1815,7 @@ class Form1 : public platform::forms::Form {
     // 15 Current word and the word timer array
     // =============================================================================================
     // The current word in Didede/dictionary/form1_current_word.cpp, the word timer array in
-    // Didede/dictionary/form1_word_timers.cpp; the ones not built yet in
-    // Didede/state/form1_not_built.cpp.
+    // Didede/dictionary/form1_word_timers.cpp.
 
     // The handler of the word timer array: runs the delayed action of element `index`.
     void Timer25_Timer(int index);
@@ -1882,13 +1865,6 @@ class Form1 : public platform::forms::Form {
     void CurrentWordTextLabel_Click(int Index);
     void CurrentWordTextLabel_MouseMove(int Index, int Button, int Shift, float X, float Y);
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The elements of the word timer array whose action is not built yet (5 places the video
-    // window, 11 and 12 are word-mode steps, 23 the video mode's full-screen check, 26 the word
-    // card's hover-close, 52 sentence recall's answer options, 34, 37, 39 and 42 the
-    // press-and-hold hand-overs to the word modes, 47 the study-count box): each switches its
-    // timer off; Timer25_Timer hands them here.
-    void Timer25SlotNotBuilt(int index);
     // The word-list row's sentence laid out with its Chinese in Picture7(49), and played
     // (Didede/dictionary/form1_sentence_tip.cpp).
     void WordSenTip();
@@ -1964,8 +1940,7 @@ class Form1 : public platform::forms::Form {
     // 16 New words, word levels and word study records
     // =============================================================================================
     // The user word dictionary in Didede/dictionary/form1_word_dictionary.cpp, the word study
-    // records in Didede/dictionary/form1_word_study.cpp; the ones not built yet in
-    // Didede/state/form1_not_built.cpp.
+    // records in Didede/dictionary/form1_word_study.cpp.
 
     // Fills the word card from the WordData entry of CurrentWord (adding the entry "暂无解释" for a
     // word without one, then SaveWordData); in modes 6 and 9 counts one study. The same word twice
@@ -2697,8 +2672,7 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 20 Exam mode, scores and study statistics
     // =============================================================================================
-    // The study bookkeeping in Didede/lessons/form1_study_progress.cpp;
-    // the ones not built yet in Didede/state/form1_not_built.cpp.
+    // The study bookkeeping in Didede/lessons/form1_study_progress.cpp.
 
     // --- The studied mark and the lesson's study pass
     // (Didede/lessons/form1_study_progress.cpp) ---
@@ -2709,11 +2683,12 @@ class Form1 : public platform::forms::Form {
     // The studied records of the view counted into Form27; when every one is studied, the
     // lesson's study-list entry gains one pass mark "□" (once) and the block mark "▲".
     void StudyWin();
-    // Not built yet (Didede/state/form1_not_built.cpp): clears field 13 and every "■" of the
-    // current lesson's records and saves the lesson.
+    // Clears field 13 and every "■" of the current lesson's records and saves the lesson (the
+    // maintainers' clean lessons, Didede/exam/form1_clear_results.cpp).
     void ClearToData();
-    // Not built yet (Didede/state/form1_not_built.cpp): the lesson's block mark cleared and the
-    // next study pass begun (Form27's hidden action button runs it).
+    // A new study pass: the studied marks of every record and the lesson's block mark cleared,
+    // the completed passes counted into StudyPassCount and the next pass's number in Form27, the
+    // lesson saved (Form27's hidden action button runs it; Didede/exam/form1_clear_results.cpp).
     void ClearToStudy();
 
     // --- The exam state and the score window (Didede/exam/) ---

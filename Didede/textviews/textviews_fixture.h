@@ -65,12 +65,11 @@ class TextViewTest : public CatalogueTest {
         f.LoadData();
         return f;
     }
-    // The main window loaded once, with the log of procedures not built yet.
+    // The main window loaded once.
     Form1& window() {
         Form1& f = made();
         if (!f.isLoaded()) {
             f.load();
-            f.notBuiltLog = &log;
         }
         return f;
     }

@@ -23,12 +23,10 @@ class SmallWindows : public Form1Test {
     // the YaHei flag `winOrder` set before the small windows load.
     Form1& mainWith(int winOrder) {
         Form1& f = made();
-        f.notBuiltLog = &log;
         f.WinOrder = winOrder;
         f.DpiRatio = 1.25f;  // the start-up's display scale, so that every step shows
         return f;
     }
-    QStringList log;
 };
 
 TEST_F(SmallWindows, TheWordLevelStripLoadsInItsDesignOrInYaHei) {
@@ -68,7 +66,6 @@ TEST_F(SmallWindows, TheWordLevelStripLoadsInItsDesignOrInYaHei) {
 
 TEST_F(SmallWindows, AnyClickOnTheWordLevelStripHidesItAndChangesNoSetting) {
     Form1& f = form();
-    f.notBuiltLog = &log;
     Form2& m = form2();
     f.TM49 = QStringLiteral("1");
     f.TM50 = QStringLiteral("1");
@@ -143,8 +140,13 @@ TEST_F(SmallWindows, TheProgressHolderLiesAboveTheScreenAndItsButtonsWork) {
     holder.show();
     click(holder.ExitCommand);
     EXPECT_FALSE(holder.isVisible());
+    // The hidden action button begins the next study pass: the first, with no lesson listed.
+    holder.Image1.setVisible(true);
+    holder.Label5.setCaption(QStringLiteral("▲"));
     holder.Command1_Click();
-    EXPECT_EQ(log, QStringList{QStringLiteral("ClearToStudy")});
+    EXPECT_EQ(holder.Label1.caption(), QStringLiteral("[第1遍]"));
+    EXPECT_TRUE(holder.Label5.caption().isEmpty());
+    EXPECT_FALSE(holder.Image1.isVisible());
     EXPECT_EQ(holder.ProgressBar1.value(), 100) << "only the progress is read back";
 }
 

@@ -1,0 +1,71 @@
+#include "Didede/exam/daily_points_window.h"
+
+#include <algorithm>
+
+#include "Didede/exam/day_points.h"
+#include "Didede/exam/overview_rows.h"
+#include "Didede/state/form1.h"
+#include "platform/runtime/dates.h"
+#include "platform/runtime/numbers.h"
+
+namespace Didede {
+
+namespace {
+
+const QStringList kHeading = {QStringLiteral("日期"), QStringLiteral("积分")};
+
+}  // namespace
+
+DailyPointsWindow::DailyPointsWindow() : Form(QStringLiteral("DailyPointsWindow")) {
+    setCaption(QStringLiteral("每日积分"));
+    overview::prepareWindow(*this);
+    move(0, 0, 5400, 5400);
+    Label1.move(120, 120, 5040, 600);
+    Label1.setWordWrap(true);
+    Label2.move(180, 780, 4980, 300);
+    Label2.setFont({overview::kRowFont, 9});
+    List1.move(120, 1080, 5040, 3780);
+    List1.setFont({overview::kRowFont, 9});
+}
+
+void DailyPointsWindow::showPoints(Form1& main, bool fromPanel) {
+    using platform::runtime::cStr;
+    const exam::PointFigures figures =
+        fromPanel ? exam::panelFigures(main) : exam::pointFigures(main);
+    const QDate today = platform::runtime::date();
+    exam::recordDayPoints({today, figures.today});
+    QList<exam::DayPoints> days = exam::readDayPoints();
+    // The file may not be writable: today's figure is shown all the same.
+    days = exam::withDay(days, {today, figures.today});
+    std::stable_sort(
+        days.begin(), days.end(),
+        [](const exam::DayPoints& a, const exam::DayPoints& b) { return a.day > b.day; });
+
+    Label1.setCaption(QStringLiteral("今日积分：%1    每日平均：%2\n积分合计：%3")
+                          .arg(cStr(figures.today), cStr(figures.average), cStr(figures.total)));
+    List1.clear();
+    QList<QStringList> rows;
+    for (const exam::DayPoints& d : days) {
+        rows << QStringList{d.day.toString(QStringLiteral("yyyy-MM-dd")), cStr(d.points)};
+    }
+    const QList<int> widths = overview::widths(kHeading, rows);
+    Label2.setCaption(overview::row(kHeading, widths));
+    for (const QStringList& r : rows) {
+        List1.addItem(overview::row(r, widths));
+    }
+    if (figures.total == 0) {
+        List1.addItem(QStringLiteral("还没有积分：学习句子和单词即可获得积分"));
+    }
+}
+
+DailyPointsWindow& dailyPointsWindow() {
+    return platform::forms::Forms::get<DailyPointsWindow>();
+}
+
+void showDailyPoints(Form1& main, bool owned, bool fromPanel) {
+    DailyPointsWindow& window = dailyPointsWindow();
+    window.showPoints(main, fromPanel);
+    window.show(owned ? &main : nullptr);
+}
+
+}  // namespace Didede
