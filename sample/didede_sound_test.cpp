@@ -46,14 +46,16 @@ class SampleDidedeSound : public ::testing::Test {
     }
 
     // Opens every lesson node of the course tree as the user clicks it. The notebooks under
-    // "我的笔记本" are the learner's own collections, empty in the sample and without recordings.
+    // "我的笔记本" and the self-built textbooks' lessons are the learner's own, empty in the sample
+    // and without recordings.
     static void clickEveryLesson(Didede::Form1& f, const std::function<void()>& check) {
         for (int node = 1; node <= f.TreeView1.nodeCount(); ++node) {
             if (!f.TreeView1.nodeChildren(node).isEmpty()) {
                 continue;
             }
             const int parent = f.TreeView1.nodeParent(node);
-            if (parent > 0 && f.TreeView1.nodeText(parent) == QStringLiteral(u"我的笔记本")) {
+            if (parent > 0 && (f.TreeView1.nodeText(parent) == QStringLiteral(u"我的笔记本") ||
+                               f.TreeView1.nodeText(parent).contains(QStringLiteral(u"自建")))) {
                 continue;
             }
             f.TreeView1.setNodeSelected(node, true);

@@ -915,6 +915,20 @@ bool writeDidede(Run& run) {
     if (!files::makeFolder(notebookFolder)) {
         return run.failed(QStringLiteral("the notebook folder"), notebookFolder);
     }
+    // The five self-built textbooks under their first names, a hundred lessons each, all empty:
+    // the learner fills a lesson in the editor that opens with it.
+    QStringList selfBuiltLessons;
+    for (int n = 1; n <= 100; ++n) {
+        selfBuiltLessons << QStringLiteral("第%1课").arg(n);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        const QString textbook = QStringLiteral("[自建]课本%1").arg(k);
+        if (!Didede::catalogue::saveBookListFile(
+                textbook, Didede::catalogue::buildBookList(selfBuiltLessons))) {
+            return run.failed(QStringLiteral("the book list"),
+                              Didede::catalogue::bookListFilePath(textbook));
+        }
+    }
     for (const QString& word : soundWords) {
         if (!writeWordSound(run, kDidedeVoice, word, didedeWordSoundPath(word))) {
             return false;

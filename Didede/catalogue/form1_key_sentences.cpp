@@ -136,19 +136,7 @@ void Form1::KeyImage_Click(int) {
 }
 
 void Form1::KeySentenceManager() {
-    // The key sentences of the records shown, with their numbers in the lesson.
-    QStringList sentences;
-    const int count = static_cast<int>(AllSenCount.toVal());
-    for (int i = 1; i <= count; ++i) {
-        if (BasicLabel.isLoaded(i) && lessons::isKeySentence(BasicLabel(i).caption())) {
-            sentences.append(QStringLiteral("%1. %2")
-                                 .arg(i, 2, 10, QLatin1Char('0'))
-                                 .arg(EnglishTextLabel(i).caption()));
-        }
-    }
-    KeySentenceManagerWindow& window = keySentenceManagerWindow();
-    window.showSentences(sentences);
-    window.show(this);
+    keySentenceManagerWindow().openOn(*this);
 }
 
 }  // namespace Didede

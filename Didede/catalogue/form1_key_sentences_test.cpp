@@ -257,7 +257,7 @@ TEST_F(KeySentencesTest, TheKeyMarkerTellsWhatAKeySentenceIs) {
     }
 }
 
-TEST_F(KeySentencesTest, TheManagerListsTheKeySentences) {
+TEST_F(KeySentencesTest, TheChooserTicksTheKeySentences) {
     QStringList lesson = textLesson();
     lesson[2] += u"@#"_s;
     writePageLesson(lesson);
@@ -267,8 +267,10 @@ TEST_F(KeySentencesTest, TheManagerListsTheKeySentences) {
     KeySentenceManagerWindow& w = keySentenceManagerWindow();
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.caption(), u"重点句选择器"_s);
-    ASSERT_EQ(w.List1.listCount(), 1);
-    EXPECT_EQ(w.List1.list(0), u"03. "_s + f.EnglishTextLabel(3).caption());
+    // Every sentence, the key sentence ticked.
+    ASSERT_EQ(w.List1.listCount(), lesson.size());
+    EXPECT_TRUE(w.List1.list(2).startsWith(u"[√] 03. "_s));
+    EXPECT_TRUE(w.List1.list(1).startsWith(u"[  ] 02. "_s));
     // At its design size and maximised: the line and the list shown in full, drawn, and reached
     // by a click at their place.
     for (bool maximised : {false, true}) {

@@ -28,7 +28,7 @@ void Form1::bkw() {
 
 bool Form1::dmn() {
     // The holder's menus as this catalogue offers them: the edition switch with its separator,
-    // no self-built textbooks, no phrase editing.
+    // no phrase editing; the self-built textbook's menu waits for the textbooks below.
     Form2& menus = form2();
     menus.ytg(5).setVisible(true);
     menus.SelfBook.setVisible(false);
@@ -58,11 +58,42 @@ bool Form1::dmn() {
         }
     }
 
+    // Then the learner's self-built textbooks under "自建课本", each by its current name with the
+    // lessons of its book list; a textbook without a book list is not offered, and the menu
+    // "自建课本" only with a textbook to work in.
+    menus.SelfBook.setVisible(AddSelfBookNodes());
+
     // Every node expanded.
     for (int i = 1; i <= TreeView1.nodeCount(); ++i) {
         TreeView1.setNodeExpanded(i, true);
     }
     return true;
+}
+
+bool Form1::AddSelfBookNodes() {
+    const QString root = QStringLiteral("自建课本");
+    bool added = false;
+    QStringList names;
+    for (const Variant* book : {&NewBook1, &NewBook2, &NewBook3, &NewBook4, &NewBook5}) {
+        const QString name = book->toText();
+        // A name that is empty, given twice, or that of another course would open another
+        // course's lessons.
+        if (name.isEmpty() || names.contains(name) || name == root ||
+            !name.contains(QStringLiteral("自建")) || !catalogue::readBookListFile(name)) {
+            continue;
+        }
+        names << name;
+        if (!added) {
+            TreeView1.addNode(QString(), tvwChild, root, root, kCoursePicture);
+            added = true;
+        }
+        BookName = name;
+        TreeView1.addNode(root, tvwChild, name, name, kCoursePicture);
+        if (!AddLessonNodes()) {
+            break;
+        }
+    }
+    return added;
 }
 
 bool Form1::AddLessonNodes() {

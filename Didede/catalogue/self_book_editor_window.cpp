@@ -3,6 +3,7 @@
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
 
 namespace Didede {
@@ -172,6 +173,10 @@ void SelfBookEditorWindow::Command1_Click() {
     record = lessons::replaceRecordField(record, lessons::kStartField, *start);
     record = lessons::replaceRecordField(record, lessons::kEndField, *end);
     records.append(lessons::normaliseRecord(record));
+    // The textbook's first sentence makes its folder.
+    if (platform::files::isSafeComponent(book)) {
+        platform::files::makeFolder(QStringLiteral("\\Book\\") + book);
+    }
     if (!lessons::saveLessonFile(book, lesson, lessons::joinRecords(records))) {
         tell(QStringLiteral("课文保存失败"));
         return;
@@ -209,6 +214,13 @@ void SelfBookEditorWindow::Command3_Click() {
 
 SelfBookEditorWindow& selfBookEditorWindow() {
     return platform::forms::Forms::get<SelfBookEditorWindow>();
+}
+
+void openSelfBookEditor(Form1& main) {
+    SelfBookEditorWindow& editor = selfBookEditorWindow();
+    editor.show(&main);
+    editor.Combo2.setText(main.CurrentBook);
+    editor.Combo1.setListIndex(static_cast<int>(main.LessonIndex.toVal()) - 1);
 }
 
 }  // namespace Didede

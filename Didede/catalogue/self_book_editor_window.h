@@ -14,6 +14,8 @@
 
 namespace Didede {
 
+class Form1;
+
 class SelfBookEditorWindow : public platform::forms::Form {
   public:
     SelfBookEditorWindow();
@@ -43,6 +45,8 @@ class SelfBookEditorWindow : public platform::forms::Form {
 
 // The window, made on first use.
 SelfBookEditorWindow& selfBookEditorWindow();
+// Shows the editor over the main window on its open course and lesson.
+void openSelfBookEditor(Form1& main);
 
 // The English field of a typed sentence: each word a word token (its surface and its lower-case
 // dictionary form), each blank and every other character a token of its own; the format's

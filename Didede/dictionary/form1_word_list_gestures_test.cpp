@@ -164,7 +164,7 @@ TEST_F(ListGestureTest, APressHeldOpensAWordModeAndARightPressTheMenu) {
         EXPECT_EQ(dialogs.popups().first().contains(u"听发音点出单词和词义"_s), mode == 1)
             << dialogs.popups().first().join(u'|').toStdString();
         EXPECT_FALSE(dialogs.popups().first().contains(u"拆分词组"_s));
-        EXPECT_FALSE(dialogs.popups().first().contains(u"添加单词至列表"_s));
+        EXPECT_TRUE(dialogs.popups().first().contains(u"添加单词至列表"_s));
         EXPECT_EQ(f.f.toVal(), 2);
     }
 }

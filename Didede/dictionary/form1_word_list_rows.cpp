@@ -23,7 +23,7 @@ void PrepareWordListMenu(Form1& form) {
                                     ? QStringLiteral("取消单词所在句为重点句")
                                     : QStringLiteral("将单词所在句设为重点句"));
     m.ListDelWord.setCaption(QStringLiteral("删除当前单词"));
-    m.ListAddWord.setVisible(false);
+    m.ListAddWord.setVisible(true);
     m.WebListWord(3).setVisible(true);
     m.ToRecordMode.setVisible(true);
     const QString word = form.Label1(142).caption();

@@ -436,7 +436,7 @@ TEST_F(WordListTest, TheMenuIconPreparesAndPopsTheRowMenu) {
         f.WordAddImage_MouseDown(c.row, vbRightButton, 0, 0, 0);
         EXPECT_EQ(m.WebListWord(4).caption(),
                   c.keySentence ? u"取消单词所在句为重点句"_s : u"将单词所在句设为重点句"_s);
-        EXPECT_FALSE(m.ListAddWord.isVisible());
+        EXPECT_TRUE(m.ListAddWord.isVisible());
         EXPECT_EQ(m.LookWordFind.isVisible(), c.phrase);
         EXPECT_FALSE(m.CutListWord.isVisible());
         EXPECT_FALSE(m.LookThisSen.isVisible());

@@ -6,6 +6,7 @@
 // points of the sentence score; F5 is priced here, the others by the procedures they call. In the
 // full text (1) some of the keys mark the text or open its pages. Form_KeyDown runs these rows as
 // the key's row and applies its rules for every key afterwards.
+#include "Didede/dictionary/new_word_chooser_window.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/exam/course_review_window.h"
 #include "Didede/exam/lesson_statistics_window.h"
@@ -112,7 +113,9 @@ void colourCoveredBackWords(Form1& f, int foreColor) {
 }
 
 void f1Row(Form1& f) {
-    // Mode 1 would open a tool window that is not part of this program: nothing happens.
+    if (inMode(f, 1)) {
+        newWordChooserWindow().openOn(f);
+    }
     if (inMode(f, 9)) {
         f.NoteReadSen = false;
         lookUp(f);

@@ -134,6 +134,9 @@ void Form1::LoadData() {
                                   ? QStringLiteral("切换至点读版")
                                   : QStringLiteral("切换至动画版"));
     setHeight(9390 * DpiRatio);
+
+    // An editing window never writes into another lesson than the one it was opened on.
+    FollowLessonInEditWindows();
 }
 
 }  // namespace Didede

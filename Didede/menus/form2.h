@@ -568,8 +568,10 @@ class Form2 : public platform::forms::Form {
     void WordDic_Click(int Index);
     void WordSetNote_Click();
     void WordSetAll_Click();
-    // The list row's word: out of the new words, into the word panel or word fill, its phrase's
-    // parts shown or split (the list's WebListWord items are with the full-text settings).
+    // The add-word window; the list row's word: out of the new words, into the word panel or word
+    // fill, its phrase's parts shown or split (the list's WebListWord items are with the full-text
+    // settings).
+    void ListAddWord_Click();
     void ListDelWord_Click();
     void ToRecordMode_Click();
     void LookThisSen_Click();

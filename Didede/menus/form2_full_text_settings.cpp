@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "Didede/catalogue/course_catalogue.h"
+#include "Didede/dictionary/new_word_chooser_window.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
@@ -304,6 +305,9 @@ void Form2::nlf_Click(int Index) {
                                u"标并选择“将当前单词设为生词”，取消生词请重复该操作（快捷键："
                                u"Ctrl+鼠标右键点击单词）。"),
                 vbOKOnly | vbInformation, QStringLiteral(u"提示"));
+            return;
+        case 1:
+            newWordChooserWindow().openOn(m);
             return;
         case 3:  // a marker under each new word
             m.ShowKeyMode = 1;

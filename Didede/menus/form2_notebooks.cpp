@@ -2,17 +2,21 @@
 // Notebook n is "\Book\我的笔记本\<n>.dat" and its name the n-th title of that course's book list;
 // sentences taken from any lesson go into the current notebook (NoteBookIndex). While a notebook
 // is itself open as a lesson, the notebook item deletes from it instead.
-//
-// The windows some items would open (lesson statistics, sentence edit and split, add
-// sentence, synthetic and real voice, course editing) are not part of this program: those items
-// do nothing.
+// Sentence editing and the self-built textbook's items open their windows (the sentence edit and
+// split windows, the add-sentence window, the textbook editor on the open lesson).
+#include "Didede/catalogue/add_sentence_window.h"
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/catalogue/favourites_window.h"
+#include "Didede/catalogue/self_book_editor_window.h"
+#include "Didede/catalogue/sentence_edit_window.h"
+#include "Didede/catalogue/sentence_split_window.h"
 #include "Didede/exam/lesson_statistics_window.h"
 #include "Didede/menus/form2.h"
+#include "Didede/sound/synthetic_voice_window.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/screen.h"
 #include "platform/runtime/variant.h"
 
 namespace Didede {
@@ -127,11 +131,19 @@ void Form2::SenEdit_Click(int Index) {
         MsgBox(QStringLiteral(u"句子编辑功能只能在动画版中使用"), vbOKOnly);
         return;
     }
-    if (Index == 3) {
-        m.SenDel();
+    switch (Index) {
+        case 0:
+            sentenceEditWindow().openOn(m);
+            break;
+        case 1:
+            sentenceSplitWindow().openOn(m);
+            break;
+        case 3:
+            m.SenDel();
+            break;
+        default:
+            break;  // the merge submenu
     }
-    // 0 and 1 open the sentence edit and split windows, which this program does not have; 2 is
-    // the merge submenu.
 }
 
 void Form2::TwoSen_Click(int Index) {
@@ -148,9 +160,26 @@ void Form2::TwoSen_Click(int Index) {
     }
 }
 
-void Form2::ytm_Click(int) {
-    // Adding sentences, the synthetic and real voices and the course editing open windows this
-    // program does not have.
+void Form2::ytm_Click(int Index) {
+    Form1& m = mainWindow();
+    switch (Index) {
+        case 6:
+            addSentenceWindow().openOn(m);
+            break;
+        case 7: {
+            // Centred on the screen.
+            SyntheticVoiceWindow& voice = syntheticVoiceWindow();
+            voice.move((platform::forms::Screen::width() - voice.width()) / 2,
+                       (platform::forms::Screen::height() - voice.height()) / 2);
+            voice.openOn(m);
+            break;
+        }
+        case 10:
+            openSelfBookEditor(m);
+            break;
+        default:
+            break;  // the separator
+    }
 }
 
 void Form2::ytg_Click(int Index) {

@@ -12,6 +12,7 @@
 #include "Didede/menus/voice_windows.h"
 #include "Didede/modes/second_recorder.h"
 #include "Didede/sound/speech_window.h"
+#include "Didede/sound/synthetic_voice_window.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
 #include "Didede/video/video_form.h"
@@ -173,9 +174,15 @@ void Form2::bjk_Click(int Index) {
             }
             tip(QStringLiteral(u"如果使用默认引擎不能正常朗读，请选择备用引擎。"));
             break;
+        case 10:
+            // Hidden in this edition; the self-built textbook's "设置电子语音" opens the same.
+            syntheticVoiceWindow().openOn(f);
+            tip(
+                QStringLiteral(u"以下两种情况将使用电子语音朗读：1.自建课本未添加真人语音 "
+                               u"2.单词没有真人语音。"));
+            break;
         default:
-            // Item 10, the synthetic voice, is hidden in this edition; the rest are separators
-            // and the "连续播放完成后" submenu.
+            // The separators and the "连续播放完成后" submenu.
             break;
     }
 }

@@ -360,9 +360,9 @@ TEST_F(MenuHolderTest, WritingModeEntriesReadAsDesignedAndUnbuiltItemsDoNothingW
         EXPECT_EQ((*list)(2).caption(), QStringLiteral(u"听出哪词写哪词"));
     }
     // Choosing a writing mode switches the main window (form2_typing_modes_test.cpp).
-    m.ListAddWord.setChecked(true);
-    m.ListAddWord.choose();
-    EXPECT_TRUE(m.ListAddWord.isChecked()) << "no handler: nothing changes";
+    m.smu.setChecked(true);
+    m.smu.choose();
+    EXPECT_TRUE(m.smu.isChecked()) << "no handler: nothing changes";
 }
 
 TEST_F(MenuHolderTest, SecondHolderHasItsFiveMenusAndSixBullets) {

@@ -1,8 +1,10 @@
-// What the full text's new-word list menu "单词列表" does with a row's word: remove it from the new
-// words, open it in the word panel or practise it as a fill-in, show a phrase's part words or
-// split the phrase, or show and read its sentence. Its "WebListWord" items (edit, web lookup, the
-// sentence, its key mark, the notebook) are with the full text's settings. The press on the row
-// made the row's word current (and its sentence) before the menu popped.
+// What the full text's new-word list menu "单词列表" does: open the add-word window, and with a
+// row's word: remove it from the new words, open it in the word panel or practise it as a
+// fill-in, show a phrase's part words or split the phrase, or show and read its sentence. Its
+// "WebListWord" items (edit, web lookup, the sentence, its key mark, the notebook) are with the
+// full text's settings. The press on the row made the row's word current (and its sentence) before
+// the menu popped.
+#include "Didede/dictionary/add_word_window.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/form.h"
@@ -23,6 +25,10 @@ bool inMode(const Form1& m, int mode) {
 }
 
 }  // namespace
+
+void Form2::ListAddWord_Click() {
+    addWordWindow().openOn(mainWindow());
+}
 
 void Form2::ListDelWord_Click() {
     Form1& m = mainWindow();

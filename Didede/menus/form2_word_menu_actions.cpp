@@ -51,6 +51,7 @@ void Form2::ConnectWordMenuHandlers() {
     WordDic.onClick([this](int Index) { WordDic_Click(Index); });
     WordSetNote.onClick([this] { WordSetNote_Click(); });
     WordSetAll.onClick([this] { WordSetAll_Click(); });
+    ListAddWord.onClick([this] { ListAddWord_Click(); });
     ListDelWord.onClick([this] { ListDelWord_Click(); });
     ToRecordMode.onClick([this] { ToRecordMode_Click(); });
     LookThisSen.onClick([this] { LookThisSen_Click(); });

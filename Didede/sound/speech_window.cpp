@@ -2,6 +2,7 @@
 
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/lessons/lesson_record.h"
+#include "Didede/sound/synthetic_voice_window.h"
 #include "Didede/state/form1.h"
 #include "platform/media/speech.h"
 
@@ -73,6 +74,9 @@ void SpeechWindow::TsPause() {
 void SpeechWindow::speak(const QString& text, bool chinese) {
     if (text.trimmed().isEmpty() || !platform::media::Speech::isAvailable()) {
         return;
+    }
+    if (!chinese) {
+        applySyntheticVoice(mainWindow());
     }
     platform::media::Speech::speak(text, chinese);
     mainWindow().TsRead = 1;

@@ -456,6 +456,9 @@ class Form1 : public platform::forms::Form {
     // The build itself: the menu steps, the caption, a node and the lesson nodes per course, then
     // every node expanded. False when a book list ended it early (nothing is then expanded).
     bool dmn();
+    // The root "自建课本" with the self-built textbooks NewBook1 to NewBook5 that have a book list,
+    // each followed by its lesson nodes; false when there is none (nothing is added).
+    bool AddSelfBookNodes();
     // Appends one child node per title of the book list of course BookName; false when the list
     // is missing, empty or has no "^" after its last title (the titles before stay).
     bool AddLessonNodes();
@@ -507,9 +510,29 @@ class Form1 : public platform::forms::Form {
     void AutoWordSen();
     void AutoNoteSen();
     void AutoDelSen();
-    // Shows the key-sentence manager window (modeless, owned by this window) with the lesson's
-    // key sentences.
+    // Shows the key-sentence chooser window (modeless, owned by this window) on the lesson's
+    // sentences.
     void KeySentenceManager();
+
+    // --- The lesson-editing windows (Didede/catalogue/form1_lesson_edits.cpp; the windows in
+    // Didede/catalogue/ and Didede/dictionary/): each works on the lesson it was opened on and
+    // writes through SaveLessonRecords. ---
+
+    // The lesson the record store came from, the one every save writes (an empty course when
+    // the last read failed).
+    QString EditedLessonBook() const { return loadedLessonBook_; }
+    int EditedLessonIndex() const { return loadedLessonIndex_; }
+    // Every record of that lesson in lesson order, also while a filtered view shows only some.
+    QStringList WholeLessonRecords();
+    // Writes `records` as that lesson's file, as every save does (atomic, a damaged original
+    // kept aside), then opens it again with sentence `current` current. False, with a message,
+    // when it could not be written: the lesson stays as it was.
+    bool SaveLessonRecords(const QStringList& records, int current);
+    // The lesson sound's length and the player's place, in seconds (0 when unknown).
+    double LessonSoundLength();
+    double LessonSoundPosition();
+    // After every opening: the editing windows that are shown follow the lesson now open.
+    void FollowLessonInEditWindows();
 
     // --- Notebooks (Didede/catalogue/form1_notebooks.cpp, form1_notebook_sound.cpp) and deleting
     // the current sentence (Didede/catalogue/form1_sentence_deletion.cpp). Notebook n is lesson n

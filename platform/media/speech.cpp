@@ -35,7 +35,8 @@ class EspeakBackend : public SpeechBackend {
             return;
         }
         espeak_Cancel();
-        espeak_SetVoiceByName(chinese ? "cmn" : "en");
+        espeak_SetVoiceByName(chinese ? "cmn" : english_.constData());
+        espeak_SetParameter(espeakRATE, chinese ? 175 : wordsPerMinute_, 0);
         const QByteArray utf8 = text.toUtf8();
         espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER, 0,
                      espeakCHARS_UTF8, nullptr, nullptr);
@@ -51,6 +52,11 @@ class EspeakBackend : public SpeechBackend {
             espeak_Cancel();
         }
 #endif
+    }
+
+    void setEnglishVoice(const QString& voice, int wordsPerMinute) override {
+        english_ = voice.toLatin1();
+        wordsPerMinute_ = wordsPerMinute;
     }
 
     bool isSpeaking() const override {
@@ -85,7 +91,19 @@ class EspeakBackend : public SpeechBackend {
 
     bool tried_ = false;
     bool ready_ = false;
+    QByteArray english_ = "en";
+    int wordsPerMinute_ = 175;
 };
+
+struct EnglishVoice {
+    QString voice = QStringLiteral("en");
+    int wordsPerMinute = 175;
+};
+
+EnglishVoice& englishVoiceSet() {
+    static EnglishVoice current;
+    return current;
+}
 
 std::unique_ptr<SpeechBackend>& backend() {
     static std::unique_ptr<SpeechBackend> current;
@@ -115,6 +133,20 @@ bool Speech::isSpeaking() {
 
 void Speech::setBackend(std::unique_ptr<SpeechBackend> replacement) {
     backend() = std::move(replacement);
+    backend()->setEnglishVoice(englishVoiceSet().voice, englishVoiceSet().wordsPerMinute);
+}
+
+void Speech::setEnglishVoice(const QString& voice, int wordsPerMinute) {
+    englishVoiceSet() = {voice, wordsPerMinute};
+    backend()->setEnglishVoice(voice, wordsPerMinute);
+}
+
+QString Speech::englishVoice() {
+    return englishVoiceSet().voice;
+}
+
+int Speech::englishWordsPerMinute() {
+    return englishVoiceSet().wordsPerMinute;
 }
 
 }  // namespace platform::media

@@ -20,6 +20,12 @@ class SpeechBackend {
     virtual void stop() = 0;
     // Whether it is speaking now.
     virtual bool isSpeaking() const = 0;
+    // The voice English is spoken in from now on (an engine voice name such as "en-us+f3") and
+    // its speed in words a minute; a backend that has no choice ignores it.
+    virtual void setEnglishVoice(const QString& voice, int wordsPerMinute) {
+        Q_UNUSED(voice);
+        Q_UNUSED(wordsPerMinute);
+    }
 };
 
 class Speech {
@@ -32,6 +38,11 @@ class Speech {
     static void stop();
     // Whether it is speaking now.
     static bool isSpeaking();
+    // The voice and speed of English speech from now on (SpeechBackend::setEnglishVoice), and
+    // the last ones set ("en" at 175 words a minute until then).
+    static void setEnglishVoice(const QString& voice, int wordsPerMinute);
+    static QString englishVoice();
+    static int englishWordsPerMinute();
     // Installs `backend` (tests); nullptr goes back to the default one.
     static void setBackend(std::unique_ptr<SpeechBackend> backend);
 };

@@ -1,0 +1,55 @@
+// Didede::AddSentenceWindow, "添加句子": a new sentence (English, Chinese and, optionally, its
+// start and end seconds) inserted after the current sentence and made current; the lesson is saved
+// and opened again. Without times the record carries "#0#0#" and the synthetic voice reads it,
+// which only a self-built textbook's sentences may do. Refused: an empty English, "*" and "#" in a
+// text, a start not before the end or past the sound, a course of the click-to-read edition, the
+// notebook (its sentences come from lessons) and a filtered view. The window stays open for the
+// next sentence, which goes after the one just added; when another lesson opens it goes after
+// that lesson's current sentence.
+#pragma once
+
+#include <optional>
+
+#include "Didede/catalogue/lesson_edit.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/text_box.h"
+
+namespace Didede {
+
+class Form1;
+
+class AddSentenceWindow : public platform::forms::Form {
+  public:
+    AddSentenceWindow();
+
+    void openOn(Form1& main);
+    void followLesson(Form1& main);
+
+    void Command1_Click();  // "添加"
+    void Command2_Click();  // "关闭"
+
+    platform::forms::Label Label6{this, QStringLiteral("Label6")};
+    platform::forms::Label Label1{this, QStringLiteral("Label1")};
+    platform::forms::TextBox Text1{this, QStringLiteral("Text1")};
+    platform::forms::Label Label2{this, QStringLiteral("Label2")};
+    platform::forms::TextBox Text2{this, QStringLiteral("Text2")};
+    platform::forms::Label Label3{this, QStringLiteral("Label3")};
+    platform::forms::TextBox Text3{this, QStringLiteral("Text3")};
+    platform::forms::Label Label4{this, QStringLiteral("Label4")};
+    platform::forms::TextBox Text4{this, QStringLiteral("Text4")};
+    platform::forms::Label Label5{this, QStringLiteral("Label5")};
+    platform::forms::CommandButton Command1{this, QStringLiteral("Command1")};
+    platform::forms::CommandButton Command2{this, QStringLiteral("Command2")};
+
+  private:
+    // Anchors the window on the main window's current sentence; false (with a message) when no
+    // sentence can be added there.
+    bool anchor(Form1& main);
+    std::optional<lessonedit::OpenedSentence> after_;
+};
+
+AddSentenceWindow& addSentenceWindow();
+
+}  // namespace Didede

@@ -1,0 +1,71 @@
+// What the learner sees of each lesson-editing window, opened as its menu item opens it: every
+// control shown in full inside the window, drawn, and reached by a click at its place. The same
+// tests run at 96 dpi and, in their own program, at 120 dpi.
+#include "Didede/catalogue/add_sentence_window.h"
+#include "Didede/catalogue/key_sentence_manager_window.h"
+#include "Didede/catalogue/lesson_edit_fixture.h"
+#include "Didede/catalogue/self_book_editor_window.h"
+#include "Didede/catalogue/sentence_edit_window.h"
+#include "Didede/catalogue/sentence_split_window.h"
+#include "Didede/dictionary/add_word_window.h"
+#include "Didede/dictionary/new_word_chooser_window.h"
+#include "platform/testing/screen_check.h"
+
+namespace Didede {
+namespace {
+
+using platform::forms::Control;
+using platform::testing::inkIn;
+using platform::testing::notFullyVisible;
+using platform::testing::topControlAt;
+
+class LessonEditScreen : public LessonEditTest {
+  protected:
+    // Every control of `window` whole, drawn and reached at its centre.
+    static void expectWhole(platform::forms::Form& window) {
+        ASSERT_TRUE(window.isVisible()) << window.caption().toStdString();
+        platform::testing::paintNow();
+        for (Control* c : window.controls()) {
+            // A timer, and a line that waits for a result, show nothing.
+            if (!c->isVisible() || c->typeName() == u"Timer"_s) {
+                continue;
+            }
+            SCOPED_TRACE(window.caption().toStdString() + " " +
+                         platform::testing::controlName(*c).toStdString());
+            EXPECT_EQ(notFullyVisible(*c), QString());
+            const auto* label = dynamic_cast<const platform::forms::Label*>(c);
+            EXPECT_TRUE(inkIn(*c) || (label && label->caption().isEmpty()));
+            EXPECT_EQ(topControlAt(window, c->left() + c->width() / 2, c->top() + c->height() / 2),
+                      c);
+        }
+    }
+};
+
+TEST_F(LessonEditScreen, EachEditingWindowIsSeenWhole) {
+    Form1& f = inSelfBook(selfLesson(), 3);
+    f.show();
+    const struct {
+        const char16_t* item;  // the menu item that opens it
+        platform::forms::Form* window;
+    } windows[] = {
+        {u"修改句子", &sentenceEditWindow()},     {u"拆分句子", &sentenceSplitWindow()},
+        {u"添加句子", &addSentenceWindow()},      {u"重点句选择器", &keySentenceManagerWindow()},
+        {u"生词选择器", &newWordChooserWindow()}, {u"课程编辑", &selfBookEditorWindow()},
+    };
+    for (const auto& w : windows) {
+        choose(f, QString::fromUtf16(w.item));
+        expectWhole(*w.window);
+        w.window->hide();
+    }
+    dialogs.queueMenuPick(u"添加单词至列表"_s);
+    platform::testing::click(f.EnglishClickLabel(1), platform::forms::vbRightButton);
+    expectWhole(addWordWindow());
+    // The edit window centred over the main window, a little to the right.
+    choose(f, u"修改句子"_s);
+    SentenceEditWindow& edit = sentenceEditWindow();
+    EXPECT_NEAR(edit.left() + edit.width() / 2, f.left() + f.width() / 2 + 360 * f.DpiRatio, 30);
+    EXPECT_NEAR(edit.top() + edit.height() / 2, f.top() + f.height() / 2, 30);
+}
+
+}  // namespace
+}  // namespace Didede

@@ -1,0 +1,56 @@
+// Didede::SentenceEditWindow, "修改句子": the current sentence's English, Chinese, note and start
+// and end seconds, editable. "保存" checks them (no "*" or "#", an English sentence, a start
+// before the end and within the lesson sound) and writes them into the sentence's record; the
+// lesson is saved and opened again at the same sentence. "关闭" (or the window's close box)
+// changes nothing. The window works on the sentence it was opened on: when the lesson changes
+// or that sentence is changed by other means, it closes without writing.
+#pragma once
+
+#include <optional>
+
+#include "Didede/catalogue/lesson_edit.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/text_box.h"
+
+namespace Didede {
+
+class Form1;
+
+class SentenceEditWindow : public platform::forms::Form {
+  public:
+    SentenceEditWindow();
+
+    // Fills the boxes from the main window's current sentence and shows the window over it;
+    // a sentence that cannot be edited is refused with a message and nothing opens.
+    void openOn(Form1& main);
+    // The lesson was opened again: the window closes unless its sentence is still there as it
+    // was.
+    void followLesson(Form1& main);
+
+    void Command1_Click();  // "保存"
+    void Command2_Click();  // "关闭"
+
+    platform::forms::Label Label6{this, QStringLiteral("Label6")};
+    platform::forms::Label Label1{this, QStringLiteral("Label1")};
+    platform::forms::TextBox Text1{this, QStringLiteral("Text1")};
+    platform::forms::Label Label2{this, QStringLiteral("Label2")};
+    platform::forms::TextBox Text2{this, QStringLiteral("Text2")};
+    platform::forms::Label Label3{this, QStringLiteral("Label3")};
+    platform::forms::TextBox Text3{this, QStringLiteral("Text3")};
+    platform::forms::Label Label4{this, QStringLiteral("Label4")};
+    platform::forms::TextBox Text4{this, QStringLiteral("Text4")};
+    platform::forms::Label Label5{this, QStringLiteral("Label5")};
+    platform::forms::TextBox Text5{this, QStringLiteral("Text5")};
+    platform::forms::CommandButton Command1{this, QStringLiteral("Command1")};
+    platform::forms::CommandButton Command2{this, QStringLiteral("Command2")};
+
+  private:
+    std::optional<lessonedit::OpenedSentence> opened_;
+};
+
+// The window, made on first use.
+SentenceEditWindow& sentenceEditWindow();
+
+}  // namespace Didede
