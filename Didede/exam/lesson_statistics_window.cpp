@@ -120,7 +120,7 @@ void LessonStatisticsWindow::showStatistics(Form1& main) {
              : QStringLiteral("，得分") + main.Label1(383).caption());
     QString figures = studied == 0 ? QStringLiteral("本课尚未学习。")
                                    : QStringLiteral("已学%1句，共%2句。").arg(studied).arg(count);
-    figures += QStringLiteral("学习进度%1%2%，重点句%3句，注释%4句。\n")
+    figures += QStringLiteral("学习进度：%1 %2%，重点句%3句，注释%4句。\n")
                    .arg(progress.Label1.caption())
                    .arg(static_cast<int>(progress.ProgressBar1.value()))
                    .arg(keys)
