@@ -121,6 +121,13 @@ class SampleDidedeModes : public ::testing::Test {
         QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
         EXPECT_GT(values.size(), 3);
         values[2] = QString::number(mode);
+        // The three writing exercises share one tab: the writing sub-mode (value 33) names the
+        // one that opens.
+        if ((mode == 4 || mode == 7 || mode == 11) && values.size() > 33) {
+            values[32] = mode == 4   ? QStringLiteral("2")
+                         : mode == 7 ? QStringLiteral("1")
+                                     : QStringLiteral("5");
+        }
         EXPECT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.show();

@@ -134,6 +134,13 @@ TEST_F(SampleDidedeWindow, EachModeShowsOnlyItsPanelAndKeepsPanelControlsInTheir
     for (int mode : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
         SCOPED_TRACE(mode);
         setValue(3, QString::number(mode));
+        // The three writing exercises share one tab: the writing sub-mode (value 33) names the
+        // one that opens.
+        if (mode == 4 || mode == 7 || mode == 11) {
+            setValue(33, mode == 4   ? QStringLiteral("2")
+                         : mode == 7 ? QStringLiteral("1")
+                                     : QStringLiteral("5"));
+        }
         Didede::Form1& f = started();
         platform::forms::PictureBox* const panels[] = {
             &f.AllWordModePicture,   &f.SenModePicture,       &f.TextModePicture,

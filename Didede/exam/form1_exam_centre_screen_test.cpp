@@ -36,11 +36,11 @@ TEST_F(ExamCentreScreen, TheCentresTextsLinksAndButtonsAtDesignSizeAndMaximised)
         platform::testing::paintNow();
         ASSERT_TRUE(f.Picture7(84).isVisible());
         EXPECT_EQ(f.Label1(371).caption(), u"1"_s);
-        // This edition offers the whole text only: the scope options stay hidden.
-        EXPECT_FALSE(f.Option1(0).isVisible());
-        std::vector<Control*> shown = {
-            &f.Label1(371), &f.Label1(391), &f.Label1(376),   &f.Label1(383),   &f.Label1(381),
-            &f.Label1(372), &f.Label1(384), &f.Command12(38), &f.Command12(39), &f.Command12(37)};
+        // The frame "考试课程" holds its two scope options.
+        std::vector<Control*> shown = {&f.Label1(371),   &f.Label1(391),   &f.Label1(376),
+                                       &f.Label1(383),   &f.Label1(381),   &f.Label1(372),
+                                       &f.Label1(384),   &f.Command12(38), &f.Command12(39),
+                                       &f.Command12(37), &f.Option1(0),    &f.Option1(1)};
         for (int i = 450; i <= 462; ++i) {
             shown.push_back(&f.Label1(i));
         }
@@ -53,6 +53,18 @@ TEST_F(ExamCentreScreen, TheCentresTextsLinksAndButtonsAtDesignSizeAndMaximised)
         // The number reads "第1次考试" in one line.
         EXPECT_FLOAT_EQ(f.Label1(371).top(), f.Label1(450).top());
         EXPECT_FLOAT_EQ(f.Label1(391).left(), f.Label1(371).left() + f.Label1(371).width());
+        EXPECT_EQ(f.Option1(0).caption(), u"全文"_s);
+        EXPECT_EQ(f.Option1(1).caption(), u"重点句"_s);
+        // Each option lies inside the frame.
+        for (int i : {0, 1}) {
+            const Control* option = &f.Option1(i);
+            EXPECT_GE(option->top(), f.Frame1(5).top());
+            EXPECT_LE(option->top() + option->height(), f.Frame1(5).top() + f.Frame1(5).height());
+        }
+        // A click on "重点句" in a lesson without key sentences goes back to "全文".
+        platform::testing::click(f.Option1(1));
+        EXPECT_TRUE(f.Option1(0).value());
+        EXPECT_EQ(f.TM59.toText(), u"0"_s);
         // "取消" closes the centre.
         platform::testing::click(f.Command12(39));
         EXPECT_FALSE(f.Picture7(84).isVisible());

@@ -246,7 +246,9 @@ TEST_F(WindowModes, ResizeKeepsTheLimitsAndTheEdgesOnTheWindow) {
     EXPECT_FLOAT_EQ(f.width(), 4000);
 }
 
-TEST_F(WindowModes, ALaterSentenceOrderIsRestoredAndPlayedAgainAfterMaximising) {
+// A size change lays the window out and nothing more: in a sorted order too the current sentence
+// stays and is not played again (a replay would show it afresh and drop the work on it).
+TEST_F(WindowModes, ALaterSentenceOrderKeepsItsSentenceWithoutPlayingItAfterMaximising) {
     Form1& f = shown();
     f.om = 2;
     f.f = 2;
@@ -254,8 +256,8 @@ TEST_F(WindowModes, ALaterSentenceOrderIsRestoredAndPlayedAgainAfterMaximising) 
     const qsizetype before = playerCommands().size();
     f.MaxCommand_Click();
     EXPECT_EQ(f.f.toVal(), 2);
-    EXPECT_GT(playerCommands().size(), before) << "the current sentence plays again";
-    // In lesson order the re-layout leaves playback alone.
+    EXPECT_EQ(playerCommands().size(), before) << "the current sentence is not played again";
+    // Nor in lesson order.
     f.om = 1;
     const qsizetype again = playerCommands().size();
     f.NormalCommand_Click();

@@ -330,7 +330,12 @@ void Form1::ShowClickLabel_MouseUp(int Index, int Button, int, float, float) {
                             QStringLiteral("分，请点击确定或按回车继续\r\n下一考试科目：听写测试"));
                 TestNum = TestNum.toVal() + platform::runtime::val(OrderLesson.toText()) * 0.3;
                 window.unload();
-                ModeIndex = form2().LookWriteModeSet(0).isChecked() ? 4 : 11;
+                // The writing sub-mode follows, so that the mode switch keeps the scored test
+                // asked for: with free spelling chosen it would open that unscored exercise and
+                // the exam could never end.
+                const bool wordOrder = form2().LookWriteModeSet(0).isChecked();
+                ModeIndex = wordOrder ? 4 : 11;
+                WriteMode = wordOrder ? 2 : 5;
                 ModeSelect();
                 PlaceTabHighlight();
                 SenFrist();

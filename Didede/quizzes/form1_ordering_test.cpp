@@ -301,14 +301,24 @@ TEST_F(Ordering, TheLessonEndOpensTheScoreWindowAndLaterClicksCountNothing) {
     EXPECT_EQ(f.Label1(247).caption(), clicks);
 }
 
+// The exam's last test is a scored dictation: the dictation test for the first writing sub-mode,
+// reverse dictation for the other two, free spelling (no score) included.
 TEST_F(Ordering, TheExamMessageAddsTheWeightedScore) {
-    for (const bool wordOrder : {true, false}) {
-        SCOPED_TRACE(wordOrder ? "to 4" : "to 11");
+    const struct {
+        int item;
+        int writeMode;
+    } subModes[] = {{0, 2}, {1, 5}, {2, 1}};
+    for (const auto& sub : subModes) {
+        const bool wordOrder = sub.item == 0;
+        SCOPED_TRACE(sub.item);
         Form1& f = lessonIn(
             {{u"Hello"_s, u"I"_s, u"am"_s, u"Lily"_s, u"here"_s, u"now"_s}, {u"Bye"_s}}, 10);
         f.Picture7(89).setVisible(true);
         f.TestNum = 10;
-        form2().LookWriteModeSet(0).setChecked(wordOrder);
+        f.WriteMode = sub.writeMode;
+        for (int i = 0; i <= 2; ++i) {
+            form2().LookWriteModeSet(i).setChecked(i == sub.item);
+        }
         f.OrderRightRes = 80;
         // Sentence 2 passed before; sentence 1 at 6 / 7 = 85.
         f.BasicLabel(2).setCaption(lessons::replaceRecordField(
@@ -322,6 +332,9 @@ TEST_F(Ordering, TheExamMessageAddsTheWeightedScore) {
         EXPECT_DOUBLE_EQ(f.TestNum.toVal(), 10 + 85 * 0.3);
         EXPECT_FALSE(scoreWindow().isLoaded());
         EXPECT_EQ(f.ModeIndex.toVal(), wordOrder ? 4 : 11);
+        EXPECT_EQ(f.WriteWordModePicture.isVisible(), wordOrder);
+        EXPECT_EQ(f.BackModePicture.isVisible(), !wordOrder);
+        EXPECT_FALSE(f.WriteModePicture.isVisible());
         EXPECT_EQ(f.f.toVal(), 1);
         EXPECT_EQ(f.WriteTestMode.toVal(), 1);
         platform::forms::Forms::reset();

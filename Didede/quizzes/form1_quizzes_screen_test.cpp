@@ -190,5 +190,50 @@ TEST_F(QuizzesScreen, TheRecallButtonsNoticeAndOptionsAtDesignSizeAndMaximised) 
     }
 }
 
+// At the last sentence the lesson-end button ("下一课", or "首句" without the automatic next
+// lesson) stands over the greyed "下一句" of the dictation, ordering and reverse dictation: seen,
+// reached by a click, and the click goes on.
+TEST_F(QuizzesScreen, TheLessonEndButtonAtTheLastSentenceAtDesignSizeAndMaximised) {
+    const struct {
+        int mode;
+        int writeMode;
+    } modes[] = {{4, 2}, {10, 0}, {11, 5}};
+    for (const auto& m : modes) {
+        for (const bool maximised : {false, true}) {
+            for (const bool nextLesson : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << "mode " << m.mode << (maximised ? " maximised" : "")
+                             << (nextLesson ? " 下一课" : " 首句"));
+                Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}, {u"Bye"_s, u"."_s}}, m.mode);
+                form2().AutoNextLesson.setChecked(nextLesson);
+                f.CommandCaption();
+                if (m.writeMode != 0) {
+                    f.WriteMode = m.writeMode;
+                }
+                f.ModeSelect();
+                f.show();
+                if (maximised) {
+                    f.WinMax();
+                }
+                showSentence(f, 2);
+                platform::testing::paintNow();
+                platform::forms::CommandButton& end = m.mode == 4    ? f.WriteCommand(0)
+                                                      : m.mode == 10 ? f.OrderModeCommand(0)
+                                                                     : f.BackModeCommand(0);
+                ASSERT_TRUE(end.isVisible());
+                EXPECT_EQ(end.caption(), nextLesson ? u"下一课"_s : u"首句"_s);
+                expectShown(f, end);
+                platform::testing::click(end);
+                if (nextLesson) {
+                    EXPECT_NE(f.LessonIndex.toVal(), 2) << "the next lesson";
+                } else {
+                    EXPECT_EQ(f.f.toVal(), 1) << "the first sentence";
+                }
+                platform::forms::Forms::reset();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Didede

@@ -68,8 +68,14 @@ void Form1::MirrorNavigationButtons() {
 void Form1::SetLastSentenceButtons() {
     Form2& menus = form2();
     const bool next = BackModeCommand(2).isEnabled();
-    BackModeCommand(0).setVisible(!next);
-    WriteCommand(0).setVisible(!next);
+    // Each lesson-end button stands over the greyed next button in its place, where a click
+    // reaches it.
+    for (CommandButton* b : {&BackModeCommand(0), &WriteCommand(0)}) {
+        b->setVisible(!next);
+        if (!next) {
+            b->zOrder(0);
+        }
+    }
     if (next) {
         menus.MiniNext.setCaption(QStringLiteral("下一句"));
     } else {
@@ -86,6 +92,9 @@ void Form1::SetLessonEndButtons() {
     for (CommandButton* b :
          {&SenBegainCommand, &WriteModeCommand(3), &OrderModeCommand(0), &WordBegainCommand}) {
         b->setVisible(!next);
+        if (!next) {
+            b->zOrder(0);
+        }
     }
 }
 

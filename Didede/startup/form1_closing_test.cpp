@@ -273,12 +273,13 @@ TEST_F(ClosingTest, TheWindowShowsTheClickToReadEditionsHeader) {
     Form2& m = form2();
     EXPECT_EQ(m.bjk(9).caption(), QStringLiteral(u"语音引擎"));
     EXPECT_FALSE(m.bjk(10).isVisible()) << "电子语音引擎 is not offered";
-    EXPECT_FLOAT_EQ(f.Frame1(5).height(), frame - 350);
-    EXPECT_FLOAT_EQ(f.Frame1(6).top(), subjects - 350);
-    EXPECT_FLOAT_EQ(f.Picture7(84).height(), panel - 350);
-    EXPECT_FLOAT_EQ(f.Command12(38).top(), start - 350);
-    EXPECT_FALSE(f.Option1(0).isVisible());
-    EXPECT_FALSE(f.Option1(1).isVisible());
+    // The exam panel keeps its design with the scope options "全文" and "重点句" shown.
+    EXPECT_FLOAT_EQ(f.Frame1(5).height(), frame);
+    EXPECT_FLOAT_EQ(f.Frame1(6).top(), subjects);
+    EXPECT_FLOAT_EQ(f.Picture7(84).height(), panel);
+    EXPECT_FLOAT_EQ(f.Command12(38).top(), start);
+    EXPECT_TRUE(f.Option1(0).isVisible());
+    EXPECT_TRUE(f.Option1(1).isVisible());
     EXPECT_TRUE(f.IconImage(7).picture().endsWith(QStringLiteral("op.ico")));
     EXPECT_TRUE(f.IconImage(17).picture().endsWith(QStringLiteral("op.ico")));
     EXPECT_FLOAT_EQ(f.IconImage(7).left(), 75);

@@ -65,19 +65,8 @@ void Form1::EditionLayout() {
     m.bjk(9).setCaption(QStringLiteral(u"语音引擎"));
     m.bjk(10).setVisible(false);
 
-    // The exam panel closes the gap of its hidden scope options.
-    const float gap = 350 * r;
-    Frame1(5).setHeight(Frame1(5).height() - gap);
-    Option1(0).setVisible(false);
-    Option1(1).setVisible(false);
-    Frame1(6).setTop(Frame1(6).top() - gap);
-    Picture7(84).setHeight(Picture7(84).height() - gap);
-    Command12(38).setTop(Command12(38).top() - gap);
-    Command12(39).setTop(Command12(39).top() - gap);
-    // The rows under the frames: the exam's number, completion, score and the three links.
-    for (int i : {450, 371, 391, 461, 462, 376, 383, 381, 372, 384}) {
-        Label1(i).setTop(Label1(i).top() - gap);
-    }
+    // The exam panel keeps its scope options "全文" and "重点句" in the frame "考试课程": the exam
+    // start reads them, and the frame would stand empty without them.
 
     // The header's icon and title.
     const QString headerIcon = QStringLiteral("\\Bitmap\\op.ico");
