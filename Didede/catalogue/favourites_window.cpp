@@ -3,6 +3,7 @@
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/keys.h"
 
 namespace Didede {
 
@@ -10,12 +11,24 @@ FavouritesWindow::FavouritesWindow() : Form(QStringLiteral("FavouritesWindow")) 
     setCaption(QStringLiteral("收藏夹"));
     setBorderStyle(1);
     setShowInTaskbar(false);
-    move(0, 0, 6000, 5400);
+    move(0, 0, 6000, 5055);
     Label1.move(120, 120, 5640, 300);
     Label1.setCaption(QStringLiteral("双击课文即可打开"));
-    List1.move(120, 480, 5640, 4320);
+    List1.move(120, 480, 5640, 3840);
     List1.onDblClick([this] { List1_DblClick(); });
+    CloseCommand.setCaption(QStringLiteral("关闭"));
+    CloseCommand.move(4560, 4440, 1200, 375);
+    CloseCommand.onClick([this] { unload(); });
+    setKeyPreview(true);
+    onKeyDown([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     centre();
+}
+
+void FavouritesWindow::Form_KeyDown(int& keyCode, int) {
+    if (keyCode == platform::forms::vbKeyEscape) {
+        keyCode = 0;
+        unload();
+    }
 }
 
 void FavouritesWindow::loadEntries() {

@@ -1,5 +1,6 @@
 // Didede::FavouritesWindow, "收藏夹": a modeless window, owned by the main window, listing the
-// favourite lessons as "title (course)"; a double click on one opens it in the main window.
+// favourite lessons as "title (course)"; a double click on one opens it in the main window. Its
+// own "关闭" button and Esc close it, with or without a window manager's title bar.
 #pragma once
 
 #include <QList>
@@ -20,9 +21,11 @@ class FavouritesWindow : public platform::forms::Form {
     void loadEntries();
     // Opens the chosen entry's lesson when its tree node still bears the stored title.
     void List1_DblClick();
+    void Form_KeyDown(int& keyCode, int shift);
 
     platform::forms::Label Label1{this, QStringLiteral("Label1")};
     platform::forms::ListBox List1{this, QStringLiteral("List1")};
+    platform::forms::CommandButton CloseCommand{this, QStringLiteral("CloseCommand")};
 
   private:
     QList<catalogue::Favourite> entries_;

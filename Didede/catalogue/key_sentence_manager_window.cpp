@@ -3,6 +3,7 @@
 #include "Didede/catalogue/lesson_edit.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "platform/forms/keys.h"
 
 namespace Didede {
 
@@ -29,7 +30,16 @@ KeySentenceManagerWindow::KeySentenceManagerWindow()
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
     setCloseProcedure([this] { Command2_Click(); });
+    setKeyPreview(true);
+    onKeyDown([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     centre();
+}
+
+void KeySentenceManagerWindow::Form_KeyDown(int& keyCode, int) {
+    if (keyCode == platform::forms::vbKeyEscape) {
+        keyCode = 0;
+        Command2_Click();
+    }
 }
 
 QString KeySentenceManagerWindow::rowText(bool ticked, int number, const QString& english) {

@@ -2,7 +2,8 @@
 // that lists every sentence of the open lesson with a tick for a key sentence. A click on a row
 // ticks or unticks it; "保存" gives the ticked sentences the key mark "@#" and takes it from the
 // unticked ones, saves the lesson and opens it again, so that every view shows the marks.
-// "关闭" (or the close box) changes nothing. When another lesson opens, the list shows it.
+// "关闭", Esc or the close box change nothing, with or without a window manager's title bar. When
+// another lesson opens, the list shows it.
 #pragma once
 
 #include <QList>
@@ -26,8 +27,9 @@ class KeySentenceManagerWindow : public platform::forms::Form {
     void followLesson(Form1& main);
 
     void List1_Click();
-    void Command1_Click();  // "保存"
-    void Command2_Click();  // "关闭"
+    void Command1_Click();                       // "保存"
+    void Command2_Click();                       // "关闭"
+    void Form_KeyDown(int& keyCode, int shift);  // Esc closes as "关闭" does
 
     // The text of a row: its tick, its number and its English.
     static QString rowText(bool ticked, int number, const QString& english);

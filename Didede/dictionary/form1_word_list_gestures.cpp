@@ -30,6 +30,9 @@ bool clickPlays(int view, bool meaning) {
     return view == 0 || view == (meaning ? 2 : 1);
 }
 
+// The tag of a word area pressed over its row's phonetic.
+const QString kPressOnPhonetic = QStringLiteral("phonetic");
+
 }  // namespace
 
 void Form1::DesignWordListRowControls() {
@@ -121,7 +124,13 @@ void Form1::DesignWordListRowControls() {
 
 // --- The two hit areas: one handler each, both going to the shared steps ---
 
-void Form1::EnglishClickLabel_MouseDown(int Index, int Button, int, float, float) {
+void Form1::EnglishClickLabel_MouseDown(int Index, int Button, int, float X, float) {
+    // The word's area reaches over the phonetic cell; a press there is the phonetic's (the area
+    // keeps where it was pressed in its tag until its click).
+    const Label& pron = WordPronLabel(Index);
+    Label& area = EnglishClickLabel(Index);
+    const float pronLeft = pron.left() - area.left();
+    area.setTag(X >= pronLeft && X < pronLeft + pron.width() ? kPressOnPhonetic : QString());
     ListRowPress(Index, Button, false);
 }
 
@@ -130,6 +139,13 @@ void Form1::ChineseClickLabel_MouseDown(int Index, int Button, int, float, float
 }
 
 void Form1::EnglishClickLabel_Click(int Index) {
+    // Where a click on the word plays it, a click on the phonetic shows or hides the phonetic, as
+    // the phonetic's own click does; where it reveals the word, it reveals both together.
+    if (EnglishClickLabel(Index).tag() == kPressOnPhonetic &&
+        clickPlays(static_cast<int>(WordStudyIndex.toVal()), false)) {
+        WordPronLabel_Click(Index);
+        return;
+    }
     ListRowClick(Index, false);
 }
 
@@ -171,7 +187,9 @@ void Form1::ListRowPress(int index, int button, bool meaning) {
     }
     ListRowIndex = index;
     WordInLesson();
-    if (button == vbLeftButton && clickPlays(static_cast<int>(WordStudyIndex.toVal()), meaning)) {
+    const bool onPron = !meaning && EnglishClickLabel(index).tag() == kPressOnPhonetic;
+    if (button == vbLeftButton && !onPron &&
+        clickPlays(static_cast<int>(WordStudyIndex.toVal()), meaning)) {
         SetReadIcon(index, true);
     }
     if (button != vbRightButton) {

@@ -5,6 +5,7 @@
 
 #include "Didede/dictionary/dictionary_fixture.h"
 #include "platform/testing/screen_check.h"
+#include "platform/testing/user_actions.h"
 
 namespace Didede {
 namespace {
@@ -74,6 +75,48 @@ TEST_F(WordListScreen, RowsTitlesAndIconsAreDrawnAndReached) {
         for (int i = 1; i <= 3; ++i) {
             EXPECT_TRUE(inkIn(f.WordChineseLabel(i)));
         }
+        platform::forms::Forms::reset();
+    }
+}
+
+// In the browse view the word's hit area reaches over the phonetic cell: a click on the phonetic
+// there shows or hides the phonetic, as the phonetic's own click does, and leaves the word shown.
+TEST_F(WordListScreen, AClickOnAPhoneticInTheBrowseViewHidesAndShowsIt) {
+    for (bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = onWords();
+        f.WordData = u"$tom[tɒm]汤姆$like[laɪk]喜欢$apple[ˈæpl]苹果$"_s;
+        f.WordListText = u"$"_s;
+        f.ModeIndex = 1;
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.MaxCommand_Click();
+        }
+        f.LoadWordList();
+        f.WordStudyIndex = 0;
+        f.ListMode();
+        paintNow();
+        Control& pron = f.WordPronLabel(2);
+        ASSERT_TRUE(inkIn(pron));
+        const QPointF at = centreInWindow(pron);
+        Control* hit = topControlAt(f, float(at.x()), float(at.y()));
+        ASSERT_EQ(hit, &f.EnglishClickLabel(2));
+        const float x = pron.left() - hit->left() + pron.width() / 2;
+        const float y = hit->height() / 2;
+        for (bool shownAfter : {false, true}) {
+            SCOPED_TRACE(shownAfter ? "the second click" : "the first click");
+            platform::testing::click(*hit, platform::forms::vbLeftButton, 0, x, y);
+            paintNow();
+            EXPECT_EQ(inkIn(pron), shownAfter);
+            EXPECT_TRUE(inkIn(f.WordEnglishLabel(2))) << "the word stays";
+            EXPECT_EQ(f.ListRowIndex.toVal(), 2);
+        }
+        // A click on the word itself keeps playing it and leaves the phonetic as it is.
+        const float wordX = f.WordEnglishLabel(2).left() - hit->left() + 30;
+        platform::testing::click(*hit, platform::forms::vbLeftButton, 0, wordX, y);
+        paintNow();
+        EXPECT_TRUE(inkIn(pron));
         platform::forms::Forms::reset();
     }
 }

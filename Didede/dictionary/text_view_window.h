@@ -2,11 +2,13 @@
 // box. It shows a help text read-only, or a document of the learner's (a lesson's note document, a
 // course's introduction) for reading and editing: what the learner changes in such a document is
 // saved back to its file when the window closes or turns to another document, and only when the
-// text changed. A help text is never written.
+// text changed. A help text is never written. Its own "关闭" button and Esc close it as its close
+// box does (with the save), with or without a window manager's title bar.
 #pragma once
 
 #include <QString>
 
+#include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/rich_text_box.h"
 
@@ -17,6 +19,10 @@ class TextViewWindow : public platform::forms::Form {
     TextViewWindow();
 
     void Form_Resize();
+    void Form_KeyDown(int& keyCode, int shift);
+    // Closes the window as its close box does: the learner's edits saved first, and the window
+    // left open with them when the save fails.
+    void CloseCommand_Click();
 
     // Makes `file` (a program path) the document the box edits: its edits go back to that file.
     // Call after the box was loaded from it.
@@ -29,6 +35,7 @@ class TextViewWindow : public platform::forms::Form {
     const QString& document() const { return document_; }
 
     platform::forms::RichTextBox RichTextBox1{this, QStringLiteral("RichTextBox1")};
+    platform::forms::CommandButton CloseCommand{this, QStringLiteral("CloseCommand")};
 
   private:
     QString document_;

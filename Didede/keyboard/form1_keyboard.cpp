@@ -492,6 +492,10 @@ void Form1::Form_KeyDown(int& KeyCode, int Shift) {
         case kKeyF9:
             f9Row(*this);
             break;
+        case keys::vbKeyEscape:
+            // Out of full-screen video, the way a full-screen picture is left.
+            LeaveFullScreenByKey();
+            break;
         case keys::vbKeyEquals:
             if (inMode(*this, 4) && Picture7(5).isVisible()) {
                 WordFill();

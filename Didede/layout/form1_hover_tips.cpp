@@ -80,6 +80,8 @@ void Form1::DesignHoverTipControls() {
     designTip(*this, 73, 301, &CurrentWordModePicture, 45);
     // The points tip of the statistics panel, which puts it in itself beside its rating frame.
     designTip(*this, 21, 225, nullptr, 60);
+    // The video panel's sentence tip over its sentence bar (Label3_MouseMove fills and sizes it).
+    designTip(*this, 36, 56, &VideoModePicture, 105);
     // The word-sentence popup's Chinese line, its drag handle (the word list fills the popup and
     // places it).
     Label& chinese = Label1.add(227);

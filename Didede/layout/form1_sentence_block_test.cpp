@@ -107,12 +107,13 @@ TEST_F(SentenceBlock, TheGapsUnderTheLinesAreTighterInTheYaHeiFont) {
             EXPECT_FLOAT_EQ(f.SoundChineseModePicture.top(), f.SenChineseLabel.top());
             EXPECT_FLOAT_EQ(f.SenNoteText.top(), bottom(f.SenChineseLabel) + c.note * r);
             EXPECT_FLOAT_EQ(f.Label1(2).top(), f.SenNoteText.top());
-            // Down to 690 twips above the panel's bottom, but no further than 60 inside the
-            // panel's frame.
+            // As high as its lines, at most down to 690 twips above the panel's bottom and no
+            // further than 60 inside the panel's frame.
             const float frameBottom = f.ModeShape(3).top() + f.ModeShape(3).height() - 60 * r;
-            EXPECT_FLOAT_EQ(
-                f.SenNoteText.height(),
-                std::min(f.SenModePicture.height() - 690 * r, frameBottom) - f.SenNoteText.top());
+            EXPECT_FLOAT_EQ(f.SenNoteText.height(),
+                            std::min(std::min(f.SenModePicture.height() - 690 * r, frameBottom) -
+                                         f.SenNoteText.top(),
+                                     f.SenNoteText.textHeight()));
             EXPECT_FLOAT_EQ(f.WriteSenChineseLabel.top(),
                             bottom(f.WriteSenEnglishLabel) + c.writeChinese * r);
             // The ordering panel's mask under its last tile, wherever the relayout's word flow put

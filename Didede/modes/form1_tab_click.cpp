@@ -46,8 +46,8 @@ void Form1::DesignLessonNavControls() {
          .visibility = Visibility::Hidden},
         // The video panel's lesson-end hint, parked out of view until placed.
         {.index = 15, .place = Place{-4160, 0, 4000, 285}, .visibility = Visibility::Hidden},
-        // The hints the tabs and the panel handlers hide.
-        hint(36, u"本册已听写完成的课程："),
+        // The hints the tabs and the panel handlers hide (36 is the video panel's sentence tip,
+        // designed with the hover tips).
         hint(51, nullptr),
         // The return hints of the word fill and of word study: on their panels, where the layout
         // places them (beside the cue row; beside the word's marks), each holding its text.

@@ -1,5 +1,6 @@
 // The sentence texts of every panel, the note, the dictation reset, the marks of dictated
 // sentences, the wrap of long sentences and the rows of the panels.
+#include <algorithm>
 #include <cmath>
 
 #include "Didede/menus/form2.h"
@@ -210,7 +211,10 @@ TEST_F(SentenceTexts, TheRowsStandCloserInTheYaHeiFont) {
         EXPECT_FLOAT_EQ(f.NoneNotePicture.top(), f.SenNoteText.top());
         EXPECT_FLOAT_EQ(f.Label1(2).top(), f.SenNoteText.top());
         EXPECT_FLOAT_EQ(f.SenNoteCheckImage.top(), f.SenNoteText.top());
-        EXPECT_FLOAT_EQ(f.SenNoteText.height(), 6000 - f.SenNoteText.top() - 690);
+        // As high as its lines, at most down to 690 above the foot: the bare panel under a short
+        // note keeps its own clicks.
+        EXPECT_FLOAT_EQ(f.SenNoteText.height(),
+                        std::min(6000 - f.SenNoteText.top() - 690, f.SenNoteText.textHeight()));
         EXPECT_FLOAT_EQ(f.WriteSenChineseLabel.top(), 800 + c.writeChinese);
         EXPECT_FLOAT_EQ(f.WriteSenChineseLabel.width(), f.SenChineseLabel.width());
         EXPECT_FLOAT_EQ(f.WriteSenChineseLabel.height(), f.SenChineseLabel.height());

@@ -116,6 +116,7 @@ void Form1::ShowTimingAndChinese() {
             Timer25(7).setEnabled(true);
         }
         if (mode == 5) {
+            Picture7(15).zOrder(0);
             Picture7(15).setVisible(true);
             Timer25(7).setEnabled(true);
         }

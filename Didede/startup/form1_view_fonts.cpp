@@ -76,8 +76,7 @@ void Form1::DesignEndOfStartupControls() {
     };
     const Row labels[] = {
         gauge(55),
-        // The video panel's hover tip.
-        {.index = 56, .visibility = Visibility::Hidden},
+        // (56, the video panel's hover tip, is designed in its tip panel with the hover tips.)
         gauge(59),
         // The dictation box's least width: one capital letter.
         {.index = 60, .caption = u"A", .autoSize = true, .visibility = Visibility::Hidden},

@@ -115,6 +115,11 @@ void Form1::Text1_KeyPress(int Index, int& KeyAscii) {
     KeyAscii = wordfill::halfWidth(KeyAscii);
     if (KeyAscii == platform::forms::vbKeyReturn) {
         KeyAscii = 0;
+        // Opened from the mini window: back to its strip, as a click on the panel goes back.
+        if (platform::runtime::equalsOrUnevaluable(TabModeIndex, 12)) {
+            EnterMiniMode(true);
+            return;
+        }
         ModeIndex = TabModeIndex;
         ModeSelect();
         const int mode = static_cast<int>(ModeIndex.toVal());

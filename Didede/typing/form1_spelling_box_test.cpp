@@ -128,6 +128,18 @@ TEST_F(SpellingBox, SpaceGoesOnOnlyOnTheRightWordAndEnterLeaves) {
     EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(2).left() - 30 * f.DpiRatio);
 }
 
+// Word study opened from the mini window: Enter goes back to the strip, as a click on the
+// panel's blank does, and not to a mode without a panel.
+TEST_F(SpellingBox, EnterGoesBackToTheMiniWindowItCameFrom) {
+    Form1& f = wordStudy();
+    f.TabModeIndex = 12;
+    f.Picture7(63).setVisible(true);
+    spell(f, u"\r"_s);
+    EXPECT_EQ(f.ModeIndex.toVal(), 12);
+    EXPECT_TRUE(f.MiniModePicture.isVisible()) << "the strip, not the word panel";
+    EXPECT_TRUE(f.isTopmost());
+}
+
 TEST_F(SpellingBox, FullWidthAndTypographicFormsCount) {
     Form1& f = wordStudy(u"don’t"_s);
     spell(f, u"don't"_s);

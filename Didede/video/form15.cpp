@@ -17,8 +17,9 @@ Form15::Form15() : Form(QStringLiteral("Form15")) {
     setShowInTaskbar(false);
     move(0, 0, 14790, 1425);
     setBackColor(kKey);
-    // The template of the word labels and the Chinese line, both dark grey on the window.
-    const int text = 0x1D1D1D;
+    // The template of the word labels and the Chinese line, both white: they stand on the video
+    // picture, mostly dark, where a dark grey showed as dark navy on black and could not be read.
+    const int text = platform::forms::rgb(255, 255, 255);
     platform::forms::Label& word = Label1.add(0);
     word.setCaption(QStringLiteral("w"));
     word.setAutoSize(true);

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "Didede/layout/layout_fixture.h"
+#include "Didede/menus/form2.h"
 #include "Didede/video/form15.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
@@ -95,6 +96,42 @@ TEST_P(VideoModeScreen, TheBarsButtonsAndSwitchesAreDrawnAndReached) {
     EXPECT_EQ(platform::testing::topControlAt(f, f.VideoPauseCommand), &f.VideoPauseCommand);
     platform::testing::click(f.VideoPauseCommand);
     EXPECT_FALSE(f.VideoTimer.enabled());
+}
+
+// Resting on a segment of the sentence bar shows that sentence in a tip over the bar, drawn in
+// full; at the last sentence the pointer on "下一句" shows the lesson-end notice in full.
+TEST_P(VideoModeScreen, TheSentenceBarsTipAndTheLastSentenceNoticeShow) {
+    Form1& f = videoMode();
+    ASSERT_EQ(f.ModeIndex.toVal(), 5);
+    platform::testing::hover(f.Label3(3));
+    platform::testing::paintNow();
+    platform::forms::PictureBox& tip = f.Picture7(36);
+    ASSERT_TRUE(tip.isVisible());
+    EXPECT_EQ(f.Label1(56).caption(), f.EnglishTextLabel(3).caption());
+    for (platform::forms::Control* c :
+         std::initializer_list<platform::forms::Control*>{&tip, &f.Label1(56)}) {
+        SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
+        EXPECT_EQ(platform::testing::notFullyVisible(*c), QString());
+        EXPECT_TRUE(platform::testing::inkIn(*c));
+    }
+    // The move over the bar's strip hides it again.
+    platform::testing::hover(f.Picture4);
+    EXPECT_FALSE(tip.isVisible());
+
+    // The last sentence, the next lesson reached by "下一句": the notice under the pointer.
+    f.f = 3;
+    f.ShowSentence();
+    f.Picture7(15).setVisible(false);
+    if (!form2().AutoNextLesson.isChecked()) {
+        form2().AutoNextLesson_Click();
+    }
+    f.CommandCaption();
+    platform::testing::hover(f.VideoNextCommand);
+    platform::testing::paintNow();
+    ASSERT_TRUE(f.Picture7(15).isVisible());
+    EXPECT_EQ(platform::testing::notFullyVisible(f.Picture7(15)), QString());
+    EXPECT_EQ(platform::testing::notFullyVisible(f.Label1(131)), QString());
+    EXPECT_TRUE(platform::testing::inkIn(f.Label1(131)));
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignSizeAndMaximised, VideoModeScreen, ::testing::Bool(),

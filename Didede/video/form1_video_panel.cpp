@@ -123,6 +123,8 @@ void Form1::VideoNextCommand_Click() {
 
 void Form1::VideoNextCommand_MouseMove(int, int, float, float) {
     if (f.toVal() == number(SenCountLabel.caption())) {
+        // In front of the video panel, which covers the window's foot where the notice stands.
+        Picture7(15).zOrder(0);
         Picture7(15).setVisible(true);
         Timer25(7).setEnabled(true);
     }
@@ -148,6 +150,9 @@ void Form1::Label3_MouseMove(int Index, int, int, float, float) {
     HoverBarIndex = Index;
     Label1(56).setCaption(EnglishTextLabel(Index).caption());
     tip.setWidth(Label1(56).width() + 210 * DpiRatio);
+    tip.setHeight(Label1(56).height() + 90 * DpiRatio);
+    // In front of the button bar under the sentence bar.
+    tip.zOrder(0);
     tip.setLeft(Label3(Index).left());
     // Inside the panel on the right, and never left of it.
     if (tip.left() + tip.width() > VideoModePicture.width()) {

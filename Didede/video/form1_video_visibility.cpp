@@ -10,6 +10,7 @@
 #include "Didede/catalogue/video_courses.h"
 #include "Didede/menus/form4.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/form15.h"
 #include "Didede/video/video_form.h"
 #include "platform/runtime/variant.h"
 
@@ -23,12 +24,24 @@ bool isNotebook(const Form1& f) {
     return f.CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse);
 }
 
-// Shown beside the main window without taking the keyboard from it.
+// Shown beside the main window without taking the keyboard from it, the subtitles in front.
 void showVideoWindow(Form1& f) {
     videoForm().showWithoutActivation(&f);
+    raiseSubtitlesOverVideo();
 }
 
 }  // namespace
+
+void raiseSubtitlesOverVideo() {
+    if (!platform::forms::Forms::exists<Form15>() || !platform::forms::Forms::exists<VideoForm>()) {
+        return;
+    }
+    Form15& subtitles = form15();
+    VideoForm& video = videoForm();
+    if (subtitles.isVisible() && video.isVisible()) {
+        subtitles.showWithoutActivation(&video);
+    }
+}
 
 bool Form1::IsVideoNoteSource() const {
     return catalogue::isVideoNoteSource(NoteCurrentBook.toText(), NoteLessonIndex.toVal(),

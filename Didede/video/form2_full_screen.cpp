@@ -12,6 +12,7 @@
 #include "Didede/video/form15.h"
 #include "Didede/video/video_form.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
@@ -139,6 +140,21 @@ void Form2::xxcc() {
     subtitles.setLeft(video.left());
     subtitles.setWidth(video.width());
     m.xdp();
+    // The subtitles over the video's foot again, in front of the video window.
+    raiseSubtitlesOverVideo();
+}
+
+bool LeaveFullScreenByKey() {
+    if (!platform::forms::Forms::exists<Form1>() || !platform::forms::Forms::exists<Form2>()) {
+        return false;
+    }
+    const Form1& m = mainWindow();
+    Form2& menus = form2();
+    if (!equalsOrUnevaluable(m.ModeIndex, 5) || menus.AllScreen.caption() != kOff) {
+        return false;
+    }
+    menus.xxcc();
+    return true;
 }
 
 void Form2::AllScr() {
@@ -186,6 +202,13 @@ void VideoForm::DesignFullScreenControls() {
     Text1.setText(QStringLiteral(u"全屏模式"));
     Text1.setVisible(false);
     onResize([this] { Form_Resize(); });
+    // Esc leaves full screen wherever the keyboard is, as a full-screen picture is expected to.
+    setKeyPreview(true);
+    onKeyDown([this](int& keyCode, int) {
+        if (keyCode == platform::forms::vbKeyEscape && LeaveFullScreenByKey()) {
+            keyCode = 0;
+        }
+    });
     onMouseUp(
         [this](int Button, int Shift, float X, float Y) { Form_MouseUp(Button, Shift, X, Y); });
 }
@@ -209,12 +232,15 @@ void VideoForm::Form_Resize() {
         return;
     }
     Form1& main = platform::forms::Forms::get<Form1>();
-    // In the video mode the picture fills the window; outside it the size step's crop sets the
-    // picture's rectangle (a later resize event must not undo it).
-    if (form2().AllScreen.caption() == kOn &&
-        platform::runtime::equalsOrUnevaluable(main.ModeIndex, 5)) {
+    // In the video mode the picture fills the window, in full screen too (the window then covers
+    // the screen, and a picture left at its windowed size left the rest of the screen bare);
+    // outside it the size step's crop sets the picture's rectangle (a later resize event must not
+    // undo it).
+    if (platform::runtime::equalsOrUnevaluable(main.ModeIndex, 5)) {
         Player1View.setWidth(width());
         Player1View.setHeight(height());
+        // The exit button of full screen stays in front of the picture.
+        ExitCommand.zOrder(0);
     }
     // The exit button keeps the top-right corner (the main window gives the scale).
     ExitCommand.setLeft(width() - ExitCommand.width() - 90 * main.DpiRatio);

@@ -4,7 +4,9 @@
 // taking the click at their place.
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
+#include "Didede/video/form15.h"
 #include "Didede/video/video_form.h"
+#include "platform/forms/keys.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
@@ -73,6 +75,8 @@ TEST_F(FullScreenScreen, TheVideoCoversTheScreenAndItsRightClickLeadsOut) {
     VideoForm& video = videoForm();
     ASSERT_TRUE(video.isVisible());
     EXPECT_EQ(rect(video), QRectF(0, 0, Screen::width(), Screen::height()));
+    // The picture fills the video window: no bare strip beside or under it.
+    EXPECT_EQ(rect(video.Player1View), QRectF(0, 0, video.width(), video.height()));
     dialogs.queueMenuPick(u"退出全屏"_s);
     platform::testing::click(video, platform::forms::vbRightButton, 0, 3000, 3000);
     ASSERT_FALSE(dialogs.popups().isEmpty());
@@ -97,6 +101,44 @@ TEST_F(FullScreenScreen, WithTheToolbarThePlayBarAndTheExitButtonAreDrawnAndReac
     // Its click leaves full screen.
     platform::testing::click(video.ExitCommand);
     EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s);
+}
+
+// Esc leaves full screen from the main window's keyboard and from the video window's; the
+// subtitles come back at the foot of the video and stay there as the sentences go on.
+TEST_F(FullScreenScreen, EscLeavesFullScreenAndTheSubtitlesStayAtTheVideosFoot) {
+    for (bool fromVideo : {false, true}) {
+        SCOPED_TRACE(fromVideo ? "Esc in the video window" : "Esc in the main window");
+        Form1& f = fullScreen();
+        if (f.VideoEnglishCheck.toVal() != 1) {
+            platform::testing::click(f.Image12);
+        }
+        ASSERT_EQ(f.VideoEnglishCheck.toVal(), 1);
+        VideoForm& video = videoForm();
+        platform::testing::pressKey(fromVideo ? static_cast<Control&>(video) : f,
+                                    platform::forms::vbKeyEscape);
+        EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s);
+        EXPECT_LT(video.width(), Screen::width()) << "the video window back over the video area";
+        EXPECT_EQ(rect(video.Player1View), QRectF(0, 0, video.width(), video.height()));
+        Form15& subtitles = form15();
+        for (int step = 0; step < 2; ++step) {
+            SCOPED_TRACE(step == 0 ? "on leaving" : "after the next sentence");
+            if (step == 1) {
+                platform::testing::click(f.VideoNextCommand);
+                clock_.advance(3000);
+            }
+            platform::testing::paintNow();
+            ASSERT_TRUE(subtitles.isVisible());
+            EXPECT_FLOAT_EQ(subtitles.top() + subtitles.height(), video.top() + video.height());
+            EXPECT_FLOAT_EQ(subtitles.left(), video.left());
+            EXPECT_FLOAT_EQ(subtitles.width(), video.width());
+            ASSERT_TRUE(subtitles.Label1.isLoaded(1));
+            // (The word labels stand 15 twips above the window's top edge by design, above their
+            // letters.)
+            EXPECT_TRUE(subtitles.Label1(1).isVisible());
+            EXPECT_TRUE(inkIn(subtitles.Label1(1)));
+        }
+        platform::forms::Forms::reset();
+    }
 }
 
 }  // namespace

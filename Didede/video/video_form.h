@@ -92,4 +92,11 @@ class VideoForm : public platform::forms::Form {
 // The host window's single instance (not loaded by this call).
 VideoForm& videoForm();
 
+// Esc's action on full-screen video: leaves full screen when the video mode shows it; false (and
+// nothing done) otherwise.
+bool LeaveFullScreenByKey();
+// Brings the subtitle window, when it shows, in front of the video window again: a video window
+// shown or moved later would otherwise cover the subtitles at its foot.
+void raiseSubtitlesOverVideo();
+
 }  // namespace Didede
