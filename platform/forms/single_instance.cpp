@@ -82,9 +82,16 @@ void listen(const QString& name) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
                 if (socket->readAll().contains("front")) {
-                    socket->write("here\n");  // the later start ends on this answer
+                    // The later start ends on this answer. A start that asked while this
+                    // instance was stopped or busy may have given up meanwhile (it told the
+                    // learner so and ended): its end of the socket is closed, the answer cannot
+                    // be written, and its stale request does not pull this window up later.
+                    socket->write("here\n");
                     socket->flush();
-                    bringToFront();
+                    if (socket->state() == QLocalSocket::ConnectedState &&
+                        socket->bytesToWrite() == 0) {
+                        bringToFront();
+                    }
                 }
             });
         }

@@ -2,7 +2,8 @@
 //
 // Two instances writing one folder would each overwrite the other's saves, so the first start
 // holds a lock file in the program folder for its whole run. A second start of the same program
-// on that folder asks the running instance to bring its window to the front and ends. When no
+// on that folder asks the running instance to bring its window to the front and ends (a request
+// whose start gave up before the instance read it is not served). When no
 // instance answers, a lock that a live process holds (a busy, hung or stopped instance) is never
 // taken: the start says so and ends; a lock nobody holds (one copied with the folder that names a
 // process of the same name) is taken over. Whoever holds the folder may then remove what an

@@ -175,7 +175,11 @@ TEST_F(SingleInstanceFolder, AStartNeverTakesTheFolderFromAStoppedInstance) {
     first.signal(SIGCONT);
     first.send("count\n");
     EXPECT_EQ(first.line(), "counted") << "the first one's writes go on";
-    EXPECT_EQ(count(), "2");
+    // By the second answer it has read the requests the second start left while it was stopped:
+    // that start gave up and ended, so they do not bring this window to the front.
+    first.send("count\n");
+    EXPECT_EQ(first.line(), "counted") << "no stale request is served";
+    EXPECT_EQ(count(), "3");
     Probe third(dir_.path());
     EXPECT_EQ(third.exitCode(), 3);
     EXPECT_EQ(first.line(), "front");
