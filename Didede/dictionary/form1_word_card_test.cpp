@@ -244,7 +244,7 @@ TEST_F(WordCardContent, ShowingTheCardTakesTheVideoWindowAsOwnerInVideoMode) {
 
 class WordLevels : public WordCardTest {};
 
-TEST_F(WordLevels, Form4sLoadEmptiesTheListsAndTheWordData) {
+TEST_F(WordLevels, Form4sLoadEmptiesTheListsAndKeepsTheWordData) {
     Form1& f = onCards();
     Form4& lists = form4();
     lists.WordSort1 = u"$a$"_s;
@@ -254,7 +254,9 @@ TEST_F(WordLevels, Form4sLoadEmptiesTheListsAndTheWordData) {
     lists.load();
     EXPECT_TRUE(lists.WordSort1.isEmpty());
     EXPECT_TRUE(lists.WordLevel3.isEmpty());
-    EXPECT_TRUE(f.WordData.isEmpty());
+    // The user word dictionary is the main window's: emptied here, its next save would drop
+    // every entry of the file.
+    EXPECT_EQ(f.WordData, u"$a[]b$"_s);
     for (Form4::MenuArray* items : {&lists.StudyWin, &lists.BookStudyList}) {
         for (int i = 0; i <= 2; ++i) {
             EXPECT_TRUE((*items)(i).radioMark());

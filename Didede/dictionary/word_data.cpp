@@ -2,6 +2,8 @@
 
 #include "common/headwords.h"
 #include "common/text_files.h"
+#include "platform/files/text_codec.h"
+#include "platform/files/text_file.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede::dictionary {
@@ -30,6 +32,49 @@ void appendWordDataEntry(QString* wordData, const QString& word) {
         *wordData = kEntrySeparator;
     }
     *wordData += word + QStringLiteral("[]") + kNoMeaning + kEntrySeparator;
+}
+
+void setWordDataEntry(QString* wordData, const QString& word, const QString& phonetic,
+                      const QString& meaning) {
+    const int at = findWordDataEntry(*wordData, word);
+    if (at <= 0) {
+        if (wordData->isEmpty()) {
+            *wordData = kEntrySeparator;
+        } else if (!wordData->endsWith(kEntrySeparator)) {
+            *wordData += kEntrySeparator;
+        }
+        *wordData +=
+            word + QLatin1Char('[') + phonetic + QLatin1Char(']') + meaning + kEntrySeparator;
+        return;
+    }
+    // The entry runs from its "$" (at, 1-based) to the next "$" or the end of the text; its
+    // headword up to the "[" the search found.
+    const qsizetype start = at;  // 0-based, just after the "$"
+    qsizetype end = wordData->indexOf(kEntrySeparator, start);
+    const bool closed = end >= 0;
+    if (!closed) {
+        end = wordData->size();
+    }
+    const qsizetype open = wordData->indexOf(QLatin1Char('['), start);
+    const QString headword = wordData->mid(start, open - start);
+    wordData->replace(start, end - start,
+                      headword + QLatin1Char('[') + phonetic + QLatin1Char(']') + meaning);
+    if (!closed) {
+        *wordData += kEntrySeparator;
+    }
+}
+
+QString readWordDataFile() {
+    QByteArray bytes;
+    if (!platform::files::readBytes(kWordDataFile, &bytes) || bytes.isEmpty()) {
+        return QString();
+    }
+    const QString text = platform::files::decodeGb18030(bytes);
+    if (text.contains(QChar::ReplacementCharacter) || !text.startsWith(kEntrySeparator)) {
+        platform::files::keepDamagedOriginal(kWordDataFile);
+        return QString();
+    }
+    return text;
 }
 
 bool saveWordDataFile(const QString& wordData) {

@@ -2,7 +2,8 @@
 // tests and the benchmarks:
 //
 // - the user word dictionary WordData, "$" entry "$" entry ... "$", each entry word "[" phonetic
-//   "]" meaning, written whole to "\SETTING\lib.dll" as plain GB18030 text and never read back;
+//   "]" meaning, written whole to "\SETTING\lib.dll" as plain GB18030 text after every change
+//   and read back at the next start, so a save never drops the entries of an earlier run;
 //   an entry is found by "$" + word + "[" with letters compared without regard to case (the
 //   headword search both programs share, common/headwords.h);
 // - the word study records WordStudyData, "*" record "*" record ... "*", each record eight
@@ -29,9 +30,16 @@ int findWordDataEntry(const QString& wordData, const QString& word);
 // The entry at `pos` from its leading "$" up to, not including, the next "$" (to the end of the
 // text when none follows).
 QString wordDataEntryAt(const QString& wordData, int pos);
+// Replaces the phonetic and meaning of the entry of `word` (found as findWordDataEntry finds it;
+// its headword kept as written), or appends an entry for the word when it has none.
+void setWordDataEntry(QString* wordData, const QString& word, const QString& phonetic,
+                      const QString& meaning);
 // Appends the entry of `word` with an empty phonetic and the meaning "暂无解释", with a "$" in
 // front when the text was empty.
 void appendWordDataEntry(QString* wordData, const QString& word);
+// The text of "\SETTING\lib.dll": empty when there is none; a file that is no word text (not
+// decodable, or not opening with "$") is kept aside as "lib.dll.damaged" and read as empty.
+QString readWordDataFile();
 // Rewrites "\SETTING\lib.dll" whole with `wordData` as plain text, atomically; false when the save
 // failed (the file is then as it was).
 bool saveWordDataFile(const QString& wordData);
