@@ -17,6 +17,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/testing/copy_tree.h"
+#include "platform/testing/screen_check.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/simulated_media.h"
 #include "platform/testing/user_actions.h"
@@ -121,24 +122,28 @@ TEST_F(SampleWordEdits, AnEditedMeaningStaysWithItsWordInTheListAfterARebuildAnd
     const QString goodbyeMeaning = f.WordChineseLabel(goodbye).caption();
 
     WordPictureForm& card = cardOf(f, QStringLiteral("school"));
-    edit(f, 0, QStringLiteral("n. 学校"));
-    EXPECT_EQ(card.WordChineseTextLabel.caption(), QStringLiteral("n. 学校"));
-    EXPECT_EQ(f.WordChineseLabel(school).caption(), QStringLiteral("n. 学校"));
+    edit(f, 0, QStringLiteral("n. 学校，学院"));
+    EXPECT_EQ(card.WordChineseTextLabel.caption(), QStringLiteral("n. 学校，学院"));
+    EXPECT_EQ(f.WordChineseLabel(school).caption(), QStringLiteral("n. 学校，学院"));
     EXPECT_EQ(f.WordChineseLabel(goodbye).caption(), goodbyeMeaning) << "another row";
+    // Longer than the column was, the meaning shows whole.
+    platform::testing::paintNow();
+    EXPECT_TRUE(platform::testing::fullyVisible(f.WordChineseLabel(school)))
+        << platform::testing::notFullyVisible(f.WordChineseLabel(school)).toStdString();
     EXPECT_TRUE(libText().contains(QStringLiteral("school[")));
-    EXPECT_TRUE(libText().contains(QStringLiteral("]n. 学校$")));
+    EXPECT_TRUE(libText().contains(QStringLiteral("]n. 学校，学院$")));
 
     // The list made again keeps the edit on its row.
     f.LoadWordList();
     EXPECT_EQ(f.WordChineseLabel(rowOf(f, QStringLiteral("school"))).caption(),
-              QStringLiteral("n. 学校"));
+              QStringLiteral("n. 学校，学院"));
 
     // After a restart the card and the list show it, and the file kept every entry.
     Form1& g = restarted(f);
     EXPECT_EQ(g.WordChineseLabel(rowOf(g, QStringLiteral("school"))).caption(),
-              QStringLiteral("n. 学校"));
+              QStringLiteral("n. 学校，学院"));
     WordPictureForm& again = cardOf(g, QStringLiteral("school"));
-    EXPECT_EQ(again.WordChineseTextLabel.caption(), QStringLiteral("n. 学校"));
+    EXPECT_EQ(again.WordChineseTextLabel.caption(), QStringLiteral("n. 学校，学院"));
     cardOf(g, QStringLiteral("Goodbye"));
     const QString lib = libText();
     for (const char* word : {"$Lily[", "$Sam[", "$school[", "$goodbye["}) {

@@ -38,6 +38,9 @@ void Form1::SetEditedWordEntry(const QString& phonetic, const QString& meaning) 
     }
     if (dictionary::findWordDataEntry(WordListText, word) > 0) {
         dictionary::setWordDataEntry(&WordListText, word, phonetic, meaning);
+        // The columns are as wide as their widest cell: laid out again, a longer text shows
+        // whole.
+        LoadWordList();
     }
 }
 
