@@ -842,6 +842,7 @@ class Form1 : public platform::forms::Form {
     Variant RecordMode;          // recording engine
     bool ski = false;            // flag of the mode panels' mouse handlers
     Variant GetCurrentPath;      // sound or video file to open in the sentence engine
+    QString FetchedSoundPath;    // the missing recording fetched at its lesson's opening
     Variant GetCurrentPosition;  // last position read from the sentence engine
     Variant WmpEnable;           // 1 once the media-player host window has loaded
     Variant PlayMode;            // 1: sentence browse goes on after the repeats
