@@ -1,8 +1,10 @@
 // The word card's corrections, committed when their box loses the focus: the phonetic and the
-// meaning rewrite the word's entry in WordData (and the word's list row when it is a new word),
-// the word renames the dictionary form in the current sentence's record and reopens the lesson.
-// Typed text never breaks the formats it enters: the entry's "$", "[" and "]", the record's
-// separators and line breaks are replaced.
+// meaning rewrite the word's entry in WordData, found by its word (a word without an entry gets
+// one), and every row of the word in the new-word list with the list's memory of it; the word
+// renames the dictionary form in the current sentence's record and reopens the lesson. Typed text
+// never breaks the formats it enters: the entry's "$", "[" and "]", the record's separators and
+// line breaks are replaced.
+#include "Didede/dictionary/word_data.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/state/form1.h"
 #include "common/records.h"
@@ -16,31 +18,42 @@ QString asEntryText(const QString& typed) {
     return common::protectSeparators(typed, u"$[]");
 }
 
-QString entry(const QString& word, const QString& phonetic, const QString& meaning) {
-    return QLatin1Char('$') + word + QLatin1Char('[') + phonetic + QLatin1Char(']') + meaning +
-           QLatin1Char('$');
-}
-
 }  // namespace
+
+void Form1::SetEditedWordEntry(const QString& phonetic, const QString& meaning) {
+    // The card's word, as its entry holds it; the card shows the entry, so what the learner
+    // confirmed is kept for that word whatever the card showed before.
+    const QString word = wordPictureForm().WordEnglishTextLabel.caption();
+    dictionary::setWordDataEntry(&WordData, word, phonetic, meaning);
+    SaveWordData();
+    // The list shows the entry on every row of the word, and remembers it for the next fill.
+    const QString shownPron = phonetic.isEmpty() ? QStringLiteral("[]   ")
+                                                 : QLatin1Char('[') + phonetic + QLatin1Char(']');
+    for (int i = 1; i <= WordEnglishLabel.count() - 1; ++i) {
+        if (WordEnglishLabel.isLoaded(i) &&
+            WordEnglishLabel(i).caption().compare(word, Qt::CaseInsensitive) == 0) {
+            WordPronLabel(i).setCaption(shownPron);
+            WordChineseLabel(i).setCaption(meaning);
+        }
+    }
+    if (dictionary::findWordDataEntry(WordListText, word) > 0) {
+        dictionary::setWordDataEntry(&WordListText, word, phonetic, meaning);
+        // The columns are as wide as their widest cell: laid out again, a longer text shows
+        // whole.
+        LoadWordList();
+    }
+}
 
 void Form1::LostFocus4() {
     const float r = DpiRatio;
     WordPictureForm& card = wordPictureForm();
-    const QString word = card.WordEnglishTextLabel.caption();
-    const QString meaning = card.WordChineseTextLabel.caption();
     const QString phonetic = asEntryText(card.Text1(4).text());
-    WordData.replace(entry(word, card.WordPronTextLabel.caption(), meaning),
-                     entry(word, phonetic, meaning));
-    SaveWordData();
+    SetEditedWordEntry(phonetic, card.WordChineseTextLabel.caption());
     card.Text1(4).setVisible(false);
     card.WordPronTextLabel.setCaption(phonetic);
     card.Picture7(48).setVisible(false);
     card.Label1(90).setLeft(card.WordPronTextLabel.left() + card.WordPronTextLabel.width() +
                             30 * r);
-    const int row = static_cast<int>(EditPronRow.toVal());
-    if (!bmf.toText().isEmpty() && row >= 1 && row <= WordPronLabel.count() - 1) {
-        WordPronLabel(row).setCaption(QLatin1Char('[') + phonetic + QLatin1Char(']'));
-    }
 }
 
 void Form1::LostFocus6() {
@@ -51,19 +64,11 @@ void Form1::LostFocus6() {
     meaning.replace(QStringLiteral("； "), QStringLiteral("；"));
     meaning.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     meaning = asEntryText(meaning);
-    const QString word = card.WordEnglishTextLabel.caption();
-    const QString phonetic = card.WordPronTextLabel.caption();
-    WordData.replace(entry(word, phonetic, card.WordChineseTextLabel.caption()),
-                     entry(word, phonetic, meaning));
-    SaveWordData();
+    SetEditedWordEntry(card.WordPronTextLabel.caption(), meaning);
     card.Text1(6).setVisible(false);
     card.WordChineseTextLabel.setCaption(meaning);
     MeaningWrapWidth = 24 * card.Label5(0).width() * r;
     bmr();
-    const int row = static_cast<int>(EditMeaningRow.toVal());
-    if (!bmf.toText().isEmpty() && row >= 1 && row <= WordChineseLabel.count() - 1) {
-        WordChineseLabel(row).setCaption(meaning);
-    }
 }
 
 void Form1::LostFocus5() {

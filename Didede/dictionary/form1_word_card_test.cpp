@@ -248,7 +248,7 @@ TEST_F(WordCardContent, ShowingTheCardTakesTheVideoWindowAsOwnerInVideoMode) {
 
 class WordLevels : public WordCardTest {};
 
-TEST_F(WordLevels, Form4sLoadEmptiesTheListsAndReadsTheWordData) {
+TEST_F(WordLevels, Form4sLoadEmptiesTheListsAndKeepsTheWordData) {
     Form1& f = onCards();
     Form4& lists = form4();
     lists.WordSort1 = u"$a$"_s;
@@ -259,11 +259,9 @@ TEST_F(WordLevels, Form4sLoadEmptiesTheListsAndReadsTheWordData) {
     lists.load();
     EXPECT_TRUE(lists.WordSort1.isEmpty());
     EXPECT_TRUE(lists.WordLevel3.isEmpty());
-    EXPECT_EQ(f.WordData, u"$c[]d$"_s) << "as the file holds it";
-    QFile::remove(platform::files::resolve(dictionary::kWordDataFile));
-    lists.unload();
-    lists.load();
-    EXPECT_TRUE(f.WordData.isEmpty()) << "no file, no entries";
+    // The user word dictionary is the main window's: emptied here, its next save would drop
+    // every entry of the file.
+    EXPECT_EQ(f.WordData, u"$a[]b$"_s);
     for (Form4::MenuArray* items : {&lists.StudyWin, &lists.BookStudyList}) {
         for (int i = 0; i <= 2; ++i) {
             EXPECT_TRUE((*items)(i).radioMark());

@@ -1,7 +1,8 @@
 // The user word dictionary WordData: FindCurrentWord fills the word card from the entry of the
 // current word, adding an entry with the meaning "暂无解释" for a word without one, and in the word
 // panel and the word fill counts one study of the word; SaveWordData rewrites "\SETTING\lib.dll"
-// whole after every change. WordData is read from that file at start (OpenData).
+// whole after every change; the start reads it back (form1_studydata.cpp), so no save drops an
+// entry.
 #include "Didede/dictionary/word_data.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/state/form1.h"

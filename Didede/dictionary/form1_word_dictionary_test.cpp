@@ -290,6 +290,37 @@ TEST_F(WordDictionaryTest, ADictionaryFileThatIsNoneIsKeptAsideAndTheRunStartsEm
     EXPECT_EQ(bytes(dictionary::kWordDataFile + u".damaged"_s), notADictionary);
 }
 
+TEST_F(WordDictionaryTest, TheLastRunsWordDictionaryIsReadAndKeptWhileANewWordIsAdded) {
+    const struct {
+        const char* what;
+        QByteArray content;
+        QString start;  // WordData before the opening's first word
+    } cases[] = {
+        {"an earlier run's entries", platform::files::encodeGb18030(u"$Tom[tɒm]汤姆$sea[]海$"_s),
+         u"$Tom[tɒm]汤姆$sea[]海$"_s},
+        {"no word text", platform::files::encodeGb18030(u"tom[]x"_s), QString()},
+        {"undecodable", QByteArray("$a\x81\x20[]x$"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLesson(course(1), 1, lessons::joinRecords(wordLesson()));
+        const QString path = u"\\SETTING\\lib.dll"_s;
+        QFile::remove(platform::files::resolve(path + u".damaged"_s));
+        {
+            QFile file(platform::files::resolve(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        Form1& f = onWords();
+        // The opening's first word "tom": found in the entries read, or added to an empty text.
+        EXPECT_EQ(f.WordData, c.start.isEmpty() ? u"$tom[]暂无解释$"_s : c.start);
+        EXPECT_EQ(lib(), f.WordData);
+        EXPECT_EQ(QFile::exists(platform::files::resolve(path + u".damaged"_s)), c.start.isEmpty());
+        platform::forms::Forms::reset();
+        platform::forms::Forms::setEndAction([] {});
+    }
+}
+
 TEST_F(WordDictionaryTest, AWordModeAndAPageRightClickMakeTheWordCurrentEndToEnd) {
     // The opening makes the lesson's first new word current.
     Form1& f = onWords();

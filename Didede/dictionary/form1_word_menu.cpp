@@ -1,7 +1,7 @@
 // The word card's menu "单词菜单" made ready for the word in hand (the key-sentence and new-word
 // captions by the labels' looks, the lookup items by the word and its parts) and popped up; and
-// the card's three editors opened over the text they correct, with the list row each edit may
-// correct too. The commits are in form1_word_card_edits.cpp.
+// the card's three editors opened over the text they correct, with the list row of the card's
+// word. The commits are in form1_word_card_edits.cpp.
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
@@ -78,15 +78,20 @@ void Form1::EditWordPron() {
     box.setSelStart(0);
     box.setSelLength(static_cast<int>(phonetic.size()));
     card.Picture7(48).setVisible(true);
-    // The row that shows this phonetic; none (0) leaves the list alone at the commit.
-    const QString shown = QLatin1Char('[') + phonetic + QLatin1Char(']');
-    int row = 0;
-    for (int i = 1; i <= WordPronLabel.count() - 1 && row == 0; ++i) {
-        if (WordPronLabel(i).caption() == shown) {
-            row = i;
+    EditPronRow = WordListRowOfCard();
+}
+
+int Form1::WordListRowOfCard() {
+    // The first row of the card's word (0 when the list has none). Found by the word, not by
+    // the text shown: two words with the same meaning ("暂无解释") are two rows.
+    const QString word = wordPictureForm().WordEnglishTextLabel.caption();
+    for (int i = 1; i <= WordEnglishLabel.count() - 1; ++i) {
+        if (WordEnglishLabel.isLoaded(i) &&
+            WordEnglishLabel(i).caption().compare(word, Qt::CaseInsensitive) == 0) {
+            return i;
         }
     }
-    EditPronRow = row;
+    return 0;
 }
 
 void Form1::EditWordChinese() {
@@ -103,13 +108,7 @@ void Form1::EditWordChinese() {
     box.setFocus();
     box.setSelStart(0);
     box.setSelLength(static_cast<int>(box.text().size()));
-    int row = 0;
-    for (int i = 1; i <= WordChineseLabel.count() - 1 && row == 0; ++i) {
-        if (WordChineseLabel(i).caption() == box.text()) {
-            row = i;
-        }
-    }
-    EditMeaningRow = row;
+    EditMeaningRow = WordListRowOfCard();
 }
 
 }  // namespace Didede

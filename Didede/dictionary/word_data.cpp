@@ -86,6 +86,36 @@ QStringList meaningChoiceOptions(const QString& wordData, const QString& word) {
     return options;
 }
 
+void setWordDataEntry(QString* wordData, const QString& word, const QString& phonetic,
+                      const QString& meaning) {
+    const int at = findWordDataEntry(*wordData, word);
+    if (at <= 0) {
+        if (wordData->isEmpty()) {
+            *wordData = kEntrySeparator;
+        } else if (!wordData->endsWith(kEntrySeparator)) {
+            *wordData += kEntrySeparator;
+        }
+        *wordData +=
+            word + QLatin1Char('[') + phonetic + QLatin1Char(']') + meaning + kEntrySeparator;
+        return;
+    }
+    // The entry runs from its "$" (at, 1-based) to the next "$" or the end of the text; its
+    // headword up to the "[" the search found.
+    const qsizetype start = at;  // 0-based, just after the "$"
+    qsizetype end = wordData->indexOf(kEntrySeparator, start);
+    const bool closed = end >= 0;
+    if (!closed) {
+        end = wordData->size();
+    }
+    const qsizetype open = wordData->indexOf(QLatin1Char('['), start);
+    const QString headword = wordData->mid(start, open - start);
+    wordData->replace(start, end - start,
+                      headword + QLatin1Char('[') + phonetic + QLatin1Char(']') + meaning);
+    if (!closed) {
+        *wordData += kEntrySeparator;
+    }
+}
+
 QString readWordDataFile() {
     QByteArray bytes;
     if (!platform::files::readBytes(kWordDataFile, &bytes) || bytes.isEmpty()) {

@@ -31,6 +31,10 @@ int findWordDataEntry(const QString& wordData, const QString& word);
 // The entry at `pos` from its leading "$" up to, not including, the next "$" (to the end of the
 // text when none follows).
 QString wordDataEntryAt(const QString& wordData, int pos);
+// Replaces the phonetic and meaning of the entry of `word` (found as findWordDataEntry finds it;
+// its headword kept as written), or appends an entry for the word when it has none.
+void setWordDataEntry(QString* wordData, const QString& word, const QString& phonetic,
+                      const QString& meaning);
 // Appends the entry of `word` with an empty phonetic and the meaning "暂无解释", with a "$" in
 // front when the text was empty.
 void appendWordDataEntry(QString* wordData, const QString& word);
@@ -41,8 +45,8 @@ void appendWordDataEntry(QString* wordData, const QString& word);
 // entry on takes its place. Fewer than four when the word has no entry or no meaning, or the text
 // holds no four different meanings: such a choice is no test.
 QStringList meaningChoiceOptions(const QString& wordData, const QString& word);
-// The text of "\SETTING\lib.dll": empty when there is no file; a file that is no word dictionary
-// (undecodable, or not opening with "$") is kept aside as damaged and the text starts empty.
+// The text of "\SETTING\lib.dll": empty when there is none; a file that is no word text (not
+// decodable, or not opening with "$") is kept aside as "lib.dll.damaged" and read as empty.
 QString readWordDataFile();
 // Rewrites "\SETTING\lib.dll" whole with `wordData` as plain text, atomically; false when the save
 // failed (the file is then as it was).

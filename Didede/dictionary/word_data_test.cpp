@@ -21,6 +21,30 @@ TEST(WordData, EntriesAreFoundIgnoringCaseAndCutToTheNextDollar) {
     EXPECT_EQ(wordDataEntryAt(data, 0), QString());
 }
 
+TEST(WordData, AnEditRewritesTheWordsOwnEntryOrAddsOne) {
+    const struct {
+        const char* what;
+        QString before;
+        QString word;
+        QString after;
+    } cases[] = {
+        {"the entry in the middle", u"$a[]x$School[sk]暂无解释$b[]y$"_s, u"school"_s,
+         u"$a[]x$School[p]n. 学校$b[]y$"_s},
+        {"the last entry without its closing $", u"$a[]x$school[]z"_s, u"school"_s,
+         u"$a[]x$school[p]n. 学校$"_s},
+        {"no entry yet", u"$a[]x$"_s, u"school"_s, u"$a[]x$school[p]n. 学校$"_s},
+        {"an empty text", QString(), u"school"_s, u"$school[p]n. 学校$"_s},
+        {"only the first of two", u"$school[1]one$school[2]two$"_s, u"school"_s,
+         u"$school[p]n. 学校$school[2]two$"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString data = c.before;
+        setWordDataEntry(&data, c.word, u"p"_s, u"n. 学校"_s);
+        EXPECT_EQ(data, c.after);
+    }
+}
+
 TEST(WordData, AStudyIsCountedAtTheRecordsPlace) {
     struct Case {
         const char* what;

@@ -26,10 +26,14 @@ std::optional<QString> mergedRecord(const QString& first, const QString& second)
     if (!e || !l) {
         return std::nullopt;
     }
-    // The first's tokens without their closing "^"; a last word token gets a blank token after
-    // it, so the two sentences' words stay apart.
+    // The first's tokens without their closing "^", then a blank token, so that the second
+    // sentence reads apart from the first: after a word as after the first's closing
+    // punctuation ("Sam. Goodbye", never "Sam.Goodbye"). None where a blank already stands or the
+    // first has no tokens.
     QString tokens = (*e)[0].chopped((*e)[0].isEmpty() ? 0 : 1);
-    if (tokens.endsWith(QLatin1Char('$'))) {
+    const bool hasTokens = !tokens.isEmpty() && tokens != QStringLiteral("^");
+    if (hasTokens && !tokens.endsWith(QStringLiteral("^ ")) &&
+        !(*l)[0].startsWith(QStringLiteral("^ "))) {
         tokens += QStringLiteral("^ ");
     }
     tokens += (*l)[0];

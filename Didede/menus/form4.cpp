@@ -52,17 +52,13 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
 }
 
 void Form4::Form_Load() {
-    // Every run starts with empty word-level lists, the word dictionary as "\SETTING\lib.dll"
-    // holds it (what the program folder ships and the learner's edits; every change writes the
-    // file), and the tools with no dictionary text and their scan at its start.
+    // Every run starts with empty word-level lists, and the tools with no dictionary text and
+    // their scan at its start. The user word dictionary is the main window's, read at its start.
     strSend.clear();
     ScanPos = 1;
     WordLevel1.clear();
     WordLevel2.clear();
     WordLevel3.clear();
-    if (platform::forms::Forms::exists<Form1>()) {
-        platform::forms::Forms::get<Form1>().WordData = dictionary::readWordDataFile();
-    }
     for (QString* list :
          {&WordSort1, &WordSort2, &WordSort3, &WordSort4, &WordSort5, &WordSort6, &WordSort7}) {
         list->clear();

@@ -64,6 +64,9 @@ void Form1::OpenLessonSound() {
     // A video course opens its video; the mixed course opens its even lessons below 297 as
     // videos and its other lessons as recordings. Nothing is fetched for either. The series'
     // video editions open recordings and are fetched like any course.
+    if (sound + QStringLiteral(".mp3") != FetchedSoundPath) {
+        FetchedSoundPath.clear();  // another lesson: its own opening
+    }
     if (catalogue::opensVideoFiles(CurrentBook, MovieName.toText())) {
         GetCurrentPath = sound + QStringLiteral(".wmv");
         VoiceOpen();
@@ -86,8 +89,15 @@ void Form1::OpenLessonSound() {
     if (platform::files::fileExists(GetCurrentPath.toText()) ||
         CurrentBook.contains(QStringLiteral("自建")) ||
         !platform::files::isSafeComponent(CurrentBook)) {
+        FetchedSoundPath.clear();
         return;
     }
+    // Fetched once per opening of its lesson: a setting that reloads the lesson (the background,
+    // the order) neither starts it again nor says again that it failed.
+    if (FetchedSoundPath == GetCurrentPath.toText()) {
+        return;
+    }
+    FetchedSoundPath = GetCurrentPath.toText();
     StartDownload(*this);
 }
 

@@ -171,6 +171,29 @@ TEST_F(LessonSound, ADownloadStillRunningIsGivenUpForTheNewLesson) {
     EXPECT_TRUE(download.Timer1.enabled());
 }
 
+TEST_F(LessonSound, ASettingThatReloadsTheLessonFetchesItsMissingRecordingNoMore) {
+    writeAllCourses();
+    Form1& f = opened();
+    removeSound(course(1), 2);
+    clickNode(f, 3);
+    clock_.advance(1000);
+    ASSERT_EQ(failures(), 1);
+    // The background colour, the order ...: each reloads the lesson it shows.
+    for (int reload = 1; reload <= 2; ++reload) {
+        SCOPED_TRACE(reload);
+        f.LoadData();
+        EXPECT_FALSE(downLoadForm().Timer1.enabled());
+        clock_.advance(1000);
+        EXPECT_EQ(failures(), 1) << "said once per opening of the lesson";
+    }
+    // Opened again after another lesson, it is fetched again.
+    clickNode(f, 2);
+    clickNode(f, 3);
+    EXPECT_TRUE(downLoadForm().Timer1.enabled());
+    clock_.advance(1000);
+    EXPECT_EQ(failures(), 2);
+}
+
 TEST_F(LessonSound, ALessonWhoseRecordingExistsStartsNoDownload) {
     writeAllCourses();
     Form1& f = opened();

@@ -1,4 +1,6 @@
-// The four study-data files of the main window: read once at start, written once at the exit.
+// The four study-data files of the main window: read once at start, written once at the exit; and
+// the user word dictionary, read at start (it is written at every change).
+#include "Didede/dictionary/word_data.h"
 #include "Didede/startup/settings_files.h"
 #include "Didede/state/form1.h"
 
@@ -19,6 +21,8 @@ void Form1::OpenData() {
     WordStudyData2 = readWordStudyList(StudyDataFile::TodayWords);
     Label1(171).setCaption(QString::number(countStudyEntries(WordStudyData.toText())));
     Label1(286).setCaption(QString::number(countStudyEntries(WordStudyData2.toText())));
+    // The user word dictionary as the last run left it: its next save keeps every entry.
+    WordData = dictionary::readWordDataFile();
 }
 
 bool Form1::SaveWordLib() {

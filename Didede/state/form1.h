@@ -851,6 +851,7 @@ class Form1 : public platform::forms::Form {
     Variant RecordMode;          // recording engine
     bool ski = false;            // flag of the mode panels' mouse handlers
     Variant GetCurrentPath;      // sound or video file to open in the sentence engine
+    QString FetchedSoundPath;    // the missing recording fetched at its lesson's opening
     Variant GetCurrentPosition;  // last position read from the sentence engine
     Variant WmpEnable;           // 1 once the media-player host window has loaded
     Variant PlayMode;            // 1: sentence browse goes on after the repeats
@@ -2063,8 +2064,8 @@ class Form1 : public platform::forms::Form {
 
     QString WordListText;    // the last list's rows as WordData entries, searched first
     Variant ListRowIndex;    // the word-list row of the last row gesture
-    Variant EditPronRow;     // the row whose phonetic the open phonetic edit matched
-    Variant EditMeaningRow;  // the row whose meaning the open meaning edit matched
+    Variant EditPronRow;     // the first list row of the word the open phonetic edit corrects
+    Variant EditMeaningRow;  // the first list row of the word the open meaning edit corrects
 
     Variant ViewIndex;          // sub-view of the word-study panel
     Variant WordStudyIndex;     // view of the word list
@@ -2169,6 +2170,11 @@ class Form1 : public platform::forms::Form {
     void LostFocus4();
     void LostFocus5();
     void LostFocus6();
+    // The card's word takes `phonetic` and `meaning` in WordData (saved), in its list rows and in
+    // the list's memory of it.
+    void SetEditedWordEntry(const QString& phonetic, const QString& meaning);
+    // The first row of the new-word list that shows the card's word (0 when none).
+    int WordListRowOfCard();
 
     Variant LastCardWord;    // the headword the card was last laid out for ("" at a new sentence)
     Variant MeaningLength;   // the meaning characters laid out last (index of the last Label5)
