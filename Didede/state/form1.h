@@ -2759,8 +2759,6 @@ class Form1 : public platform::forms::Form {
     // Lays out the statistics panel Picture7(46) (called once by the constructor, after the
     // designs of the counter holders it takes in).
     void DesignStatisticsPanel();
-    // Empties the study counter's memory of the last counted sentence (every lesson load).
-    void ClearStudyCounterMemory();
     // The current sentence counted as studied (the study delay after a step, Timer25(46)).
     void SenStudyAdd();
     // SenStudyAdd's record steps: field 13 of the current record (and its whole-lesson copy) one
@@ -2780,7 +2778,9 @@ class Form1 : public platform::forms::Form {
     // The statistics panel's buttons: 26 the daily points, 27 close, 28 the scoring rules.
     void StatisticsButton_Click(int index);
 
-    Variant LastStudyId;  // the id the last study count handled, counted or not
+    // The id the last study count handled, counted or not; empty only at start-up, so that a
+    // lesson loaded again on the sentence counted last does not count it again.
+    Variant LastStudyId;
 
     Variant SenStudyNum;  // study count of the current sentence
     Variant TestNum;      // running exam score
