@@ -281,6 +281,31 @@ TEST_F(Recall, TheLevelStripFollowsOnlyWhileItsMenuItemIsTicked) {
     }
 }
 
+// The count a hover adds can widen the strip's number and bring its tick: the strip is laid out
+// again after the count, so the tick stands after the number and inside the strip.
+TEST_F(Recall, TheLevelStripIsLaidOutAfterTheHoversCount) {
+    Form1& f = standard(u"1"_s);
+    f.TM49 = u"1"_s;
+    f.WordPassNum = 10;
+    // A new word studied nine times: this hover is its tenth study and masters it.
+    f.BasicLabel(1).setCaption(
+        f.BasicLabel(1).caption().replace(u"^Lily$lily$$"_s, u"^Lily$lily$◆$"_s));
+    f.WordStudyData = u"*lily$9$◆$c\\1$$$$*"_s;
+    hover(f.ClickWordLabel(3));
+    Form26& strip = form26();
+    ASSERT_TRUE(strip.isVisible());
+    ASSERT_EQ(strip.Label1(163).caption(), u"10"_s);
+    ASSERT_TRUE(strip.Label1(168).isVisible());
+    const float r = f.DpiRatio;
+    const platform::forms::Label& count = strip.Label1(163);
+    const platform::forms::Label& tick = strip.Label1(168);
+    const platform::forms::PictureBox& counts = strip.Picture7(58);
+    EXPECT_GE(tick.left(), count.left() + count.width()) << "the tick after the number";
+    EXPECT_LE(tick.left() + tick.width(), counts.width()) << "the tick inside its box";
+    EXPECT_FLOAT_EQ(counts.width(), 670 * r);
+    EXPECT_FLOAT_EQ(strip.width(), counts.left() + counts.width() + 15 * r);
+}
+
 TEST_F(Recall, ShowAllTakesThreeClicksWithTheChineseHiddenAndTwoWithItShown) {
     const struct {
         int chineseShown;
