@@ -85,8 +85,8 @@ TEST_F(WordMenus, TheChosenDictionaryOpensTheWordPercentEncoded) {
         QString word;
         QStringList opened;
     } cases[] = {
-        {"unset", QString(), u"after"_s, {u"https://en.wiktionary.org/wiki/after"_s}},
-        {"first", u"0"_s, u"look after"_s, {u"https://en.wiktionary.org/wiki/look%20after"_s}},
+        {"unset: an English-Chinese dictionary", QString(), u"after"_s, {u"https://dict.cn/after"_s}},
+        {"first", u"0"_s, u"look after"_s, {u"https://dict.cn/look%20after"_s}},
         {"fourth",
          u"3"_s,
          u"look after"_s,
