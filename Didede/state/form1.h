@@ -2398,8 +2398,6 @@ class Form1 : public platform::forms::Form {
     bool KeyTypedFlag = false;     // a key was typed into the dictation box since the start
     Variant FillHintCount;         // dictation words filled or accepted by a click, this run
     Variant WrongHintCount;        // wrong dictation checks, this run
-    // The dictation text last judged wrong: judged once until it changes.
-    std::optional<QString> JudgedWrongText;
     Variant WrongLetterPos, PenLetterIndex;  // the free-spelling comparison's place
     bool SpellChecked = false;               // the free-spelling check is shown
 
