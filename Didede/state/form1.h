@@ -454,8 +454,7 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // 10 Course catalogue, book lists, notebook and notes
     // =============================================================================================
-    // Defined in Didede/catalogue/; the lesson stepping in Didede/lessons/form1_lesson_step.cpp;
-    // the ones not built yet in Didede/state/form1_not_built.cpp.
+    // Defined in Didede/catalogue/; the lesson stepping in Didede/lessons/form1_lesson_step.cpp.
 
     // The key-sentence menu items and the text filter back to "all sentences" (the notebook).
     void RestoreKeySentenceMenus();
@@ -624,8 +623,7 @@ class Form1 : public platform::forms::Form {
     // =============================================================================================
     // Defined in Didede/sound/, Didede/modes/ and Didede/keyboard/; the sentence stepping, the play
     // button and the after-read timers in Didede/sentence/ (form1_stepping.cpp,
-    // form1_sentence_play.cpp, form1_after_read.cpp);
-    // the ones not built yet in Didede/state/form1_not_built.cpp.
+    // form1_sentence_play.cpp, form1_after_read.cpp).
 
     void SetFocusTimer_Timer();
     void Timer11_Timer();
@@ -829,9 +827,8 @@ class Form1 : public platform::forms::Form {
     // Lays out the controls of this block (called once by the constructor).
     void DesignLessonNavControls();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The mini window's after-read timer and the dictation test's auto-cue: one-shots that switch
-    // themselves off.
+    // The mini window's after-read timer (Didede/sentence/form1_after_read.cpp) and the dictation
+    // test's auto-cue (Didede/typing/form1_cue_use.cpp): one-shots that switch themselves off.
     void Timer12_Timer();
     void Timer20_Timer();
 
@@ -959,8 +956,7 @@ class Form1 : public platform::forms::Form {
     // 12 Lesson text views and sentence order
     // =============================================================================================
     // Defined in Didede/textviews/; the sentence word layout, the lesson-end captions and the
-    // study-count strip in Didede/sentence/;
-    // the ones not built yet in Didede/state/form1_not_built.cpp.
+    // study-count strip in Didede/sentence/.
 
     // Finds the sentence whose English field holds the most "^" over every loaded sentence slot.
     void GetLonggestSen();
@@ -1101,12 +1097,11 @@ class Form1 : public platform::forms::Form {
     // nothing changed) when they cannot be merged or the file cannot be written.
     bool MergeWithNext(int first);
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The hint label of courses with a video version.
+    // The hint label of courses with a video version (Didede/sentence/form1_write_layout.cpp).
     void LoadLen();
-    // The dictation test's two hint panels placed.
+    // The dictation test's two hint panels placed (Didede/sentence/form1_dictation_hints.cpp).
     void SetUseNum();
-    // The free-spelling word layout.
+    // The free-spelling word layout (Didede/sentence/form1_write_layout.cpp).
     void SetWriteSenWords();
     // The video-edition link of the courses that have one (Didede/sentence/
     // form1_write_layout.cpp).
@@ -1960,8 +1955,7 @@ class Form1 : public platform::forms::Form {
     // 16 New words, word levels and word study records
     // =============================================================================================
     // The user word dictionary in Didede/dictionary/form1_word_dictionary.cpp, the word study
-    // records in Didede/dictionary/form1_word_study.cpp; the ones not built yet in
-    // Didede/state/form1_not_built.cpp.
+    // records in Didede/dictionary/form1_word_study.cpp.
 
     // Fills the word card from the WordData entry of CurrentWord (adding the entry "暂无解释" for a
     // word without one, then SaveWordData); in modes 6 and 9 counts one study. The same word twice
@@ -2982,7 +2976,8 @@ class Form1 : public platform::forms::Form {
     CommandButton VideoPlayCommand{this, QStringLiteral("VideoPlayCommand")};
     Variant HoverBarIndex;  // the sentence-bar segment whose English the tooltip holds
 
-    // Not built yet (Didede/state/form1_not_built.cpp).
+    // The pack code and the lesson download (Didede/video/form1_downloads.cpp), the video mode's
+    // read and pause buttons (Didede/video/form1_video_panel.cpp).
 
     // DownLoadIndex := the pack code of the current course.
     void DownLoadBook();
