@@ -128,6 +128,7 @@ TEST_F(NotebooksTest, ShiftClickPutsTheSentenceInOnceByItsEnglish) {
         const QString before = f.RichTextBox1.text();
         QFile::remove(platform::files::resolve(catalogue::notebookFilePath(c.notebook)));
         const qsizetype messages = shownMessages().size();
+        f.Timer25(21).setEnabled(true);  // the sentence plays
         shiftClickSentence2(f);
         // The record as the click left it (counted as studied).
         const QString entry = catalogue::notebookEntry(f.BasicLabel(2).caption(), f.CurrentBook,
@@ -140,6 +141,7 @@ TEST_F(NotebooksTest, ShiftClickPutsTheSentenceInOnceByItsEnglish) {
             EXPECT_EQ(f.Label1(110).caption(), kImported);
             EXPECT_FALSE(f.MarkWordFlag);
             EXPECT_EQ(interfaceSounds("Reg.wav"), 1);
+            EXPECT_FALSE(f.Timer25(21).enabled()) << "the sentence pauses";
             EXPECT_EQ(entry.endsWith(u"#@#"_s), QString::fromUtf16(c.tail).endsWith(u"@#"_s));
             EXPECT_EQ(
                 catalogue::notebookSource(notebookFile(c.notebook).section(u'*', 1, 1))->course,
@@ -545,9 +547,8 @@ TEST_F(NotebooksTest, TheTreeMovesBelowTheVideoFrameForAVideoSource) {
     Form1& f = withNotebooks();
     const float r = f.DpiRatio;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << QString::fromUtf16(c.course).toStdString() << " " << c.mode << " "
-                     << c.backup);
+        SCOPED_TRACE(testing::Message() << QString::fromUtf16(c.course).toStdString() << " "
+                                        << c.mode << " " << c.backup);
         f.CurrentBook = kNotebooks;
         f.NoteCurrentBook = QString::fromUtf16(c.course);
         f.NoteLessonIndex = 3;

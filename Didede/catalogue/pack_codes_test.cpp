@@ -79,8 +79,8 @@ TEST(PackCodes, CodesAreShortLowerCaseAndUniquePerCourse) {
 // A course without a code would keep the code of the course before it, and a missing recording
 // would be fetched from that course's folder.
 TEST(PackCodes, EveryCourseTheProgramNamesHasACode) {
-    QStringList names = gradeBookCourses() + videoEditionCourses() + fixedVideoCourses() +
-                        seriesVideoEditions();
+    QStringList names =
+        gradeBookCourses() + videoEditionCourses() + fixedVideoCourses() + seriesVideoEditions();
     names << mixedVideoCourse() << situationalDialogueCourse()
           << QString::fromUtf16(kNotebookCourse);
     for (const QString& name : courseNameList().split(QLatin1Char('$'), Qt::SkipEmptyParts)) {
@@ -88,9 +88,8 @@ TEST(PackCodes, EveryCourseTheProgramNamesHasACode) {
             names << name;
         }
     }
-    for (const QString& name :
-         flowingTextCourseList().split(QRegularExpression(QStringLiteral("[$\\r\\n]")),
-                                       Qt::SkipEmptyParts)) {
+    for (const QString& name : flowingTextCourseList().split(
+             QRegularExpression(QStringLiteral("[$\\r\\n]")), Qt::SkipEmptyParts)) {
         names << name;
     }
     for (const QString& name : movieNameList().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {

@@ -72,7 +72,6 @@ TEST_F(StudyRecords, ASentenceCountsOnceInARowAndAgainAfterAnother) {
     EXPECT_EQ(form32().Label2.caption(), QStringLiteral("2"));
     EXPECT_EQ(counters(f), QStringList({"2", "2", "2", "2", "3", "3"}));
     EXPECT_EQ(f.SenStudyData.toText(), QStringLiteral("*11*12*"));
-
 }
 
 // The lesson on disk: the window opens it at start-up and the menus that change its order, text
@@ -82,8 +81,8 @@ TEST_F(StudyRecords, AReloadShowingTheSentenceCountedLastDoesNotCountItAgain) {
     Form1& f = opened();
     clock_.advance(10);
     const auto onDisk = [&](int n) {
-        const QStringList records = lessons::splitRecords(
-            lessons::readLessonFile(course(1), 1).value_or(QString()));
+        const QStringList records =
+            lessons::splitRecords(lessons::readLessonFile(course(1), 1).value_or(QString()));
         return n <= records.size() ? lessons::recordField(records.at(n - 1), 13) : QString();
     };
     ASSERT_EQ(studied(f, 1), QStringLiteral("1")) << "the sentence shown at start-up counts";

@@ -269,6 +269,30 @@ TEST_F(Recall, HoveringACoveredWordCountsOneStudyOnEntering) {
     EXPECT_FALSE(f.ModeShape(31).isVisible());
 }
 
+// In sub-mode "0" the words are read: entering a covered word pauses the sentence and reads the
+// word; a right release covers the word again and reads it.
+TEST_F(Recall, InSubModeZeroTheWordIsReadAndTheSentencePaused) {
+    for (const char16_t* sub : {u"0", u"1"}) {
+        SCOPED_TRACE(QString::fromUtf16(sub).toStdString());
+        const bool reads = QString::fromUtf16(sub) == u"0"_s;
+        Form1& f = standard(QString::fromUtf16(sub));
+        f.Timer25(21).setEnabled(true);  // the sentence plays
+        f.Timer25(6).setEnabled(false);
+        hover(f.ClickWordLabel(1));
+        EXPECT_EQ(f.Timer25(21).enabled(), !reads) << "the sentence paused";
+        EXPECT_EQ(f.Timer25(6).enabled(), reads) << "the word read";
+        platform::forms::Forms::reset();
+    }
+    Form1& f = standard(u"0"_s);
+    click(f.ClickWordLabel(1));
+    ASSERT_EQ(cover(f), u"..##"_s);
+    f.Timer25(6).setEnabled(false);
+    click(f.ClickWordLabel(1), 2);
+    EXPECT_EQ(cover(f), u"#.##"_s);
+    EXPECT_EQ(f.CurrentWord.toText(), u"hello"_s);
+    EXPECT_TRUE(f.Timer25(6).enabled()) << "the word read";
+}
+
 TEST_F(Recall, TheLevelStripFollowsOnlyWhileItsMenuItemIsTicked) {
     for (const bool ticked : {true, false}) {
         Form1& f = standard(u"1"_s);

@@ -150,6 +150,29 @@ TEST_F(DictationInput, TheChargeFollowsTheSentencesTestWordsAndStopsAtZero) {
     EXPECT_EQ(f.WrongCountLabel.caption(), u"12"_s);
 }
 
+// The wrong part runs from the first letter that differs from the word's dictionary form.
+TEST_F(DictationInput, AWrongCheckSelectsFromWhereTheTextLeavesTheDictionaryForm) {
+    const struct {
+        const char16_t* word;
+        const char16_t* typed;
+        int selStart, selLength;
+    } cases[] = {
+        {u"went|go", u"gone", 2, 2},
+        {u"mice|mouse", u"mick", 1, 3},
+        {u"hello", u"hellp", 4, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.word).toStdString());
+        Form1& f = dictation({{QString::fromUtf16(c.word), u"home"_s}});
+        type(f, QString::fromUtf16(c.typed));
+        EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
+        EXPECT_EQ(f.WriteWordText.selStart(), c.selStart);
+        EXPECT_EQ(f.WriteWordText.selLength(), c.selLength);
+        EXPECT_EQ(f.wnt.toVal(), c.selStart);
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(DictationInput, ALongerDictionaryFormCannotBeCompleted) {
     Form1& f = dictation({{u"mice|mouse"_s, u"run"_s}}, true);
     type(f, u"mous"_s);
