@@ -1074,7 +1074,7 @@ bool writeDidede(Run& run) {
             const char16_t* base;
             const char16_t* tail;
         } services[] = {
-            {u"维基词典", u"https://en.wiktionary.org/wiki/", u""},
+            {u"海词词典", u"https://dict.cn/", u""},
             {u"必应词典", u"https://cn.bing.com/dict/search?q=", u"&mkt=zh-CN"},
             {u"剑桥词典",
              u"https://dictionary.cambridge.org/dictionary/english-chinese-simplified/", u""},

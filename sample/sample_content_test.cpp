@@ -499,7 +499,7 @@ TEST_F(DidedeFolder, TheProgramSettingsNameFourWebDictionariesWithHttpsBases) {
     const QString file = QStringLiteral("\\program.ini");
     const QString section = QStringLiteral("网络词典");
     const QStringList bases = {
-        QStringLiteral("https://en.wiktionary.org/wiki/"),
+        QStringLiteral("https://dict.cn/"),
         QStringLiteral("https://cn.bing.com/dict/search?q="),
         QStringLiteral("https://dictionary.cambridge.org/dictionary/english-chinese-simplified/"),
         QStringLiteral("https://dict.youdao.com/search?q="),

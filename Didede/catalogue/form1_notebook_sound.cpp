@@ -20,9 +20,9 @@ using platform::runtime::equalsOrUnevaluable;
 
 namespace {
 
-// The course tree's top in the window's design (Didede/state/form1.cpp), where it stands whenever
-// no video frame is above it.
-constexpr float kTreeDesignTop = 435;
+// The course tree's top in the notebook whenever no video frame is above it: where the frame
+// would begin.
+constexpr float kTreeTopWithoutFrame = 1020;
 
 bool inNotebook(const Form1& f) {
     return f.CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse);
@@ -113,11 +113,8 @@ void Form1::SetNoteTreeView() {
         return;
     }
     const float r = DpiRatio;
-    const QString course = NoteCurrentBook.toText();
-    const bool video = !Option3.value() && !course.isEmpty() &&
-                       (catalogue::isSitcomCourse(course) ||
-                        catalogue::isVideoCourse(course, NoteLessonIndex.toNumber().value_or(0),
-                                                 MovieName.toText()));
+    // The same test as the sentence's own video (SetNoteVideo).
+    const bool video = !Option3.value() && IsVideoNoteSource();
     const bool mini = equalsOrUnevaluable(ModeIndex, 12);
     const bool hasLabel = Label1.isLoaded(51);
     float top = 0;
@@ -140,7 +137,7 @@ void Form1::SetNoteTreeView() {
         if (!Option3.value()) {
             videoForm().hide();
         }
-        top = kTreeDesignTop * r;
+        top = kTreeTopWithoutFrame * r;
     }
     TreeView1.setTop(top);
     if (mini) {

@@ -128,6 +128,7 @@ TEST_F(NotebooksTest, ShiftClickPutsTheSentenceInOnceByItsEnglish) {
         const QString before = f.RichTextBox1.text();
         QFile::remove(platform::files::resolve(catalogue::notebookFilePath(c.notebook)));
         const qsizetype messages = shownMessages().size();
+        f.Timer25(21).setEnabled(true);  // the sentence plays
         shiftClickSentence2(f);
         // The record as the click left it (counted as studied).
         const QString entry = catalogue::notebookEntry(f.BasicLabel(2).caption(), f.CurrentBook,
@@ -140,6 +141,7 @@ TEST_F(NotebooksTest, ShiftClickPutsTheSentenceInOnceByItsEnglish) {
             EXPECT_EQ(f.Label1(110).caption(), kImported);
             EXPECT_FALSE(f.MarkWordFlag);
             EXPECT_EQ(interfaceSounds("Reg.wav"), 1);
+            EXPECT_FALSE(f.Timer25(21).enabled()) << "the sentence pauses";
             EXPECT_EQ(entry.endsWith(u"#@#"_s), QString::fromUtf16(c.tail).endsWith(u"@#"_s));
             EXPECT_EQ(
                 catalogue::notebookSource(notebookFile(c.notebook).section(u'*', 1, 1))->course,
@@ -524,33 +526,49 @@ TEST_F(NotebooksTest, TheVideoAndTreeFollowOnlyPointerWorkInTheTextAndOnlyInTheN
 }
 
 TEST_F(NotebooksTest, TheTreeMovesBelowTheVideoFrameForAVideoSource) {
+    // The frame and the video window follow the one test of a notebook sentence's video source:
+    // an animated edition is none, the sitcom is one, a sentence without a source course none.
     const struct {
         const char16_t* course;
         int mode;
         bool backup;
+        bool source;
         bool frame;
     } cases[] = {
-        {u"三年级上册动画版", 1, false, true},  {u"三年级上册动画版", 5, false, false},
-        {u"三年级上册动画版", 12, false, true}, {u"三年级上册动画版", 1, true, false},
-        {u"三年级上册点读版", 1, false, false},
+        {u"英语情景对话", 1, false, true, true},
+        {u"英语情景对话", 5, false, true, false},
+        {u"英语情景对话", 12, false, true, true},
+        {u"英语情景对话", 1, true, true, false},
+        {u"开心屋第二季", 1, false, true, true},
+        {u"三年级上册动画版", 1, false, false, false},
+        {u"三年级上册点读版", 1, false, false, false},
+        {u"", 1, false, false, false},
     };
     Form1& f = withNotebooks();
     const float r = f.DpiRatio;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.mode << " " << c.backup);
+        SCOPED_TRACE(testing::Message() << QString::fromUtf16(c.course).toStdString() << " "
+                                        << c.mode << " " << c.backup);
         f.CurrentBook = kNotebooks;
         f.NoteCurrentBook = QString::fromUtf16(c.course);
         f.NoteLessonIndex = 3;
         f.ModeIndex = c.mode;
         f.Option3.setValue(c.backup);
         f.TreeView1.setHeight(1000);
+        videoForm().hide();
         f.SetNoteTreeView();
+        EXPECT_EQ(f.IsVideoNoteSource(), c.source);
         EXPECT_EQ(f.Picture6.isVisible(), c.frame);
         EXPECT_EQ(f.Label1(51).isVisible(), c.frame);
-        // Without the frame the tree stands at its design top.
-        const float top = c.frame ? f.Picture6.top() + f.Picture6.height() + 15 * r : 435 * r;
+        EXPECT_EQ(videoForm().isVisible(), c.frame && c.mode != 12);
+        // Without the frame the tree stands where the frame would begin.
+        const float top = c.frame ? f.Picture6.top() + f.Picture6.height() + 15 * r : 1020 * r;
         EXPECT_FLOAT_EQ(f.TreeView1.top(), top);
         EXPECT_FLOAT_EQ(f.TreeView1.height(), c.mode == 12 ? 1000 : f.height() - 400 * r - top);
+        // The sentence's own video follows the same test.
+        videoForm().hide();
+        f.SetNoteVideo();
+        EXPECT_EQ(videoForm().isVisible(), c.source && !c.backup && c.mode != 12);
     }
     f.Option3.setValue(false);
 }

@@ -12,7 +12,7 @@ struct FixedRow {
 };
 
 // The catalogue courses before the films: spoken English, the audio editions of the series,
-// reading, recitation and essay courses, the video courses of the catalogue.
+// reading, recitation and essay courses, the film soundtracks, the video courses of the catalogue.
 constexpr FixedRow kCourses[] = {
     {u"英语口语入门", "yykyrm"},
     {u"英语口语提高", "yykytg"},
@@ -39,6 +39,15 @@ constexpr FixedRow kCourses[] = {
     {u"英语童话故事", "yythgs"},
     {u"英语寓言故事", "yyyygs"},
     {u"英语短文背诵", "yydwbs"},
+    // The film-soundtrack courses ("电影原声：" and the film's name; the colon is dropped like
+    // a bracket) and the audio edition of the video course.
+    {u"电影原声：雪山小镇", "dyysxsxz"},
+    {u"电影原声：海上星光", "dyyshsxg"},
+    {u"电影原声：追风少年", "dyyszfsn"},
+    {u"电影原声：灯塔守望者", "dyysdtswz"},
+    {u"电影原声：北方来的列车", "dyysbfldlc"},
+    {u"电影原声：冬日来信", "dyysdrlx"},
+    {u"英语视频课程音频版", "yyspkcypb"},
     {u"英语情景对话", "yyqjdh"},
     {u"少儿英语动画", "seyydh"},
     {u"英语自然拼读视频", "yyzrpdsp"},

@@ -2,8 +2,11 @@
 // catalogue, the last match winning, exact names only.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/catalogue/pack_codes.h"
+#include "Didede/catalogue/video_courses.h"
 #include "Didede/test_support.h"
 
 namespace Didede::catalogue {
@@ -44,6 +47,8 @@ TEST(PackCodes, EveryNamedRowHasItsCode) {
         {"[电影]月亮船", "dyylc"},
         {"每日英语口语", "myyyky"},
         {"英语情景对话", "yyqjdh"},
+        {"电影原声：冬日来信", "dyysdrlx"},
+        {"英语视频课程音频版", "yyspkcypb"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(packCode(QString::fromUtf8(c.course), kDefaults), QString::fromLatin1(c.code))
@@ -69,6 +74,46 @@ TEST(PackCodes, CodesAreShortLowerCaseAndUniquePerCourse) {
     ASSERT_GE(rows.size(), 14u);
     EXPECT_EQ(rows[rows.size() - 14].course, gradeBookCourses().first());
     EXPECT_EQ(rows.back().code, QStringLiteral("wdbjb"));
+}
+
+// A course without a code would keep the code of the course before it, and a missing recording
+// would be fetched from that course's folder.
+TEST(PackCodes, EveryCourseTheProgramNamesHasACode) {
+    QStringList names =
+        gradeBookCourses() + videoEditionCourses() + fixedVideoCourses() + seriesVideoEditions();
+    names << mixedVideoCourse() << situationalDialogueCourse()
+          << QString::fromUtf16(kNotebookCourse);
+    for (const QString& name : courseNameList().split(QLatin1Char('$'), Qt::SkipEmptyParts)) {
+        if (!name.trimmed().isEmpty() && !name.endsWith(QStringLiteral("动画版"))) {
+            names << name;
+        }
+    }
+    for (const QString& name : flowingTextCourseList().split(
+             QRegularExpression(QStringLiteral("[$\\r\\n]")), Qt::SkipEmptyParts)) {
+        names << name;
+    }
+    for (const QString& name : movieNameList().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        names << name;
+    }
+    // The soundtracks the video-version switch names, and the courses with a volume of their own.
+    for (const char* name : {"电影原声：雪山小镇", "电影原声：海上星光", "电影原声：追风少年"}) {
+        ASSERT_NE(videoVersionNode(QString::fromUtf8(name)), 4) << name;
+        names << QString::fromUtf8(name);
+    }
+    for (const char* name : {"英语情景对话", "少儿英语动画", "英语口语千句", "英语口语入门",
+                             "英语口语提高", "旅游英语口语", "英语音标视频"}) {
+        ASSERT_NE(courseSentenceVolume(QString::fromUtf8(name), 1, false), 100) << name;
+        names << QString::fromUtf8(name);
+    }
+    ASSERT_GE(names.size(), 80);
+    for (const QString& name : names) {
+        EXPECT_TRUE(packCode(name, kDefaults).has_value()) << name.toStdString();
+    }
+    // The animated editions have none.
+    for (const char* name : {"三年级上册动画版", "六年级下册动画版"}) {
+        ASSERT_TRUE(courseNameList().contains(QString::fromUtf8(name)));
+        EXPECT_EQ(packCode(QString::fromUtf8(name), kDefaults), std::nullopt) << name;
+    }
 }
 
 TEST(PackCodes, SelfBuiltBooksGoByTheirCurrentNamesAndWinOverTheCatalogue) {

@@ -185,15 +185,22 @@ void Form1::hts() {
         const QString translationOpening = dictionary::dicOpening(dictionary::kDicTranslation);
         const QString translationClosing = dictionary::dicClosing(dictionary::kDicTranslation);
         qsizetype from = 0;
-        while (const std::optional<Range> example =
-                   nextValue(text, from, exampleOpening, exampleClosing)) {
-            select(view, example->start, example->length);
-            view.setSelColor(rgb(99, 99, 99));
-            view.setSelFontName(kArial);
-            view.setSelFontSize(10.5f * r);
+        while (text.indexOf(exampleOpening, from) >= 0) {
+            // An example cut short stays plain; the translation after it is still formatted.
+            const std::optional<Range> example =
+                nextValue(text, from, exampleOpening, exampleClosing);
+            if (example) {
+                select(view, example->start, example->length);
+                view.setSelColor(rgb(99, 99, 99));
+                view.setSelFontName(kArial);
+                view.setSelFontSize(10.5f * r);
+            }
             // An example without its own translation takes the next one in the text.
             const qsizetype opening = text.indexOf(translationOpening, from);
             if (opening < 0) {
+                if (!example) {
+                    break;
+                }
                 from = example->end();
                 continue;
             }

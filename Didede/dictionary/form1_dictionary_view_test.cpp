@@ -284,6 +284,27 @@ TEST_F(DictionaryView, AnExampleWithoutItsOwnTranslationTakesTheNextOne) {
     EXPECT_EQ(lookOf(box, u"继续。"_s), (Look{u"新宋体"_s, 10.5f * r, grey}));
 }
 
+TEST_F(DictionaryView, AnExampleCutShortStaysPlainAndTheTranslationAfterItIsFormatted) {
+    const QString entry =
+        u"<单词原型><![CDATA[go]]></单词原型>\n"
+        u"<例句原型><![CDATA[Go on.]]></例句原型>\n<例句解释><![CDATA[继续。]]></例句解释>\n"
+        u"<例句原型><![CDATA[Go!\n<例句解释><![CDATA[走！]]></例句解释>\n"
+        u"<例句解释><![CDATA[去吧。]]></例句解释>\n"_s;
+    writeEntry(u"go"_s, entry);
+    Form1& f = onPanel();
+    lookUp(f, u"go"_s);
+    RichTextBox& box = f.RichTextBox5;
+    ASSERT_EQ(box.text(), u"go\r\nGo on.\r\n继续。\r\nGo!\r\n走！\r\n去吧。\r\n"_s);
+    const float r = f.DpiRatio;
+    const int grey = rgb(99, 99, 99);
+    EXPECT_EQ(lookOf(box, u"Go on."_s), (Look{u"Arial"_s, 10.5f * r, grey}));
+    EXPECT_EQ(lookOf(box, u"继续。"_s), (Look{u"新宋体"_s, 10.5f * r, grey}));
+    EXPECT_EQ(lookOf(box, u"Go!"_s), (Look{u"新宋体"_s, 9 * r, 0})) << "no closing: plain";
+    EXPECT_EQ(lookOf(box, u"走！"_s), (Look{u"新宋体"_s, 10.5f * r, grey}));
+    // No example follows: the pass has ended.
+    EXPECT_EQ(lookOf(box, u"去吧。"_s), (Look{u"新宋体"_s, 9 * r, 0}));
+}
+
 TEST_F(DictionaryView, ADamagedElementEndsItsPassAndItsTagsStillGo) {
     const QString entry =
         u"<单词原型><![CDATA[go]]></单词原型>\n"

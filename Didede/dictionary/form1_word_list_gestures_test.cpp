@@ -209,7 +209,7 @@ TEST_F(ListGestureTest, WebDictionaryByTheChoiceAndTheWord) {
         QString word;
         const char* address;
     } cases[] = {
-        {"never chosen: the first", {}, u"look at"_s, "https://en.wiktionary.org/wiki/look%20at"},
+        {"never chosen: the first, English-Chinese", {}, u"look at"_s, "https://dict.cn/look%20at"},
         {"1 as text", u"1"_s, u"look at"_s,
          "https://cn.bing.com/dict/search?q=look%20at&mkt=zh-CN"},
         {"2", 2, u"apple"_s,

@@ -82,6 +82,11 @@ TEST_F(WordListTest, RowsFollowTheMarkedWordsInTextOrder) {
         EXPECT_EQ(f.Label1(132).left(), f.WordPronLabel(1).left());
         EXPECT_EQ(f.Label1(133).left(), f.WordChineseLabel(1).left());
         EXPECT_EQ(f.Picture7(45).left(), f.WordAddImage(1).left() - 75 * f.DpiRatio);
+        // The panel holds the last row whole, its icons too.
+        const int n = static_cast<int>(c.words.size());
+        const float last = std::max(f.WordEnglishLabel(n).top() + f.WordEnglishLabel(n).height(),
+                                    f.WordReadImage(n).top() + f.WordReadImage(n).height());
+        EXPECT_GE(f.WordListPicture.height(), last);
         platform::forms::Forms::reset();
     }
 }

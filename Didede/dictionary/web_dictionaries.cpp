@@ -11,9 +11,10 @@ namespace {
 const QString kSettingsFile = QStringLiteral("\\program.ini");
 const QString kSection = QStringLiteral("网络词典");
 
-// Two services take the word as the last path segment, two as a search page's query.
+// Four English-Chinese dictionaries: two take the word as the last path segment, two as a search
+// page's query. The first is the one a lookup opens while the learner has chosen none.
 const WebDictionary kBuiltIn[4] = {
-    {QStringLiteral("维基词典"), QStringLiteral("https://en.wiktionary.org/wiki/"), QString()},
+    {QStringLiteral("海词词典"), QStringLiteral("https://dict.cn/"), QString()},
     {QStringLiteral("必应词典"), QStringLiteral("https://cn.bing.com/dict/search?q="),
      QStringLiteral("&mkt=zh-CN")},
     {QStringLiteral("剑桥词典"),

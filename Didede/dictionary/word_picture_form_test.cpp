@@ -151,7 +151,7 @@ TEST_F(WordCardWindow, ALongLeftPressOnAPartWordLeadsIntoWordStudyAShortOnePlays
         // With Ctrl the web dictionary's page of the word opens.
         EXPECT_EQ(desktop.openedUrls.size(), c.ctrl ? 1 : 0);
         if (c.ctrl) {
-            EXPECT_TRUE(desktop.openedUrls.value(0).toString().endsWith(u"/wiki/after"_s))
+            EXPECT_TRUE(desktop.openedUrls.value(0).toString().endsWith(u"dict.cn/after"_s))
                 << desktop.openedUrls.value(0).toString().toStdString();
         }
     }
@@ -185,7 +185,7 @@ TEST_F(WordCardWindow, TheHeadwordAreaAndTheMoreIconArmTheirLongPressesAndOpenTh
     actions::click(card.IconImage(25));
     ASSERT_EQ(desktop.openedUrls.size(), 1);
     EXPECT_EQ(desktop.openedUrls[0].toString(QUrl::FullyEncoded),
-              u"https://en.wiktionary.org/wiki/look%20after"_s);
+              u"https://dict.cn/look%20after"_s);
     EXPECT_FALSE(f.AllSetWord) << "the held-key flags are cleared";
     EXPECT_EQ(dialogs.popups().size(), popped + 1) << "no menu with Ctrl";
 }

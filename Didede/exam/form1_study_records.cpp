@@ -43,10 +43,6 @@ bool addToList(Variant& list, const QString& id) {
 
 }  // namespace
 
-void Form1::ClearStudyCounterMemory() {
-    LastStudyId = Variant();
-}
-
 void Form1::SenStudyAdd() {
     const bool again = CurrentStudyId.toText() == LastStudyId.toText();
     // A sentence reached from the new-word list while its sentence tip is closed is not studied.

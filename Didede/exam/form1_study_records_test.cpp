@@ -2,6 +2,7 @@
 // in the record, the two lists, SpokenNum and the six counters, and in the strip; the same
 // sentence twice in a row counts once; ids without a separator; a filtered view's positions and
 // copies; the word list's sentence in full-text mode; a new day; the horn's message.
+#include "Didede/lessons/lesson_files.h"
 #include "Didede/sentence/sentence_fixture.h"
 #include "Didede/video/form32.h"
 
@@ -71,12 +72,38 @@ TEST_F(StudyRecords, ASentenceCountsOnceInARowAndAgainAfterAnother) {
     EXPECT_EQ(form32().Label2.caption(), QStringLiteral("2"));
     EXPECT_EQ(counters(f), QStringList({"2", "2", "2", "2", "3", "3"}));
     EXPECT_EQ(f.SenStudyData.toText(), QStringLiteral("*11*12*"));
+}
 
-    // A lesson load forgets the last sentence: the same one counts again.
-    f.ClearStudyCounterMemory();
-    EXPECT_TRUE(f.LastStudyId.isEmpty());
-    f.SenStudyAdd();
-    EXPECT_EQ(studied(f, 1), QStringLiteral("3"));
+// The lesson on disk: the window opens it at start-up and the menus that change its order, text
+// style, font or colours load it again, each time showing the sentence that was current.
+TEST_F(StudyRecords, AReloadShowingTheSentenceCountedLastDoesNotCountItAgain) {
+    writeAllCourses();
+    Form1& f = opened();
+    clock_.advance(10);
+    const auto onDisk = [&](int n) {
+        const QStringList records =
+            lessons::splitRecords(lessons::readLessonFile(course(1), 1).value_or(QString()));
+        return n <= records.size() ? lessons::recordField(records.at(n - 1), 13) : QString();
+    };
+    ASSERT_EQ(studied(f, 1), QStringLiteral("1")) << "the sentence shown at start-up counts";
+    EXPECT_EQ(onDisk(1), QStringLiteral("1")) << "saved at once";
+    const double spoken = f.SpokenNum.toVal();
+    const QString today = f.Label1(202).caption();
+
+    f.LoadData();
+    clock_.advance(10);
+    EXPECT_EQ(studied(f, 1), QStringLiteral("1"));
+    EXPECT_EQ(onDisk(1), QStringLiteral("1"));
+    EXPECT_EQ(f.SpokenNum.toVal(), spoken);
+    EXPECT_EQ(f.Label1(202).caption(), today);
+
+    // Another sentence between: the first counts again.
+    study(f, 2);
+    EXPECT_EQ(onDisk(2), QStringLiteral("1"));
+    study(f, 1);
+    EXPECT_EQ(studied(f, 1), QStringLiteral("2"));
+    EXPECT_EQ(onDisk(1), QStringLiteral("2"));
+    EXPECT_EQ(f.SpokenNum.toVal(), spoken + 2);
 }
 
 TEST_F(StudyRecords, TheCountInTheRecordGoesUpFromWhatItHolds) {

@@ -43,9 +43,6 @@ void Form1::LoadData() {
         studyListCourse_ = course;
     }
 
-    // The first sentence studied in this lesson always counts.
-    ClearStudyCounterMemory();
-
     // The lesson itself, and the key-sentence view built again on it.
     msx();
     if (equalsOrUnevaluable(ShowLessonMode, 1)) {

@@ -221,7 +221,8 @@ void Form2::WordSetSen_Click() {
     m.AllSetWord = false;
     ++KeySenTipCount;
     if (KeySenTipCount == 1) {
-        // This item's caption never changes: the record says what was done.
+        // The record, read after the toggle, says what was done (the caption set when the menu
+        // popped says the same).
         const int current = static_cast<int>(m.f.toVal());
         const bool marked = m.BasicLabel.isLoaded(current) &&
                             m.BasicLabel(current).caption().endsWith(QStringLiteral("@#"));

@@ -5,6 +5,7 @@
 #include "Didede/dictionary/word_data.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/menu_choice_fixture.h"
+#include "Didede/video/video_form.h"
 #include "platform/shell/shell.h"
 #include "platform/testing/screen_check.h"
 
@@ -85,8 +86,11 @@ TEST_F(WordMenus, TheChosenDictionaryOpensTheWordPercentEncoded) {
         QString word;
         QStringList opened;
     } cases[] = {
-        {"unset", QString(), u"after"_s, {u"https://en.wiktionary.org/wiki/after"_s}},
-        {"first", u"0"_s, u"look after"_s, {u"https://en.wiktionary.org/wiki/look%20after"_s}},
+        {"unset: an English-Chinese dictionary",
+         QString(),
+         u"after"_s,
+         {u"https://dict.cn/after"_s}},
+        {"first", u"0"_s, u"look after"_s, {u"https://dict.cn/look%20after"_s}},
         {"fourth",
          u"3"_s,
          u"look after"_s,
@@ -305,6 +309,18 @@ TEST_F(WordMenus, TheNotePanelIsCentredAndPulledInAtASmallWindow) {
     form2().WordSetAll_Click();
     EXPECT_FLOAT_EQ(note.left(), f.width() - note.width() - 170 * f.DpiRatio);
     EXPECT_FLOAT_EQ(note.top(), f.height() - note.height() - 420 * f.DpiRatio);
+}
+
+TEST_F(WordMenus, InTheVideoModeTheNotePanelHidesTheVideoWindowOfTheDefaultEngine) {
+    for (const bool backup : {false, true}) {
+        SCOPED_TRACE(backup);
+        Form1& f = lessonOf(3, 5, backup);
+        videoForm().show(&f);
+        form2().WordSetAll_Click();
+        EXPECT_TRUE(f.Picture7(22).isVisible());
+        EXPECT_EQ(videoForm().isVisible(), backup) << "the window would cover the panel";
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(WordMenus, RemovingAListWordGoesByTheMode) {

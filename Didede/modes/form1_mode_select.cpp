@@ -188,6 +188,8 @@ void Form1::ModeSelect() {
         WrongLetterPos = 1;
         PenLetterIndex = 0;
         SpellChecked = false;
+        // The whole line, wherever the caret stood: no red mark of a check is left.
+        RichTextBox2.setSelStart(0);
         RichTextBox2.setSelLength(static_cast<int>(SenEnglishTextLabel.caption().size()));
         RichTextBox2.setSelFontName(equalsOrUnevaluable(WriteEnglishCheck, 1)
                                         ? QStringLiteral("Arial")

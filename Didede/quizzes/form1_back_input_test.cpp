@@ -1,6 +1,8 @@
 // Reverse dictation typed as a learner types it: the letters choose the blank, a wrong attempt is
 // judged, listed and charged, Space accepts a right word, a finished sentence counts once, "w"
 // covers the wrong blanks again and the sentence starts over.
+#include "Didede/dictionary/word_picture_form.h"
+#include "Didede/menus/form2.h"
 #include "Didede/quizzes/quizzes_fixture.h"
 
 namespace Didede {
@@ -165,6 +167,27 @@ TEST_F(BackInput, SpaceAcceptsTheRightWordAndTheLeftmostCoveredBlankBecomesCurre
     // Accepted words show black on the panel colour with the arrow pointer.
     EXPECT_EQ(f.BackLabel(6).foreColor(), platform::forms::rgb(0, 0, 0));
     EXPECT_EQ(f.BackLabel(6).mousePointer(), 1);
+}
+
+// "拼写后读词": the blank spelled right is read aloud and its card opens.
+TEST_F(BackInput, ReadAfterSpellingReadsTheRightWordAndShowsItsCard) {
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked);
+        Form1& f = lessonIn({kAppleSentence}, 11);
+        form2().BackSetNum(1).setChecked(ticked);
+        f.Timer25(6).setEnabled(false);
+        wordPictureForm().hide();
+        type(f, u"pea"_s);
+        EXPECT_FALSE(f.Timer25(6).enabled());
+        type(f, u"r"_s);
+        EXPECT_TRUE(f.Picture7(6).isVisible());
+        EXPECT_EQ(f.Timer25(6).enabled(), ticked) << "the word's sound asked for";
+        EXPECT_EQ(wordPictureForm().isVisible(), ticked);
+        if (ticked) {
+            EXPECT_EQ(f.CurrentWord.toText(), u"pear"_s);
+        }
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(BackInput, ASentenceCountsOnceWhenItsLastWordIsAcceptedWithSpace) {

@@ -1,9 +1,12 @@
 // Sentence ordering clicked as a learner clicks it: the tiles' order and rows, right and wrong
 // tiles, the accuracy kept in the lesson, the pass rule, the results of the lesson, the restart,
 // the hint and the exam's hand-over to the dictation.
+#include "Didede/dictionary/word_data.h"
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/exam/score_window.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/quizzes/quizzes_fixture.h"
+#include "platform/forms/keys.h"
 
 namespace Didede {
 namespace {
@@ -155,6 +158,20 @@ TEST_F(Ordering, AWrongTileChangesNeitherTheSlotNorTheWordAndAnEqualWordFitsEith
     clickTile(f, u"and"_s);
     clickTile(f, u"a"_s);
     EXPECT_EQ(f.OrderSlotIndex.toVal(), 5);
+}
+
+TEST_F(Ordering, ARightClickOnATileShowsItsCardAndWithCtrlMarksTheWordNew) {
+    Form1& f = lessonIn({{u"Hello"_s, u","_s, u"Lily"_s, u"!"_s}}, 10);
+    const auto marks = [&f] { return f.BasicLabel(1).caption().count(dictionary::kNewWordMark); };
+    ASSERT_EQ(marks(), 0);
+    clickTile(f, u"Lily"_s, 2);
+    EXPECT_EQ(marks(), 0) << "without Ctrl";
+    EXPECT_TRUE(wordPictureForm().isVisible());
+    int ctrl = platform::forms::vbKeyControl;
+    f.raiseKeyDown(ctrl, 2);
+    clickTile(f, u"Lily"_s, 2);
+    EXPECT_EQ(marks(), 1) << "with Ctrl held";
+    EXPECT_TRUE(tileOf(f, u"Lily"_s).isVisible()) << "the tile stays";
 }
 
 TEST_F(Ordering, TheCaseOfATileMatters) {

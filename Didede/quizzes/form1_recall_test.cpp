@@ -285,6 +285,30 @@ TEST_F(Recall, HoveringACoveredWordCountsOneStudyOnEntering) {
     EXPECT_FALSE(f.ModeShape(31).isVisible());
 }
 
+// In sub-mode "0" the words are read: entering a covered word pauses the sentence and reads the
+// word; a right release covers the word again and reads it.
+TEST_F(Recall, InSubModeZeroTheWordIsReadAndTheSentencePaused) {
+    for (const char16_t* sub : {u"0", u"1"}) {
+        SCOPED_TRACE(QString::fromUtf16(sub).toStdString());
+        const bool reads = QString::fromUtf16(sub) == u"0"_s;
+        Form1& f = standard(QString::fromUtf16(sub));
+        f.Timer25(21).setEnabled(true);  // the sentence plays
+        f.Timer25(6).setEnabled(false);
+        hover(f.ClickWordLabel(1));
+        EXPECT_EQ(f.Timer25(21).enabled(), !reads) << "the sentence paused";
+        EXPECT_EQ(f.Timer25(6).enabled(), reads) << "the word read";
+        platform::forms::Forms::reset();
+    }
+    Form1& f = standard(u"0"_s);
+    click(f.ClickWordLabel(1));
+    ASSERT_EQ(cover(f), u"..##"_s);
+    f.Timer25(6).setEnabled(false);
+    click(f.ClickWordLabel(1), 2);
+    EXPECT_EQ(cover(f), u"#.##"_s);
+    EXPECT_EQ(f.CurrentWord.toText(), u"hello"_s);
+    EXPECT_TRUE(f.Timer25(6).enabled()) << "the word read";
+}
+
 TEST_F(Recall, TheLevelStripFollowsOnlyWhileItsMenuItemIsTicked) {
     for (const bool ticked : {true, false}) {
         Form1& f = standard(u"1"_s);
@@ -295,6 +319,31 @@ TEST_F(Recall, TheLevelStripFollowsOnlyWhileItsMenuItemIsTicked) {
         EXPECT_FALSE(form26().isVisible());
         platform::forms::Forms::reset();
     }
+}
+
+// The count a hover adds can widen the strip's number and bring its tick: the strip is laid out
+// again after the count, so the tick stands after the number and inside the strip.
+TEST_F(Recall, TheLevelStripIsLaidOutAfterTheHoversCount) {
+    Form1& f = standard(u"1"_s);
+    f.TM49 = u"1"_s;
+    f.WordPassNum = 10;
+    // A new word studied nine times: this hover is its tenth study and masters it.
+    f.BasicLabel(1).setCaption(
+        f.BasicLabel(1).caption().replace(u"^Lily$lily$$"_s, u"^Lily$lily$◆$"_s));
+    f.WordStudyData = u"*lily$9$◆$c\\1$$$$*"_s;
+    hover(f.ClickWordLabel(3));
+    Form26& strip = form26();
+    ASSERT_TRUE(strip.isVisible());
+    ASSERT_EQ(strip.Label1(163).caption(), u"10"_s);
+    ASSERT_TRUE(strip.Label1(168).isVisible());
+    const float r = f.DpiRatio;
+    const platform::forms::Label& count = strip.Label1(163);
+    const platform::forms::Label& tick = strip.Label1(168);
+    const platform::forms::PictureBox& counts = strip.Picture7(58);
+    EXPECT_GE(tick.left(), count.left() + count.width()) << "the tick after the number";
+    EXPECT_LE(tick.left() + tick.width(), counts.width()) << "the tick inside its box";
+    EXPECT_FLOAT_EQ(counts.width(), 670 * r);
+    EXPECT_FLOAT_EQ(strip.width(), counts.left() + counts.width() + 15 * r);
 }
 
 TEST_F(Recall, ShowAllTakesThreeClicksWithTheChineseHiddenAndTwoWithItShown) {

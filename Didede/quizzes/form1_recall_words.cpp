@@ -238,6 +238,8 @@ void Form1::ClickWordLabel_MouseMove(int Index, int, int, float, float) {
             if (TM49.toText() == QStringLiteral("1")) {
                 strip.show(this);
             }
+            // The count may have widened the strip's number or brought its tick.
+            SetLevelPicture();
             if (hoverReads) {
                 ReadWord();
             }

@@ -231,7 +231,8 @@ void Form1::RestoreViewFontsAtStart() {
     EnglishTextLabel(0).setBackColor(Label1(220).backColor());
     takeBackColor(*this, 108, Label1(221));
     takeText(*this, 109, DicIndex);
-    const auto item = DicIndex.toText().isEmpty() ? std::nullopt : indexOf(DicIndex);
+    // Never chosen: the first dictionary, the one a lookup then opens, is ticked.
+    const auto item = DicIndex.toText().isEmpty() ? std::optional<int>(0) : indexOf(DicIndex);
     if (item && *item >= 0 && *item <= 3) {
         form2().WordDic(*item).setChecked(true);
     }

@@ -39,7 +39,8 @@ TEST_F(ViewFontsTest, AFirstStartWithoutYaHeiKeepsTheDesignFontsAndColours) {
     for (int i : {114, 151, 115, 117, 119, 121, 122}) {
         EXPECT_EQ(f.Label1(i).foreColor(), red) << i;
     }
-    EXPECT_TRUE(ticked(form2().WordDic).isEmpty());
+    // No dictionary chosen yet: the first, the one a lookup opens, is ticked.
+    EXPECT_EQ(ticked(form2().WordDic), QList<int>{0});
     EXPECT_TRUE(f.DicIndex.isEmpty());
     // The card loads hidden with its phonetic line in "pron" and its words in "Arial".
     EXPECT_FALSE(wordPictureForm().isVisible());

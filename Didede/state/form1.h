@@ -838,9 +838,8 @@ class Form1 : public platform::forms::Form {
     // Lays out the controls of this block (called once by the constructor).
     void DesignLessonNavControls();
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The mini window's after-read timer and the dictation test's auto-cue: one-shots that switch
-    // themselves off.
+    // The mini window's after-read timer (Didede/sentence/form1_after_read.cpp) and the dictation
+    // test's auto-cue (Didede/typing/form1_cue_use.cpp): one-shots that switch themselves off.
     void Timer12_Timer();
     void Timer20_Timer();
 
@@ -1111,12 +1110,11 @@ class Form1 : public platform::forms::Form {
     // nothing changed) when they cannot be merged or the file cannot be written.
     bool MergeWithNext(int first);
 
-    // Not built yet (Didede/state/form1_not_built.cpp):
-    // The hint label of courses with a video version.
+    // The hint label of courses with a video version (Didede/sentence/form1_write_layout.cpp).
     void LoadLen();
-    // The dictation test's two hint panels placed.
+    // The dictation test's two hint panels placed (Didede/sentence/form1_dictation_hints.cpp).
     void SetUseNum();
-    // The free-spelling word layout.
+    // The free-spelling word layout (Didede/sentence/form1_write_layout.cpp).
     void SetWriteSenWords();
     // The video-edition link of the courses that have one (Didede/sentence/
     // form1_write_layout.cpp).
@@ -2406,8 +2404,6 @@ class Form1 : public platform::forms::Form {
     bool KeyTypedFlag = false;     // a key was typed into the dictation box since the start
     Variant FillHintCount;         // dictation words filled or accepted by a click, this run
     Variant WrongHintCount;        // wrong dictation checks, this run
-    // The dictation text last judged wrong: judged once until it changes.
-    std::optional<QString> JudgedWrongText;
     Variant WrongLetterPos, PenLetterIndex;  // the free-spelling comparison's place
     bool SpellChecked = false;               // the free-spelling check is shown
 
@@ -2771,8 +2767,6 @@ class Form1 : public platform::forms::Form {
     // Lays out the statistics panel Picture7(46) (called once by the constructor, after the
     // designs of the counter holders it takes in).
     void DesignStatisticsPanel();
-    // Empties the study counter's memory of the last counted sentence (every lesson load).
-    void ClearStudyCounterMemory();
     // The current sentence counted as studied (the study delay after a step, Timer25(46)).
     void SenStudyAdd();
     // SenStudyAdd's record steps: field 13 of the current record (and its whole-lesson copy) one
@@ -2792,7 +2786,9 @@ class Form1 : public platform::forms::Form {
     // The statistics panel's buttons: 26 the daily points, 27 close, 28 the scoring rules.
     void StatisticsButton_Click(int index);
 
-    Variant LastStudyId;  // the id the last study count handled, counted or not
+    // The id the last study count handled, counted or not; empty only at start-up, so that a
+    // lesson loaded again on the sentence counted last does not count it again.
+    Variant LastStudyId;
 
     Variant SenStudyNum;  // study count of the current sentence
     Variant TestNum;      // running exam score
@@ -2996,7 +2992,8 @@ class Form1 : public platform::forms::Form {
     CommandButton VideoPlayCommand{this, QStringLiteral("VideoPlayCommand")};
     Variant HoverBarIndex;  // the sentence-bar segment whose English the tooltip holds
 
-    // Not built yet (Didede/state/form1_not_built.cpp).
+    // The pack code and the lesson download (Didede/video/form1_downloads.cpp), the video mode's
+    // read and pause buttons (Didede/video/form1_video_panel.cpp).
 
     // DownLoadIndex := the pack code of the current course.
     void DownLoadBook();

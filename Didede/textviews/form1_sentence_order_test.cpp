@@ -119,7 +119,15 @@ TEST_F(SentenceOrder, FullTextRowsStackUnderTheRowAboveWithChineseShownAndHidden
 }
 
 TEST_F(SentenceOrder, WordLabelsUnderlinesAndMarkersMoveWithTheirRow) {
-    Form1& f = openLesson({words(2), words(1)});
+    Sentence key = words(1);
+    key.key = true;
+    Form1& f = openLesson({words(2), key});
+    for (int item : {0, 1, 2}) {
+        form2().KeySenMode(item).setChecked(item == 0);
+    }
+    f.SetKeyImage();
+    ASSERT_TRUE(f.KeyImage(2).isVisible());
+    const float keyTop = f.KeyImage(2).top();
     // Sentence 1: labels w1, " ", w2, "." and its end label (1 to 5); sentence 2: w1, "." and
     // its end label (6 to 8).
     const float wordTop = f.AllWordTextLabel(6).top();
@@ -134,6 +142,8 @@ TEST_F(SentenceOrder, WordLabelsUnderlinesAndMarkersMoveWithTheirRow) {
     EXPECT_FLOAT_EQ(f.WordShape(6).top(), shapeTop - delta);
     EXPECT_FLOAT_EQ(f.AllWordLine(6).y1(), lineY - delta);
     EXPECT_FLOAT_EQ(f.AllWordLine(6).y2(), f.AllWordLine(6).y1());
+    EXPECT_FLOAT_EQ(f.KeyImage(2).top(), keyTop - delta) << "the key marker with its row";
+    EXPECT_TRUE(f.KeyImage(2).isVisible());
     EXPECT_GT(f.AllWordTextLabel(1).top(), oneWordTop) << "the first sentence goes below";
     EXPECT_GT(f.AllVoiceImage(1).top(), f.AllVoiceImage(2).top());
 }
@@ -184,19 +194,28 @@ TEST_F(SentenceOrder, SteppingFollowsTheOrderAndASizeChangeKeepsTheSentence) {
 TEST_F(SentenceOrder, AFlowingTextCourseWithChineseHiddenShowsRowsWhenSorted) {
     const QString flowing = QStringLiteral("英语美文朗诵");
     ASSERT_TRUE(catalogue::flowingTextCourseList().contains(flowing));
-    for (int item : {0, 3}) {
-        SCOPED_TRACE(item);
+    const struct {
+        int item;
+        int chinese;  // AllChineseCheck
+    } cases[] = {{0, 0}, {3, 0}, {3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << " " << c.chinese);
         Form1& f = window();
-        f.AllChineseCheck = 0;
-        f.TM57 = QString::number(item);
+        f.AllChineseCheck = c.chinese;
+        f.TM57 = QString::number(c.item);
         openLesson({words(1), words(1)}, flowing);
         // Sentence 2's first word: after sentence 1 on its line as flowing text, at the margin of
         // its own row as English-only rows.
         const auto& second = f.AllWordTextLabel(4);
-        if (item == 0) {
+        if (c.item == 0) {
             EXPECT_GT(second.left(), 600 * f.DpiRatio);
-        } else {
+        } else if (c.chinese == 0) {
             EXPECT_FLOAT_EQ(second.left(), 510 * f.DpiRatio);
+        }
+        // Sorted with the Chinese shown, the rows keep their Chinese lines.
+        if (c.chinese == 1) {
+            EXPECT_TRUE(f.AllChineseLabel(1).isVisible());
+            EXPECT_TRUE(f.AllChineseLabel(2).isVisible());
         }
         platform::forms::Forms::reset();
     }

@@ -105,6 +105,27 @@ TEST_F(Cues, EachLabelWaitsWithItsKeyAndShowsItsCueInItsStyle) {
     }
 }
 
+// The word leaving the cue panel counts as studied, once in a row.
+TEST_F(Cues, ResettingTheWordCueCountsAStudyOfTheCurrentWord) {
+    Form1& f = dictation({kHello});
+    const auto studies = [&f](const QString& word) {
+        const QString data = f.WordStudyData.toText();
+        const qsizetype at = data.indexOf(u"*"_s + word + u"$"_s);
+        return at < 0 ? 0 : data.mid(at).section(u'$', 1, 1).toInt();
+    };
+    f.CurrentWord = u"zebra"_s;
+    f.SetCueStart();
+    EXPECT_EQ(studies(u"zebra"_s), 1);
+    f.SetCueStart();
+    EXPECT_EQ(studies(u"zebra"_s), 1) << "the same word in a row";
+    f.CurrentWord = u"yak"_s;
+    f.CueWordTextLabelF5();
+    EXPECT_EQ(studies(u"yak"_s), 1);
+    f.CurrentWord = u"zebra"_s;
+    f.CueWordTextLabelF5();
+    EXPECT_EQ(studies(u"zebra"_s), 2);
+}
+
 TEST_F(Cues, FirstLettersAreTheHeadwordsLeadingLettersAndTheLabelClickShowsOne) {
     Form1& f = dictation({kHello});
     const struct {

@@ -145,7 +145,6 @@ void Form1::WriteSenEnd() {
     WordEditMode = false;
     WordDoneCount = 0;
     wnt = 0;
-    JudgedWrongText.reset();
 
     // The cue panel back to its base size; its cues wait again.
     WordCuePicture.setWidth(1935 * r);

@@ -117,11 +117,6 @@ void Form1::WriteWordText_Change() {
     if (writing(*this) == 0) {
         return;
     }
-    // A text judged wrong stays judged while the learner only adds to it.
-    if (JudgedWrongText && !WriteWordText.text().startsWith(*JudgedWrongText)) {
-        JudgedWrongText.reset();
-    }
-
     QString text = WriteWordText.text();
     if (!text.isEmpty()) {
         Label1(59).setCaption(text);
@@ -252,12 +247,8 @@ void Form1::WordCheck() {
     }
     WriteWordText.setSelStart(static_cast<int>(at - 1));
     WriteWordText.setSelLength(static_cast<int>(text.size() - at + 1));
-    // The same wrong text is judged once: its wrong part is only selected again.
-    if (JudgedWrongText == text) {
-        return;
-    }
-    JudgedWrongText = text;
-
+    // Every check is charged, also of a text judged before: a terminator on a wrong text as long
+    // as the word brings three checks of it.
     WrongCountLabel.setCaption(cStr(val(WrongCountLabel.caption()) + 1));
     wnt = static_cast<double>(at - 1);
     const double words = TestWordCount.toVal();
@@ -475,7 +466,6 @@ void Form1::WritWordBack() {
     WriteWordText.setLeft(label.left());
     WriteWordText.setTop(label.top());
     WriteWordText.setWidth(label.width());
-    JudgedWrongText.reset();
     WordDoneCount = 0;
 
     const bool dictation = equalsOrUnevaluable(ModeIndex, 4);

@@ -1,7 +1,8 @@
 // The dictation typed as a learner types it: a right word ended by a blank or a punctuation mark
-// is accepted, in any case and in full-width or typographic forms; a wrong text is judged once
-// at the word's length, its wrong part selected, the sentence charged by its band; the counters
-// rise for words confirmed by a blank; the letter reveal and the step back.
+// is accepted, in any case and in full-width or typographic forms; a wrong text is judged at every
+// check from the word's length on, its wrong part selected, the sentence charged by its band; the
+// counters rise for words confirmed by a blank; the letter reveal and the step back.
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/typing/typing_fixture.h"
 
 namespace Didede {
@@ -66,7 +67,7 @@ TEST_F(DictationInput, ATextNotYetEndedStaysInTheBox) {
     }
 }
 
-TEST_F(DictationInput, AWrongTextIsJudgedOnceItsWrongPartSelectedAndCharged) {
+TEST_F(DictationInput, AWrongTextIsChargedAtEveryCheckItsWrongPartSelected) {
     Form1& f = dictation({kHello}, true);
     type(f, u"hellp"_s);
     EXPECT_EQ(score(f), u"90"_s);
@@ -76,11 +77,19 @@ TEST_F(DictationInput, AWrongTextIsJudgedOnceItsWrongPartSelectedAndCharged) {
     EXPECT_EQ(f.wnt.toVal(), 4);
     EXPECT_EQ(f.Label1(89).caption(), u"*1*"_s);
     EXPECT_EQ(f.WrongWordRichTextBox.text(), u"$[1]hello$"_s);
-    // A terminator on the same wrong text charges nothing more.
-    type(f, u"p "_s);
+    // The same letter typed over its selection leaves the text as it was: nothing to check.
+    type(f, u"p"_s);
     EXPECT_EQ(f.WriteWordText.text(), u"hellp"_s);
     EXPECT_EQ(score(f), u"90"_s);
     EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
+    // A terminator on the same wrong text, as long as the word: checked three more times (after
+    // the terminator goes, by the terminator's own check and by the length check), each charged.
+    type(f, u" "_s);
+    EXPECT_EQ(f.WriteWordText.text(), u"hellp"_s);
+    EXPECT_EQ(score(f), u"60"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"4"_s);
+    EXPECT_EQ(f.Label1(89).caption(), u"*1*1*1*1*"_s);
+    EXPECT_EQ(f.WrongWordRichTextBox.text(), u"$[4]hello$"_s) << "every check is counted";
     // The next letter replaces the wrong part and completes the word.
     f.WriteWordText.setSelStart(4);
     f.WriteWordText.setSelLength(1);
@@ -89,8 +98,28 @@ TEST_F(DictationInput, AWrongTextIsJudgedOnceItsWrongPartSelectedAndCharged) {
     EXPECT_TRUE(f.Picture7(38).isVisible());
     type(f, u" "_s);
     EXPECT_EQ(at(f), 3);
-    EXPECT_EQ(score(f), u"90"_s);
-    EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
+    EXPECT_EQ(score(f), u"60"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"4"_s);
+}
+
+// "拼写后读词": the word spelled right is read aloud once and its card opens under the box.
+TEST_F(DictationInput, ReadAfterSpellingReadsTheCompleteWordAndShowsItsCard) {
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked);
+        Form1& f = dictation({kHello});
+        form2().WriteReadWord.setChecked(ticked);
+        f.Timer25(6).setEnabled(false);
+        wordPictureForm().hide();
+        type(f, u"hell"_s);
+        EXPECT_FALSE(f.Timer25(6).enabled());
+        type(f, u"o"_s);
+        EXPECT_EQ(f.Timer25(6).enabled(), ticked) << "the word's sound asked for";
+        EXPECT_EQ(wordPictureForm().isVisible(), ticked);
+        if (ticked) {
+            EXPECT_EQ(f.CurrentWord.toText(), u"hello"_s);
+        }
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(DictationInput, TheChargeFollowsTheSentencesTestWordsAndStopsAtZero) {
@@ -119,6 +148,29 @@ TEST_F(DictationInput, TheChargeFollowsTheSentencesTestWordsAndStopsAtZero) {
     }
     EXPECT_EQ(score(f), u"0"_s);
     EXPECT_EQ(f.WrongCountLabel.caption(), u"12"_s);
+}
+
+// The wrong part runs from the first letter that differs from the word's dictionary form.
+TEST_F(DictationInput, AWrongCheckSelectsFromWhereTheTextLeavesTheDictionaryForm) {
+    const struct {
+        const char16_t* word;
+        const char16_t* typed;
+        int selStart, selLength;
+    } cases[] = {
+        {u"went|go", u"gone", 2, 2},
+        {u"mice|mouse", u"mick", 1, 3},
+        {u"hello", u"hellp", 4, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.word).toStdString());
+        Form1& f = dictation({{QString::fromUtf16(c.word), u"home"_s}});
+        type(f, QString::fromUtf16(c.typed));
+        EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
+        EXPECT_EQ(f.WriteWordText.selStart(), c.selStart);
+        EXPECT_EQ(f.WriteWordText.selLength(), c.selLength);
+        EXPECT_EQ(f.wnt.toVal(), c.selStart);
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(DictationInput, ALongerDictionaryFormCannotBeCompleted) {

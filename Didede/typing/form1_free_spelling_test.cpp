@@ -155,6 +155,18 @@ TEST_F(FreeSpelling, WithTheEnglishShownTheFirstWrongOrMissingLetterIsMarked) {
     EXPECT_TRUE(markedLetters(f).isEmpty());
 }
 
+TEST_F(FreeSpelling, EnteringTheModeClearsTheMarkWhereverTheCaretStands) {
+    Form1& f = spelling(kHello, true);
+    check(f, u"hello wor"_s);
+    ASSERT_EQ(markedLetters(f), QList<int>{10});
+    f.RichTextBox2.setSelStart(12);
+    f.RichTextBox2.setSelLength(0);
+    f.ModeIndex = 7;
+    f.ModeSelect();
+    EXPECT_TRUE(markedLetters(f).isEmpty());
+    EXPECT_FALSE(f.SpellChecked);
+}
+
 TEST_F(FreeSpelling, WithTheEnglishMaskedNothingIsMarked) {
     Form1& f = spelling();
     check(f, u"hello wor"_s);

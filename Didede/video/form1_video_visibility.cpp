@@ -44,8 +44,10 @@ void raiseSubtitlesOverVideo() {
 }
 
 bool Form1::IsVideoNoteSource() const {
-    return catalogue::isVideoNoteSource(NoteCurrentBook.toText(), NoteLessonIndex.toVal(),
-                                        MovieName.toText());
+    // A sentence without a source course has no video (an empty name lies in every film list).
+    const QString course = NoteCurrentBook.toText();
+    return !course.isEmpty() &&
+           catalogue::isVideoNoteSource(course, NoteLessonIndex.toVal(), MovieName.toText());
 }
 
 void Form1::VideoCourseLayout() {
