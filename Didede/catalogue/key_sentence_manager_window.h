@@ -25,9 +25,9 @@ class KeySentenceManagerWindow : public platform::forms::Form {
     // The list again from the lesson now open (ticks not saved are dropped).
     void followLesson(Form1& main);
 
-    void List1_Click();
-    void Command1_Click();  // "保存"
-    void Command2_Click();  // "关闭"
+    void List1_MouseDown();  // a left press on a row ticks or unticks it
+    void Command1_Click();   // "保存"
+    void Command2_Click();   // "关闭"
 
     // The text of a row: its tick, its number and its English.
     static QString rowText(bool ticked, int number, const QString& english);

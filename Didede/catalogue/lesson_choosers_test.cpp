@@ -15,8 +15,12 @@ using lessons::recordField;
 
 class LessonChoosers : public LessonEditTest {
   protected:
-    // A click on row `row` of a list, as the learner gives it.
-    static void clickRow(platform::forms::ListBox& list, int row) { list.userSelected(row); }
+    // A press on row `row` of a list, as the learner gives it: the list selects the row, then
+    // the press reaches the window.
+    static void clickRow(platform::forms::ListBox& list, int row) {
+        list.userSelected(row);
+        list.raiseMouseDown(platform::forms::vbLeftButton, 0, 0, 0);
+    }
     // How many tokens of the lesson on disk carry the new-word mark, per record.
     QList<int> marks(int n = 1) {
         QList<int> counts;
@@ -37,6 +41,10 @@ TEST_F(LessonChoosers, KeySentenceChooserTicksRowsAndSavesTheMarks) {
     ASSERT_EQ(w.List1.listCount(), 3);
     EXPECT_EQ(w.List1.list(0), u"[√] 01. Hello Tom."_s);
     EXPECT_EQ(w.List1.list(1), u"[  ] 02. I like apples."_s);
+    // A row the list selects by itself, as it takes the focus, is not ticked.
+    w.List1.userSelected(0);
+    EXPECT_EQ(w.List1.list(0), u"[√] 01. Hello Tom."_s);
+    w.List1.setListIndex(-1);
     // A click ticks, a second on the same row unticks, a third ticks again.
     clickRow(w.List1, 1);
     EXPECT_EQ(w.List1.list(1), u"[√] 02. I like apples."_s);
