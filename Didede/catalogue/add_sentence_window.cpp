@@ -2,6 +2,7 @@
 
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/catalogue/self_book_editor_window.h"
+#include "Didede/layout/window_placement.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 
@@ -66,6 +67,7 @@ void AddSentenceWindow::openOn(Form1& main) {
         return;
     }
     show(&main);
+    centreOver(*this, main);
 }
 
 void AddSentenceWindow::followLesson(Form1& main) {

@@ -26,7 +26,12 @@ KeySentenceManagerWindow::KeySentenceManagerWindow()
     Command1.setCaption(QStringLiteral("保存"));
     Command2.move(5520, 4980, 1440, 480);
     Command2.setCaption(QStringLiteral("关闭"));
-    List1.onClick([this] { List1_Click(); });
+    // A press on a row ticks it: a row the list selects by itself (as it takes the focus) does not.
+    List1.onMouseDown([this](int button, int, float, float) {
+        if (button == platform::forms::vbLeftButton) {
+            List1_MouseDown();
+        }
+    });
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
     setCloseProcedure([this] { Command2_Click(); });
@@ -75,14 +80,15 @@ void KeySentenceManagerWindow::followLesson(Form1& main) {
     fill(main);
 }
 
-void KeySentenceManagerWindow::List1_Click() {
+void KeySentenceManagerWindow::List1_MouseDown() {
     const int row = List1.listIndex();
     if (row < 0 || row >= ticked_.size()) {
         return;
     }
     ticked_[row] = !ticked_[row];
     List1.setList(row, rowText(ticked_[row], row + 1, english_[row]));
-    // No row stays selected, so that a second click on the same row ticks it again.
+    // No row stays selected, so that a press on no row ticks nothing and a second one on the same
+    // row ticks it again.
     List1.setListIndex(-1);
 }
 

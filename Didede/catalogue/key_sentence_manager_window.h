@@ -26,7 +26,7 @@ class KeySentenceManagerWindow : public platform::forms::Form {
     // The list again from the lesson now open (ticks not saved are dropped).
     void followLesson(Form1& main);
 
-    void List1_Click();
+    void List1_MouseDown();                      // a left press on a row ticks or unticks it
     void Command1_Click();                       // "保存"
     void Command2_Click();                       // "关闭"
     void Form_KeyDown(int& keyCode, int shift);  // Esc closes as "关闭" does

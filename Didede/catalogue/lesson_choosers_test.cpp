@@ -6,7 +6,10 @@
 #include "Didede/catalogue/lesson_edit_fixture.h"
 #include "Didede/dictionary/add_word_window.h"
 #include "Didede/dictionary/new_word_chooser_window.h"
+#include "Didede/sound/speech_window.h"
+#include "Didede/sound/synthetic_voice_window.h"
 #include "platform/forms/keys.h"
+#include "platform/media/speech.h"
 
 namespace Didede {
 namespace {
@@ -15,8 +18,12 @@ using lessons::recordField;
 
 class LessonChoosers : public LessonEditTest {
   protected:
-    // A click on row `row` of a list, as the learner gives it.
-    static void clickRow(platform::forms::ListBox& list, int row) { list.userSelected(row); }
+    // A press on row `row` of a list, as the learner gives it: the list selects the row, then
+    // the press reaches the window.
+    static void clickRow(platform::forms::ListBox& list, int row) {
+        list.userSelected(row);
+        list.raiseMouseDown(platform::forms::vbLeftButton, 0, 0, 0);
+    }
     // How many tokens of the lesson on disk carry the new-word mark, per record.
     QList<int> marks(int n = 1) {
         QList<int> counts;
@@ -37,6 +44,10 @@ TEST_F(LessonChoosers, KeySentenceChooserTicksRowsAndSavesTheMarks) {
     ASSERT_EQ(w.List1.listCount(), 3);
     EXPECT_EQ(w.List1.list(0), u"[√] 01. Hello Tom."_s);
     EXPECT_EQ(w.List1.list(1), u"[  ] 02. I like apples."_s);
+    // A row the list selects by itself, as it takes the focus, is not ticked.
+    w.List1.userSelected(0);
+    EXPECT_EQ(w.List1.list(0), u"[√] 01. Hello Tom."_s);
+    w.List1.setListIndex(-1);
     // A click ticks, a second on the same row unticks, a third ticks again.
     clickRow(w.List1, 1);
     EXPECT_EQ(w.List1.list(1), u"[√] 02. I like apples."_s);
@@ -151,6 +162,43 @@ TEST_F(LessonChoosers, AddWordMarksTheWordThroughTheWordListMenuAndRefusesTheRes
     w.Command1.click();
     EXPECT_EQ(messageTexts(), QStringList{u"“tom”已经是本课的生词"_s});
     EXPECT_EQ(bytes(selfLessonPath()), marked);
+}
+
+}  // namespace
+}  // namespace Didede
+
+namespace Didede {
+namespace {
+
+TEST_F(LessonChoosers, TheSyntheticVoiceIsChosenKeptInTheSettingsAndUsed) {
+    Form1& f = inSelfBook();
+    choose(f, u"设置电子语音"_s);
+    SyntheticVoiceWindow& w = syntheticVoiceWindow();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Combo1.text(), u"英音男声"_s);
+    EXPECT_EQ(w.Combo2.text(), u"正常"_s);
+    // Closed without saving: the voice stays.
+    w.Combo1.setListIndex(1);
+    w.Command3.click();
+    EXPECT_EQ(platform::media::Speech::englishVoice(), u"en"_s);
+    // Saved: used from now on, and kept in the settings across a restart.
+    choose(f, u"设置电子语音"_s);
+    w.Combo1.setListIndex(3);
+    w.Combo2.setListIndex(0);
+    w.Command2.click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(platform::media::Speech::englishVoice(), u"en-us+f3"_s);
+    EXPECT_EQ(platform::media::Speech::englishWordsPerMinute(), 130);
+    platform::media::Speech::setEnglishVoice(u"en"_s, 175);
+    platform::forms::Forms::reset();
+    Form1& again = opened();
+    syntheticVoiceWindow().openOn(again);
+    EXPECT_EQ(syntheticVoiceWindow().Combo1.text(), u"美音女声"_s);
+    EXPECT_EQ(syntheticVoiceWindow().Combo2.text(), u"慢速"_s);
+    // The speech window speaks English in it.
+    speechWindow().Command2_Click();
+    EXPECT_EQ(platform::media::Speech::englishVoice(), u"en-us+f3"_s);
+    platform::media::Speech::setEnglishVoice(u"en"_s, 175);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Didede/catalogue/sentence_split_window.h"
 #include "Didede/dictionary/add_word_window.h"
 #include "Didede/dictionary/new_word_chooser_window.h"
+#include "Didede/sound/synthetic_voice_window.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
@@ -48,9 +49,10 @@ TEST_F(LessonEditScreen, EachEditingWindowIsSeenWhole) {
         const char16_t* item;  // the menu item that opens it
         platform::forms::Form* window;
     } windows[] = {
-        {u"修改句子", &sentenceEditWindow()},     {u"拆分句子", &sentenceSplitWindow()},
-        {u"添加句子", &addSentenceWindow()},      {u"重点句选择器", &keySentenceManagerWindow()},
-        {u"生词选择器", &newWordChooserWindow()}, {u"课程编辑", &selfBookEditorWindow()},
+        {u"修改句子", &sentenceEditWindow()},       {u"拆分句子", &sentenceSplitWindow()},
+        {u"添加句子", &addSentenceWindow()},        {u"重点句选择器", &keySentenceManagerWindow()},
+        {u"生词选择器", &newWordChooserWindow()},   {u"课程编辑", &selfBookEditorWindow()},
+        {u"设置电子语音", &syntheticVoiceWindow()},
     };
     for (const auto& w : windows) {
         choose(f, QString::fromUtf16(w.item));

@@ -1,5 +1,6 @@
 #include "Didede/catalogue/sentence_split_window.h"
 
+#include "Didede/layout/window_placement.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 
@@ -122,6 +123,7 @@ void SentenceSplitWindow::openOn(Form1& main) {
         Text1.setText(QStringLiteral("0"));
     }
     show(&main);
+    centreOver(*this, main);
 }
 
 void SentenceSplitWindow::followLesson(Form1& main) {

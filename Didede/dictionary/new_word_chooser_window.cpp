@@ -19,7 +19,12 @@ NewWordChooserWindow::NewWordChooserWindow() : Form(QStringLiteral("NewWordChoos
     Command1.setCaption(QStringLiteral("保存"));
     Command2.move(3120, 5580, 1440, 480);
     Command2.setCaption(QStringLiteral("关闭"));
-    List1.onClick([this] { List1_Click(); });
+    // A press on a row ticks it: a row the list selects by itself (as it takes the focus) does not.
+    List1.onMouseDown([this](int button, int, float, float) {
+        if (button == platform::forms::vbLeftButton) {
+            List1_MouseDown();
+        }
+    });
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
     setCloseProcedure([this] { Command2_Click(); });
@@ -77,14 +82,15 @@ void NewWordChooserWindow::followLesson(Form1& main) {
     fill(main);
 }
 
-void NewWordChooserWindow::List1_Click() {
+void NewWordChooserWindow::List1_MouseDown() {
     const int row = List1.listIndex();
     if (row < 0 || row >= ticked_.size()) {
         return;
     }
     ticked_[row] = !ticked_[row];
     List1.setList(row, rowText(ticked_[row], shown_[row]));
-    // No row stays selected, so that a second click on the same row unticks it again.
+    // No row stays selected, so that a press on no row ticks nothing and a second one on the same
+    // row unticks it again.
     List1.setListIndex(-1);
 }
 

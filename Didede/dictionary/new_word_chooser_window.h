@@ -24,9 +24,9 @@ class NewWordChooserWindow : public platform::forms::Form {
     void openOn(Form1& main);
     void followLesson(Form1& main);
 
-    void List1_Click();
-    void Command1_Click();  // "保存"
-    void Command2_Click();  // "关闭"
+    void List1_MouseDown();  // a left press on a row ticks or unticks it
+    void Command1_Click();   // "保存"
+    void Command2_Click();   // "关闭"
 
     static QString rowText(bool ticked, const QString& word);
 

@@ -72,11 +72,12 @@ void SpeechWindow::TsPause() {
 }
 
 void SpeechWindow::speak(const QString& text, bool chinese) {
-    if (text.trimmed().isEmpty() || !platform::media::Speech::isAvailable()) {
-        return;
-    }
+    // English in the voice and speed the learner chose.
     if (!chinese) {
         applySyntheticVoice(mainWindow());
+    }
+    if (text.trimmed().isEmpty() || !platform::media::Speech::isAvailable()) {
+        return;
     }
     platform::media::Speech::speak(text, chinese);
     mainWindow().TsRead = 1;
