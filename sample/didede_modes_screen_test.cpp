@@ -399,6 +399,40 @@ TEST_F(SampleDidedeModes, TheMeaningChoiceOffersFourDifferentMeaningsSeenWholeAn
     }
 }
 
+TEST_F(SampleDidedeModes, ReverseDictationsTestShowsItsStripAndItsNoticeInThePanel) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        // Reverse dictation (mode 11) in the test (value 42).
+        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
+        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
+        ASSERT_GT(values.size(), 42);
+        values[41] = QStringLiteral("1");
+        ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
+        Didede::Form1& f = started(11, window.maximised);
+        // The strip "完成句子 / 本句得分" with its bar, seen before the first word.
+        for (Control* c :
+             {static_cast<Control*>(&f.Label1(26)), static_cast<Control*>(&f.Label1(27)),
+              static_cast<Control*>(&f.Label1(308)), static_cast<Control*>(&f.ProgressPicture)}) {
+            expectSeenAndReached(f, *c);
+        }
+        // The sentence typed word by word: the notice in the panel under the input area, whole,
+        // and the strip under it.
+        screen::click(f.BackText);
+        for (const char* word : {"hello ", "i ", "am ", "lily "}) {
+            platform::testing::typeText(f.BackText, QString::fromLatin1(word));
+        }
+        screen::paintNow();
+        ASSERT_TRUE(f.Picture7(2).isVisible());
+        EXPECT_EQ(f.Picture7(2).container(), &f.BackModePicture);
+        EXPECT_EQ(screen::notFullyVisible(f.Label1(64)).toStdString(), "");
+        EXPECT_TRUE(screen::inkIn(f.Label1(64)));
+        expectSeenAndReached(f, f.Picture7(2));
+        EXPECT_GE(f.Picture7(27).top(), placeOf(f.Picture7(2)).y() + f.Picture7(2).height());
+        expectSeenAndReached(f, f.Label1(27));
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(SampleDidedeModes, TheTestSummariesNameTheirFigures) {
     // Each summary panel's captions beside its figures: drawn whole, left of the figure they
     // name, nothing over them.

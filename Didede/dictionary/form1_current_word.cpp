@@ -277,12 +277,32 @@ void Form1::SetWordButtons() {
              {&Command6, &VoiceModeCommand(0), &Command7(3), &Command7(4)}) {
             button->setEnabled(true);
         }
+        Command1.setVisible(true);
+        VoiceModeCommand(2).setVisible(true);
         return;
     }
     for (platform::forms::CommandButton* button :
          {&Command1, &VoiceModeCommand(2), &Command5, &VoiceModeCommand(1), &Command6,
           &VoiceModeCommand(0), &Command7(3), &Command7(4)}) {
         button->setEnabled(false);
+    }
+    // A lesson without new words is no dead end: "下一课" in the next word's place leads on,
+    // and word fill says why nothing else is offered.
+    Command1.setVisible(false);
+    VoiceModeCommand(2).setVisible(false);
+    for (platform::forms::CommandButton* next : {&Command6, &VoiceModeCommand(0)}) {
+        next->setCaption(QStringLiteral("下一课"));
+        next->setVisible(true);
+        next->setEnabled(true);
+    }
+    if (equalsOrUnevaluable(ModeIndex, 9)) {
+        const float r = DpiRatio;
+        Label1(46).setCaption(QStringLiteral("本课没有生词，请点击“下一课”进入下一课"));
+        Picture7(0).setWidth(Label1(46).width() + 180 * r);
+        ModeShape(11).setWidth(Picture7(0).width());
+        // Under the sentence's Chinese line, not over it.
+        Picture7(0).setTop(SenChineseLabel.top() + SenChineseLabel.height() + 150 * r);
+        Picture7(0).setVisible(true);
     }
 }
 

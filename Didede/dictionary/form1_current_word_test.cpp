@@ -83,16 +83,23 @@ TEST_F(CurrentWordTest, WithoutNewWordTheWidestLetteredWordIsPicked) {
     EXPECT_EQ(f.WordLemma.toText(), u"kept"_s);
 }
 
-TEST_F(CurrentWordTest, ALessonWithoutNewWordsDisablesEveryWordButton) {
+TEST_F(CurrentWordTest, ALessonWithoutNewWordsDisablesEveryWordStepButLeadsToTheNextLesson) {
     Form1& f = onWords(lessons::splitRecords(lesson(3)));
     choose(f, 2);
     EXPECT_EQ(f.WordCountLabel.caption(), u"0"_s);
     EXPECT_EQ(f.Label1(49).caption(), u"0 / 0"_s);
     EXPECT_EQ(f.Label1(147).caption(), u"0 / 0"_s);
     for (platform::forms::CommandButton* button :
-         {&f.Command1, &f.Command5, &f.Command6, &f.Command7(3), &f.Command7(4)}) {
+         {&f.Command1, &f.Command5, &f.Command7(3), &f.Command7(4)}) {
         EXPECT_FALSE(button->isEnabled()) << button->name().toStdString();
     }
+    // No dead end: "下一课" in the next word's place, enabled, in both word panels.
+    for (platform::forms::CommandButton* next : {&f.Command6, &f.VoiceModeCommand(0)}) {
+        EXPECT_TRUE(next->isEnabled()) << next->name().toStdString();
+        EXPECT_TRUE(next->isVisible()) << next->name().toStdString();
+        EXPECT_EQ(next->caption(), u"下一课"_s);
+    }
+    EXPECT_FALSE(f.Command1.isVisible());
 }
 
 TEST_F(CurrentWordTest, TheTokenGivesTheWordAndItsTwoTestResults) {

@@ -489,7 +489,7 @@ TEST_F(WordPanel, TheTabsEnterTheWordModesOnTheCurrentWord) {
     EXPECT_FALSE(log.contains(u"IntoWordMode"_s));
 }
 
-TEST_F(WordPanel, WithoutNewWordsTheStepButtonsDoNothingButTheReadButtonsWork) {
+TEST_F(WordPanel, WithoutNewWordsTheStepButtonsDoNothingButTheReadButtonsAndTheNextLessonWork) {
     const QStringList records = {
         sentence({token(u"Hello"_s, u"hello"_s), u","_s, token(u"Tom"_s, u"tom"_s), u"."_s}, 1),
         sentence({token(u"I"_s, u"i"_s), token(u"like"_s, u"like"_s), u"."_s}, 2),
@@ -498,10 +498,9 @@ TEST_F(WordPanel, WithoutNewWordsTheStepButtonsDoNothingButTheReadButtonsWork) {
     choose(f, 1);
     ASSERT_FALSE(f.Command1.isEnabled());
     ASSERT_FALSE(f.Command5.isEnabled());
-    ASSERT_FALSE(f.Command6.isEnabled());
     log.clear();
     const double at = f.LessonWordIndex.toVal();
-    for (int i : {0, 1, 2}) {
+    for (int i : {1, 2}) {
         f.VoiceModeCommand_Click(i);
     }
     EXPECT_EQ(f.LessonWordIndex.toVal(), at);
@@ -511,6 +510,11 @@ TEST_F(WordPanel, WithoutNewWordsTheStepButtonsDoNothingButTheReadButtonsWork) {
     f.Timer25(6).setEnabled(false);
     f.VoiceModeCommand_Click(4);
     EXPECT_TRUE(f.Timer25(6).enabled()) << "读词";
+    // "下一课" leads on to the next lesson: a lesson without new words is no dead end.
+    ASSERT_TRUE(f.Command6.isEnabled());
+    const double lesson = f.LessonIndex.toVal();
+    f.VoiceModeCommand_Click(0);
+    EXPECT_NE(f.LessonIndex.toVal(), lesson);
 }
 
 TEST_F(WordPanel, APhraseRefillsTheCardBeforeItsEntryIsLookedUp) {

@@ -163,7 +163,13 @@ void Form1::DesignModeControls() {
         return Row{.index = index, .toolTip = caption, .visibility = Visibility::Hidden};
     };
     const Row panels[] = {
-        notice(2, u"拼写完成！请按空格进入下一句，或按F12重做"),
+        // Reverse dictation's sentence-complete notice, in its panel under the input area
+        // (PlaceBackNotice fits it to its text).
+        {.index = 2,
+         .container = &BackModePicture,
+         .place = Place{600, 2790, 4200, 375},
+         .toolTip = u"拼写完成！请按空格进入下一句，或按F12重做",
+         .visibility = Visibility::Hidden},
         // The dictation's sentence-end prompt, on the dictation panel under its Chinese line.
         {.index = 5,
          .container = &WriteWordModePicture,

@@ -107,9 +107,7 @@ void Form1::FindNextBack() {
         SetBackXY();
     } else if (equalsOrUnevaluable(ModeIndex, 11)) {
         // The sentence is finished: its notice, worded by the last step, then its score.
-        const float r = DpiRatio;
         Picture7(2).setVisible(true);
-        Picture7(27).setTop(SenModePicture.top() + Picture7(3).top() + 900 * r);
         Label1(156).setCaption(Label1(153).caption() == QStringLiteral("*")
                                    ? QString()
                                    : QStringLiteral("，按W键重写错词"));
@@ -123,8 +121,7 @@ void Form1::FindNextBack() {
                                   QString::fromUtf16(notice.tail) + Label1(156).caption());
         }
         BackResults();
-        Picture7(2).setWidth(Label1(64).width() + 260 * r);
-        ModeShape(14).setWidth(Picture7(2).width());
+        PlaceBackNotice();
     }
 
     // Ready for the next word, in free order.

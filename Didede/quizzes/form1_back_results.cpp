@@ -17,11 +17,10 @@ void Form1::BackResults() {
     if (!form2().BackTestSet(1).isChecked() || !S4.toText().isEmpty()) {
         return;
     }
-    const float r = DpiRatio;
     const QString score = SenFractionLabel.caption();
     const auto showNotice = [&] {
         Picture7(2).setVisible(true);
-        Picture7(27).setTop(SenModePicture.top() + Picture7(3).top() + 900 * r);
+        PlaceBackNotice();
     };
 
     if (val(score) < SetFraction.toVal()) {
@@ -54,6 +53,32 @@ void Form1::BackResults() {
     if (lessonDone) {
         OpenDictationScoreWindow();
     }
+}
+
+void Form1::PlaceBackNotice() {
+    const float r = DpiRatio;
+    platform::forms::Label& text = Label1(64);
+    platform::forms::PictureBox& notice = Picture7(2);
+    const platform::forms::PictureBox& input = Picture7(3);
+    notice.setLeft(input.left());
+    notice.setTop(input.top() + input.height() + 90 * r);
+    // One line, or more within the input area's width when one would pass it.
+    const float room = input.width() - 260 * r;
+    text.setWordWrap(false);
+    if (text.width() > room) {
+        text.setWidth(room);
+        text.setWordWrap(true);
+    }
+    notice.setWidth(text.width() + 260 * r);
+    notice.setHeight(text.top() + text.height() + 75 * r);
+    ModeShape(14).setWidth(notice.width());
+    ModeShape(14).setHeight(notice.height());
+    // The score strip under the input area, and under the notice while it shows.
+    const float above =
+        notice.isVisible() ? notice.top() + notice.height() : input.top() + input.height();
+    Picture7(27).setTop(BackModePicture.top() + above + 90 * r);
+    // The strip belongs to the window, not to the panel: in front of the panel it stands on.
+    Picture7(27).zOrder(0);
 }
 
 }  // namespace Didede

@@ -43,6 +43,10 @@ void Form1::CloseSentenceSteps() {
     const int k = dictation ? (notice ? 590 : 210) : (notice ? 1025 : 645);
     Picture7(27).setTop(SenModePicture.top() + SenChineseLabel.top() + SenChineseLabel.height() +
                         k * r);
+    // Reverse dictation's input area stands under its Chinese line: the strip goes below it.
+    if (equalsOrUnevaluable(ModeIndex, 11)) {
+        PlaceBackNotice();
+    }
 }
 
 void Form1::StudyBookkeeping() {

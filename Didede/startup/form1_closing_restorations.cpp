@@ -34,11 +34,6 @@ std::optional<int> slotIndex(const Variant& slot) {
     return static_cast<int>(n);
 }
 
-// A stored counter read as a number, as label text.
-QString counterText(const QString& stored) {
-    return QString::number(platform::runtime::val(stored), 'g', 15);
-}
-
 // The pause of the looped word reading of each CueReadInt item, in milliseconds.
 constexpr int kWordSoundLen[] = {300, 500, 800, 1000, 2000, 3000, 5000};
 
@@ -255,9 +250,14 @@ void Form1::GetTime() {
         m.ReadAfterWrite.setChecked(true);
     }
 
-    // The daily sums of the statistics panel.
-    Label1(279).setCaption(counterText(TM35.toText()));
-    Label1(283).setCaption(counterText(TM36.toText()));
+    // The daily sums of the statistics panel: what the settings keep, and what the opening of
+    // the last lesson has counted already (in word study or word fill its first word), so that
+    // a sum never falls below today's count.
+    for (const auto& [sum, kept] : {std::pair{279, &TM35}, std::pair{283, &TM36}}) {
+        const double counted = platform::runtime::val(Label1(sum).caption());
+        Label1(sum).setCaption(
+            QString::number(platform::runtime::val(kept->toText()) + counted, 'g', 15));
+    }
 
     // The pause of the looped word reading follows the ticked item (an empty slot ticks the
     // first); a number naming no item changes neither.

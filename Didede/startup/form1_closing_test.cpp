@@ -8,6 +8,7 @@
 #include "Didede/startup/startup_end_fixture.h"
 #include "Didede/video/form26.h"
 #include "Didede/video/video_form.h"
+#include "platform/runtime/numbers.h"
 
 namespace Didede {
 namespace {
@@ -120,6 +121,31 @@ TEST_F(ClosingTest, TheGeneralSlotsBringTheirOptionsBack) {
         }
         restart();
     }
+}
+
+TEST_F(ClosingTest, TheDailySumsKeepWhatTheOpeningCountedBeforeTheyCameBack) {
+    // The last lesson opens in word fill on its new word, which counts one word studied today
+    // before the kept sums come back: a sum holds it, so today never exceeds the total.
+    writeAllCourses(2, 3);
+    const QString word = QStringLiteral("Tom$tom$◆$$$$");
+    writeLesson(
+        course(1), 1,
+        lessons::joinRecords({lessons::normaliseRecord(QStringLiteral("^Hello$hello$$$$$^") + word +
+                                                       QStringLiteral("^.^#中文#1#2#"))}));
+    writeSettings({{3, "9"}, {80, kToday}, {145, "12"}, {146, "29"}});
+    Form1& f = started();
+    ASSERT_EQ(f.ModeIndex.toVal(), 9);
+    const double todayWords = platform::runtime::val(f.Label1(286).caption());
+    const double todaySentences = platform::runtime::val(f.Label1(282).caption());
+    ASSERT_GE(todayWords, 1) << "the opening counted its word";
+    EXPECT_EQ(platform::runtime::val(f.Label1(283).caption()), 29 + todayWords);
+    EXPECT_EQ(platform::runtime::val(f.Label1(279).caption()), 12 + todaySentences);
+    // The overview of the first day: the words of today, on average and in all agree.
+    form2().StudyFace();
+    const QString today = f.Label1(286).caption();
+    EXPECT_GE(platform::runtime::val(f.Label1(283).caption()), platform::runtime::val(today));
+    EXPECT_GE(platform::runtime::val(f.Label1(171).caption()),
+              platform::runtime::val(f.Label1(200).caption()));
 }
 
 TEST_F(ClosingTest, WordFillRecallAndDictationMenusFollowTheirSlots) {

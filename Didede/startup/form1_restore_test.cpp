@@ -794,6 +794,7 @@ TEST_F(RestoreTest, InATestTheScorePanelAndBadgesFollowTheModeAndTheScore) {
     const Case cases[] = {
         {"dictation with a score", 4, QStringLiteral("85"), false, true, true},
         {"dictation without a score", 4, QString(), false, true, false},
+        {"reverse dictation", 11, QString(), false, true, false},
         {"another mode keeps the panel", 2, QStringLiteral("0"), false, false, true},
         {"another mode keeps the panel shown", 2, QString(), true, true, false},
     };
@@ -808,6 +809,11 @@ TEST_F(RestoreTest, InATestTheScorePanelAndBadgesFollowTheModeAndTheScore) {
         EXPECT_EQ(f.Picture7(27).isVisible(), c.panel);
         EXPECT_EQ(f.Picture7(35).isVisible(), c.badges);
         EXPECT_EQ(f.Picture7(42).isVisible(), c.badges);
+        if (c.mode == 11) {
+            // Below the input area, not behind it.
+            EXPECT_GE(f.Picture7(27).top(),
+                      f.BackModePicture.top() + f.Picture7(3).top() + f.Picture7(3).height());
+        }
     }
 }
 

@@ -38,8 +38,12 @@ void Form1::RestorePracticeOrTest() {
     m.SetBackPass(4).setVisible(true);
     if (!test) {
         Picture7(27).setVisible(false);
-    } else if (equalsOrUnevaluable(ModeIndex, 4)) {
+    } else if (equalsOrUnevaluable(ModeIndex, 4) || equalsOrUnevaluable(ModeIndex, 11)) {
+        // Both scored typing tests show their strip, reverse dictation's under its input area.
         Picture7(27).setVisible(true);
+        if (equalsOrUnevaluable(ModeIndex, 11)) {
+            PlaceBackNotice();
+        }
     }
     Label1(71).setVisible(true);
     // In a test the badges show whether the current sentence has a score at all.

@@ -126,8 +126,8 @@ TEST_F(SetFileProofTest, AStartAndAnExitWriteEveryValueBackButTheNumberOfStarts)
     QStringList expected = before;
     expected[47 - 1] = QStringLiteral("5");
     // The cue panel's reset counts one study of the word current at the start (79, 83, 84: the
-    // study counters).
-    for (int k : {79, 83, 84}) {
+    // study counters; 146: the daily sum of the words studied, which keeps that word too).
+    for (int k : {79, 83, 84, 146}) {
         expected[k - 1] = QString::number(expected[k - 1].toInt() + 1);
     }
     EXPECT_EQ(differences(expected, valuesOnDisk()), QStringList());

@@ -2530,6 +2530,9 @@ class Form1 : public platform::forms::Form {
     // The finished sentence scored in the test mode, the lesson's results and its end
     // (form1_back_results.cpp).
     void BackResults();
+    // The sentence-complete notice Picture7(2) fitted to its text (two lines when one would pass
+    // the panel's edge) under the input area, and the score strip under both.
+    void PlaceBackNotice();
     // The panel's buttons, blanks, input and background under the mouse (form1_back_panel.cpp).
     void BackModeCommand_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void BackModeCommand_MouseUp(int Index, int Button, int Shift, float X, float Y);

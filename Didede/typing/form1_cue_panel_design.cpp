@@ -5,6 +5,7 @@
 // buttons that tzm places, and the delete button's two hold timers.
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
+#include "Didede/typing/word_fill_p.h"
 
 namespace Didede {
 
@@ -97,20 +98,21 @@ void Form1::DesignCuePanelControls() {
     CurrentWordTextLabel(2).setForeColor(platform::forms::rgb(48, 48, 48));
     CurrentWordTextLabel(4).setForeColor(platform::forms::rgb(41, 41, 41));
 
-    // Word fill's "读词" and "提示" in its button row (tzm places them for practice or test),
-    // and its "读句".
+    // Word fill's "读词" and "提示" in its one button row (tzm places them for practice or test),
+    // and its "读句": on the panel's button bar with "上一词", "下一词" and "删除", where the
+    // exam's bar at the panel's top covers nothing.
     Control* const fillPanel = &CurrentWordModePicture;
     const auto button = [fillPanel](int index, const char16_t* caption, float left) {
         return Row{.index = index,
                    .container = fillPanel,
-                   .place = Place{left, 30, 1170, 375},
+                   .place = Place{left, wordfill::kButtonRow, 1170, 375},
                    .caption = caption};
     };
     const Row fillButtons[] = {button(0, u"读词", 6000), button(1, u"提示", 4815)};
     design::applyDesign(Command7, fillButtons);
     Command8.setContainer(&CurrentWordModePicture);
     Command8.setCaption(QStringLiteral("读句"));
-    Command8.move(7185, 30, 1170, 375);
+    Command8.move(7185, wordfill::kButtonRow, 1170, 375);
 
     // The delete button's hold.
     Timer16.setInterval(300);

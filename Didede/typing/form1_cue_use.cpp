@@ -437,6 +437,10 @@ void Form1::tzm() {
     Command7(1).setLeft((test ? 3630 : 4815) * r);
     Command7(0).setLeft((test ? 4815 : 6000) * r);
     Command8.setLeft((test ? 6000 : 7185) * r);
+    // In the test "提示" lies over "填写", which is out of reach there.
+    if (test) {
+        Command7(1).zOrder(0);
+    }
     form2().CurrentWordEnglish.setEnabled(!test);
     form2().SetTheWord(5).setVisible(test);
     Label& wordCue = CurrentWordTextLabel(0);

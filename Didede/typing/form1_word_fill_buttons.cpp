@@ -50,7 +50,8 @@ void Form1::Command5_Click() {
 
 void Form1::Command6_Click() {
     NoteReadSen = false;
-    if (form2().AutoNextLesson.isChecked()) {
+    // A lesson without new words has nothing to go back to: it goes on to the next lesson.
+    if (form2().AutoNextLesson.isChecked() || WordCountLabel.caption() == QStringLiteral("0")) {
         IntoNextLesson();
     } else if (WordCountLabel.caption() != QStringLiteral("0")) {
         WordFrist();

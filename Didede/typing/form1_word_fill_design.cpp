@@ -4,6 +4,7 @@
 // clear icon, the line under the box and its right notice's text and frame.
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
+#include "Didede/typing/word_fill_p.h"
 
 namespace Didede {
 
@@ -13,10 +14,11 @@ void Form1::DesignWordFillControls() {
     using design::Visibility;
     platform::forms::PictureBox& panel = CurrentWordModePicture;
 
-    // "填写" after "删除"; "提示", "读词" and "读句" follow (tzm places them by the mode).
+    // "填写" after "删除" on the button bar; "提示", "读词" and "读句" follow (tzm places them by
+    // the mode).
     Command9.setContainer(&panel);
     Command9.setCaption(QStringLiteral("填写"));
-    Command9.move(3630, 30, 1170, 375);
+    Command9.move(3630, wordfill::kButtonRow, 1170, 375);
     Command9.onMouseDown([this](int Button, int Shift, float X, float Y) {
         Command9_MouseDown(Button, Shift, X, Y);
     });

@@ -53,7 +53,10 @@ TEST_F(WordFillScreen, TheToolbarTheBoxAndTheNotice) {
             }
             for (Control* c : row) {
                 expectShown(f, *c);
+                // One row, as the panels' other button bars: the exam's bar covers none of it.
+                EXPECT_FLOAT_EQ(c->top(), f.Command5.top());
             }
+            EXPECT_FLOAT_EQ(f.Command9.top(), f.Command5.top());
             // The previous word's look-alike at the first word (its twin lies over it).
             expectShown(f, f.Command7(4));
             if (test) {
@@ -130,6 +133,35 @@ TEST_F(WordFillScreen, EmptyCueLabelsLeaveNoMarkOnThePanel) {
             ++checked;
         }
         EXPECT_GE(checked, 3);
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(WordFillScreen, ALessonWithoutNewWordsSaysSoAndLeadsToTheNextLesson) {
+    const QStringList plain = {
+        sentence({token(u"Look"_s, u"look"_s), token(u"at"_s, u"at"_s), u"."_s}, 1),
+        sentence({token(u"This"_s, u"this"_s), token(u"is"_s, u"be"_s), u"."_s}, 2),
+    };
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = wordFill(false, plain);
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        f.WordFrist();
+        platform::testing::paintNow();
+        ASSERT_EQ(f.WordCountLabel.caption(), u"0"_s);
+        // The notice says why, whole; "下一课" stands in the next word's place and is enabled.
+        EXPECT_EQ(f.Label1(46).caption(), u"本课没有生词，请点击“下一课”进入下一课"_s);
+        expectShown(f, f.Picture7(0), false);
+        expectShown(f, f.Label1(46), false);
+        EXPECT_EQ(f.Command6.caption(), u"下一课"_s);
+        EXPECT_TRUE(f.Command6.isEnabled());
+        expectShown(f, f.Command6);
+        const int lesson = static_cast<int>(f.LessonIndex.toVal());
+        platform::testing::click(f.Command6);
+        EXPECT_NE(static_cast<int>(f.LessonIndex.toVal()), lesson) << "the next lesson opened";
         platform::forms::Forms::reset();
     }
 }

@@ -9,6 +9,10 @@
 
 namespace Didede::wordfill {
 
+// The top of word fill's one button row: the panels' button bar, which the layout keeps on the
+// panels' foot.
+inline constexpr float kButtonRow = 7650;
+
 // "\SETTING\Sound\<name>" played, cutting the sound still playing.
 void playSound(const QString& name);
 // Word fill in its test (TM48 = "1").
