@@ -14,7 +14,7 @@ using ModeSelection = ModesTest;
 
 const QString kClickRead = QStringLiteral("三年级上册点读版");
 const QString kAnimated = QStringLiteral("三年级上册动画版");
-const QString kOther = QStringLiteral("新概念英语");
+const QString kOther = QStringLiteral("成人英语");
 
 // The twelve panels by mode.
 std::vector<std::pair<int, platform::forms::PictureBox*>> panels(Form1& f) {
