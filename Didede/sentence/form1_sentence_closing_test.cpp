@@ -84,7 +84,7 @@ TEST_F(ClosingTest, TheScorePanelStandsUnderTheChineseByTheNoticeShown) {
         int notice;  // the Picture7 that decides
         bool visible;
         int k;
-    } cases[] = {{4, 5, false, 210}, {4, 5, true, 590}, {2, 2, false, 645}, {11, 2, true, 1025}};
+    } cases[] = {{4, 5, false, 210}, {4, 5, true, 590}, {2, 2, false, 645}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.k);
         Form1& f = withPlainLesson(2);
@@ -95,6 +95,20 @@ TEST_F(ClosingTest, TheScorePanelStandsUnderTheChineseByTheNoticeShown) {
         f.Picture7(c.notice).setVisible(c.visible);
         f.CloseSentenceSteps();
         EXPECT_FLOAT_EQ(f.Picture7(27).top(), 600 + 1200 + 450 + c.k * f.DpiRatio);
+        platform::forms::Forms::reset();
+    }
+    // Reverse dictation's input area stands under its Chinese line: the strip goes under the
+    // input area, and under the sentence-complete notice while that shows.
+    for (const bool notice : {false, true}) {
+        SCOPED_TRACE(notice);
+        Form1& f = withPlainLesson(2);
+        f.ModeIndex = 11;
+        show(f, 1);
+        f.Picture7(2).setVisible(notice);
+        f.CloseSentenceSteps();
+        const platform::forms::Control& above = notice ? f.Picture7(2) : f.Picture7(3);
+        EXPECT_FLOAT_EQ(f.Picture7(27).top(),
+                        f.BackModePicture.top() + above.top() + above.height() + 90 * f.DpiRatio);
         platform::forms::Forms::reset();
     }
 }
