@@ -1,7 +1,9 @@
 // The lesson exam walked as a learner takes it, from "开始考试" to its score.
 #include "Didede/dictionary/dictionary_fixture.h"
+#include "Didede/dictionary/word_data.h"
 #include "Didede/exam/score_window.h"
 #include "Didede/menus/form2.h"
+#include "common/text_files.h"
 #include "platform/forms/keys.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
@@ -22,6 +24,10 @@ class ExamWalk : public WordTest {
         };
     }
     Form1& started() {
+        // Every word with a meaning of its own, so that the meaning choice is a test.
+        EXPECT_TRUE(common::writeTextFile(
+            dictionary::kWordDataFile,
+            u"$big[]adj. 大的$hello[]int. 你好$i[]pron. 我$like[]v. 喜欢$tom[]n. 汤姆$tree[]n. 树$"_s));
         Form1& f = onWords(examLesson());
         form2().AutoNextLesson.setChecked(true);
         f.ModeIndex = 1;

@@ -93,12 +93,15 @@ TEST_F(SentenceMerge, BothDirectionsMakeOneRecordAndKeepTheMergedSentenceCurrent
     }
 }
 
-TEST_F(SentenceMerge, AfterPunctuationNoBlankIsInserted) {
+// The first sentence's closing mark and the second's first word would read "Sam.Goodbye": a
+// blank token separates them.
+TEST_F(SentenceMerge, AfterPunctuationABlankSeparatesTheSentences) {
     QStringList records = fiveSentences();
     records[3] = rec(dotEnglish(u"four"_s), 4, u"2.8"_s, u"4.0"_s);
     openRecords(records, 4);
     form2().TwoSen_Click(1);
-    EXPECT_EQ(lessons::recordField(fileRecords()[3], 0), u"^four$four$$$$$^.^five$five$$$$$^.^"_s);
+    EXPECT_EQ(lessons::recordField(fileRecords()[3], 0),
+              u"^four$four$$$$$^.^ ^five$five$$$$$^.^"_s);
 }
 
 TEST_F(SentenceMerge, TheEndsOfTheLessonAndASortedOrderChangeNothing) {

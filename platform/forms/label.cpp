@@ -123,12 +123,16 @@ void Label::measure() {
     if (!s_.autoSize || inert_) {
         return;
     }
+    // A label sized to its text keeps its border off the text: the frame line and a pixel of
+    // space on every side.
+    const int edgePx = s_.borderStyle ? 2 * (kFrameLinePx + kBorderMarginPx) : 0;
     if (s_.wordWrap) {
+        // The width is the caller's: the border takes its room from inside it.
         const QFontMetricsF fm(toQFont(c_.font));
         const QString text = displayText(s_.caption, c_.font.name);
-        const int widthPx = std::max(1, twipsToPixels(c_.width));
+        const int widthPx = std::max(1, twipsToPixels(c_.width) - edgePx);
         const QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e6), Qt::TextWordWrap, text);
-        c_.height = pixelsToTwips(std::ceil(std::max(r.height(), fm.height())));
+        c_.height = pixelsToTwips(std::ceil(std::max(r.height(), fm.height())) + edgePx);
     } else {
         if (!lineSizeKnown_) {
             const LineSize size = measureLines(c_.font, s_.caption);
@@ -136,15 +140,8 @@ void Label::measure() {
             lineHeight_ = pixelsToTwips(std::ceil(size.height));
             lineSizeKnown_ = true;
         }
-        c_.width = lineWidth_;
-        c_.height = lineHeight_;
-    }
-    // A label sized to its text keeps its border off the text: the frame line and a pixel of
-    // space on every side.
-    if (s_.borderStyle) {
-        const float edge = pixelsToTwips(2 * (kFrameLinePx + kBorderMarginPx));
-        c_.width += edge;
-        c_.height += edge;
+        c_.width = lineWidth_ + pixelsToTwips(edgePx);
+        c_.height = lineHeight_ + pixelsToTwips(edgePx);
     }
     applyGeometry();
 }
