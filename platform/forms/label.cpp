@@ -112,11 +112,26 @@ void Label::setBackStyle(int style) {
 }
 
 void Label::borderStyleChanged() {
-    if (auto* w = qobject_cast<QLabel*>(widget_)) {
-        w->setFrameShape(s_.borderStyle ? QFrame::Box : QFrame::NoFrame);
-        w->setMargin(s_.borderStyle ? kBorderMarginPx : 0);
+    auto* w = qobject_cast<QLabel*>(widget_);
+    if (!w) {
+        return;
     }
-    measure();
+    // The margin tells whether the border's room is in the size. A label sized to its text gains
+    // or gives back just that room, so a size the layout gave it stays as it was around the
+    // border going on and off.
+    const bool had = w->margin() == kBorderMarginPx;
+    const bool has = s_.borderStyle != 0;
+    w->setFrameShape(has ? QFrame::Box : QFrame::NoFrame);
+    w->setMargin(has ? kBorderMarginPx : 0);
+    if (s_.autoSize && !inert_ && had != has) {
+        const float edge = pixelsToTwips(2 * (kFrameLinePx + kBorderMarginPx));
+        const float delta = has ? edge : -edge;
+        if (!s_.wordWrap) {
+            c_.width += delta;
+        }
+        c_.height += delta;
+        applyGeometry();
+    }
 }
 
 void Label::measure() {
