@@ -5,6 +5,7 @@
 // of the full text taking the press. At the design size and maximised; the same tests run again
 // on a 120-dpi screen in their own process.
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <QDir>
 #include <QDirIterator>
@@ -385,11 +386,15 @@ TEST_F(SampleDidedeModes, TheMeaningChoiceOffersFourDifferentMeaningsSeenWholeAn
         EXPECT_EQ(screen::notFullyVisible(f.Label5(1)).toStdString(), "");
         const QImage framed = screen::shownPixels(f.Label5(1));
         ASSERT_FALSE(framed.isNull());
-        // The frame's inner ring holds no ink of the text.
+        // The frame's inner ring holds no ink of the text: the first row of device pixels inside
+        // the frame line (a line of one window pixel covers more than one device pixel on a
+        // scaled screen).
+        const qreal ratio = f.widget() ? f.widget()->devicePixelRatioF() : 1.0;
+        const int ring = std::max(1, static_cast<int>(std::ceil(2 * ratio)) - 1);
         bool clear = true;
-        for (int x = 1; x < framed.width() - 1; ++x) {
-            clear = clear && qGray(framed.pixel(x, 1)) > 160 &&
-                    qGray(framed.pixel(x, framed.height() - 2)) > 160;
+        for (int x = ring; x < framed.width() - ring; ++x) {
+            clear = clear && qGray(framed.pixel(x, ring)) > 160 &&
+                    qGray(framed.pixel(x, framed.height() - 1 - ring)) > 160;
         }
         EXPECT_TRUE(clear) << "the frame runs through the text";
         // The notice and the filled progress bar.

@@ -14,9 +14,11 @@ namespace platform::forms {
 
 namespace {
 
-// A bordered label's frame line and the space between it and the text, in pixels.
+// A bordered label's frame line and the space between it and the text, in pixels: two, so that a
+// frame line drawn over more than one device pixel on a scaled screen still leaves a row clear of
+// the text.
 constexpr int kFrameLinePx = 1;
-constexpr int kBorderMarginPx = 1;
+constexpr int kBorderMarginPx = 2;
 
 // The widest line of a caption and the height of its lines, in pixels.
 struct LineSize {

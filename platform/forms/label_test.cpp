@@ -59,8 +59,8 @@ TEST_F(ControlsTest, ABorderedAutoSizeLabelKeepsItsBorderOffTheText) {
     const float width = label.width();
     const float height = label.height();
     label.setBorderStyle(1);
-    EXPECT_FLOAT_EQ(label.width(), width + pixelsToTwips(4));
-    EXPECT_FLOAT_EQ(label.height(), height + pixelsToTwips(4));
+    EXPECT_FLOAT_EQ(label.width(), width + pixelsToTwips(6));
+    EXPECT_FLOAT_EQ(label.height(), height + pixelsToTwips(6));
     auto* shown = qobject_cast<QLabel*>(label.widget());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->frameShape(), QFrame::Box);
@@ -69,7 +69,7 @@ TEST_F(ControlsTest, ABorderedAutoSizeLabelKeepsItsBorderOffTheText) {
     label.setCaption(QStringLiteral("v. 有；吃，喝"));
     const float longer = label.width();
     label.setBorderStyle(0);
-    EXPECT_FLOAT_EQ(label.width(), longer - pixelsToTwips(4));
+    EXPECT_FLOAT_EQ(label.width(), longer - pixelsToTwips(6));
     EXPECT_EQ(shown->margin(), 0);
 }
 
