@@ -10,6 +10,7 @@
 #include "Didede/video/form15.h"
 #include "Didede/video/video_form.h"
 #include "platform/forms/keys.h"
+#include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -298,6 +299,80 @@ TEST_F(NotebooksTest, OpenNotebookAfterAShiftClickPlaysTheNewSentenceFromItsLess
     const float r = f.DpiRatio;
     EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(1).left() - 30 * r);
     EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15 * r);
+}
+
+TEST_F(NotebooksTest, OpenNotebookShowsItInTheFullTextWhateverPanelWasUp) {
+    // A cartoon's sentence put in from the full text by its menu, or from the video mode or
+    // sentence study by the word card's menu, and a page lesson's from the page: the notebook then
+    // stands in the full text with its tab marked, none of the panel before left over it (the
+    // opening leaves the cartoon for a course without pages).
+    const QString cartoons = u"三年级上册动画版"_s;
+    const struct {
+        const char* name;
+        bool cartoon;
+        int mode;
+    } cases[] = {
+        {"cartoon in the full text", true, 1},
+        {"cartoon in the video mode", true, 5},
+        {"cartoon in sentence study", true, 2},
+        {"page lesson on its page", false, 13},
+    };
+    writeNotebookCourse();
+    writePageLesson(textLesson());
+    // The animated edition stands in the click-read book's list as its entry and its cartoons.
+    writeBookList(course(1),
+                  catalogue::buildBookList({course(1) + u" 第1课"_s, course(1) + u" 第2课"_s,
+                                            cartoons, u"Cartoon 1"_s, u"Cartoon 2"_s}));
+    writeLesson(cartoons, 1, lesson(3));
+    writeSound(cartoons, 1, ".wmv");
+    Form1& f = opened();
+    const auto nodeNamed = [&f](const QString& text) {
+        for (int k = 1; k <= f.TreeView1.nodeCount(); ++k) {
+            if (f.TreeView1.nodeText(k) == text) {
+                return k;
+            }
+        }
+        return 0;
+    };
+    const int cartoon = nodeNamed(cartoons) + 1;
+    const int notebook = nodeNamed(kNotebooks) + 1;
+    ASSERT_GT(cartoon, 1);
+    ASSERT_GT(notebook, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(platform::files::resolve(catalogue::notebookFilePath(1)));
+        f.NoteBookIndex = 1;
+        clickNode(f, c.cartoon ? cartoon : 2);
+        ASSERT_EQ(f.CurrentBook, c.cartoon ? cartoons : course(1));
+        f.TabImage_Click(c.mode);
+        ASSERT_EQ(f.ModeIndex.toVal(), c.mode);
+        if (c.mode == 1) {
+            choose(f, u"将当前句导入笔记本"_s);
+        } else {
+            form2().WordSetNote_Click();
+        }
+        ASSERT_TRUE(f.Picture7(23).isVisible());
+        const QString english = f.EnglishTextLabel(static_cast<int>(f.f.toVal())).caption();
+        actions::click(f.Command12(11));
+
+        EXPECT_EQ(f.CurrentBook, kNotebooks);
+        EXPECT_EQ(f.TreeView1.selectedNode(), notebook);
+        EXPECT_EQ(f.ModeIndex.toVal(), 1);
+        EXPECT_TRUE(f.AllWordModePicture.isVisible());
+        for (platform::forms::PictureBox* other :
+             {&f.ImageModePicture, &f.VideoModePicture, &f.SenModePicture, &f.TextModePicture}) {
+            EXPECT_FALSE(other->isVisible())
+                << platform::testing::controlName(*other).toStdString();
+        }
+        EXPECT_FALSE(videoForm().isVisible());
+        EXPECT_FLOAT_EQ(f.IconImage(16).left(), f.TabImage(1).left());
+        EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(1).left() - 30 * f.DpiRatio);
+        // The notebook's one sentence is the text shown.
+        EXPECT_EQ(f.SenCountLabel.caption(), u"1"_s);
+        EXPECT_EQ(f.f.toVal(), 1);
+        EXPECT_EQ(f.EnglishTextLabel(1).caption(), english);
+        EXPECT_TRUE(f.AllWordTextLabel(1).isVisible());
+    }
 }
 
 TEST_F(NotebooksTest, WithoutTheNotebookCourseOpenNotebookOnlyHidesTheNotice) {

@@ -118,18 +118,20 @@ void Form1::LoadData() {
 
     SetPictureSize();
 
-    // Leaving an animated edition: page click-to-read (the mode selection marks its tab), the
-    // sentence played.
-    if (LoadedBook.toText().endsWith(QStringLiteral("动画版"))) {
-        ModeIndex = 13;
+    // Leaving an animated edition for another course: a click-read book opens at its page, any
+    // other course (which has no page) in the full text; the mode selection marks the tab and the
+    // sentence is played. From one cartoon to another the study mode stays, so the video mode's
+    // continuous play goes on into the next cartoon.
+    const QString animated = QStringLiteral("动画版");
+    if (LoadedBook.toText().endsWith(animated) && !CurrentBook.endsWith(animated)) {
+        ModeIndex = CurrentBook.contains(QStringLiteral("点读版")) ? 13 : 1;
         ModeSelect();
         SenPlayCommand_Click();
     }
 
     LoadedBook = CurrentBook;
-    form2().ytg(6).setCaption(CurrentBook.endsWith(QStringLiteral("动画版"))
-                                  ? QStringLiteral("切换至点读版")
-                                  : QStringLiteral("切换至动画版"));
+    form2().ytg(6).setCaption(CurrentBook.endsWith(animated) ? QStringLiteral("切换至点读版")
+                                                             : QStringLiteral("切换至动画版"));
     setHeight(9390 * DpiRatio);
 
     // An editing window never writes into another lesson than the one it was opened on.

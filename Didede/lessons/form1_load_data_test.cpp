@@ -214,16 +214,48 @@ TEST_F(OpeningLesson, AnotherSentenceOrderOpensTheLessonTwice) {
 }
 
 TEST_F(OpeningLesson, LeavingAnAnimatedEditionSwitchesToPageClickToReadAndPlays) {
+    // Leaving for a click-read book opens its page, for a course without pages the full text;
+    // from one cartoon to another the mode stays.
+    const QString cartoons = QStringLiteral("三年级上册动画版");
+    const QString notebooks = QString::fromUtf16(catalogue::kNotebookCourse);
+    const struct {
+        const char* name;
+        const char* node;
+        int mode;
+    } cases[] = {
+        {"to the click-read book", "第2课", 13},
+        {"to the next cartoon", "Cartoon 2", 2},
+        {"to the notebook", "笔记本1", 1},
+    };
     writeAllCourses();
+    writeBookList(course(1),
+                  catalogue::buildBookList(
+                      {course(1) + QStringLiteral(" 第1课"), course(1) + QStringLiteral(" 第2课"),
+                       cartoons, QStringLiteral("Cartoon 1"), QStringLiteral("Cartoon 2")}));
+    writeLesson(cartoons, 2, lesson(3));
+    writeBookList(notebooks, catalogue::buildBookList({QStringLiteral("笔记本1")}));
+    writeLesson(notebooks, 1, lesson(1));
     Form1& f = opened();
-    f.LoadedBook = QStringLiteral("三年级上册动画版");
-    f.ModeIndex = 2;
-    clickNode(f, 3);
-    EXPECT_EQ(f.ModeIndex.toVal(), 13);
-    EXPECT_EQ(f.IconImage(16).left(), f.TabImage(13).left());
-    EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(13).left() - 30 * f.DpiRatio);
-    EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15 * f.DpiRatio);
-    EXPECT_TRUE(f.ReadTimer.enabled()) << "the sentence plays";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.LoadedBook = cartoons;
+        f.ModeIndex = 2;
+        f.ReadTimer.setEnabled(false);
+        int node = 0;
+        for (int k = 1; k <= f.TreeView1.nodeCount() && node == 0; ++k) {
+            node = f.TreeView1.nodeText(k).endsWith(QString::fromUtf8(c.node)) ? k : 0;
+        }
+        clickNode(f, node);
+        ASSERT_EQ(f.TreeView1.selectedNode(), node);
+        EXPECT_EQ(f.ModeIndex.toVal(), c.mode);
+        if (c.mode == 2) {
+            continue;
+        }
+        EXPECT_EQ(f.IconImage(16).left(), f.TabImage(c.mode).left());
+        EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(c.mode).left() - 30 * f.DpiRatio);
+        EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15 * f.DpiRatio);
+        EXPECT_TRUE(f.ReadTimer.enabled()) << "the sentence plays";
+    }
 }
 
 TEST_F(OpeningLesson, TheStudyListIsSavedOnlyToTheCourseItWasReadFor) {

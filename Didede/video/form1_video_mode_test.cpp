@@ -134,6 +134,46 @@ TEST_F(VideoMode, WithTheNextLessonTickedTheEndOpensItAndPlaysOn) {
     EXPECT_EQ(f.f.toVal(), 2);
 }
 
+TEST_F(VideoMode, ACartoonPlaysOnIntoTheNextCartoonInTheVideoMode) {
+    // The animated edition stands in the click-read book's list as its entry and its cartoons.
+    const QString cartoons = u"三年级上册动画版"_s;
+    setScreen(1280, 1024);
+    writeAllCourses(2, 3);
+    writeBookList(course(1),
+                  catalogue::buildBookList({course(1) + u" 第1课"_s, course(1) + u" 第2课"_s,
+                                            cartoons, u"Cartoon 1"_s, u"Cartoon 2"_s}));
+    for (int n : {1, 2}) {
+        writeLesson(cartoons, n, lesson(3));
+        writeSound(cartoons, n, ".wmv");
+    }
+    Form1& f = opened();
+    f.show();
+    clock_.advance(3000);
+    form2().AutoNextLesson.setChecked(true);
+    f.om = 1;
+    const int first = 5;  // after the book (1), its two pages and the edition's entry
+    ASSERT_EQ(f.TreeView1.nodeText(first), u"Cartoon 1"_s);
+    clickNode(f, first);
+    ASSERT_EQ(f.CurrentBook, cartoons);
+    f.TabImage_Click(5);
+    click(f.VideoReadCommand);
+    ASSERT_TRUE(continuous(f));
+
+    playTo(f, 3.9, 1);
+    EXPECT_EQ(f.CurrentBook, cartoons);
+    EXPECT_EQ(f.LessonIndex.toVal(), 2);
+    EXPECT_EQ(f.TreeView1.selectedNode(), first + 1);
+    EXPECT_EQ(f.ModeIndex.toVal(), 5) << "still the video mode";
+    EXPECT_TRUE(f.VideoModePicture.isVisible());
+    EXPECT_FALSE(f.AllWordModePicture.isVisible());
+    EXPECT_FLOAT_EQ(f.IconImage(16).left(), f.TabImage(5).left());
+    EXPECT_TRUE(videoForm().isVisible());
+    EXPECT_TRUE(continuous(f)) << "the next cartoon plays on";
+    EXPECT_EQ(f.f.toVal(), 1);
+    playTo(f, 1.9, 1);
+    EXPECT_EQ(f.f.toVal(), 2) << "its sentences follow the picture";
+}
+
 TEST_F(VideoMode, TheBackupEngineFollowsInMilliseconds) {
     Form1& f = playing(true);
     EXPECT_DOUBLE_EQ(f.LessonSpanStart.toVal() + f.LessonSpanLength.toVal(), 3900)
