@@ -2,6 +2,8 @@
 // full and reached by a click at its place, at the design size and maximised.
 #include <QImage>
 
+#include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/course_catalogue.h"
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
 #include "platform/testing/screen_check.h"
@@ -92,6 +94,53 @@ TEST_F(NotebookScreen, TheMiniStripsButtons) {
     f.MiniModePicture.zOrder(0);
     expectSeenAndReached(f, {&f.Command12(2), &f.Command12(3)});
 }
+
+// The notebook opened by the notice's "打开笔记本" after a cartoon's sentence went in, at the
+// design size and maximised: the full text with the notebook's sentence drawn where the cartoon's
+// panel was, and the course tree at its place for a notebook sentence without a video, whole,
+// reached and drawn.
+class NotebookOpenScreen : public NotebookScreen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NotebookOpenScreen, TheNotebookStandsInTheFullTextBesideTheWholeTree) {
+    const QString cartoons = u"三年级上册动画版"_s;
+    const QString notebooks = QString::fromUtf16(catalogue::kNotebookCourse);
+    setScreen(1280, 1024);
+    writeAllCourses(2, 3);
+    writeBookList(course(1),
+                  catalogue::buildBookList({course(1) + u" 第1课"_s, course(1) + u" 第2课"_s,
+                                            cartoons, u"Cartoon 1"_s, u"Cartoon 2"_s}));
+    writeLesson(cartoons, 1, lesson(3));
+    writeSound(cartoons, 1, ".wmv");
+    writeBookList(notebooks, catalogue::buildBookList({u"笔记本1"_s, u"笔记本2"_s}));
+    makeFolder(u"\\Book\\我的笔记本"_s);
+    Form1& f = opened();
+    f.show();
+    if (GetParam()) {
+        f.MaxCommand_Click();
+    }
+    f.om = 1;  // the lessons' own order
+    clickNode(f, 5);
+    ASSERT_EQ(f.CurrentBook, cartoons);
+    f.TabImage_Click(1);
+    f.NoteBookIndex = 1;
+    form2().ToNote_Click();
+    ASSERT_TRUE(f.Picture7(23).isVisible());
+    platform::testing::click(f.Command12(11));
+    ASSERT_EQ(f.CurrentBook, notebooks);
+    clock_.advance(1000);
+    platform::testing::paintNow();
+
+    EXPECT_TRUE(f.AllWordModePicture.isVisible());
+    EXPECT_FALSE(f.ImageModePicture.isVisible());
+    EXPECT_FALSE(f.Picture6.isVisible()) << "no video frame for a cartoon's sentence";
+    EXPECT_FLOAT_EQ(f.TreeView1.top(), 1020 * f.DpiRatio);
+    expectSeenAndReached(f, {&f.AllWordTextLabel(1), &f.Label1(17), &f.TreeView1});
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignSizeAndMaximised, NotebookOpenScreen, ::testing::Bool(),
+                         [](const auto& info) {
+                             return info.param ? std::string("Maximised") : std::string("Design");
+                         });
 
 }  // namespace
 }  // namespace Didede
