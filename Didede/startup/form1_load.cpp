@@ -82,6 +82,12 @@ void Form1::Form_Load() {
             p.image->setPicture(*file);
         }
     }
+    // The first-sentence button's picture is its whole face; its caption "■" stands in only when
+    // the picture is missing (beside a caption the picture would shrink to a sign and both be
+    // cut).
+    if (!VideoBegainCommand.picture().isEmpty()) {
+        VideoBegainCommand.setCaption(QString());
+    }
     // The key of the study day.
     LastDate = setFileDate(CurrentTime.toText());
 

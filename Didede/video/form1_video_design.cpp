@@ -42,8 +42,10 @@ void Form1::DesignVideoControls() {
     }
 
     // The sentence bar is a thin strip in the gap between the video area and the play bar (the
-    // segments are copies of it).
-    Label3(0).setHeight(105);
+    // segments are copies of it). The template stands just left of the video area so that the
+    // first segment, which begins 15 twips before the template's right edge, begins with the area
+    // (the full-screen layouts move it to -120 and back to -45).
+    Label3(0).move(-45, Label3(0).top(), 135, 105);
 
     // --- Events ---
     VideoTimer.onTimer([this] { VideoTimer_Timer(); });

@@ -34,6 +34,17 @@ class VideoModeScreen : public LayoutTest, public ::testing::WithParamInterface<
                 platform::files::resolve(u"\\Bitmap\\%1.jpg"_s.arg(QString::fromLatin1(name))),
                 "JPG"));
         }
+        // The first-sentence button's picture is its whole face, a stop square in a frame.
+        makeFolder(u"\\Bitmap\\Form1"_s);
+        QImage face(25, 25, QImage::Format_RGB32);
+        face.fill(QColor(250, 240, 225));
+        for (int y = 7; y < 18; ++y) {
+            for (int x = 7; x < 18; ++x) {
+                face.setPixelColor(x, y, QColor(150, 75, 0));
+            }
+        }
+        EXPECT_TRUE(face.save(
+            platform::files::resolve(u"\\Bitmap\\Form1\\VideoBegainCommand.bmp"_s), "BMP"));
         Form1& f = opened();
         f.show();
         clock_.advance(3000);
@@ -82,6 +93,27 @@ TEST_P(VideoModeScreen, TheBarsButtonsAndSwitchesAreDrawnAndReached) {
             EXPECT_TRUE(platform::testing::inkIn(*c)) << "its caption or picture is drawn";
         }
     }
+    // The first-sentence button shows its face whole and centred, no caption drawn beside it.
+    const QImage face = platform::testing::shownPixels(f.VideoBegainCommand);
+    ASSERT_FALSE(face.isNull());
+    const QColor middle = face.pixelColor(face.width() / 2, face.height() / 2);
+    EXPECT_NEAR(middle.red(), 150, 40) << "the stop square at the button's centre";
+    EXPECT_NEAR(middle.green(), 75, 40);
+    int dark = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            dark += qGray(face.pixel(x, y)) < 40 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(dark, 0) << "no black caption block";
+    // The sentence strip spans the video area exactly; the bar is centred under it.
+    const float r = f.DpiRatio;
+    const int n = static_cast<int>(f.AllSenCount.toVal());
+    EXPECT_NEAR(f.Label3(1).left(), f.Picture8.left(), 1);
+    EXPECT_NEAR(f.Label3(n).left() + f.Label3(n).width(), f.Picture8.left() + f.Picture8.width(),
+                1);
+    EXPECT_NEAR(f.Picture4.left() + f.Picture4.width() / 2,
+                f.Picture8.left() + f.Picture8.width() / 2, 30 * r);
     // All in the bar, none over another.
     EXPECT_LE(f.Image12.left() + f.Image12.width(), f.Image13.left());
     EXPECT_LE(f.Image13.left() + f.Image13.width(), f.Picture4.width());
