@@ -2,6 +2,7 @@
 // sentences of a lesson (smw), the notice that follows with its way into the notebook, and the
 // notebook course's node in the tree. Notebook n is lesson n of the course "我的笔记本"; the
 // buffer RichTextBox1 holds its text and takes an entry only once the file holds it too.
+#include <algorithm>
 #include <cmath>
 
 #include "Didede/catalogue/course_catalogue.h"
@@ -37,9 +38,32 @@ qint64 halfTwips(float twips) {
     return static_cast<qint64>(std::llround(twips)) / 2;
 }
 
+// The notice's design width and the room right of its message.
+constexpr float kNoticeWidth = 4800;
+constexpr float kMessageRightMargin = 180;
+
+// The message on one line, as wide as its text, level with the icon; the notice as much wider
+// than its design as the message needs, its buttons keeping their places from its right edge. A
+// message wrapped at the design width broke inside a word ("鼠/标").
+void fitNoticeToMessage(Form1& f) {
+    const float r = f.DpiRatio;
+    platform::forms::Label& message = f.Label1(110);
+    platform::forms::PictureBox& notice = f.Picture7(23);
+    const platform::forms::Image& icon = f.IconImage(90);
+    message.setTop(icon.top() + icon.height() / 2 - message.height() / 2);
+    const float width =
+        std::max(kNoticeWidth * r, message.left() + message.width() + kMessageRightMargin * r);
+    const float shift = width - notice.width();
+    notice.setWidth(width);
+    for (int button : {9, 10, 11}) {
+        f.Command12(button).setLeft(f.Command12(button).left() + shift);
+    }
+}
+
 // The notice after an import, with `text`, right of the window's centre; in front of the rest.
 void showNotice(Form1& f, const QString& text) {
     f.Label1(110).setCaption(text);
+    fitNoticeToMessage(f);
     platform::forms::PictureBox& notice = f.Picture7(23);
     notice.setLeft(
         static_cast<float>(760 * f.DpiRatio + halfTwips(f.width()) - halfTwips(notice.width())));
@@ -64,8 +88,9 @@ bool saveNotebook(Form1& f, const QString& text) {
 void Form1::DesignNotebookNotice() {
     using design::Place;
     using design::Row;
-    const Row panels[] = {
-        {.index = 23, .place = Place{0, 0, 4800, 1800}, .visibility = design::Visibility::Hidden}};
+    const Row panels[] = {{.index = 23,
+                           .place = Place{0, 0, kNoticeWidth, 1800},
+                           .visibility = design::Visibility::Hidden}};
     design::applyDesign(Picture7, panels);
     platform::forms::PictureBox& notice = Picture7(23);
     notice.setBackColor(platform::forms::rgb(255, 255, 238));
@@ -74,6 +99,7 @@ void Form1::DesignNotebookNotice() {
         {.index = 110,
          .container = &notice,
          .place = Place{720, 480, 3900, 690},
+         .autoSize = true,
          .transparent = true},
         {.index = 111,
          .container = &notice,
@@ -83,7 +109,6 @@ void Form1::DesignNotebookNotice() {
          .transparent = true},
     };
     design::applyDesign(Label1, labels);
-    Label1(110).setWordWrap(true);
     Label1(111).setFontBold(true);
     const Row icons[] = {{.index = 90, .container = &notice, .place = Place{240, 510, 360, 360}}};
     design::applyDesign(IconImage, icons);

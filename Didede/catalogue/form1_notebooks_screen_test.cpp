@@ -55,6 +55,13 @@ class NotebookScreen : public LayoutTest {
         ASSERT_TRUE(f.Picture7(23).isVisible());
         expectSeenAndReached(f, {&f.Label1(111), &f.Label1(110), &f.IconImage(90), &f.Command12(9),
                                  &f.Command12(10), &f.Command12(11)});
+        // The message on one line, so no word of it is broken ("鼠/标"), inside the notice.
+        const float r = f.DpiRatio;
+        platform::forms::Label& message = f.Label1(110);
+        EXPECT_LT(message.height(), 2 * 180 * r) << "one line";
+        EXPECT_LE(message.left() + message.width(), f.Picture7(23).width());
+        EXPECT_LE(f.Command12(11).left() + f.Command12(11).width(), f.Command12(9).left());
+        EXPECT_LE(f.Command12(9).left() + f.Command12(9).width(), f.Picture7(23).width());
         platform::testing::click(f.Command12(9));
         EXPECT_FALSE(f.Picture7(23).isVisible());
         // The exam centre's buttons.
