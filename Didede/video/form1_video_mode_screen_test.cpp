@@ -158,6 +158,11 @@ TEST_P(VideoModeScreen, TheSentenceBarsTipAndTheLastSentenceNoticeShow) {
         form2().AutoNextLesson_Click();
     }
     f.CommandCaption();
+    // A trip to full screen and back leaves the video panel in front of the window's foot, where
+    // the notice stands: the pointer on "下一句" raises the notice over it.
+    form2().AllScreen_Click();
+    form2().AllScreen_Click();
+    f.Picture7(15).setVisible(false);
     platform::testing::hover(f.VideoNextCommand);
     platform::testing::paintNow();
     ASSERT_TRUE(f.Picture7(15).isVisible());
