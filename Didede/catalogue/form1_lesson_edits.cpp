@@ -13,6 +13,7 @@
 #include "Didede/dictionary/new_word_chooser_window.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
+#include "Didede/sound/real_voice_window.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/video_form.h"
 #include "platform/runtime/variant.h"
@@ -94,6 +95,7 @@ void Form1::FollowLessonInEditWindows() {
     follow<KeySentenceManagerWindow>(*this);
     follow<NewWordChooserWindow>(*this);
     follow<AddWordWindow>(*this);
+    follow<RealVoiceWindow>(*this);
 }
 
 }  // namespace Didede

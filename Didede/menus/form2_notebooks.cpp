@@ -12,6 +12,7 @@
 #include "Didede/catalogue/sentence_split_window.h"
 #include "Didede/exam/lesson_statistics_window.h"
 #include "Didede/menus/form2.h"
+#include "Didede/sound/real_voice_window.h"
 #include "Didede/sound/synthetic_voice_window.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
@@ -174,6 +175,9 @@ void Form2::ytm_Click(int Index) {
             voice.openOn(m);
             break;
         }
+        case 8:
+            realVoiceWindow().openOn(m);
+            break;
         case 10:
             openSelfBookEditor(m);
             break;

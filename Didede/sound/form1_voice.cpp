@@ -5,6 +5,7 @@
 // Nothing is cached between operations. The end of a sentence is not watched here.
 #include "Didede/catalogue/video_courses.h"
 #include "Didede/menus/form2.h"
+#include "Didede/sound/real_voice_window.h"
 #include "Didede/sound/speech_window.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
@@ -215,8 +216,6 @@ void Form1::VoicePlay() {
                 speech.TsPause();
                 speech.unload();
             }
-            speech.setTop(-8888);
-            speech.show();
             const double mode = ModeIndex.toVal();
             bool read = true;
             if (mode == 9) {
@@ -224,8 +223,14 @@ void Form1::VoicePlay() {
             } else if (mode == 6) {
                 read = PickReadSen;
             }
-            if (read) {
-                speech.Command2_Click();
+            // The learner's own recording of the sentence, where one was kept, reads it; else
+            // the synthetic voice.
+            if (!read || !playSentenceVoice(*this)) {
+                speech.setTop(-8888);
+                speech.show();
+                if (read) {
+                    speech.Command2_Click();
+                }
             }
         }
     } else {
@@ -262,6 +267,7 @@ bool Form1::VoiceGetPosition() {
 }
 
 void Form1::VoicePause() {
+    stopSentenceVoice();
     if (Option3.value()) {
         MMControl2.setCommand(QStringLiteral("stop"));
     } else if (videoForm().playersCreated()) {
