@@ -7,8 +7,10 @@
 #include "Didede/catalogue/self_book_editor_window.h"
 #include "Didede/catalogue/sentence_edit_window.h"
 #include "Didede/catalogue/sentence_split_window.h"
+#include "Didede/dictionary/add_phrase_window.h"
 #include "Didede/dictionary/add_word_window.h"
 #include "Didede/dictionary/new_word_chooser_window.h"
+#include "Didede/sound/real_voice_window.h"
 #include "Didede/sound/synthetic_voice_window.h"
 #include "platform/testing/screen_check.h"
 
@@ -67,6 +69,21 @@ TEST_F(LessonEditScreen, EachEditingWindowIsSeenWhole) {
     SentenceEditWindow& edit = sentenceEditWindow();
     EXPECT_NEAR(edit.left() + edit.width() / 2, f.left() + f.width() / 2 + 360 * f.DpiRatio, 30);
     EXPECT_NEAR(edit.top() + edit.height() / 2, f.top() + f.height() / 2, 30);
+}
+
+TEST_F(LessonEditScreen, TheRealVoiceAndPhraseWindowsAreSeenWhole) {
+    // Sentence 2 untimed, so that it can take the learner's voice.
+    QStringList records = selfLesson();
+    records[1] = lessons::replaceRecordField(records[1], lessons::kStartField, u"0"_s);
+    records[1] = lessons::replaceRecordField(records[1], lessons::kEndField, u"0"_s);
+    Form1& f = inSelfBook(records, 2);
+    f.show();
+    choose(f, u"添加真人语音"_s);
+    expectWhole(realVoiceWindow());
+    realVoiceWindow().Command5.click();
+    // The word card's "添加词组", on the card's word.
+    form2().EditSet_Click(5);
+    expectWhole(addPhraseWindow());
 }
 
 }  // namespace

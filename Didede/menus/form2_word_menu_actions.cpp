@@ -4,6 +4,7 @@
 // note. The items act on the current word and the current sentence of the main window; their
 // captions and visibility are set when the menu pops.
 #include "Didede/catalogue/course_catalogue.h"
+#include "Didede/dictionary/add_phrase_window.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
@@ -139,7 +140,8 @@ void Form2::EditSet_Click(int Index) {
             break;
         }
         case 5:
-            // The phrase window is not part of this program: the card is hidden as after it.
+            // The card's word starts the phrase; the card gives the window its place.
+            addPhraseWindow().openOn(m, wordPictureForm().WordEnglishTextLabel.caption());
             wordPictureForm().hide();
             break;
         default:
