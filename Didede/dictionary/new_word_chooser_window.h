@@ -6,43 +6,27 @@
 // changes nothing. When another lesson opens, the list shows it.
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
-#include "platform/forms/controls.h"
-#include "platform/forms/form.h"
+#include "Didede/catalogue/tick_list_window.h"
 
 namespace Didede {
 
-class Form1;
-
-class NewWordChooserWindow : public platform::forms::Form {
+class NewWordChooserWindow : public TickListWindow {
   public:
     NewWordChooserWindow();
 
-    void openOn(Form1& main);
-    void followLesson(Form1& main);
-
-    void List1_MouseDown();  // a left press on a row ticks or unticks it
-    void Command1_Click();   // "保存"
-    void Command2_Click();   // "关闭"
-
     static QString rowText(bool ticked, const QString& word);
 
-    platform::forms::Label Label1{this, QStringLiteral("Label1")};
-    platform::forms::ListBox List1{this, QStringLiteral("List1")};
-    platform::forms::CommandButton Command1{this, QStringLiteral("Command1")};
-    platform::forms::CommandButton Command2{this, QStringLiteral("Command2")};
+  protected:
+    void readItems(const QStringList& records) override;
+    QString rowText(int row) const override;
+    Marked markRecords(QStringList& records) override;
 
   private:
-    void fill(Form1& main);
-    QString book_;
-    int lesson_ = 0;
     QStringList forms_;  // each word's dictionary form
     QStringList shown_;  // as it is first written in the lesson
-    QList<bool> ticked_;
-    QList<bool> wasNew_;
 };
 
 NewWordChooserWindow& newWordChooserWindow();

@@ -17,21 +17,10 @@ const QStringList kHeading = {QStringLiteral("学习日期"), QStringLiteral("�
 
 }  // namespace
 
-CourseReviewWindow::CourseReviewWindow() : Form(QStringLiteral("CourseReviewWindow")) {
-    setCaption(QStringLiteral("课程复习"));
-    overview::prepareWindow(*this);
-    move(0, 0, 9600, 6000);
-    Label1.move(120, 120, 9240, 300);
-    Label2.move(180, 480, 9180, 300);
-    Label2.setFont({overview::kRowFont, 9});
-    List1.move(120, 780, 9240, 4680);
-    List1.setFont({overview::kRowFont, 9});
-    List1.onDblClick([this] { List1_DblClick(); });
-}
+CourseReviewWindow::CourseReviewWindow()
+    : LessonListWindow(QStringLiteral("CourseReviewWindow"), QStringLiteral("课程复习")) {}
 
 void CourseReviewWindow::showReview(Form1& main) {
-    List1.clear();
-    titles_.clear();
     struct Studied {
         overview::LessonEntry entry;
         std::optional<QDate> date;
@@ -53,6 +42,7 @@ void CourseReviewWindow::showReview(Form1& main) {
     });
     const QDate today = platform::runtime::date();
     QList<QStringList> rows;
+    QStringList titles;
     for (const Studied& s : studied) {
         const QString since = s.date ? QString::number(std::max<qint64>(0, s.date->daysTo(today))) +
                                            QStringLiteral("天")
@@ -60,39 +50,23 @@ void CourseReviewWindow::showReview(Form1& main) {
         rows << QStringList{s.entry.firstDate, since, s.entry.title,
                             overview::shareText(s.entry.share),
                             QString::number(s.entry.passes) + QStringLiteral("遍")};
-        titles_ << s.entry.title;
+        titles << s.entry.title;
     }
     if (rows.isEmpty()) {
-        Label1.setCaption(main.CurrentBook.isEmpty()
-                              ? QStringLiteral("尚未打开课程")
-                              : main.CurrentBook +
-                                    QStringLiteral("：本课程尚未学习，没有可复习的课文"));
-        Label2.setCaption(QString());
-        List1.addItem(QStringLiteral("学过的课文会按学习日期列在这里，最早学习的在前"));
-        titles_ << QString();
+        showNoLessons(main.CurrentBook.isEmpty()
+                          ? QStringLiteral("尚未打开课程")
+                          : main.CurrentBook +
+                                QStringLiteral("：本课程尚未学习，没有可复习的课文"),
+                      QStringLiteral("学过的课文会按学习日期列在这里，最早学习的在前"));
         return;
     }
-    const QList<int> widths = overview::widths(kHeading, rows);
-    Label1.setCaption(main.CurrentBook + QStringLiteral("：已学") + QString::number(rows.size()) +
-                      QStringLiteral("课，最早学习的在前（双击课文即可复习）"));
-    Label2.setCaption(overview::row(kHeading, widths));
-    for (const QStringList& r : rows) {
-        List1.addItem(overview::row(r, widths));
-    }
+    showLessons(main.CurrentBook + QStringLiteral("：已学") + QString::number(rows.size()) +
+                    QStringLiteral("课，最早学习的在前（双击课文即可复习）"),
+                kHeading, rows, titles);
 }
 
-void CourseReviewWindow::List1_DblClick() {
-    const int chosen = List1.listIndex();
-    if (chosen < 0 || chosen >= titles_.size() || titles_.at(chosen).isEmpty()) {
-        return;
-    }
-    Form1& main = platform::forms::Forms::get<Form1>();
-    if (overview::openCourseLesson(main, titles_.at(chosen))) {
-        // Studied again: the list as it stands.
-        const QString title = titles_.at(chosen);
-        showReview(main);
-        List1.setListIndex(static_cast<int>(titles_.indexOf(title)));
-    }
+int CourseReviewWindow::rowAfterOpening(int, const QString& title) const {
+    return static_cast<int>(titles_.indexOf(title));
 }
 
 CourseReviewWindow& courseReviewWindow() {

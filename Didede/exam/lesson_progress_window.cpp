@@ -13,24 +13,19 @@ const QStringList kHeading = {QStringLiteral("序号"),     QStringLiteral("课�
 
 }  // namespace
 
-LessonProgressWindow::LessonProgressWindow() : Form(QStringLiteral("LessonProgressWindow")) {
-    setCaption(QStringLiteral("课文学习进度"));
-    overview::prepareWindow(*this);
-    move(0, 0, 9600, 6000);
-    Label1.move(120, 120, 9240, 300);
-    Label2.move(180, 480, 9180, 300);
-    Label2.setFont({overview::kRowFont, 9});
-    List1.move(120, 780, 9240, 4680);
-    List1.setFont({overview::kRowFont, 9});
-    List1.onDblClick([this] { List1_DblClick(); });
-}
+LessonProgressWindow::LessonProgressWindow()
+    : LessonListWindow(QStringLiteral("LessonProgressWindow"), QStringLiteral("课文学习进度")) {}
 
 void LessonProgressWindow::showProgress(Form1& main) {
-    List1.clear();
-    titles_.clear();
     const QList<overview::LessonEntry> lessons =
         main.CurrentBook.isEmpty() ? QList<overview::LessonEntry>() : overview::courseLessons(main);
+    if (lessons.isEmpty()) {
+        showNoLessons(QStringLiteral("尚未打开课程"),
+                      QStringLiteral("请先在左侧课程列表中选择一课开始学习"));
+        return;
+    }
     QList<QStringList> rows;
+    QStringList titles;
     bool studied = false;
     for (const overview::LessonEntry& e : lessons) {
         studied = studied || !e.firstDate.isEmpty();
@@ -41,39 +36,13 @@ void LessonProgressWindow::showProgress(Form1& main) {
                             passes,
                             e.examScore.isEmpty() ? QStringLiteral("-") : e.examScore,
                             e.firstDate.isEmpty() ? QStringLiteral("未学习") : e.firstDate};
+        titles << e.title;
     }
-    const QList<int> widths = overview::widths(kHeading, rows);
-    if (lessons.isEmpty()) {
-        Label1.setCaption(QStringLiteral("尚未打开课程"));
-        Label2.setCaption(QString());
-        List1.addItem(QStringLiteral("请先在左侧课程列表中选择一课开始学习"));
-        titles_ << QString();
-        return;
-    }
-    Label1.setCaption(main.CurrentBook + QStringLiteral("：共") + QString::number(lessons.size()) +
-                      QStringLiteral("课（双击课文即可打开）"));
-    Label2.setCaption(overview::row(kHeading, widths));
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        List1.addItem(overview::row(rows[i], widths));
-        titles_ << lessons[i].title;
-    }
-    if (!studied) {
-        Label1.setCaption(main.CurrentBook +
-                          QStringLiteral("：本课程尚未学习（双击课文即可打开）"));
-    }
-}
-
-void LessonProgressWindow::List1_DblClick() {
-    const int chosen = List1.listIndex();
-    if (chosen < 0 || chosen >= titles_.size() || titles_.at(chosen).isEmpty()) {
-        return;
-    }
-    Form1& main = platform::forms::Forms::get<Form1>();
-    if (overview::openCourseLesson(main, titles_.at(chosen))) {
-        // The lesson opened has its first date now: the list as it stands.
-        showProgress(main);
-        List1.setListIndex(chosen);
-    }
+    showLessons(main.CurrentBook +
+                    (studied ? QStringLiteral("：共") + QString::number(lessons.size()) +
+                                   QStringLiteral("课（双击课文即可打开）")
+                             : QStringLiteral("：本课程尚未学习（双击课文即可打开）")),
+                kHeading, rows, titles);
 }
 
 LessonProgressWindow& lessonProgressWindow() {

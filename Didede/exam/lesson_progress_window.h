@@ -5,31 +5,21 @@
 // and writes nothing.
 #pragma once
 
-#include <QStringList>
-
-#include "platform/forms/controls.h"
-#include "platform/forms/form.h"
+#include "Didede/exam/lesson_list_window.h"
 
 namespace Didede {
 
-class Form1;
-
-class LessonProgressWindow : public platform::forms::Form {
+class LessonProgressWindow : public LessonListWindow {
   public:
     LessonProgressWindow();
 
     // Fills the window from the main window's current course.
     void showProgress(Form1& main);
-    // Opens the chosen lesson in the main window.
-    void List1_DblClick();
 
-    // The course and what a double click does; the column heads; the lessons.
-    platform::forms::Label Label1{this, QStringLiteral("Label1")};
-    platform::forms::Label Label2{this, QStringLiteral("Label2")};
-    platform::forms::ListBox List1{this, QStringLiteral("List1")};
-
-  private:
-    QStringList titles_;  // the title of each row of the list ("" for a row that is no lesson)
+  protected:
+    void fill(Form1& main) override { showProgress(main); }
+    // The lessons keep their course order: the same row.
+    int rowAfterOpening(int chosen, const QString&) const override { return chosen; }
 };
 
 // The window, made on first use.
