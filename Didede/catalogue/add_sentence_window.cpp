@@ -18,20 +18,9 @@ bool selfBuilt(const Form1& main) {
 
 }  // namespace
 
-AddSentenceWindow::AddSentenceWindow() : Form(QStringLiteral("AddSentenceWindow")) {
-    setCaption(QStringLiteral("添加句子"));
-    setBorderStyle(1);
-    setShowInTaskbar(false);
-    move(0, 0, 7320, 5280);
-    Label6.move(120, 120, 6960, 300);
-    Label1.move(120, 480, 6960, 300);
-    Label1.setCaption(QStringLiteral("英文句子"));
-    Text1.move(120, 780, 6960, 900);
-    Text1.setMultiLine(true);
-    Label2.move(120, 1800, 6960, 300);
-    Label2.setCaption(QStringLiteral("中文翻译"));
-    Text2.move(120, 2100, 6960, 900);
-    Text2.setMultiLine(true);
+AddSentenceWindow::AddSentenceWindow()
+    : SentenceFieldsWindow(QStringLiteral("AddSentenceWindow"), QStringLiteral("添加句子"), 5280,
+                           QStringLiteral("英文句子"), QStringLiteral("中文翻译")) {
     Label3.move(120, 3165, 1200, 300);
     Label3.setCaption(QStringLiteral("开始（秒）"));
     Text3.move(1320, 3120, 1200, 330);
@@ -44,9 +33,7 @@ AddSentenceWindow::AddSentenceWindow() : Form(QStringLiteral("AddSentenceWindow"
     Command1.setCaption(QStringLiteral("添加"));
     Command2.move(5640, 4140, 1440, 480);
     Command2.setCaption(QStringLiteral("关闭"));
-    Command1.onClick([this] { Command1_Click(); });
-    Command2.onClick([this] { Command2_Click(); });
-    setCloseProcedure([this] { Command2_Click(); });
+    connectButtons(Command1, Command2, [this] { Command1_Click(); });
 }
 
 bool AddSentenceWindow::anchor(Form1& main) {
@@ -57,8 +44,8 @@ bool AddSentenceWindow::anchor(Form1& main) {
     if (lessonedit::refuseSentenceEdit(main)) {
         return false;
     }
-    after_ = lessonedit::currentSentence(main);
-    Label6.setCaption(QStringLiteral("添加在第%1句之后").arg(after_->sentence));
+    opened_ = lessonedit::currentSentence(main);
+    Label6.setCaption(QStringLiteral("添加在第%1句之后").arg(opened_->sentence));
     return true;
 }
 
@@ -76,33 +63,24 @@ void AddSentenceWindow::followLesson(Form1& main) {
     if (!current || main.CurrentBook.endsWith(QStringLiteral("点读版")) ||
         main.CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse) ||
         !platform::runtime::equalsOrUnevaluable(main.ShowLessonMode, 0)) {
-        after_.reset();
+        opened_.reset();
         hide();
         return;
     }
-    after_ = current;
-    Label6.setCaption(QStringLiteral("添加在第%1句之后").arg(after_->sentence));
+    opened_ = current;
+    Label6.setCaption(QStringLiteral("添加在第%1句之后").arg(opened_->sentence));
 }
 
 void AddSentenceWindow::Command1_Click() {
     Form1& main = platform::forms::Forms::get<Form1>();
-    if (!after_ || !lessonedit::stillCurrent(main, *after_)) {
-        tell(QStringLiteral("课文已更换，请重新打开添加窗口"));
-        after_.reset();
-        hide();
+    if (!stillOn(main, QStringLiteral("添加"))) {
         return;
     }
-    const struct {
-        const platform::forms::TextBox* box;
-        const char16_t* name;
-    } texts[] = {
-        {&Text1, u"英文"}, {&Text2, u"中文"}, {&Text3, u"开始时间"}, {&Text4, u"结束时间"}};
-    for (const auto& t : texts) {
-        if (const auto refused =
-                lessonedit::refusedText(t.box->text(), QString::fromUtf16(t.name))) {
-            tell(*refused);
-            return;
-        }
+    if (!textsFit({{&Text1, u"英文"},
+                   {&Text2, u"中文"},
+                   {&Text3, u"开始时间"},
+                   {&Text4, u"结束时间"}})) {
+        return;
     }
     const QString english = selfBookEnglishField(Text1.text());
     if (english.isEmpty()) {
@@ -117,18 +95,12 @@ void AddSentenceWindow::Command1_Click() {
         return;
     }
     if (!noTimes) {
-        const auto s = lessonedit::typedSeconds(Text3.text());
-        const auto e = lessonedit::typedSeconds(Text4.text());
-        if (!s || !e) {
-            tell(QStringLiteral("开始和结束时间请输入秒数"));
+        const auto times = typedTimes(Text3.text(), Text4.text(), main.LessonSoundLength());
+        if (!times) {
             return;
         }
-        if (const auto refused = lessonedit::refusedTimes(*s, *e, main.LessonSoundLength())) {
-            tell(*refused);
-            return;
-        }
-        start = lessonedit::secondsText(*s);
-        end = lessonedit::secondsText(*e);
+        start = lessonedit::secondsText(times->first);
+        end = lessonedit::secondsText(times->second);
     }
     QString record = lessons::normaliseRecord(QStringLiteral("####"));
     record = lessons::replaceRecordField(record, lessons::kEnglishField, english);
@@ -136,7 +108,7 @@ void AddSentenceWindow::Command1_Click() {
                                          lessonedit::fieldText(Text2.text()));
     record = lessons::replaceRecordField(record, lessons::kStartField, start);
     record = lessons::replaceRecordField(record, lessons::kEndField, end);
-    const int sentence = after_->sentence;
+    const int sentence = opened_->sentence;
     QStringList records = main.WholeLessonRecords();
     if (sentence > records.size()) {
         return;
@@ -148,11 +120,6 @@ void AddSentenceWindow::Command1_Click() {
         Text3.setText(QString());
         Text4.setText(QString());
     }
-}
-
-void AddSentenceWindow::Command2_Click() {
-    after_.reset();
-    hide();
 }
 
 AddSentenceWindow& addSentenceWindow() {

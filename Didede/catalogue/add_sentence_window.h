@@ -8,19 +8,13 @@
 // that lesson's current sentence.
 #pragma once
 
-#include <optional>
-
-#include "Didede/catalogue/lesson_edit.h"
-#include "platform/forms/buttons.h"
-#include "platform/forms/form.h"
-#include "platform/forms/label.h"
-#include "platform/forms/text_box.h"
+#include "Didede/catalogue/sentence_fields_window.h"
 
 namespace Didede {
 
 class Form1;
 
-class AddSentenceWindow : public platform::forms::Form {
+class AddSentenceWindow : public SentenceFieldsWindow {
   public:
     AddSentenceWindow();
 
@@ -28,13 +22,7 @@ class AddSentenceWindow : public platform::forms::Form {
     void followLesson(Form1& main);
 
     void Command1_Click();  // "添加"
-    void Command2_Click();  // "关闭"
 
-    platform::forms::Label Label6{this, QStringLiteral("Label6")};
-    platform::forms::Label Label1{this, QStringLiteral("Label1")};
-    platform::forms::TextBox Text1{this, QStringLiteral("Text1")};
-    platform::forms::Label Label2{this, QStringLiteral("Label2")};
-    platform::forms::TextBox Text2{this, QStringLiteral("Text2")};
     platform::forms::Label Label3{this, QStringLiteral("Label3")};
     platform::forms::TextBox Text3{this, QStringLiteral("Text3")};
     platform::forms::Label Label4{this, QStringLiteral("Label4")};
@@ -47,7 +35,6 @@ class AddSentenceWindow : public platform::forms::Form {
     // Anchors the window on the main window's current sentence; false (with a message) when no
     // sentence can be added there.
     bool anchor(Form1& main);
-    std::optional<lessonedit::OpenedSentence> after_;
 };
 
 AddSentenceWindow& addSentenceWindow();

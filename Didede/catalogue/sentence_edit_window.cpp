@@ -18,20 +18,9 @@ bool bothZero(const QString& start, const QString& end) {
 
 }  // namespace
 
-SentenceEditWindow::SentenceEditWindow() : Form(QStringLiteral("SentenceEditWindow")) {
-    setCaption(QStringLiteral("修改句子"));
-    setBorderStyle(1);
-    setShowInTaskbar(false);
-    move(0, 0, 7320, 6120);
-    Label6.move(120, 120, 6960, 300);
-    Label1.move(120, 480, 6960, 300);
-    Label1.setCaption(QStringLiteral("英文"));
-    Text1.move(120, 780, 6960, 900);
-    Text1.setMultiLine(true);
-    Label2.move(120, 1800, 6960, 300);
-    Label2.setCaption(QStringLiteral("中文"));
-    Text2.move(120, 2100, 6960, 900);
-    Text2.setMultiLine(true);
+SentenceEditWindow::SentenceEditWindow()
+    : SentenceFieldsWindow(QStringLiteral("SentenceEditWindow"), QStringLiteral("修改句子"), 6120,
+                           QStringLiteral("英文"), QStringLiteral("中文")) {
     Label3.move(120, 3120, 6960, 300);
     Label3.setCaption(QStringLiteral("注释"));
     Text3.move(120, 3420, 6960, 720);
@@ -46,9 +35,7 @@ SentenceEditWindow::SentenceEditWindow() : Form(QStringLiteral("SentenceEditWind
     Command1.setCaption(QStringLiteral("保存"));
     Command2.move(5640, 4980, 1440, 480);
     Command2.setCaption(QStringLiteral("关闭"));
-    Command1.onClick([this] { Command1_Click(); });
-    Command2.onClick([this] { Command2_Click(); });
-    setCloseProcedure([this] { Command2_Click(); });
+    connectButtons(Command1, Command2, [this] { Command1_Click(); });
 }
 
 void SentenceEditWindow::openOn(Form1& main) {
@@ -78,26 +65,15 @@ void SentenceEditWindow::followLesson(Form1& main) {
 
 void SentenceEditWindow::Command1_Click() {
     Form1& main = platform::forms::Forms::get<Form1>();
-    if (!opened_ || !lessonedit::stillCurrent(main, *opened_)) {
-        tell(QStringLiteral("课文已更换，请重新打开修改窗口"));
-        opened_.reset();
-        hide();
+    if (!stillOn(main, QStringLiteral("修改"))) {
         return;
     }
-    const struct {
-        const platform::forms::TextBox* box;
-        const char16_t* name;
-    } texts[] = {{&Text1, u"英文"},
-                 {&Text2, u"中文"},
-                 {&Text3, u"注释"},
-                 {&Text4, u"开始时间"},
-                 {&Text5, u"结束时间"}};
-    for (const auto& t : texts) {
-        if (const auto refused =
-                lessonedit::refusedText(t.box->text(), QString::fromUtf16(t.name))) {
-            tell(*refused);
-            return;
-        }
+    if (!textsFit({{&Text1, u"英文"},
+                   {&Text2, u"中文"},
+                   {&Text3, u"注释"},
+                   {&Text4, u"开始时间"},
+                   {&Text5, u"结束时间"}})) {
+        return;
     }
     if (Text1.text().simplified().isEmpty()) {
         tell(QStringLiteral("请输入英文句子"));
@@ -114,22 +90,16 @@ void SentenceEditWindow::Command1_Click() {
         bothZero(start, end) &&
         (lessons::isUntimed(record) || main.CurrentBook.contains(QStringLiteral("自建")));
     if (!untimed) {
-        const auto s = lessonedit::typedSeconds(start);
-        const auto e = lessonedit::typedSeconds(end);
-        if (!s || !e) {
-            tell(QStringLiteral("开始和结束时间请输入秒数"));
-            return;
-        }
-        if (const auto refused = lessonedit::refusedTimes(*s, *e, main.LessonSoundLength())) {
-            tell(*refused);
+        const auto times = typedTimes(start, end, main.LessonSoundLength());
+        if (!times) {
             return;
         }
         // Times typed as they were keep their text.
         if (start != oldStart) {
-            start = lessonedit::secondsText(*s);
+            start = lessonedit::secondsText(times->first);
         }
         if (end != oldEnd) {
-            end = lessonedit::secondsText(*e);
+            end = lessonedit::secondsText(times->second);
         }
     } else {
         start = QStringLiteral("0");
@@ -158,11 +128,6 @@ void SentenceEditWindow::Command1_Click() {
         opened_.reset();
         hide();
     }
-}
-
-void SentenceEditWindow::Command2_Click() {
-    opened_.reset();
-    hide();
 }
 
 SentenceEditWindow& sentenceEditWindow() {

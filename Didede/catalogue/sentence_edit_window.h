@@ -6,19 +6,13 @@
 // or that sentence is changed by other means, it closes without writing.
 #pragma once
 
-#include <optional>
-
-#include "Didede/catalogue/lesson_edit.h"
-#include "platform/forms/buttons.h"
-#include "platform/forms/form.h"
-#include "platform/forms/label.h"
-#include "platform/forms/text_box.h"
+#include "Didede/catalogue/sentence_fields_window.h"
 
 namespace Didede {
 
 class Form1;
 
-class SentenceEditWindow : public platform::forms::Form {
+class SentenceEditWindow : public SentenceFieldsWindow {
   public:
     SentenceEditWindow();
 
@@ -30,13 +24,7 @@ class SentenceEditWindow : public platform::forms::Form {
     void followLesson(Form1& main);
 
     void Command1_Click();  // "保存"
-    void Command2_Click();  // "关闭"
 
-    platform::forms::Label Label6{this, QStringLiteral("Label6")};
-    platform::forms::Label Label1{this, QStringLiteral("Label1")};
-    platform::forms::TextBox Text1{this, QStringLiteral("Text1")};
-    platform::forms::Label Label2{this, QStringLiteral("Label2")};
-    platform::forms::TextBox Text2{this, QStringLiteral("Text2")};
     platform::forms::Label Label3{this, QStringLiteral("Label3")};
     platform::forms::TextBox Text3{this, QStringLiteral("Text3")};
     platform::forms::Label Label4{this, QStringLiteral("Label4")};
@@ -45,9 +33,6 @@ class SentenceEditWindow : public platform::forms::Form {
     platform::forms::TextBox Text5{this, QStringLiteral("Text5")};
     platform::forms::CommandButton Command1{this, QStringLiteral("Command1")};
     platform::forms::CommandButton Command2{this, QStringLiteral("Command2")};
-
-  private:
-    std::optional<lessonedit::OpenedSentence> opened_;
 };
 
 // The window, made on first use.
