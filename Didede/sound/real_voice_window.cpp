@@ -73,6 +73,7 @@ RealVoiceWindow::RealVoiceWindow() : Form(QStringLiteral("RealVoiceWindow")) {
     Label1.move(120, 120, 6960, 300);
     Label2.move(120, 480, 6960, 900);
     Label2.setWordWrap(true);
+    Label2.setFont({QStringLiteral("Times New Roman"), 12});
     Label3.move(120, 1500, 6960, 600);
     Label3.setWordWrap(true);
     const struct {
