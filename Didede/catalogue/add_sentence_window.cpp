@@ -76,10 +76,8 @@ void AddSentenceWindow::Command1_Click() {
     if (!stillOn(main, QStringLiteral("添加"))) {
         return;
     }
-    if (!textsFit({{&Text1, u"英文"},
-                   {&Text2, u"中文"},
-                   {&Text3, u"开始时间"},
-                   {&Text4, u"结束时间"}})) {
+    if (!textsFit(
+            {{&Text1, u"英文"}, {&Text2, u"中文"}, {&Text3, u"开始时间"}, {&Text4, u"结束时间"}})) {
         return;
     }
     const QString english = selfBookEnglishField(Text1.text());

@@ -14,9 +14,8 @@ const QString kKeyMark = QStringLiteral("@#");
 
 KeySentenceManagerWindow::KeySentenceManagerWindow()
     : TickListWindow(QStringLiteral("KeySentenceManagerWindow"),
-                     {u"重点句选择器", 7200, 6000,
-                      u"点击句子勾选或取消重点句，然后点击“保存”", 300, 4320,
-                      u"当前课文中没有句子"}) {
+                     {u"重点句选择器", 7200, 6000, u"点击句子勾选或取消重点句，然后点击“保存”", 300,
+                      4320, u"当前课文中没有句子"}) {
     setKeyPreview(true);
     onKeyDown([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
 }

@@ -123,6 +123,25 @@ TEST_F(LessonChoosers, NewWordChooserMarksEveryOccurrenceAndUnmarksThemAll) {
     EXPECT_EQ(f.WordEnglishLabel(1).caption(), u"tom"_s);
 }
 
+TEST_F(LessonChoosers, AWordMarkedOnlyWhereItOccursLaterIsTickedAndUnmarkedEverywhere) {
+    QStringList lesson = selfLesson();
+    // "Tom" marked in sentence 3 only; "apples" unmarked in sentence 2.
+    lesson[1] = sentence({token(u"I"_s), token(u"like"_s), token(u"apples"_s)}, u"我喜欢苹果。"_s,
+                         u"3"_s, u"5"_s);
+    lesson[2] =
+        sentence({token(u"Tom"_s, true), token(u"likes"_s), token(u"apples"_s), token(u"too"_s)},
+                 u"汤姆也喜欢苹果。"_s, u"5.5"_s, u"8"_s);
+    Form1& f = inSelfBook(lesson);
+    NewWordChooserWindow& w = newWordChooserWindow();
+    w.openOn(f);
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.List1.list(1), u"[√] Tom"_s);
+    EXPECT_EQ(w.List1.list(4), u"[  ] apples"_s);
+    clickRow(w.List1, 1);
+    w.Command1.click();
+    EXPECT_EQ(marks(), (QList<int>{0, 0, 0}));
+}
+
 TEST_F(LessonChoosers, AddWordMarksTheWordThroughTheWordListMenuAndRefusesTheRest) {
     Form1& f = inSelfBook();
     ASSERT_GE(f.WordEnglishLabel.ubound(), 1);

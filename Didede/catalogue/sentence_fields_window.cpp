@@ -6,8 +6,8 @@ namespace Didede {
 
 using lessonedit::tell;
 
-SentenceFieldsWindow::SentenceFieldsWindow(const QString& name, const QString& caption,
-                                           int height, const QString& englishCaption,
+SentenceFieldsWindow::SentenceFieldsWindow(const QString& name, const QString& caption, int height,
+                                           const QString& englishCaption,
                                            const QString& chineseCaption)
     : Form(name) {
     setCaption(caption);

@@ -1,8 +1,9 @@
 // Didede::TickListWindow, what the lesson's choosers share: a modeless window, owned by the main
-// window, with a hint, a list of the open lesson's items each with a tick, "保存" and "关闭". A left
-// press on a row ticks or unticks it; "保存" writes the changed ticks into the lesson's records,
-// saves the lesson and opens it again; "关闭" (or the close box) changes nothing. When another
-// lesson opens, the list shows it. Each chooser says what its rows are and what a tick writes.
+// window, with a hint, a list of the open lesson's items each with a tick, "保存" and "关闭". A
+// left press on a row ticks or unticks it; "保存" writes the changed ticks into the lesson's
+// records, saves the lesson and opens it again; "关闭" (or the close box) changes nothing. When
+// another lesson opens, the list shows it. Each chooser says what its rows are and what a tick
+// writes.
 #pragma once
 
 #include <QList>

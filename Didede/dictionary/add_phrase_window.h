@@ -1,8 +1,8 @@
-// Didede::AddPhraseWindow, "添加词组", opened from the word card's "编辑当前单词" menu: a phrase of two
-// or three words (joined by blanks or "-"), its phonetic (may stay empty) and its meaning go into
-// the word dictionary "\SETTING\lib.dll", the list the word card reads. From then on a phrase token
-// of a lesson ("look after", "look-up table") shows that meaning on the card, with a row for each
-// of its words. A phrase already there gets the new phonetic and meaning, as the card's own
+// Didede::AddPhraseWindow, "添加词组", opened from the word card's "编辑当前单词" menu: a phrase of
+// two or three words (joined by blanks or "-"), its phonetic (may stay empty) and its meaning go
+// into the word dictionary "\SETTING\lib.dll", the list the word card reads. From then on a phrase
+// token of a lesson ("look after", "look-up table") shows that meaning on the card, with a row for
+// each of its words. A phrase already there gets the new phonetic and meaning, as the card's own
 // meaning editor does. Refused with a message, changing nothing: fewer than two words, characters
 // other than letters, blanks, "-", "'" and ".", an empty meaning. "关闭", Esc or the close box
 // change nothing.

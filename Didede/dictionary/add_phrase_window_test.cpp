@@ -1,6 +1,6 @@
-// The add-phrase window walked from the word card's menu: a phrase and its meaning typed, saved into
-// the word dictionary file, and shown by the card for the lesson's phrase token from then on; what
-// it refuses, and closing without saving.
+// The add-phrase window walked from the word card's menu: a phrase and its meaning typed, saved
+// into the word dictionary file, and shown by the card for the lesson's phrase token from then on;
+// what it refuses, and closing without saving.
 #include <functional>
 
 #include "Didede/dictionary/add_phrase_window.h"
@@ -51,8 +51,8 @@ TEST_F(AddPhrase, APhraseSavedFromTheCardsMenuIsShownByTheCardForItsToken) {
     EXPECT_EQ(fileEntry(u"look after"_s), u"$look after[lʊk ˈɑːftə]照顾；照料 ［口］ ＄1"_s);
     EXPECT_EQ(dictionary::readWordDataFile().count(u"look after["_s, Qt::CaseInsensitive), 1);
 
-    // The card shows it the next time the phrase is clicked, with a row for each word.
-    clickWord(f, 3, 1);
+    // The card shows it the next time the phrase is clicked (it was the last word looked up),
+    // with a row for each word.
     clickWord(f, 3, 2);
     EXPECT_EQ(card.WordEnglishTextLabel.caption(), u"look after"_s);
     EXPECT_EQ(card.WordPronTextLabel.caption(), u"lʊk ˈɑːftə"_s);

@@ -55,8 +55,7 @@ void CourseReviewWindow::showReview(Form1& main) {
     if (rows.isEmpty()) {
         showNoLessons(main.CurrentBook.isEmpty()
                           ? QStringLiteral("尚未打开课程")
-                          : main.CurrentBook +
-                                QStringLiteral("：本课程尚未学习，没有可复习的课文"),
+                          : main.CurrentBook + QStringLiteral("：本课程尚未学习，没有可复习的课文"),
                       QStringLiteral("学过的课文会按学习日期列在这里，最早学习的在前"));
         return;
     }

@@ -38,11 +38,11 @@ void LessonProgressWindow::showProgress(Form1& main) {
                             e.firstDate.isEmpty() ? QStringLiteral("未学习") : e.firstDate};
         titles << e.title;
     }
-    showLessons(main.CurrentBook +
-                    (studied ? QStringLiteral("：共") + QString::number(lessons.size()) +
-                                   QStringLiteral("课（双击课文即可打开）")
-                             : QStringLiteral("：本课程尚未学习（双击课文即可打开）")),
-                kHeading, rows, titles);
+    showLessons(
+        main.CurrentBook + (studied ? QStringLiteral("：共") + QString::number(lessons.size()) +
+                                          QStringLiteral("课（双击课文即可打开）")
+                                    : QStringLiteral("：本课程尚未学习（双击课文即可打开）")),
+        kHeading, rows, titles);
 }
 
 LessonProgressWindow& lessonProgressWindow() {

@@ -162,7 +162,8 @@ TEST_F(RealVoice, WhatCannotBeRecordedOrSavedIsRefusedAndClosingKeepsNothing) {
     w.Command4.click();
     EXPECT_EQ(messageTexts(), QStringList{u"还没有录音，请先点击“录音”"_s});
 
-    // A take closed away by "关闭", by Esc and by the close box is not kept.
+    // A take closed away by "关闭", by Esc and by the close box, finished or still recording, is
+    // not kept, and the microphone is let go.
     const std::function<void()> closings[] = {
         [&] { w.Command5.click(); },
         [&] {
@@ -172,11 +173,18 @@ TEST_F(RealVoice, WhatCannotBeRecordedOrSavedIsRefusedAndClosingKeepsNothing) {
         [&] { w.requestClose(); },
     };
     for (const auto& closeIt : closings) {
-        choose(f, u"添加真人语音"_s);
-        ASSERT_TRUE(w.isVisible());
-        record(w, 700);
-        closeIt();
-        EXPECT_FALSE(w.isVisible());
+        for (const bool finished : {true, false}) {
+            choose(f, u"添加真人语音"_s);
+            ASSERT_TRUE(w.isVisible());
+            record(w, 700);
+            if (!finished) {
+                w.Command1.click();
+                clock_.advance(400);
+            }
+            closeIt();
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_FALSE(w.recorder().recorder().isRecording());
+        }
         // Opened again, the take is gone.
         choose(f, u"添加真人语音"_s);
         dialogs.clearRecords();
@@ -250,7 +258,8 @@ TEST_F(RealVoice, ARecordingBelongsToItsSentencesTextAndPlaceAndNeverLeavesTheFo
     ASSERT_EQ(changed, 1);
     EXPECT_EQ(sentenceVoicePath(selfBook(), 3, 2, marked), path);
     // A course that is not self-built, or whose name is no folder, has none.
-    for (const QString& course : {u"高中英语点读版"_s, u"自建\\..\\x"_s, u"自建/x"_s, u"..自建:"_s}) {
+    for (const QString& course :
+         {u"高中英语点读版"_s, u"自建\\..\\x"_s, u"自建/x"_s, u"..自建:"_s}) {
         EXPECT_EQ(sentenceVoicePath(course, 1, 1, record), QString()) << course.toStdString();
     }
     EXPECT_EQ(sentenceVoicePath(selfBook(), 0, 1, record), QString());
