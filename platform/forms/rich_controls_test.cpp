@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -153,6 +154,47 @@ TEST_F(RichControlsTest, AShownTreeChangedNodeByNodeShowsEveryChangeAtOnce) {
     EXPECT_EQ(shown.pixelColor(first.left() + 1, first.center().y()), QColor(255, 255, 0));
     QCoreApplication::processEvents();
     EXPECT_GT(w->horizontalScrollBar()->maximum(), 0);
+}
+
+// Counts the rows the view measures.
+class CountingDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
+TEST_F(RichControlsTest, AShownTreeColouredNodeByNodeMeasuresItsRowsOnceNotOncePerNode) {
+    TreeView& tree = form().TreeView1;
+    constexpr int kLessons = 150;
+    tree.addNode(QString(), tvwLast, QStringLiteral("c"), QStringLiteral("课程"));
+    for (int i = 1; i <= kLessons; ++i) {
+        tree.addNode(QStringLiteral("c"), tvwChild, QStringLiteral("l%1").arg(i),
+                     QStringLiteral("第%1课").arg(i));
+    }
+    form().show();
+    auto* w = qobject_cast<QTreeWidget*>(tree.widget());
+    ASSERT_NE(w, nullptr);
+    auto* delegate = new CountingDelegate(w);
+    w->setItemDelegate(delegate);
+    tree.setNodeExpanded(1, true);
+    tree.setNodeSelected(2, true);
+    QCoreApplication::processEvents();
+    // Every node opened and coloured, as the course tree is on a start, then drawn.
+    delegate->measured = 0;
+    for (int i = 1; i <= tree.nodeCount(); ++i) {
+        tree.setNodeExpanded(i, true);
+        tree.setNodeBackColor(i, rgb(255, 255, 255));
+        tree.setNodeForeColor(i, rgb(0, 0, 0));
+    }
+    QCoreApplication::processEvents();
+    w->viewport()->grab();
+    EXPECT_GT(delegate->measured, 0);
+    EXPECT_LT(delegate->measured, 10 * tree.nodeCount())
+        << "the rows are measured again for every node changed";
 }
 
 TEST_F(RichControlsTest, TreeItemHeightReturnsThePreviousOne) {
