@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "Didede/menus/form2.h"
@@ -53,6 +55,11 @@ QPointF centreOf(const Control& c) {
     return placeOf(c) + QPointF(c.width() / 2, c.height() / 2);
 }
 
+// The control a press at `at` (client twips) reaches.
+Control* topAt(platform::forms::Form& window, const QPointF& at) {
+    return screen::topControlAt(window, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
 bool inside(const Control* c, const Control& container) {
     for (; c; c = c->container()) {
         if (c == &container) {
@@ -64,6 +71,12 @@ bool inside(const Control* c, const Control& container) {
 
 std::string nameOf(const Control* c) {
     return c ? screen::controlName(*c).toStdString() : std::string("nothing");
+}
+
+// The controls named, as one list to walk.
+template <class... C>
+std::vector<Control*> each(C&... controls) {
+    return {static_cast<Control*>(&controls)...};
 }
 
 // One study mode: its tab, its panel and the labels of its hint row.
@@ -116,20 +129,31 @@ class SampleDidedeModes : public ::testing::Test {
         files::setProgramFolder(QString());
     }
 
-    // The window started in `mode` and shown, its deferred start pass run, maximised on request.
-    Didede::Form1& started(int mode, bool maximised) {
+    // Value `number` (counted from 1) of the stored settings line set to `text`.
+    static ::testing::AssertionResult storeSetting(int number, const QString& text) {
         const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
         QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
-        EXPECT_GT(values.size(), 3);
-        values[2] = QString::number(mode);
+        if (values.size() <= number) {
+            return ::testing::AssertionFailure()
+                   << "the settings line has " << values.size() << " values, not value " << number;
+        }
+        values[number - 1] = text;
+        if (!common::writeTextFile(path, values.join(QLatin1Char('/')))) {
+            return ::testing::AssertionFailure() << "the settings line is not written";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // The window started in `mode` and shown, its deferred start pass run, maximised on request.
+    Didede::Form1& started(int mode, bool maximised) {
+        EXPECT_TRUE(storeSetting(3, QString::number(mode)));
         // The three writing exercises share one tab: the writing sub-mode (value 33) names the
         // one that opens.
-        if ((mode == 4 || mode == 7 || mode == 11) && values.size() > 33) {
-            values[32] = mode == 4   ? QStringLiteral("2")
-                         : mode == 7 ? QStringLiteral("1")
-                                     : QStringLiteral("5");
+        if (mode == 4 || mode == 7 || mode == 11) {
+            EXPECT_TRUE(storeSetting(33, mode == 4   ? QStringLiteral("2")
+                                         : mode == 7 ? QStringLiteral("1")
+                                                     : QStringLiteral("5")));
         }
-        EXPECT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.show();
         clock.advance(2000);
@@ -141,12 +165,37 @@ class SampleDidedeModes : public ::testing::Test {
         return f;
     }
 
+    // `look` at the window started in `mode` at the design size, then at one started maximised,
+    // with `settings` (value number and text) stored before each start. A fatal failure ends the
+    // walk.
+    using Settings = std::vector<std::pair<int, QString>>;
+    void inEachWindow(int mode, const std::function<void(Didede::Form1&)>& look,
+                      const Settings& settings = {}) {
+        for (const WindowCase& window : kWindows) {
+            SCOPED_TRACE(window.name);
+            for (const auto& [number, text] : settings) {
+                ASSERT_TRUE(storeSetting(number, text));
+            }
+            look(started(mode, window.maximised));
+            platform::forms::Forms::reset();
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+
+    // A click on `c`, the clock run on by `ms`, the window painted.
+    void clickAndPaint(Control& c, int ms) {
+        screen::click(c);
+        clock.advance(ms);
+        screen::paintNow();
+    }
+
     // Seen whole and reached by a press at its centre (or by a control inside it).
     static void expectSeenAndReached(Didede::Form1& f, Control& c) {
         EXPECT_EQ(screen::notFullyVisible(c).toStdString(), "") << nameOf(&c);
         const QPointF at = centreOf(c);
-        Control* top =
-            screen::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y()));
+        Control* top = topAt(f, at);
         EXPECT_TRUE(inside(top, c)) << nameOf(&c) << " is under " << nameOf(top);
     }
 
@@ -166,9 +215,7 @@ TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverI
         for (const WindowCase& window : kWindows) {
             SCOPED_TRACE(testing::Message() << "mode " << m.mode << ", " << window.name);
             if (window.maximised && f.MaxCommand.isVisible()) {
-                screen::click(f.MaxCommand);
-                clock.advance(2000);
-                screen::paintNow();
+                clickAndPaint(f.MaxCommand, 2000);
             }
             ASSERT_EQ(f.ModeIndex.toVal(), m.mode);
             PictureBox& panel = f.*m.panel;
@@ -201,8 +248,7 @@ TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverI
             const QPointF origin = placeOf(panel);
             for (float y = 150; y < panel.height(); y += 600) {
                 for (float x = 150; x < panel.width(); x += 600) {
-                    Control* top = screen::topControlAt(f, static_cast<float>(origin.x() + x),
-                                                        static_cast<float>(origin.y() + y));
+                    Control* top = topAt(f, origin + QPointF(x, y));
                     EXPECT_TRUE(inside(top, panel))
                         << "at " << x << ", " << y << " of the panel: " << nameOf(top);
                 }
@@ -213,14 +259,12 @@ TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverI
 }
 
 TEST_F(SampleDidedeModes, TheTabsAndTheCaptionButtonsAreSeenReachedAndATabChangesTheMode) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(2, window.maximised);
+    inEachWindow(2, [&](Didede::Form1& f) {
         for (Control* button :
-             {static_cast<Control*>(&f.MiniCommand),
-              static_cast<Control*>(f.MaxCommand.isVisible() ? &f.MaxCommand : &f.NormalCommand),
-              static_cast<Control*>(&f.ExitCommand), static_cast<Control*>(&f.MiniLabel),
-              static_cast<Control*>(&f.RegLabel)}) {
+             each(f.MiniCommand,
+                  f.MaxCommand.isVisible() ? static_cast<Control&>(f.MaxCommand)
+                                           : static_cast<Control&>(f.NormalCommand),
+                  f.ExitCommand, f.MiniLabel, f.RegLabel)) {
             expectSeenAndReached(f, *button);
         }
         for (const ModeCase& m : kModes) {
@@ -236,8 +280,7 @@ TEST_F(SampleDidedeModes, TheTabsAndTheCaptionButtonsAreSeenReachedAndATabChange
             ASSERT_TRUE(tab.isVisible());
             // The tab's caption lies over its picture: both take the press.
             const QPointF at = centreOf(tab);
-            Control* top =
-                screen::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y()));
+            Control* top = topAt(f, at);
             ASSERT_NE(top, nullptr);
             EXPECT_TRUE(top == &tab || top->name() == QLatin1String("Label1")) << nameOf(top);
             if (top != &tab) {
@@ -248,8 +291,7 @@ TEST_F(SampleDidedeModes, TheTabsAndTheCaptionButtonsAreSeenReachedAndATabChange
             EXPECT_EQ(f.ModeIndex.toVal(), m.mode);
             EXPECT_TRUE((f.*m.panel).isVisible());
         }
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 TEST_F(SampleDidedeModes, AStepPaintsTheNewSentencesWords) {
@@ -294,9 +336,7 @@ TEST_F(SampleDidedeModes, AStepPaintsTheNewSentencesWords) {
 }
 
 TEST_F(SampleDidedeModes, EveryRowOfTheCoveredTextShowsWhole) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(3, window.maximised);
+    inEachWindow(3, [&](Didede::Form1& f) {
         // The sample's first lesson ends with a sentence longer than the panel is wide.
         int rows = 0;
         for (int i = 1; i <= f.AllSenCount.toVal(); ++i) {
@@ -307,14 +347,11 @@ TEST_F(SampleDidedeModes, EveryRowOfTheCoveredTextShowsWhole) {
             }
         }
         EXPECT_EQ(rows, f.AllSenCount.toVal());
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 TEST_F(SampleDidedeModes, TheCoveredTextHidesItsChineseUntilARowIsClicked) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(3, window.maximised);
+    inEachWindow(3, [&](Didede::Form1& f) {
         // The stored cover (the Chinese) is the one item ticked.
         QList<int> ticked;
         for (int i = 0; i <= 2; ++i) {
@@ -324,18 +361,13 @@ TEST_F(SampleDidedeModes, TheCoveredTextHidesItsChineseUntilARowIsClicked) {
         }
         EXPECT_EQ(ticked, QList<int>{1});
         // A click on the first row takes it (its text is shown; the click sound plays).
-        screen::click(f.ChineseTextLabel(1));
-        clock.advance(100);
-        screen::paintNow();
+        clickAndPaint(f.ChineseTextLabel(1), 100);
         EXPECT_TRUE(screen::inkIn(f.ChineseTextLabel(1)));
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 TEST_F(SampleDidedeModes, TheCoveredTextsTwoButtonsAreOnePair) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(3, window.maximised);
+    inEachWindow(3, [&](Didede::Form1& f) {
         // "设置" and "重置" side by side at the foot of the panel, of one size, each seen whole
         // and taking its press.
         Control& options = f.OptionCommand;
@@ -346,17 +378,14 @@ TEST_F(SampleDidedeModes, TheCoveredTextsTwoButtonsAreOnePair) {
         EXPECT_FLOAT_EQ(options.height(), reset.height());
         EXPECT_FLOAT_EQ(options.top(), reset.top());
         EXPECT_LT(options.left() + options.width(), reset.left());
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 TEST_F(SampleDidedeModes, TheMeaningChoiceOffersFourDifferentMeaningsSeenWholeAndChosenByAClick) {
+    // Word study in its view "词义选择", on the lesson's first new word, then (the first one
+    // answered and kept in the lesson) on its second.
     int steps = 0;
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        // Word study in its view "词义选择", on the lesson's first new word, then (the first
-        // one answered and kept in the lesson) on its second.
-        Didede::Form1& f = started(6, window.maximised);
+    inEachWindow(6, [&](Didede::Form1& f) {
         ASSERT_TRUE(f.SelectModePicture.isVisible());
         ++steps;
         for (int i = 0; i < steps; ++i) {
@@ -400,42 +429,34 @@ TEST_F(SampleDidedeModes, TheMeaningChoiceOffersFourDifferentMeaningsSeenWholeAn
         // The notice and the filled progress bar.
         EXPECT_EQ(screen::notFullyVisible(f.Picture7(81)).toStdString(), "");
         EXPECT_GT(f.Picture7(80).left() + f.Picture7(80).width(), 0.0f);
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 TEST_F(SampleDidedeModes, ReverseDictationsTestShowsItsStripAndItsNoticeInThePanel) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        // Reverse dictation (mode 11) in the test (value 42).
-        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
-        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
-        ASSERT_GT(values.size(), 42);
-        values[41] = QStringLiteral("1");
-        ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
-        Didede::Form1& f = started(11, window.maximised);
-        // The strip "完成句子 / 本句得分" with its bar, seen before the first word.
-        for (Control* c :
-             {static_cast<Control*>(&f.Label1(26)), static_cast<Control*>(&f.Label1(27)),
-              static_cast<Control*>(&f.Label1(308)), static_cast<Control*>(&f.ProgressPicture)}) {
-            expectSeenAndReached(f, *c);
-        }
-        // The sentence typed word by word: the notice in the panel under the input area, whole,
-        // and the strip under it.
-        screen::click(f.BackText);
-        for (const char* word : {"hello ", "i ", "am ", "lily "}) {
-            platform::testing::typeText(f.BackText, QString::fromLatin1(word));
-        }
-        screen::paintNow();
-        ASSERT_TRUE(f.Picture7(2).isVisible());
-        EXPECT_EQ(f.Picture7(2).container(), &f.BackModePicture);
-        EXPECT_EQ(screen::notFullyVisible(f.Label1(64)).toStdString(), "");
-        EXPECT_TRUE(screen::inkIn(f.Label1(64)));
-        expectSeenAndReached(f, f.Picture7(2));
-        EXPECT_GE(f.Picture7(27).top(), placeOf(f.Picture7(2)).y() + f.Picture7(2).height());
-        expectSeenAndReached(f, f.Label1(27));
-        platform::forms::Forms::reset();
-    }
+    // Reverse dictation (mode 11) in the test (value 42).
+    inEachWindow(
+        11,
+        [&](Didede::Form1& f) {
+            // The strip "完成句子 / 本句得分" with its bar, seen before the first word.
+            for (Control* c : each(f.Label1(26), f.Label1(27), f.Label1(308), f.ProgressPicture)) {
+                expectSeenAndReached(f, *c);
+            }
+            // The sentence typed word by word: the notice in the panel under the input area, whole,
+            // and the strip under it.
+            screen::click(f.BackText);
+            for (const char* word : {"hello ", "i ", "am ", "lily "}) {
+                platform::testing::typeText(f.BackText, QString::fromLatin1(word));
+            }
+            screen::paintNow();
+            ASSERT_TRUE(f.Picture7(2).isVisible());
+            EXPECT_EQ(f.Picture7(2).container(), &f.BackModePicture);
+            EXPECT_EQ(screen::notFullyVisible(f.Label1(64)).toStdString(), "");
+            EXPECT_TRUE(screen::inkIn(f.Label1(64)));
+            expectSeenAndReached(f, f.Picture7(2));
+            EXPECT_GE(f.Picture7(27).top(), placeOf(f.Picture7(2)).y() + f.Picture7(2).height());
+            expectSeenAndReached(f, f.Label1(27));
+        },
+        {{42, QStringLiteral("1")}});
 }
 
 TEST_F(SampleDidedeModes, TheTestSummariesNameTheirFigures) {
@@ -496,9 +517,7 @@ int lowestInkRow(const QImage& image) {
 }
 
 TEST_F(SampleDidedeModes, FreeSpellingTypesFromTheTopWithItsRowsClearOfTheFrame) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(7, window.maximised);
+    inEachWindow(7, [&](Didede::Form1& f) {
         const float r = f.DpiRatio;
         // The row captions clear of the panel's edge, the switches after them.
         const std::pair<int, Control*> rows[] = {{3, &f.EnglishCheckImage},
@@ -521,35 +540,25 @@ TEST_F(SampleDidedeModes, FreeSpellingTypesFromTheTopWithItsRowsClearOfTheFrame)
         EXPECT_GT(lowest, 0);
         EXPECT_LT(lowest, box.height() / 4)
             << "the text ends " << lowest << " px down of " << box.height();
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 TEST_F(SampleDidedeModes, TheDictationTestsScoreStripShowsWhole) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        // The dictation test (value 42), not its practice.
-        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
-        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
-        ASSERT_GT(values.size(), 42);
-        values[41] = QStringLiteral("1");
-        ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
-        Didede::Form1& f = started(4, window.maximised);
-        ASSERT_EQ(f.WriteTestMode.toVal(), 1);
-        // "完成句子：", the count, the pass and the bar.
-        for (Control* c :
-             {static_cast<Control*>(&f.Label1(26)), static_cast<Control*>(&f.Label1(27)),
-              static_cast<Control*>(&f.Label1(296)), static_cast<Control*>(&f.ProgressPicture)}) {
-            EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "");
-        }
-        platform::forms::Forms::reset();
-    }
+    // The dictation test (value 42), not its practice.
+    inEachWindow(
+        4,
+        [&](Didede::Form1& f) {
+            ASSERT_EQ(f.WriteTestMode.toVal(), 1);
+            // "完成句子：", the count, the pass and the bar.
+            for (Control* c : each(f.Label1(26), f.Label1(27), f.Label1(296), f.ProgressPicture)) {
+                EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "");
+            }
+        },
+        {{42, QStringLiteral("1")}});
 }
 
 TEST_F(SampleDidedeModes, WordFillShowsNoEmptyBoxNorALoneCount) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(9, window.maximised);
+    inEachWindow(9, [&](Didede::Form1& f) {
         // The typing box stands over the current word, or nowhere while none is current.
         const bool wordCurrent = f.CurrentWriteIndex.toVal() >= 1;
         EXPECT_EQ(screen::fullyVisible(f.CurrentWordWriteText), wordCurrent);
@@ -558,101 +567,80 @@ TEST_F(SampleDidedeModes, WordFillShowsNoEmptyBoxNorALoneCount) {
         if (!f.Picture7(47).isVisible()) {
             EXPECT_FALSE(screen::inkIn(f.Label1(157)));
         }
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 TEST_F(SampleDidedeModes, WordFillsSentenceMaskTestPanelAndClearButtonStandApart) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        // The word fill's test (value 158), on the lesson's third sentence.
-        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
-        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
-        ASSERT_GT(values.size(), 158);
-        values[157] = QStringLiteral("1");
-        ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
-        // As a learner gets there: two steps in sentence browse, then word fill's tab.
-        Didede::Form1& f = started(2, window.maximised);
-        f.SenNextCommand_Click();
-        f.SenNextCommand_Click();
-        clock.advance(100);
-        screen::click(f.TabImage(9));
-        clock.advance(500);
-        screen::paintNow();
-        ASSERT_EQ(f.ModeIndex.toVal(), 9);
-        ASSERT_EQ(f.f.toVal(), 3);
-        // The test panel under the cue line and the clear button "删除" in the bar, each seen
-        // whole; the sentence's Chinese (or its mask) above them, nothing over it.
-        ASSERT_TRUE(f.Picture7(72).isVisible());
-        platform::forms::Label& chinese = f.Label1(118).isVisible() ? f.Label1(118) : f.Label1(119);
-        ASSERT_TRUE(chinese.isVisible());
-        ASSERT_EQ(f.Command7(2).caption(), QStringLiteral(u"删除"));
-        for (Control* c :
-             {static_cast<Control*>(&f.Picture7(72)), static_cast<Control*>(&f.Command7(2))}) {
-            EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "") << nameOf(c);
-        }
-        EXPECT_FALSE(screen::notFullyVisible(chinese).contains(QStringLiteral("covered")))
-            << screen::notFullyVisible(chinese).toStdString();
-        EXPECT_GE(f.Picture7(72).top(), chinese.top() + chinese.height());
-        // The test panel's tip on an untested word and the tick of a right fill draw their
-        // pictures.
-        f.Picture7(75).setVisible(true);
-        f.IconImage(60).setVisible(true);
-        screen::paintNow();
-        for (Control* c :
-             {static_cast<Control*>(&f.Picture7(75)), static_cast<Control*>(&f.IconImage(60))}) {
-            EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "") << nameOf(c);
-            EXPECT_TRUE(screen::inkIn(*c)) << nameOf(c);
-        }
-        platform::forms::Forms::reset();
-    }
+    // The word fill's test (value 158), on the lesson's third sentence.
+    inEachWindow(
+        2,
+        [&](Didede::Form1& f) {
+            // As a learner gets there: two steps in sentence browse, then word fill's tab.
+            f.SenNextCommand_Click();
+            f.SenNextCommand_Click();
+            clock.advance(100);
+            clickAndPaint(f.TabImage(9), 500);
+            ASSERT_EQ(f.ModeIndex.toVal(), 9);
+            ASSERT_EQ(f.f.toVal(), 3);
+            // The test panel under the cue line and the clear button "删除" in the bar, each seen
+            // whole; the sentence's Chinese (or its mask) above them, nothing over it.
+            ASSERT_TRUE(f.Picture7(72).isVisible());
+            platform::forms::Label& chinese =
+                f.Label1(118).isVisible() ? f.Label1(118) : f.Label1(119);
+            ASSERT_TRUE(chinese.isVisible());
+            ASSERT_EQ(f.Command7(2).caption(), QStringLiteral(u"删除"));
+            for (Control* c : each(f.Picture7(72), f.Command7(2))) {
+                EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "") << nameOf(c);
+            }
+            EXPECT_FALSE(screen::notFullyVisible(chinese).contains(QStringLiteral("covered")))
+                << screen::notFullyVisible(chinese).toStdString();
+            EXPECT_GE(f.Picture7(72).top(), chinese.top() + chinese.height());
+            // The test panel's tip on an untested word and the tick of a right fill draw their
+            // pictures.
+            f.Picture7(75).setVisible(true);
+            f.IconImage(60).setVisible(true);
+            screen::paintNow();
+            for (Control* c : each(f.Picture7(75), f.IconImage(60))) {
+                EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "") << nameOf(c);
+                EXPECT_TRUE(screen::inkIn(*c)) << nameOf(c);
+            }
+        },
+        {{158, QStringLiteral("1")}});
 }
 
 TEST_F(SampleDidedeModes, TheCountStripStandsBesideTheNoteIconOfTheFullText) {
     // The sentence study counts shown (value 162).
-    const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
-    QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
-    ASSERT_GT(values.size(), 162);
-    values[161] = QStringLiteral("1");
-    ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(1, window.maximised);
-        f.SetNumForm();
-        Didede::Form32& strip = Didede::form32();
-        ASSERT_TRUE(strip.isVisible());
-        platform::forms::Image& note = f.NoteImage(static_cast<int>(f.f.toVal()));
-        ASSERT_TRUE(note.isVisible()) << "the sample's first sentence has a note";
-        // In screen twips: the strip starts right of the icon's right edge.
-        const float noteRight = f.left() + static_cast<float>(placeOf(note).x()) + note.width();
-        EXPECT_GE(strip.left(), noteRight);
-        platform::forms::Forms::reset();
-    }
+    inEachWindow(1,
+                 [&](Didede::Form1& f) {
+                     f.SetNumForm();
+                     Didede::Form32& strip = Didede::form32();
+                     ASSERT_TRUE(strip.isVisible());
+                     platform::forms::Image& note = f.NoteImage(static_cast<int>(f.f.toVal()));
+                     ASSERT_TRUE(note.isVisible()) << "the sample's first sentence has a note";
+                     // In screen twips: the strip starts right of the icon's right edge.
+                     const float noteRight =
+                         f.left() + static_cast<float>(placeOf(note).x()) + note.width();
+                     EXPECT_GE(strip.left(), noteRight);
+                 },
+                 {{162, QStringLiteral("1")}});
 }
 
 TEST_F(SampleDidedeModes, TheCourseTreeReachesTheFootOfTheModePanels) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(2, window.maximised);
+    inEachWindow(2, [&](Didede::Form1& f) {
         const float treeFoot = f.TreeView1.top() + f.TreeView1.height();
         EXPECT_NEAR(treeFoot, f.SenModePicture.top() + f.SenModePicture.height(), 1);
         EXPECT_EQ(screen::notFullyVisible(f.TreeView1).toStdString(), "");
-        platform::forms::Forms::reset();
-    }
+    });
     // Maximised with the voice settings panel open over the full text.
     Didede::Form1& f = started(1, false);
     screen::click(f.RegLabel);
     ASSERT_TRUE(f.Picture7(12).isVisible());
-    screen::click(f.MaxCommand);
-    clock.advance(2000);
-    screen::paintNow();
+    clickAndPaint(f.MaxCommand, 2000);
     EXPECT_NEAR(f.TreeView1.top() + f.TreeView1.height(), f.height() - 400 * f.DpiRatio, 1);
 }
 
 TEST_F(SampleDidedeModes, AWordOnThePageTakesThePressAndMakesItsSentenceCurrent) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(13, window.maximised);
+    inEachWindow(13, [&](Didede::Form1& f) {
         // The last word region on the page belongs to the lesson's last sentence.
         int last = 0;
         for (int k = 1; k <= f.AllWordCount.toVal(); ++k) {
@@ -664,36 +652,27 @@ TEST_F(SampleDidedeModes, AWordOnThePageTakesThePressAndMakesItsSentenceCurrent)
         platform::forms::Label& region = f.PictureClickLabel(last);
         const QPointF at = centreOf(region);
         if (at.y() < f.ImageModePicture.top() + f.ImageModePicture.height()) {
-            EXPECT_EQ(
-                screen::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())),
-                &region);
+            EXPECT_EQ(topAt(f, at), &region);
             screen::click(region);
             EXPECT_EQ(f.f.toVal(), f.AllSenCount.toVal());
         }
         // The first word is on the page's first lines, always in view.
         platform::forms::Label& first = f.PictureClickLabel(1);
         const QPointF firstAt = centreOf(first);
-        EXPECT_EQ(screen::topControlAt(f, static_cast<float>(firstAt.x()),
-                                       static_cast<float>(firstAt.y())),
-                  &first);
+        EXPECT_EQ(topAt(f, firstAt), &first);
         screen::click(first);
         EXPECT_EQ(f.f.toVal(), 1);
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 TEST_F(SampleDidedeModes, ARowOfTheFullTextReachesItsWordLabel) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(1, window.maximised);
+    inEachWindow(1, [&](Didede::Form1& f) {
         ASSERT_GT(f.AllWordCount.toVal(), 0);
         platform::forms::Label& word = f.AllWordTextLabel(1);
         const QPointF at = centreOf(word);
-        EXPECT_EQ(screen::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())),
-                  &word);
+        EXPECT_EQ(topAt(f, at), &word);
         EXPECT_TRUE(screen::inkIn(word));
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 // --- The writing panels (dictation, free spelling, reverse dictation) ---
@@ -779,77 +758,64 @@ TEST_F(SampleDidedeModes, TheWritingPanelsShowTheirControlsWholeBeforeAndAfterAS
 }
 
 TEST_F(SampleDidedeModes, TheDictationSettingsLinkStandsOnTheHintRowClearOfTheCounter) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(4, window.maximised);
+    inEachWindow(4, [&](Didede::Form1& f) {
         platform::forms::Label& link = f.WriteSetLabel;
         platform::forms::Label& counter = f.Label1(71);
         EXPECT_NEAR(link.top(), f.Label1(42).top(), 30);
         EXPECT_LT(link.left() + link.width(), counter.left());
         EXPECT_GT(link.left(), f.Label1(74).left() + f.Label1(74).width());
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 TEST_F(SampleDidedeModes, TheDictationTestShowsThisSentencesScoreOnItsStrip) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
-        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
-        ASSERT_GT(values.size(), 42);
-        values[41] = QStringLiteral("1");
-        ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
-        Didede::Form1& f = started(4, window.maximised);
-        ASSERT_EQ(f.WriteTestMode.toVal(), 1);
-        // "本句得分：" and the score on the strip, with the "（完成）" mark; none on the panel.
-        for (Control* c :
-             {static_cast<Control*>(&f.Label1(308)), static_cast<Control*>(&f.Label1(305))}) {
-            EXPECT_EQ(c->container(), &f.Picture7(27)) << nameOf(c);
-            EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "");
-        }
-        EXPECT_EQ(f.Label1(308).caption(), QStringLiteral("本句得分："));
-        EXPECT_EQ(f.Picture7(35).container(), &f.Picture7(27));
-        EXPECT_GT(f.Label1(308).left(), f.Label1(297).left() + f.Label1(297).width());
-        EXPECT_LE(f.Label1(305).left() + f.Label1(305).width(), f.Picture7(27).width());
-        EXPECT_FALSE(f.SenFractionLabel.isVisible());
-        platform::forms::Forms::reset();
-    }
+    inEachWindow(4,
+                 [&](Didede::Form1& f) {
+                     ASSERT_EQ(f.WriteTestMode.toVal(), 1);
+                     // "本句得分：" and the score on the strip, with the "（完成）" mark; none on
+                     // the panel.
+                     for (Control* c : each(f.Label1(308), f.Label1(305))) {
+                         EXPECT_EQ(c->container(), &f.Picture7(27)) << nameOf(c);
+                         EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "");
+                     }
+                     EXPECT_EQ(f.Label1(308).caption(), QStringLiteral("本句得分："));
+                     EXPECT_EQ(f.Picture7(35).container(), &f.Picture7(27));
+                     EXPECT_GT(f.Label1(308).left(), f.Label1(297).left() + f.Label1(297).width());
+                     EXPECT_LE(f.Label1(305).left() + f.Label1(305).width(),
+                               f.Picture7(27).width());
+                     EXPECT_FALSE(f.SenFractionLabel.isVisible());
+                 },
+                 {{42, QStringLiteral("1")}});
 }
 
 TEST_F(SampleDidedeModes, TheOrderingPanelsPreviousAndNextButtonsStepByAClick) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(10, window.maximised);
+    inEachWindow(10, [&](Didede::Form1& f) {
         ASSERT_EQ(f.f.toVal(), 1);
         // At sentence 1: the look-alike "上一句" (the first-sentence notice) and "下一句", each
-        // enabled, seen and reached; a click on "下一句" steps.
-        platform::forms::CommandButton& lookAlike = f.OrderModeCommand(5);
-        platform::forms::CommandButton& next = f.OrderModeCommand(2);
-        for (platform::forms::CommandButton* b : {&lookAlike, &next}) {
-            EXPECT_TRUE(b->isEnabled()) << nameOf(b);
-            expectSeenAndReached(f, *b);
+        // enabled, seen and reached; a click on "下一句" steps. At sentence 2 the real "上一句"
+        // steps back.
+        using Button = platform::forms::CommandButton;
+        Button& next = f.OrderModeCommand(2);
+        struct Step {
+            Button& previous;
+            Button& pressed;
+            int to;
+        };
+        const Step steps[] = {{f.OrderModeCommand(5), next, 2},
+                              {f.OrderModeCommand(1), f.OrderModeCommand(1), 1}};
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << "at sentence " << f.f.toVal());
+            for (Button* b : {&step.previous, &next}) {
+                EXPECT_TRUE(b->isEnabled()) << nameOf(b);
+                expectSeenAndReached(f, *b);
+            }
+            clickAndPaint(step.pressed, 500);
+            EXPECT_EQ(f.f.toVal(), step.to);
         }
-        screen::click(next);
-        clock.advance(500);
-        screen::paintNow();
-        EXPECT_EQ(f.f.toVal(), 2);
-        // At sentence 2 the real "上一句" steps back.
-        platform::forms::CommandButton& back = f.OrderModeCommand(1);
-        for (platform::forms::CommandButton* b : {&back, &next}) {
-            EXPECT_TRUE(b->isEnabled()) << nameOf(b);
-            expectSeenAndReached(f, *b);
-        }
-        screen::click(back);
-        clock.advance(500);
-        EXPECT_EQ(f.f.toVal(), 1);
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 TEST_F(SampleDidedeModes, TheFullTextLeavesNoPieceOfAnUnderlineAfterTheSentenceBefore) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(1, window.maximised);
+    inEachWindow(1, [&](Didede::Form1& f) {
         ASSERT_EQ(f.f.toVal(), 1);
         const int labels = static_cast<int>(f.AllWordCount.toVal());
         // The end label after "Lily." of the first sentence, and the place of its line.
@@ -858,26 +824,19 @@ TEST_F(SampleDidedeModes, TheFullTextLeavesNoPieceOfAnUnderlineAfterTheSentenceB
         platform::forms::Line& line = f.AllWordLine(end);
         ASSERT_FALSE(line.isVisible());
         // The second sentence made current by a click on its first word.
-        screen::click(f.AllWordTextLabel(end + 1));
-        clock.advance(500);
-        screen::paintNow();
+        clickAndPaint(f.AllWordTextLabel(end + 1), 500);
         ASSERT_EQ(f.f.toVal(), 2);
         // The walk shows the end label's line with the new sentence's, but it draws nothing after
         // the full stop of the sentence before: its place holds the panel's colour alone.
         EXPECT_TRUE(line.isVisible());
         EXPECT_FALSE(screen::inkIn(line)) << "a piece of underline after \"Lily.\"";
         EXPECT_TRUE(screen::inkIn(f.AllWordLine(end + 1))) << "the new sentence is underlined";
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 TEST_F(SampleDidedeModes, AKeySentenceWithoutAStoredColourShowsInTheDesignsColour) {
     // Value 40, the key-sentence colour, never stored.
-    const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
-    QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
-    ASSERT_GT(values.size(), 40);
-    values[39] = QString();
-    ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
+    ASSERT_TRUE(storeSetting(40, QString()));
     Didede::Form1& f = started(1, false);
     // The words of the sample's key sentence, opaque on its highlight: not a dark bar.
     int keyWords = 0;
@@ -901,31 +860,24 @@ TEST_F(SampleDidedeModes, AKeySentenceWithoutAStoredColourShowsInTheDesignsColou
 }
 
 TEST_F(SampleDidedeModes, ThePageShowsWholeInItsPanel) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(13, window.maximised);
+    inEachWindow(13, [&](Didede::Form1& f) {
         // The whole page inside its viewport and the panel, its right edge not cut by the frame.
         ASSERT_TRUE(f.Picture2.isVisible());
         EXPECT_EQ(screen::notFullyVisible(f.Picture2).toStdString(), "");
         EXPECT_GE(f.Picture2.left(), 0);
         EXPECT_LE(f.Picture2.left() + f.Picture2.width(), f.Picture7(92).width());
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 TEST_F(SampleDidedeModes, WordFillsNextWordButtonStepsByAClick) {
-    for (const WindowCase& window : kWindows) {
-        SCOPED_TRACE(window.name);
-        Didede::Form1& f = started(9, window.maximised);
+    inEachWindow(9, [&](Didede::Form1& f) {
         ASSERT_EQ(f.f.toVal(), 1);
         // "下一词" seen, reached and enabled; a click takes the lesson's first new word, in the
         // third sentence.
         ASSERT_EQ(f.Command1.caption(), QStringLiteral(u"下一词"));
         EXPECT_TRUE(f.Command1.isEnabled());
         expectSeenAndReached(f, f.Command1);
-        screen::click(f.Command1);
-        clock.advance(500);
-        screen::paintNow();
+        clickAndPaint(f.Command1, 500);
         EXPECT_EQ(f.f.toVal(), 3);
         // The count strip stands right after the end of word fill's sentence line, whose blank
         // is wider than the word.
@@ -937,8 +889,7 @@ TEST_F(SampleDidedeModes, WordFillsNextWordButtonStepsByAClick) {
         const float lineEnd = f.left() + static_cast<float>(placeOf(last).x()) + last.width();
         EXPECT_GE(strip.left(), lineEnd);
         EXPECT_LE(strip.left(), lineEnd + 150 * f.DpiRatio);
-        platform::forms::Forms::reset();
-    }
+    });
 }
 
 }  // namespace

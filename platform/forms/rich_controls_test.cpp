@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -117,6 +118,83 @@ TEST_F(RichControlsTest, ATitleWiderThanTheTreeStaysWholeAndTheTreeScrollsSidewa
     EXPECT_EQ(w->textElideMode(), Qt::ElideNone);
     EXPECT_GE(w->columnWidth(0), needed) << "the column holds the whole title";
     EXPECT_GT(w->horizontalScrollBar()->maximum(), 0) << "the rest is reached by scrolling";
+}
+
+TEST_F(RichControlsTest, AShownTreeChangedNodeByNodeShowsEveryChangeAtOnce) {
+    TreeView& tree = form().TreeView1;
+    tree.addNode(QString(), tvwLast, QStringLiteral("c"), QStringLiteral("课程"));
+    form().show();
+    auto* w = qobject_cast<QTreeWidget*>(tree.widget());
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    // Lessons added, the course opened and every node coloured while the tree is on the screen,
+    // as a course tree is filled; asked at once, before the event loop runs again.
+    const QString wide = QStringLiteral("Lesson 12 with a title much wider than the tree is");
+    for (int i = 1; i <= 30; ++i) {
+        tree.addNode(QStringLiteral("c"), tvwChild, QStringLiteral("l%1").arg(i),
+                     i == 30 ? wide : QStringLiteral("第%1课").arg(i));
+    }
+    tree.setNodeExpanded(1, true);
+    for (int i = 1; i <= tree.nodeCount(); ++i) {
+        tree.setNodeBackColor(i, rgb(255, 255, 0));
+        tree.setNodeForeColor(i, rgb(0, 0, 255));
+    }
+    QTreeWidgetItem* course = w->topLevelItem(0);
+    ASSERT_EQ(course->childCount(), 30);
+    EXPECT_TRUE(course->isExpanded());
+    const QRect first = w->visualItemRect(course->child(0));
+    const QRect last = w->visualItemRect(course->child(29));
+    EXPECT_GT(first.top(), w->visualItemRect(course).top());
+    EXPECT_EQ(last.top() - first.top(), 29 * first.height()) << "each row below the one before";
+    EXPECT_GE(w->columnWidth(0), w->fontMetrics().horizontalAdvance(wide));
+    EXPECT_EQ(course->child(29)->background(0).color(), QColor(255, 255, 0));
+    EXPECT_EQ(course->child(29)->foreground(0).color(), QColor(0, 0, 255));
+    // Drawn: the first lesson's row on its yellow ground; the wide title reached by scrolling.
+    const QImage shown = w->viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(first.left() + 1, first.center().y()), QColor(255, 255, 0));
+    QCoreApplication::processEvents();
+    EXPECT_GT(w->horizontalScrollBar()->maximum(), 0);
+}
+
+// Counts the rows the view measures.
+class CountingDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
+TEST_F(RichControlsTest, AShownTreeColouredNodeByNodeMeasuresItsRowsOnceNotOncePerNode) {
+    TreeView& tree = form().TreeView1;
+    constexpr int kLessons = 150;
+    tree.addNode(QString(), tvwLast, QStringLiteral("c"), QStringLiteral("课程"));
+    for (int i = 1; i <= kLessons; ++i) {
+        tree.addNode(QStringLiteral("c"), tvwChild, QStringLiteral("l%1").arg(i),
+                     QStringLiteral("第%1课").arg(i));
+    }
+    form().show();
+    auto* w = qobject_cast<QTreeWidget*>(tree.widget());
+    ASSERT_NE(w, nullptr);
+    auto* delegate = new CountingDelegate(w);
+    w->setItemDelegate(delegate);
+    tree.setNodeExpanded(1, true);
+    tree.setNodeSelected(2, true);
+    QCoreApplication::processEvents();
+    // Every node opened and coloured, as the course tree is on a start, then drawn.
+    delegate->measured = 0;
+    for (int i = 1; i <= tree.nodeCount(); ++i) {
+        tree.setNodeExpanded(i, true);
+        tree.setNodeBackColor(i, rgb(255, 255, 255));
+        tree.setNodeForeColor(i, rgb(0, 0, 0));
+    }
+    QCoreApplication::processEvents();
+    w->viewport()->grab();
+    EXPECT_GT(delegate->measured, 0);
+    EXPECT_LT(delegate->measured, 10 * tree.nodeCount())
+        << "the rows are measured again for every node changed";
 }
 
 TEST_F(RichControlsTest, TreeItemHeightReturnsThePreviousOne) {

@@ -15,6 +15,12 @@ class TreeWidget : public detail::Hooked<QTreeWidget> {
     using Hooked<QTreeWidget>::Hooked;
     std::map<int, QTreeWidgetItem*> items;  // node id → item
     QList<QIcon> icons;
+
+    // A change to one item of a shown tree makes the view measure every row again for the
+    // column's width; a course tree coloured or expanded node by node would measure its rows
+    // once per node. With a full layout pending the view lets item changes pass and lays the
+    // rows out once, when it is next asked for a place or painted.
+    void layOutOnce() { scheduleDelayedItemsLayout(); }
 };
 
 }  // namespace
@@ -390,6 +396,7 @@ void TreeView::applyNode(int index) {
     if (it == w->items.end()) {
         return;
     }
+    w->layOutOnce();
     QTreeWidgetItem* item = it->second;
     item->setText(0, n->text);
     item->setIcon(0,
