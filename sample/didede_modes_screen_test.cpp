@@ -252,6 +252,42 @@ TEST_F(SampleDidedeModes, TheTabsAndTheCaptionButtonsAreSeenReachedAndATabChange
     }
 }
 
+// The exam's cover over the tabs refuses a change of mode while the tabs stay seen through it:
+// a tab that is current neither before nor during the exam shows the same pixels.
+TEST_F(SampleDidedeModes, TheExamsCoverLetsTheTabsShowThroughAndRefusesAClick) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(1, window.maximised);
+        const std::vector<Control*> tabs = {&f.TabImage(3), &f.Label1(18), &f.TabImage(10),
+                                            &f.Label1(54)};
+        std::vector<QImage> before;
+        for (Control* tab : tabs) {
+            EXPECT_TRUE(screen::inkIn(*tab)) << nameOf(tab);
+            before.push_back(screen::shownPixels(*tab));
+        }
+        ASSERT_TRUE(platform::testing::pickMenuItem(Didede::form2().LessonFace(3)));
+        screen::paintNow();
+        screen::click(f.Command12(38));
+        clock.advance(500);
+        screen::paintNow();
+        ASSERT_TRUE(f.Image1.isVisible());
+        ASSERT_EQ(f.ModeIndex.toVal(), 6);
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            EXPECT_TRUE(screen::shownPixels(*tabs[i]) == before[i]) << nameOf(tabs[i]);
+        }
+        const QPointF at = centreOf(f.TabImage(3));
+        Control* top =
+            screen::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y()));
+        ASSERT_EQ(top, &f.Image1) << nameOf(top);
+        dialogs.clearRecords();
+        screen::click(*top);
+        EXPECT_TRUE(platform::testing::lastMessageText(dialogs).startsWith(
+            QStringLiteral(u"考试模式中不能切换界面")));
+        EXPECT_EQ(f.ModeIndex.toVal(), 6);
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(SampleDidedeModes, AStepPaintsTheNewSentencesWords) {
     for (const ModeCase& m : kModes) {
         if (!m.words) {
