@@ -329,7 +329,9 @@ TEST_F(SampleDidedeModes, TheFirstSentenceAndFirstWordNoticesStandAboveTheButton
             PictureBox& notice = f.Picture7(c.notice);
             ASSERT_TRUE(notice.isVisible());
             expectSeenAndReached(f, notice);
-            EXPECT_TRUE(screen::inkIn(f.Label1(c.notice == 29 ? 95 : 96)));
+            Control& text = f.Label1(c.notice == 29 ? 95 : 96);
+            EXPECT_EQ(screen::notFullyVisible(text).toStdString(), "");
+            EXPECT_TRUE(screen::inkIn(text));
             // Inside the mode's panel, its foot on the button's row.
             const PictureBox& panel = f.*c.panel;
             const QRectF inPanel(placeOf(panel), QSizeF(panel.width(), panel.height()));
@@ -356,6 +358,7 @@ TEST_F(SampleDidedeModes, TheFirstSentenceAndFirstWordNoticesStandAboveTheButton
         screen::paintNow();
         ASSERT_TRUE(f.Picture7(26).isVisible());
         expectSeenAndReached(f, f.Picture7(26));
+        EXPECT_EQ(screen::notFullyVisible(f.Label1(97)).toStdString(), "");
         EXPECT_TRUE(screen::inkIn(f.Label1(97)));
         EXPECT_GE(f.Picture7(26).top(), f.WordCuePicture.top() + f.WordCuePicture.height());
         platform::forms::Forms::reset();
