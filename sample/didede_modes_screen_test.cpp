@@ -329,9 +329,10 @@ TEST_F(SampleDidedeModes, TheFirstSentenceAndFirstWordNoticesStandAboveTheButton
             PictureBox& notice = f.Picture7(c.notice);
             ASSERT_TRUE(notice.isVisible());
             expectSeenAndReached(f, notice);
-            Control& text = f.Label1(c.notice == 29 ? 95 : 96);
-            EXPECT_EQ(screen::notFullyVisible(text).toStdString(), "");
-            EXPECT_TRUE(screen::inkIn(text));
+            // Its text whole (a grab of the 120-dpi screen ends above the button row, so no
+            // pixels are read here).
+            EXPECT_EQ(screen::notFullyVisible(f.Label1(c.notice == 29 ? 95 : 96)).toStdString(),
+                      "");
             // Inside the mode's panel, its foot on the button's row.
             const PictureBox& panel = f.*c.panel;
             const QRectF inPanel(placeOf(panel), QSizeF(panel.width(), panel.height()));
