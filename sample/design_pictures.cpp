@@ -565,7 +565,7 @@ QImage miniStrip(QSize size, int bandHeight) {
     return image;
 }
 
-// The row behind the mode tabs, and its end piece: a light strip with a line along its foot.
+// The end piece of the row of mode tabs: a light strip with a line along its foot.
 QImage tabStrip(QSize size) {
     const Palette& p = didedePalette();
     QImage image(size, QImage::Format_RGB32);
@@ -636,13 +636,13 @@ std::vector<PictureFile> didedeDesignPictures() {
     out.caption("Form1", "Command12_3", 315, 285, Glyph::Minimise);
     out.picture("Form1", "MiniModePicture", miniStrip(QSize(kWidestScreen, px(1320)), px(360)),
                 "png");
-    // The mode tabs (there is no tab 12), the strip behind them with its end piece, and the
-    // marker of the current tab.
+    // The mode tabs (there is no tab 12), the end piece of the strip behind them, and the marker
+    // of the current tab. The exam's cover over the tabs (Image1) has no picture: the tabs show
+    // through it.
     for (int mode : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
         out.picture("Form1", QStringLiteral("TabImage_%1").arg(mode).toLatin1().constData(),
                     modeTab(twipsSize(1080, 375)));
     }
-    out.picture("Form1", "Image1", tabStrip(twipsSize(10440, 435)));
     out.picture("Form1", "IconImage_20", tabStrip(twipsSize(1080, 435)));
     out.picture("Form1", "IconImage_16", tabMarker(twipsSize(1080, 60)));
     // Icons of the panels: the key-sentence mark after a sentence, the right mark of a listen-

@@ -294,6 +294,120 @@ TEST_F(SampleDidedeModes, TheTabsAndTheCaptionButtonsAreSeenReachedAndATabChange
     });
 }
 
+// The exam's cover over the tabs refuses a change of mode while the tabs stay seen through it:
+// a tab that is current neither before nor during the exam shows the same pixels.
+TEST_F(SampleDidedeModes, TheExamsCoverLetsTheTabsShowThroughAndRefusesAClick) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(1, window.maximised);
+        const std::vector<Control*> tabs = {&f.TabImage(3), &f.Label1(18), &f.TabImage(10),
+                                            &f.Label1(54)};
+        std::vector<QImage> before;
+        for (Control* tab : tabs) {
+            EXPECT_TRUE(screen::inkIn(*tab)) << nameOf(tab);
+            before.push_back(screen::shownPixels(*tab));
+        }
+        ASSERT_TRUE(platform::testing::pickMenuItem(Didede::form2().LessonFace(3)));
+        screen::paintNow();
+        screen::click(f.Command12(38));
+        clock.advance(500);
+        screen::paintNow();
+        ASSERT_TRUE(f.Image1.isVisible());
+        ASSERT_EQ(f.ModeIndex.toVal(), 6);
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            EXPECT_TRUE(screen::shownPixels(*tabs[i]) == before[i]) << nameOf(tabs[i]);
+        }
+        const QPointF at = centreOf(f.TabImage(3));
+        Control* top =
+            screen::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y()));
+        ASSERT_EQ(top, &f.Image1) << nameOf(top);
+        dialogs.clearRecords();
+        screen::click(*top);
+        EXPECT_TRUE(platform::testing::lastMessageText(dialogs).startsWith(
+            QStringLiteral(u"考试模式中不能切换界面")));
+        EXPECT_EQ(f.ModeIndex.toVal(), 6);
+        platform::forms::Forms::reset();
+    }
+}
+
+// The notices a press shows for a second stand in the panel of the mode, just above the button
+// pressed (never at the window's corner over the tabs): "当前已是第1句" of each look-alike
+// previous-sentence button at the first sentence and word fill's "当前已是第1词"; the fill hint
+// under the cue panel where it was clicked.
+TEST_F(SampleDidedeModes, TheFirstSentenceAndFirstWordNoticesStandAboveTheButtonPressed) {
+    struct Case {
+        int mode;
+        PictureBox Didede::Form1::*panel;
+        Control& (*button)(Didede::Form1&);
+        int notice;
+    };
+    const Case cases[] = {
+        {2, &Didede::Form1::SenModePicture, [](Didede::Form1& f) -> Control& { return f.Command2; },
+         29},
+        {4, &Didede::Form1::WriteWordModePicture,
+         [](Didede::Form1& f) -> Control& { return f.WriteCommand(9); }, 29},
+        {10, &Didede::Form1::OrderModePicture,
+         [](Didede::Form1& f) -> Control& { return f.OrderModeCommand(5); }, 29},
+        {11, &Didede::Form1::BackModePicture,
+         [](Didede::Form1& f) -> Control& { return f.BackModeCommand(6); }, 29},
+        {9, &Didede::Form1::CurrentWordModePicture,
+         [](Didede::Form1& f) -> Control& { return f.Command7(3); }, 28},
+    };
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.mode);
+            Didede::Form1& f = started(c.mode, window.maximised);
+            if (c.notice == 29) {
+                f.SenFrist();
+            } else {
+                f.WordFrist();
+            }
+            screen::paintNow();
+            Control& button = c.button(f);
+            ASSERT_TRUE(button.isVisible());
+            screen::click(button);
+            screen::paintNow();
+            PictureBox& notice = f.Picture7(c.notice);
+            ASSERT_TRUE(notice.isVisible());
+            expectSeenAndReached(f, notice);
+            // Its text whole (a grab of the 120-dpi screen ends above the button row, so no
+            // pixels are read here).
+            EXPECT_EQ(screen::notFullyVisible(f.Label1(c.notice == 29 ? 95 : 96)).toStdString(),
+                      "");
+            // Inside the mode's panel, its foot on the button's row.
+            const PictureBox& panel = f.*c.panel;
+            const QRectF inPanel(placeOf(panel), QSizeF(panel.width(), panel.height()));
+            const QRectF at(placeOf(notice), QSizeF(notice.width(), notice.height()));
+            EXPECT_TRUE(inPanel.contains(at)) << "outside the panel";
+            const float buttonTop = static_cast<float>(placeOf(button).y());
+            EXPECT_LE(at.bottom(), buttonTop);
+            EXPECT_GE(at.bottom(), buttonTop - 300 * f.DpiRatio);
+            platform::forms::Forms::reset();
+        }
+        // The fill hint of a beginner's click on the whole-word cue in practice dictation, under
+        // the cue panel.
+        const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
+        QStringList values = common::readTextFile(path).split(QLatin1Char('/'));
+        ASSERT_GT(values.size(), 42);
+        values[41] = QStringLiteral("0");
+        ASSERT_TRUE(common::writeTextFile(path, values.join(QLatin1Char('/'))));
+        Didede::Form1& f = started(4, window.maximised);
+        f.StartCount = 1;
+        f.CueWordIndex = 1;
+        f.ResetCuePanel();
+        f.WordCuePicture.setVisible(true);
+        screen::click(f.WordCueImage(5));
+        screen::paintNow();
+        ASSERT_TRUE(f.Picture7(26).isVisible());
+        expectSeenAndReached(f, f.Picture7(26));
+        EXPECT_EQ(screen::notFullyVisible(f.Label1(97)).toStdString(), "");
+        EXPECT_TRUE(screen::inkIn(f.Label1(97)));
+        EXPECT_GE(f.Picture7(26).top(), f.WordCuePicture.top() + f.WordCuePicture.height());
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(SampleDidedeModes, AStepPaintsTheNewSentencesWords) {
     for (const ModeCase& m : kModes) {
         if (!m.words) {

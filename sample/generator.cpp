@@ -36,6 +36,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -364,8 +366,27 @@ bool writeImage(Run& run, const QImage& image, const QString& programPath, const
 }
 
 // Writes every picture of `pictures` below the current program folder, GIF through gifBytes (Qt
-// reads GIF but does not write it).
+// reads GIF but does not write it). A window's design folder ("\Bitmap\<window>") then holds only
+// these: a window gives a control the picture it finds there, so a file an earlier layout drew for
+// a control that now has none would still be shown.
 bool writePictures(Run& run, const std::vector<PictureFile>& pictures) {
+    QHash<QString, QSet<QString>> designFolders;
+    for (const PictureFile& picture : pictures) {
+        if (picture.path.count(QLatin1Char('\\')) >= 3) {
+            const QFileInfo real(preparedRealPath(picture.path));
+            designFolders[real.path()].insert(real.fileName());
+        }
+    }
+    for (auto folder = designFolders.cbegin(); folder != designFolders.cend(); ++folder) {
+        const QDir dir(folder.key());
+        for (const QString& name : dir.entryList(QDir::Files)) {
+            if (!folder.value().contains(name) && !QFile::remove(dir.filePath(name))) {
+                run.error =
+                    QStringLiteral("cannot remove the old picture %1").arg(dir.filePath(name));
+                return false;
+            }
+        }
+    }
     for (const PictureFile& picture : pictures) {
         if (picture.format == "GIF") {
             QFile file(preparedRealPath(picture.path));

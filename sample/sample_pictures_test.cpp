@@ -262,7 +262,7 @@ const PictureCase kPictures[] = {
     {D, "\\Bitmap\\Form1\\TabImage_10.bmp", px(1080), px(375), P, "Form1 tab 排序练习"},
     {D, "\\Bitmap\\Form1\\TabImage_11.bmp", px(1080), px(375), P, "Form1 tab 听写练习"},
     {D, "\\Bitmap\\Form1\\TabImage_13.bmp", px(1080), px(375), P, "Form1 tab 课文点读"},
-    {D, "\\Bitmap\\Form1\\Image1.bmp", px(10440), px(435), P, "Form1 tab strip"},
+    // The exam's cover over the tabs (Image1) has none: the tabs show through it.
     {D, "\\Bitmap\\Form1\\IconImage_20.bmp", px(1080), px(435), P, "Form1 tab strip end"},
     {D, "\\Bitmap\\Form1\\IconImage_16.bmp", px(1080), px(60), P, "Form1 current tab marker"},
     {D, "\\Bitmap\\Form1\\IconImage_28.bmp", px(240), px(240), S, "Form1 key sentence mark"},

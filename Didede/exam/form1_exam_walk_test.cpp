@@ -2,6 +2,7 @@
 #include "Didede/dictionary/dictionary_fixture.h"
 #include "Didede/dictionary/word_data.h"
 #include "Didede/exam/score_window.h"
+#include "Didede/lessons/study_list.h"
 #include "Didede/menus/form2.h"
 #include "common/text_files.h"
 #include "platform/forms/keys.h"
@@ -13,6 +14,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using platform::testing::click;
+using platform::testing::pressKey;
+using platform::testing::typeText;
 
 class ExamWalk : public WordTest {
   protected:
@@ -76,6 +79,162 @@ TEST_F(ExamWalk, TheMeaningChoiceGoesOnByTheBlankPanelAndStaysInTheExam) {
     click(f.CurrentWordModePicture);
     platform::testing::pressKey(f, platform::forms::vbKeyReturn);
     expectInExam(9);
+}
+
+// The whole exam taken as a learner takes it, from the exam centre's "开始考试" to the score, in
+// both writing sub-modes that lead to reverse dictation: each test answered by clicks and typing,
+// Enter pressed on the way (it changes no test), the score told and kept by "保存", and all of it
+// still there after a restart.
+class ExamWalkToTheScore : public ExamWalk {
+  protected:
+    // The study-list entry of the lesson as its file holds it.
+    QString savedField(Form1& f, int field) {
+        const QString list =
+            lessons::withoutLineBreaks(read(lessons::studyListFilePath(f.CurrentBook)));
+        const auto pos = lessons::findStudyListEntry(list, f.Label1(13).caption());
+        return pos ? lessons::studyListField(lessons::studyListEntryText(list, *pos), field)
+                   : u"<none>"_s;
+    }
+    QString lastMessage() const {
+        return dialogs.messages().isEmpty() ? QString() : dialogs.messages().last().text;
+    }
+};
+
+TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
+    const struct {
+        const char* name;
+        int writingItem;  // the writing sub-mode chosen before the exam
+    } cases[] = {{"句子自由拼写", 1}, {"听出哪词写哪词", 2}};
+    // The rows share the course's files: the second exam is the lesson's second.
+    int next = 1;
+    for (const auto& c : cases) {
+        const QString number = QString::number(++next);
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(common::writeTextFile(
+            dictionary::kWordDataFile,
+            u"$big[]adj. 大的$hello[]int. 你好$i[]pron. 我$like[]v. 喜欢$tom[]n. 汤姆$tree[]n. 树$"_s));
+        Form1& f = onWords(examLesson());
+        // The lesson's own order, as the shipped settings give it.
+        f.om = 1;
+        Form2& m = form2();
+        m.LookWriteModeSet_Click(c.writingItem);
+        f.ModeIndex = 1;
+        f.ModeSelect();
+        m.LessonFace_Click(3);
+        ASSERT_TRUE(f.Picture7(84).isVisible()) << "the exam centre";
+        dialogs.clearRecords();
+        click(f.Command12(38));
+        ASSERT_TRUE(f.Picture7(89).isVisible());
+
+        // 1. The meaning choice: the right meaning of each new word, then the blank panel.
+        for (int word = 1; word <= 2; ++word) {
+            ASSERT_EQ(f.ModeIndex.toVal(), 6);
+            click(f.Label5(1));
+            pressKey(f, platform::forms::vbKeyReturn);
+            if (word < 2) {
+                EXPECT_EQ(f.ModeIndex.toVal(), 6);
+                click(f.SelectModePicture);
+            }
+        }
+        EXPECT_TRUE(lastMessage().startsWith(u"词义选择得分：100分"_s))
+            << lastMessage().toStdString();
+
+        // 2. The word fill: each word typed; Enter after the first stays in the test, Space goes
+        // on; the last word ends it.
+        ASSERT_EQ(f.ModeIndex.toVal(), 9);
+        typeText(f.CurrentWordWriteText, u"tom"_s);
+        pressKey(f.CurrentWordWriteText, platform::forms::vbKeyReturn);
+        ASSERT_EQ(f.ModeIndex.toVal(), 9) << "Enter leaves no exam test";
+        ASSERT_TRUE(f.Picture7(89).isVisible());
+        pressKey(f.CurrentWordWriteText, platform::forms::vbKeySpace);
+        typeText(f.CurrentWordWriteText, u"like"_s);
+        EXPECT_TRUE(lastMessage().startsWith(u"句子填空得分：100分"_s))
+            << lastMessage().toStdString();
+
+        // 3. Listen and choose: the sentence's translation, then the blank panel; the second
+        // sentence answered wrong.
+        ASSERT_EQ(f.ModeIndex.toVal(), 8);
+        for (int sentence = 1; sentence <= 3; ++sentence) {
+            clock_.advance(500);
+            int right = 0;
+            for (int k = 1; k <= 4; ++k) {
+                if (f.Label8(k).caption() == f.SenChineseLabel.caption()) {
+                    right = k;
+                }
+            }
+            ASSERT_GT(right, 0) << sentence;
+            click(f.Label8(sentence == 2 ? right % 4 + 1 : right));
+            if (sentence < 3) {
+                click(f.Picture7(83));
+            }
+        }
+        EXPECT_TRUE(lastMessage().startsWith(u"听译练习得分：66分"_s))
+            << lastMessage().toStdString();
+
+        // 4. Ordering: the tiles clicked in the sentence's order, then the blank panel.
+        ASSERT_EQ(f.ModeIndex.toVal(), 10);
+        for (int sentence = 1; sentence <= 3; ++sentence) {
+            for (int step = 0; step < 4 && f.ModeIndex.toVal() == 10; ++step) {
+                const QString wanted =
+                    f.OrderLabel(static_cast<int>(f.OrderSlotIndex.toVal())).caption();
+                for (int k = 1; f.ShowClickLabel.isLoaded(k); ++k) {
+                    if (f.ShowClickLabel(k).isVisible() &&
+                        f.ShowClickLabel(k).caption() == wanted) {
+                        click(f.ShowClickLabel(k));
+                        break;
+                    }
+                }
+            }
+            if (sentence < 3) {
+                click(f.OrderModePicture);
+            }
+        }
+        EXPECT_TRUE(lastMessage().startsWith(u"排序练习得分：100分"_s))
+            << lastMessage().toStdString();
+
+        // 5. Reverse dictation, scored: the words typed, Space to the next sentence.
+        ASSERT_EQ(f.ModeIndex.toVal(), 11);
+        for (const QString& words : {u"hello tom "_s, u"i like "_s, u"big trees "_s}) {
+            if (!f.Picture7(89).isVisible()) {
+                break;
+            }
+            typeText(f.BackText, words);
+            if (f.Picture7(89).isVisible() && words != u"big trees "_s) {
+                pressKey(f.BackText, platform::forms::vbKeySpace);
+            }
+        }
+        // 10 + 10 + 0.2 * 66 + 30 + 30 = 93.2.
+        ASSERT_GE(dialogs.messages().size(), 2);
+        EXPECT_EQ(dialogs.messages()[dialogs.messages().size() - 2].text, u"听写测试得分：100"_s);
+        EXPECT_TRUE(lastMessage().startsWith(u"本次考试完成，您的成绩为：93分"_s))
+            << lastMessage().toStdString();
+        EXPECT_FALSE(f.Picture7(89).isVisible());
+        EXPECT_FALSE(f.Image1.isVisible());
+        EXPECT_EQ(f.ModeIndex.toVal(), 1);
+        EXPECT_EQ(savedField(f, lessons::kExamNumber), number);
+
+        // The centre shows the exam; its "保存" keeps completion and score in the file.
+        scoreWindow().unload();
+        m.LessonFace_Click(3);
+        EXPECT_EQ(f.Label1(371).caption(), number);
+        EXPECT_EQ(f.Label1(376).caption(), u"已完成"_s);
+        EXPECT_EQ(f.Label1(383).caption(), u"093"_s);
+        click(f.Label1(381));
+        EXPECT_EQ(savedField(f, lessons::kExamState), u"已完成"_s);
+        EXPECT_EQ(savedField(f, lessons::kExamScore), u"093"_s);
+
+        // After a restart: no exam runs, and the centre shows the next exam and the kept score.
+        f.SetDat();
+        platform::forms::Forms::reset();
+        Form1& again = opened();
+        EXPECT_FALSE(again.Picture7(89).isVisible());
+        EXPECT_FALSE(again.Image1.isVisible());
+        EXPECT_EQ(again.Label1(371).caption(), number);
+        EXPECT_EQ(again.Label1(376).caption(), u"已完成"_s);
+        EXPECT_EQ(again.Label1(383).caption(), u"093"_s);
+        EXPECT_EQ(savedField(again, lessons::kExamScore), u"093"_s);
+        platform::forms::Forms::reset();
+    }
 }
 
 }  // namespace

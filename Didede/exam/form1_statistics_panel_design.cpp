@@ -35,8 +35,10 @@ struct FigureFrame {
     float timeLefts[3];
 };
 
-constexpr float kRowTops[4] = {510, 885, 1245, 1620};
-constexpr float kHeadingTop = 225;
+// The headings stand below the frame's top line, which a frame draws under its caption; the rows
+// follow them.
+constexpr float kRowTops[4] = {585, 960, 1320, 1695};
+constexpr float kHeadingTop = 330;
 
 const FigureFrame kFrames[] = {
     {1,

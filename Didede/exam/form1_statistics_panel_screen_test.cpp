@@ -2,6 +2,7 @@
 // maximised, every caption, cell, star and button drawn in full and reached at its place, and the
 // close picture taking the click that closes it.
 #include <QImage>
+#include <cmath>
 
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
@@ -120,6 +121,49 @@ TEST_F(StatisticsPanelScreen, EveryFigureStarAndButtonIsDrawnAndReachedMaximised
     Form1& f = shown();
     f.MaxCommand_Click();
     expectWholePanel(f, 1);
+}
+
+// The top line of each figure frame passes above its column headings ("今天", "平均每天", "合计"),
+// never through them.
+TEST_F(StatisticsPanelScreen, TheFramesTopLinePassesAboveItsColumnHeadings) {
+    const struct {
+        int frame;
+        int headings[3];
+    } frames[] = {{1, {197, 196, 195}}, {3, {289, 288, 287}}, {4, {292, 291, 290}}};
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = shown();
+        if (maximised) {
+            f.MaxCommand_Click();
+        }
+        form2().OpenWin_Click(2);
+        for (const auto& frame : frames) {
+            SCOPED_TRACE(frame.frame);
+            const QImage pixels = platform::testing::shownPixels(f.Frame1(frame.frame))
+                                      .convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(pixels.isNull());
+            const qreal ratio = pixels.width() / static_cast<qreal>(f.Frame1(frame.frame).width());
+            // The line: the first row that leaves the colour above it, near the right edge where
+            // neither the caption nor a heading stands.
+            const int x = pixels.width() - static_cast<int>(std::lround(12 * 15 * ratio));
+            const QRgb above = pixels.pixel(x, 0);
+            int line = -1;
+            for (int y = 1; y < pixels.height() / 2 && line < 0; ++y) {
+                if (pixels.pixel(x, y) != above) {
+                    line = y;
+                }
+            }
+            ASSERT_GE(line, 0) << "no top line";
+            for (int heading : frame.headings) {
+                const Control& label = f.Label1(heading);
+                EXPECT_GT(label.top() * ratio, line + 1)
+                    << platform::testing::controlName(label).toStdString() << " at "
+                    << label.top() * ratio << ", line at " << line;
+                EXPECT_TRUE(fullyVisible(f.Label1(heading)));
+            }
+        }
+        platform::forms::Forms::reset();
+    }
 }
 
 }  // namespace

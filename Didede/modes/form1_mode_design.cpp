@@ -180,13 +180,28 @@ void Form1::DesignModeControls() {
         {.index = 11, .container = &VoiceModePicture, .place = Place{240, 2355, 8400, 420}},
         // The last-sentence hint shows its words in its labels; it has no tool tip.
         notice(17, nullptr),
-        notice(19, u"当前已是第1词"),
+        // The first-word notices of the word panel and of word fill, each in its panel (word
+        // fill's placed above the button that shows it).
+        {.index = 19,
+         .container = &VoiceModePicture,
+         .place = Place{15, 7200, 1500, 375},
+         .toolTip = u"当前已是第1词",
+         .visibility = Visibility::Hidden},
         // Reverse dictation's pointer under the current blank: a small mark, centred under the
         // blank by its placement.
         {.index = 24, .place = Place{0, 0, 90, 90}, .visibility = Visibility::Hidden},
         notice(26, u"再次点击或直接双击将自动进行填写"),
-        notice(28, u"当前已是第1词"),
-        notice(29, u"当前已是第1句"),
+        {.index = 28,
+         .container = &CurrentWordModePicture,
+         .place = Place{15, 7200, 1500, 375},
+         .toolTip = u"当前已是第1词",
+         .visibility = Visibility::Hidden},
+        // The first-sentence notice belongs to no one panel: the layout keeps it at the mode
+        // panels' left edge and the look-alike button pressed puts it above its row.
+        {.index = 29,
+         .place = Place{0, 7200, 1500, 375},
+         .toolTip = u"当前已是第1句",
+         .visibility = Visibility::Hidden},
         // The dictation's "（完成）" mark on the test's score strip, after this sentence's score.
         {.index = 35,
          .container = &Picture7(27),

@@ -128,9 +128,31 @@ void Form1::PlaceClickWordCue() {
 }
 
 void Form1::SetFristCue() {
-    // The notice as wide as its text.
-    Picture7(29).setWidth(Label1(95).left() + Label1(95).width() + 90 * DpiRatio);
-    Picture7(29).setVisible(true);
+    // The notice as wide as its text, at the mode panels' left edge (the layout keeps it there)
+    // and just above the row of the look-alike button that was pressed.
+    const float r = DpiRatio;
+    platform::forms::PictureBox& notice = Picture7(29);
+    notice.setWidth(Label1(95).left() + Label1(95).width() + 90 * r);
+    notice.setHeight(Label1(95).top() + Label1(95).height() + 75 * r);
+    const platform::forms::Control* const buttons[][2] = {
+        {&SenModePicture, &Command2},
+        {&WriteWordModePicture, &WriteCommand(9)},
+        {&WriteModePicture, &WriteModeCommand(2)},
+        {&ClickWordModePicture, &ClickWordModeCommand(1)},
+        {&OrderModePicture, &OrderModeCommand(5)},
+        {&BackModePicture, &BackModeCommand(6)},
+    };
+    for (const auto& [panel, button] : buttons) {
+        if (panel->isVisible()) {
+            float top = button->top();
+            for (const platform::forms::Control* c = button->container(); c; c = c->container()) {
+                top += c->top();
+            }
+            notice.setTop(top - notice.height() - 60 * r);
+            break;
+        }
+    }
+    notice.setVisible(true);
     Picture7(29).zOrder(0);
     // A second press shows the notice for a full second again.
     Timer25(4).setEnabled(false);

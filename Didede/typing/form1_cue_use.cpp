@@ -4,6 +4,8 @@
 // and reverse-dictation tests a cue lowers the sentence score: a small cue 3, 2 or 1 points, the
 // whole word 15, 10 or 5, by the sentence's test words (at most 5, 6 to 10, more), never below 0.
 // Also word fill's buttons for practice or test (tzm), and the delete button's hold timers.
+#include <utility>
+
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
@@ -128,9 +130,13 @@ void wholeWordClick(Form1& f) {
         showPanel(f);
         f.SetCueWordTextLabel();
         fitted(f);
-        for (int hint : {26, 43}) {
-            f.Picture7(hint).setLeft(f.WordCuePicture.left());
-            f.Picture7(hint).setTop(f.WordCuePicture.top() + f.WordCuePicture.height() + 45 * r);
+        // The hints under the cue panel, each as large as its text.
+        for (const auto& [hint, text] : {std::pair{26, 97}, std::pair{43, 165}}) {
+            const platform::forms::Label& label = f.Label1(text);
+            f.Picture7(hint).move(f.WordCuePicture.left(),
+                                  f.WordCuePicture.top() + f.WordCuePicture.height() + 45 * r,
+                                  label.left() + label.width() + 90 * r,
+                                  label.top() + label.height() + 75 * r);
         }
         const bool beginner = f.StartCount.toVal() < 5;
         if (f.WordCueClickCount.toVal() <= 3 && beginner) {

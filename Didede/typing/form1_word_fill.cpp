@@ -341,6 +341,11 @@ void Form1::CurrentWordWriteText_KeyPress(int& KeyAscii) {
     KeyAscii = wordfill::halfWidth(KeyAscii);
     if (KeyAscii == platform::forms::vbKeyReturn) {
         KeyAscii = 0;
+        // Back to the mode of the tabs, unless the word fill is an exam's test: the exam chose it,
+        // and only the exam leaves it.
+        if (Picture7(89).isVisible()) {
+            return;
+        }
         ModeIndex = TabModeIndex;
         ModeSelect();
         const int mode = static_cast<int>(ModeIndex.toVal());

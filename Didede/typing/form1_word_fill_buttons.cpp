@@ -116,9 +116,14 @@ void Form1::Command7_MouseUp(int Index, int Button, int, float, float) {
             break;
         case 3:
         case 4:
-            // No word before the first: the notices for a second.
+            // No word before the first: the notices for a second, the word fill's just above
+            // the button, as wide as its text.
             Picture7(19).setVisible(true);
+            Picture7(28).setWidth(Label1(96).left() + Label1(96).width() + 90 * DpiRatio);
+            Picture7(28).setLeft(Command7(Index).left());
+            Picture7(28).setTop(Command7(Index).top() - Picture7(28).height() - 60 * DpiRatio);
             Picture7(28).setVisible(true);
+            Picture7(28).zOrder(0);
             Timer25(4).setEnabled(true);
             SetFoc();
             break;
