@@ -125,8 +125,18 @@ TEST_F(WordCardScreen, TheTipsAndTheKeypadAreDrawnInFull) {
     card.Picture7(48).setVisible(true);
     paintNow();
     expectDrawn(card, card.Picture7(48), true);
-    for (int i : {209, 213, 218, 6, 10, 15}) {
-        expectSeen(card, card.Label1(i));
+    for (int k = 0; k < 10; ++k) {
+        expectSeen(card, card.Label1(209 + k));
+        expectSeen(card, card.Label1(6 + k));
+        // Each symbol stands over its own digit and clear of the next symbol, wide ones too.
+        const QPointF symbol = centreInWindow(card.Label1(209 + k));
+        const QPointF digit = centreInWindow(card.Label1(6 + k));
+        EXPECT_NEAR(symbol.x(), digit.x(), 30) << k;
+        if (k < 9) {
+            EXPECT_LT(card.Label1(209 + k).left() + card.Label1(209 + k).width(),
+                      card.Label1(210 + k).left())
+                << k;
+        }
     }
     expectSeen(card, card.Label9(0));
     expectSeen(card, card.Label9(1));
