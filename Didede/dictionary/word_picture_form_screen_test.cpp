@@ -87,6 +87,25 @@ TEST_F(WordCardScreen, ANewWordShowsItsHeadwordPhoneticMeaningFormAndStudyCount)
     EXPECT_GE(card.Picture1.top(), card.Picture7(47).top() + card.Picture7(47).height());
 }
 
+// A word met in another form, not a new word of the lesson (no study strip): the form line stands
+// inside the card, clear of the frame drawn along its bottom edge.
+TEST_F(WordCardScreen, AFormLineOfAWordWithoutStudyStripStaysInsideTheFrame) {
+    Form1& f = onCards();
+    WordPictureForm& card = wordPictureForm();
+    card.WordPronTextLabel.setCaption(u"bUk"_s);
+    shown(f, u"book"_s, u"books"_s, u"n. 书；v. 预订"_s, false);
+    ASSERT_FALSE(card.Picture1.isVisible());
+    ASSERT_TRUE(card.Picture7(47).isVisible());
+    const platform::forms::PictureBox& line = card.Picture7(47);
+    for (int i : {4, 169, 168}) {
+        expectSeen(card, card.Label1(i));
+        // Four pixels at least between the text and the frame.
+        EXPECT_LE(line.top() + card.Label1(i).top() + card.Label1(i).height() + 60, card.height())
+            << i;
+    }
+    EXPECT_LE(line.top() + line.height(), card.height());
+}
+
 TEST_F(WordCardScreen, APhraseShowsItsPartRowsWithTheirSoundIcons) {
     Form1& f = onCards();
     f.WordData = u"$look[lUk]v. 看$"_s;
