@@ -207,8 +207,11 @@ void WordPictureForm::IconImage_MouseDown(int Index, int Button, int, float, flo
         return;
     }
     if (Index == 25) {
-        mainWindow().ViewMode = 1;
-        ArmHeldPress(Button, 41);
+        Form1& main = mainWindow();
+        main.ViewMode = 1;
+        if (Button == vbLeftButton) {
+            main.Timer25(41).setEnabled(true);
+        }
     }
 }
 
@@ -259,7 +262,7 @@ void WordPictureForm::IconImage_MouseUp(int Index, int, int, float, float) {
         return;
     }
     if (Index == 25) {
-        EndHeldPress(41);
+        main.Timer25(41).setEnabled(false);
         main.Timer25(26).setEnabled(false);
         main.WordEditMode = false;
         main.ViewMode = 1;
@@ -269,9 +272,6 @@ void WordPictureForm::IconImage_MouseUp(int Index, int, int, float, float) {
 void WordPictureForm::IconImage_Click(int Index) {
     Form1& main = mainWindow();
     if (Index == 25) {
-        if (std::exchange(HeldPressActed, false)) {
-            return;
-        }
         if (main.AllSetWord) {
             main.OpenWebDictionary(WordEnglishTextLabel.caption());
             main.KeyReturn();

@@ -194,28 +194,22 @@ TEST_F(WordCardWindow, TheHeadwordAreaAndTheMoreIconArmTheirLongPressesAndOpenTh
     EXPECT_EQ(dialogs.popups().size(), popped + 1) << "no menu with Ctrl";
 }
 
-// A press held on the more icon or the headword opens its panel; its release then opens no word
-// menu over that panel (the release ends the long press, it is no click of its own). A short
-// click still opens the menu.
-TEST_F(WordCardWindow, AHeldPressOpensItsPanelAndItsReleasePopsNoWordMenu) {
+// A press held on the more icon opens the word fill; its release then opens no word menu over the
+// word fill (the release ends the long press, it is no click of its own). A short click still
+// opens the menu.
+TEST_F(WordCardWindow, AHeldPressOnTheMoreIconOpensTheWordFillWithoutTheWordMenu) {
     Form1& f = onCards();
-    for (const bool onMore : {true, false}) {
-        SCOPED_TRACE(onMore);
-        WordPictureForm& card = shownPhrase(f);
-        platform::forms::Control& target =
-            onMore ? static_cast<platform::forms::Control&>(card.WordMoreImage)
-                   : static_cast<platform::forms::Control&>(card.IconImage(25));
-        const qsizetype popped = dialogs.popups().size();
-        actions::pressMouse(target, vbLeftButton, 0, 10, 10);
-        clock_.advance(300);
-        EXPECT_EQ(f.ModeIndex.toVal(), onMore ? 9 : 6) << "held, its panel opens";
-        actions::releaseMouse(target, vbLeftButton, 0, 10, 10);
-        EXPECT_EQ(dialogs.popups().size(), popped) << "no word menu over the panel";
-        // The next short click is a click again.
-        shownPhrase(f);
-        actions::click(target);
-        EXPECT_EQ(dialogs.popups().size(), popped + 1) << "a short click pops the menu";
-    }
+    WordPictureForm& card = shownPhrase(f);
+    const qsizetype popped = dialogs.popups().size();
+    actions::pressMouse(card.WordMoreImage, vbLeftButton, 0, 10, 10);
+    clock_.advance(300);
+    EXPECT_EQ(f.ModeIndex.toVal(), 9) << "held, the word fill opens";
+    actions::releaseMouse(card.WordMoreImage, vbLeftButton, 0, 10, 10);
+    EXPECT_EQ(dialogs.popups().size(), popped) << "no word menu over the word fill";
+    // The next short click is a click again.
+    shownPhrase(f);
+    actions::click(card.WordMoreImage);
+    EXPECT_EQ(dialogs.popups().size(), popped + 1) << "a short click pops the menu";
 }
 
 TEST_F(WordCardWindow, TheLevelTipIsPulledInFromTheRightEdgeForTheHeadwordOnly) {
