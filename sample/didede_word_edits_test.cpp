@@ -151,4 +151,39 @@ TEST_F(SampleWordEdits, AnEditedMeaningStaysWithItsWordInTheListAfterARebuildAnd
     }
 }
 
+// "修改音标" with the keypad: letters typed, a key of each row clicked on the screen (where a
+// click moves the focus), Enter; the list, a restart and the file keep the new phonetic.
+TEST_F(SampleWordEdits, APhoneticTypedWithTheKeypadIsKeptOnTheCardTheListAndAfterARestart) {
+    Form1& f = started();
+    const int school = rowOf(f, QStringLiteral("school"));
+    ASSERT_GT(school, 0);
+    WordPictureForm& card = cardOf(f, QStringLiteral("school"));
+    // The learner's click on the card's menu makes the card the active window.
+    platform::testing::paintNow();
+    QApplication::setActiveWindow(card.widget());
+    Didede::form2().EditSet_Click(1);
+    platform::testing::paintNow();
+    platform::forms::TextBox& box = card.Text1(4);
+    ASSERT_TRUE(box.isVisible());
+    ASSERT_TRUE(card.Picture7(48).isVisible());
+    platform::testing::typeText(box, QStringLiteral("sku:l"));
+    platform::testing::clickOnScreen(card.Label1(210));  // the symbol of "2"
+    platform::testing::clickOnScreen(card.Label1(6));    // the digit "1"
+    ASSERT_TRUE(box.isVisible()) << "a key leaves the box open";
+    EXPECT_EQ(box.text(), QStringLiteral("sku:l21"));
+    platform::testing::pressKey(box, platform::forms::vbKeyReturn);
+    clock.advance(300);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_FALSE(card.Picture7(48).isVisible());
+    EXPECT_EQ(card.WordPronTextLabel.caption(), QStringLiteral("sku:l21"));
+    EXPECT_EQ(f.WordPronLabel(school).caption(), QStringLiteral("[sku:l21]"));
+    EXPECT_TRUE(libText().contains(QStringLiteral("school[sku:l21]")));
+
+    Form1& g = restarted(f);
+    EXPECT_EQ(g.WordPronLabel(rowOf(g, QStringLiteral("school"))).caption(),
+              QStringLiteral("[sku:l21]"));
+    EXPECT_EQ(cardOf(g, QStringLiteral("school")).WordPronTextLabel.caption(),
+              QStringLiteral("sku:l21"));
+}
+
 }  // namespace

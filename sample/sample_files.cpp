@@ -62,8 +62,8 @@ bool writeTips(const QString& programPath, const QStringList& tips) {
 
 QString phoneticText(const char* ipa) {
     QString text = QString::fromUtf8(ipa);
-    // Affricates have one stored letter each; the phonetic fonts have no open "ɒ", whose nearest
-    // symbol is "ɔ" (as in their own example "hot").
+    // Affricates have one stored letter each; the sample writes the open "ɒ" as its nearest letter
+    // symbol "ɔ" (as in the fonts' own example "hot"), not as the digit the keypad types.
     text.replace(QStringLiteral("dʒ"), QStringLiteral("ʤ"))
         .replace(QStringLiteral("tʃ"), QStringLiteral("ʧ"))
         .replace(QChar(0x0252), QChar(0x0254));

@@ -3,6 +3,8 @@
 // sizing); the second pass one tick after the card is on screen (Timer25(33)); and the placement
 // 10 pixels right of and below the pointer, pushed back inside the screen. Lengths are twips; a
 // constant × r follows DpiRatio, the others stand as they are.
+#include <algorithm>
+
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
@@ -152,6 +154,13 @@ void Form1::WordCardWordFormSizing() {
         bmr();
     }
     line.setTop(bottomOf(card.Label5(static_cast<int>(MeaningLength.toVal()))) + 60 * r);
+    // The line holds its texts with room under them: the Latin face of the form runs taller than
+    // the line's designed height, and the card's frame follows the line's foot.
+    float texts = 0;
+    for (int i : {4, 169, 168}) {
+        texts = std::max(texts, bottomOf(card.Label1(i)));
+    }
+    line.setHeight(std::max(255 * r, texts + 45 * r));
     setCardHeight(card, bottomOf(line) + 30 * r);
 }
 

@@ -53,6 +53,39 @@ bool isOnePathComponent(const QString& word) {
     return !word.contains(QLatin1String(".."));
 }
 
+// The cover of a meaning of n characters: n "■", each a place where the line may wrap (a zero
+// width space between them), so that a long cover breaks at the panel's edge as the meaning does.
+QString meaningMaskFor(const QString& meaning) {
+    QString mask;
+    mask.reserve(meaning.size() * 2);
+    for (qsizetype i = 0; i < meaning.size(); ++i) {
+        if (i > 0) {
+            mask += QChar(0x200B);
+        }
+        mask += QChar(u'■');
+    }
+    return mask;
+}
+
+// The meaning line, or its cover, wraps at the panel's edge instead of running past it: measured
+// on one line, the wider of the two decides, so that a click that swaps them keeps them inside.
+void fitMeaningLine(Form1& f) {
+    platform::forms::Label& line = f.Label1(144);
+    const float room = f.VoiceModePicture.width() - line.left() - 300 * f.DpiRatio;
+    const QString shown = line.caption();
+    line.setWordWrap(false);
+    float widest = 0;
+    for (const QString& text : {f.MeaningMask, wordPictureForm().WordChineseTextLabel.caption()}) {
+        line.setCaption(text);
+        widest = std::max(widest, line.width());
+    }
+    line.setCaption(shown);
+    if (widest > room && room > 0) {
+        line.setWidth(room);
+        line.setWordWrap(true);
+    }
+}
+
 // The slot (1 to 4) of each option (1 to 4) for the draw r: the right meaning, option 1, lands in
 // slot r.
 constexpr std::array<std::array<int, 4>, 4> kOptionSlots = {{
@@ -173,9 +206,11 @@ void Form1::WordView() {
         kind = QStringLiteral("生词");
     }
     Label1(150).setCaption(kind);
+    // The kind reads on from its caption "当前单词：".
+    Label1(150).setLeft(rightOf(Label1(11)));
     IconImage(2).setLeft(rightOf(Label1(150)) + 45 * r);
     // 15-18. The cover of the meaning, the sub-view, the phrase's card and the entry.
-    MeaningMask = QString(Label1(144).caption().size(), QChar(u'■'));
+    MeaningMask = meaningMaskFor(Label1(144).caption());
     WordChineseSet();
     if (panelMode) {
         const QString shown = Label1(142).caption();
@@ -218,6 +253,8 @@ void Form1::WordChineseSet() {
         RichTextBox5.setVisible(false);
         Picture7(62).setVisible(false);
     }
+    // A meaning on two lines moves the spelling row and the sentence under it down.
+    SetCnTop();
 }
 
 void Form1::SetCnTop() {
@@ -247,8 +284,23 @@ void Form1::SetCnTop() {
     if (badge.isVisible()) {
         notice.setLeft(notice.left() + badge.width());
     }
-    // 5. The spelling row under the meaning.
+    // The meaning inside the panel, wrapped at its present width.
+    fitMeaningLine(*this);
+    // 5. The spelling row under the meaning: its caption "拼写单词：", then the box with its line,
+    // its clear icon and its notice, which keep their places after the box.
     Picture7(11).setTop(bottomOf(Label1(144)) + 75 * r);
+    platform::forms::TextBox& box = Text1(3);
+    platform::forms::Label& caption = Label1(146);
+    caption.setTop(box.top() + (box.height() - caption.height()) / 2);
+    if (const float shift = rightOf(caption) + 60 * r - box.left(); shift != 0) {
+        for (platform::forms::Control* c :
+             {static_cast<platform::forms::Control*>(&box),
+              static_cast<platform::forms::Control*>(&Picture7(40)),
+              static_cast<platform::forms::Control*>(&IconImage(32)),
+              static_cast<platform::forms::Control*>(&Picture7(10))}) {
+            c->setLeft(c->left() + shift);
+        }
+    }
     // 6. The sentence's words, a lower-case word that passes the edge on a new line.
     RecordWordLabel(0).setTop(bottomOf(Picture7(11)) + 60 * r);
     const int words = std::max(0, static_cast<int>(SenWordCount.toVal()));

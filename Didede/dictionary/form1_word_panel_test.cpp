@@ -162,7 +162,8 @@ TEST_F(WordPanel, TheSubViewsShowCoverOrLeaveTheMeaning) {
     // Covered: one square a character, in the cover colour, the entry hidden.
     pickView(1);
     f.WordView();
-    EXPECT_EQ(f.MeaningMask, QString(meaning.size(), QChar(u'■')));
+    // (with a place to wrap between two squares, which shows nothing)
+    EXPECT_EQ(QString(f.MeaningMask).remove(QChar(0x200B)), QString(meaning.size(), QChar(u'■')));
     EXPECT_EQ(f.Label1(144).caption(), f.MeaningMask);
     EXPECT_EQ(f.Label1(144).foreColor(), f.Label1(221).backColor());
     EXPECT_FALSE(f.RichTextBox5.isVisible());

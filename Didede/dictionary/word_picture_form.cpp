@@ -1,5 +1,9 @@
 #include "Didede/dictionary/word_picture_form.h"
 
+#include <algorithm>
+
+#include "platform/forms/tab_stop.h"
+
 namespace Didede {
 
 using platform::forms::rgb;
@@ -344,9 +348,30 @@ void WordPictureForm::DesignEditors() {
             key.setMousePointer(kHand);
         }
     }
+    // Each symbol stands over its digit in a column as wide as the wider of the two, so that wide
+    // symbols ("ʦ", "ʣ") neither touch their neighbours nor leave their digit; the keypad grows
+    // to hold the ten columns.
+    float x = std::max(900.0f, std::max(Label9(0).width(), Label9(1).width()) + 90);
+    for (int k = 0; k < 10; ++k) {
+        Label& symbol = Label1(209 + k);
+        Label& digit = Label1(6 + k);
+        const float column = std::max(symbol.width(), digit.width());
+        symbol.setLeft(x + (column - symbol.width()) / 2);
+        digit.setLeft(x + (column - digit.width()) / 2);
+        x += column + 75;
+    }
+    for (int k = 0; k < 10; ++k) {
+        Label1(6 + k).setTop(std::max(240.0f, Label1(209 + k).top() + Label1(209 + k).height()));
+    }
+    Label9(1).setTop(Label1(6).top());
+    keypad.setWidth(std::max(2550.0f, x + 45));
+    keypad.setHeight(std::max(465.0f, Label1(6).top() + Label1(6).height() + 60));
     Label& blank = Label1.add(219);
     blank.setContainer(&keypad);
-    blank.move(2500, 30, 15, 15);
+    blank.move(keypad.width() - 50, 30, 15, 15);
+    // A click on a key leaves the focus in the phonetic box: the box commits when it loses the
+    // focus, and the key types at its caret.
+    platform::forms::setFocusProxy(keypad, &Text1(4));
 }
 
 void WordPictureForm::Connect() {

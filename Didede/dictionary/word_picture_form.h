@@ -101,6 +101,10 @@ class WordPictureForm : public platform::forms::Form {
     float DragY = 0;
     bool LevelTipPlaced = false;  // the headword's level tip has its place for this hover
     bool ClassTipShown = false;   // the class tip is showing
+    // A left press on the more icon held until its long-press step ran: the release's click then
+    // opens no word menu over the word fill the press opened.
+    bool HeldPressArmed = false;
+    bool HeldPressActed = false;
 
   private:
     void DesignPartRows();
@@ -121,6 +125,10 @@ class WordPictureForm : public platform::forms::Form {
     void ShowLevelTip(int row);
     void ShowClassTip();
     void OpenWordFormHelp();
+    // The press on the more icon: arms its long-press step (timer slot `slot`).
+    void ArmHeldPress(int Button, int slot);
+    // Its release: disarms the step, remembering whether it ran.
+    void EndHeldPress(int slot);
 };
 
 // The window's single instance (made, not loaded, by this call).

@@ -1,6 +1,8 @@
 // The word card's own handlers: its load, the drag, the tips, every press, release and click on
 // its words and icons, the keypad and the three editors. The card keeps only its drag origin and
 // two tip flags; all it changes beyond them belongs to the main window.
+#include <utility>
+
 #include "Didede/dictionary/phonetic_chart_window.h"
 #include "Didede/dictionary/text_view_window.h"
 #include "Didede/dictionary/word_picture_form.h"
@@ -213,6 +215,22 @@ void WordPictureForm::IconImage_MouseDown(int Index, int Button, int, float, flo
     }
 }
 
+void WordPictureForm::ArmHeldPress(int Button, int slot) {
+    HeldPressActed = false;
+    HeldPressArmed = Button == vbLeftButton;
+    if (HeldPressArmed) {
+        mainWindow().Timer25(slot).setEnabled(true);
+    }
+}
+
+void WordPictureForm::EndHeldPress(int slot) {
+    Form1& main = mainWindow();
+    // Armed at the press and no longer running: the long press opened its panel already.
+    HeldPressActed = HeldPressArmed && !main.Timer25(slot).enabled();
+    HeldPressArmed = false;
+    main.Timer25(slot).setEnabled(false);
+}
+
 void WordPictureForm::IconImage_MouseMove(int Index, int, int, float, float) {
     if (Index >= 60 && Index <= 63) {
         ShowLevelTip(Index - 60);
@@ -284,20 +302,21 @@ void WordPictureForm::WordMoreImage_MouseDown(int Button, int, float, float) {
     Form1& main = mainWindow();
     main.ski = true;
     main.ViewMode = 1;
-    if (Button == vbLeftButton) {
-        main.Timer25(37).setEnabled(true);
-    }
+    ArmHeldPress(Button, 37);
 }
 
 void WordPictureForm::WordMoreImage_MouseUp(int, int, float, float) {
     Form1& main = mainWindow();
-    main.Timer25(37).setEnabled(false);
+    EndHeldPress(37);
     main.Timer25(26).setEnabled(false);
     main.WordEditMode = false;
     main.ViewMode = 1;
 }
 
 void WordPictureForm::WordMoreImage_Click() {
+    if (std::exchange(HeldPressActed, false)) {
+        return;
+    }
     Form1& main = mainWindow();
     main.Picture7(63).setVisible(false);
     main.WordMoreSet();

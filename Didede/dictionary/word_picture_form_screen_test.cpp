@@ -87,6 +87,25 @@ TEST_F(WordCardScreen, ANewWordShowsItsHeadwordPhoneticMeaningFormAndStudyCount)
     EXPECT_GE(card.Picture1.top(), card.Picture7(47).top() + card.Picture7(47).height());
 }
 
+// A word met in another form, not a new word of the lesson (no study strip): the form line stands
+// inside the card, clear of the frame drawn along its bottom edge.
+TEST_F(WordCardScreen, AFormLineOfAWordWithoutStudyStripStaysInsideTheFrame) {
+    Form1& f = onCards();
+    WordPictureForm& card = wordPictureForm();
+    card.WordPronTextLabel.setCaption(u"bUk"_s);
+    shown(f, u"book"_s, u"books"_s, u"n. 书；v. 预订"_s, false);
+    ASSERT_FALSE(card.Picture1.isVisible());
+    ASSERT_TRUE(card.Picture7(47).isVisible());
+    const platform::forms::PictureBox& line = card.Picture7(47);
+    for (int i : {4, 169, 168}) {
+        expectSeen(card, card.Label1(i));
+        // Four pixels at least between the text and the frame.
+        EXPECT_LE(line.top() + card.Label1(i).top() + card.Label1(i).height() + 60, card.height())
+            << i;
+    }
+    EXPECT_LE(line.top() + line.height(), card.height());
+}
+
 TEST_F(WordCardScreen, APhraseShowsItsPartRowsWithTheirSoundIcons) {
     Form1& f = onCards();
     f.WordData = u"$look[lUk]v. 看$"_s;
@@ -125,8 +144,18 @@ TEST_F(WordCardScreen, TheTipsAndTheKeypadAreDrawnInFull) {
     card.Picture7(48).setVisible(true);
     paintNow();
     expectDrawn(card, card.Picture7(48), true);
-    for (int i : {209, 213, 218, 6, 10, 15}) {
-        expectSeen(card, card.Label1(i));
+    for (int k = 0; k < 10; ++k) {
+        expectSeen(card, card.Label1(209 + k));
+        expectSeen(card, card.Label1(6 + k));
+        // Each symbol stands over its own digit and clear of the next symbol, wide ones too.
+        const QPointF symbol = centreInWindow(card.Label1(209 + k));
+        const QPointF digit = centreInWindow(card.Label1(6 + k));
+        EXPECT_NEAR(symbol.x(), digit.x(), 30) << k;
+        if (k < 9) {
+            EXPECT_LT(card.Label1(209 + k).left() + card.Label1(209 + k).width(),
+                      card.Label1(210 + k).left())
+                << k;
+        }
     }
     expectSeen(card, card.Label9(0));
     expectSeen(card, card.Label9(1));

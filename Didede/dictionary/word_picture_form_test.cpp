@@ -2,11 +2,15 @@
 // and icons with the long presses, the level and class tips, the keypad, the editors' keys and
 // commits, the explanation boxes and the word-form help.
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "Didede/dictionary/text_view_window.h"
 #include "Didede/dictionary/word_card_fixture.h"
 #include "Didede/video/form26.h"
+#include "platform/forms/fonts.h"
 #include "platform/shell/shell.h"
+#include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -190,6 +194,24 @@ TEST_F(WordCardWindow, TheHeadwordAreaAndTheMoreIconArmTheirLongPressesAndOpenTh
     EXPECT_EQ(dialogs.popups().size(), popped + 1) << "no menu with Ctrl";
 }
 
+// A press held on the more icon opens the word fill; its release then opens no word menu over the
+// word fill (the release ends the long press, it is no click of its own). A short click still
+// opens the menu.
+TEST_F(WordCardWindow, AHeldPressOnTheMoreIconOpensTheWordFillWithoutTheWordMenu) {
+    Form1& f = onCards();
+    WordPictureForm& card = shownPhrase(f);
+    const qsizetype popped = dialogs.popups().size();
+    actions::pressMouse(card.WordMoreImage, vbLeftButton, 0, 10, 10);
+    clock_.advance(300);
+    EXPECT_EQ(f.ModeIndex.toVal(), 9) << "held, the word fill opens";
+    actions::releaseMouse(card.WordMoreImage, vbLeftButton, 0, 10, 10);
+    EXPECT_EQ(dialogs.popups().size(), popped) << "no word menu over the word fill";
+    // The next short click is a click again.
+    shownPhrase(f);
+    actions::click(card.WordMoreImage);
+    EXPECT_EQ(dialogs.popups().size(), popped + 1) << "a short click pops the menu";
+}
+
 TEST_F(WordCardWindow, TheLevelTipIsPulledInFromTheRightEdgeForTheHeadwordOnly) {
     Form1& f = onCards();
     WordPictureForm& card = shownPhrase(f);
@@ -287,6 +309,47 @@ TEST_F(WordCardWindow, TheKeypadTypesItsDigitAtTheCaret) {
     actions::releaseMouse(card.Label1(15), vbLeftButton, 0, 5, 5);  // the tenth digit: "0"
     EXPECT_EQ(pron.text(), u"a30d"_s);
     (void)f;
+}
+
+// "修改音标" as the learner uses it: the keys are clicked on the screen, where a click moves the
+// focus; the box stays open with the keypad and takes each key at its caret, shows the symbols,
+// and Enter puts the phonetic on the card.
+TEST_F(WordCardWindow, KeysClickedOnTheScreenTypeIntoTheOpenPhoneticBox) {
+    Form1& f = onCards();
+    WordPictureForm& card = shownPhrase(f);
+    card.show();
+    platform::testing::paintNow();
+    QApplication::setActiveWindow(card.widget());
+    card.WordPronTextLabel.setCaption(u"lUk"_s);
+    f.EditWordPron();
+    platform::testing::paintNow();
+    platform::forms::TextBox& box = card.Text1(4);
+    ASSERT_TRUE(box.widget()->hasFocus());
+    auto* line = qobject_cast<QLineEdit*>(box.widget());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), u"lʊk"_s) << "the box shows the symbols";
+    // The symbol row shows what each digit stands for; the row under it the digits.
+    for (int k = 0; k < 10; ++k) {
+        auto* symbol = qobject_cast<QLabel*>(card.Label1(209 + k).widget());
+        auto* digit = qobject_cast<QLabel*>(card.Label1(6 + k).widget());
+        ASSERT_TRUE(symbol && digit);
+        EXPECT_EQ(digit->text(), QString::number((k + 1) % 10));
+        EXPECT_EQ(symbol->text(), platform::forms::phoneticToIpa(QString::number((k + 1) % 10)));
+        EXPECT_NE(symbol->text(), digit->text()) << "a phonetic symbol, not a digit";
+    }
+    actions::typeText(box, u"lUk"_s);          // over the selected old phonetic
+    actions::clickOnScreen(card.Label1(209));  // the first symbol: "1"
+    actions::clickOnScreen(card.Label1(15));   // the tenth digit: "0"
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_TRUE(card.Picture7(48).isVisible());
+    EXPECT_TRUE(box.widget()->hasFocus());
+    EXPECT_EQ(box.text(), u"lUk10"_s);
+    EXPECT_EQ(line->text(), u"lʊkɒʔ"_s);
+    actions::pressKey(box, platform::forms::vbKeyReturn);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_FALSE(card.Picture7(48).isVisible());
+    EXPECT_EQ(card.WordPronTextLabel.caption(), u"lUk10"_s);
+    EXPECT_TRUE(f.WordData.contains(u"[lUk10]"_s));
 }
 
 TEST_F(WordCardWindow, EnterInAnEditorCommitsThroughTheLostFocusWithoutALineBreak) {

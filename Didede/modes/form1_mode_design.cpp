@@ -264,6 +264,15 @@ void Form1::DesignModeControls() {
          .place = Place{240, 240, 3000, 480},
          .autoSize = true,
          .transparent = true},
+        // The caption of the word panel's spelling row, before its box (the panel's layout puts
+        // the box after it).
+        {.index = 146,
+         .container = &Picture7(11),
+         .place = Place{0, 90},
+         .caption = u"拼写单词：",
+         .font = platform::forms::Font{QStringLiteral("新宋体"), 9.0f},
+         .autoSize = true,
+         .transparent = true},
         // Word fill's study count and mastered tick: they show with the strip, never on their own.
         {.index = 157,
          .container = &Picture7(47),

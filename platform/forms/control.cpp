@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/forms/fonts.h"
@@ -157,7 +158,38 @@ void applyTabStop(QWidget* widget, bool on) {
         on ? static_cast<Qt::FocusPolicy>(widget->property(kOwnFocusPolicy).toInt()) : Qt::NoFocus);
 }
 
+// The controls whose focus goes to another control of their window, and that control.
+std::unordered_map<const Control*, Control*>& focusProxies() {
+    static std::unordered_map<const Control*, Control*> proxies;
+    return proxies;
+}
+
+// Gives `control`'s widget its focus proxy, and the widgets that stand in for `control` theirs,
+// as far as both widgets are there.
+void applyFocusProxies(const Control& control) {
+    for (const auto& [from, to] : focusProxies()) {
+        if (from != &control && to != &control) {
+            continue;
+        }
+        if (QWidget* w = from->widgetAsIs()) {
+            w->setFocusProxy(to->widgetAsIs());
+        }
+    }
+}
+
 }  // namespace
+
+void setFocusProxy(Control& control, Control* proxy) {
+    if (proxy != nullptr && proxy != &control) {
+        focusProxies()[&control] = proxy;
+        applyFocusProxies(control);
+        return;
+    }
+    focusProxies().erase(&control);
+    if (QWidget* w = control.widgetAsIs()) {
+        w->setFocusProxy(nullptr);
+    }
+}
 
 void setTabStop(Control& control, bool on) {
     if (on) {
@@ -176,6 +208,14 @@ bool tabStop(const Control& control) {
 
 Control::~Control() {
     withoutTabStop().erase(this);
+    std::erase_if(focusProxies(), [this](const auto& entry) {
+        if (entry.second == this) {
+            if (QWidget* w = entry.first->widgetAsIs()) {
+                w->setFocusProxy(nullptr);
+            }
+        }
+        return entry.first == this || entry.second == this;
+    });
     if (owner_ && static_cast<Control*>(owner_) != this && index_ < 0) {
         owner_->unregisterControl(this);
     }
@@ -729,6 +769,9 @@ void Control::createWidgetIn(QWidget* parent) {
         applyAll();
         if (!tabStop(*this)) {
             applyTabStop(widget_, false);
+        }
+        if (!focusProxies().empty()) {
+            applyFocusProxies(*this);
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -339,6 +340,52 @@ TEST(TabStop, AButtonWithoutItNeverTakesTheFocusButStillTakesClicks) {
     setTabStop(f.Quit, true);
     EXPECT_EQ(quit->focusPolicy(), Qt::StrongFocus);
     Forms::reset();
+}
+
+// A box with an on-screen keypad under it: a panel of key labels, like a card's phonetic keys.
+class KeypadForm : public Form {
+  public:
+    KeypadForm() : Form(QStringLiteral("KeypadForm")) {
+        move(0, 0, 4000, 3000);
+        Ground.move(0, 0, 4000, 3000);
+        Box.setContainer(&Ground);
+        Box.move(120, 120, 2000, 300);
+        Pad.setContainer(&Ground);
+        Pad.move(120, 600, 2000, 600);
+        Key.setContainer(&Pad);
+        Key.move(120, 120, 400, 300);
+        Key.setCaption(QStringLiteral("1"));
+        Box.onLostFocus([this] { log << QStringLiteral("Box_LostFocus"); });
+        Key.onClick([this] { log << QStringLiteral("Key_Click"); });
+    }
+    PictureBox Ground{this, QStringLiteral("Ground")};
+    TextBox Box{this, QStringLiteral("Box")};
+    PictureBox Pad{this, QStringLiteral("Pad")};
+    Label Key{this, QStringLiteral("Key")};
+    QStringList log;
+};
+
+// The keys take the click and leave the focus in the box; without the proxy the panel under the
+// key takes the focus from the box, as a click on any panel does.
+TEST(FocusProxy, AClickOnAKeypadLeavesTheFocusInTheBoxItTypesInto) {
+    platform::testing::VirtualClock clock;
+    for (const bool proxied : {true, false}) {
+        SCOPED_TRACE(proxied);
+        KeypadForm& f = Forms::get<KeypadForm>();
+        if (proxied) {
+            setFocusProxy(f.Pad, &f.Box);
+        }
+        f.show();
+        QApplication::setActiveWindow(f.widget());
+        f.Box.setFocus();
+        ASSERT_TRUE(f.Box.widget()->hasFocus());
+        platform::testing::clickOnScreen(f.Key);
+        EXPECT_TRUE(f.log.contains(QStringLiteral("Key_Click")));
+        EXPECT_EQ(f.Box.widget()->hasFocus(), proxied);
+        EXPECT_EQ(f.log.contains(QStringLiteral("Box_LostFocus")), !proxied);
+        setFocusProxy(f.Pad, nullptr);
+        Forms::reset();
+    }
 }
 
 }  // namespace

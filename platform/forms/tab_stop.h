@@ -11,4 +11,9 @@ namespace platform::forms {
 void setTabStop(Control& control, bool on);
 bool tabStop(const Control& control);
 
+// The control that takes the keyboard focus in place of `control` (nullptr: itself again). A click
+// on `control` or on the labels it holds then leaves the focus in `proxy` when `proxy` has it, as
+// an on-screen keypad leaves it in the box it types into. Kept like the tab stop.
+void setFocusProxy(Control& control, Control* proxy);
+
 }  // namespace platform::forms

@@ -10,6 +10,7 @@
 
 #include "platform/forms/document_text_p.h"
 #include "platform/forms/fonts.h"
+#include "platform/forms/phonetic_table.h"
 #include "platform/forms/widgets_p.h"
 
 namespace platform::forms {
@@ -37,10 +38,57 @@ void TextBox::setText(const QString& text) {
     raiseChange();
 }
 
+QString TextBox::shownText() const {
+    return s_.multiLine ? s_.text : displayText(s_.text, c_.font.name);
+}
+
+QString TextBox::storedAfterEdit(const QString& shown) const {
+    if (s_.multiLine || !isPhoneticFont(c_.font.name)) {
+        return shown;
+    }
+    const QString before = shownText();
+    // Each stored character shows as one character, so the edit is the stretch between the
+    // unchanged start and the unchanged end: those keep their stored letters byte for byte, and
+    // what came in between (typed letters, or symbols pasted) goes in as the letters it shows.
+    const qsizetype most = std::min(before.size(), shown.size());
+    qsizetype head = 0;
+    while (head < most && before.at(head) == shown.at(head)) {
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < most - head &&
+           before.at(before.size() - 1 - tail) == shown.at(shown.size() - 1 - tail)) {
+        ++tail;
+    }
+    QString middle = shown.mid(head, shown.size() - head - tail);
+    for (QChar& ch : middle) {
+        for (const auto& [stored, ipa] : kPhoneticTable) {
+            if (ch.unicode() == ipa) {
+                ch = QChar(stored);
+                break;
+            }
+        }
+    }
+    return s_.text.left(head) + middle + s_.text.right(tail);
+}
+
+void TextBox::fontChanged() {
+    // A box that turns phonetic (or back) shows its text anew, the caret kept.
+    auto* line = qobject_cast<QLineEdit*>(widget_);
+    if (!line || line->text() == shownText()) {
+        return;
+    }
+    const int caret = line->cursorPosition();
+    settingText_ = true;
+    line->setText(shownText());
+    line->setCursorPosition(caret);
+    settingText_ = false;
+}
+
 void TextBox::applyText() {
     settingText_ = true;
     if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
-        line->setText(s_.text);
+        line->setText(shownText());
         line->setCursorPosition(0);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
         std::vector<int> soft;
@@ -56,7 +104,16 @@ void TextBox::syncFromWidget() {
     }
     QString now;
     if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
-        now = line->text();
+        now = storedAfterEdit(line->text());
+        // Typed letters show at once as the symbols they stand for, the caret where it was.
+        const QString shown = displayText(now, c_.font.name);
+        if (shown != line->text()) {
+            const int caret = line->cursorPosition();
+            settingText_ = true;
+            line->setText(shown);
+            line->setCursorPosition(caret);
+            settingText_ = false;
+        }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
         now = detail::fromDocumentText(detail::documentPlain(edit->document()));
     } else {

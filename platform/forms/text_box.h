@@ -2,7 +2,9 @@
 //
 // Its Change runs synchronously when code sets its text (and may re-enter); KeyPress receives the
 // character by reference and 0 swallows it. Multi-line boxes give their text with CR LF line ends,
-// and selection positions count CR LF as two characters.
+// and selection positions count CR LF as two characters. A single-line box in a phonetic font
+// ("pron") shows each stored letter as its IPA symbol while text() keeps the stored letters: what
+// the learner types goes in as typed and shows as the symbol it stands for.
 #pragma once
 
 #include <QString>
@@ -68,9 +70,14 @@ class TextBox : public TextBoxBase {
     QWidget* createWidget(QWidget* parent) override;
     void applyAll() override;
     void borderStyleChanged() override;
+    void fontChanged() override;
 
   private:
     void applyText();
+    // The text the widget shows for the stored text (IPA symbols in a phonetic font).
+    QString shownText() const;
+    // The stored text for what a single-line widget shows now, after an edit of shownText().
+    QString storedAfterEdit(const QString& shown) const;
     bool settingText_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextBlock>
@@ -49,6 +50,45 @@ TEST_F(ControlsTest, AutoRepeatSendsNoKeyUpWhileHeldAndAltReachesKeyDown) {
     QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
     QCoreApplication::sendEvent(w, &alt);
     EXPECT_EQ(f.log.value(0), QStringLiteral("Text1_KeyDown 18 4"));
+}
+
+// A box in the phonetic font shows the symbols while the program keeps the stored letters: typed
+// letters and digits show at once as their symbols, a symbol typed in goes in as its letter, and
+// what the learner did not touch keeps its bytes (a stored symbol stays a symbol).
+TEST_F(ControlsTest, APhoneticBoxShowsSymbolsAndKeepsTheStoredLetters) {
+    auto& f = form();
+    f.Text1.setFontName(QStringLiteral("pron"));
+    f.show();
+    auto* line = qobject_cast<QLineEdit*>(f.Text1.widget());
+    ASSERT_NE(line, nullptr);
+    f.Text1.setText(QStringLiteral("gUd"));
+    EXPECT_EQ(line->text(), QStringLiteral("ɡʊd"));
+    f.Text1.setSelStart(3);
+    actions::typeText(f.Text1, QStringLiteral("baI1"));
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("gUdbaI1"));
+    EXPECT_EQ(line->text(), QStringLiteral("ɡʊdbaɪɒ"));
+    EXPECT_EQ(f.Text1.selStart(), 7) << "the caret stays after what was typed";
+    actions::pressKey(f.Text1, vbKeyBack);
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("gUdbaI"));
+    // The keypad's way in: a digit over the selection.
+    f.Text1.setSelStart(1);
+    f.Text1.setSelLength(1);
+    f.Text1.setSelText(QStringLiteral("2"));
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("g2dbaI"));
+    EXPECT_EQ(line->text(), QStringLiteral("ɡɛdbaɪ"));
+
+    f.Text1.setText(QStringLiteral("hiː"));
+    EXPECT_EQ(line->text(), QStringLiteral("hiː"));
+    line->setCursorPosition(3);
+    QKeyEvent symbol(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ʊ"));
+    QCoreApplication::sendEvent(line, &symbol);
+    actions::typeText(f.Text1, QStringLiteral("z"));
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("hiːUz")) << "the untouched symbol keeps its bytes";
+    EXPECT_EQ(line->text(), QStringLiteral("hiːʊz"));
+
+    // Back in a plain font, the box shows the stored letters.
+    f.Text1.setFontName(QStringLiteral("Arial"));
+    EXPECT_EQ(line->text(), QStringLiteral("hiːUz"));
 }
 
 // A multi-line box shows a paragraph far longer than a screen as blocks of bounded length; the

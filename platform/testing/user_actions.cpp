@@ -7,12 +7,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
+#include "platform/testing/screen_check.h"
 
 namespace platform::testing {
 
@@ -123,6 +125,19 @@ void click(forms::Control& control, int button, int shift, float x, float y) {
     if (guard) {
         sendMouse(w, QEvent::MouseButtonRelease, at, b, Qt::NoButton, mods);
     }
+}
+
+void clickOnScreen(forms::Control& control) {
+    QWidget* w = widgetOf(control);
+    if (!w || !w->window()->windowHandle()) {
+        click(control);
+        return;
+    }
+    // What the user clicks is what the screen shows: pending shows, raises and paints first.
+    paintNow();
+    QWidget* top = w->window();
+    const QPoint at = w->mapTo(top, w->rect().center());
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
 }
 
 void doubleClick(forms::Control& control) {
