@@ -4,6 +4,7 @@
 // title back, and the key-sentence markers.
 #include "Didede/textviews/form1_rows_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -171,7 +172,9 @@ void Form1::SetKeyImage() {
             continue;
         }
         const platform::forms::Image& note = NoteImage(k);
-        key.setLeft(note.left() + (note.isVisible() ? 180 : 60) * r);
+        // Beside a shown note marker the key marker starts where the note's picture ends, at
+        // least 180 twips on: a note picture wider than that was covered by the key.
+        key.setLeft(note.left() + (note.isVisible() ? std::max(180 * r, note.width()) : 60 * r));
         key.setTop(note.top() + row / 2 - key.height() / 2 - 30 * r);
         key.setVisible(allShown && BasicLabel(k).caption().contains(QLatin1Char('@')));
     }

@@ -219,13 +219,20 @@ TEST_F(RowLayouts, KeyMarkersFollowTheNoteMarkerWithTheMarkerDisplayOnly) {
         form2().KeySenMode(item).setChecked(item == 0);
     }
     f.ShowEnglishChinese();
-    EXPECT_FLOAT_EQ(f.KeyImage(1).left(), f.NoteImage(1).left() + 180 * r);
+    // Beside a shown note the key starts where the note's picture ends, never on it.
+    const platform::forms::Image& note = f.NoteImage(1);
+    ASSERT_GT(note.width(), 180 * r) << "the design's note picture";
+    EXPECT_FLOAT_EQ(f.KeyImage(1).left(), note.left() + note.width());
     EXPECT_FLOAT_EQ(f.KeyImage(2).left(), f.NoteImage(2).left() + 60 * r);
     EXPECT_FLOAT_EQ(f.KeyImage(1).top(), f.NoteImage(1).top() + f.AllWordTextLabel(1).height() / 2 -
                                              f.KeyImage(1).height() / 2 - 30 * r);
     EXPECT_TRUE(f.KeyImage(1).isVisible());
     EXPECT_TRUE(f.KeyImage(2).isVisible());
     EXPECT_FALSE(f.KeyImage(3).isVisible());
+    // A narrower note picture keeps the key 180 twips on.
+    f.NoteImage(1).setWidth(120 * r);
+    f.SetKeyImage();
+    EXPECT_FLOAT_EQ(f.KeyImage(1).left(), f.NoteImage(1).left() + 180 * r);
     f.ShowLessonMode = 1;
     f.SetKeyImage();
     EXPECT_FALSE(f.KeyImage(1).isVisible());
