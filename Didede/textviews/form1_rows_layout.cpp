@@ -62,7 +62,9 @@ bool fitChineseLabel(Label& label, double wrapWidth, float templateHeight, float
     const double lines = 1 + std::floor(natural / width);
     label.setAutoSize(false);
     label.setWordWrap(true);
-    label.setHeight(static_cast<float>(templateHeight * lines));
+    // Each line as high as the template's, with the room wrapped Chinese lines keep between them.
+    label.setHeight(platform::forms::wrappedLinesHeight(label.font(), label.caption(),
+                                                        static_cast<int>(lines), templateHeight));
     label.setWidth(static_cast<float>(wrapWidth));
     return true;
 }

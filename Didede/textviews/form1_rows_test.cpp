@@ -166,7 +166,11 @@ TEST_F(RowLayouts, AChineseLineWiderThanTheWrapWidthWraps) {
     EXPECT_FLOAT_EQ(f.ChineseTextLabel(1).width(), static_cast<float>(wrap));
     EXPECT_FALSE(f.ChineseTextLabel(1).autoSize());
     const double lines = 1 + std::floor(std::round(natural + 45 * r) / std::round(wrap));
-    EXPECT_FLOAT_EQ(f.ChineseTextLabel(1).height(), static_cast<float>(templateHeight * lines));
+    // Each line as high as the template's, with room between two lines of Chinese.
+    const float gap = platform::forms::wrappedLineGap(f.ChineseTextLabel(1).font(), s.chinese);
+    EXPECT_GT(gap, 0);
+    EXPECT_FLOAT_EQ(f.ChineseTextLabel(1).height(),
+                    static_cast<float>(templateHeight * lines + gap * (lines - 1)));
     EXPECT_FLOAT_EQ(f.AllChineseLabel(1).width(), static_cast<float>(wrap));
     EXPECT_FLOAT_EQ(f.ChinesePointLabel(1).height(), f.ChineseTextLabel(1).height() + 90 * r);
     // A wrap width of 0 or less wraps nothing.
