@@ -188,9 +188,9 @@ QImage captionIcon(Glyph glyph, const QColor& ink) {
     return image;
 }
 
-QImage starsImage(int count, int side) {
-    QImage image(side * count, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
+QImage starsImage(int count, int side, bool clear = false) {
+    QImage image(side * count, side, clear ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(clear ? Qt::transparent : Qt::white);
     QPainter painter(&image);
     for (int i = 0; i < count; ++i) {
         drawGlyph(painter, QRectF(i * side, 0, side, side).adjusted(-2, -2, 2, 2), Glyph::Star,
@@ -706,8 +706,8 @@ std::vector<PictureFile> didedeDesignPictures() {
 
     // Pictures the program names itself.
     // The speaker of a word row while it is pressed or read.
-    QImage pressed(16, 16, QImage::Format_RGB32);
-    pressed.fill(Qt::white);
+    QImage pressed(16, 16, QImage::Format_ARGB32);
+    pressed.fill(Qt::transparent);
     {
         QPainter painter(&pressed);
         drawGlyph(painter, QRectF(0, 0, 16, 16), Glyph::SpeakerOn, p.ink);
@@ -717,7 +717,9 @@ std::vector<PictureFile> didedeDesignPictures() {
     for (int level = 1; level <= 3; ++level) {
         out.add(QStringLiteral("\\Bitmap\\word%1.bmp").arg(level), starsImage(level, 16), "BMP");
         out.add(QStringLiteral("\\Bitmap\\wordcue%1.bmp").arg(level), starsImage(level, 12), "BMP");
-        out.add(QStringLiteral("\\Bitmap\\word%1.gif").arg(level), starsImage(level, 16), "GIF");
+        // The panels' stars stand on the badges' and panels' own colours.
+        out.add(QStringLiteral("\\Bitmap\\word%1.gif").arg(level), starsImage(level, 16, true),
+                "GIF");
     }
     // The word card's icons: the more icon, the part rows' sound icons, the level tip's help
     // icon and the mastered mark of the study strip.

@@ -10,8 +10,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -1004,6 +1008,249 @@ TEST_F(SampleDidedeModes, WordFillsNextWordButtonStepsByAClick) {
         EXPECT_GE(strip.left(), lineEnd);
         EXPECT_LE(strip.left(), lineEnd + 150 * f.DpiRatio);
     });
+}
+
+// Settings values (numbered as the start-up reads them) written before the window starts.
+void writeValues(std::initializer_list<std::pair<int, const char*>> values) {
+    const QString path = QStringLiteral("\\SETTING\\SetFile.dat");
+    QStringList stored = common::readTextFile(path).split(QLatin1Char('/'));
+    for (const auto& [number, value] : values) {
+        ASSERT_GE(stored.size(), number);
+        stored[number - 1] = QString::fromUtf8(value);
+    }
+    ASSERT_TRUE(common::writeTextFile(path, stored.join(QLatin1Char('/'))));
+}
+
+// The rows of `pixels` that hold ink, as runs [first, last]: a row holds ink where a pixel stands
+// out from the colour most of the picture shows (faint edges of characters count as none). Only
+// the columns of `columns` are looked at, when given.
+std::vector<std::pair<int, int>> inkRows(const QImage& shown, QRect columns = QRect()) {
+    const QImage pixels = columns.isNull()
+                              ? shown.convertToFormat(QImage::Format_RGB32)
+                              : shown.copy(columns.left(), 0, columns.width(), shown.height())
+                                    .convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            ++counts[pixels.pixel(x, y)];
+        }
+    }
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < pixels.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < pixels.width() && !ink; ++x) {
+            const QRgb p = pixels.pixel(x, y);
+            ink = std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+                      std::abs(qBlue(p) - qBlue(ground)) >
+                  120;
+        }
+        if (ink && !runs.empty() && runs.back().second == y - 1) {
+            runs.back().second = y;
+        } else if (ink) {
+            runs.emplace_back(y, y);
+        }
+    }
+    return runs;
+}
+
+TEST_F(SampleDidedeModes, TheWordListsLevelBadgeShowsStarsAndCaptionAndTheResetTakesItAway) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(1, window.maximised);
+        // The list's first row is "goodbye", a three-star word of a class.
+        ASSERT_EQ(f.WordEnglishLabel(1).caption(), QStringLiteral("goodbye"));
+        Didede::form2().ClickListWord_Click(1);
+        clock.advance(100);
+        // A click on the row's word, as the platform delivers it: press, release, click.
+        f.EnglishClickLabel_MouseDown(1, platform::forms::vbLeftButton, 0, 30, 30);
+        f.EnglishClickLabel_MouseUp(1, platform::forms::vbLeftButton, 0, 30, 30);
+        f.EnglishClickLabel_Click(1);
+        clock.advance(100);
+        screen::paintNow();
+        ASSERT_TRUE(f.Picture7(61).isVisible());
+        EXPECT_EQ(f.Label1(270).caption(), QStringLiteral(u"三星级单词"));
+        // The stars, the caption after them and the class badge after the caption, each whole.
+        const platform::forms::Image& stars = f.IconImage(67);
+        EXPECT_GE(f.Label1(270).left(), stars.left() + stars.width());
+        for (Control* c : std::initializer_list<Control*>{&f.IconImage(67), &f.Label1(270),
+                                                          &f.Label1(275), &f.Label1(170)}) {
+            EXPECT_EQ(screen::notFullyVisible(*c).toStdString(), "") << nameOf(c);
+            EXPECT_TRUE(screen::inkIn(*c)) << nameOf(c);
+        }
+        // "重置" seen and reached; its click takes the badges of the clicked row away.
+        expectSeenAndReached(f, f.Label1(166));
+        screen::click(f.Label1(166));
+        clock.advance(100);
+        for (int badge : {61, 67, 71}) {
+            EXPECT_FALSE(f.Picture7(badge).isVisible()) << badge;
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, TheWordListsIconsStandOnTheEyeCareColour) {
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(1, window.maximised);
+        // "护眼色（标准）" from the background menu.
+        Didede::form2().BackColorSet_Click(2);
+        clock.advance(100);
+        screen::paintNow();
+        ASSERT_EQ(f.WordListPicture.backColor(), platform::forms::rgb(199, 237, 204));
+        ASSERT_GE(f.WordReadImage.count(), 2);
+        for (Control* icon :
+             std::initializer_list<Control*>{&f.WordReadImage(1), &f.WordAddImage(1)}) {
+            expectSeenAndReached(f, *icon);
+            EXPECT_TRUE(screen::inkIn(*icon)) << nameOf(icon);
+            const QImage shown = screen::shownPixels(*icon).convertToFormat(QImage::Format_RGB32);
+            int white = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    white += shown.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(white, 0) << nameOf(icon) << " on a white square";
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, AWrappedChineseLineKeepsItsLinesApart) {
+    // The Chinese in larger type, the full text's (value 91) and the sentence panels' (value 95),
+    // so that the third sentence's long line wraps; the word panel in its browse view (value 72).
+    writeValues({{91, "14"}, {95, "16"}, {72, "1"}});
+    const struct {
+        int mode;
+        platform::forms::Label& (*line)(Didede::Form1&);
+    } cases[] = {
+        {1, [](Didede::Form1& f) -> platform::forms::Label& { return f.AllChineseLabel(3); }},
+        {2, [](Didede::Form1& f) -> platform::forms::Label& { return f.SenChineseLabel; }},
+        {6, [](Didede::Form1& f) -> platform::forms::Label& { return f.VoiceChineseTextLabel; }},
+    };
+    for (const WindowCase& window : kWindows) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(window.name) + ", mode " + std::to_string(c.mode));
+            Didede::Form1& f = started(c.mode, window.maximised);
+            // The third sentence: two steps of the sentence panel, one word on in the word panel.
+            if (c.mode == 2) {
+                for (int step = 0; step < 2; ++step) {
+                    screen::click(f.SenNextCommand);
+                    clock.advance(300);
+                }
+            } else if (c.mode == 6) {
+                screen::click(f.Command1);
+                clock.advance(300);
+            }
+            screen::paintNow();
+            if (c.mode != 1) {
+                ASSERT_EQ(f.f.toVal(), 3);
+            }
+            platform::forms::Label& line = c.line(f);
+            EXPECT_EQ(screen::notFullyVisible(line).toStdString(), "");
+            const std::vector<std::pair<int, int>> rows = inkRows(screen::shownPixels(line));
+            // The maximised window may hold the line on one.
+            if (window.maximised && rows.size() < 2) {
+                platform::forms::Forms::reset();
+                continue;
+            }
+            ASSERT_TRUE(line.wordWrap()) << "the line wraps";
+            ASSERT_GE(rows.size(), 2u) << "two lines of characters, apart";
+            int tallest = 0;
+            for (const auto& [first, last] : rows) {
+                tallest = std::max(tallest, last - first + 1);
+            }
+            // Apart by a sixth of a line at least: characters of one line never meet the next's.
+            for (size_t k = 1; k < rows.size(); ++k) {
+                EXPECT_GE(rows[k].first - rows[k - 1].second - 1, tallest / 6)
+                    << "lines " << k << " and " << k + 1;
+            }
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
+TEST_F(SampleDidedeModes, TheDictionaryViewKeepsThePartOfSpeechAndTheMeaningsApart) {
+    // The word panel in its browse view (value 72), which shows the dictionary view.
+    writeValues({{72, "1"}});
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(6, window.maximised);
+        screen::click(f.Command1);  // "goodbye", whose entry file the sample has
+        clock.advance(1000);
+        screen::paintNow();
+        ASSERT_EQ(f.Label1(142).caption(), QStringLiteral("goodbye"));
+        platform::forms::RichTextBox& box = f.RichTextBox5;
+        ASSERT_TRUE(box.isVisible());
+        auto* edit = qobject_cast<QTextEdit*>(box.widgetAsIs());
+        ASSERT_NE(edit, nullptr);
+        const QImage shown = screen::shownPixels(box);
+        const double scale = double(shown.height()) / edit->height();
+        // The text's columns, inside the frame and left of the scroll bar.
+        const QRect text = edit->viewport()->geometry();
+        const std::vector<std::pair<int, int>> rows =
+            inkRows(shown, QRect(static_cast<int>(text.left() * scale) + 2, 0,
+                                 static_cast<int>(text.width() * scale) - 4, 1));
+        // The ink run of the line that holds `text` (after `from`), by the line's middle.
+        QTextCursor from;
+        const auto runOf = [&](const QString& text) -> std::pair<int, int> {
+            from = edit->document()->find(text, from);
+            EXPECT_FALSE(from.isNull()) << text.toStdString();
+            const QRect line = edit->cursorRect(from);
+            const int middle =
+                static_cast<int>((edit->viewport()->geometry().top() + line.center().y()) * scale);
+            for (const auto& run : rows) {
+                if (run.first <= middle && middle <= run.second) {
+                    return run;
+                }
+            }
+            return {middle, middle};
+        };
+        const std::pair<int, int> kind = runOf(QStringLiteral("int."));
+        const std::pair<int, int> note = runOf(QStringLiteral(u"用于道别"));
+        const std::pair<int, int> meaning = runOf(QStringLiteral(u"再见"));
+        EXPECT_GE(note.first - kind.second - 1, 2) << "\"int.\" on \"(用于道别)\"";
+        EXPECT_GE(meaning.first - note.second - 1, 2) << "\"(用于道别)\" on \"• 再见\"";
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(SampleDidedeModes, AKeySentencesFlagStandsBesideItsNoteIcon) {
+    // The sentence study counts shown (value 162): their strip stands after the two marks.
+    writeValues({{162, "1"}});
+    for (const WindowCase& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Didede::Form1& f = started(1, window.maximised);
+        ASSERT_EQ(f.f.toVal(), 1);
+        ASSERT_TRUE(f.NoteImage(1).isVisible()) << "the sample's first sentence has a note";
+        // The first sentence made a key sentence as Ctrl and a click make it, the key sentences
+        // marked by their flag ("重点句加标记符").
+        if (!f.BasicLabel(1).caption().contains(QLatin1Char('@'))) {
+            f.AllSetWord = true;
+            f.SetAllKeySen();
+            f.AllSetWord = false;
+        }
+        Didede::form2().KeySenMode_Click(0);
+        clock.advance(100);
+        screen::paintNow();
+        ASSERT_TRUE(f.KeyImage(1).isVisible());
+        expectSeenAndReached(f, f.NoteImage(1));
+        expectSeenAndReached(f, f.KeyImage(1));
+        // The count strip, a window of its own, leaves the flag seen.
+        f.SetNumForm();
+        Didede::Form32& strip = Didede::form32();
+        ASSERT_TRUE(strip.isVisible());
+        const platform::forms::Image& key = f.KeyImage(1);
+        EXPECT_GE(strip.left(), f.left() + static_cast<float>(placeOf(key).x()) + key.width());
+        platform::forms::Forms::reset();
+    }
 }
 
 }  // namespace

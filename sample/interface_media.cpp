@@ -139,8 +139,9 @@ QImage didedeLogoImage() {
 }
 
 QImage didedeIconImage(DidedeIcon icon) {
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    // On a clear ground: the icons stand on panels of the learner's background colour.
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     const QColor blue(0x2f, 0x6f, 0xc0);
     painter.setPen(Qt::NoPen);
@@ -170,8 +171,23 @@ QImage didedeIconImage(DidedeIcon icon) {
 }
 
 QByteArray gifBytes(const QImage& source) {
-    const QImage image = source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    // A picture with a clear ground keeps it: its pixels less than half covered take one colour
+    // the picture does not use, which the file names transparent; the others are made opaque.
+    const bool clear = source.hasAlphaChannel();
+    const QRgb key = qRgb(0xff, 0x00, 0xfe);
+    QImage opaque = source.convertToFormat(QImage::Format_ARGB32);
+    if (clear) {
+        for (int y = 0; y < opaque.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+            for (int x = 0; x < opaque.width(); ++x) {
+                line[x] = qAlpha(line[x]) < 128 ? key : (line[x] | 0xff000000u);
+            }
+        }
+    }
+    const QImage image = opaque.convertToFormat(QImage::Format_RGB32)
+                             .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     QList<QRgb> colours = image.colorTable();
+    const qsizetype transparent = clear ? colours.indexOf(key | 0xff000000u) : -1;
     while (colours.size() < 256) {
         colours.append(qRgb(0, 0, 0));
     }
@@ -189,6 +205,16 @@ QByteArray gifBytes(const QImage& source) {
         out.append(char(qRed(c)));
         out.append(char(qGreen(c)));
         out.append(char(qBlue(c)));
+    }
+    if (transparent >= 0) {
+        // The graphic control extension: no delay, the key's entry transparent.
+        out.append(char(0x21));
+        out.append(char(0xf9));
+        out.append(char(4));
+        out.append(char(0x01));
+        word(0);
+        out.append(char(transparent));
+        out.append(char(0));
     }
     out.append(',');
     word(0);

@@ -39,7 +39,8 @@ enum class DidedeIcon { Point, Read, WordAdd, SenRead };
 QImage didedeLogoImage();
 QImage didedeIconImage(DidedeIcon icon);
 // A picture as a GIF file (Qt reads GIF but does not write it): at most 256 colours, its pixels
-// stored with 9-bit codes and a clear code often enough that the code size never grows.
+// stored with 9-bit codes and a clear code often enough that the code size never grows. A picture
+// with an alpha channel keeps its clear ground as the file's transparent colour.
 QByteArray gifBytes(const QImage& image);
 
 }  // namespace sample

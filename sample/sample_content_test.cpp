@@ -117,12 +117,28 @@ class LumenoFolder : public ::testing::Test {
 TEST(SamplePictures, AGifWrittenForTheIconsReadsBackPixelForPixel) {
     for (const auto icon : {sample::DidedeIcon::Point, sample::DidedeIcon::Read,
                             sample::DidedeIcon::WordAdd, sample::DidedeIcon::SenRead}) {
-        const QImage drawn = sample::didedeIconImage(icon);
+        // Drawn on a clear ground, which the file keeps: the icons stand on the learner's
+        // background colour, not on white squares.
+        const QImage drawn = sample::didedeIconImage(icon).convertToFormat(QImage::Format_ARGB32);
         QImage read;
         ASSERT_TRUE(read.loadFromData(sample::gifBytes(drawn), "GIF"));
-        const QImage expected = drawn.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)
-                                    .convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), expected);
+        read = read.convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(read.size(), drawn.size());
+        int clear = 0, wrong = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb d = drawn.pixel(x, y);
+                const QRgb r = read.pixel(x, y);
+                if (qAlpha(d) < 128) {
+                    ++clear;
+                    wrong += qAlpha(r) == 0 ? 0 : 1;
+                } else {
+                    wrong += r == (d | 0xff000000u) ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_GT(clear, 0) << "a ground around the sign";
+        EXPECT_EQ(wrong, 0) << "pixels read back otherwise than drawn";
     }
     // A picture larger than one run between two clear codes.
     QImage large(100, 40, QImage::Format_RGB32);

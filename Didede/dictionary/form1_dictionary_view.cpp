@@ -159,6 +159,9 @@ void Form1::FindDic() {
             view.setSelBullet(true);
         });
     }
+    // Lines of Chinese would touch one another: the part of speech, a preliminary explanation in
+    // brackets and a bulleted meaning stood as one block of ink.
+    view.spaceLines(45 * r);
     // From its top; shown only in the browse view.
     select(view, 0, 0);
     if (form2().WordLate(0).isChecked()) {

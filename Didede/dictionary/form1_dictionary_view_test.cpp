@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QTextEdit>
 #include <optional>
+#include <vector>
 
 #include "Didede/dictionary/dictionary_fixture.h"
 #include "Didede/dictionary/word_picture_form.h"
@@ -264,45 +265,55 @@ TEST_F(DictionaryView, OnlyTheBrowseViewShowsTheEntry) {
     }
 }
 
-TEST_F(DictionaryView, AnExampleWithoutItsOwnTranslationTakesTheNextOne) {
-    const QString entry =
-        u"<单词原型><![CDATA[go]]></单词原型>\n"
-        u"<例句原型><![CDATA[Go!]]></例句原型>\n"
-        u"<例句原型><![CDATA[Let's go.]]></例句原型>\n<例句解释><![CDATA[走吧。]]></例句解释>\n"
-        u"<例句原型><![CDATA[Go on.]]></例句原型>\n<例句解释><![CDATA[继续。]]></例句解释>\n"_s;
-    writeEntry(u"go"_s, entry);
-    Form1& f = onPanel();
-    lookUp(f, u"go"_s);
-    RichTextBox& box = f.RichTextBox5;
-    ASSERT_EQ(box.text(), u"go\r\nGo!\r\nLet's go.\r\n走吧。\r\nGo on.\r\n继续。\r\n"_s);
-    const float r = f.DpiRatio;
-    const int grey = rgb(99, 99, 99);
-    EXPECT_EQ(lookOf(box, u"Go!"_s), (Look{u"Arial"_s, 10.5f * r, grey}));
-    EXPECT_EQ(lookOf(box, u"走吧。"_s), (Look{u"新宋体"_s, 10.5f * r, grey}));
-    EXPECT_EQ(lookOf(box, u"Let's go."_s), (Look{u"新宋体"_s, 9 * r, 0})) << "between the two";
-    EXPECT_EQ(lookOf(box, u"Go on."_s), (Look{u"Arial"_s, 10.5f * r, grey}));
-    EXPECT_EQ(lookOf(box, u"继续。"_s), (Look{u"新宋体"_s, 10.5f * r, grey}));
-}
-
-TEST_F(DictionaryView, AnExampleCutShortStaysPlainAndTheTranslationAfterItIsFormatted) {
-    const QString entry =
-        u"<单词原型><![CDATA[go]]></单词原型>\n"
-        u"<例句原型><![CDATA[Go on.]]></例句原型>\n<例句解释><![CDATA[继续。]]></例句解释>\n"
-        u"<例句原型><![CDATA[Go!\n<例句解释><![CDATA[走！]]></例句解释>\n"
-        u"<例句解释><![CDATA[去吧。]]></例句解释>\n"_s;
-    writeEntry(u"go"_s, entry);
-    Form1& f = onPanel();
-    lookUp(f, u"go"_s);
-    RichTextBox& box = f.RichTextBox5;
-    ASSERT_EQ(box.text(), u"go\r\nGo on.\r\n继续。\r\nGo!\r\n走！\r\n去吧。\r\n"_s);
-    const float r = f.DpiRatio;
-    const int grey = rgb(99, 99, 99);
-    EXPECT_EQ(lookOf(box, u"Go on."_s), (Look{u"Arial"_s, 10.5f * r, grey}));
-    EXPECT_EQ(lookOf(box, u"继续。"_s), (Look{u"新宋体"_s, 10.5f * r, grey}));
-    EXPECT_EQ(lookOf(box, u"Go!"_s), (Look{u"新宋体"_s, 9 * r, 0})) << "no closing: plain";
-    EXPECT_EQ(lookOf(box, u"走！"_s), (Look{u"新宋体"_s, 10.5f * r, grey}));
-    // No example follows: the pass has ended.
-    EXPECT_EQ(lookOf(box, u"去吧。"_s), (Look{u"新宋体"_s, 9 * r, 0}));
+// How the examples and their translations pair up: an example without its own translation takes
+// the next one; an example cut short stays plain and the translation after it is still formatted;
+// a translation after the last example is left as it is.
+TEST_F(DictionaryView, ExamplesAndTranslationsPairUpAsTheTextHoldsThem) {
+    enum Kind { Example, Translation, Plain };
+    const QString go = u"<单词原型><![CDATA[go]]></单词原型>\n"_s;
+    const struct {
+        const char* what;
+        QString entry, text;
+        // Each fragment of the view and how it shows.
+        QStringList fragments;
+        std::vector<Kind> kinds;
+    } cases[] = {
+        // "Let's go." stands between the example and the translation it lends: plain.
+        {"an example without its own translation takes the next one",
+         go +
+             u"<例句原型><![CDATA[Go!]]></例句原型>\n<例句原型><![CDATA[Let's go.]]></例句原型>\n"
+             u"<例句解释><![CDATA[走吧。]]></例句解释>\n"
+             u"<例句原型><![CDATA[Go on.]]></例句原型>\n<例句解释><![CDATA[继续。]]></例句解释>\n"_s,
+         u"go\r\nGo!\r\nLet's go.\r\n走吧。\r\nGo on.\r\n继续。\r\n"_s,
+         {u"Go!"_s, u"走吧。"_s, u"Let's go."_s, u"Go on."_s, u"继续。"_s},
+         {Example, Translation, Plain, Example, Translation}},
+        // "Go!" has no closing: plain; no example follows "去吧。": the pass has ended.
+        {"an example cut short stays plain and the translation after it is formatted",
+         go + u"<例句原型><![CDATA[Go on.]]></例句原型>\n<例句解释><![CDATA[继续。]]></例句解释>\n"
+              u"<例句原型><![CDATA[Go!\n<例句解释><![CDATA[走！]]></例句解释>\n"
+              u"<例句解释><![CDATA[去吧。]]></例句解释>\n"_s,
+         u"go\r\nGo on.\r\n继续。\r\nGo!\r\n走！\r\n去吧。\r\n"_s,
+         {u"Go on."_s, u"继续。"_s, u"Go!"_s, u"走！"_s, u"去吧。"_s},
+         {Example, Translation, Plain, Translation, Plain}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeEntry(u"go"_s, c.entry);
+        Form1& f = onPanel();
+        lookUp(f, u"go"_s);
+        RichTextBox& box = f.RichTextBox5;
+        ASSERT_EQ(box.text(), c.text);
+        const float r = f.DpiRatio;
+        const int grey = rgb(99, 99, 99);
+        const Look looks[] = {
+            {u"Arial"_s, 10.5f * r, grey}, {u"新宋体"_s, 10.5f * r, grey}, {u"新宋体"_s, 9 * r, 0}};
+        ASSERT_EQ(static_cast<size_t>(c.fragments.size()), c.kinds.size());
+        for (qsizetype k = 0; k < c.fragments.size(); ++k) {
+            EXPECT_EQ(lookOf(box, c.fragments[k]), looks[c.kinds[static_cast<size_t>(k)]])
+                << c.fragments[k].toStdString();
+        }
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(DictionaryView, ADamagedElementEndsItsPassAndItsTagsStillGo) {

@@ -30,6 +30,17 @@ bool clickPlays(int view, bool meaning) {
     return view == 0 || view == (meaning ? 2 : 1);
 }
 
+// The level badge's caption after its star picture, which takes the width of the level's picture
+// (three stars are wider than the design's box), and the badge as wide as both, so that the class
+// badge placed after it covers neither.
+void placeLevelCaption(Form1& f) {
+    const float r = f.DpiRatio;
+    const platform::forms::Image& star = f.IconImage(67);
+    Label& caption = f.Label1(270);
+    caption.setLeft(star.left() + star.width() + 60 * r);
+    f.Picture7(61).setWidth(caption.left() + caption.width() + 60 * r);
+}
+
 // The tag of a word area pressed over its row's phonetic.
 const QString kPressOnPhonetic = QStringLiteral("phonetic");
 
@@ -228,6 +239,7 @@ void Form1::ListRowClick(int index, bool meaning) {
     Picture7(61).setVisible(!level.isEmpty());
     Picture7(71).setVisible(true);
     Picture7(61).move(WordAddImage(index).left() + 375 * r, WordAddImage(index).top() + 30 * r);
+    placeLevelCaption(*this);
     SetListLevel();
     WordStudyAdd();
 }

@@ -23,7 +23,26 @@ Control* reached(Form1& f, const Control& c) {
     return topControlAt(f, float(at.x()), float(at.y()));
 }
 
-class WordListScreen : public WordTest {};
+class WordListScreen : public WordTest {
+  protected:
+    // The full text with the three-word list shown in `view`, maximised or at the design size.
+    Form1& showList(bool maximised, int view) {
+        Form1& f = onWords();
+        f.WordData = u"$tom[tɒm]汤姆$like[laɪk]喜欢$apple[ˈæpl]苹果$"_s;
+        f.WordListText = u"$"_s;
+        f.ModeIndex = 1;
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.MaxCommand_Click();
+        }
+        f.LoadWordList();
+        f.WordStudyIndex = view;
+        f.ListMode();
+        paintNow();
+        return f;
+    }
+};
 
 TEST_F(WordListScreen, RowsTitlesAndIconsAreDrawnAndReached) {
     for (bool maximised : {false, true}) {
@@ -37,19 +56,7 @@ TEST_F(WordListScreen, RowsTitlesAndIconsAreDrawnAndReached) {
             }
             ASSERT_TRUE(picture.save(platform::files::resolve(QString::fromUtf8(icon)), "PNG"));
         }
-        Form1& f = onWords();
-        f.WordData = u"$tom[tɒm]汤姆$like[laɪk]喜欢$apple[ˈæpl]苹果$"_s;
-        f.WordListText = u"$"_s;
-        f.ModeIndex = 1;
-        f.ModeSelect();
-        f.show();
-        if (maximised) {
-            f.MaxCommand_Click();
-        }
-        f.LoadWordList();
-        f.WordStudyIndex = 1;
-        f.ListMode();
-        paintNow();
+        Form1& f = showList(maximised, 1);
         for (Control* title : {&f.Label1(130), &f.Label1(132), &f.Label1(133), &f.Label1(166)}) {
             SCOPED_TRACE(platform::testing::controlName(*title).toStdString());
             EXPECT_TRUE(fullyVisible(*title)) << notFullyVisible(*title).toStdString();
@@ -84,19 +91,7 @@ TEST_F(WordListScreen, RowsTitlesAndIconsAreDrawnAndReached) {
 TEST_F(WordListScreen, AClickOnAPhoneticInTheBrowseViewHidesAndShowsIt) {
     for (bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
-        Form1& f = onWords();
-        f.WordData = u"$tom[tɒm]汤姆$like[laɪk]喜欢$apple[ˈæpl]苹果$"_s;
-        f.WordListText = u"$"_s;
-        f.ModeIndex = 1;
-        f.ModeSelect();
-        f.show();
-        if (maximised) {
-            f.MaxCommand_Click();
-        }
-        f.LoadWordList();
-        f.WordStudyIndex = 0;
-        f.ListMode();
-        paintNow();
+        Form1& f = showList(maximised, 0);
         Control& pron = f.WordPronLabel(2);
         ASSERT_TRUE(inkIn(pron));
         const QPointF at = centreInWindow(pron);

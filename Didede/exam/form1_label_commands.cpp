@@ -273,10 +273,14 @@ bool Form1::LabelCommand(int Index) {
             ShowHelpText(9);
             break;
         case 166:
-            // The word list's "重置": the view applied afresh, no hover pending.
+            // The word list's "重置": the view applied afresh, no hover pending, and the badges
+            // of the row clicked last gone with what they told of it.
             ListMode();
             HoverRowIndex = 0;
             ModeShape(29).setVisible(false);
+            for (int badge : {61, 67, 71}) {
+                Picture7(badge).setVisible(false);
+            }
             break;
         case 227:
             wordPictureForm().hide();

@@ -77,7 +77,12 @@ void Form1::SetNumForm() {
         // Across as down, through the panel, the viewport and the canvas the icon lies in: without
         // the viewport's and the canvas's offsets the strip stood over the icon. A shown icon
         // (315 wide) keeps the strip at its right edge at least: 210 on covered its last third.
-        const float beside = note.isVisible() ? std::max(210 * r, note.width()) : 105 * r;
+        float beside = note.isVisible() ? std::max(210 * r, note.width()) : 105 * r;
+        // A key sentence's flag after the icon keeps the strip after the flag too.
+        const platform::forms::Image& key = KeyImage(current);
+        if (key.isVisible()) {
+            beside = std::max(beside, key.left() + key.width() - note.left() + 30 * r);
+        }
         const float x = left() + AllWordModePicture.left() + AllWordTextPicture.left() +
                         AllWordMainPicture.left() + note.left() + beside;
         const float y = top() + AllWordModePicture.top() + AllWordTextPicture.top() +

@@ -39,7 +39,10 @@ void Form1::WrapSentenceLabel(platform::forms::Label& label, float lineHeight) {
     }
     label.setAutoSize(false);
     label.setWordWrap(true);
-    label.setHeight(static_cast<float>(*quotient + 1) * lineHeight);
+    // The lines as high as the line height each, and apart by the room wrapped Chinese lines
+    // keep between them.
+    label.setHeight(platform::forms::wrappedLinesHeight(
+        label.font(), label.caption(), static_cast<int>(*quotient) + 1, lineHeight));
     label.setWidth(limit);
 }
 

@@ -4,6 +4,7 @@
 // title back, and the key-sentence markers.
 #include "Didede/textviews/form1_rows_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -61,7 +62,9 @@ bool fitChineseLabel(Label& label, double wrapWidth, float templateHeight, float
     const double lines = 1 + std::floor(natural / width);
     label.setAutoSize(false);
     label.setWordWrap(true);
-    label.setHeight(static_cast<float>(templateHeight * lines));
+    // Each line as high as the template's, with the room wrapped Chinese lines keep between them.
+    label.setHeight(platform::forms::wrappedLinesHeight(label.font(), label.caption(),
+                                                        static_cast<int>(lines), templateHeight));
     label.setWidth(static_cast<float>(wrapWidth));
     return true;
 }
@@ -171,7 +174,9 @@ void Form1::SetKeyImage() {
             continue;
         }
         const platform::forms::Image& note = NoteImage(k);
-        key.setLeft(note.left() + (note.isVisible() ? 180 : 60) * r);
+        // Beside a shown note marker the key marker starts where the note's picture ends, at
+        // least 180 twips on: a note picture wider than that was covered by the key.
+        key.setLeft(note.left() + (note.isVisible() ? std::max(180 * r, note.width()) : 60 * r));
         key.setTop(note.top() + row / 2 - key.height() / 2 - 30 * r);
         key.setVisible(allShown && BasicLabel(k).caption().contains(QLatin1Char('@')));
     }

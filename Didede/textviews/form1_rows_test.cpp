@@ -166,7 +166,11 @@ TEST_F(RowLayouts, AChineseLineWiderThanTheWrapWidthWraps) {
     EXPECT_FLOAT_EQ(f.ChineseTextLabel(1).width(), static_cast<float>(wrap));
     EXPECT_FALSE(f.ChineseTextLabel(1).autoSize());
     const double lines = 1 + std::floor(std::round(natural + 45 * r) / std::round(wrap));
-    EXPECT_FLOAT_EQ(f.ChineseTextLabel(1).height(), static_cast<float>(templateHeight * lines));
+    // Each line as high as the template's, with room between two lines of Chinese.
+    const float gap = platform::forms::wrappedLineGap(f.ChineseTextLabel(1).font(), s.chinese);
+    EXPECT_GT(gap, 0);
+    EXPECT_FLOAT_EQ(f.ChineseTextLabel(1).height(),
+                    static_cast<float>(templateHeight * lines + gap * (lines - 1)));
     EXPECT_FLOAT_EQ(f.AllChineseLabel(1).width(), static_cast<float>(wrap));
     EXPECT_FLOAT_EQ(f.ChinesePointLabel(1).height(), f.ChineseTextLabel(1).height() + 90 * r);
     // A wrap width of 0 or less wraps nothing.
@@ -219,13 +223,20 @@ TEST_F(RowLayouts, KeyMarkersFollowTheNoteMarkerWithTheMarkerDisplayOnly) {
         form2().KeySenMode(item).setChecked(item == 0);
     }
     f.ShowEnglishChinese();
-    EXPECT_FLOAT_EQ(f.KeyImage(1).left(), f.NoteImage(1).left() + 180 * r);
+    // Beside a shown note the key starts where the note's picture ends, never on it.
+    const platform::forms::Image& note = f.NoteImage(1);
+    ASSERT_GT(note.width(), 180 * r) << "the design's note picture";
+    EXPECT_FLOAT_EQ(f.KeyImage(1).left(), note.left() + note.width());
     EXPECT_FLOAT_EQ(f.KeyImage(2).left(), f.NoteImage(2).left() + 60 * r);
     EXPECT_FLOAT_EQ(f.KeyImage(1).top(), f.NoteImage(1).top() + f.AllWordTextLabel(1).height() / 2 -
                                              f.KeyImage(1).height() / 2 - 30 * r);
     EXPECT_TRUE(f.KeyImage(1).isVisible());
     EXPECT_TRUE(f.KeyImage(2).isVisible());
     EXPECT_FALSE(f.KeyImage(3).isVisible());
+    // A narrower note picture keeps the key 180 twips on.
+    f.NoteImage(1).setWidth(120 * r);
+    f.SetKeyImage();
+    EXPECT_FLOAT_EQ(f.KeyImage(1).left(), f.NoteImage(1).left() + 180 * r);
     f.ShowLessonMode = 1;
     f.SetKeyImage();
     EXPECT_FALSE(f.KeyImage(1).isVisible());

@@ -1,8 +1,11 @@
 #include "platform/forms/label.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -70,7 +73,104 @@ LineSize measureLines(const Font& font, const QString& caption) {
     return size;
 }
 
+// Whether `text` holds a character of the CJK blocks (ideographs, their punctuation and the
+// full-width forms), which fill their line from top to bottom.
+bool holdsCjk(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x2e80 && u <= 0x9fff) || (u >= 0xf900 && u <= 0xfaff) ||
+               (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xffef);
+    });
+}
+
+// A line's height in pixels, as the one-line measure takes it.
+int lineHeightPx(const QFontMetricsF& fm) {
+    return static_cast<int>(std::ceil(std::max(fm.lineSpacing(), fm.height())));
+}
+
+// The room between wrapped lines in pixels (see wrappedLineGap).
+int wrappedLineGapPx(const QFont& font, const QString& text) {
+    if (!holdsCjk(text)) {
+        return 0;
+    }
+    const QFontMetricsF fm(font);
+    const double em = QFontInfo(font).pixelSize();
+    const int wanted = static_cast<int>(std::ceil(em * 1.2 - 0.001));
+    return std::max(0, wanted - lineHeightPx(fm));
+}
+
+// How many lines `text` takes wrapped at `widthPx` pixels, broken as a label draws it.
+int wrappedLineCount(const QFont& font, const QString& text, int widthPx) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(widthPx);
+        ++lines;
+    }
+    layout.endLayout();
+    return std::max(1, lines);
+}
+
+// A label's widget. Wrapped text with room between its lines is drawn here, line by line at the
+// font's line height and that room; everything else is drawn as a plain label draws it.
+class LabelWidget : public detail::Hooked<QLabel> {
+  public:
+    using Hooked::Hooked;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        const int gap = wordWrap() ? wrappedLineGapPx(font(), text()) : 0;
+        if (gap == 0) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        QTextLayout layout(text(), font());
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        const int step = lineHeightPx(QFontMetricsF(font())) + gap;
+        int y = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            line.setPosition(QPointF(0, y));
+            y += step;
+        }
+        layout.endLayout();
+        painter.setPen(palette().color(foregroundRole()));
+        layout.draw(&painter, area.topLeft());
+    }
+};
+
 }  // namespace
+
+int wrappedTextHeightPx(const QFont& font, const QString& text, int widthPx) {
+    const QFontMetricsF fm(font);
+    widthPx = std::max(1, widthPx);
+    if (const int gap = wrappedLineGapPx(font, text); gap > 0) {
+        // Drawn line by line with room between the lines (LabelWidget).
+        const int lines = wrappedLineCount(font, text, widthPx);
+        return lines * lineHeightPx(fm) + (lines - 1) * gap;
+    }
+    const QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e6), Qt::TextWordWrap, text);
+    return static_cast<int>(std::ceil(std::max(r.height(), fm.height())));
+}
+
+float wrappedLineGap(const Font& font, const QString& text) {
+    return pixelsToTwips(wrappedLineGapPx(toQFont(font), displayText(text, font.name)));
+}
+
+float wrappedLinesHeight(const Font& font, const QString& text, int lines, float lineHeight) {
+    return lineHeight * static_cast<float>(lines) +
+           wrappedLineGap(font, text) * static_cast<float>(std::max(0, lines - 1));
+}
 
 void Label::captionChanged() {
     lineSizeKnown_ = false;
@@ -145,11 +245,9 @@ void Label::measure() {
     const int edgePx = s_.borderStyle ? 2 * (kFrameLinePx + kBorderMarginPx) : 0;
     if (s_.wordWrap) {
         // The width is the caller's: the border takes its room from inside it.
-        const QFontMetricsF fm(toQFont(c_.font));
         const QString text = displayText(s_.caption, c_.font.name);
-        const int widthPx = std::max(1, twipsToPixels(c_.width) - edgePx);
-        const QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e6), Qt::TextWordWrap, text);
-        c_.height = pixelsToTwips(std::ceil(std::max(r.height(), fm.height())) + edgePx);
+        const int widthPx = twipsToPixels(c_.width) - edgePx;
+        c_.height = pixelsToTwips(wrappedTextHeightPx(toQFont(c_.font), text, widthPx) + edgePx);
     } else {
         if (!lineSizeKnown_) {
             const LineSize size = measureLines(c_.font, s_.caption);
@@ -217,7 +315,7 @@ void Label::syncToWidget() const {
 }
 
 QWidget* Label::createWidget(QWidget* parent) {
-    auto* w = new detail::Hooked<QLabel>(this, parent);
+    auto* w = new LabelWidget(this, parent);
     w->setTextFormat(Qt::PlainText);
     return w;
 }

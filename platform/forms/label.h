@@ -4,11 +4,25 @@
 
 #include <QString>
 
+class QFont;
+
 #include "platform/forms/control_properties.h"
 
 namespace platform::forms {
 
 class Label;
+
+// The room, in twips, that a label wrapping `text` in `font` leaves between two of its lines. The
+// Chinese faces' lines are one em high and their characters fill them, so wrapped lines holding
+// Chinese characters touched: they are kept a fifth of an em apart at least. Other text, and a face
+// whose line already leaves that room, get none.
+float wrappedLineGap(const Font& font, const QString& text);
+// The height in twips of `lines` wrapped lines of `text` in `font`, each `lineHeight` twips high,
+// with the room between them: what a wrapped label of that many lines needs.
+float wrappedLinesHeight(const Font& font, const QString& text, int lines, float lineHeight);
+// The height in pixels that `text` in `font` takes wrapped at `widthPx` pixels, as a label draws
+// it: at least one line.
+int wrappedTextHeightPx(const QFont& font, const QString& text, int widthPx);
 
 struct LabelState {
     QString caption;

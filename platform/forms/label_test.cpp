@@ -5,6 +5,7 @@
 #include "platform/forms/test_printers_p.h"
 
 #include <QLabel>
+#include <cmath>
 #include <functional>
 
 #include "platform/forms/controls_test_form_p.h"
@@ -50,6 +51,29 @@ TEST_F(ControlsTest, AutoSizeLabelMeasuresItsCaption) {
     label.setFontName(QStringLiteral("pron"));
     EXPECT_EQ(qobject_cast<QLabel*>(label.widget())->text(), QStringLiteral("θin"));
     EXPECT_EQ(label.caption(), QStringLiteral("Tin"));
+}
+
+// The Chinese faces' lines are one em high and their characters fill them: wrapped lines of
+// Chinese are kept a fifth of an em apart, and a label sized to its wrapped text holds that room;
+// Latin text wraps as before.
+TEST_F(ControlsTest, WrappedChineseLinesKeepRoomBetweenThem) {
+    auto& f = form();
+    Label& label = f.Label8(0);
+    label.setFont({QStringLiteral("宋体"), 10.5f});
+    label.setCaption(QStringLiteral("中"));
+    const float line = label.height();
+    label.setWordWrap(true);
+    label.setWidth(pixelsToTwips(60));
+    label.setCaption(QStringLiteral("再见莉莉今天我们一起在学校里学习了怎样用英语打招呼"));
+    const float gap = wrappedLineGap(label.font(), label.caption());
+    EXPECT_GE(gap, pixelsToTwips(2)) << "room between two lines of Chinese";
+    const float wrapped = label.height();
+    const int lines = static_cast<int>(std::lround((wrapped + gap) / (line + gap)));
+    EXPECT_GE(lines, 3);
+    EXPECT_FLOAT_EQ(wrapped, wrappedLinesHeight(label.font(), label.caption(), lines, line));
+    EXPECT_FLOAT_EQ(wrappedLinesHeight(label.font(), label.caption(), 1, line), line);
+    // Latin text keeps its font's own line spacing.
+    EXPECT_EQ(wrappedLineGap(label.font(), QStringLiteral("hello there")), 0.0f);
 }
 
 TEST_F(ControlsTest, ABorderedAutoSizeLabelKeepsItsBorderOffTheText) {

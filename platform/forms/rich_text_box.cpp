@@ -591,6 +591,18 @@ void RichTextBox::setSelBullet(bool on) {
     }
 }
 
+void RichTextBox::spaceLines(float twips) {
+    if (!writable()) {
+        return;
+    }
+    materialize();
+    QTextCursor c(doc_.get());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat spaced;
+    spaced.setLineHeight(twipsToPixels(twips), QTextBlockFormat::LineDistanceHeight);
+    c.mergeBlockFormat(spaced);
+}
+
 bool RichTextBox::locked() const {
     touch();
     return locked_;

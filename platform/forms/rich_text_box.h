@@ -81,6 +81,9 @@ class RichTextBox : public Control {
     void setSelFontSize(float points);
     bool selBullet() const;
     void setSelBullet(bool on);
+    // Puts `twips` of room under every line of the text as it stands: the Chinese faces' lines are
+    // one em high and their characters fill them, so lines of them touch without it.
+    void spaceLines(float twips);
 
     bool locked() const;
     void setLocked(bool on);

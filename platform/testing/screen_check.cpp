@@ -23,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/forms/label.h"
+
 namespace platform::testing {
 
 using forms::Control;
@@ -215,8 +217,9 @@ QString textCut(QWidget* w, QSize box) {
         if (label->wordWrap()) {
             const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1, has.width()), 1e6),
                                              Qt::TextWordWrap, text);
+            // The height as the label draws its lines, with any room between them.
             need = QSize(static_cast<int>(std::ceil(r.width())),
-                         static_cast<int>(std::ceil(std::max(r.height(), fm.height()))));
+                         platform::forms::wrappedTextHeightPx(label->font(), text, has.width()));
         } else {
             const QStringList lines = text.split(QLatin1Char('\n'));
             double widest = 0;
