@@ -149,5 +149,38 @@ INSTANTIATE_TEST_SUITE_P(DesignSizeAndMaximised, NotebookOpenScreen, ::testing::
                              return info.param ? std::string("Maximised") : std::string("Design");
                          });
 
+// Without a sentence order stored (a settings file that has none, as at a first start) the
+// notebook opened from the notice is laid out in lesson order: the new-word list stands under its
+// text, not over it at the canvas's top.
+TEST_F(NotebookScreen, WithoutAStoredOrderTheWordListStandsUnderTheNotebooksText) {
+    const QString notebooks = QString::fromUtf16(catalogue::kNotebookCourse);
+    writeAllCourses(2, 3);
+    writeBookList(notebooks, catalogue::buildBookList({u"笔记本1"_s, u"笔记本2"_s}));
+    makeFolder(u"\\Book\\我的笔记本"_s);
+    Form1& f = opened();
+    f.show();
+    ASSERT_TRUE(f.om.isEmpty()) << "no order stored";
+    f.TabImage_Click(1);
+    f.f = 2;
+    f.SetNote();
+    ASSERT_TRUE(f.Picture7(23).isVisible());
+    platform::testing::click(f.Command12(11));
+    ASSERT_EQ(f.CurrentBook, notebooks);
+    clock_.advance(1000);
+    ASSERT_TRUE(f.WordListPicture.isVisible());
+    float textBottom = 0;
+    const int labels = static_cast<int>(f.AllWordCount.toVal());
+    ASSERT_GT(labels, 0);
+    for (int j = 1; j <= labels; ++j) {
+        textBottom =
+            std::max(textBottom, f.AllWordTextLabel(j).top() + f.AllWordTextLabel(j).height());
+    }
+    EXPECT_GT(f.WordListPicture.top(), textBottom) << "the list under the text";
+    // The canvas ends 90 twips under the text and holds the list's height.
+    EXPECT_NEAR(f.AllWordMainPicture.height(),
+                f.WordListPicture.top() - 45 * f.DpiRatio + f.WordListPicture.height(), 1);
+    expectSeenAndReached(f, {&f.AllWordTextLabel(1)});
+}
+
 }  // namespace
 }  // namespace Didede

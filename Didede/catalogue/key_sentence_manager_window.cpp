@@ -2,7 +2,6 @@
 
 #include "Didede/catalogue/lesson_edit.h"
 #include "Didede/lessons/lesson_record.h"
-#include "platform/forms/keys.h"
 
 namespace Didede {
 
@@ -15,17 +14,7 @@ const QString kKeyMark = QStringLiteral("@#");
 KeySentenceManagerWindow::KeySentenceManagerWindow()
     : TickListWindow(QStringLiteral("KeySentenceManagerWindow"),
                      {u"重点句选择器", 7200, 6000, u"点击句子勾选或取消重点句，然后点击“保存”", 300,
-                      4320, u"当前课文中没有句子"}) {
-    setKeyPreview(true);
-    onKeyDown([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
-}
-
-void KeySentenceManagerWindow::Form_KeyDown(int& keyCode, int) {
-    if (keyCode == platform::forms::vbKeyEscape) {
-        keyCode = 0;
-        Command2_Click();
-    }
-}
+                      4320, u"当前课文中没有句子"}) {}
 
 QString KeySentenceManagerWindow::rowText(bool ticked, int number, const QString& english) {
     return (ticked ? QStringLiteral("[√] ") : QStringLiteral("[  ] ")) +

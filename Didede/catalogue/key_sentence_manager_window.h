@@ -17,8 +17,6 @@ class KeySentenceManagerWindow : public TickListWindow {
   public:
     KeySentenceManagerWindow();
 
-    void Form_KeyDown(int& keyCode, int shift);  // Esc closes as "关闭" does
-
     // The text of a row: its tick, its number and its English.
     static QString rowText(bool ticked, int number, const QString& english);
 

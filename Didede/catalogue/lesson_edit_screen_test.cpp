@@ -12,6 +12,7 @@
 #include "Didede/dictionary/new_word_chooser_window.h"
 #include "Didede/sound/real_voice_window.h"
 #include "Didede/sound/synthetic_voice_window.h"
+#include "platform/forms/keys.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
@@ -69,6 +70,72 @@ TEST_F(LessonEditScreen, EachEditingWindowIsSeenWhole) {
     SentenceEditWindow& edit = sentenceEditWindow();
     EXPECT_NEAR(edit.left() + edit.width() / 2, f.left() + f.width() / 2 + 360 * f.DpiRatio, 30);
     EXPECT_NEAR(edit.top() + edit.height() / 2, f.top() + f.height() / 2, 30);
+}
+
+// Without a window manager's title bar the textbook editor and the new-word chooser close by
+// their own "关闭" and by Esc, whichever of their controls has the focus; the main window stays.
+TEST_F(LessonEditScreen, TheEditorAndTheWordChooserCloseByTheirButtonAndByEscape) {
+    Form1& f = inSelfBook(selfLesson(), 3);
+    f.show();
+    const struct {
+        const char* name;
+        platform::forms::Form* window;
+        platform::forms::CommandButton* button;
+        platform::forms::Control* focus;  // where Esc is pressed
+        bool byF1;                        // opened by F1 in the full text, else by its menu item
+    } windows[] = {
+        {"the textbook editor", &selfBookEditorWindow(), &selfBookEditorWindow().CloseCommand,
+         &selfBookEditorWindow().Text1, false},
+        {"the new-word chooser", &newWordChooserWindow(), &newWordChooserWindow().Command2,
+         &newWordChooserWindow().List1, true},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        for (bool byEscape : {false, true}) {
+            SCOPED_TRACE(byEscape ? "Esc" : "the button");
+            if (w.byF1) {
+                int f1 = platform::forms::vbKeyF1;
+                f.raiseKeyDown(f1, 0);
+            } else {
+                choose(f, u"课程编辑"_s);
+            }
+            ASSERT_TRUE(w.window->isVisible());
+            platform::testing::paintNow();
+            EXPECT_EQ(notFullyVisible(*w.button), QString());
+            EXPECT_TRUE(inkIn(*w.button));
+            EXPECT_EQ(w.button->caption(), u"关闭"_s);
+            EXPECT_EQ(topControlAt(*w.window, *w.button), w.button);
+            if (byEscape) {
+                platform::testing::pressKey(*w.focus, platform::forms::vbKeyEscape);
+            } else {
+                platform::testing::click(*w.button);
+            }
+            EXPECT_FALSE(w.window->isVisible());
+            EXPECT_TRUE(f.isVisible()) << "the main window stays";
+        }
+    }
+}
+
+// An empty textbook opens the editor; its first sentence opens the lesson, and Esc then takes
+// the editor off the text.
+TEST_F(LessonEditScreen, TheEditorClosesOverTheLessonItsFirstSentenceOpened) {
+    writeAllCourses(1, 2);
+    writeBookList(selfBook(), catalogue::buildBookList({u"第1课"_s, u"第2课"_s}));
+    Form1& f = opened();
+    f.ModeIndex = 1;
+    f.show();
+    clickNode(f, selfNode(f, 1));
+    SelfBookEditorWindow& editor = selfBookEditorWindow();
+    ASSERT_TRUE(editor.isVisible());
+    platform::testing::typeText(editor.Text1, u"Good morning, Tom."_s);
+    platform::testing::click(editor.Command1);
+    ASSERT_EQ(f.CurrentBook, selfBook());
+    ASSERT_EQ(f.AllSenCount.toVal(), 1);
+    EXPECT_TRUE(editor.isVisible()) << "it stays for the next sentence";
+    platform::testing::pressKey(editor.Text1, platform::forms::vbKeyEscape);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(editor.Timer1.enabled());
 }
 
 TEST_F(LessonEditScreen, TheRealVoiceAndPhraseWindowsAreSeenWhole) {

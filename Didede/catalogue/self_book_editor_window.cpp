@@ -5,6 +5,7 @@
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/keys.h"
 
 namespace Didede {
 
@@ -118,12 +119,18 @@ SelfBookEditorWindow::SelfBookEditorWindow() : Form(QStringLiteral("SelfBookEdit
     Command2.setCaption(QStringLiteral("保存时间"));
     Command3.move(3720, 4320, 1560, 480);
     Command3.setCaption(QStringLiteral("删除"));
+    CloseCommand.move(5520, 4320, 1560, 480);
+    CloseCommand.setCaption(QStringLiteral("关闭"));
     Timer1.setInterval(500);
     Timer1.setEnabled(false);
     onLoad([this] { Form_Load(); });
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
     Command3.onClick([this] { Command3_Click(); });
+    CloseCommand.onClick([this] { CloseCommand_Click(); });
+    setCloseProcedure([this] { CloseCommand_Click(); });
+    setKeyPreview(true);
+    onKeyDown([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     centre();
 }
 
@@ -210,6 +217,18 @@ void SelfBookEditorWindow::Command3_Click() {
     main.PickBook = Combo2.text();
     main.PickIndex = Combo1.listIndex() + 1;
     main.PickDel();
+}
+
+void SelfBookEditorWindow::CloseCommand_Click() {
+    Timer1.setEnabled(false);
+    hide();
+}
+
+void SelfBookEditorWindow::Form_KeyDown(int& keyCode, int) {
+    if (keyCode == platform::forms::vbKeyEscape) {
+        keyCode = 0;
+        CloseCommand_Click();
+    }
 }
 
 SelfBookEditorWindow& selfBookEditorWindow() {

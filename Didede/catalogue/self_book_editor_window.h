@@ -3,7 +3,8 @@
 // names), the lesson list Combo1 (entry 0 is lesson 1), the English and Chinese boxes, the start
 // and end boxes Text3 and Text4 (decimal seconds), and the buttons "添加" (the typed sentence
 // appended to the lesson, which then opens at it), "保存时间" (the times into the current
-// sentence) and "删除" (the current sentence removed). The timer Timer1 restarts at each showing.
+// sentence), "删除" (the current sentence removed) and "关闭" (hides the window; Esc and the close
+// box do the same). The timer Timer1 restarts at each showing.
 #pragma once
 
 #include <QString>
@@ -24,6 +25,8 @@ class SelfBookEditorWindow : public platform::forms::Form {
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void CloseCommand_Click();
+    void Form_KeyDown(int& keyCode, int shift);  // Esc closes as "关闭" does
 
     platform::forms::Label Label1{this, QStringLiteral("Label1")};
     platform::forms::Label Label2{this, QStringLiteral("Label2")};
@@ -40,6 +43,7 @@ class SelfBookEditorWindow : public platform::forms::Form {
     platform::forms::CommandButton Command1{this, QStringLiteral("Command1")};
     platform::forms::CommandButton Command2{this, QStringLiteral("Command2")};
     platform::forms::CommandButton Command3{this, QStringLiteral("Command3")};
+    platform::forms::CommandButton CloseCommand{this, QStringLiteral("CloseCommand")};
     platform::forms::Timer Timer1{this, QStringLiteral("Timer1")};
 };
 

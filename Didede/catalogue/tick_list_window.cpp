@@ -2,6 +2,7 @@
 
 #include "Didede/catalogue/lesson_edit.h"
 #include "Didede/state/form1.h"
+#include "platform/forms/keys.h"
 
 namespace Didede {
 
@@ -42,6 +43,8 @@ TickListWindow::TickListWindow(const QString& name, const Design& design)
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
     setCloseProcedure([this] { Command2_Click(); });
+    setKeyPreview(true);
+    onKeyDown([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     centre();
 }
 
@@ -118,6 +121,13 @@ void TickListWindow::Command1_Click() {
 
 void TickListWindow::Command2_Click() {
     hide();
+}
+
+void TickListWindow::Form_KeyDown(int& keyCode, int) {
+    if (keyCode == platform::forms::vbKeyEscape) {
+        keyCode = 0;
+        Command2_Click();
+    }
 }
 
 }  // namespace Didede

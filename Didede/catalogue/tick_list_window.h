@@ -1,7 +1,7 @@
 // Didede::TickListWindow, what the lesson's choosers share: a modeless window, owned by the main
 // window, with a hint, a list of the open lesson's items each with a tick, "保存" and "关闭". A
 // left press on a row ticks or unticks it; "保存" writes the changed ticks into the lesson's
-// records, saves the lesson and opens it again; "关闭" (or the close box) changes nothing. When
+// records, saves the lesson and opens it again; "关闭", Esc or the close box change nothing. When
 // another lesson opens, the list shows it. Each chooser says what its rows are and what a tick
 // writes.
 #pragma once
@@ -24,9 +24,10 @@ class TickListWindow : public platform::forms::Form {
     // The list again from the lesson now open (ticks not saved are dropped).
     void followLesson(Form1& main);
 
-    void List1_MouseDown();  // a left press on a row ticks or unticks it
-    void Command1_Click();   // "保存"
-    void Command2_Click();   // "关闭"
+    void List1_MouseDown();                      // a left press on a row ticks or unticks it
+    void Command1_Click();                       // "保存"
+    void Command2_Click();                       // "关闭"
+    void Form_KeyDown(int& keyCode, int shift);  // Esc closes as "关闭" does
 
     platform::forms::Label Label1{this, QStringLiteral("Label1")};
     platform::forms::ListBox List1{this, QStringLiteral("List1")};

@@ -2,8 +2,8 @@
 // form, in the order of its first occurrence), ticked when it is a new word there. A click on a
 // row ticks or unticks it; "保存" marks every occurrence of a newly ticked word with "◆" and takes
 // the mark from every occurrence of an unticked one, saves the lesson and opens it again, so that
-// the text, the sentence views and the new-word list show the change. "关闭" (or the close box)
-// changes nothing. When another lesson opens, the list shows it.
+// the text, the sentence views and the new-word list show the change. "关闭", Esc or the close box
+// change nothing. When another lesson opens, the list shows it.
 #pragma once
 
 #include <QString>

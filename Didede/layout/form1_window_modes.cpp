@@ -13,6 +13,7 @@
 
 #include "Didede/layout/form1_layout_p.h"
 #include "Didede/state/form1.h"
+#include "Didede/textviews/covered_text_keep.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
 
@@ -106,16 +107,19 @@ void applyNormalRectangle(Form1& form, std::optional<float> height, float topShi
 }  // namespace
 
 void Form1::tnk() {
+    // A size change lays the window out and nothing more: the rows of the covered text the learner
+    // opened stay open, at the same place in the view.
+    const textviews::CoveredTextKept covered(*this);
     WinMax();
-    if (!(om.toVal() > 1)) {
-        return;
+    if (om.toVal() > 1) {
+        // The rows of a sorted order stacked again for the new width; the sentence in hand is
+        // neither shown again nor played, so what the learner has written, placed or been charged
+        // on it stays.
+        LessonShowOrder(false);
+        SetPictureScroll();
+        AllSen();
     }
-    // The rows of a sorted order stacked again for the new width. A size change lays the window
-    // out and nothing more: the sentence in hand is neither shown again nor played, so what the
-    // learner has written, placed or been charged on it stays.
-    LessonShowOrder(false);
-    SetPictureScroll();
-    AllSen();
+    covered.restore(*this);
 }
 
 void Form1::MaxCommand_Click() {

@@ -102,5 +102,67 @@ TEST_F(CoveredClicksScreen, TheScrollBarOfALongTextIsDrawnAndReached) {
     expectShownAndReached(f, f.MoveImage);
 }
 
+// Maximising and restoring the window lays the covered text out for the new width and nothing
+// more: the rows the learner opened stay open (drawn so), the others covered, and the row at the
+// top of the view stays there. A change of the view's setting covers every row again.
+TEST_F(CoveredClicksScreen, MaximisingAndRestoringKeepTheOpenedRowsAndTheScroll) {
+    Form1& f = openCovered(3, {}, 40);
+    f.show();
+    platform::testing::paintNow();
+    click(f.Text2(12));
+    click(f.ChineseTextLabel(14));
+    // Scrolled down a few steps, as the down button scrolls.
+    for (int n = 0; n < 3; ++n) {
+        click(f.DownCommand);
+    }
+    ASSERT_LT(f.MainPicture.top(), 0);
+    // The first row reaching into the view, and its distance from the view's top.
+    const auto topRow = [&f]() {
+        for (int i = 1; i <= 40; ++i) {
+            if (f.EnglishTextLabel(i).top() + f.EnglishTextLabel(i).height() >
+                -f.MainPicture.top()) {
+                return i;
+            }
+        }
+        return 0;
+    };
+    const int row = topRow();
+    ASSERT_GT(row, 1);
+    const float offset = f.EnglishTextLabel(row).top() + f.MainPicture.top();
+    const auto expectKept = [&]() {
+        EXPECT_FALSE(englishCovered(f, 12));
+        EXPECT_FALSE(chineseCovered(f, 14));
+        for (int i : {11, 13, 15}) {
+            EXPECT_TRUE(englishCovered(f, i)) << i;
+            EXPECT_TRUE(chineseCovered(f, i)) << i;
+        }
+        EXPECT_TRUE(englishCovered(f, 14));
+        EXPECT_TRUE(chineseCovered(f, 12));
+        EXPECT_EQ(topRow(), row);
+        EXPECT_NEAR(f.EnglishTextLabel(row).top() + f.MainPicture.top(), offset, 15);
+        platform::testing::paintNow();
+        // The opened row is drawn with its words, the covered one next to it without.
+        EXPECT_TRUE(inkIn(f.Text2(12)));
+        EXPECT_NE(f.Text2(12).foreColor(), f.Text2(12).backColor());
+        EXPECT_EQ(f.Text2(13).foreColor(), f.Text2(13).backColor());
+    };
+    {
+        SCOPED_TRACE("maximised");
+        click(f.MaxCommand);
+        ASSERT_TRUE(f.NormalCommand.isVisible());
+        expectKept();
+    }
+    {
+        SCOPED_TRACE("restored");
+        click(f.NormalCommand);
+        ASSERT_TRUE(f.MaxCommand.isVisible());
+        expectKept();
+    }
+    // A real setting change (the sentence numbers) lays the view out afresh: all covered.
+    f.TheSenIndex();
+    EXPECT_TRUE(englishCovered(f, 12));
+    EXPECT_TRUE(chineseCovered(f, 14));
+}
+
 }  // namespace
 }  // namespace Didede

@@ -138,24 +138,12 @@ void Form1::SetWordTop() {
         }
     };
     const int picture = static_cast<int>(LessonImageIndex.toVal());
-    if (om.toVal() == 1) {
-        // The text ends with the last sentence laid out: sentences past the label arrays' last
-        // member, should the numbering ever reach it, have no labels and are not laid out.
-        const int labels = qMin(static_cast<int>(AllWordCount.toVal()), AllWordTextLabel.ubound());
-        const int sentences = sentencesWithLabels();
-        if (chineseShown) {
-            place(AllChineseLabel(sentences), AllChineseLabel(sentences).height());
-        } else if (listOpen && pictureAnchored) {
-            place(LessonImage(picture), LessonImage(picture).height());
-        } else {
-            place(AllWordTextLabel(labels), AllWordTextLabel(1).height());
+    if (om.toVal() > 1) {
+        // A sorted order measures at the sentence it shows last.
+        const std::optional<int> last = LastSentenceOfOrder();
+        if (!last) {
+            return;
         }
-        SetVScroll();
-        return;
-    }
-    // A sorted order measures at the sentence it shows last.
-    const std::optional<int> last = LastSentenceOfOrder();
-    if (om.toVal() > 1 && last) {
         const int n = *last;
         if (chineseShown) {
             place(AllChineseLabel(n), AllChineseLabel(n).height());
@@ -165,7 +153,22 @@ void Form1::SetWordTop() {
             place(NoteImage(n), AllWordTextLabel(1).height());
         }
         SetVScroll();
+        return;
     }
+    // The lesson's own order, and no order at all (none stored yet): the text is laid out in
+    // lesson order, and the list must not stay where it was, over the text. The text ends with
+    // the last sentence laid out: sentences past the label arrays' last member, should the
+    // numbering ever reach it, have no labels and are not laid out.
+    const int labels = qMin(static_cast<int>(AllWordCount.toVal()), AllWordTextLabel.ubound());
+    const int sentences = sentencesWithLabels();
+    if (chineseShown) {
+        place(AllChineseLabel(sentences), AllChineseLabel(sentences).height());
+    } else if (listOpen && pictureAnchored) {
+        place(LessonImage(picture), LessonImage(picture).height());
+    } else {
+        place(AllWordTextLabel(labels), AllWordTextLabel(1).height());
+    }
+    SetVScroll();
 }
 
 void Form1::Timer18_Timer() {
