@@ -77,19 +77,27 @@ TEST_F(DictationInput, AWrongTextIsChargedAtEveryCheckItsWrongPartSelected) {
     EXPECT_EQ(f.wnt.toVal(), 4);
     EXPECT_EQ(f.Label1(89).caption(), u"*1*"_s);
     EXPECT_EQ(f.WrongWordRichTextBox.text(), u"$[1]hello$"_s);
-    // The same letter typed over its selection leaves the text as it was: nothing to check.
+    // The same letter typed over its selection is typing all the same: the text, as it was, is
+    // checked and charged again, its wrong part selected again.
     type(f, u"p"_s);
     EXPECT_EQ(f.WriteWordText.text(), u"hellp"_s);
-    EXPECT_EQ(score(f), u"90"_s);
-    EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
-    // A terminator on the same wrong text, as long as the word: checked three more times (after
-    // the terminator goes, by the terminator's own check and by the length check), each charged.
+    EXPECT_EQ(score(f), u"80"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"2"_s);
+    EXPECT_EQ(f.WriteWordText.selStart(), 4);
+    EXPECT_EQ(f.WriteWordText.selLength(), 1);
+    EXPECT_EQ(f.WrongWordRichTextBox.text(), u"$[2]hello$"_s);
+    // The caret taken to the end and a terminator typed on the same wrong text, as long as the
+    // word: checked three more times (after the terminator goes, by the terminator's own check
+    // and by the length check), each charged.
+    platform::testing::pressKey(f.WriteWordText, platform::forms::vbKeyEnd);
+    ASSERT_EQ(f.WriteWordText.selLength(), 0);
     type(f, u" "_s);
     EXPECT_EQ(f.WriteWordText.text(), u"hellp"_s);
-    EXPECT_EQ(score(f), u"60"_s);
-    EXPECT_EQ(f.WrongCountLabel.caption(), u"4"_s);
-    EXPECT_EQ(f.Label1(89).caption(), u"*1*1*1*1*"_s);
-    EXPECT_EQ(f.WrongWordRichTextBox.text(), u"$[4]hello$"_s) << "every check is counted";
+    EXPECT_EQ(score(f), u"50"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"5"_s);
+    EXPECT_EQ(f.Label1(89).caption(), u"*1*1*1*1*1*"_s);
+    EXPECT_EQ(f.WrongWordRichTextBox.text(), u"$[5]hello$"_s) << "every check is counted";
+    EXPECT_EQ(wrongWordFile(), u"$[5]hello$"_s);
     // The next letter replaces the wrong part and completes the word.
     f.WriteWordText.setSelStart(4);
     f.WriteWordText.setSelLength(1);
@@ -98,8 +106,8 @@ TEST_F(DictationInput, AWrongTextIsChargedAtEveryCheckItsWrongPartSelected) {
     EXPECT_TRUE(f.Picture7(38).isVisible());
     type(f, u" "_s);
     EXPECT_EQ(at(f), 3);
-    EXPECT_EQ(score(f), u"60"_s);
-    EXPECT_EQ(f.WrongCountLabel.caption(), u"4"_s);
+    EXPECT_EQ(score(f), u"50"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"5"_s);
 }
 
 // "拼写后读词": the word spelled right is read aloud once and its card opens under the box.

@@ -68,6 +68,19 @@ void TextBox::syncFromWidget() {
     }
 }
 
+void TextBox::userEdited() {
+    if (settingText_) {
+        return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+        // Every edit made by typing is a change, also one that leaves the text as it was (a
+        // character typed over a selection holding the same character): a handler that judges
+        // each keystroke sees each one.
+        s_.text = line->text();
+        raiseChange();
+    }
+}
+
 int TextBox::selStart() const {
     touch();
     if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
@@ -311,7 +324,7 @@ QWidget* TextBox::createWidget(QWidget* parent) {
     // A single-line box taller than its line keeps the line at its top edge, where the caret of a
     // box made to take a whole paragraph is expected, not in its middle.
     w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QObject::connect(w, &QLineEdit::textEdited, w, [this] { syncFromWidget(); });
+    QObject::connect(w, &QLineEdit::textEdited, w, [this] { userEdited(); });
     return w;
 }
 

@@ -1,8 +1,10 @@
 // TextBox: a text box, single or multi-line.
 //
-// Its Change runs synchronously when code sets its text (and may re-enter); KeyPress receives the
-// character by reference and 0 swallows it. Multi-line boxes give their text with CR LF line ends,
-// and selection positions count CR LF as two characters.
+// Its Change runs synchronously when code sets its text to a different one (and may re-enter), and
+// after every edit typed into a single-line box, even one that leaves the text as it was (a
+// character typed over the same selected character); KeyPress receives the character by reference
+// and 0 swallows it. Multi-line boxes give their text with CR LF line ends, and selection positions
+// count CR LF as two characters.
 #pragma once
 
 #include <QString>
@@ -71,6 +73,7 @@ class TextBox : public TextBoxBase {
 
   private:
     void applyText();
+    void userEdited();
     bool settingText_ = false;
 };
 

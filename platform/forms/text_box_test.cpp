@@ -38,6 +38,25 @@ TEST_F(ControlsTest, TypingRunsKeyPressThatCanSwallowOrReplaceTheCharacter) {
         << "the swallowed key changes nothing";
 }
 
+TEST_F(ControlsTest, EveryTypedEditRunsChangeEvenWhenTheTextStaysTheSame) {
+    auto& f = form();
+    actions::typeText(f.Text1, QStringLiteral("ab"));
+    f.Text1.setSelStart(1);
+    f.Text1.setSelLength(1);
+    f.log.clear();
+    // The selected "b" typed over with "b": an edit, though the text reads as before.
+    actions::typeText(f.Text1, QStringLiteral("b"));
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("ab"));
+    EXPECT_EQ(f.log.filter(QStringLiteral("Text1_Change")),
+              (QStringList{QStringLiteral("Text1_Change ab")}));
+    // Code that sets the same text changes nothing, and neither does a key that edits nothing.
+    f.log.clear();
+    f.Text1.setText(QStringLiteral("ab"));
+    f.Text1.setSelStart(0);
+    actions::pressKey(f.Text1, vbKeyBack);
+    EXPECT_TRUE(f.log.filter(QStringLiteral("Text1_Change")).isEmpty());
+}
+
 TEST_F(ControlsTest, AutoRepeatSendsNoKeyUpWhileHeldAndAltReachesKeyDown) {
     auto& f = form();
     f.load();
