@@ -2,6 +2,9 @@
 // is accepted, in any case and in full-width or typographic forms; a wrong text is judged at every
 // check from the word's length on, its wrong part selected, the sentence charged by its band; the
 // counters rise for words confirmed by a blank; the letter reveal and the step back.
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/typing/typing_fixture.h"
 
@@ -108,6 +111,35 @@ TEST_F(DictationInput, AWrongTextIsChargedAtEveryCheckItsWrongPartSelected) {
     EXPECT_EQ(at(f), 3);
     EXPECT_EQ(score(f), u"50"_s);
     EXPECT_EQ(f.WrongCountLabel.caption(), u"5"_s);
+}
+
+// Keys typed as the keyboard sends them: to whatever holds the focus at that moment.
+void typeAtFocus(const QString& text) {
+    for (const QChar ch : text) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        const int key = ch == u'\t'  ? Qt::Key_Tab
+                        : ch == u' ' ? Qt::Key_Space
+                                     : Qt::Key_A + (ch.toUpper().unicode() - u'A');
+        const QString typed = ch == u'\t' ? QString() : QString(ch);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+}
+
+// Tab pressed while writing a word keeps the box: the letters typed after it reach the word.
+TEST_F(DictationInput, TabKeepsTheTypingInTheBox) {
+    Form1& f = dictation({kHello});
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    f.SetFoc();
+    ASSERT_TRUE(f.WriteWordText.widget()->hasFocus());
+    typeAtFocus(u"he\tll\to "_s);
+    EXPECT_TRUE(f.WriteWordText.widget()->hasFocus());
+    EXPECT_EQ(at(f), 3) << "hello accepted";
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"0"_s);
 }
 
 // "拼写后读词": the word spelled right is read aloud once and its card opens under the box.

@@ -1,6 +1,7 @@
 #include "platform/forms/text_box.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -309,9 +310,49 @@ float TextBox::textHeight() const {
     return pixelsToTwips(std::ceil(line * lines) + 2 * frame);
 }
 
+namespace {
+
+// The box's widget: Tab moves the focus on (or, in a multi-line box, types a tab) unless the box
+// keeps the focus, when the key does nothing at all.
+template <class Edit>
+class TabKeeping : public Hooked<Edit> {
+  public:
+    using Hooked<Edit>::Hooked;
+    bool keepsFocusOnTab = false;
+
+  protected:
+    bool event(QEvent* e) override {
+        if (keepsFocusOnTab && e->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(e);
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                e->accept();
+                return true;
+            }
+        }
+        return Hooked<Edit>::event(e);
+    }
+};
+using LineEdit = TabKeeping<QLineEdit>;
+using PlainEdit = TabKeeping<QPlainTextEdit>;
+
+}  // namespace
+
+void TextBox::setKeepsFocusOnTab(bool on) {
+    if (writable()) {
+        s_.keepsFocusOnTab = on;
+        if (auto* line = dynamic_cast<LineEdit*>(widget_)) {
+            line->keepsFocusOnTab = on;
+        } else if (auto* edit = dynamic_cast<PlainEdit*>(widget_)) {
+            edit->keepsFocusOnTab = on;
+        }
+    }
+}
+
 QWidget* TextBox::createWidget(QWidget* parent) {
     if (s_.multiLine) {
-        auto* w = new Hooked<QPlainTextEdit>(this, parent);
+        auto* w = new PlainEdit(this, parent);
+        w->keepsFocusOnTab = s_.keepsFocusOnTab;
         w->clickKind = ClickKind::Plain;
         // An edit box lays its first line at its top edge and its text from its left edge; the
         // document's own margin (4 pixels on every side) would push a box one line high, made
@@ -320,7 +361,8 @@ QWidget* TextBox::createWidget(QWidget* parent) {
         QObject::connect(w, &QPlainTextEdit::textChanged, w, [this] { syncFromWidget(); });
         return w;
     }
-    auto* w = new Hooked<QLineEdit>(this, parent);
+    auto* w = new LineEdit(this, parent);
+    w->keepsFocusOnTab = s_.keepsFocusOnTab;
     // A single-line box taller than its line keeps the line at its top edge, where the caret of a
     // box made to take a whole paragraph is expected, not in its middle.
     w->setAlignment(Qt::AlignLeft | Qt::AlignTop);

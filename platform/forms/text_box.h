@@ -18,7 +18,8 @@ class TextBox;
 struct TextBoxState {
     QString text, passwordChar;
     int selStart = 0, selLength = 0, scrollBars = 0, borderStyle = 1, maxLength = 0;
-    bool multiLine = false, locked = false, contextMenu = true, caretHidden = false;
+    bool multiLine = false, locked = false, contextMenu = true, caretHidden = false,
+         keepsFocusOnTab = false;
 };
 using TextBoxBase = ControlOf<TextBox, TextBoxState, BorderStyle>;
 
@@ -53,6 +54,10 @@ class TextBox : public TextBoxBase {
     // Most characters the user may type (0 = no limit).
     int maxLength() const;
     void setMaxLength(int length);
+    // A box that keeps the focus when Tab (or Shift+Tab) is pressed in it, the key changing
+    // nothing else (a multi-line box types no tab either): for the one box of an exercise, where
+    // typing must never leave it.
+    void setKeepsFocusOnTab(bool on);
     // Suppresses the right-click context menu.
     void setContextMenuEnabled(bool on);
     // Hides the text cursor.
