@@ -161,7 +161,7 @@ void Form1::SaveTestLesson() {
     TestNum = score;
     ScoreWindow& window = scoreWindow();
     window.show(this);
-    window.wd5();
+    window.wd5(ScoreWindow::ExamEnd{});
 }
 
 void Form1::LeaveExam() {

@@ -63,10 +63,11 @@ TEST_F(ExamState, TheScoreWindowTakesItsCallsInAnyOrder) {
     EXPECT_FALSE(w.isVisible());
     w.wd2();
     EXPECT_EQ(w.Label2.caption(), u"Unit 1 Hello"_s);
-    EXPECT_EQ(w.List1.list(0), u"   排序：085"_s);
+    // The marked row shows the score just set; the others what the lesson keeps (nothing here).
+    EXPECT_EQ(w.List1.list(0), u"   排序：-"_s);
     EXPECT_EQ(w.List1.list(1), u"▶ 听写：087"_s);
     EXPECT_EQ(w.List1.list(2), u"   句子填空：-"_s);
-    EXPECT_EQ(w.List1.list(5), u"   考试：064"_s);
+    EXPECT_EQ(w.List1.list(5), u"   考试：-"_s);
     w.Label1.setCaption(w.Label1.caption() + u"（空格关闭）"_s);
     w.unload();
     EXPECT_FALSE(w.isLoaded());
@@ -75,8 +76,8 @@ TEST_F(ExamState, TheScoreWindowTakesItsCallsInAnyOrder) {
     f.ShowResults();
     EXPECT_TRUE(w.isVisible());
     // Shown from a menu: the lesson's scores, no row marked.
-    EXPECT_EQ(w.List1.list(0), u"   排序：085"_s);
-    EXPECT_EQ(w.List1.list(1), u"   听写：087"_s);
+    EXPECT_EQ(w.List1.list(0), u"   排序：-"_s);
+    EXPECT_EQ(w.List1.list(1), u"   听写：-"_s);
     // Space closes it.
     platform::testing::pressKey(w, 32);
     EXPECT_FALSE(w.isLoaded());

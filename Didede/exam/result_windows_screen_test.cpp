@@ -2,6 +2,8 @@
 // main window wherever that stands, from every way they open, and again over it at the next
 // opening after the main window moved; their texts drawn in full and reached by a click at their
 // place, at the design size and maximised.
+#include <cstdlib>
+
 #include "Didede/exam/score_window.h"
 #include "Didede/exam/wrong_word_stats_window.h"
 #include "Didede/menus/menu_choice_fixture.h"
@@ -46,6 +48,51 @@ class ResultWindowsScreen : public MenuChoiceTest {
         EXPECT_NEAR(w.top() + w.height() / 2, f.top() + f.height() / 2, 15);
     }
 
+    // The list's rows as drawn: each row's text a run of pixel rows of its own, at least two
+    // pixel rows clear of its neighbours', and the highlight of the first row, made current,
+    // around its text with room above and below.
+    static void expectRowsApart(platform::forms::ListBox& list) {
+        list.setListIndex(0);
+        platform::testing::paintNow();
+        const QImage shown = platform::testing::shownPixels(list);
+        ASSERT_FALSE(shown.isNull());
+        const int inset = 3;
+        const QRgb background = shown.pixel(shown.width() / 2, shown.height() - inset - 1);
+        QList<QPair<int, int>> text;
+        int highlightTop = -1;
+        int highlightBottom = -1;
+        for (int y = inset; y < shown.height() - inset; ++y) {
+            // Text is what stands out from its row's own ground (white on the highlight).
+            const int ground = qGray(shown.pixel(shown.width() - inset - 2, y));
+            bool ink = false;
+            for (int x = inset; x < shown.width() - inset && !ink; ++x) {
+                ink = std::abs(qGray(shown.pixel(x, y)) - ground) > 90;
+            }
+            if (ink) {
+                if (!text.isEmpty() && text.last().second == y - 1) {
+                    text.last().second = y;
+                } else {
+                    text.append({y, y});
+                }
+            }
+            // Past the end of every row's text, only the highlight colours the row.
+            if (shown.pixel(shown.width() - inset - 2, y) != background) {
+                if (highlightTop < 0) {
+                    highlightTop = y;
+                }
+                highlightBottom = y;
+            }
+        }
+        ASSERT_EQ(text.size(), list.listCount()) << "one run of text per row";
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            EXPECT_GE(text[i].first - text[i - 1].second, 3) << "rows " << i - 1 << " and " << i;
+        }
+        ASSERT_GE(highlightTop, 0) << "the current row is highlighted";
+        EXPECT_LT(highlightTop, text[0].first) << "the highlight's top cuts the text";
+        EXPECT_GT(highlightBottom, text[0].second) << "the highlight's bottom cuts the text";
+        EXPECT_LT(highlightBottom, text[1].first) << "the highlight reaches the next row";
+    }
+
     static void expectShown(Form& w, std::initializer_list<Control*> controls) {
         platform::testing::paintNow();
         for (Control* c : controls) {
@@ -82,7 +129,7 @@ TEST_F(ResultWindowsScreen, TheScoreWindowOpensOverTheMainWindowFromEveryWay) {
             way.open(f);
             ScoreWindow& w = scoreWindow();
             expectOver(w, f);
-            expectShown(w, {&w.Label1, &w.Label2, &w.List1});
+            expectShown(w, {&w.Label1, &w.Label2, &w.List1, &w.Command2});
             platform::forms::Forms::reset();
         }
     }
@@ -115,7 +162,7 @@ TEST_F(ResultWindowsScreen, TheWrongWordStatisticsOpenOverTheMainWindow) {
             WrongWordStatsWindow& w = wrongWordStatsWindow();
             expectOver(w, f);
             ASSERT_EQ(w.List1.listCount(), 2);
-            expectShown(w, {&w.Label1, &w.List1, &w.Command1});
+            expectShown(w, {&w.Label1, &w.List1, &w.Command1, &w.Command2});
             // Closed as the window manager closes it and opened again after the main window moved.
             if (!maximised) {
                 w.requestClose();
@@ -126,6 +173,34 @@ TEST_F(ResultWindowsScreen, TheWrongWordStatisticsOpenOverTheMainWindow) {
             }
             platform::forms::Forms::reset();
         }
+    }
+}
+
+// Rows a learner reads apart, the current row's highlight around its text, and the ways out: the
+// close button and Escape.
+TEST_F(ResultWindowsScreen, BothWindowsShowTheirRowsApartAndCloseByTheirButtonAndEscape) {
+    Form1& f = shownLesson(false);
+    f.ShowResults();
+    ScoreWindow& scores = scoreWindow();
+    {
+        SCOPED_TRACE("the score window");
+        ASSERT_EQ(scores.List1.listCount(), 6);
+        expectRowsApart(scores.List1);
+        platform::testing::click(scores.Command2);
+        EXPECT_FALSE(scores.isLoaded());
+    }
+    form2().WriteSetList(2).choose();
+    WrongWordStatsWindow& wrong = wrongWordStatsWindow();
+    {
+        SCOPED_TRACE("the wrong-word statistics");
+        ASSERT_EQ(wrong.List1.listCount(), 2);
+        expectRowsApart(wrong.List1);
+        platform::testing::click(wrong.Command2);
+        EXPECT_FALSE(wrong.isLoaded());
+        form2().WriteSetList(2).choose();
+        ASSERT_TRUE(wrong.isVisible());
+        platform::testing::pressKey(wrong.List1, 27);
+        EXPECT_FALSE(wrong.isLoaded()) << "Escape closes it";
     }
 }
 

@@ -35,9 +35,22 @@ WrongWordStatsWindow::WrongWordStatsWindow() : Form(QStringLiteral("WrongWordSta
     Label1.setCaption(QStringLiteral(u"本课错词（错误次数）"));
     Label1.move(120, 120, 3900, 255);
     List1.move(120, 450, 3900, 3900);
+    // A face whose line holds its Chinese characters with room above and below: the rows stand
+    // apart and the highlight of the current row leaves its text whole.
+    List1.setFont({QStringLiteral(u"微软雅黑"), 10});
     Command1.setCaption(QStringLiteral(u"刷新"));
-    Command1.move(2820, 4500, 1200, 375);
+    Command1.move(1500, 4500, 1200, 375);
     Command1.onClick([this] { Command1_Click(); });
+    Command2.setCaption(QStringLiteral(u"关闭"));
+    Command2.move(2820, 4500, 1200, 375);
+    Command2.onClick([this] { unload(); });
+    setKeyPreview(true);
+    onKeyDown([this](int& keyCode, int) {
+        if (keyCode == 27) {
+            keyCode = 0;
+            unload();
+        }
+    });
     // Closing unloads the window, so each opening loads it again: over the main window as it
     // stands then.
     onLoad([this] { centreOver(*this, platform::forms::Forms::get<Form1>()); });

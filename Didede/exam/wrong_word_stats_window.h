@@ -34,7 +34,9 @@ class WrongWordStatsWindow : public platform::forms::Form {
 
     platform::forms::Label Label1{this, QStringLiteral("Label1")};
     platform::forms::ListBox List1{this, QStringLiteral("List1")};
+    // "刷新" reads the file again; "关闭" (and Escape) closes the window.
     platform::forms::CommandButton Command1{this, QStringLiteral("Command1")};
+    platform::forms::CommandButton Command2{this, QStringLiteral("Command2")};
 };
 
 // The window, made on first use.

@@ -114,6 +114,7 @@ void Form1::DesignReverseDictationControls() {
     // The icon starts at the box's right end: an image lies beneath the box wherever the two
     // meet, so it keeps clear of it.
 
+    BackText.setKeepsFocusOnTab(true);
     BackText.onChange([this] { BackText_Change(); });
     BackText.onKeyPress([this](int& key) { BackText_KeyPress(key); });
     BackText.onMouseUp(

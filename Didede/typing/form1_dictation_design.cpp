@@ -86,6 +86,8 @@ void Form1::DesignDictationControls() {
     });
     WriteWordModePicture.onClick([this] { WriteWordModePicture_Click(); });
     WriteWordChineseLabel.onClick([this] { WriteWordChineseLabel_Click(); });
+    // The exercise's one box: Tab never takes the typing away from it.
+    WriteWordText.setKeepsFocusOnTab(true);
     WriteWordText.onChange([this] { WriteWordText_Change(); });
     WriteWordText.onKeyPress([this](int& key) { WriteWordText_KeyPress(key); });
     WriteWordText.onMouseUp([this](int Button, int Shift, float X, float Y) {

@@ -2,6 +2,9 @@
 // is accepted, in any case and in full-width or typographic forms; a wrong text is judged at every
 // check from the word's length on, its wrong part selected, the sentence charged by its band; the
 // counters rise for words confirmed by a blank; the letter reveal and the step back.
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/typing/typing_fixture.h"
 
@@ -77,19 +80,27 @@ TEST_F(DictationInput, AWrongTextIsChargedAtEveryCheckItsWrongPartSelected) {
     EXPECT_EQ(f.wnt.toVal(), 4);
     EXPECT_EQ(f.Label1(89).caption(), u"*1*"_s);
     EXPECT_EQ(f.WrongWordRichTextBox.text(), u"$[1]hello$"_s);
-    // The same letter typed over its selection leaves the text as it was: nothing to check.
+    // The same letter typed over its selection is typing all the same: the text, as it was, is
+    // checked and charged again, its wrong part selected again.
     type(f, u"p"_s);
     EXPECT_EQ(f.WriteWordText.text(), u"hellp"_s);
-    EXPECT_EQ(score(f), u"90"_s);
-    EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
-    // A terminator on the same wrong text, as long as the word: checked three more times (after
-    // the terminator goes, by the terminator's own check and by the length check), each charged.
+    EXPECT_EQ(score(f), u"80"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"2"_s);
+    EXPECT_EQ(f.WriteWordText.selStart(), 4);
+    EXPECT_EQ(f.WriteWordText.selLength(), 1);
+    EXPECT_EQ(f.WrongWordRichTextBox.text(), u"$[2]hello$"_s);
+    // The caret taken to the end and a terminator typed on the same wrong text, as long as the
+    // word: checked three more times (after the terminator goes, by the terminator's own check
+    // and by the length check), each charged.
+    platform::testing::pressKey(f.WriteWordText, platform::forms::vbKeyEnd);
+    ASSERT_EQ(f.WriteWordText.selLength(), 0);
     type(f, u" "_s);
     EXPECT_EQ(f.WriteWordText.text(), u"hellp"_s);
-    EXPECT_EQ(score(f), u"60"_s);
-    EXPECT_EQ(f.WrongCountLabel.caption(), u"4"_s);
-    EXPECT_EQ(f.Label1(89).caption(), u"*1*1*1*1*"_s);
-    EXPECT_EQ(f.WrongWordRichTextBox.text(), u"$[4]hello$"_s) << "every check is counted";
+    EXPECT_EQ(score(f), u"50"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"5"_s);
+    EXPECT_EQ(f.Label1(89).caption(), u"*1*1*1*1*1*"_s);
+    EXPECT_EQ(f.WrongWordRichTextBox.text(), u"$[5]hello$"_s) << "every check is counted";
+    EXPECT_EQ(wrongWordFile(), u"$[5]hello$"_s);
     // The next letter replaces the wrong part and completes the word.
     f.WriteWordText.setSelStart(4);
     f.WriteWordText.setSelLength(1);
@@ -98,8 +109,37 @@ TEST_F(DictationInput, AWrongTextIsChargedAtEveryCheckItsWrongPartSelected) {
     EXPECT_TRUE(f.Picture7(38).isVisible());
     type(f, u" "_s);
     EXPECT_EQ(at(f), 3);
-    EXPECT_EQ(score(f), u"60"_s);
-    EXPECT_EQ(f.WrongCountLabel.caption(), u"4"_s);
+    EXPECT_EQ(score(f), u"50"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"5"_s);
+}
+
+// Keys typed as the keyboard sends them: to whatever holds the focus at that moment.
+void typeAtFocus(const QString& text) {
+    for (const QChar ch : text) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        const int key = ch == u'\t'  ? Qt::Key_Tab
+                        : ch == u' ' ? Qt::Key_Space
+                                     : Qt::Key_A + (ch.toUpper().unicode() - u'A');
+        const QString typed = ch == u'\t' ? QString() : QString(ch);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+}
+
+// Tab pressed while writing a word keeps the box: the letters typed after it reach the word.
+TEST_F(DictationInput, TabKeepsTheTypingInTheBox) {
+    Form1& f = dictation({kHello});
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    f.SetFoc();
+    ASSERT_TRUE(f.WriteWordText.widget()->hasFocus());
+    typeAtFocus(u"he\tll\to "_s);
+    EXPECT_TRUE(f.WriteWordText.widget()->hasFocus());
+    EXPECT_EQ(at(f), 3) << "hello accepted";
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"0"_s);
 }
 
 // "拼写后读词": the word spelled right is read aloud once and its card opens under the box.

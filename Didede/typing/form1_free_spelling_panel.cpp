@@ -120,6 +120,8 @@ void Form1::DesignFreeSpellingControls() {
         WriteText_MouseMove(Button, Shift, X, Y);
     });
     WriteText.onKeyPress([this](int& KeyAscii) { WriteText_KeyPress(KeyAscii); });
+    // The sentence's one box: Tab neither takes the typing away nor types a gap into it.
+    WriteText.setKeepsFocusOnTab(true);
 }
 
 void Form1::WriteModeCommand_Click(int Index) {

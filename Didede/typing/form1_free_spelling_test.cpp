@@ -1,6 +1,9 @@
 // Free spelling as a learner uses it: the sentence typed and checked at Enter, the fill and erase
 // steps by key and by the held buttons, the English and Chinese hints and what they cost, the
 // English line's clicks, the word layout of the panel and the video-edition link.
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/quizzes/quizzes_fixture.h"
 #include "platform/files/paths.h"
@@ -356,6 +359,44 @@ TEST_F(FreeSpelling, HeldFillAndEraseRepeatEvery30msAfter300ms) {
     EXPECT_EQ(f.WriteText.text(), u"Hel"_s);
     clock_.advance(300);
     EXPECT_EQ(f.WriteText.text(), u"Hel"_s);
+}
+
+// Four clicks 150 ms apart, as the system delivers them: the second and the fourth press come as
+// the second click of a double click. Each fills one character.
+TEST_F(FreeSpelling, FourQuickFillClicksFillFourCharacters) {
+    Form1& f = spelling();
+    platform::forms::CommandButton& fill = f.WriteModeCommand(5);
+    QWidget* w = fill.widget();
+    ASSERT_NE(w, nullptr);
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    for (int pair = 0; pair < 2; ++pair) {
+        platform::testing::click(fill);
+        clock_.advance(150);
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        clock_.advance(150);
+    }
+    EXPECT_EQ(f.WriteText.text(), u"Hell"_s);
+    clock_.advance(1000);
+    EXPECT_EQ(f.WriteText.text(), u"Hell"_s) << "no hold repeat left running";
+}
+
+// Tab while spelling keeps the box and types no gap: the sentence goes on where it was.
+TEST_F(FreeSpelling, TabKeepsTheTypingInTheBox) {
+    Form1& f = spelling();
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    f.SetFoc();
+    ASSERT_TRUE(f.WriteText.widget()->hasFocus());
+    typeInto(f, u"He"_s);
+    platform::testing::pressKey(f.WriteText, platform::forms::vbKeyTab);
+    typeInto(f, u"llo"_s);
+    EXPECT_TRUE(f.WriteText.widget()->hasFocus());
+    EXPECT_EQ(f.WriteText.text(), u"Hello"_s);
 }
 
 TEST_F(FreeSpelling, AShortFillClickOnARightSentenceGoesOn) {

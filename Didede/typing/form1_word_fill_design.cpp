@@ -38,6 +38,7 @@ void Form1::DesignWordFillControls() {
     // The answer box: flat, as high as the word it covers (its line marks the blank), and its
     // events.
     CurrentWordWriteText.setBorderStyle(0);
+    CurrentWordWriteText.setKeepsFocusOnTab(true);
     CurrentWordWriteText.onChange([this] { CurrentWordWriteText_Change(); });
     CurrentWordWriteText.onKeyPress([this](int& key) { CurrentWordWriteText_KeyPress(key); });
     CurrentWordWriteText.onMouseUp([this](int Button, int Shift, float X, float Y) {

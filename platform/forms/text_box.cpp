@@ -1,6 +1,7 @@
 #include "platform/forms/text_box.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -102,27 +103,44 @@ void TextBox::syncFromWidget() {
     if (settingText_) {
         return;
     }
-    QString now;
-    if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
-        now = storedAfterEdit(line->text());
-        // Typed letters show at once as the symbols they stand for, the caret where it was.
-        const QString shown = displayText(now, c_.font.name);
-        if (shown != line->text()) {
-            const int caret = line->cursorPosition();
-            settingText_ = true;
-            line->setText(shown);
-            line->setCursorPosition(caret);
-            settingText_ = false;
-        }
-    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
-        now = detail::fromDocumentText(detail::documentPlain(edit->document()));
-    } else {
+    if (qobject_cast<QLineEdit*>(widget_)) {
+        userEdited();
         return;
     }
+    auto* edit = qobject_cast<QPlainTextEdit*>(widget_);
+    if (!edit) {
+        return;
+    }
+    const QString now = detail::fromDocumentText(detail::documentPlain(edit->document()));
     if (now != s_.text) {
         s_.text = now;
         raiseChange();
     }
+}
+
+void TextBox::userEdited() {
+    if (settingText_) {
+        return;
+    }
+    auto* line = qobject_cast<QLineEdit*>(widget_);
+    if (!line) {
+        return;
+    }
+    const QString now = storedAfterEdit(line->text());
+    // Typed letters show at once as the symbols they stand for, the caret where it was.
+    const QString shown = displayText(now, c_.font.name);
+    if (shown != line->text()) {
+        const int caret = line->cursorPosition();
+        settingText_ = true;
+        line->setText(shown);
+        line->setCursorPosition(caret);
+        settingText_ = false;
+    }
+    // Every edit made by typing is a change, also one that leaves the text as it was (a character
+    // typed over a selection holding the same character): a handler that judges each keystroke
+    // sees each one.
+    s_.text = now;
+    raiseChange();
 }
 
 int TextBox::selStart() const {
@@ -353,9 +371,49 @@ float TextBox::textHeight() const {
     return pixelsToTwips(std::ceil(line * lines) + 2 * frame);
 }
 
+namespace {
+
+// The box's widget: Tab moves the focus on (or, in a multi-line box, types a tab) unless the box
+// keeps the focus, when the key does nothing at all.
+template <class Edit>
+class TabKeeping : public Hooked<Edit> {
+  public:
+    using Hooked<Edit>::Hooked;
+    bool keepsFocusOnTab = false;
+
+  protected:
+    bool event(QEvent* e) override {
+        if (keepsFocusOnTab && e->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(e);
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                e->accept();
+                return true;
+            }
+        }
+        return Hooked<Edit>::event(e);
+    }
+};
+using LineEdit = TabKeeping<QLineEdit>;
+using PlainEdit = TabKeeping<QPlainTextEdit>;
+
+}  // namespace
+
+void TextBox::setKeepsFocusOnTab(bool on) {
+    if (writable()) {
+        s_.keepsFocusOnTab = on;
+        if (auto* line = dynamic_cast<LineEdit*>(widget_)) {
+            line->keepsFocusOnTab = on;
+        } else if (auto* edit = dynamic_cast<PlainEdit*>(widget_)) {
+            edit->keepsFocusOnTab = on;
+        }
+    }
+}
+
 QWidget* TextBox::createWidget(QWidget* parent) {
     if (s_.multiLine) {
-        auto* w = new Hooked<QPlainTextEdit>(this, parent);
+        auto* w = new PlainEdit(this, parent);
+        w->keepsFocusOnTab = s_.keepsFocusOnTab;
         w->clickKind = ClickKind::Plain;
         // An edit box lays its first line at its top edge and its text from its left edge; the
         // document's own margin (4 pixels on every side) would push a box one line high, made
@@ -364,11 +422,12 @@ QWidget* TextBox::createWidget(QWidget* parent) {
         QObject::connect(w, &QPlainTextEdit::textChanged, w, [this] { syncFromWidget(); });
         return w;
     }
-    auto* w = new Hooked<QLineEdit>(this, parent);
+    auto* w = new LineEdit(this, parent);
+    w->keepsFocusOnTab = s_.keepsFocusOnTab;
     // A single-line box taller than its line keeps the line at its top edge, where the caret of a
     // box made to take a whole paragraph is expected, not in its middle.
     w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QObject::connect(w, &QLineEdit::textEdited, w, [this] { syncFromWidget(); });
+    QObject::connect(w, &QLineEdit::textEdited, w, [this] { userEdited(); });
     return w;
 }
 

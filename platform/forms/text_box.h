@@ -1,10 +1,12 @@
 // TextBox: a text box, single or multi-line.
 //
-// Its Change runs synchronously when code sets its text (and may re-enter); KeyPress receives the
-// character by reference and 0 swallows it. Multi-line boxes give their text with CR LF line ends,
-// and selection positions count CR LF as two characters. A single-line box in a phonetic font
-// ("pron") shows each stored letter as its IPA symbol while text() keeps the stored letters: what
-// the learner types goes in as typed and shows as the symbol it stands for.
+// Its Change runs synchronously when code sets its text to a different one (and may re-enter), and
+// after every edit typed into a single-line box, even one that leaves the text as it was (a
+// character typed over the same selected character); KeyPress receives the character by reference
+// and 0 swallows it. Multi-line boxes give their text with CR LF line ends, and selection positions
+// count CR LF as two characters. A single-line box in a phonetic font ("pron") shows each stored
+// letter as its IPA symbol while text() keeps the stored letters: what the learner types goes in as
+// typed and shows as the symbol it stands for.
 #pragma once
 
 #include <QString>
@@ -18,7 +20,8 @@ class TextBox;
 struct TextBoxState {
     QString text, passwordChar;
     int selStart = 0, selLength = 0, scrollBars = 0, borderStyle = 1, maxLength = 0;
-    bool multiLine = false, locked = false, contextMenu = true, caretHidden = false;
+    bool multiLine = false, locked = false, contextMenu = true, caretHidden = false,
+         keepsFocusOnTab = false;
 };
 using TextBoxBase = ControlOf<TextBox, TextBoxState, BorderStyle>;
 
@@ -53,6 +56,10 @@ class TextBox : public TextBoxBase {
     // Most characters the user may type (0 = no limit).
     int maxLength() const;
     void setMaxLength(int length);
+    // A box that keeps the focus when Tab (or Shift+Tab) is pressed in it, the key changing
+    // nothing else (a multi-line box types no tab either): for the one box of an exercise, where
+    // typing must never leave it.
+    void setKeepsFocusOnTab(bool on);
     // Suppresses the right-click context menu.
     void setContextMenuEnabled(bool on);
     // Hides the text cursor.
@@ -78,6 +85,7 @@ class TextBox : public TextBoxBase {
     QString shownText() const;
     // The stored text for what a single-line widget shows now, after an edit of shownText().
     QString storedAfterEdit(const QString& shown) const;
+    void userEdited();
     bool settingText_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/forms/test_printers_p.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,6 +38,73 @@ TEST_F(ControlsTest, TypingRunsKeyPressThatCanSwallowOrReplaceTheCharacter) {
     EXPECT_EQ(f.log.filter(QStringLiteral("Text1_Change")),
               (QStringList{QStringLiteral("Text1_Change a"), QStringLiteral("Text1_Change ay")}))
         << "the swallowed key changes nothing";
+}
+
+TEST_F(ControlsTest, EveryTypedEditRunsChangeEvenWhenTheTextStaysTheSame) {
+    auto& f = form();
+    actions::typeText(f.Text1, QStringLiteral("ab"));
+    f.Text1.setSelStart(1);
+    f.Text1.setSelLength(1);
+    f.log.clear();
+    // The selected "b" typed over with "b": an edit, though the text reads as before.
+    actions::typeText(f.Text1, QStringLiteral("b"));
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("ab"));
+    EXPECT_EQ(f.log.filter(QStringLiteral("Text1_Change")),
+              (QStringList{QStringLiteral("Text1_Change ab")}));
+    // Code that sets the same text changes nothing, and neither does a key that edits nothing.
+    f.log.clear();
+    f.Text1.setText(QStringLiteral("ab"));
+    f.Text1.setSelStart(0);
+    actions::pressKey(f.Text1, vbKeyBack);
+    EXPECT_TRUE(f.log.filter(QStringLiteral("Text1_Change")).isEmpty());
+}
+
+TEST_F(ControlsTest, ABoxThatKeepsTheFocusOnTabKeepsItAndItsText) {
+    auto& f = form();
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    for (const bool keeps : {true, false}) {
+        SCOPED_TRACE(keeps ? "keeps the focus" : "passes it on");
+        f.Text1.setKeepsFocusOnTab(keeps);
+        f.Text1.setText(QString());
+        f.Text1.setFocus();
+        QWidget* w = f.Text1.widget();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->hasFocus());
+        actions::typeText(f.Text1, QStringLiteral("ab"));
+        actions::pressKey(f.Text1, vbKeyTab);
+        EXPECT_EQ(w->hasFocus(), keeps);
+        EXPECT_EQ(f.Text1.text(), QStringLiteral("ab")) << "Tab types nothing";
+    }
+}
+
+// A multi-line box that keeps the focus types no tab; one that does not takes Tab as a character.
+TEST(TextBoxTab, AMultiLineBoxThatKeepsTheFocusTypesNoTab) {
+    struct TwoBoxes : Form {
+        TwoBoxes() : Form(QStringLiteral("TwoBoxes")) {
+            move(0, 0, 4000, 3000);
+            Text1.setMultiLine(true);
+            Text1.move(120, 120, 3000, 900);
+            Text2.move(120, 1200, 3000, 300);
+        }
+        TextBox Text1{this, QStringLiteral("Text1")};
+        TextBox Text2{this, QStringLiteral("Text2")};
+    } f;
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    for (const bool keeps : {true, false}) {
+        SCOPED_TRACE(keeps ? "keeps the focus" : "default");
+        f.Text1.setKeepsFocusOnTab(keeps);
+        f.Text1.setText(QString());
+        f.Text1.setFocus();
+        QWidget* w = f.Text1.widget();
+        ASSERT_TRUE(w->hasFocus());
+        actions::typeText(f.Text1, QStringLiteral("a"));
+        actions::pressKey(f.Text1, vbKeyTab);
+        EXPECT_TRUE(w->hasFocus());
+        EXPECT_EQ(f.Text1.text(), keeps ? QStringLiteral("a") : QStringLiteral("a\t"));
+    }
+    f.unload();
 }
 
 TEST_F(ControlsTest, AutoRepeatSendsNoKeyUpWhileHeldAndAltReachesKeyDown) {
