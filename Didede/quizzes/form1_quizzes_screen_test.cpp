@@ -113,6 +113,58 @@ TEST_F(QuizzesScreen, TheOrderingButtonsAndResultsAtDesignSizeAndMaximised) {
     }
 }
 
+// The learner places the tiles of every sentence: the slot marker stands whole on the slot it
+// points at, short ones too; a finished sentence's "（完成）" and the lesson's "再次测试" take
+// their own places on the results panel, each figure and caption readable beside them.
+TEST_F(QuizzesScreen, TheOrderingMarkerAndResultsStayWholeThroughALesson) {
+    // With the blanks between the words, as the lessons hold them: a blank's label stands right
+    // of a short slot.
+    const QList<QStringList> sentences = {
+        {u"Hello"_s, u","_s, u" "_s, u"I"_s, u" "_s, u"am"_s, u" "_s, u"Lily"_s, u"."_s},
+        {u"I"_s, u" "_s, u"am"_s, u" "_s, u"Sam"_s, u"."_s}};
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn(sentences, 10);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        for (int n = 1; n <= sentences.size(); ++n) {
+            SCOPED_TRACE(n);
+            showSentence(f, n);
+            platform::testing::paintNow();
+            while (!f.Picture7(1).isVisible()) {
+                const int slot = static_cast<int>(f.OrderSlotIndex.toVal());
+                ASSERT_GE(slot, 1);
+                SCOPED_TRACE(f.OrderLabel(slot).caption().toStdString());
+                expectShown(f, f.Label1(68));
+                int tile = 0;
+                for (int k = 1; k <= f.ShowClickLabel.ubound(); ++k) {
+                    if (f.ShowClickLabel(k).isVisible() &&
+                        f.ShowClickLabel(k).caption() == f.OrderLabel(slot).caption()) {
+                        tile = k;
+                        break;
+                    }
+                }
+                ASSERT_GE(tile, 1);
+                platform::testing::click(f.ShowClickLabel(tile));
+                platform::testing::paintNow();
+            }
+            ASSERT_EQ(f.Label1(255).caption(), u"（完成）"_s);
+            for (int i : {244, 248, 254, 255, 318, 245, 249, 251, 252, 253}) {
+                expectShown(f, f.Label1(i), false);
+            }
+        }
+        ASSERT_TRUE(f.Label1(295).isVisible()) << "the lesson is complete";
+        for (int i : {245, 249, 250, 251, 256, 294, 295, 252, 253}) {
+            expectShown(f, f.Label1(i), false);
+        }
+        expectShown(f, f.Label1(295));
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(QuizzesScreen, TheScoreWindowOverTheMainWindowAtDesignSizeAndMaximised) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
