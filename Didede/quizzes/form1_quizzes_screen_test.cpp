@@ -238,6 +238,22 @@ TEST_F(QuizzesScreen, TheRecallButtonsNoticeAndOptionsAtDesignSizeAndMaximised) 
         expectShown(f, f.Label1(346));
         expectShown(f, f.Label1(344), false);
         expectShown(f, f.IconImage(72), true, false);
+        // A wrong answer: the cross beside the chosen option, its mark and text in sight, and
+        // the right option framed with its text clear of the frame.
+        showSentence(f, 2);
+        f.Label8(2).setCaption(u"你好"_s);
+        f.Label8(3).setCaption(u"再见"_s);
+        f.Label8(4).setCaption(u"谢谢你"_s);
+        platform::testing::paintNow();
+        platform::testing::click(f.Label8(3));
+        platform::testing::paintNow();
+        ASSERT_EQ(f.Label1(344).caption(), u"（错误）"_s);
+        EXPECT_FALSE(f.IconImage(72).isVisible());
+        expectShown(f, f.IconImage(73), true, false);
+        EXPECT_FLOAT_EQ(f.IconImage(73).top(), f.Label8(3).top());
+        expectShown(f, f.Label8(3));
+        expectShown(f, f.Label8(1));
+        EXPECT_EQ(f.Label8(1).borderStyle(), 1);
         platform::forms::Forms::reset();
     }
 }
