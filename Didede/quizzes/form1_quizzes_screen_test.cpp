@@ -303,5 +303,58 @@ TEST_F(QuizzesScreen, TheLessonEndButtonAtTheLastSentenceAtDesignSizeAndMaximise
     }
 }
 
+// At the first sentence the greyed "上一句" of each exercise answers a click with
+// "当前已是第1句" just above it, whole, not over the tab strip far away.
+TEST_F(QuizzesScreen, TheFirstSentenceNoticeStandsAboveTheButtonPressed) {
+    const struct {
+        int mode;
+        int writeMode;
+    } modes[] = {{4, 2}, {7, 1}, {10, 0}, {11, 5}, {8, 0}, {2, 0}};
+    for (const auto& m : modes) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "mode " << m.mode << (maximised ? " maximised" : ""));
+            Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}, {u"Bye"_s, u"."_s}}, m.mode);
+            if (m.writeMode != 0) {
+                f.WriteMode = m.writeMode;
+            }
+            if (m.mode == 8) {
+                f.TM27 = u"0"_s;
+            }
+            f.ModeSelect();
+            f.show();
+            if (maximised) {
+                f.WinMax();
+            }
+            showSentence(f, 1);
+            platform::testing::paintNow();
+            Control* pressed = nullptr;
+            for (Control* c : std::initializer_list<Control*>{
+                     &f.Command2, &f.WriteCommand(9), &f.WriteModeCommand(2),
+                     &f.ClickWordModeCommand(1), &f.OrderModeCommand(5), &f.BackModeCommand(6)}) {
+                if (fullyVisible(*c)) {
+                    pressed = c;
+                    break;
+                }
+            }
+            ASSERT_NE(pressed, nullptr) << "a look-alike back button is seen";
+            platform::testing::click(*pressed);
+            platform::testing::paintNow();
+            ASSERT_TRUE(f.Picture7(29).isVisible());
+            expectShown(f, f.Picture7(29), false);
+            expectShown(f, f.Label1(95), false);
+            const QPointF button = platform::testing::centreInWindow(*pressed);
+            const QPointF notice = platform::testing::centreInWindow(f.Picture7(29));
+            const float bottom = static_cast<float>(notice.y()) + f.Picture7(29).height() / 2;
+            EXPECT_LE(bottom, button.y() - pressed->height() / 2);
+            EXPECT_GT(bottom, button.y() - pressed->height() / 2 - 600);
+            EXPECT_LT(std::abs(notice.x() - f.Picture7(29).width() / 2 -
+                               (button.x() - pressed->width() / 2)),
+                      30);
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Didede
