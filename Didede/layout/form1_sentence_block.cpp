@@ -252,7 +252,10 @@ void Form1::LayoutOrderingHints() {
     if (last < 1 || !loaded({&tile})) {
         return;
     }
-    const float top = bottomOf(tile) + gap(SenYaHei, 150, 90) * DpiRatio;
+    // A finished sentence shows its Chinese line where the finish put it, on the sentence's
+    // Chinese row above its notice, not under the tiles it no longer shows.
+    const float top = Picture7(1).isVisible() ? SenChineseLabel.top()
+                                              : bottomOf(tile) + gap(SenYaHei, 150, 90) * DpiRatio;
     Label1(120).setTop(top);
     Label1(121).setTop(top);
 }

@@ -55,8 +55,10 @@ void Form1::SentenceOrderDone() {
     Label1(68).setLeft(slot.left() + slot.width() / 2 - 60 * r);
     Label1(68).setTop(slot.top() + slot.height() / 2 - 60 * r);
     // Over the sentence's labels: a short slot is narrower than the marker, and the next word's
-    // label would cut it.
+    // label would cut it. A finished sentence has no slot to point at: its last word would carry
+    // the marker.
     Label1(68).zOrder(0);
+    Label1(68).setVisible(found > 0);
     if (found > 0) {
         return;
     }

@@ -155,6 +155,20 @@ TEST_F(QuizzesScreen, TheOrderingMarkerAndResultsStayWholeThroughALesson) {
             for (int i : {244, 248, 254, 255, 318, 245, 249, 251, 252, 253}) {
                 expectShown(f, f.Label1(i), false);
             }
+            // No slot is left: the marker does not stand on the last word.
+            EXPECT_FALSE(f.Label1(68).isVisible());
+        }
+        // The finished sentence laid out again (the window maximised): its notice stays under
+        // its Chinese line, neither covering the other.
+        f.WinMax();
+        platform::testing::paintNow();
+        ASSERT_TRUE(f.Picture7(1).isVisible());
+        expectShown(f, f.Picture7(1), false);
+        for (int i : {120, 121}) {
+            if (f.Label1(i).isVisible()) {
+                const QString wrong = notFullyVisible(f.Label1(i));
+                EXPECT_FALSE(wrong.contains(u"Picture7(1)"_s)) << wrong.toStdString();
+            }
         }
         ASSERT_TRUE(f.Label1(295).isVisible()) << "the lesson is complete";
         for (int i : {245, 249, 250, 251, 256, 294, 295, 252, 253}) {
