@@ -43,7 +43,7 @@ void Form1::DesignCurrentWordControls() {
     const Row tips[] = {
         {.index = 75,
          .container = test,
-         .place = Place{120, 900, 5700, 270},
+         .place = Place{120, 1170, 5700, 270},
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, tips);
@@ -245,17 +245,16 @@ void Form1::GetWordToken() {
     const QString choice = parts.size() >= 6 ? parts.at(4) : QString();
 
     Label1(219).setCaption(fill.isEmpty() ? kNotSpelled : fill);
+    // The tip in a row of its own under the progress bar, inside the test panel: on the progress
+    // row it would hide the figures.
+    const float tipTop = Picture7(76).top() + Picture7(76).height() + 90 * r;
+    Picture7(75).setTop(tipTop);
+    Picture7(72).setHeight(tipTop + Picture7(75).height() + 90 * r);
     if (bmf.toText().isEmpty()) {
         Label1(219).setCaption(kNotSpelled);
-        // The tip in a row of its own under the progress bar, the test panel grown to hold it:
-        // on the progress row it would hide the figures.
-        const float tipTop = Picture7(76).top() + Picture7(76).height() + 90 * r;
-        Picture7(75).setTop(tipTop);
-        Picture7(72).setHeight(tipTop + Picture7(75).height() + 90 * r);
         Picture7(75).setVisible(true);
     } else {
         Picture7(75).setVisible(false);
-        Picture7(72).setHeight(Picture7(76).top() + Picture7(76).height() + 120 * r);
     }
     // WordCueUsed stays: reading the token again for a cue keeps a wrong entry recorded; a new
     // current word (ShowCurrentWord) clears it.

@@ -212,11 +212,11 @@ TEST_F(WordFillScreen, TheTipOfAWordNotTestedLeavesEveryFigureInSight) {
         EXPECT_LT(f.Label1(470).left() + f.Label1(470).width(), f.Label1(298).left());
         EXPECT_FLOAT_EQ(f.Label1(470).top(), f.Label1(298).top());
         expectShown(f, f.Picture7(76), false, false);
-        // Back on a test word the panel closes up under its bar.
+        // Back on a test word the tip goes; its row stays inside the panel.
         f.WordFrist();
         platform::testing::paintNow();
         EXPECT_FALSE(f.Picture7(75).isVisible());
-        EXPECT_LT(f.Picture7(72).height(), f.Picture7(75).top() + f.Picture7(75).height());
+        EXPECT_LE(f.Picture7(75).top() + f.Picture7(75).height(), f.Picture7(72).height());
         platform::forms::Forms::reset();
     }
 }
