@@ -663,6 +663,17 @@ std::vector<PictureFile> didedeDesignPictures() {
     // The tick and the cross beside the chosen meaning.
     out.icon("Form1", "IconImage_63", 210, 210, Glyph::Tick);
     out.icon("Form1", "IconImage_71", 210, 210, Glyph::Close);
+    // The tick and the cross beside the chosen translation of listen-and-choose.
+    out.icon("Form1", "IconImage_72", 210, 210, Glyph::Tick);
+    out.icon("Form1", "IconImage_73", 210, 210, Glyph::Close);
+    // The marks of a finished test beside "再次测试": word fill's, the dictation strip's and
+    // ordering's; ordering's mark of a passed sentence; the dictation strip's score icon after
+    // its bar.
+    out.icon("Form1", "IconImage_34", 240, 240, Glyph::Tick);
+    out.icon("Form1", "IconImage_36", 240, 240, Glyph::Tick);
+    out.icon("Form1", "IconImage_59", 240, 240, Glyph::Tick);
+    out.icon("Form1", "IconImage_58", 240, 240, Glyph::Tick);
+    out.icon("Form1", "IconImage_26", 240, 240, Glyph::Note);
     // The rule of the word panel's entry header, from the header's middle to its end.
     out.picture("Form1", "IconImage_70", headerRule(twipsSize(3000, 15)));
     // Word fill's tip on a word that is not tested: its words drawn in the strip.

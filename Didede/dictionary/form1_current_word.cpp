@@ -43,7 +43,7 @@ void Form1::DesignCurrentWordControls() {
     const Row tips[] = {
         {.index = 75,
          .container = test,
-         .place = Place{120, 900, 5700, 270},
+         .place = Place{120, 1170, 5700, 270},
          .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, tips);
@@ -156,16 +156,11 @@ void Form1::GetWord() {
         CurrentWriteIndex = click > 0 ? click : best;
         SenWordIndex = CurrentWriteIndex;
         ShowCurrentWord();
-        // The notices under the cue row, or under the Chinese line when there is no cue.
+        // The notices under the cue row, cue or no cue: on the Chinese line they would hide it.
         Picture7(0).setWidth(Label1(46).width() + 180 * r);
         ModeShape(11).setWidth(Picture7(0).width());
-        bool noCue = true;
-        for (int i = 0; i <= 3; ++i) {
-            noCue = noCue && CurrentWordTextLabel(i).caption().isEmpty();
-        }
         const float top =
-            noCue ? SenChineseLabel.top()
-                  : CurrentWordTextLabel(1).top() + CurrentWordTextLabel(1).height() + 132 * r;
+            CurrentWordTextLabel(1).top() + CurrentWordTextLabel(1).height() + 132 * r;
         Picture7(0).setTop(top);
         Picture7(59).setTop(top);
     }
@@ -250,9 +245,13 @@ void Form1::GetWordToken() {
     const QString choice = parts.size() >= 6 ? parts.at(4) : QString();
 
     Label1(219).setCaption(fill.isEmpty() ? kNotSpelled : fill);
+    // The tip in a row of its own under the progress bar, inside the test panel: on the progress
+    // row it would hide the figures.
+    const float tipTop = Picture7(76).top() + Picture7(76).height() + 90 * r;
+    Picture7(75).setTop(tipTop);
+    Picture7(72).setHeight(tipTop + Picture7(75).height() + 90 * r);
     if (bmf.toText().isEmpty()) {
         Label1(219).setCaption(kNotSpelled);
-        Picture7(75).setTop(Label1(262).isVisible() ? 1860 * r : Label1(262).top());
         Picture7(75).setVisible(true);
     } else {
         Picture7(75).setVisible(false);

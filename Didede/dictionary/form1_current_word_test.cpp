@@ -74,7 +74,10 @@ TEST_F(CurrentWordTest, WithoutNewWordTheWidestLetteredWordIsPicked) {
         }
         f.GetWord();
         EXPECT_EQ(f.CurrentWriteIndex.toVal(), c.index);
-        EXPECT_EQ(f.Picture7(0).top(), f.SenChineseLabel.top());
+        // Under the cue row, off the Chinese line, though no cue shows.
+        const platform::forms::Label& meaning = f.CurrentWordTextLabel(1);
+        EXPECT_FLOAT_EQ(f.Picture7(0).top(), meaning.top() + meaning.height() + 132 * f.DpiRatio);
+        EXPECT_GT(f.Picture7(0).top(), f.SenChineseLabel.top() + f.SenChineseLabel.height());
         EXPECT_EQ(f.Picture7(0).width(), f.Label1(46).width() + 180 * f.DpiRatio);
         EXPECT_EQ(f.Label1(49).caption(), u"3 / 3"_s);
         EXPECT_FALSE(f.Command1.isEnabled()) << "no new word after the last sentences";

@@ -100,6 +100,16 @@ void playInterfaceSound(const QString& programPath) {
     platform::media::InterfaceSound::shared().play(platform::files::resolve(programPath));
 }
 
+// A text colour readable on `back`: black on a light colour, white on a dark one (the default
+// cover is a saturated blue, on which black cannot be read).
+int readableOn(int back) {
+    const int red = back & 0xFF;
+    const int green = (back >> 8) & 0xFF;
+    const int blue = (back >> 16) & 0xFF;
+    const int luma = (299 * red + 587 * green + 114 * blue) / 1000;
+    return luma < 140 ? platform::forms::rgb(255, 255, 255) : platform::forms::rgb(0, 0, 0);
+}
+
 // The reverse-dictation words whose cover still shows (their back colour is the cover colour of
 // Label1(220)) take `foreColor`.
 void colourCoveredBackWords(Form1& f, int foreColor) {
@@ -357,7 +367,8 @@ void f5Row(Form1& f) {
                 advance(f);
             } else {
                 const int blank = static_cast<int>(f.BackIndex.toVal());
-                f.BackLabel(blank).setForeColor(0);
+                // Shown on its cover, which still marks it as the blank to write.
+                f.BackLabel(blank).setForeColor(readableOn(f.BackLabel(blank).backColor()));
                 f.BackLabel(blank).setMousePointer(kArrowPointer);
                 openCueMarks(f);
                 lookUp(f);
@@ -466,7 +477,8 @@ void f8Row(Form1& f) {
 
 void f10Row(Form1& f) {
     if (inMode(f, 11)) {
-        colourCoveredBackWords(f, 0);
+        // The words shown on their covers, which still mark the blanks to write.
+        colourCoveredBackWords(f, readableOn(f.Label1(220).backColor()));
         f.SetShowEnglish();
     }
     if (inMode(f, 7)) {

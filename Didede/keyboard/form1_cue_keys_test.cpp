@@ -17,6 +17,17 @@ using namespace platform::forms;
 constexpr int kF2 = 113;
 constexpr int kF5 = 116;
 
+// The brightness of a colour, 0 to 255.
+int luma(int colour) {
+    return (299 * (colour & 0xFF) + 587 * ((colour >> 8) & 0xFF) + 114 * ((colour >> 16) & 0xFF)) /
+           1000;
+}
+// A word shown on its cover can be read: its text far from the cover's brightness.
+void expectReadable(const Label& word) {
+    EXPECT_GE(std::abs(luma(word.foreColor()) - luma(word.backColor())), 125)
+        << std::hex << word.foreColor() << " on " << word.backColor();
+}
+
 // The card word every cue of these tests is about.
 void cardWord(const QString& word) {
     wordPictureForm().WordEnglishTextLabel.setCaption(word);
@@ -64,7 +75,9 @@ TEST_F(CueKeys, TheFirstF5ShowsTheWholeWordAndCostsByTheSentencesTestWords) {
             EXPECT_EQ(f.CueWordTextLabel.caption(),
                       wordPictureForm().WordEnglishTextLabel.caption());
             if (c.mode == 11) {
-                EXPECT_EQ(f.BackLabel(1).foreColor(), 0) << "the blank is revealed";
+                // Revealed on the cover that still marks it as the blank.
+                EXPECT_EQ(f.BackLabel(1).backColor(), f.Label1(220).backColor());
+                expectReadable(f.BackLabel(1));
                 EXPECT_TRUE(f.Picture7(24).isVisible()) << "with its cue marks";
             }
             EXPECT_EQ(f.f.toVal(), 2);
@@ -224,6 +237,28 @@ TEST_F(CueKeys, F10ShowsTheSentenceF9PlaysItThereAndALetterLeavesIt) {
 
     key(f, vbKeyA);
     EXPECT_FALSE(f.Text1(2).isVisible());
+}
+
+// F10 in reverse dictation shows every covered word on its cover, readable on the default blue
+// and on a light cover alike; the covers still mark the blanks.
+TEST_F(CueKeys, F10InReverseDictationShowsTheCoveredWordsReadably) {
+    Form1& f = lessonOf(3, 11);
+    for (const int cover : {platform::forms::rgb(0, 0, 255), platform::forms::rgb(192, 192, 192)}) {
+        SCOPED_TRACE(cover);
+        f.Label1(220).setBackColor(cover);
+        showSentence(f, 2);
+        const int words = static_cast<int>(f.SenWordCount.toVal());
+        for (int i = 1; i <= words; ++i) {
+            f.BackLabel(i).setBackColor(cover);
+            f.BackLabel(i).setForeColor(cover);
+        }
+        key(f, kF10);
+        for (int i = 1; i <= words; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(f.BackLabel(i).backColor(), cover);
+            expectReadable(f.BackLabel(i));
+        }
+    }
 }
 
 TEST_F(CueKeys, F2InTheFullTextOpensTheKeySentenceManagerOnlyOverTheWholeLesson) {

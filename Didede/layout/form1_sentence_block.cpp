@@ -162,20 +162,15 @@ void Form1::LayoutWordFillCueRow() {
     for (int i = 0; i <= 3; ++i) {
         empty = empty && CurrentWordTextLabel(i).caption().isEmpty();
     }
-    if (empty) {
-        if (loaded({&Picture7(0)})) {
-            Picture7(0).setTop(SenChineseLabel.top());
-            if (loaded({&Picture7(59)})) {
-                Picture7(59).setTop(Picture7(0).top());
-            }
-        }
-        return;
-    }
+    // The notices under the cue row, cue or no cue (the Chinese line above it stays readable).
     if (loaded({&Picture7(0), &CurrentWordTextLabel(1)})) {
         Picture7(0).setTop(bottomOf(CurrentWordTextLabel(1)) + 132 * r);
         if (loaded({&Picture7(59)})) {
             Picture7(59).setTop(Picture7(0).top());
         }
+    }
+    if (empty) {
+        return;
     }
     if (current >= 1 && loaded({&word})) {
         CurrentWordWriteText.setLeft(word.left());
@@ -257,7 +252,10 @@ void Form1::LayoutOrderingHints() {
     if (last < 1 || !loaded({&tile})) {
         return;
     }
-    const float top = bottomOf(tile) + gap(SenYaHei, 150, 90) * DpiRatio;
+    // A finished sentence shows its Chinese line where the finish put it, on the sentence's
+    // Chinese row above its notice, not under the tiles it no longer shows.
+    const float top = Picture7(1).isVisible() ? SenChineseLabel.top()
+                                              : bottomOf(tile) + gap(SenYaHei, 150, 90) * DpiRatio;
     Label1(120).setTop(top);
     Label1(121).setTop(top);
 }

@@ -217,12 +217,13 @@ TEST_F(SentenceBlock, TheWordFillBoxIsNeverNarrowerThanOneLetter) {
         EXPECT_FLOAT_EQ(f.CurrentWordSenLine(1).x1(), 11);
         EXPECT_FLOAT_EQ(f.CurrentWordSenLine(1).y2(), 44);
     }
-    // No cue at all: the messages go to the Chinese line.
+    // No cue at all: the messages stay under the (empty) cue row, off the Chinese line.
     for (int i = 0; i <= 3; ++i) {
         f.CurrentWordTextLabel(i).setCaption(QString());
     }
     f.LayoutWordFillCueRow();
-    EXPECT_FLOAT_EQ(f.Picture7(0).top(), f.SenChineseLabel.top());
+    EXPECT_FLOAT_EQ(f.Picture7(0).top(), bottom(f.CurrentWordTextLabel(1)) + 132);
+    EXPECT_GT(f.Picture7(0).top(), bottom(f.SenChineseLabel));
 }
 
 TEST_F(SentenceBlock, TheReverseDictationCueStaysOffTheRightEdge) {

@@ -46,10 +46,12 @@ void Form1::DesignOpeningEndControls() {
     // listen-and-choose's), each in the mode panel that shows it; the ordering panel's results
     // box below its Chinese line, Label1(120).
     const Row panels[] = {
-        {.index = 55, .container = &OrderModePicture, .place = Place{240, 4000, 8400, 1500}},
+        // Wide enough for "（完成）" and the average per sentence after it on the first row.
+        {.index = 55, .container = &OrderModePicture, .place = Place{240, 4000, 9600, 1500}},
+        // Word fill's with a last row for the tip on a word that is not tested.
         {.index = 72,
          .container = &CurrentWordModePicture,
-         .place = Place{240, 4200, 6000, 1200},
+         .place = Place{240, 4200, 6000, 1530},
          .visibility = Visibility::Hidden},
         {.index = 78, .container = &SelectModePicture, .place = Place{240, 4200, 6000, 1200}},
         // Listen-and-choose's under its four options, in its panel, so that it shows and hides

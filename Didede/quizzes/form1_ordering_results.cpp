@@ -1,6 +1,7 @@
 // Sentence ordering's results: the slot marker on the next open slot, the accuracy of a finished
 // sentence kept in field 12 of its record (and the lesson saved), the message that says whether it
 // passed, and the results panel counted again from every record of the lesson.
+#include <algorithm>
 #include <cmath>
 
 #include "Didede/lessons/lesson_record.h"
@@ -15,6 +16,8 @@ using platform::runtime::val;
 namespace {
 
 constexpr int kOrderField = 12;
+// Where the average per sentence stands at the least: the left of its caption at design.
+constexpr float kAverageColumn = 6720;
 
 // A lesson score at least three characters wide: "007", "085", "100".
 QString threeDigits(long long n) {
@@ -51,6 +54,11 @@ void Form1::SentenceOrderDone() {
     const Label& slot = OrderLabel(static_cast<int>(OrderSlotIndex.toVal()));
     Label1(68).setLeft(slot.left() + slot.width() / 2 - 60 * r);
     Label1(68).setTop(slot.top() + slot.height() / 2 - 60 * r);
+    // Over the sentence's labels: a short slot is narrower than the marker, and the next word's
+    // label would cut it. A finished sentence has no slot to point at: its last word would carry
+    // the marker.
+    Label1(68).zOrder(0);
+    Label1(68).setVisible(found > 0);
     if (found > 0) {
         return;
     }
@@ -173,11 +181,27 @@ void Form1::OrderRes() {
     after(Label1(250), Label1(249), 75, r);
     after(Label1(251), Label1(250), 75, r);
     after(Label1(256), Label1(251), 75, r);
-    after(Label1(294), Label1(256), -30, r);
+    after(Label1(294), Label1(256), 30, r);
     after(IconImage(59), Label1(294), 60, r);
     after(Label1(295), IconImage(59), 120, r);
     after(IconImage(58), Label1(248), 120, r);
     after(Label1(255), IconImage(58), 30, r);
+
+    // The average per sentence after the room "（完成）" takes, shown or not, so that it neither
+    // runs under the mark nor moves as sentences pass; the lesson's average after "再次测试"
+    // when the lesson is complete. Neither goes left of its column.
+    const QString mark = Label1(255).caption();
+    Label1(255).setCaption(QStringLiteral("（完成）"));
+    const float markEnd = Label1(255).left() + Label1(255).width();
+    Label1(255).setCaption(mark);
+    Label1(254).setLeft(std::max(kAverageColumn * r, markEnd + 120 * r));
+    after(Label1(318), Label1(254), 60, r);
+    float lessonColumn = Label1(244).left();
+    if (Label1(295).isVisible()) {
+        lessonColumn = std::max(lessonColumn, Label1(295).left() + Label1(295).width() + 240 * r);
+    }
+    Label1(252).setLeft(lessonColumn);
+    after(Label1(253), Label1(252), 60, r);
 }
 
 }  // namespace Didede

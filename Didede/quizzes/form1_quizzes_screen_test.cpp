@@ -113,6 +113,72 @@ TEST_F(QuizzesScreen, TheOrderingButtonsAndResultsAtDesignSizeAndMaximised) {
     }
 }
 
+// The learner places the tiles of every sentence: the slot marker stands whole on the slot it
+// points at, short ones too; a finished sentence's "（完成）" and the lesson's "再次测试" take
+// their own places on the results panel, each figure and caption readable beside them.
+TEST_F(QuizzesScreen, TheOrderingMarkerAndResultsStayWholeThroughALesson) {
+    // With the blanks between the words, as the lessons hold them: a blank's label stands right
+    // of a short slot.
+    const QList<QStringList> sentences = {
+        {u"Hello"_s, u","_s, u" "_s, u"I"_s, u" "_s, u"am"_s, u" "_s, u"Lily"_s, u"."_s},
+        {u"I"_s, u" "_s, u"am"_s, u" "_s, u"Sam"_s, u"."_s}};
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn(sentences, 10);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        for (int n = 1; n <= sentences.size(); ++n) {
+            SCOPED_TRACE(n);
+            showSentence(f, n);
+            platform::testing::paintNow();
+            while (!f.Picture7(1).isVisible()) {
+                const int slot = static_cast<int>(f.OrderSlotIndex.toVal());
+                ASSERT_GE(slot, 1);
+                SCOPED_TRACE(f.OrderLabel(slot).caption().toStdString());
+                expectShown(f, f.Label1(68));
+                int tile = 0;
+                for (int k = 1; k <= f.ShowClickLabel.ubound(); ++k) {
+                    if (f.ShowClickLabel(k).isVisible() &&
+                        f.ShowClickLabel(k).caption() == f.OrderLabel(slot).caption()) {
+                        tile = k;
+                        break;
+                    }
+                }
+                ASSERT_GE(tile, 1);
+                platform::testing::click(f.ShowClickLabel(tile));
+                platform::testing::paintNow();
+            }
+            ASSERT_EQ(f.Label1(255).caption(), u"（完成）"_s);
+            for (int i : {244, 248, 254, 255, 318, 245, 249, 251, 252, 253}) {
+                expectShown(f, f.Label1(i), false);
+            }
+            // No slot is left: the marker does not stand on the last word.
+            EXPECT_FALSE(f.Label1(68).isVisible());
+        }
+        // The finished sentence laid out again (the window maximised): its notice stays under
+        // its Chinese line, neither covering the other.
+        f.WinMax();
+        platform::testing::paintNow();
+        ASSERT_TRUE(f.Picture7(1).isVisible());
+        expectShown(f, f.Picture7(1), false);
+        for (int i : {120, 121}) {
+            if (f.Label1(i).isVisible()) {
+                const QString wrong = notFullyVisible(f.Label1(i));
+                EXPECT_FALSE(wrong.contains(u"Picture7(1)"_s)) << wrong.toStdString();
+            }
+        }
+        ASSERT_TRUE(f.Label1(295).isVisible()) << "the lesson is complete";
+        for (int i : {245, 249, 250, 251, 256, 294, 295, 252, 253}) {
+            expectShown(f, f.Label1(i), false);
+        }
+        expectShown(f, f.Label1(295));
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(QuizzesScreen, TheScoreWindowOverTheMainWindowAtDesignSizeAndMaximised) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
@@ -186,6 +252,22 @@ TEST_F(QuizzesScreen, TheRecallButtonsNoticeAndOptionsAtDesignSizeAndMaximised) 
         expectShown(f, f.Label1(346));
         expectShown(f, f.Label1(344), false);
         expectShown(f, f.IconImage(72), true, false);
+        // A wrong answer: the cross beside the chosen option, its mark and text in sight, and
+        // the right option framed with its text clear of the frame.
+        showSentence(f, 2);
+        f.Label8(2).setCaption(u"你好"_s);
+        f.Label8(3).setCaption(u"再见"_s);
+        f.Label8(4).setCaption(u"谢谢你"_s);
+        platform::testing::paintNow();
+        platform::testing::click(f.Label8(3));
+        platform::testing::paintNow();
+        ASSERT_EQ(f.Label1(344).caption(), u"（错误）"_s);
+        EXPECT_FALSE(f.IconImage(72).isVisible());
+        expectShown(f, f.IconImage(73), true, false);
+        EXPECT_FLOAT_EQ(f.IconImage(73).top(), f.Label8(3).top());
+        expectShown(f, f.Label8(3));
+        expectShown(f, f.Label8(1));
+        EXPECT_EQ(f.Label8(1).borderStyle(), 1);
         platform::forms::Forms::reset();
     }
 }
@@ -231,6 +313,59 @@ TEST_F(QuizzesScreen, TheLessonEndButtonAtTheLastSentenceAtDesignSizeAndMaximise
                 }
                 platform::forms::Forms::reset();
             }
+        }
+    }
+}
+
+// At the first sentence the greyed "上一句" of each exercise answers a click with
+// "当前已是第1句" just above it, whole, not over the tab strip far away.
+TEST_F(QuizzesScreen, TheFirstSentenceNoticeStandsAboveTheButtonPressed) {
+    const struct {
+        int mode;
+        int writeMode;
+    } modes[] = {{4, 2}, {7, 1}, {10, 0}, {11, 5}, {8, 0}, {2, 0}};
+    for (const auto& m : modes) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "mode " << m.mode << (maximised ? " maximised" : ""));
+            Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}, {u"Bye"_s, u"."_s}}, m.mode);
+            if (m.writeMode != 0) {
+                f.WriteMode = m.writeMode;
+            }
+            if (m.mode == 8) {
+                f.TM27 = u"0"_s;
+            }
+            f.ModeSelect();
+            f.show();
+            if (maximised) {
+                f.WinMax();
+            }
+            showSentence(f, 1);
+            platform::testing::paintNow();
+            Control* pressed = nullptr;
+            for (Control* c : std::initializer_list<Control*>{
+                     &f.Command2, &f.WriteCommand(9), &f.WriteModeCommand(2),
+                     &f.ClickWordModeCommand(1), &f.OrderModeCommand(5), &f.BackModeCommand(6)}) {
+                if (fullyVisible(*c)) {
+                    pressed = c;
+                    break;
+                }
+            }
+            ASSERT_NE(pressed, nullptr) << "a look-alike back button is seen";
+            platform::testing::click(*pressed);
+            platform::testing::paintNow();
+            ASSERT_TRUE(f.Picture7(29).isVisible());
+            expectShown(f, f.Picture7(29), false);
+            expectShown(f, f.Label1(95), false);
+            const QPointF button = platform::testing::centreInWindow(*pressed);
+            const QPointF notice = platform::testing::centreInWindow(f.Picture7(29));
+            const float bottom = static_cast<float>(notice.y()) + f.Picture7(29).height() / 2;
+            EXPECT_LE(bottom, button.y() - pressed->height() / 2);
+            EXPECT_GT(bottom, button.y() - pressed->height() / 2 - 600);
+            EXPECT_LT(std::abs(notice.x() - f.Picture7(29).width() / 2 -
+                               (button.x() - pressed->width() / 2)),
+                      30);
+            platform::forms::Forms::reset();
         }
     }
 }

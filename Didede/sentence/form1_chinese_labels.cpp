@@ -28,7 +28,9 @@ void Form1::SetChineseLabel() {
         asSentence(Label1(120));
         const Control& tile = ShowClickLabel(last);
         const float gap = SenYaHei.toFlag().value_or(false) ? 90 : 150;
-        Label1(120).setTop(tile.top() + tile.height() + gap * r);
+        // A finished sentence keeps its Chinese line above its notice (the finish put it there).
+        Label1(120).setTop(Picture7(1).isVisible() ? SenChineseLabel.top()
+                                                   : tile.top() + tile.height() + gap * r);
     }
     asSentence(Label1(121));
     Label1(121).setTop(Label1(120).top());

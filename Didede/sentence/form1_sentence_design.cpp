@@ -154,9 +154,12 @@ void Form1::DesignSentenceControls() {
     // The whole sentence is typed into one box as tall as the panel allows: it wraps, as the line
     // above it does, instead of scrolling the sentence's start out of sight.
     WriteText.setMultiLine(true);
+    // The switches as large as their pictures from the start: the rows centre each switch, and
+    // its caption with it, on its line by the switch's height, which the start-up's layout reads
+    // before the pictures are loaded.
     for (Control* check : std::initializer_list<Control*>{&EnglishCheckImage, &ChineseCheckImage}) {
         check->setContainer(&WriteModePicture);
-        check->setLeft(690);
+        check->move(690, check->top(), 240, 240);
     }
 
     // The dictation's running score and counters, which the scoring reads and the learner never

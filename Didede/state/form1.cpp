@@ -99,7 +99,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     // sentence's score (its design with the sentence displays); the bar runs under them, inside
     // the strip.
     const design::Row panels[] = {
-        {.index = 27, .place = Place{0, 0, 7800, 400}},
+        // Two rows: the counts and this sentence's score; the bar and the average per sentence.
+        {.index = 27, .place = Place{0, 0, 7800, 720}},
         // The exam panel, which the opening hides or tests.
         {.index = 89, .place = Place{0, 450, 1650, 330}, .visibility = Visibility::Hidden},
     };
@@ -108,12 +109,12 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     const design::Row progressLabels[] = {
         {.index = 26,
          .container = progress,
-         .place = Place{0, 60},
+         .place = Place{120, 60},
          .caption = u"完成句子：",
          .autoSize = true},
         {.index = 27,
          .container = progress,
-         .place = Place{1000, 60},
+         .place = Place{1120, 60},
          .caption = u"0 / 9",
          .autoSize = true},
         {.index = 296, .container = progress, .place = Place{0, 60}, .autoSize = true},
@@ -126,16 +127,19 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     };
     design::applyDesign(Label1, progressLabels);
     const design::Row icons[] = {
-        // The icon after the strip's bar.
-        {.index = 26},
-        // The strip's pass-complete icon.
-        {.index = 36, .container = progress, .visibility = Visibility::Hidden},
+        // The icon after the strip's bar (the score window at a click), on the bar's row.
+        {.index = 26, .container = progress, .place = Place{2640, 375, 240, 240}},
+        // The strip's pass-complete icon, on the counts' row.
+        {.index = 36,
+         .container = progress,
+         .place = Place{0, 30, 240, 240},
+         .visibility = Visibility::Hidden},
         // A pass-complete icon of a test panel.
         {.index = 59, .visibility = Visibility::Hidden},
     };
     design::applyDesign(IconImage, icons);
     ProgressPicture.setContainer(&Picture7(27));
-    ProgressPicture.move(0, 285, 2400, 90);
+    ProgressPicture.move(120, 450, 2400, 90);
     WidthPicture.setContainer(&ProgressPicture);
     WidthPicture.move(-2400, 0, 2400, 90);
 

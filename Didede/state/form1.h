@@ -2444,6 +2444,8 @@ class Form1 : public platform::forms::Form {
     // The hint buttons above the panel's visible area (F10 and F11 reach them).
     CommandButton CueEnglishCommand{this, QStringLiteral("CueEnglishCommand")};
     CommandButton CueChineseCommand{this, QStringLiteral("CueChineseCommand")};
+    // The key hint "检查(回车)" after the panel's buttons.
+    Label CheckLabel{this, QStringLiteral("CheckLabel")};
 
     // The typing boxes that offer no context menu (with BackText and SenNoteText).
     TextBox CurrentWordWriteText{this, QStringLiteral("CurrentWordWriteText")};

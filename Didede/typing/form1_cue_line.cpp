@@ -4,6 +4,7 @@
 //
 // Every step places a control from the places the earlier steps left. A step whose controls are
 // not made yet (a panel of a later exercise) is skipped and the control keeps its place.
+#include <algorithm>
 #include <cmath>
 
 #include "Didede/layout/layout_rules_p.h"
@@ -106,12 +107,10 @@ void Form1::SetCue() {
     for (int i = 0; i <= 3; ++i) {
         anyCue = anyCue || !CurrentWordTextLabel(i).caption().isEmpty();
     }
-    if (loaded({&notice})) {
-        if (anyCue && loaded({&meaning})) {
-            notice.setTop(bottomOf(meaning) + 132 * r);
-        } else if (!anyCue) {
-            notice.setTop(SenChineseLabel.top());
-        }
+    // The notices under the cue row whether a cue shows or not: on the Chinese line they would
+    // hide it.
+    if (loaded({&notice, &meaning})) {
+        notice.setTop(bottomOf(meaning) + 132 * r);
         if (loaded({&returnNotice})) {
             returnNotice.setTop(notice.top());
         }
@@ -132,7 +131,13 @@ void Form1::SetCue() {
                                               : star.left() + star.width() - 90 * r);
     }
     if (loaded({&Picture7(47), &Picture7(65), &Label1(158)})) {
-        Picture7(47).setLeft(Picture7(65).left() + Picture7(65).width() - 180 * r);
+        // Over the tag's end, but never back over the cues: a word without a star or a class
+        // leaves the tag narrow and hidden, and the badge would cover the last cue's text.
+        float badge = Picture7(65).left() + Picture7(65).width() - 180 * r;
+        if (loaded({&star})) {
+            badge = std::max(badge, star.left());
+        }
+        Picture7(47).setLeft(badge);
         Picture7(47).setWidth(Label1(158).left() + Label1(158).width() + 90 * r);
         Picture7(47).setTop(Picture7(65).top() - 30 * r);
     }

@@ -19,6 +19,26 @@ namespace {
 // The box tops of the five positions, top to bottom.
 constexpr float kPositionTops[] = {60, 480, 900, 1320, 1745};
 
+// The look-alike back button the learner sees now (the one pressed), or null.
+platform::forms::Control* shownLookAlikeBack(Form1& f) {
+    platform::forms::Control* const buttons[] = {&f.Command2,
+                                                 &f.WriteCommand(9),
+                                                 &f.WriteModeCommand(2),
+                                                 &f.ClickWordModeCommand(1),
+                                                 &f.OrderModeCommand(5),
+                                                 &f.BackModeCommand(6)};
+    for (platform::forms::Control* button : buttons) {
+        bool shown = true;
+        for (const platform::forms::Control* c = button; c && shown; c = c->container()) {
+            shown = c->isVisible();
+        }
+        if (shown) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 Label& cueLabel(Form1& f, int k) {
     Label* const labels[] = {&f.CueChineseLabel, &f.CueFristLabel, &f.WordReadLabel,
                              &f.CuePronLabel, &f.CueWordTextLabel};
@@ -128,29 +148,20 @@ void Form1::PlaceClickWordCue() {
 }
 
 void Form1::SetFristCue() {
-    // The notice as wide as its text, at the mode panels' left edge (the layout keeps it there)
-    // and just above the row of the look-alike button that was pressed.
     const float r = DpiRatio;
     platform::forms::PictureBox& notice = Picture7(29);
+    // The notice as wide and as high as its text, just above the button pressed: where the
+    // learner looks, not over the tab strip.
     notice.setWidth(Label1(95).left() + Label1(95).width() + 90 * r);
     notice.setHeight(Label1(95).top() + Label1(95).height() + 75 * r);
-    const platform::forms::Control* const buttons[][2] = {
-        {&SenModePicture, &Command2},
-        {&WriteWordModePicture, &WriteCommand(9)},
-        {&WriteModePicture, &WriteModeCommand(2)},
-        {&ClickWordModePicture, &ClickWordModeCommand(1)},
-        {&OrderModePicture, &OrderModeCommand(5)},
-        {&BackModePicture, &BackModeCommand(6)},
-    };
-    for (const auto& [panel, button] : buttons) {
-        if (panel->isVisible()) {
-            float top = button->top();
-            for (const platform::forms::Control* c = button->container(); c; c = c->container()) {
-                top += c->top();
-            }
-            notice.setTop(top - notice.height() - 60 * r);
-            break;
+    if (platform::forms::Control* button = shownLookAlikeBack(*this)) {
+        float left = 0;
+        float top = 0;
+        for (const platform::forms::Control* c = button; c; c = c->container()) {
+            left += c->left();
+            top += c->top();
         }
+        notice.move(left, top - notice.height() - 60 * r);
     }
     notice.setVisible(true);
     Picture7(29).zOrder(0);

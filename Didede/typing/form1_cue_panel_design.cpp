@@ -95,6 +95,11 @@ void Form1::DesignCuePanelControls() {
          .transparent = true},
     };
     design::applyDesign(CurrentWordTextLabel, cueLine);
+    // The meaning, first-letters and word cues size themselves to their text like the phonetic:
+    // a cue written into a label of the one-pixel width it waits with would not be seen.
+    for (int i : {0, 1, 3}) {
+        CurrentWordTextLabel(i).setAutoSize(true);
+    }
     CurrentWordTextLabel(2).setForeColor(platform::forms::rgb(48, 48, 48));
     CurrentWordTextLabel(4).setForeColor(platform::forms::rgb(41, 41, 41));
 

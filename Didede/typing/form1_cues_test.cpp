@@ -494,10 +494,12 @@ TEST_F(Cues, TheWordFillCueLineStandsUnderTheChineseLine) {
         empty(phonetic);
         f.SetCue();
         EXPECT_FLOAT_EQ(word.left(), meaning.left() + 3 * 15 * r + 60 * r);
-        // None: the notice at the Chinese line, the star at the hint line's left.
+        // None: the notice still under the (empty) cue row, clear of the Chinese line; the star
+        // at the hint line's left.
         empty(word);
         f.SetCue();
-        EXPECT_FLOAT_EQ(f.Picture7(0).top(), f.SenChineseLabel.top());
+        EXPECT_FLOAT_EQ(f.Picture7(0).top(), meaning.top() + meaning.height() + 132 * r);
+        EXPECT_GT(f.Picture7(0).top(), f.SenChineseLabel.top() + f.SenChineseLabel.height());
         EXPECT_FLOAT_EQ(f.IconImage(66).left(), f.Label1(118).left());
     }
 }

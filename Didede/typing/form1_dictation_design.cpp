@@ -56,6 +56,21 @@ void Form1::DesignDictationControls() {
     design::applyDesign(Label1, labels);
     Picture7(34).setWidth(Label1(87).width() + 180 * DpiRatio);
 
+    // The score strip's average per sentence under this sentence's score, with its caption.
+    const Row average[] = {
+        {.index = 315,
+         .container = &Picture7(27),
+         .place = Place{4900, 390},
+         .caption = u"每句平均：",
+         .autoSize = true,
+         .transparent = true},
+    };
+    design::applyDesign(Label1, average);
+    Label1(316).setContainer(&Picture7(27));
+    Label1(316).setAutoSize(true);
+    Label1(316).setBackStyle(0);
+    Label1(316).move(5800, 390);
+
     // The frames of the continue hint and of the sentence-end prompt.
     const Row frames[] = {
         {.index = 15, .container = &Picture7(5), .place = Place{0, 0, 4200, 375}},

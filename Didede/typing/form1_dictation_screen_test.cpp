@@ -74,6 +74,26 @@ TEST_F(DictationScreen, TheSentenceEndPromptAndTheResultsStrip) {
                 expectShown(f, f.Label1(27));
                 EXPECT_GE(f.Picture7(27).top(),
                           f.SenModePicture.top() + f.Picture7(5).top() + f.Picture7(5).height());
+                // Every caption of the strip with its figure, the average per sentence too; the
+                // bar and the icon after it on a row of their own (the icon's picture is the
+                // program folder's, which the test folder does not hold).
+                for (int i : {26, 296, 308, 315, 316}) {
+                    expectShown(f, f.Label1(i), false);
+                }
+                EXPECT_EQ(f.Label1(316).caption(), u"100"_s);
+                expectShown(f, f.ProgressPicture, false);
+                expectShown(f, f.IconImage(26), true, false);
+                // The last sentence: the strip's "再次测试" with its mark, clear of the score.
+                key(f, platform::forms::vbKeySpace);
+                showSentence(f, 2);
+                type(f, u"hello i am lily "_s);
+                platform::testing::paintNow();
+                ASSERT_TRUE(f.Label1(297).isVisible());
+                expectShown(f, f.Label1(297));
+                expectShown(f, f.IconImage(36), false, false);
+                for (int i : {26, 27, 296, 305, 308, 315, 316}) {
+                    expectShown(f, f.Label1(i), false);
+                }
             }
             platform::forms::Forms::reset();
         }

@@ -78,6 +78,12 @@ void Form1::DesignFreeSpellingControls() {
          .toolTip = u"快捷键：F8"},
     };
     design::applyDesign(WriteModeCommand, buttons);
+    // The key that checks the sentence, named after the buttons; a hint only, with no action.
+    CheckLabel.setContainer(&WriteModePicture);
+    CheckLabel.setCaption(QStringLiteral("检查(回车)"));
+    CheckLabel.setAutoSize(true);
+    CheckLabel.setBackStyle(0);
+    CheckLabel.move(7320, kRow + (375 - CheckLabel.height()) / 2);
 
     // The two hints lie above the panel's visible area: F10 and F11 reach them.
     CueEnglishCommand.setContainer(&WriteModePicture);

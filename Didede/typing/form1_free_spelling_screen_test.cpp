@@ -28,6 +28,10 @@ class FreeSpellingScreen : public QuizTest {
     }
 };
 
+float centre(const Control& c) {
+    return c.top() + c.height() / 2;
+}
+
 TEST_F(FreeSpellingScreen, ThePanelAtDesignSizeAndMaximised) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
@@ -55,6 +59,25 @@ TEST_F(FreeSpellingScreen, ThePanelAtDesignSizeAndMaximised) {
         expectShown(f, f.RichTextBox2);
         expectShown(f, f.WriteText, true, false);
         expectShown(f, f.WriteSenChineseLabel);
+        // The key hint after the buttons, on their row.
+        expectShown(f, f.CheckLabel, false);
+        EXPECT_EQ(f.CheckLabel.caption(), u"检查(回车)"_s);
+        EXPECT_GT(f.CheckLabel.left(),
+                  f.WriteModeCommand(1).left() + f.WriteModeCommand(1).width());
+        EXPECT_NEAR(centre(f.CheckLabel), centre(f.WriteModeCommand(1)), 30);
+        // Each row's caption and switch on its line: "英文：" on the English line's first row,
+        // "中文：" on the Chinese line, from the first sentence shown on.
+        const float row = f.Label1(57).height();
+        for (Control* c : std::initializer_list<Control*>{&f.Label1(3), &f.EnglishCheckImage}) {
+            SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
+            expectShown(f, *c, false, false);
+            EXPECT_NEAR(centre(*c), f.WriteSenEnglishLabel.top() + row / 2, 60);
+        }
+        for (Control* c : std::initializer_list<Control*>{&f.Label1(4), &f.ChineseCheckImage}) {
+            SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
+            expectShown(f, *c, false, false);
+            EXPECT_NEAR(centre(*c), centre(f.WriteSenChineseLabel), 60);
+        }
 
         // The right notice under the input box.
         f.WriteText.setText(u"hello world"_s);

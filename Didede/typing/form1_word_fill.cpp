@@ -164,15 +164,6 @@ QString completionText(const Form1& f) {
     return QString::fromUtf16(row->lastBefore) + endAction(f) + QString::fromUtf16(row->lastAfter);
 }
 
-bool anyCueShown(Form1& f) {
-    for (int i = 0; i <= 3; ++i) {
-        if (!f.CurrentWordTextLabel(i).caption().isEmpty()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void caretAtEnd(platform::forms::TextBox& box) {
     box.setSelStart(static_cast<int>(box.text().size()));
     box.setSelLength(0);
@@ -301,9 +292,9 @@ void Form1::CurrentWordWriteText_Change() {
         Label1(46).setCaption(completionText(*this));
         Picture7(0).setWidth(Label1(46).width() + 180 * r);
         ModeShape(11).setWidth(Picture7(0).width());
-        const float top = anyCueShown(*this) ? CurrentWordTextLabel(1).top() +
-                                                   CurrentWordTextLabel(1).height() + 132 * r
-                                             : SenChineseLabel.top();
+        // Under the cue row, cue or no cue: on the Chinese line it would hide it.
+        const float top =
+            CurrentWordTextLabel(1).top() + CurrentWordTextLabel(1).height() + 132 * r;
         Picture7(0).setTop(top);
         Picture7(59).setTop(top);
         playSound(QStringLiteral("WordRight.wav"));

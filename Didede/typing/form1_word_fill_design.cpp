@@ -62,11 +62,18 @@ void Form1::DesignWordFillControls() {
          .caption = u"拼写正确，请按空格继续，或按删除键重写",
          .autoSize = true,
          .transparent = true},
-        // The typed-word count of the test panel, after the written count (the current word's
-        // result below it takes the row's width when it is the long wrong mark).
+        // The typed-word count of the test panel after its caption, right of the written count
+        // (the current word's result below them takes the row's width when it is the long wrong
+        // mark).
+        {.index = 470,
+         .container = &Picture7(72),
+         .place = Place{4200, 360},
+         .caption = u"键入单词：",
+         .autoSize = true,
+         .transparent = true},
         {.index = 298,
          .container = &Picture7(72),
-         .place = Place{4800, 360},
+         .place = Place{5300, 360},
          .caption = u"0",
          .autoSize = true},
     };

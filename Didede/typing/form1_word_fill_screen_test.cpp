@@ -137,6 +137,90 @@ TEST_F(WordFillScreen, EmptyCueLabelsLeaveNoMarkOnThePanel) {
     }
 }
 
+// Each cue key writes its cue on the line under the Chinese line, whole and readable, beside the
+// ones given before; the button "提示" gives the next one the same way.
+TEST_F(WordFillScreen, EachCueIsShownWholeOnTheCueLine) {
+    const struct {
+        int key;
+        int label;
+    } cues[] = {{platform::forms::vbKeyF1, 1},
+                {platform::forms::vbKeyF1 + 1, 3},
+                {platform::forms::vbKeyF1 + 3, 2},
+                {platform::forms::vbKeyF1 + 4, 0}};
+    for (const bool test : {false, true}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(maximised ? "maximised" : "design size");
+            SCOPED_TRACE(test ? "test" : "practice");
+            Form1& f = wordFill(test);
+            f.WordData = u"$tom[tɒm]n. 汤姆$"_s;
+            f.LastLookupWord = QString();
+            f.show();
+            if (maximised) {
+                f.WinMax();
+            }
+            f.WordFrist();
+            for (int i = 0; i <= 3; ++i) {
+                ASSERT_TRUE(f.CurrentWordTextLabel(i).caption().isEmpty()) << i;
+            }
+            for (const auto& cue : cues) {
+                key(f, cue.key);
+                platform::testing::paintNow();
+                platform::forms::Label& label = f.CurrentWordTextLabel(cue.label);
+                ASSERT_FALSE(label.caption().trimmed().isEmpty()) << cue.key;
+                // Every cue given so far stays in sight with it.
+                for (const auto& shown : cues) {
+                    expectShown(f, f.CurrentWordTextLabel(shown.label));
+                    if (&shown == &cue) {
+                        break;
+                    }
+                }
+                EXPECT_GE(label.top(), f.SenChineseLabel.top() + f.SenChineseLabel.height());
+            }
+            EXPECT_TRUE(f.CurrentWordTextLabel(0).caption().startsWith(u"tom"_s));
+            platform::forms::Forms::reset();
+        }
+    }
+    // "提示" gives the first cue not shown yet, readable too.
+    Form1& f = wordFill(false);
+    f.WordData = u"$tom[tɒm]n. 汤姆$"_s;
+    f.LastLookupWord = QString();
+    f.show();
+    f.WordFrist();
+    platform::testing::click(f.Command7(1));
+    platform::testing::paintNow();
+    EXPECT_EQ(f.CurrentWordTextLabel(1).caption().trimmed(), u"n. 汤姆"_s);
+    expectShown(f, f.CurrentWordTextLabel(1));
+    platform::forms::Forms::reset();
+}
+
+// A word that is not tested shows its tip in a row of its own, under the progress bar: every
+// figure of the test panel stays readable.
+TEST_F(WordFillScreen, TheTipOfAWordNotTestedLeavesEveryFigureInSight) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = shown(true, maximised);
+        f.ClickWordIndex = 1;  // "Hello", no new word
+        f.GetWord();
+        platform::testing::paintNow();
+        ASSERT_TRUE(f.Picture7(75).isVisible());
+        // Its words are its design picture, which the tests do not write.
+        expectShown(f, f.Picture7(75), false, false);
+        for (int i : {300, 299, 303, 309, 310, 313, 314, 470, 298, 311, 312, 302, 219}) {
+            expectShown(f, f.Label1(i), false);
+        }
+        // The typed-word count has its caption before it.
+        EXPECT_LT(f.Label1(470).left() + f.Label1(470).width(), f.Label1(298).left());
+        EXPECT_FLOAT_EQ(f.Label1(470).top(), f.Label1(298).top());
+        expectShown(f, f.Picture7(76), false, false);
+        // Back on a test word the tip goes; its row stays inside the panel.
+        f.WordFrist();
+        platform::testing::paintNow();
+        EXPECT_FALSE(f.Picture7(75).isVisible());
+        EXPECT_LE(f.Picture7(75).top() + f.Picture7(75).height(), f.Picture7(72).height());
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(WordFillScreen, ALessonWithoutNewWordsSaysSoAndLeadsToTheNextLesson) {
     const QStringList plain = {
         sentence({token(u"Look"_s, u"look"_s), token(u"at"_s, u"at"_s), u"."_s}, 1),
@@ -156,6 +240,23 @@ TEST_F(WordFillScreen, ALessonWithoutNewWordsSaysSoAndLeadsToTheNextLesson) {
         EXPECT_EQ(f.Label1(46).caption(), u"本课没有生词，请点击“下一课”进入下一课"_s);
         expectShown(f, f.Picture7(0), false);
         expectShown(f, f.Label1(46), false);
+        // The Chinese line (covered or shown) stays clear of the notice and of the return notice.
+        f.Picture7(59).setVisible(true);
+        platform::testing::paintNow();
+        expectShown(f, f.Picture7(59), false);
+        int lines = 0;
+        for (int i : {118, 119}) {
+            if (f.Label1(i).isVisible()) {
+                SCOPED_TRACE(i);
+                const QString wrong = notFullyVisible(f.Label1(i));
+                EXPECT_FALSE(wrong.contains(u"Picture7(0)"_s)) << wrong.toStdString();
+                EXPECT_FALSE(wrong.contains(u"Picture7(59)"_s)) << wrong.toStdString();
+                EXPECT_EQ(topControlAt(f, f.Label1(i)), &f.Label1(i));
+                ++lines;
+            }
+        }
+        EXPECT_EQ(lines, 1);
+        f.Picture7(59).setVisible(false);
         EXPECT_EQ(f.Command6.caption(), u"下一课"_s);
         EXPECT_TRUE(f.Command6.isEnabled());
         expectShown(f, f.Command6);

@@ -293,7 +293,7 @@ TEST_F(WordFillTest, TheNoticeNamesTheWayOnAndSitsUnderTheCues) {
     }
 }
 
-TEST_F(WordFillTest, WithoutCueTextTheNoticeStandsAtTheChineseLine) {
+TEST_F(WordFillTest, WithoutCueTextTheNoticeStandsUnderTheEmptyCueRow) {
     Form1& f = wordFill();
     Form2& m = form2();
     m.CurrentWordChinese.setChecked(false);
@@ -301,7 +301,11 @@ TEST_F(WordFillTest, WithoutCueTextTheNoticeStandsAtTheChineseLine) {
     m.CurrentWordEnglish.setChecked(false);
     f.ShowCurrentWord();
     type(f, u"tom"_s);
-    EXPECT_FLOAT_EQ(f.Picture7(0).top(), f.SenChineseLabel.top());
+    // Under the Chinese line, never on it: the learner reads both.
+    const auto& meaning = f.CurrentWordTextLabel(1);
+    EXPECT_FLOAT_EQ(f.Picture7(0).top(), meaning.top() + meaning.height() + 132 * f.DpiRatio);
+    EXPECT_GE(f.Picture7(0).top(), f.SenChineseLabel.top() + f.SenChineseLabel.height());
+    EXPECT_FLOAT_EQ(f.Picture7(59).top(), f.Picture7(0).top());
 }
 
 TEST_F(WordFillTest, ALessonWithoutNewWordsSaysHowToSetThem) {
