@@ -126,9 +126,13 @@ void Form1::WriteTestEnd() {
     Picture7(89).setVisible(false);
     Image1.setVisible(false);
     SaveTestLesson();
-    // The exam centre shows the exam just taken, so that its "保存" keeps it.
+    // The exam centre shows the exam just taken, so that its "保存" keeps it, and goes on showing
+    // it when the lesson is loaded again before that.
     Label1(383).setCaption(TestNum.toText());
     Label1(376).setCaption(QStringLiteral(u"已完成"));
+    UnsavedExamCourse = CurrentBook;
+    UnsavedExamLesson = Label1(13).caption();
+    UnsavedExamScore = Label1(383).caption();
     if (equalsOrUnevaluable(ModeIndex, 4)) {
         WriteToRest();
     } else {

@@ -213,6 +213,21 @@ TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
         EXPECT_EQ(f.ModeIndex.toVal(), 1);
         EXPECT_EQ(savedField(f, lessons::kExamNumber), number);
 
+        // The score window shows the score just reached in the exam's row, marked; it stays
+        // there before "保存" keeps it, also when a setting loads the lesson again (a colour
+        // scheme) and the window is opened from the exam centre's "查看成绩".
+        ScoreWindow& scores = scoreWindow();
+        ASSERT_TRUE(scores.isVisible());
+        ASSERT_EQ(scores.List1.listCount(), 6);
+        EXPECT_EQ(scores.List1.list(5), u"▶ 考试：093"_s);
+        pressKey(scores, platform::forms::vbKeySpace);
+        ASSERT_FALSE(scores.isLoaded());
+        m.BackColorSet_Click(1);
+        m.LessonFace_Click(3);
+        click(f.Label1(384));
+        ASSERT_TRUE(scores.isVisible());
+        EXPECT_EQ(scores.List1.list(5), u"   考试：093"_s);
+
         // The centre shows the exam; its "保存" keeps completion and score in the file.
         scoreWindow().unload();
         m.LessonFace_Click(3);

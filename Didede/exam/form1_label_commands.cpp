@@ -142,7 +142,10 @@ void Form1::SaveExamStatus() {
                                               Label1(376).caption());
     list = lessons::setStudyListField(list, title, lessons::kExamScore, Label1(383).caption());
     StudyListData = list;
-    SaveStudyList();
+    // Kept: from now on the list holds what the lesson's loads show.
+    if (SaveStudyList() && CurrentBook == UnsavedExamCourse && title == UnsavedExamLesson) {
+        UnsavedExamLesson.clear();
+    }
 }
 
 bool Form1::LabelCommand(int Index) {

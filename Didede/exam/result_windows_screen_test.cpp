@@ -7,6 +7,7 @@
 #include "Didede/exam/score_window.h"
 #include "Didede/exam/wrong_word_stats_window.h"
 #include "Didede/menus/menu_choice_fixture.h"
+#include "Didede/video/form32.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
@@ -170,6 +171,95 @@ TEST_F(ResultWindowsScreen, TheWrongWordStatisticsOpenOverTheMainWindow) {
                 f.move(f.left() + 900, f.top() + 300);
                 form2().WriteSetList(2).choose();
                 expectOver(w, f);
+            }
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
+// The study-count strip is a window of its own: beside a sentence whose end stands under a result
+// window's first row, it stays under the window, both when the window opens over it and when the
+// strip is placed while the window shows (the exam's end opens the score window, then the view
+// settles and places the strip), and it is back beside its sentence once the window closes,
+// however it closes.
+TEST_F(ResultWindowsScreen, TheStudyCountStripStaysUnderTheResultWindows) {
+    const struct {
+        const char* name;
+        void (*open)(Form1&);
+        platform::forms::Form& (*window)();
+        platform::forms::ListBox& (*list)();
+        void (*close)();
+    } windows[] = {
+        {"the score window", [](Form1& f) { f.ShowResults(); },
+         []() -> Form& { return scoreWindow(); },
+         []() -> platform::forms::ListBox& { return scoreWindow().List1; },
+         [] { platform::testing::click(scoreWindow().Command2); }},
+        {"the wrong-word statistics", [](Form1&) { form2().WriteSetList(2).choose(); },
+         []() -> Form& { return wrongWordStatsWindow(); },
+         []() -> platform::forms::ListBox& { return wrongWordStatsWindow().List1; },
+         [] { platform::testing::pressKey(wrongWordStatsWindow().List1, 27); }},
+    };
+    for (const bool maximised : {false, true}) {
+        for (const auto& w : windows) {
+            SCOPED_TRACE(testing::Message()
+                         << w.name << (maximised ? ", maximised" : ", design size"));
+            Form1& f = shownLesson(maximised);
+            form2().ShowNumForm.setCaption(u"隐藏句子学习次数"_s);
+            form2().ShowNumForm.setEnabled(true);
+            Form32& strip = form32();
+            f.SetNumForm();
+            ASSERT_TRUE(strip.isVisible());
+
+            // Where the window's first row stands on the screen (its list at the top of its
+            // client area), the end of the sentence is moved there.
+            w.open(f);
+            Form& window = w.window();
+            platform::forms::ListBox& list = w.list();
+            const QRectF firstRow(window.left() + list.left() + 600, window.top() + list.top(),
+                                  list.width() - 600, 300);
+            window.unload();
+            platform::forms::Label& last = f.SenWordLabel(static_cast<int>(f.SenWordCount.toVal()));
+            f.SetNumForm();
+            last.move(last.left() + firstRow.left() - strip.left(),
+                      last.top() + firstRow.top() - strip.top());
+            f.SetNumForm();
+            ASSERT_TRUE(strip.isVisible());
+            const QRectF besideItsSentence(strip.left(), strip.top(), strip.width(),
+                                           strip.height());
+            ASSERT_TRUE(besideItsSentence.intersects(firstRow)) << "the case shows the fault";
+
+            const auto expectUnder = [&] {
+                ASSERT_TRUE(window.isVisible());
+                EXPECT_FALSE(strip.isVisible() &&
+                             QRectF(strip.left(), strip.top(), strip.width(), strip.height())
+                                 .intersects(QRectF(window.left(), window.top(), window.width(),
+                                                    window.height())))
+                    << "the strip stands over the window's rows";
+                expectShown(window, {&list});
+            };
+            const auto expectBackAfterClosing = [&] {
+                w.close();
+                ASSERT_FALSE(window.isLoaded());
+                clock_.advance(500);
+                EXPECT_TRUE(strip.isVisible()) << "back beside its sentence";
+                EXPECT_EQ(QRectF(strip.left(), strip.top(), strip.width(), strip.height()),
+                          besideItsSentence);
+            };
+            {
+                SCOPED_TRACE("opened over the strip");
+                w.open(f);
+                expectUnder();
+                expectBackAfterClosing();
+            }
+            {
+                SCOPED_TRACE("the strip placed while the window shows");
+                w.open(f);
+                f.SetNumForm();
+                expectUnder();
+                f.SetFocusTimer.setEnabled(true);
+                clock_.advance(500);
+                expectUnder();
+                expectBackAfterClosing();
             }
             platform::forms::Forms::reset();
         }

@@ -8,6 +8,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/form32.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede {
@@ -165,6 +166,14 @@ ScoreWindow::ScoreWindow() : Form(QStringLiteral("ScoreWindow")) {
     // Every close unloads the window, so each opening loads it again: over the main window as it
     // stands then.
     onLoad([this] { centreOver(*this, mainWindow()); });
+    // Over the middle of the main window it would have the study-count strip over its rows: the
+    // strip stays under it while it shows (a window runs Resize as it appears).
+    onResize([this] {
+        if (isVisible()) {
+            windowOverStripShown();
+        }
+    });
+    onUnload([this](int&) { windowOverStripClosing(*this); });
     onKeyDown([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
 }
 

@@ -5,6 +5,7 @@
 #include "Didede/layout/window_placement.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/form32.h"
 #include "common/text_files.h"
 
 namespace Didede {
@@ -54,6 +55,14 @@ WrongWordStatsWindow::WrongWordStatsWindow() : Form(QStringLiteral("WrongWordSta
     // Closing unloads the window, so each opening loads it again: over the main window as it
     // stands then.
     onLoad([this] { centreOver(*this, platform::forms::Forms::get<Form1>()); });
+    // Over the middle of the main window it would have the study-count strip over its rows: the
+    // strip stays under it while it shows (a window runs Resize as it appears).
+    onResize([this] {
+        if (isVisible()) {
+            windowOverStripShown();
+        }
+    });
+    onUnload([this](int&) { windowOverStripClosing(*this); });
 }
 
 void WrongWordStatsWindow::Command1_Click() {

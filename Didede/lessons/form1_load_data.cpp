@@ -109,6 +109,12 @@ void Form1::LoadData() {
         Label1(376).setCaption(lessons::studyListField(exam, lessons::kExamState));
         Label1(383).setCaption(lessons::studyListField(exam, lessons::kExamScore));
     }
+    // An exam of this lesson that "保存" has not kept yet stays shown: "保存" stores what the
+    // centre shows, and the score window's exam row reads it.
+    if (!UnsavedExamLesson.isEmpty() && course == UnsavedExamCourse && title == UnsavedExamLesson) {
+        Label1(376).setCaption(QStringLiteral(u"已完成"));
+        Label1(383).setCaption(UnsavedExamScore);
+    }
 
     // A sentence order other than the lesson's is laid out on a second opening.
     if (!Label1(236).caption().contains(CurrentBook) && om.toVal() > 1 &&

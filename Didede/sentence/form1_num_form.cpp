@@ -5,6 +5,10 @@
 #include <optional>
 #include <utility>
 
+#include <QRectF>
+
+#include "Didede/exam/score_window.h"
+#include "Didede/exam/wrong_word_stats_window.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
@@ -17,12 +21,60 @@ bool endsWithBlank(const QString& text) {
     return text.endsWith(QLatin1Char(' '));
 }
 
+// `window` made, shown and over any part of `place` (screen twips).
+template <class W>
+bool shownOver(const QRectF& place, const platform::forms::Form* leaving) {
+    if (!platform::forms::Forms::exists<W>()) {
+        return false;
+    }
+    const W& window = platform::forms::Forms::get<W>();
+    return &window != leaving && window.isLoaded() && window.isVisible() &&
+           QRectF(window.left(), window.top(), window.width(), window.height()).intersects(place);
+}
+
 }  // namespace
+
+bool stripCoveredByAWindow(const platform::forms::Form* leaving) {
+    const Form32& strip = form32();
+    const QRectF place(strip.left(), strip.top(), strip.width(), strip.height());
+    return shownOver<ScoreWindow>(place, leaving) ||
+           shownOver<WrongWordStatsWindow>(place, leaving);
+}
+
+void windowOverStripShown() {
+    if (!platform::forms::Forms::exists<Form32>()) {
+        return;
+    }
+    Form32& strip = form32();
+    if (strip.isVisible() && stripCoveredByAWindow()) {
+        strip.hide();
+        strip.hiddenUnderAWindow = true;
+    }
+}
+
+void windowOverStripClosing(const platform::forms::Form& window) {
+    if (!platform::forms::Forms::exists<Form32>() || !platform::forms::Forms::exists<Form1>()) {
+        return;
+    }
+    Form32& strip = form32();
+    if (!strip.hiddenUnderAWindow || stripCoveredByAWindow(&window)) {
+        return;
+    }
+    // Placed again by the settle delay, as the view stands then (it may have changed under the
+    // window); the delay goes with the main window when this close is part of the main window's.
+    strip.hiddenUnderAWindow = false;
+    Form1& main = platform::forms::Forms::get<Form1>();
+    if (main.isLoaded()) {
+        main.SetFocusTimer.setEnabled(false);
+        main.SetFocusTimer.setEnabled(true);
+    }
+}
 
 void Form1::SetNumForm() {
     const float r = DpiRatio;
     Form2& menus = form2();
     Form32& strip = form32();
+    strip.hiddenUnderAWindow = false;
 
     // The counts are switched off.
     if (menus.ShowNumForm.caption() != QStringLiteral("隐藏句子学习次数")) {
@@ -37,6 +89,10 @@ void Form1::SetNumForm() {
         strip.setTop(top);
         if (view && (view->first > strip.top() || view->second < strip.top() + strip.height())) {
             strip.hide();
+        } else if (stripCoveredByAWindow()) {
+            // Shown, it would stand over the rows of that window.
+            strip.hide();
+            strip.hiddenUnderAWindow = true;
         } else {
             strip.showWithoutActivation(this);
         }

@@ -2797,6 +2797,10 @@ class Form1 : public platform::forms::Form {
 
     Variant SenStudyNum;  // study count of the current sentence
     Variant TestNum;      // running exam score
+    // The exam ended last and not yet kept by the exam centre's "保存": its course and lesson and
+    // its score. A reload of that lesson shows it again in the exam centre and the score window,
+    // so that nothing before "保存" loses it.
+    QString UnsavedExamCourse, UnsavedExamLesson, UnsavedExamScore;
 
     // Pass counters of the tests and study passes.
     Variant OrderPassCount, WritePassCount, CurrentWordPassCount, StudyPassCount;

@@ -17,9 +17,23 @@ class Form32 : public platform::forms::Form {
 
     platform::forms::ControlArray<platform::forms::Label> Label1{this, QStringLiteral("Label1")};
     platform::forms::Label Label2{this, QStringLiteral("Label2")};
+
+    // Hidden because a window over the main window covered its place: it comes back when that
+    // window closes.
+    bool hiddenUnderAWindow = false;
 };
 
 // The window, made on first use (and loaded hidden when it is touched).
 Form32& form32();
+
+// The strip is a window of its own, and every placing raises it over the main window's other
+// windows. The windows that open over the middle of the main window (the score window, the
+// wrong-word statistics) keep it under them instead: while one of them shows over the strip's
+// place the strip is hidden, and it is placed again when that window closes.
+// True when such a window, shown and not `leaving`, covers the strip's place.
+bool stripCoveredByAWindow(const platform::forms::Form* leaving = nullptr);
+// Called by those windows as they appear and as they close.
+void windowOverStripShown();
+void windowOverStripClosing(const platform::forms::Form& window);
 
 }  // namespace Didede
