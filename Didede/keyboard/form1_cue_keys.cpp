@@ -60,9 +60,7 @@ void openCueMarks(Form1& f) {
 
 // The cue panel beside the reverse-dictation input.
 void placeBesideBackInput(Form1& f) {
-    f.WordCuePicture.setLeft(f.BackText.left() + f.Picture7(3).left() + f.BackModePicture.left() -
-                             15);
-    f.WordCuePicture.setTop(f.Picture7(3).top() + 1515 * f.DpiRatio);
+    f.PlaceCuePanelUnderBackInput();
 }
 
 // The cue panel pulled back inside the window's right edge.

@@ -218,8 +218,7 @@ void Form1::LayoutBackDictationMarkers() {
     // The cue panel of reverse dictation under its input box, never closer than 180 twips to
     // the window's right edge. The 15 twips are unscaled.
     if (equalsOrUnevaluable(ModeIndex, 11) && loaded({&Picture7(3)})) {
-        WordCuePicture.setLeft(BackModePicture.left() + Picture7(3).left() + BackText.left() - 15);
-        WordCuePicture.setTop(Picture7(3).top() + 1515 * r);
+        PlaceCuePanelUnderBackInput();
         const float edge = width() - 180 * r;
         if (WordCuePicture.left() + WordCuePicture.width() > edge) {
             WordCuePicture.setLeft(edge - WordCuePicture.width());

@@ -234,7 +234,8 @@ TEST_F(SentenceBlock, TheReverseDictationCueStaysOffTheRightEdge) {
         f.ModeIndex = 11;
         f.setWidth(15090 * r);
         f.BackModePicture.setLeft(3090 * r);
-        f.Picture7(3).move(200, 1500, 8000, 1000);
+        // An input area that ends above the panel's place, which then holds.
+        f.Picture7(3).move(200, 1500, 8000, 500);
         f.WordCuePicture.setWidth(3000);
         const float edge = f.width() - 180 * r;
         // Near the left: where the input box is, 15 unscaled twips to its left.

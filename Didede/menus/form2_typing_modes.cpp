@@ -82,6 +82,10 @@ void Form2::hsk() {
     f.WordCuePicture.setVisible(false);
     placeHintBubble(f);
     f.Picture7(42).setVisible(scored);
+    if (platform::runtime::equalsOrUnevaluable(f.ModeIndex, 11)) {
+        // The strip, shown now, under reverse dictation's input area.
+        f.PlaceBackNotice();
+    }
     SetBackPass(1).setVisible(false);
     SetBackPass(2).setVisible(true);
     SetBackPass(3).setVisible(true);

@@ -358,6 +358,10 @@ void Form1::ModeSelect() {
     }
     Picture7(27).setTop(SenChineseLabel.top() + SenChineseLabel.height() + SenModePicture.top() +
                         offset * r);
+    if (mode == 11) {
+        // Under reverse dictation's input area, not over it.
+        PlaceBackNotice();
+    }
     hideIfMade<Form26>();
     if (mode == 4) {
         Timer25(48).setEnabled(true);

@@ -1,6 +1,9 @@
 // Reverse dictation typed as a learner types it: the letters choose the blank, a wrong attempt is
 // judged, listed and charged, Space accepts a right word, a finished sentence counts once, "w"
 // covers the wrong blanks again and the sentence starts over.
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/quizzes/quizzes_fixture.h"
@@ -297,6 +300,67 @@ TEST_F(BackInput, NothingTypedCountsWhileNoBlankIsCurrent) {
     key(f, 39);  // Right
     EXPECT_FALSE(f.Picture7(24).isVisible());
     EXPECT_EQ(blank(f), 3);
+}
+
+// Keys as the keyboard sends them: each to whatever holds the focus at that moment, 40 ms apart,
+// so that the delayed steps a key starts (the level strip's 10 and 30 ms) run between two keys.
+void typeAtFocus(platform::testing::VirtualClock& clock, const QString& text) {
+    for (const QChar ch : text) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        const int key = ch == u' ' ? Qt::Key_Space : Qt::Key_A + (ch.toUpper().unicode() - u'A');
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+        clock.advance(40);
+    }
+}
+
+// A rejected attempt leaves its wrong part selected: the letters typed next replace it. Typed
+// again from its first letter, the word keeps that letter twice and is judged wrong once more;
+// the letter after the next blank then completes it, and that blank's own word has to be typed
+// again. Nothing typed is dropped on the way.
+TEST_F(BackInput, AfterARejectedAttemptTheNextLettersReplaceItsWrongPart) {
+    Form1& f = lessonIn({{u"Hi"_s, u","_s, u"I"_s, u"am"_s, u"Sam"_s, u"."_s}}, 11);
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    f.SetFoc();
+    ASSERT_TRUE(f.BackText.widget()->hasFocus());
+    typeAtFocus(clock_, u"hx "_s);
+    EXPECT_EQ(f.BackText.text(), u"hx"_s);
+    EXPECT_EQ(f.BackText.selStart(), 1);
+    EXPECT_EQ(f.BackText.selLength(), 1);
+    EXPECT_EQ(f.Label1(153).caption(), u"*1*"_s);
+
+    // Typed on: "h" replaces the selected "x", "i" follows, the space judges "hhi" wrong and
+    // selects "hi"; the next "i" replaces that, the word is right and the space accepts it.
+    typeAtFocus(clock_, u"hi i"_s);
+    EXPECT_EQ(f.BackText.text(), u"hi"_s);
+    EXPECT_TRUE(f.Picture7(6).isVisible());
+    EXPECT_EQ(f.Label1(153).caption(), u"*1*1*"_s);
+    typeAtFocus(clock_, u" am sam "_s);
+    EXPECT_EQ(coveredWords(f), (QList<int>{3})) << "the blank whose letter went into \"hi\"";
+    EXPECT_EQ(blank(f), 3);
+    EXPECT_TRUE(f.BackText.widget()->hasFocus());
+    // Typed into the empty box, the same letter fills that blank.
+    typeAtFocus(clock_, u"i "_s);
+    EXPECT_TRUE(coveredWords(f).isEmpty());
+    EXPECT_TRUE(f.Picture7(2).isVisible());
+}
+
+// A right word waits for Space: Return has no step in this box, and letter case never matters.
+TEST_F(BackInput, ReturnLeavesARightWordWaitingForSpace) {
+    Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}}, 11);
+    type(f, u"hello"_s);
+    ASSERT_TRUE(f.Picture7(6).isVisible());
+    key(f, 13);
+    EXPECT_EQ(f.BackText.text(), u"hello"_s);
+    EXPECT_TRUE(f.Picture7(6).isVisible());
+    EXPECT_EQ(coveredWords(f), (QList<int>{1, 2}));
+    key(f, 32);
+    EXPECT_EQ(coveredWords(f), (QList<int>{2}));
+    EXPECT_TRUE(f.BackText.text().isEmpty());
 }
 
 }  // namespace

@@ -59,15 +59,15 @@ bool refusedInTestMode(const Form1& f) {
     return true;
 }
 
-// A fresh cue panel for the current blank at (left, top), kept inside the window; nothing is
-// revealed or counted by opening it.
-void openCuePanel(Form1& f, float left, float top) {
+// A fresh cue panel for the current blank where `place` puts it, kept inside the window; nothing
+// is revealed or counted by opening it.
+template <typename Place>
+void openCuePanel(Form1& f, Place place) {
     f.CueWordIndex = f.BackIndex;
     f.CueStep = 0;
     f.wnt = 0;
     f.ResetCuePanel();
-    f.WordCuePicture.setLeft(left);
-    f.WordCuePicture.setTop(top);
+    place();
     if (f.WordCuePicture.left() + f.WordCuePicture.width() > f.width() - 180 * f.DpiRatio) {
         f.WordCuePicture.setLeft(f.width() - f.WordCuePicture.width() - 180 * f.DpiRatio);
     }
@@ -196,8 +196,10 @@ void Form1::BackLabel_MouseUp(int Index, int Button, int, float, float) {
                     SetBackLabel();
                 } else {
                     const Label& under = ClickWordLabel(Index);
-                    openCuePanel(*this, BackModePicture.left() + under.left(),
-                                 under.top() + under.height() + 1105 * r);
+                    openCuePanel(*this, [&] {
+                        WordCuePicture.setLeft(BackModePicture.left() + under.left());
+                        WordCuePicture.setTop(under.top() + under.height() + 1105 * r);
+                    });
                 }
             }
             LastClickWordIndex = Index;
@@ -281,8 +283,7 @@ void Form1::BackText_MouseUp(int Button, int, float, float) {
             CueWordIndex = BackIndex;
             SetBackLabel();
         } else {
-            openCuePanel(*this, BackText.left() + Picture7(3).left() + BackModePicture.left() - 15,
-                         Picture7(3).top() + 1515 * DpiRatio);
+            openCuePanel(*this, [this] { PlaceCuePanelUnderBackInput(); });
         }
     }
 }

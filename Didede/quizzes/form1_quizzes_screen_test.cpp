@@ -89,6 +89,41 @@ TEST_F(QuizzesScreen, TheReverseDictationButtonsAndNoticesAtDesignSizeAndMaximis
     }
 }
 
+// The cues asked from the keyboard in the test mode: the cue panel opens under the input area
+// and under the score strip there, so the box, the counts and the score stay in view.
+TEST_F(QuizzesScreen, TheTestModesCuePanelStandsClearOfTheInputAndTheScoreStrip) {
+    constexpr int kF1 = 112;
+    constexpr int kF5 = 116;
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}}, 11, true);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        ASSERT_TRUE(f.Picture7(27).isVisible());
+        key(f, kF5);
+        key(f, kF1);
+        platform::testing::paintNow();
+        expectShown(f, f.WordCuePicture, false, true);
+        // The meaning and the word given, the first letters still waiting for their key.
+        EXPECT_EQ(f.CueFristLabel.caption(), u"(F2)"_s);
+        for (Control* c : std::initializer_list<Control*>{&f.CueChineseLabel, &f.CueFristLabel,
+                                                          &f.CueWordTextLabel}) {
+            expectShown(f, *c);
+        }
+        // Nothing under the panel: the input and the strip's texts.
+        expectShown(f, f.BackText);
+        expectShown(f, f.Label1(62));
+        for (int i : {26, 27, 308, 305, 315}) {
+            expectShown(f, f.Label1(i));
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(QuizzesScreen, TheOrderingButtonsAndResultsAtDesignSizeAndMaximised) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");

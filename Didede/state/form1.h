@@ -2340,6 +2340,9 @@ class Form1 : public platform::forms::Form {
     void SetCueNum();
     void AcceptCuedBlank(bool orderedStep);
     void KeepCuePanelInside();
+    // The cue panel under reverse dictation's input box, clear of the input area and of the test's
+    // score strip under it.
+    void PlaceCuePanelUnderBackInput();
     void HideFirstSentenceNotices();
     void Timer16_Timer();
     void Timer17_Timer();

@@ -133,6 +133,27 @@ void Form1::KeepCuePanelInside() {
     }
 }
 
+void Form1::PlaceCuePanelUnderBackInput() {
+    const float r = DpiRatio;
+    const platform::forms::PictureBox& area = Picture7(3);
+    // At the input box's left edge (the 15 twips are unscaled).
+    WordCuePicture.setLeft(BackText.left() + area.left() + BackModePicture.left() - 15);
+    // Below the input area, never over it: the box and its frame stay in view.
+    const float gap = 60 * r;
+    float top =
+        std::max(area.top() + 1515 * r, BackModePicture.top() + area.top() + area.height() + gap);
+    // In the test mode the score strip stands under the input area: the panel goes below it, so
+    // that the counts and the score stay readable while the cues show.
+    const platform::forms::PictureBox& strip = Picture7(27);
+    const float left = WordCuePicture.left();
+    if (strip.isVisible() && top < strip.top() + strip.height() &&
+        top + WordCuePicture.height() > strip.top() && left < strip.left() + strip.width() &&
+        left + WordCuePicture.width() > strip.left()) {
+        top = strip.top() + strip.height() + gap;
+    }
+    WordCuePicture.setTop(top);
+}
+
 void Form1::PlaceClickWordCue() {
     const int i = static_cast<int>(CueWordIndex.toVal());
     if (i >= 1 && ClickWordLabel.isLoaded(i)) {

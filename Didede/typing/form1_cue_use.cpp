@@ -401,8 +401,7 @@ void Form1::SetBackLabel() {
     tbm();
     if (equalsOrUnevaluable(CueByKeyboard, 1)) {
         // Under the input box.
-        WordCuePicture.setLeft(BackText.left() + Picture7(3).left() + BackModePicture.left() - 15);
-        WordCuePicture.setTop(Picture7(3).top() + 1515 * r);
+        PlaceCuePanelUnderBackInput();
     } else {
         const int blank = static_cast<int>(CueLabelIndex.toVal());
         const platform::forms::Label& word = ClickWordLabel(blank);
