@@ -10,8 +10,10 @@
 // (value 57 = 0), the full text's read count (value 14) at least 1 so that a click on the page
 // plays its sentence, the normal window (value 6 "0") with its rectangle unset (values 129 to
 // 132 "0"), new words highlighted in red (values 28, 138 and 140), the covered text covering
-// the Chinese (value 8 = 1), and SetDat saves the settings; only that file is copied back into the
-// sample folder, which otherwise stays as it was written.
+// the Chinese (value 8 = 1), the mini window reading each sentence once with a pause of one
+// second (values 43 and 44), the Chinese read-aloud off (value 124 "0"), and SetDat saves the
+// settings; only that file is copied back into the sample folder, which otherwise stays as it
+// was written.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -73,6 +75,15 @@ int main(int argc, char** argv) {
         f.WriteMode = 2;
         f.WriteReadCount = 2;
         f.Timer4Interval = 2000;
+        // The mini window reads each sentence once and goes on a second later (values 43 and
+        // 44, "1次" and "1秒" ticked in its menu): an empty count would be "不朗读", and the strip
+        // would read its first sentence and stand still.
+        f.MiniReadCount = 1;
+        f.Timer12Interval = 1000;
+        // Chinese read-aloud off (value 124 "0"): any other text counts as on, and after its
+        // repeats a sentence then waits for the Chinese to be read instead of going on (the
+        // mini window, sentence browse's own advance, the full text's continuous play).
+        f.TM14 = QStringLiteral("0");
         // Sentences in lesson order: without a stored order the sentence buttons step nowhere.
         f.TM57 = QStringLiteral("0");
         // The covered text covers the Chinese (value 8 "1"): a click on a row shows it.

@@ -490,6 +490,11 @@ TEST_F(DidedeFolder, EightCoursesWithBookListsStudyListsAndASettingsFileOfSenten
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 33), QStringLiteral("2"));
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 12), QStringLiteral("2"));
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 13), QStringLiteral("2000"));
+    // The mini window reads each sentence once, one second apart, and goes on.
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 43), QStringLiteral("1"));
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 44), QStringLiteral("1000"));
+    // Chinese read-aloud off: the modes that read on go on after their repeats.
+    EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 124), QStringLiteral("0"));
     // Sentence browse plays on, and at the lesson's end into the next lesson.
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 25), QStringLiteral("1"));
     EXPECT_EQ(Didede::startup::setFileValue(*settings, positions, 73), QStringLiteral("True"));

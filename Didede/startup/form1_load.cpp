@@ -51,6 +51,9 @@ void Form1::Form_Load() {
         MouseWheel1 = delta < 0 ? QStringLiteral("-") : QStringLiteral("+");
         WheelChange1();
     });
+    // The course tree keeps its own wheel: a turn over it scrolls the tree, every other turn
+    // steps the text views.
+    platform::forms::WheelHook::passThrough(*this, TreeView1);
     // The window's icon.
     if (const auto icon = pictureFile(QStringLiteral("\\Bitmap\\logo.ico"))) {
         setIcon(*icon);

@@ -1,5 +1,7 @@
 // The start-up and the exit of the main window as the learner meets them: the program comes back
 // where it was left, a new study day starts the day's counters, and every way out saves.
+#include <QEvent>
+
 #include "Didede/catalogue/catalogue_fixture.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/study_list.h"
@@ -454,6 +456,21 @@ TEST_F(StartUpTest, TheWheelHookTurnsEveryTurnIntoOneStepOfTheText) {
         EXPECT_EQ(f.MouseWheel1.toText(), QString::fromLatin1(t.direction)) << t.delta;
         EXPECT_FLOAT_EQ(f.AllWordMainPicture.top(), t.top * r) << t.delta;
     }
+
+    // A turn over the course tree is the tree's own: the text stays, the tree gets the wheel.
+    struct WheelSeen : QObject {
+        int events = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            events += event->type() == QEvent::Wheel ? 1 : 0;
+            return false;
+        }
+    } seen;
+    f.TreeView1.widget()->installEventFilter(&seen);
+    f.MouseWheel1 = QString();
+    platform::testing::turnWheel(f.TreeView1, -120);
+    EXPECT_EQ(seen.events, 1);
+    EXPECT_TRUE(f.MouseWheel1.toText().isEmpty());
+    EXPECT_FLOAT_EQ(f.AllWordMainPicture.top(), 0);
 }
 
 TEST_F(StartUpTest, TheMailLinkOpensANewMailToTheSupportAddress) {

@@ -197,8 +197,10 @@ void Form1::LessonShowOrder(bool firstCurrent) {
     }
     SetNumForm();
 
-    // The first sentence of the order; a relayout keeps the sentence in hand.
-    if (firstCurrent) {
+    // The first sentence of the order; a relayout keeps the sentence in hand. A video plays in
+    // time order whatever the text's order: in the video mode the opening keeps the sentence the
+    // video has started from.
+    if (firstCurrent && !equalsOrUnevaluable(ModeIndex, 5)) {
         SetOneSen();
     } else {
         f = kept;

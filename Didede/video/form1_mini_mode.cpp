@@ -58,7 +58,10 @@ void Form1::EnterMiniMode(bool fromOverlayPanel) {
     setHeight(MiniModePicture.height());
     move(90 * r, 90 * r);
     // Entered again from the strip itself, the mode under the strip stays the one to return to.
-    if (!equalsOrUnevaluable(ModeIndex, 12)) {
+    // Back from the word page that the strip's lookup opened, so does the mode the learner came
+    // from: the page is no mode of theirs, and leaving the strip for it would only lead back in.
+    const bool keepMode = fromOverlayPanel && !ModeBeforeMini.isEmpty();
+    if (!keepMode && !equalsOrUnevaluable(ModeIndex, 12)) {
         ModeBeforeMini = ModeIndex;
     }
     ModeIndex = 12;
@@ -67,6 +70,12 @@ void Form1::EnterMiniMode(bool fromOverlayPanel) {
     MiniModePicture.setVisible(true);
     MiniModePicture.zOrder(0);
     form15().hide();
+    // The video's continuous play stops with the video mode's view: left running under the
+    // strip, it would step the strip's sentence along the hidden picture and, at the lesson's
+    // end, open the next lesson in a window it lays out for the video mode.
+    if (VideoTimer.enabled()) {
+        VideoPauseCommand_Click();
+    }
     if (!fromOverlayPanel) {
         form26().hide();
         SetNumForm();
@@ -191,6 +200,12 @@ void Form1::MiniClose() {
         if (!layout::sizeUnset(TM22)) {
             setHeight(layout::storedTwips(TM22));
         }
+    }
+
+    // The word page that the strip's lookup opened (word study's panel) gives way to the panel
+    // of the mode the learner came from.
+    if (!equalsOrUnevaluable(ModeIndex, 6) && VoiceModePicture.isVisible()) {
+        ModeSelect();
     }
 
     SetVideoWindow();

@@ -474,6 +474,34 @@ TEST_F(MiniMode, LeavingGivesTheWindowBackAsItWas) {
     }
 }
 
+TEST_F(MiniMode, LeavingAfterTheStripsWordLookupShowsTheModeTheLearnerCameFrom) {
+    // From the full text into the strip; a word's "查看单词详解" opens the word page in the
+    // window, its return goes back into the strip, and leaving the strip shows the full text.
+    Form1& f = enteredAt(1, 1, 1000);
+    f.ModeIndex = 1;
+    f.ModeSelect();
+    click(f.MiniLabel);
+    ASSERT_EQ(f.ModeIndex.toVal(), 12);
+    form2().WordAction_Click(2);
+    ASSERT_EQ(f.ModeIndex.toVal(), 6);
+    ASSERT_TRUE(f.VoiceModePicture.isVisible());
+    ASSERT_TRUE(f.Picture7(63).isVisible());
+    f.GoAll();
+    ASSERT_EQ(f.ModeIndex.toVal(), 12);
+    ASSERT_TRUE(f.MiniModePicture.isVisible());
+
+    click(f.Command12(2));
+    EXPECT_EQ(f.ModeIndex.toVal(), 1);
+    EXPECT_TRUE(f.AllWordModePicture.isVisible());
+    EXPECT_FALSE(f.VoiceModePicture.isVisible()) << "no stale word page";
+    EXPECT_FLOAT_EQ(f.IconImage(16).left(), f.TabImage(1).left());
+    // Into the strip again and out: still the full text.
+    click(f.MiniLabel);
+    click(f.Command12(2));
+    EXPECT_EQ(f.ModeIndex.toVal(), 1);
+    EXPECT_TRUE(f.AllWordModePicture.isVisible());
+}
+
 TEST_F(MiniMode, SettingsSavedInTheStripKeepTheModeUnderIt) {
     Form1& f = enteredAt(1, 1, 1000);
     f.ModeIndex = 4;

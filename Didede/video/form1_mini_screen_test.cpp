@@ -2,6 +2,7 @@
 // drawn in full, each taking the click at its place, the drag bar reached where nothing lies over
 // it; and the link "迷你模式" back in reach once the strip closes, at the normal size and
 // maximised.
+#include "Didede/menus/form2.h"
 #include "Didede/sentence/stepping_fixture.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
@@ -59,6 +60,85 @@ TEST_F(MiniScreen, TheStripShowsEverythingInFullAndEachControlTakesItsClick) {
         platform::testing::paintNow();
         EXPECT_TRUE(fullyVisible(f.MiniLabel)) << notFullyVisible(f.MiniLabel).toStdString();
         EXPECT_EQ(topControlAt(f, f.MiniLabel), &f.MiniLabel);
+        platform::forms::Forms::reset();
+    }
+}
+
+// The strip entered from the video mode while its video plays on into the next lesson: the window
+// is the strip and nothing else, the strip shows the sentence that was playing, and back in the
+// video mode the read button is drawn and takes its click.
+TEST_F(MiniScreen, EnteredWhileAVideoPlaysTheWindowIsTheStripAlone) {
+    for (const char* windowsMode : {"0", "1"}) {
+        SCOPED_TRACE(windowsMode);
+        writeAllCourses(2, 3);
+        writeSound(course(1), 1, ".wmv");
+        writeSound(course(1), 2, ".wmv");
+        Form1& f = opened();
+        f.show();
+        clock_.advance(3000);
+        f.Option3.setValue(false);
+        f.Option4.setValue(true);
+        form2().AutoNextLesson.setChecked(true);
+        f.MovieName = course(1);
+        f.WindowsMode = QString::fromLatin1(windowsMode);
+        f.WinMax();
+        f.ModeIndex = 5;
+        f.om = 1;
+        clickNode(f, 2);
+        ASSERT_TRUE(f.VideoTimer.enabled());
+        clock_.advance(1000);
+        const QString playing = f.SenWordLabel(1).caption();
+        platform::testing::click(f.MiniLabel);
+        ASSERT_EQ(f.ModeIndex.toVal(), 12);
+        clock_.advance(5000);  // past the lesson's end
+        platform::testing::paintNow();
+        EXPECT_EQ(f.LessonIndex.toVal(), 1);
+        EXPECT_EQ(f.MiniEnglishTextLabel(1).caption(), playing);
+        EXPECT_FLOAT_EQ(f.width(), f.MiniModePicture.width());
+        EXPECT_FLOAT_EQ(f.height(), f.MiniModePicture.height());
+        for (Control* c : {static_cast<Control*>(&f.Label1(77)),
+                           static_cast<Control*>(&f.MiniEnglishTextLabel(1)),
+                           static_cast<Control*>(&f.Command12(2))}) {
+            SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
+            EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
+            EXPECT_EQ(topControlAt(f, *c), c);
+        }
+        platform::testing::click(f.Command12(2));
+        platform::testing::paintNow();
+        ASSERT_EQ(f.ModeIndex.toVal(), 5);
+        EXPECT_TRUE(fullyVisible(f.VideoReadCommand))
+            << notFullyVisible(f.VideoReadCommand).toStdString();
+        EXPECT_EQ(topControlAt(f, f.VideoReadCommand), &f.VideoReadCommand);
+        platform::testing::click(f.VideoReadCommand);
+        EXPECT_TRUE(f.VideoTimer.enabled());
+        platform::forms::Forms::reset();
+    }
+}
+
+// Leaving the strip after its word lookup and the word page's return shows the full text the
+// learner came from, in full, with its tab marked.
+TEST_F(MiniScreen, LeftAfterAWordLookupTheFullTextShows) {
+    for (const char* windowsMode : {"0", "1"}) {
+        SCOPED_TRACE(windowsMode);
+        Form1& f = lessonOf(3, 1);
+        f.WindowsMode = QString::fromLatin1(windowsMode);
+        f.MiniReadCount = 0;
+        f.show();
+        f.WinMax();
+        f.ModeSelect();
+        platform::testing::click(f.MiniLabel);
+        form2().WordAction_Click(2);
+        ASSERT_EQ(f.ModeIndex.toVal(), 6);
+        f.GoAll();
+        ASSERT_EQ(f.ModeIndex.toVal(), 12);
+        platform::testing::click(f.Command12(2));
+        platform::testing::paintNow();
+        EXPECT_EQ(f.ModeIndex.toVal(), 1);
+        EXPECT_TRUE(fullyVisible(f.AllWordTextLabel(1)))
+            << notFullyVisible(f.AllWordTextLabel(1)).toStdString();
+        EXPECT_EQ(topControlAt(f, f.AllWordTextLabel(1)), &f.AllWordTextLabel(1));
+        EXPECT_FALSE(f.VoiceModePicture.isVisible());
+        EXPECT_TRUE(fullyVisible(f.MiniLabel)) << notFullyVisible(f.MiniLabel).toStdString();
         platform::forms::Forms::reset();
     }
 }

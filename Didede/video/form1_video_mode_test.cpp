@@ -124,6 +124,34 @@ TEST_F(VideoMode, TicksAdvanceOneSentencePerTick) {
     EXPECT_EQ(f.f.toVal(), 3);
 }
 
+TEST_F(VideoMode, ASortedTextStillPlaysTheVideoInTimeOrder) {
+    // Sentences of 1, 2 and 4 words: falling length puts sentence 3 first in the text.
+    setScreen(1280, 1024);
+    writeAllCourses(2, 3);
+    writeLesson(course(1), 1, lessons::joinRecords({record(1, 1), record(2, 2), record(3, 4)}));
+    writeSound(course(1), 1, ".wmv");
+    writeSound(course(1), 2, ".wmv");
+    Form1& f = opened();
+    f.show();
+    clock_.advance(3000);
+    form2().AutoNextLesson.setChecked(true);
+    f.MovieName = course(1);
+    f.TM57 = u"4"_s;  // length, falling
+    f.ModeIndex = 5;
+    clickNode(f, 2);
+    ASSERT_EQ(f.om.toVal(), 4);
+    ASSERT_EQ(f.List4.listCount(), 3);
+    EXPECT_EQ(f.List4.list(0).section(u'*', 1).toInt(), 3) << "the text's order is sorted";
+
+    // The video starts at its first sentence and the subtitles follow it, one by one.
+    expectTheSentencesFollow(f, 1);
+    EXPECT_EQ(f.List4.list(static_cast<int>(f.List4Index.toVal())).section(u'*', 1).toInt(), 3)
+        << "the text's list follows the sentence shown";
+    EXPECT_EQ(f.LessonIndex.toVal(), 1) << "no early jump to the next lesson";
+    playTo(f, 3.9, 1);
+    EXPECT_EQ(f.LessonIndex.toVal(), 2) << "the next lesson after the last sentence";
+}
+
 TEST_F(VideoMode, WithTheNextLessonTickedTheEndOpensItAndPlaysOn) {
     Form1& f = playing(false, true);
     playTo(f, 3.9, 1);
@@ -172,6 +200,65 @@ TEST_F(VideoMode, ACartoonPlaysOnIntoTheNextCartoonInTheVideoMode) {
     EXPECT_EQ(f.f.toVal(), 1);
     playTo(f, 1.9, 1);
     EXPECT_EQ(f.f.toVal(), 2) << "its sentences follow the picture";
+}
+
+TEST_F(VideoMode, TheMiniWindowEnteredDuringContinuousPlayStopsItAndKeepsItsStrip) {
+    Form1& f = playing(false, true);
+    playTo(f, 1.7, 1);
+    ASSERT_TRUE(continuous(f));
+    click(f.MiniLabel);
+    ASSERT_EQ(f.ModeIndex.toVal(), 12);
+    EXPECT_TRUE(stopped(f)) << "the video's continuous play ends with its view";
+    EXPECT_EQ(f.f.toVal(), 1);
+    EXPECT_EQ(f.MiniEnglishTextLabel(1).caption(), f.SenWordLabel(1).caption());
+    // Past the lesson's end: the strip has read its sentence and nothing opens the next lesson.
+    clock_.advance(4000);
+    EXPECT_EQ(f.LessonIndex.toVal(), 1);
+    EXPECT_EQ(f.ModeIndex.toVal(), 12);
+    EXPECT_FLOAT_EQ(f.width(), f.MiniModePicture.width());
+    EXPECT_FLOAT_EQ(f.height(), f.MiniModePicture.height());
+    EXPECT_TRUE(f.MiniModePicture.isVisible());
+    EXPECT_FALSE(videoForm().isVisible());
+    // Back in the video mode the learner goes on with the read button.
+    click(f.Command12(2));
+    EXPECT_EQ(f.ModeIndex.toVal(), 5);
+    EXPECT_TRUE(stopped(f));
+    click(f.VideoReadCommand);
+    EXPECT_TRUE(continuous(f));
+}
+
+TEST_F(VideoMode, AVideoEndingBeforeItsLastSentencesEndStillEndsTheLesson) {
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked);
+        Form1& f = playing(false, ticked);
+        // The file stops at 3.7 s, short of the last sentence's end at 3.9 s.
+        media_.setDuration(platform::files::resolve(soundPath(course(1), 1, ".wmv")), 3.7);
+        clickNode(f, 2);
+        ASSERT_TRUE(continuous(f));
+        playTo(f, 3.7, 1);
+        clock_.advance(100);
+        if (ticked) {
+            EXPECT_EQ(f.LessonIndex.toVal(), 2);
+            EXPECT_TRUE(continuous(f)) << "the next lesson plays on";
+        } else {
+            EXPECT_TRUE(stopped(f)) << "the read button shows the video has stopped";
+            EXPECT_EQ(f.f.toVal(), 3);
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(VideoMode, AtTheBooksEndTheFirstLessonFollowsAndPlaysOnEveryTime) {
+    Form1& f = playing(false, true);
+    for (const int lesson : {2, 1, 2, 1}) {
+        SCOPED_TRACE(lesson);
+        playTo(f, 3.9, 1);
+        EXPECT_EQ(f.LessonIndex.toVal(), lesson);
+        EXPECT_EQ(f.f.toVal(), 1);
+        EXPECT_TRUE(continuous(f));
+        playTo(f, 1.9, 1);
+        EXPECT_EQ(f.f.toVal(), 2) << "the sentences follow the picture";
+    }
 }
 
 TEST_F(VideoMode, TheBackupEngineFollowsInMilliseconds) {

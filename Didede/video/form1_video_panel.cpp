@@ -34,7 +34,9 @@ void Form1::VideoTimer_Timer() {
         f = f.toVal() + 1;
         ShowSentence();
     }
-    if (p - LessonSpanStart.toVal() > LessonSpanLength.toVal()) {
+    // The lesson's end; a file that ends before its last sentence's end time ends the lesson
+    // there, since the position can never pass what the file does not hold.
+    if (p - LessonSpanStart.toVal() > LessonSpanLength.toVal() || SentenceFileEnded) {
         if (form2().AutoNextLesson.isChecked()) {
             // The opening of the next lesson starts its continuous play.
             IntoNextLesson();

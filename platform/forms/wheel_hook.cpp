@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
+#include "platform/forms/control.h"
 #include "platform/forms/form.h"
 
 namespace platform::forms {
@@ -18,6 +20,21 @@ namespace {
 class WheelFilter : public QObject {
   public:
     std::map<const Form*, WheelHook::Procedure> procedures;
+    // The controls whose own wheel is kept, per window.
+    std::map<const Form*, std::vector<QPointer<QWidget>>> passThrough;
+
+    bool passesThrough(const Form* form, const QWidget* widget) const {
+        const auto found = passThrough.find(form);
+        if (found == passThrough.end()) {
+            return false;
+        }
+        for (const QPointer<QWidget>& kept : found->second) {
+            if (kept && (kept == widget || kept->isAncestorOf(widget))) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Wheel || procedures.empty()) {
@@ -35,6 +52,9 @@ class WheelFilter : public QObject {
         const QWidget* top = widget->window();
         for (const auto& [form, procedure] : procedures) {
             if (form->isLoaded() && form->widget() == top) {
+                if (passesThrough(form, widget)) {
+                    return false;
+                }
                 // A copy: the procedure may remove itself.
                 const WheelHook::Procedure call = procedure;
                 call(delta.y());
@@ -52,9 +72,8 @@ QPointer<WheelFilter>& filter() {
     return *instance;
 }
 
-}  // namespace
-
-void WheelHook::install(Form& window, Procedure procedure) {
+// The filter, made and put on the application on first use.
+WheelFilter* madeFilter() {
     QPointer<WheelFilter>& f = filter();
     if (f.isNull()) {
         f = new WheelFilter;
@@ -63,12 +82,26 @@ void WheelHook::install(Form& window, Procedure procedure) {
             app->installEventFilter(f);
         }
     }
+    return f.data();
+}
+
+}  // namespace
+
+void WheelHook::install(Form& window, Procedure procedure) {
+    WheelFilter* f = madeFilter();
     f->procedures[&window] = std::move(procedure);
 }
 
 void WheelHook::remove(Form& window) {
     if (WheelFilter* f = filter().data()) {
         f->procedures.erase(&window);
+    }
+}
+
+void WheelHook::passThrough(Form& window, Control& control) {
+    WheelFilter* f = madeFilter();
+    if (QWidget* widget = control.widget()) {
+        f->passThrough[&window].emplace_back(widget);
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace platform::forms {
 
+class Control;
 class Form;
 
 class WheelHook {
@@ -20,8 +21,13 @@ class WheelHook {
 
     // Puts `procedure` in front of `window`'s own event handling.
     static void install(Form& window, Procedure procedure);
-    // Takes the procedure off `window` again (nothing when none is installed).
+    // Takes the procedure off `window` again (nothing when none is installed). Pass-through
+    // controls stay recorded for a later install.
     static void remove(Form& window);
+    // Lets the vertical wheel over `control` (a control of `window` that scrolls by itself, such
+    // as a tree or a list) reach that control as if no procedure were installed. Lasts as long as
+    // the control's window element exists.
+    static void passThrough(Form& window, Control& control);
     // True while `window` holds a procedure.
     static bool isInstalled(const Form& window);
 };

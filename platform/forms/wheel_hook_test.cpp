@@ -86,6 +86,18 @@ TEST_F(WheelHookTest, HorizontalWheelAndRemovedHookPassUnchanged) {
     EXPECT_EQ(reachedList(), 2) << "without the hook the list gets the wheel itself";
 }
 
+TEST_F(WheelHookTest, APassThroughControlScrollsItselfAndTheRestStaysCaught) {
+    WheelHook::install(window, [this](int delta) { deltas << delta; });
+    WheelHook::passThrough(window, window.List1);
+    reachedList();
+    turnWheel(window.List1, -120);
+    EXPECT_TRUE(deltas.isEmpty()) << "the list keeps its own wheel";
+    EXPECT_EQ(reachedList(), 1);
+    turnWheel(window.Text1, -120);
+    EXPECT_EQ(deltas, QList<int>{-120}) << "elsewhere the procedure still takes it";
+    EXPECT_EQ(reachedList(), 1);
+}
+
 TEST_F(WheelHookTest, OnlyTheHookedWindowIsCaught) {
     ControlsForm other;
     other.load();

@@ -48,6 +48,10 @@ constexpr Option kOptions[] = {
     {"pause", "yes"},
 };
 
+// mpv's audio outputs that reach a device, in its probing order, and last the null output, which
+// mpv never probes by itself. Names this build of libmpv lacks are skipped.
+constexpr const char* kDeviceOutputsThenNull = "pulse,pipewire,alsa,oss,jack,openal,sdl,sndio,null";
+
 void* getProcAddress(void* /*ctx*/, const char* name) {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (context == nullptr) {
@@ -108,6 +112,10 @@ bool MpvEngine::initialise() {
         api_.setOptionString(mpv_.get(), "ao", "null");
         api_.setOptionString(mpv_.get(), "vo", videoWanted() ? "libmpv" : "null");
     } else {
+        // The desktop's sound outputs in mpv's own order, then the null output: without a sound
+        // device the sound plays silently but in time, so a sentence still reaches its end (with
+        // no output at all an audio file would never start and its position never move).
+        api_.setOptionString(mpv_.get(), "ao", kDeviceOutputsThenNull);
         api_.setOptionString(mpv_.get(), "vo", "libmpv");
     }
     // No video until a surface is given.

@@ -329,6 +329,23 @@ TEST_F(MpvEngineTest, MediaPlayerRateAndVolumeReachTheEngine) {
     EXPECT_EQ(player.volume(), 70);
 }
 
+TEST_F(MpvEngineTest, WithTheOrdinaryOutputASoundPlaysInTimeAlsoWithoutASoundDevice) {
+    // The desktop's output where there is one (at volume 0 here), else the null output: either
+    // way the position moves and a sentence reaches its end.
+    setNullOutput(false);
+    MediaPlayer player;
+    ASSERT_TRUE(player.isCreated());
+    player.setAutoStart(false);
+    player.setVolume(0);
+    player.setUrl(wav_);
+    player.setCurrentPosition(1.0);
+    player.play();
+    EXPECT_TRUE(platform::testing::pumpUntil([&] { return player.currentPosition() > 1.3; }))
+        << player.currentPosition();
+    player.pause();
+    setNullOutput(true);
+}
+
 TEST_F(MpvEngineTest, RecorderWithoutInputFailsQuietly) {
     Recorder::setInputDisabled(true);
     Recorder recorder;
