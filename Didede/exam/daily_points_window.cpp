@@ -24,8 +24,11 @@ DailyPointsWindow::DailyPointsWindow() : Form(QStringLiteral("DailyPointsWindow"
     Label1.setWordWrap(true);
     Label2.move(180, 780, 4980, 300);
     Label2.setFont({overview::kRowFont, 9});
-    List1.move(120, 1080, 5040, 3780);
+    List1.move(120, 1080, 5040, 3300);
     List1.setFont({overview::kRowFont, 9});
+    Command2.setCaption(QStringLiteral(u"关闭"));
+    Command2.move(3960, 4500, 1200, 375);
+    Command2.onClick([this] { unload(); });
 }
 
 void DailyPointsWindow::showPoints(Form1& main, bool fromPanel) {
