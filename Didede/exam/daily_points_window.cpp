@@ -44,7 +44,8 @@ void DailyPointsWindow::showPoints(Form1& main, bool fromPanel) {
         days.begin(), days.end(),
         [](const exam::DayPoints& a, const exam::DayPoints& b) { return a.day > b.day; });
 
-    Label1.setCaption(QStringLiteral("今日积分：%1    每日平均：%2\n积分合计：%3")
+    // One line, each figure set apart from the caption of the next.
+    Label1.setCaption(QStringLiteral("今日积分：%1    每日平均：%2    积分合计：%3")
                           .arg(cStr(figures.today), cStr(figures.average), cStr(figures.total)));
     List1.clear();
     QList<QStringList> rows;
