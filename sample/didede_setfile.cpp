@@ -11,9 +11,9 @@
 // plays its sentence, the normal window (value 6 "0") with its rectangle unset (values 129 to
 // 132 "0"), new words highlighted in red (values 28, 138 and 140), the covered text covering
 // the Chinese (value 8 = 1), the mini window reading each sentence once with a pause of one
-// second (values 43 and 44), the Chinese read-aloud off (value 124 "0"), and SetDat saves the
-// settings; only that file is copied back into the sample folder, which otherwise stays as it
-// was written.
+// second (values 43 and 44), the Chinese read-aloud off (value 124 "0"), the word panel in its
+// browse view (value 72 = 1), and SetDat saves the settings; only that file is copied back into
+// the sample folder, which otherwise stays as it was written.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -106,6 +106,9 @@ int main(int argc, char** argv) {
         f.ShowKeyMode = 2;
         f.WordColor = kNewWordRed;
         f.LastWordColor = kNewWordRed;
+        // The word panel opens in its browse view (value 72 "1"), which goes on from word to word
+        // by itself; an empty view would be the meaning-choice test, which waits for an answer.
+        f.ViewIndex = 1;
         // The video picture open (the close state "0"): a cartoon shows its picture.
         Didede::form4().VideoSize(3).setCaption(QStringLiteral(u"关闭视频"));
         saved = f.SetDat();

@@ -18,6 +18,8 @@ using platform::runtime::equalsOrUnevaluable;
 namespace {
 
 const QString kNotSpelled = QStringLiteral("（未拼写）");
+// Word fill's notice on a lesson without new words.
+constexpr char16_t kNoNewWordsNotice[] = u"本课没有生词，请点击“下一课”进入下一课";
 const QString kNotTested = QStringLiteral("（未测试）");
 const QString kSpelledRight = QStringLiteral("（拼写正确）");
 const QString kChosenRight = QStringLiteral("（选择正确）");
@@ -278,6 +280,11 @@ void Form1::SetWordButtons() {
         }
         Command1.setVisible(true);
         VoiceModeCommand(2).setVisible(true);
+        // Back from a lesson without new words: its notice does not stay over this one's words.
+        if (Label1(46).caption() == QString::fromUtf16(kNoNewWordsNotice)) {
+            Label1(46).setCaption(QString());
+            Picture7(0).setVisible(false);
+        }
         return;
     }
     for (platform::forms::CommandButton* button :
@@ -296,7 +303,7 @@ void Form1::SetWordButtons() {
     }
     if (equalsOrUnevaluable(ModeIndex, 9)) {
         const float r = DpiRatio;
-        Label1(46).setCaption(QStringLiteral("本课没有生词，请点击“下一课”进入下一课"));
+        Label1(46).setCaption(QString::fromUtf16(kNoNewWordsNotice));
         Picture7(0).setWidth(Label1(46).width() + 180 * r);
         ModeShape(11).setWidth(Picture7(0).width());
         // Under the sentence's Chinese line, not over it.

@@ -24,8 +24,11 @@ DailyPointsWindow::DailyPointsWindow() : Form(QStringLiteral("DailyPointsWindow"
     Label1.setWordWrap(true);
     Label2.move(180, 780, 4980, 300);
     Label2.setFont({overview::kRowFont, 9});
-    List1.move(120, 1080, 5040, 3780);
+    List1.move(120, 1080, 5040, 3300);
     List1.setFont({overview::kRowFont, 9});
+    Command2.setCaption(QStringLiteral(u"关闭"));
+    Command2.move(3960, 4500, 1200, 375);
+    Command2.onClick([this] { unload(); });
 }
 
 void DailyPointsWindow::showPoints(Form1& main, bool fromPanel) {
@@ -41,7 +44,8 @@ void DailyPointsWindow::showPoints(Form1& main, bool fromPanel) {
         days.begin(), days.end(),
         [](const exam::DayPoints& a, const exam::DayPoints& b) { return a.day > b.day; });
 
-    Label1.setCaption(QStringLiteral("今日积分：%1    每日平均：%2\n积分合计：%3")
+    // One line, each figure set apart from the caption of the next.
+    Label1.setCaption(QStringLiteral("今日积分：%1    每日平均：%2    积分合计：%3")
                           .arg(cStr(figures.today), cStr(figures.average), cStr(figures.total)));
     List1.clear();
     QList<QStringList> rows;

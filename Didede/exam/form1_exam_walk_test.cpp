@@ -104,7 +104,13 @@ TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
     const struct {
         const char* name;
         int writingItem;  // the writing sub-mode chosen before the exam
-    } cases[] = {{"句子自由拼写", 1}, {"听出哪词写哪词", 2}};
+        bool saved;       // "保存" clicked after it
+        bool allRight;    // every listening answer right (else the second wrong)
+    } cases[] = {{"句子自由拼写", 1, true, false},
+                 {"听出哪词写哪词", 2, true, false},
+                 // The third exam, better, never kept: after a restart the centre and the score
+                 // window keep the second's score and say it is the kept one.
+                 {"not kept", 2, false, true}};
     // The rows share the course's files: the second exam is the lesson's second.
     int next = 1;
     for (const auto& c : cases) {
@@ -163,12 +169,13 @@ TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
                 }
             }
             ASSERT_GT(right, 0) << sentence;
-            click(f.Label8(sentence == 2 ? right % 4 + 1 : right));
+            click(f.Label8(sentence == 2 && !c.allRight ? right % 4 + 1 : right));
             if (sentence < 3) {
                 click(f.Picture7(83));
             }
         }
-        EXPECT_TRUE(lastMessage().startsWith(u"听译练习得分：66分"_s))
+        EXPECT_TRUE(lastMessage().startsWith(c.allRight ? u"听译练习得分：100分"_s
+                                                        : u"听译练习得分：66分"_s))
             << lastMessage().toStdString();
 
         // 4. Ordering: the tiles clicked in the sentence's order, then the blank panel.
@@ -203,10 +210,12 @@ TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
                 pressKey(f.BackText, platform::forms::vbKeySpace);
             }
         }
-        // 10 + 10 + 0.2 * 66 + 30 + 30 = 93.2.
+        // 10 + 10 + 0.2 * 66 + 30 + 30 = 93.2, or 100 with every answer right.
+        const QString score = c.allRight ? u"100"_s : u"093"_s;
         ASSERT_GE(dialogs.messages().size(), 2);
         EXPECT_EQ(dialogs.messages()[dialogs.messages().size() - 2].text, u"听写测试得分：100"_s);
-        EXPECT_TRUE(lastMessage().startsWith(u"本次考试完成，您的成绩为：93分"_s))
+        EXPECT_TRUE(lastMessage().startsWith(u"本次考试完成，您的成绩为："_s +
+                                             QString::number(score.toInt()) + u"分"_s))
             << lastMessage().toStdString();
         EXPECT_FALSE(f.Picture7(89).isVisible());
         EXPECT_FALSE(f.Image1.isVisible());
@@ -219,24 +228,29 @@ TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
         ScoreWindow& scores = scoreWindow();
         ASSERT_TRUE(scores.isVisible());
         ASSERT_EQ(scores.List1.listCount(), 6);
-        EXPECT_EQ(scores.List1.list(5), u"▶ 考试：093"_s);
+        EXPECT_EQ(scores.List1.list(5), u"▶ 考试："_s + score);
         pressKey(scores, platform::forms::vbKeySpace);
         ASSERT_FALSE(scores.isLoaded());
         m.BackColorSet_Click(1);
         m.LessonFace_Click(3);
         click(f.Label1(384));
         ASSERT_TRUE(scores.isVisible());
-        EXPECT_EQ(scores.List1.list(5), u"   考试：093"_s);
+        EXPECT_EQ(scores.List1.list(5), u"   考试（未保存）："_s + score);
 
         // The centre shows the exam; its "保存" keeps completion and score in the file.
         scoreWindow().unload();
         m.LessonFace_Click(3);
         EXPECT_EQ(f.Label1(371).caption(), number);
         EXPECT_EQ(f.Label1(376).caption(), u"已完成"_s);
-        EXPECT_EQ(f.Label1(383).caption(), u"093"_s);
-        click(f.Label1(381));
-        EXPECT_EQ(savedField(f, lessons::kExamState), u"已完成"_s);
-        EXPECT_EQ(savedField(f, lessons::kExamScore), u"093"_s);
+        EXPECT_EQ(f.Label1(383).caption(), score);
+        if (c.saved) {
+            click(f.Label1(381));
+            EXPECT_EQ(savedField(f, lessons::kExamState), u"已完成"_s);
+            EXPECT_EQ(savedField(f, lessons::kExamScore), score);
+            click(f.Label1(384));
+            EXPECT_EQ(scoreWindow().List1.list(5), u"   考试（已保存）："_s + score);
+            scoreWindow().unload();
+        }
 
         // After a restart: no exam runs, and the centre shows the next exam and the kept score.
         f.SetDat();
@@ -248,6 +262,11 @@ TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
         EXPECT_EQ(again.Label1(376).caption(), u"已完成"_s);
         EXPECT_EQ(again.Label1(383).caption(), u"093"_s);
         EXPECT_EQ(savedField(again, lessons::kExamScore), u"093"_s);
+        // The lesson's scores: the tests as last taken, and the exam row naming the kept exam.
+        click(again.Label1(384));
+        ASSERT_TRUE(scoreWindow().isVisible());
+        EXPECT_EQ(scoreWindow().List1.list(4), c.allRight ? u"   听译：100"_s : u"   听译：066"_s);
+        EXPECT_EQ(scoreWindow().List1.list(5), u"   考试（已保存）：093"_s);
         platform::forms::Forms::reset();
     }
 }

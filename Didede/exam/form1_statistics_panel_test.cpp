@@ -367,5 +367,31 @@ TEST_F(StatisticsPanel, ALearnerWhoPlaysALessonFindsEachCountInThePanel) {
     EXPECT_EQ(cell(f, 164), QString::number(before + 4));
 }
 
+// Words studied, the program closed and started again the same day, more words: "学习单词"
+// reads today as many as its total on the first day, and the files agree with the panel.
+TEST_F(StatisticsPanel, TodaysWordsAndTheirSumAgreeOverARestartOnTheFirstDay) {
+    Form1& f = lessonOpen();
+    const auto study = [](Form1& g, const QString& word) {
+        g.CurrentWord = word;
+        g.WordStudyAdd();
+    };
+    for (const char* w : {"apple", "pear", "apple", "plum"}) {
+        study(f, QString::fromLatin1(w));
+    }
+    EXPECT_EQ(cell(f, 286), cell(f, 283));
+    f.SetDat();
+    ASSERT_TRUE(f.SaveWordLib());
+    platform::forms::Forms::reset();
+    Form1& again = opened();
+    EXPECT_EQ(cell(again, 286), cell(again, 283)) << "after the restart";
+    for (const char* w : {"pear", "fig"}) {
+        study(again, QString::fromLatin1(w));
+    }
+    ASSERT_EQ(again.StudyDate.toVal(), 1);
+    form2().OpenWin_Click(2);
+    EXPECT_EQ(cell(again, 286), cell(again, 283));
+    EXPECT_EQ(cell(again, 285), cell(again, 283));
+}
+
 }  // namespace
 }  // namespace Didede

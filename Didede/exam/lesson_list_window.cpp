@@ -12,9 +12,12 @@ LessonListWindow::LessonListWindow(const QString& name, const QString& caption) 
     Label1.move(120, 120, 9240, 300);
     Label2.move(180, 480, 9180, 300);
     Label2.setFont({overview::kRowFont, 9});
-    List1.move(120, 780, 9240, 4680);
+    List1.move(120, 780, 9240, 4200);
     List1.setFont({overview::kRowFont, 9});
     List1.onDblClick([this] { List1_DblClick(); });
+    Command2.setCaption(QStringLiteral(u"关闭"));
+    Command2.move(8160, 5100, 1200, 375);
+    Command2.onClick([this] { unload(); });
 }
 
 void LessonListWindow::showNoLessons(const QString& line, const QString& row) {

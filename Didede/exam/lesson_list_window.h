@@ -24,6 +24,8 @@ class LessonListWindow : public platform::forms::Form {
     platform::forms::Label Label1{this, QStringLiteral("Label1")};
     platform::forms::Label Label2{this, QStringLiteral("Label2")};
     platform::forms::ListBox List1{this, QStringLiteral("List1")};
+    // "关闭", under the list: closes the window as Esc does.
+    platform::forms::CommandButton Command2{this, QStringLiteral("Command2")};
 
   protected:
     LessonListWindow(const QString& name, const QString& caption);

@@ -57,7 +57,7 @@ TEST_F(OverviewWindowsScreen, EveryOverviewWindowIsSeenWholeFromItsItem) {
         {u"课文学习进度",
          [] {
              LessonProgressWindow& w = lessonProgressWindow();
-             expectShown(w, {&w.Label1, &w.Label2, &w.List1});
+             expectShown(w, {&w.Label1, &w.Label2, &w.List1, &w.Command2});
          }},
         {u"生词学习进度",
          [] {
@@ -67,12 +67,12 @@ TEST_F(OverviewWindowsScreen, EveryOverviewWindowIsSeenWholeFromItsItem) {
         {u"课程复习",
          [] {
              CourseReviewWindow& w = courseReviewWindow();
-             expectShown(w, {&w.Label1, &w.Label2, &w.List1});
+             expectShown(w, {&w.Label1, &w.Label2, &w.List1, &w.Command2});
          }},
         {u"每日积分",
          [] {
              DailyPointsWindow& w = dailyPointsWindow();
-             expectShown(w, {&w.Label1, &w.Label2, &w.List1});
+             expectShown(w, {&w.Label1, &w.Label2, &w.List1, &w.Command2});
          }},
         {u"音标教程",
          [] {
@@ -88,6 +88,36 @@ TEST_F(OverviewWindowsScreen, EveryOverviewWindowIsSeenWholeFromItsItem) {
             dialogs.queueMenuPick(QString::fromUtf16(window.item));
             platform::testing::click(f.AllWordMainPicture, platform::forms::vbRightButton);
             window.check();
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
+// "关闭" under the list closes the window, as Esc does.
+TEST_F(OverviewWindowsScreen, TheCloseButtonClosesTheWindow) {
+    const struct {
+        const char16_t* item;
+        Form* (*window)();
+        platform::forms::CommandButton* (*button)();
+    } windows[] = {
+        {u"课文学习进度", [] { return static_cast<Form*>(&lessonProgressWindow()); },
+         [] { return &lessonProgressWindow().Command2; }},
+        {u"每日积分", [] { return static_cast<Form*>(&dailyPointsWindow()); },
+         [] { return &dailyPointsWindow().Command2; }},
+    };
+    for (const bool maximised : {false, true}) {
+        for (const auto& window : windows) {
+            SCOPED_TRACE(QString::fromUtf16(window.item).toStdString() +
+                         (maximised ? ", maximised" : ", design size"));
+            Form1& f = shownLesson(maximised);
+            dialogs.queueMenuPick(QString::fromUtf16(window.item));
+            platform::testing::click(f.AllWordMainPicture, platform::forms::vbRightButton);
+            Form* w = window.window();
+            ASSERT_TRUE(w->isVisible());
+            platform::testing::paintNow();
+            EXPECT_EQ(window.button()->caption(), QStringLiteral(u"关闭"));
+            platform::testing::click(*window.button());
+            EXPECT_FALSE(w->isLoaded());
             platform::forms::Forms::reset();
         }
     }

@@ -292,7 +292,8 @@ TEST_F(OverviewWindows, DailyPointsOpenFromEveryWayAndKeepTodaysPoints) {
         DailyPointsWindow& w = dailyPointsWindow();
         ASSERT_TRUE(w.isVisible());
         EXPECT_EQ(ownerOf(w), way.owned ? f.widget() : nullptr);
-        EXPECT_EQ(w.Label1.caption(), u"今日积分：22    每日平均：35\n积分合计：105"_s);
+        // The three figures on one line, each apart from the next caption.
+        EXPECT_EQ(w.Label1.caption(), u"今日积分：22    每日平均：35    积分合计：105"_s);
         ASSERT_EQ(w.List1.listCount(), 1);
         EXPECT_EQ(w.List1.list(0).split(u' ', Qt::SkipEmptyParts),
                   (QStringList{platform::runtime::date().toString(u"yyyy-MM-dd"_s), u"22"_s}));

@@ -124,7 +124,9 @@ KeptScores keptScores(Form1& f) {
         listening.add(lessons::recordField(record, lessons::kListenChoiceField),
                       QStringLiteral(u"（正确）"), QStringLiteral(u"（错误）"));
     }
-    if (ordered > 0) {
+    // Like the choice and fill rows, the ordering row scores a whole pass: the passed sentences'
+    // average stands for the lesson only once every sentence has passed.
+    if (ordered > 0 && ordered == records.size()) {
         kept.ordering = threeDigits(static_cast<long long>(orderTotal) / ordered);
     }
     if (dictated > 0) {
@@ -204,11 +206,21 @@ void ScoreWindow::showScores(int marked) {
         {u"听译", kept.listening, f.ChineseLesson.toText()},
         {u"考试", f.Label1(383).caption(), examScore(f.TestNum)},
     };
+    // The exam row outside the exam's own end says whose score it is: the exam the centre's
+    // "保存" has kept, or the one just taken and not kept yet. The rows above it always read the
+    // tests as last taken, which after an unkept exam are that exam's, not the kept one's.
+    const bool unsaved = !f.UnsavedExamLesson.isEmpty() && f.CurrentBook == f.UnsavedExamCourse &&
+                         f.Label1(13).caption() == f.UnsavedExamLesson;
+    const int examRow = static_cast<int>(std::size(rows)) - 1;
     List1.clear();
     for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
-        List1.addItem((i == marked ? QStringLiteral("▶ ") : QStringLiteral("   ")) +
-                      QString::fromUtf16(rows[i].name) + QStringLiteral("：") +
-                      shown(i == marked ? rows[i].justSet : rows[i].kept));
+        QString name = QString::fromUtf16(rows[i].name);
+        const QString score = shown(i == marked ? rows[i].justSet : rows[i].kept);
+        if (i == examRow && i != marked && score != QStringLiteral("-")) {
+            name += unsaved ? QStringLiteral("（未保存）") : QStringLiteral("（已保存）");
+        }
+        List1.addItem((i == marked ? QStringLiteral("▶ ") : QStringLiteral("   ")) + name +
+                      QStringLiteral("：") + score);
     }
 }
 

@@ -61,8 +61,8 @@ TEST_F(ScoreWindowRows, EveryTestsKeptScoreIsReadAfterARestartAndBelongsToItsLes
     Form1& f = taken();
     answer(f, 1, true);
     answer(f, 2, false);
-    // Ordering counts its passed sentences only.
-    const QStringList atTheEnd = {u"   排序：100"_s,     u"   听写：085"_s, u"   句子填空：050"_s,
+    // Ordering scores a lesson whose every sentence has passed: one of two is no score yet.
+    const QStringList atTheEnd = {u"   排序：-"_s,       u"   听写：085"_s, u"   句子填空：050"_s,
                                   u"   词义选择：100"_s, u"▶ 听译：050"_s,  u"   考试：-"_s};
     ASSERT_TRUE(scoreWindow().isVisible());
     EXPECT_EQ(rows(), atTheEnd);

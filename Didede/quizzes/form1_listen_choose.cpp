@@ -11,6 +11,7 @@
 #include "Didede/exam/score_window.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
+#include "Didede/quizzes/pass_marks.h"
 #include "Didede/quizzes/recall_words.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
@@ -257,6 +258,7 @@ void Form1::wcd() {
 }
 
 void Form1::ChineseReturn() {
+    countFinishedPass(*this, lessons::kChoicePasses, 75);
     ChineseTotal = 0;
     ShowPassLabel(lessons::kChoicePasses, 348, 75);
     StripResultMarks(kWrong, kRight, true);

@@ -296,7 +296,9 @@ TEST_F(ListenChoose, TheOptionUnderThePointerTurnsBlue) {
 }
 
 TEST_F(ListenChoose, TheRestartStripsTheResultsAndStartsAgain) {
-    for (const bool exam : {false, true}) {
+    // The exam first: its restart marks no pass, so the practice after it finds the lesson's
+    // entry as new and its finished pass counts one.
+    for (const bool exam : {true, false}) {
         SCOPED_TRACE(exam ? "exam" : "practice");
         Form1& f = choosing(2);
         answer(f, true);
@@ -306,7 +308,7 @@ TEST_F(ListenChoose, TheRestartStripsTheResultsAndStartsAgain) {
         f.ChineseTotal = 5;
         f.ChineseReturn();
         EXPECT_EQ(f.ChineseTotal.toVal(), 0);
-        EXPECT_EQ(f.Label1(348).caption(), u"[第1遍]"_s);
+        EXPECT_EQ(f.Label1(348).caption(), exam ? u"[第1遍]"_s : u"[第2遍]"_s);
         EXPECT_EQ(savedField(1, 15), u""_s);
         EXPECT_EQ(savedField(2, 15), u""_s);
         EXPECT_FALSE(f.BasicLabel(1).caption().contains(u"（正确）"_s));

@@ -9,6 +9,7 @@
 
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/exam/score_window.h"
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
@@ -87,6 +88,21 @@ void stepOn(Form1& f) {
         f.SenNextCommand_Click();
     } else {
         f.SenBegainCommand_Click();
+    }
+}
+
+// From the first sentence on, in the order the steps take, to the first one whose ordering has
+// not passed (the last one when every sentence has).
+void toFirstUnpassed(Form1& f) {
+    const auto passed = [&f] {
+        const int current = static_cast<int>(f.f.toVal());
+        return current >= 1 && f.BasicLabel.isLoaded(current) &&
+               f.OrderPassed(platform::runtime::val(lessons::recordField(
+                   f.BasicLabel(current).caption(), lessons::kOrderAccuracyField)));
+    };
+    f.SenFrist();
+    while (passed() && f.SenNextCommand.isEnabled()) {
+        f.SenNextCommand_Click();
     }
 }
 
@@ -470,10 +486,14 @@ void Form1::OrderModePicture_MouseMove(int, int, float, float) {
 
 void Form1::OrderModePicture_MouseUp(int, int, float, float) {
     if (!wordPictureForm().isVisible() && Picture7(1).isVisible()) {
-        if (OrderPassed(OrderAccuracy.toVal())) {
+        if (!OrderPassed(OrderAccuracy.toVal())) {
+            RestOrder();
+        } else if (SenNextCommand.isEnabled() || Label1(249).caption() == Label1(251).caption()) {
             stepOn(*this);
         } else {
-            RestOrder();
+            // The last sentence passed while others have not: "进入下一句" goes round to the
+            // first of those, so the lesson is neither left nor scored half done.
+            toFirstUnpassed(*this);
         }
     }
     HideWordCard();

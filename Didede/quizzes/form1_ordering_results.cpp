@@ -159,11 +159,16 @@ void Form1::OrderRes() {
         }
     }
     OrderTotal = total;
+    // With no passed sentence the lesson has no average yet: both averages and the lesson's
+    // score read nothing, rather than what another lesson (or the pass before a restart) left.
     Label1(318).setCaption(QStringLiteral("0%"));
     if (count > 0) {
         const long long average = static_cast<long long>(total) / count;
         OrderLesson = threeDigits(average);
         Label1(318).setCaption(QString::number(average) + QStringLiteral("%"));
+    } else {
+        OrderLesson = threeDigits(0);
+        Label1(253).setCaption(QStringLiteral("0%"));
     }
 
     const bool lessonDone = Label1(251).caption() == Label1(249).caption();

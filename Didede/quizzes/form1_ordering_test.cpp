@@ -229,6 +229,63 @@ TEST_F(Ordering, TheBlankPanelGoesOnAfterAPassAndRedoesAFail) {
     }
 }
 
+// Only the last of three sentences done, then the blank panel: the learner stays in the lesson
+// at the first sentence still to do, the lesson is not scored, and it is not after a restart.
+TEST_F(Ordering, TheLastSentencePassedWithOthersOpenGoesRoundToTheFirstOfThem) {
+    Form1& f = lessonIn({{u"Hi"_s, u"Tom"_s}, {u"Bye"_s}, {u"Go"_s, u"on"_s}}, 10);
+    form2().AutoNextLesson.setChecked(true);
+    f.OrderRightRes = 90;
+    const QString lesson = f.Label1(13).caption();
+    // Sentence 1 passed, the third passed: the second is the one left.
+    order(f, {u"Hi"_s, u"Tom"_s});
+    click(f.OrderModePicture);
+    ASSERT_EQ(f.f.toVal(), 2);
+    showSentence(f, 3);
+    order(f, {u"Go"_s, u"on"_s});
+    ASSERT_TRUE(f.Picture7(1).isVisible());
+    EXPECT_EQ(f.Label1(61).caption(),
+              u"本句正确率：100%，您已完成本句排序，请点击页面空白处进入下一句"_s);
+    EXPECT_EQ(f.Label1(249).caption(), u"2"_s);
+    click(f.OrderModePicture);
+    EXPECT_EQ(f.Label1(13).caption(), lesson);
+    EXPECT_EQ(f.f.toVal(), 2);
+    EXPECT_FALSE(f.Picture7(1).isVisible());
+
+    // The lesson's scores: the ordering has no score until every sentence has passed.
+    ScoreWindow& window = scoreWindow();
+    window.load();
+    window.showLessonScores();
+    EXPECT_EQ(window.List1.list(0), u"   排序：-"_s);
+    window.unload();
+    platform::forms::Forms::reset();
+    Form1& again = opened();
+    clickNode(again, 3);
+    scoreWindow().load();
+    scoreWindow().showLessonScores();
+    EXPECT_EQ(scoreWindow().List1.list(0), u"   排序：-"_s);
+    scoreWindow().unload();
+}
+
+// The panel's average is the lesson's own: another lesson with nothing passed, and the exam's
+// restart of the ordering, read "0%".
+TEST_F(Ordering, TheAverageBelongsToTheLessonShown) {
+    Form1& f = lessonIn({{u"Hi"_s, u"Tom"_s}, {u"Bye"_s}}, 10);
+    order(f, {u"Hi"_s, u"Tom"_s});
+    ASSERT_EQ(f.Label1(253).caption(), u"100%"_s);
+    clickNode(f, 2);
+    f.ModeIndex = 10;
+    showSentence(f, 1);
+    EXPECT_EQ(f.Label1(249).caption(), u"0"_s);
+    EXPECT_EQ(f.Label1(253).caption(), u"0%"_s);
+    clickNode(f, 3);
+    f.ModeIndex = 10;
+    showSentence(f, 1);
+    ASSERT_EQ(f.Label1(253).caption(), u"100%"_s);
+    f.OrderToReturn();
+    EXPECT_EQ(f.Label1(253).caption(), u"0%"_s);
+    EXPECT_EQ(f.OrderLesson.toText(), u"000"_s);
+}
+
 TEST_F(Ordering, RestOrderKeepsTheClicksAndTheTileOrder) {
     Form1& f = lessonIn({{u"Hello"_s, u"I"_s, u"am"_s, u"Lily"_s}}, 10);
     const QStringList before = tiles(f);
@@ -268,8 +325,9 @@ TEST_F(Ordering, TheResultsOfTheLesson) {
         const char16_t* average;
         bool bar;
     } cases[] = {
-        {"nothing done", {u""_s, u""_s, u""_s, u""_s}, u"0", u"", u"0%", false},
-        {"seven", {u"7"_s, u""_s, u""_s, u""_s}, u"0", u"", u"0%", false},
+        // With nothing passed the lesson's score is none, not what another lesson left.
+        {"nothing done", {u""_s, u""_s, u""_s, u""_s}, u"0", u"000", u"0%", false},
+        {"seven", {u"7"_s, u""_s, u""_s, u""_s}, u"0", u"000", u"0%", false},
         {"85 and 95", {u"85"_s, u"95"_s, u"50"_s, u""_s}, u"2", u"090", u"90%", true},
         {"all at 100", {u"100"_s, u"100"_s, u"100"_s, u"100"_s}, u"4", u"100", u"100%", true},
     };
@@ -284,7 +342,8 @@ TEST_F(Ordering, TheResultsOfTheLesson) {
         writeLesson(course(1), 2, lessons::joinRecords(records));
         Form1& f = opened();
         f.OrderRightRes = 80;
-        f.OrderLesson = QString();
+        f.OrderLesson = u"098"_s;
+        f.Label1(253).setCaption(u"98%"_s);
         clickNode(f, 3);
         f.ModeIndex = 10;
         showSentence(f, 1);
@@ -293,6 +352,7 @@ TEST_F(Ordering, TheResultsOfTheLesson) {
         EXPECT_EQ(f.Label1(251).caption(), u"4"_s);
         EXPECT_EQ(f.OrderLesson.toText(), QString::fromUtf16(c.lesson));
         EXPECT_EQ(f.Label1(318).caption(), QString::fromUtf16(c.average));
+        EXPECT_EQ(f.Label1(253).caption(), QString::fromUtf16(c.average));
         EXPECT_EQ(f.Label1(257).isVisible(), c.bar);
         EXPECT_EQ(f.Label1(295).isVisible(), QString::fromUtf16(c.passed) == u"4"_s);
         EXPECT_EQ(f.Label1(248).caption(), c.stored[0].isEmpty() ? u"-"_s : c.stored[0] + u"%"_s);

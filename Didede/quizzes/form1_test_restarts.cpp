@@ -1,8 +1,9 @@
-// A finished test taken again: its pass label shows the next pass from the lesson's study-list
-// entry, its results leave every record and the lesson file, and it starts over. The ordering
-// and the meaning choice are here; the dictation's and the word fill's are with the typing
-// exercises (Didede/typing/form1_test_restarts.cpp).
+// A finished test taken again: the pass just finished is marked in the lesson's study-list entry,
+// its pass label shows the next pass from that entry, its results leave every record and the
+// lesson file, and it starts over. The ordering and the meaning choice are here; the dictation's
+// and the word fill's are with the typing exercises (Didede/typing/form1_test_restarts.cpp).
 #include "Didede/lessons/study_list.h"
+#include "Didede/quizzes/pass_marks.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
@@ -32,6 +33,22 @@ void Form1::ShowPassLabel(int field, int label, int icon) {
         default:
             break;
     }
+}
+
+void countFinishedPass(Form1& f, int field, int icon) {
+    // Taken again after a complete pass (its icon shows), outside an exam: the pass is marked in
+    // the lesson's entry, so that the label and the next loads name the pass that follows. The
+    // first mark is two "$", as the count leaves a field's last character out.
+    if (!f.IconImage(icon).isVisible() || f.Picture7(89).isVisible()) {
+        return;
+    }
+    const QString list = f.RichTextBox4.text();
+    const auto pos = lessons::findStudyListEntry(list, f.Label1(13).caption());
+    if (!pos) {
+        return;
+    }
+    const QString marks = lessons::studyListField(lessons::studyListEntryText(list, *pos), field);
+    f.SetStudyListField(field, marks.isEmpty() ? QStringLiteral("$$") : marks + QLatin1Char('$'));
 }
 
 void Form1::StripResultMarks(const QString& first, const QString& second, bool atSentence) {
@@ -76,12 +93,14 @@ void Form1::StripResultMarks(const QString& first, const QString& second, bool a
 }
 
 void Form1::SelectReturn() {
+    countFinishedPass(*this, lessons::kSelectPasses, 62);
     SelectTotal = 0;
     ShowPassLabel(lessons::kSelectPasses, 322, 62);
     StripResultMarks(QStringLiteral("（选择错误）"), QStringLiteral("（选择正确）"));
 }
 
 void Form1::OrderToReturn() {
+    countFinishedPass(*this, lessons::kOrderPasses, 59);
     ClearToOrder();
     SenFrist();
     RestOrder();

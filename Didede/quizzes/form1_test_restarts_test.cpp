@@ -71,6 +71,58 @@ TEST_F(TestRestarts, ThePassLabelCountsTheMarksOfTheStudyListField) {
     EXPECT_EQ(f.Label1(294).caption(), u"[第1遍]"_s);
 }
 
+// Ordering finished, "再次测试", finished again, "再次测试": the label names each new pass, the
+// lesson's entry keeps the passes, and a restart of the program shows the same pass.
+TEST_F(TestRestarts, EachFinishedPassTakenAgainCountsOnePass) {
+    Form1& f = lessonIn({{u"Hi"_s, u"Tom"_s}, {u"Bye"_s}}, 10);
+    const QString title = f.Label1(13).caption();
+    const auto orderLesson = [&] {
+        for (int sentence = 1; sentence <= 2; ++sentence) {
+            for (int step = 0; step < 3 && !f.Picture7(1).isVisible(); ++step) {
+                const QString wanted =
+                    f.OrderLabel(static_cast<int>(f.OrderSlotIndex.toVal())).caption();
+                for (int k = 1; f.ShowClickLabel.isLoaded(k); ++k) {
+                    if (f.ShowClickLabel(k).isVisible() &&
+                        f.ShowClickLabel(k).caption() == wanted) {
+                        platform::testing::click(f.ShowClickLabel(k));
+                        break;
+                    }
+                }
+            }
+            if (sentence == 1) {
+                platform::testing::click(f.OrderModePicture);
+            }
+        }
+    };
+    const auto savedMarks = [&] {
+        const QString list = lessons::readStudyListFile(course(1)).value_or(QString());
+        const auto pos = lessons::findStudyListEntry(list, title);
+        return pos ? lessons::studyListField(lessons::studyListEntryText(list, *pos),
+                                             lessons::kOrderPasses)
+                   : u"<none>"_s;
+    };
+    orderLesson();
+    ASSERT_TRUE(f.IconImage(59).isVisible());
+    EXPECT_EQ(f.Label1(294).caption(), u"[第1遍]"_s);
+    platform::testing::click(f.Label1(295));
+    EXPECT_EQ(f.Label1(294).caption(), u"[第2遍]"_s);
+    EXPECT_EQ(savedMarks(), u"$$"_s);
+    // Taken again before it is finished: no pass more.
+    platform::testing::click(f.OrderModeCommand(4));
+    f.OrderToReturn();
+    EXPECT_EQ(f.Label1(294).caption(), u"[第2遍]"_s);
+    orderLesson();
+    ASSERT_TRUE(f.IconImage(59).isVisible());
+    platform::testing::click(f.Label1(295));
+    EXPECT_EQ(f.Label1(294).caption(), u"[第3遍]"_s);
+    EXPECT_EQ(savedMarks(), u"$$$"_s);
+
+    platform::forms::Forms::reset();
+    Form1& again = opened();
+    clickNode(again, 3);
+    EXPECT_EQ(again.Label1(294).caption(), u"[第3遍]"_s);
+}
+
 TEST_F(TestRestarts, WriteReturnClearsTheScoresOnlyAndStartsOver) {
     for (const int mode : {4, 11}) {
         SCOPED_TRACE(mode);

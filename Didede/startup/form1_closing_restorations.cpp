@@ -284,8 +284,13 @@ void Form1::GetTime() {
         SaveStudyList();
     }
 
-    // Word fill in practice or in test.
+    // Word fill in practice or in test. A slot that is not "0" (a first start leaves it empty) is
+    // the test: the slot takes the test's "1", which the scoring reads, so that the counters the
+    // test shows count the words written.
     const bool practice = slotIs(TM48, "0");
+    if (!practice) {
+        TM48 = QStringLiteral("1");
+    }
     m.SetTheWord(2).setVisible(practice);
     m.SetTheMode(practice ? 0 : 1).setChecked(true);
     Picture7(72).setVisible(!practice);

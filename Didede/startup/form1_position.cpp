@@ -127,6 +127,14 @@ void Form1::OpenLastLesson() {
             TreeView1.setNodeSelected(kFallbackNode, true);
         }
     }
+    // No stored study mode (a first start, or a settings file without one): the window opens in
+    // the mode the first-start note describes, the page of a click-to-read book and the full
+    // text of any other course, rather than with no study area at all.
+    if (const auto mode = wholeNumber(ModeIndex); !mode || *mode < 1 || *mode > 13) {
+        ModeIndex = CurrentBook.contains(QStringLiteral("点读版")) ? 13 : 1;
+        TabModeIndex = ModeIndex;
+        LastLayoutMode = ModeIndex;
+    }
     // The course's lesson count, for the lesson navigation.
     if (const auto list = catalogue::readBookListFile(CurrentBook)) {
         RichTextBox3(7).setText(*list);

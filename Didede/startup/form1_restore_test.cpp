@@ -951,6 +951,10 @@ TEST_F(RestoreTest, WithoutASettingsFileEveryStepKeepsItsDefaults) {
     EXPECT_EQ(ticked(m.SenRecSet, 0, 1), QList<int>{1});
     EXPECT_TRUE(m.WriteReadWord.isChecked());
     EXPECT_TRUE(m.BackSetNum(1).isChecked());
+    // Word fill: the test shown and ticked is the test scored.
+    EXPECT_TRUE(m.SetTheMode(1).isChecked());
+    EXPECT_TRUE(f.Picture7(72).isVisible());
+    EXPECT_EQ(f.TM48.toText(), QStringLiteral("1"));
     f.SetDat();
     const QStringList v = valuesOnDisk();
     EXPECT_EQ(v[111 - 1], QStringLiteral("1")) << "the self-built books get their names";

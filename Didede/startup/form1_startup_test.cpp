@@ -73,6 +73,12 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
     EXPECT_EQ(f.NodeIndex.toVal(), 2);
     EXPECT_TRUE(f.TreeView1.nodeSelected(2));
     EXPECT_EQ(f.AllSenCount.toVal(), 4) << "the lesson is open";
+    // With no stored mode the study area is the one the first-start note speaks of: the page of
+    // the click-to-read book, its tab marked; the exit keeps it for the next start.
+    EXPECT_EQ(f.ModeIndex.toVal(), 13);
+    EXPECT_EQ(f.TabModeIndex.toVal(), 13);
+    EXPECT_TRUE(f.TabImage(13).isVisible());
+    EXPECT_FLOAT_EQ(f.IconImage(16).left(), f.TabImage(13).left());
     EXPECT_EQ(f.SenStudyData2.toText(), QStringLiteral("*")) << "a new study day";
     EXPECT_EQ(f.Label1(207).caption(), QStringLiteral(u"今天"));
     EXPECT_EQ(f.FristDay.toText(), f.CurrentTime.toText()) << "today is the first day";
@@ -98,6 +104,8 @@ TEST_F(StartUpTest, AFirstStartOpensTheFirstLessonOnANewStudyDay) {
                     f.BackModeCommand(3).left() + f.BackModeCommand(3).width() + 15 * f.DpiRatio);
     // The first crop leaves the sentence player's own start off under the media player.
     EXPECT_EQ(videoForm().WindowsMediaPlayer1().autoStart(), f.Option3.value());
+    f.SetDat();
+    EXPECT_EQ(valuesOnDisk()[3 - 1], QStringLiteral("13"));
 }
 
 TEST_F(StartUpTest, StartCountSentenceOrderAndScoreListsComeFromTheSettings) {

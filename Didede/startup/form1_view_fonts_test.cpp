@@ -287,7 +287,9 @@ TEST_F(ViewFontsTest, FontSizesOutsideTheMenusTakeTheDesignSizeAndAreNotWrittenB
         EXPECT_FLOAT_EQ(f.SenChineseLabel.fontSize(), 10.5f);
         EXPECT_FLOAT_EQ(form15().Label1(0).fontSize(), 36);
         EXPECT_FLOAT_EQ(f.MiniEnglishTextLabel(0).fontSize(), 14.25f);
-        EXPECT_TRUE(f.ModeIndex.isEmpty()) << "a number that is no mode leaves the mode unset";
+        // A number that is no mode is no stored mode: the window opens where a first start
+        // does, on the page of the click-to-read course, never with an empty study area.
+        EXPECT_EQ(f.ModeIndex.toVal(), 13) << "a number that is no mode opens the page";
         ASSERT_TRUE(f.SetDat());
         const QStringList onDisk = valuesOnDisk();
         for (const auto& c : sized) {

@@ -3,12 +3,14 @@
 // fill's marks leave every word token and, outside an exam, the lesson is opened again at its
 // first word. Each shows its next pass.
 #include "Didede/lessons/study_list.h"
+#include "Didede/quizzes/pass_marks.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede {
 
 void Form1::WriteReturn() {
+    countFinishedPass(*this, lessons::kWritePasses, 36);
     WriteTotal = 0;
     Label1(306).setCaption(QString());
     Label1(307).setCaption(QString());
@@ -25,6 +27,7 @@ void Form1::WriteReturn() {
 }
 
 void Form1::WordReturn() {
+    countFinishedPass(*this, lessons::kWordFillPasses, 34);
     NewWordTotal = 0;
     ShowPassLabel(lessons::kWordFillPasses, 303, 34);
     StripResultMarks(QStringLiteral("（出错或查看提示）"), QStringLiteral("（拼写正确）"));

@@ -642,6 +642,27 @@ TEST_F(WordFillTest, ThreeRightWordsFinishTheTestAndItsTextFollows100msLater) {
     EXPECT_EQ(fillMark(f, 1, 3), QString());
 }
 
+// The test's counters read the lesson shown: a right word counts, a lesson without new words
+// shows none, and back on the first lesson its words and its count are there again.
+TEST_F(WordFillTest, TheCountersFollowTheLessonShown) {
+    Form1& f = wordFill(true);
+    type(f, u"Tom"_s);
+    EXPECT_EQ(f.Label1(219).caption(), u"（拼写正确）"_s);
+    EXPECT_EQ(f.Label1(310).caption(), u"1"_s);
+    EXPECT_EQ(f.Label1(299).caption(), u"1 / 3"_s);
+    clickNode(f, 3);
+    ASSERT_EQ(f.ModeIndex.toVal(), 9);
+    EXPECT_EQ(f.WordCountLabel.caption(), u"0"_s);
+    EXPECT_EQ(f.Label1(310).caption(), u"0"_s);
+    clickNode(f, 2);
+    ASSERT_EQ(f.ModeIndex.toVal(), 9);
+    EXPECT_EQ(f.WordCountLabel.caption(), u"3"_s);
+    EXPECT_EQ(f.Label1(310).caption(), u"1"_s);
+    EXPECT_EQ(f.Label1(299).caption(), u"1 / 3"_s);
+    EXPECT_FALSE(f.Label1(46).caption().startsWith(u"本课没有生词"_s))
+        << f.Label1(46).caption().toStdString();
+}
+
 TEST_F(WordFillTest, InAnExamTheScoreIsWeighedAndListenAndChooseFollows) {
     Form1& f = wordFill(true);
     f.om = 1;
