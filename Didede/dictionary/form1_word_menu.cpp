@@ -34,8 +34,10 @@ void Form1::WordMoreSet() {
     const int index = static_cast<int>((fullText ? AllCurrentWord : CurrentWriteIndex).toVal());
     const platform::forms::Label& word = fullText ? AllWordTextLabel(index) : SenWordLabel(index);
     const int plain = (fullText ? AllWordTextLabel(0) : SenWordLabel(0)).foreColor();
-    m.WordAction(1).setCaption(word.foreColor() == plain ? QStringLiteral("将该单词设为生词")
-                                                         : QStringLiteral("取消该单词为生词"));
+    // A word-list row's word is a new word of the lesson, whatever label the text has current.
+    const bool isNew = card.OpenedFromList || word.foreColor() != plain;
+    m.WordAction(1).setCaption(isNew ? QStringLiteral("取消该单词为生词")
+                                     : QStringLiteral("将该单词设为生词"));
     m.CutThisWord.setVisible(false);
 
     const QString written = SenWordLabel(static_cast<int>(CurrentWriteIndex.toVal())).caption();

@@ -2031,6 +2031,8 @@ class Form1 : public platform::forms::Form {
     void CutListSet();
     // Places the word's-sentence popup Picture7(49) at the clicked word-list row and shows it.
     void hdw();
+    // Puts the shown word card beside the clicked word-list row, on the screen.
+    void PlaceWordCardAtListRow();
     // Toggles the new-word mark of the sentence panel's word CurrentWriteIndex while Ctrl is held.
     void SetSenKeyWord();
 
