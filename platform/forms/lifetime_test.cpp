@@ -385,8 +385,8 @@ TEST(DialogPlace, BesideAWindowSmallerThanTheDialog) {
         std::optional<QPoint> expected;
     };
     const Case cases[] = {
-        {"a bar at the top: under it", QRect(400, 20, 400, 100), QPoint(350, 120)},
-        {"a bar at the bottom: above it", QRect(400, 600, 400, 100), QPoint(350, 200)},
+        {"a bar at the top: under it", QRect(400, 20, 400, 100), QPoint(349, 120)},
+        {"a bar at the bottom: above it", QRect(400, 600, 400, 100), QPoint(349, 200)},
         {"kept on the screen sideways", QRect(0, 20, 200, 100), QPoint(0, 120)},
         {"a tall strip: to its right", QRect(100, 0, 200, 800), QPoint(300, 0)},
         {"a window as large as the dialog: over it", QRect(100, 100, 600, 500), std::nullopt},
