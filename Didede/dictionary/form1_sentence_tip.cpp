@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Didede/catalogue/course_catalogue.h"
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/variant.h"
@@ -140,6 +141,25 @@ void Form1::hdw() {
     if (tip.top() + tip.height() > height()) {
         tip.setTop(containers + area.top() - tip.height());
     }
+}
+
+void Form1::PlaceWordCardAtListRow() {
+    using platform::forms::Screen;
+    WordPictureForm& card = wordPictureForm();
+    const int row = static_cast<int>(ListRowIndex.toVal());
+    const Label& area = EnglishClickLabel(row);
+    const float containers = AllWordModePicture.top() + AllWordTextPicture.top() +
+                             AllWordMainPicture.top() + WordListPicture.top();
+    float cardLeft = left() + WordListPicture.left() + area.left() + AllWordModePicture.left() +
+                     WordEnglishLabel(row).width();
+    float cardTop = top() + containers + area.top() + area.height();
+    // Above the row when it would pass the screen's foot; never off the screen's edges.
+    if (cardTop + card.height() > Screen::height()) {
+        cardTop = top() + containers + area.top() - card.height();
+    }
+    cardLeft = std::max(0.0f, std::min(cardLeft, Screen::width() - card.width()));
+    cardTop = std::max(0.0f, std::min(cardTop, Screen::height() - card.height()));
+    card.move(cardLeft, cardTop);
 }
 
 void Form1::SenTipLabel_Click(int Index) {

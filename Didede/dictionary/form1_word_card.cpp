@@ -141,6 +141,7 @@ void Form1::WritePartRow(int row, const QString& part) {
 void Form1::ShowWordPicture() {
     // The card takes no focus from the typing boxes; the focus goes back to the mode's input.
     WordPictureForm& card = wordPictureForm();
+    card.OpenedFromList = false;
     if (equalsOrUnevaluable(ModeIndex, 5)) {
         card.showWithoutActivation(&videoForm());
     } else {

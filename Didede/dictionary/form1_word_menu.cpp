@@ -2,9 +2,12 @@
 // captions by the labels' looks, the lookup items by the word and its parts) and popped up; and
 // the card's three editors opened over the text they correct, with the list row of the card's
 // word. The commits are in form1_word_card_edits.cpp.
+#include <algorithm>
+
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
+#include "platform/forms/screen.h"
 #include "platform/runtime/variant.h"
 
 namespace Didede {
@@ -34,8 +37,10 @@ void Form1::WordMoreSet() {
     const int index = static_cast<int>((fullText ? AllCurrentWord : CurrentWriteIndex).toVal());
     const platform::forms::Label& word = fullText ? AllWordTextLabel(index) : SenWordLabel(index);
     const int plain = (fullText ? AllWordTextLabel(0) : SenWordLabel(0)).foreColor();
-    m.WordAction(1).setCaption(word.foreColor() == plain ? QStringLiteral("将该单词设为生词")
-                                                         : QStringLiteral("取消该单词为生词"));
+    // A word-list row's word is a new word of the lesson, whatever label the text has current.
+    const bool isNew = card.OpenedFromList || word.foreColor() != plain;
+    m.WordAction(1).setCaption(isNew ? QStringLiteral("取消该单词为生词")
+                                     : QStringLiteral("将该单词设为生词"));
     m.CutThisWord.setVisible(false);
 
     const QString written = SenWordLabel(static_cast<int>(CurrentWriteIndex.toVal())).caption();
@@ -77,7 +82,23 @@ void Form1::EditWordPron() {
     box.setFocus();
     box.setSelStart(0);
     box.setSelLength(static_cast<int>(phonetic.size()));
-    card.Picture7(48).setVisible(true);
+    // The keypad is as wide as its ten columns and their titles: a card narrower than that (a
+    // short word) grows to hold it whole, staying on the screen.
+    platform::forms::PictureBox& keypad = card.Picture7(48);
+    keypad.setVisible(true);
+    const float r = DpiRatio;
+    const float neededWidth = keypad.left() + keypad.width() + 60 * r;
+    const float neededHeight = keypad.top() + keypad.height() + 60 * r;
+    if (card.width() < neededWidth) {
+        card.setWidth(neededWidth);
+    }
+    if (card.height() < neededHeight) {
+        card.setHeight(neededHeight);
+    }
+    const float screenWidth = platform::forms::Screen::width();
+    if (card.left() + card.width() > screenWidth) {
+        card.setLeft(std::max(0.0f, screenWidth - card.width()));
+    }
     EditPronRow = WordListRowOfCard();
 }
 

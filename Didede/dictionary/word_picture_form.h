@@ -105,6 +105,9 @@ class WordPictureForm : public platform::forms::Form {
     // opens no word menu over the word fill the press opened.
     bool HeldPressArmed = false;
     bool HeldPressActed = false;
+    // The card shows the word of a word-list row (opened from the row's menu), not the word of a
+    // label in the text: its new-word item acts on that list word.
+    bool OpenedFromList = false;
 
   private:
     void DesignPartRows();

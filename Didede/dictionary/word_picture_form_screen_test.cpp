@@ -161,5 +161,23 @@ TEST_F(WordCardScreen, TheTipsAndTheKeypadAreDrawnInFull) {
     expectSeen(card, card.Label9(1));
 }
 
+// The keypad of "修改音标" on the card of a short word: the card grows to hold its ten symbols,
+// its ten digits and both titles ("对应按键:" included) whole.
+TEST_F(WordCardScreen, TheKeypadOfAShortWordsCardIsWhole) {
+    Form1& f = onCards();
+    WordPictureForm& card = shown(f, u"go"_s, u"go"_s, u"去"_s, false);
+    card.WordPronTextLabel.setCaption(u"gEU"_s);
+    f.EditWordPron();
+    paintNow();
+    expectDrawn(card, card.Picture7(48), true);
+    EXPECT_LE(card.Picture7(48).left() + card.Picture7(48).width(), card.width());
+    for (int k = 0; k < 10; ++k) {
+        expectSeen(card, card.Label1(209 + k));
+        expectSeen(card, card.Label1(6 + k));
+    }
+    expectSeen(card, card.Label9(0));
+    expectSeen(card, card.Label9(1));
+}
+
 }  // namespace
 }  // namespace Didede

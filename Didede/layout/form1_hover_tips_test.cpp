@@ -171,5 +171,28 @@ TEST_F(HoverTips, APressOnTheVideoBarClosesTheWordCard) {
     }
 }
 
+// A word card stands by the word it was opened on. Maximising or restoring the window moves that
+// word; the card closes rather than stay at its old place on the screen (over the tab strip
+// after a restore). A card being edited stays with its edit.
+TEST_F(HoverTips, MaximisingOrRestoringTheWindowClosesAnOpenWordCard) {
+    Form1& f = shown();
+    f.NormalCommand_Click();
+    ASSERT_TRUE(f.MaxCommand.isVisible());
+    wordPictureForm().show();
+    actions::click(f.MaxCommand);
+    ASSERT_EQ(f.WindowsMode.toText(), QStringLiteral("1"));
+    EXPECT_FALSE(wordPictureForm().isVisible()) << "maximised";
+    wordPictureForm().show();
+    actions::click(f.NormalCommand);
+    ASSERT_EQ(f.WindowsMode.toText(), QStringLiteral("0"));
+    EXPECT_FALSE(wordPictureForm().isVisible()) << "restored";
+
+    f.WordEditMode = true;
+    wordPictureForm().show();
+    actions::click(f.MaxCommand);
+    EXPECT_TRUE(wordPictureForm().isVisible()) << "being edited";
+    f.WordEditMode = false;
+}
+
 }  // namespace
 }  // namespace Didede

@@ -4,6 +4,7 @@
 // levels deep. The video and subtitle windows follow only while the window is shown.
 #include <optional>
 
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/layout/form1_layout_p.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
@@ -41,7 +42,17 @@ void Form1::Form_Resize() {
         setWidth(15090 * r);
     }
 
+    const QSizeF size(width(), height());
+    const bool sizeChanged = size != ResizeSeen;
+    ResizeSeen = size;
     if (isVisible()) {
+        // A word card stands by the word it was opened on, which a new size moves elsewhere: left
+        // open it would stay at its old place on the screen, over whatever is there now. A card
+        // the learner is editing stays with the edit.
+        if (sizeChanged && !WordEditMode && platform::forms::Forms::exists<WordPictureForm>() &&
+            wordPictureForm().isVisible()) {
+            wordPictureForm().hide();
+        }
         Form15& subtitles = form15();
         // The video window of the default engine: shown only in the video mode of a video
         // course.

@@ -60,6 +60,11 @@ bool Form1::LessonFirstSteps() {
     // The full-text tip hidden; the word-label template carries the key-sentence highlight
     // colour unless key sentences are marked otherwise; the video read button gives way to pause.
     Picture7(16).setVisible(false);
+    // The page's Chinese popup and the click hints stand beside a sentence of the lesson that is
+    // closing: they would stay over whatever the new lesson puts at that place.
+    Picture7(97).setVisible(false);
+    Picture7(41).setVisible(false);
+    Picture7(30).setVisible(false);
     const QString keyDisplay = TM25.toText();
     AllWordTextLabel(0).setBackColor(keyDisplay == QStringLiteral("0") ||
                                              keyDisplay == QStringLiteral("2")

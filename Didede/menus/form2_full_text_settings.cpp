@@ -13,6 +13,7 @@
 
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/dictionary/new_word_chooser_window.h"
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
@@ -241,6 +242,10 @@ void Form2::WebListWord_Click(int Index) {
                    vbOKOnly | vbInformation, QStringLiteral(u"提示"));
             m.WordEditMode = true;
             m.LookChinese();
+            // The card is about the row's word: beside the row (not under the pointer, where the
+            // notice's button was), and its new-word item acts on that word.
+            m.PlaceWordCardAtListRow();
+            wordPictureForm().OpenedFromList = true;
             break;
         case 1:
             m.OpenWebDictionary(m.Label1(142).caption());

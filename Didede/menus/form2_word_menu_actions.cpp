@@ -83,6 +83,13 @@ void Form2::WordAction_Click(int Index) {
             m.ReadWord();
             break;
         case 1:
+            // A card opened from a word-list row: that word leaves the new words, as the row's
+            // own "删除当前单词" does.
+            if (wordPictureForm().OpenedFromList) {
+                wordPictureForm().OpenedFromList = false;
+                ListDelWord_Click();
+                break;
+            }
             // The full text's word in mode 1, the sentence's word elsewhere.
             m.AllSetWord = true;
             m.SenSetWord = true;

@@ -342,6 +342,33 @@ TEST_F(WordMenus, RemovingAListWordGoesByTheMode) {
     }
 }
 
+// "编辑当前单词" of a list row opens the card of that row's word, a new word of the lesson: the
+// card stands beside the row, and its menu offers to take the word out of the new words, which
+// its item then does, whatever label the text had current.
+TEST_F(WordMenus, TheCardOfAListRowOffersToUnmarkItsNewWordAndDoesIt) {
+    Form1& f = lessonOf(3, 1);
+    f.show();
+    markFirstWord(f);
+    ASSERT_EQ(marks(f), 1);
+    f.AllCurrentWord = 0;  // no word of the text clicked
+    form2().WebListWord_Click(0);
+    WordPictureForm& card = wordPictureForm();
+    ASSERT_TRUE(card.isVisible());
+    const platform::forms::Label& row = f.EnglishClickLabel(1);
+    const QPointF rowOnScreen(
+        f.left() + f.AllWordModePicture.left() + f.WordListPicture.left() + row.left(),
+        f.top() + f.AllWordModePicture.top() + f.AllWordTextPicture.top() +
+            f.AllWordMainPicture.top() + f.WordListPicture.top() + row.top());
+    EXPECT_FALSE(QRectF(card.left(), card.top(), card.width(), card.height())
+                     .intersects(QRectF(rowOnScreen, QSizeF(row.width(), row.height()))))
+        << "beside the row, not over it";
+    // The card's menu, as its text icon pops it.
+    dialogs.queueMenuPick(u"取消该单词为生词"_s);
+    f.WordMoreSet();
+    EXPECT_EQ(form2().WordAction(1).caption(), u"取消该单词为生词"_s);
+    EXPECT_EQ(marks(f), 0) << "the list word is no longer new";
+}
+
 TEST_F(WordMenus, TheListsNotebookItemDeletesInTheNotebookWithoutTipAndRefusesWhileFiltered) {
     Form1& f = lessonOf(3, 1);
     f.CurrentBook = QString::fromUtf16(catalogue::kNotebookCourse);

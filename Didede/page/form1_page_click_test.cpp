@@ -213,6 +213,21 @@ TEST_F(PageTest, ADoubleClickShowsTheChineseUnderTheSentenceFromItsFirstWord) {
                     f.PictureClickLabel(3).top() + f.PictureClickLabel(3).height() + 30 * r);
 }
 
+// The Chinese under a double-clicked sentence, and the click hints beside a clicked one, belong to
+// that lesson's page: choosing another lesson in the tree closes them.
+TEST_F(PageTest, ChoosingAnotherLessonClosesThePopupAndTheHints) {
+    Form1& f = onPage();
+    actions::doubleClick(f.PictureClickLabel(8));
+    ASSERT_TRUE(f.Picture7(97).isVisible());
+    f.Picture7(41).setVisible(true);
+    f.Picture7(30).setVisible(true);
+    clickNode(f, courseNode(1) + 2);
+    ASSERT_EQ(f.LessonIndex.toVal(), 2) << "the second lesson is open";
+    for (int panel : {97, 41, 30, 16}) {
+        EXPECT_FALSE(f.Picture7(panel).isVisible()) << panel;
+    }
+}
+
 TEST_F(PageTest, TheTranslationWrapsAtTheRowWidthAndStaysInsideThePage) {
     Form1& f = onPage();
     const float r = f.DpiRatio;

@@ -20,6 +20,7 @@
 // control missing from that table stacks above the ones it names.
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -1661,6 +1662,9 @@ class Form1 : public platform::forms::Form {
     // The window's Resize event: the size limits, the video windows, the edge controls and the
     // visible one of the maximise and restore buttons.
     void Form_Resize();
+    // The size the last Resize event saw, so that a size set again unchanged is told from a new
+    // one.
+    QSizeF ResizeSeen;
     // The grips: the corner Image9(1), the right edge Label1(237), the bottom edge Label1(238).
     // Label1_MouseMove hands the two edge grips to GripLabel_MouseMove (form1_hover_tips.cpp).
     void Image9_MouseMove(int index, int button, int shift, float x, float y);
@@ -2027,6 +2031,8 @@ class Form1 : public platform::forms::Form {
     void CutListSet();
     // Places the word's-sentence popup Picture7(49) at the clicked word-list row and shows it.
     void hdw();
+    // Puts the shown word card beside the clicked word-list row, on the screen.
+    void PlaceWordCardAtListRow();
     // Toggles the new-word mark of the sentence panel's word CurrentWriteIndex while Ctrl is held.
     void SetSenKeyWord();
 

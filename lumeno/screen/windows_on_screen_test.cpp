@@ -147,6 +147,37 @@ TEST_F(WindowsOnScreenTest, TheLoginAndTheShellWindows) {
     });
 }
 
+// Every setting the options panel carries can be seen and changed there: the voice and the
+// automatic login as well as the speed and the engine. A click at each box's place reaches it,
+// and the automatic-login box writes the flag the exit saves.
+TEST_F(WindowsOnScreenTest, EverySettingOfTheOptionsPanelIsShownAndReached) {
+    startProgram();
+    Form6& main = logIn();
+    click(main.sounds);
+    platform::testing::paintNow();
+    for (platform::forms::Control* c : std::initializer_list<platform::forms::Control*>{
+             &main.Frame4, &main.Frame2, &main.Frame1}) {
+        EXPECT_EQ(platform::testing::notFullyVisible(*c).toStdString(), "")
+            << testing::nameOf(*c).toStdString();
+    }
+    for (platform::forms::Control* c : std::initializer_list<platform::forms::Control*>{
+             &main.Option6, &main.Option7, &main.Option1, &main.Option5, &main.Option2,
+             &main.Option3, &main.Option4, &main.Check2, &main.Check1}) {
+        SCOPED_TRACE(testing::nameOf(*c).toStdString());
+        EXPECT_EQ(platform::testing::notFullyVisible(*c).toStdString(), "");
+        EXPECT_EQ(platform::testing::topControlAt(main, *c), c) << "a click at its place";
+    }
+    const int before = main.Check1.value();
+    platform::testing::clickOnScreen(main.Check1);
+    EXPECT_NE(main.Check1.value(), before);
+    EXPECT_EQ(form4().RichTextBox6.text(),
+              main.Check1.value() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    platform::testing::clickOnScreen(main.Option4);
+    EXPECT_TRUE(main.Option4.value());
+    EXPECT_EQ(main.ppr.caption(), QStringLiteral("2")) << "the American voice is chosen";
+    click(main.Command16);
+}
+
 TEST_F(WindowsOnScreenTest, TheReadingWindows) {
     startProgram();
     Form6& main = logIn();

@@ -91,6 +91,8 @@ class Form1 : public platform::forms::Form {
     void Command17_MouseDown(int button, int shift, float x, float y);
     // The hover hint of the A-B button.
     void Command17_MouseMove(int button, int shift, float x, float y);
+    // The pointer has left the A-B button: its hint goes with it.
+    void Command17_MouseLeave();
 
     // ---- Recording comparison (form1_recording.cpp) ---------------------------------------------
     // "录音", "结束", "播放", "原音".

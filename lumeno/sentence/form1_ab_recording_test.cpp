@@ -111,6 +111,19 @@ TEST_F(ABRepeatTest, TakesAAndBWhileReadingAndRepeatsTheStretchAsTheCountAllows)
     }
 }
 
+// The A-B hint shows while the pointer is over the button and goes when the pointer leaves it,
+// wherever it goes (the gear menu, the spelling area), not only over the window's background.
+TEST_F(ABRepeatTest, TheHintGoesWhenThePointerLeavesTheButton) {
+    Form6& main = startOn(1, 1, "1");
+    click(main.Command1);
+    Form1& w = form1();
+    hover(w.Command17);
+    ASSERT_TRUE(w.Picture9.isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w.Command17.widget(), &leave);
+    EXPECT_FALSE(w.Picture9.isVisible());
+}
+
 TEST_F(ABRepeatTest, APressWhileNothingIsReadShowsTheMessageAndTakesNothing) {
     for (const EngineCase& c : kEngines) {
         SCOPED_TRACE(c.name);

@@ -109,4 +109,10 @@ void Form1::Command17_MouseMove(int, int, float, float) {
     Picture9.setVisible(true);
 }
 
+void Form1::Command17_MouseLeave() {
+    // The hint belongs to the button under the pointer; left standing, it would cover the gear
+    // menu and the spelling area the pointer moves on to.
+    Picture9.setVisible(false);
+}
+
 }  // namespace lumeno

@@ -361,6 +361,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Command17.onMouseMove([this](int button, int shift, float x, float y) {
         Command17_MouseMove(button, shift, x, y);
     });
+    Command17.onMouseLeave([this] { Command17_MouseLeave(); });
     Command18.onClick([this](int index) { Command18_Click(index); });
     Command11.onClick([this] { Command11_Click(); });
     Picture5.onMouseDown([this](int button, int shift, float x, float y) {

@@ -42,6 +42,9 @@ bool folderOfAnotherName(const QString& name) {
     return files::folderExists(folder) && QFileInfo(files::resolve(folder)).fileName() != name;
 }
 
+const QString kChooseUserLine = QStringLiteral("请选择用户后按登录按钮");
+const QString kDefaultUserLine = QStringLiteral("“默认用户”没有密码，直接按“登录”按钮即可");
+
 void notice(const QString& text) {
     platform::forms::MsgBox(text, platform::forms::vbInformation, QStringLiteral("提示"));
 }
@@ -70,8 +73,9 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
     Text1.setPasswordChar(QStringLiteral("*"));
     Text1.setToolTipText(QStringLiteral("密码可以留空。"));
     Image2.move(1080, 2250, 240, 240);
-    Label1.add(2).setCaption(QStringLiteral("请选择用户后按登录按钮"));
-    Label1(2).move(1380, 2280, 3000, 240);
+    Label1.add(2).setCaption(kChooseUserLine);
+    // Wide enough for the default user's note that takes this line's place.
+    Label1(2).move(1380, 2280, 4400, 240);
     for (int i = 0; i <= 2; ++i) {
         Label1(i).setFont(kSong9);
         Label1(i).setBackStyle(0);
@@ -124,6 +128,8 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
     Image1.onClick([this] { Image1_Click(); });
     Combo1.onClick([this] { Combo1_Click(); });
     Combo1.onKeyDown([this](int& keyCode, int shift) { Combo1_KeyDown(keyCode, shift); });
+    Combo1.onChange([this] { ShowPasswordNote(); });
+    Text1.onKeyPress([this](int& keyAscii) { Text1_KeyPress(keyAscii); });
 }
 
 void Form4::Form_Load() {
@@ -237,8 +243,27 @@ void Form4::Image1_Click() {
     Picture1.setVisible(false);
 }
 
+void Form4::Text1_KeyPress(int& keyAscii) {
+    // Enter after the password signs in, as "登录" does.
+    if (keyAscii == 13) {
+        keyAscii = 0;
+        Command1_Click();
+    }
+}
+
+void Form4::ShowPasswordNote() {
+    // The default user signs in whatever is typed as its password; while it is the name chosen,
+    // the window says so instead of taking a typed password silently.
+    const UserList users(RichTextBox1.text());
+    const int index = users.indexOf(Combo1.text());
+    const bool noPassword =
+        Combo1.text() == kDefaultUserName && index >= 0 && users.storedPassword(index).isEmpty();
+    Label1(2).setCaption(noPassword ? kDefaultUserLine : kChooseUserLine);
+}
+
 void Form4::Combo1_Click() {
     Text1.setText(QString());
+    ShowPasswordNote();
 }
 
 void Form4::Combo1_KeyDown(int&, int) {

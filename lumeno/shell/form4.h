@@ -33,6 +33,8 @@ class Form4 : public platform::forms::Form {
     // Choosing a listed user, or any key in the name box, empties the password box.
     void Combo1_Click();
     void Combo1_KeyDown(int& keyCode, int shift);
+    // Enter in the password box runs the login action.
+    void Text1_KeyPress(int& keyAscii);
 
     // Controls.
     platform::forms::Label Label3{this, "Label3"};
@@ -55,6 +57,9 @@ class Form4 : public platform::forms::Form {
     // Creates the folders and copies of the user `name`, keeping files already there; a failing
     // copy is skipped. False when the user's folder cannot be made.
     bool CreateUserFiles(const QString& name);
+    // The line under the password box: a note that the default user needs no password while it
+    // is the name chosen, otherwise the prompt to choose a user.
+    void ShowPasswordNote();
     // Shows the main window once the user is known.
     void OpenMainWindow();
 };

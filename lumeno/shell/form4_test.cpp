@@ -22,6 +22,7 @@ namespace {
 
 using platform::forms::Forms;
 using platform::testing::click;
+using platform::testing::lastMessageText;
 using platform::testing::pressKey;
 using platform::testing::typeText;
 
@@ -202,6 +203,45 @@ TEST_F(LoginTest, TheDefaultUserLogsInWhateverIsTyped) {
     click(form4().Command1);
     EXPECT_TRUE(mainWindowOpen());
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// While the default user is the name chosen the window says that it has no password; any other
+// name shows the prompt to choose a user.
+TEST_F(LoginTest, TheWindowSaysTheDefaultUserHasNoPassword) {
+    writeRtf(kUserInfoFile, u'$' + kDefaultUserName + QStringLiteral("@$Ann@") +
+                                hashPassword(QStringLiteral("pw"), "0123456789abcdef", 1000) +
+                                u'$');
+    writeRtf(kUserIndexFile, QStringLiteral("0"));
+    StartLumeno();
+    Form4& login = form4();
+    const QString note = QStringLiteral("“默认用户”没有密码，直接按“登录”按钮即可");
+    const QString prompt = QStringLiteral("请选择用户后按登录按钮");
+    EXPECT_EQ(login.Label1(2).caption(), note) << "selected at start";
+    login.Combo1.setListIndex(1);
+    EXPECT_EQ(login.Label1(2).caption(), prompt) << "a user with a password";
+    login.Combo1.setListIndex(0);
+    EXPECT_EQ(login.Label1(2).caption(), note) << "chosen again";
+    typeText(login.Combo1, QStringLiteral("x"));
+    EXPECT_EQ(login.Label1(2).caption(), prompt) << "a new name typed after it";
+}
+
+// Enter in the password box signs in as "登录" does; a wrong password gets the same message.
+TEST_F(LoginTest, EnterInThePasswordBoxSignsIn) {
+    writeRtf(kUserInfoFile, u'$' + kDefaultUserName + QStringLiteral("@$Ann@") +
+                                hashPassword(QStringLiteral("pw"), "0123456789abcdef", 1000) +
+                                u'$');
+    writeRtf(kUserIndexFile, QStringLiteral("1"));
+    StartLumeno();
+    Form4& login = form4();
+    typeText(login.Text1, QStringLiteral("PW"));
+    pressKey(login.Text1, platform::forms::vbKeyReturn);
+    EXPECT_EQ(lastMessageText(dialogs), QStringLiteral("密码错误，请输入正确的密码！"));
+    EXPECT_FALSE(mainWindowOpen());
+    login.Text1.setText(QString());
+    typeText(login.Text1, QStringLiteral("pw"));
+    pressKey(login.Text1, platform::forms::vbKeyReturn);
+    EXPECT_TRUE(mainWindowOpen());
+    EXPECT_EQ(read(kUserIndexFile), QStringLiteral("1"));
 }
 
 TEST_F(LoginTest, AutomaticLoginOnlyWithOne) {

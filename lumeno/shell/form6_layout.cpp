@@ -69,8 +69,9 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
     Label1.setToolTipText(QStringLiteral("课文详解"));
     Label1.setMousePointer(99);
 
-    // Options panel, hidden until "选项" is clicked.
-    Picture2.move(5700, 1050, 3255, 2460);
+    // Options panel, hidden until "选项" is clicked. It is tall enough to hold every setting it
+    // carries: the voice and the automatic login are chosen here like the speed and the engine.
+    Picture2.move(5700, 1050, 3255, 3600);
     Picture2.setBackColor(kLightGrey);
     Picture2.setBorderStyle(0);
     Picture2.setVisible(false);
@@ -108,18 +109,16 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
     Option2.move(2085, 345, 915, 255);
     Option2.setToolTipText(QStringLiteral("备选发音引擎RealPlayer，默认引擎不能正常发音时使用。"));
     Option2.setContainer(&Frame2);
+    Frame1.setCaption(QStringLiteral("选择语音"));
+    Frame1.move(90, 2055, 3075, 705);
+    Frame1.setContainer(&Picture2);
     Check2.setCaption(QStringLiteral("自动跳转下一课"));
-    Check2.move(90, 2100, 2500, 255);
+    Check2.move(90, 2880, 2500, 255);
     Check2.setValue(1);
     Check2.setContainer(&Picture2);
-    // Lies on the panel's lower edge, outside its visible area.
     Check1.setCaption(QStringLiteral("当前用户自动登录"));
-    Check1.move(90, 2460, 2500, 255);
+    Check1.move(90, 3210, 2500, 255);
     Check1.setContainer(&Picture2);
-    // Outside the panel's area: the voice follows the stored choice.
-    Frame1.setCaption(QStringLiteral("选择语音"));
-    Frame1.move(2700, 5640, 2500, 705);
-    Frame1.setContainer(&Picture2);
     Option3.setCaption(QStringLiteral("英音"));
     Option3.move(225, 285, 975, 255);
     Option3.setContainer(&Frame1);

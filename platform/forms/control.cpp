@@ -628,6 +628,11 @@ void Control::onMouseUp(MouseHandler handler) {
         };
     }
 }
+void Control::onMouseLeave(Handler handler) {
+    if (!inert_) {
+        h_->mouseLeave = [handler = std::move(handler)](int) { handler(); };
+    }
+}
 void Control::onGotFocus(Handler handler) {
     if (!inert_) {
         h_->gotFocus = [handler = std::move(handler)](int) { handler(); };
@@ -683,6 +688,11 @@ void Control::raiseMouseMove(int button, int shift, float x, float y) {
 void Control::raiseMouseUp(int button, int shift, float x, float y) {
     if (auto f = h_->mouseUp) {
         f(index_, button, shift, x, y);
+    }
+}
+void Control::raiseMouseLeave() {
+    if (auto f = h_->mouseLeave) {
+        f(index_);
     }
 }
 void Control::raiseGotFocus() {

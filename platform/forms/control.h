@@ -107,7 +107,8 @@ class Control {
     // The handlers of one control or of a whole control array; each receives the member's index
     // (-1 for a control that is not in an array).
     struct Handlers {
-        std::function<void(int index)> click, dblClick, change, gotFocus, lostFocus, timer;
+        std::function<void(int index)> click, dblClick, change, gotFocus, lostFocus, timer,
+            mouseLeave;
         std::function<void(int index, int button, int shift, float x, float y)> mouseDown,
             mouseMove, mouseUp;
         std::function<void(int index, int&keyCode, int shift)> keyDown, keyUp;
@@ -203,6 +204,8 @@ class Control {
     void onMouseDown(MouseHandler handler);
     void onMouseMove(MouseHandler handler);
     void onMouseUp(MouseHandler handler);
+    // The pointer has left the control (for a hint shown while the pointer is over it).
+    void onMouseLeave(Handler handler);
     void onGotFocus(Handler handler);
     void onLostFocus(Handler handler);
     void onKeyDown(KeyHandler handler);
@@ -218,6 +221,7 @@ class Control {
     void raiseMouseDown(int button, int shift, float x, float y);
     void raiseMouseMove(int button, int shift, float x, float y);
     void raiseMouseUp(int button, int shift, float x, float y);
+    void raiseMouseLeave();
     void raiseGotFocus();
     void raiseLostFocus();
     void raiseKeyDown(int& keyCode, int shift);

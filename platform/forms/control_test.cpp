@@ -59,6 +59,16 @@ TEST_F(ControlsTest, ClickOnAControlDoesNotReachTheWindow) {
     EXPECT_TRUE(f.log.contains(QStringLiteral("Form_Click")));
 }
 
+TEST_F(ControlsTest, TheControlThePointerLeavesHearsIt) {
+    auto& f = form();
+    f.show();
+    int left = 0;
+    f.Text1.onMouseLeave([&] { ++left; });
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.Text1.widget(), &leave);
+    EXPECT_EQ(left, 1);
+}
+
 TEST_F(ControlsTest, PlaceAndSizeAControlAlreadyHasLeaveItsWidgetAlone) {
     auto& f = form();
     f.show();  // a hidden window's widgets get their moves and resizes when it shows

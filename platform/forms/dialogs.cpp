@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <map>
 
 #include "platform/forms/control.h"
@@ -278,11 +280,51 @@ std::optional<int> QtDialogs::colorDialog(int initial) {
         return std::nullopt;
     }
     detail::ModalScope modal;
-    const QColor chosen = QColorDialog::getColor(toQColor(initial), dialogOwner());
-    if (!chosen.isValid()) {
+    QWidget* owner = dialogOwner();
+    QColorDialog dialog(toQColor(initial), owner);
+    if (owner) {
+        // The colour is chosen for the window under the dialog: a window smaller than the
+        // dialog (a play bar) stays in sight beside it instead of being covered.
+        QWidget* window = owner->window();
+        const QScreen* screen = window->screen();
+        dialog.adjustSize();
+        if (const std::optional<QPoint> at =
+                dialogPlaceBeside(window->frameGeometry(), dialog.frameSize(),
+                                  screen ? screen->availableGeometry() : QRect())) {
+            dialog.move(*at);
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return fromQColor(chosen);
+    return fromQColor(dialog.selectedColor());
+}
+
+std::optional<QPoint> dialogPlaceBeside(const QRect& window, const QSize& dialog,
+                                        const QRect& available) {
+    if (available.isEmpty() ||
+        (window.width() >= dialog.width() && window.height() >= dialog.height())) {
+        return std::nullopt;
+    }
+    // Centred under the window, else above it, kept on the screen sideways.
+    const int left = std::clamp(window.center().x() - dialog.width() / 2, available.left(),
+                                std::max(available.left(), available.right() + 1 - dialog.width()));
+    if (window.bottom() + 1 + dialog.height() <= available.bottom() + 1) {
+        return QPoint(left, window.bottom() + 1);
+    }
+    if (window.top() - dialog.height() >= available.top()) {
+        return QPoint(left, window.top() - dialog.height());
+    }
+    // Beside it on the right, else on the left, kept on the screen up and down.
+    const int top = std::clamp(window.top(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - dialog.height()));
+    if (window.right() + 1 + dialog.width() <= available.right() + 1) {
+        return QPoint(window.right() + 1, top);
+    }
+    if (window.left() - dialog.width() >= available.left()) {
+        return QPoint(window.left() - dialog.width(), top);
+    }
+    return std::nullopt;
 }
 
 Menu* QtDialogs::popupMenu(Menu& menu, QPoint globalPixels) {

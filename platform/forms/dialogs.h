@@ -8,6 +8,8 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -94,6 +96,12 @@ class QtDialogs : public Dialogs {
 
 // The window the real dialogs open over: the active window, else the largest shown one.
 QWidget* dialogOwner();
+// Where a dialog of `dialog` pixels stands so that it leaves `window` (its owner, frame included,
+// in screen pixels) in sight: centred under it, else above it, else beside it, inside
+// `available`. Nullopt, the dialog centred over its owner as usual, when the owner is at least
+// as large as the dialog, or when no such place is free.
+std::optional<QPoint> dialogPlaceBeside(const QRect& window, const QSize& dialog,
+                                        const QRect& available);
 
 // The application title MsgBox uses when no title is given (default: the application name).
 QString applicationTitle();

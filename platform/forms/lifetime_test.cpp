@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -350,6 +351,52 @@ TEST_F(LifetimeTest, ADialogOpensOverTheProgramsWindowEvenWithNoWindowActive) {
         // Centred over the window, not at the screen's corner.
         EXPECT_TRUE(window->frameGeometry().contains(at.center()))
             << at.x() << "," << at.y() << " over " << window->x() << "," << window->y();
+    }
+}
+
+// A colour chosen for a play bar is seen on the bar: the dialog, larger than the bar, opens
+// beside it instead of over it.
+TEST_F(LifetimeTest, TheColourDialogLeavesASmallWindowInSight) {
+    BarForm& form = bar();
+    form.move(3000, 300, 6000, 1500);
+    form.show();
+    QWidget* window = form.widget()->window();
+    QRect at;
+    QColor shown;
+    runInTurn({[&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        at = dialog->frameGeometry();
+        shown = dialog->currentColor();
+        dialog->reject();
+    }});
+    EXPECT_FALSE(Dialogs::current().colorDialog(rgb(0, 128, 255)).has_value()) << "cancelled";
+    EXPECT_FALSE(at.intersects(window->frameGeometry()))
+        << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    EXPECT_EQ(shown, QColor(0, 128, 255)) << "it starts on the colour it was given";
+}
+
+TEST(DialogPlace, BesideAWindowSmallerThanTheDialog) {
+    const QRect screen(0, 0, 1280, 800);
+    const QSize dialog(500, 400);
+    struct Case {
+        const char* name;
+        QRect window;
+        std::optional<QPoint> expected;
+    };
+    const Case cases[] = {
+        {"a bar at the top: under it", QRect(400, 20, 400, 100), QPoint(349, 120)},
+        {"a bar at the bottom: above it", QRect(400, 600, 400, 100), QPoint(349, 200)},
+        {"kept on the screen sideways", QRect(0, 20, 200, 100), QPoint(0, 120)},
+        {"a tall strip: to its right", QRect(100, 0, 200, 800), QPoint(300, 0)},
+        {"a window as large as the dialog: over it", QRect(100, 100, 600, 500), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QPoint> at = dialogPlaceBeside(c.window, dialog, screen);
+        EXPECT_TRUE(at == c.expected)
+            << c.name << ": "
+            << (at ? QStringLiteral("%1,%2").arg(at->x()).arg(at->y()) : QStringLiteral("none"))
+                   .toStdString();
     }
 }
 

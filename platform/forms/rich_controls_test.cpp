@@ -120,6 +120,28 @@ TEST_F(RichControlsTest, ATitleWiderThanTheTreeStaysWholeAndTheTreeScrollsSidewa
     EXPECT_GT(w->horizontalScrollBar()->maximum(), 0) << "the rest is reached by scrolling";
 }
 
+// A node selected from code is brought into view, as the tree does for a learner: selected
+// before the window shows (the last lesson at start) or while it is shown.
+TEST_F(RichControlsTest, ASelectedNodeIsScrolledIntoView) {
+    TreeView& tree = form().TreeView1;
+    for (int i = 1; i <= 120; ++i) {
+        tree.addNode(QString(), tvwLast, QStringLiteral("n%1").arg(i),
+                     QStringLiteral("第%1课").arg(i));
+    }
+    const auto inView = [&tree](int node) {
+        auto* w = qobject_cast<QTreeWidget*>(tree.widget());
+        QTreeWidgetItem* item = w->topLevelItem(node - 1);
+        return w->viewport()->rect().contains(w->visualItemRect(item));
+    };
+    tree.setNodeSelected(110, true);
+    form().show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inView(110)) << "selected before the window showed";
+    tree.setNodeSelected(3, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inView(3)) << "selected while shown";
+}
+
 TEST_F(RichControlsTest, AShownTreeChangedNodeByNodeShowsEveryChangeAtOnce) {
     TreeView& tree = form().TreeView1;
     tree.addNode(QString(), tvwLast, QStringLiteral("c"), QStringLiteral("课程"));

@@ -1,6 +1,7 @@
 #include "platform/forms/tree_view.h"
 
 #include <QHeaderView>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -21,6 +22,16 @@ class TreeWidget : public detail::Hooked<QTreeWidget> {
     // once per node. With a full layout pending the view lets item changes pass and lays the
     // rows out once, when it is next asked for a place or painted.
     void layOutOnce() { scheduleDelayedItemsLayout(); }
+
+  protected:
+    // A node selected while the tree was hidden (the last lesson, selected before the window
+    // shows) is brought into view when the tree shows, as a selection made while shown is.
+    void showEvent(QShowEvent* e) override {
+        Hooked<QTreeWidget>::showEvent(e);
+        if (QTreeWidgetItem* current = currentItem()) {
+            scrollToItem(current);
+        }
+    }
 };
 
 }  // namespace
@@ -326,6 +337,10 @@ void TreeView::setNodeSelected(int index, bool selected) {
         QSignalBlocker block(w);
         auto it = w->items.find(s_.selectedId);
         w->setCurrentItem(it == w->items.end() ? nullptr : it->second);
+        // The selected node is brought into view (a hidden tree does it when it shows).
+        if (it != w->items.end() && w->isVisible()) {
+            w->scrollToItem(it->second);
+        }
     }
 }
 

@@ -223,6 +223,13 @@ class Hooked : public Base, public WidgetLink {
         }
         e->accept();
     }
+    void leaveEvent(QEvent* e) override {
+        DispatchGuard guard;
+        Base::leaveEvent(e);
+        if (control()) {
+            control()->raiseMouseLeave();
+        }
+    }
     void focusInEvent(QFocusEvent* e) override {
         DispatchGuard guard;
         Base::focusInEvent(e);
