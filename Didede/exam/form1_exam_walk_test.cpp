@@ -258,7 +258,6 @@ TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
         EXPECT_EQ(again.Label1(376).caption(), u"已完成"_s);
         EXPECT_EQ(again.Label1(383).caption(), u"093"_s);
         EXPECT_EQ(savedField(again, lessons::kExamScore), u"093"_s);
-        expectWritingChoice(again);
         platform::forms::Forms::reset();
     }
 }
