@@ -653,8 +653,9 @@ std::vector<PictureFile> didedeDesignPictures() {
     out.clearIcon("Form1", "Picture7_24", 90, 90, Glyph::Up);
     // Reverse dictation's rewrite icon at the right end of its answer box.
     out.icon("Form1", "IconImage_13", 240, 240, Glyph::Close);
-    // The dictation's rewrite icon beside a complete word.
-    out.icon("Form1", "IconImage_23", 225, 225, Glyph::Close);
+    // The mark beside a complete dictation word: a tick, since the word is right (a click on it
+    // empties the box for a rewrite).
+    out.icon("Form1", "IconImage_23", 225, 225, Glyph::Tick);
     // The word study spelling box's clear icon.
     out.icon("Form1", "IconImage_32", 240, 240, Glyph::Close);
     // The ticks of a right fill result (word fill's test panel) and of a right meaning choice.

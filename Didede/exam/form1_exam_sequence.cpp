@@ -29,9 +29,11 @@ void information(const QString& text) {
 
 // The settings an exam changes, as the exam keeps them aside: the recall sub-mode, the word-study
 // view, the word-fill switch and the dictation switch, each followed by "^".
+// The learner's writing sub-mode goes last: the exam's dictation step chooses its own.
 QString examSettingsRecord(const Form1& f) {
     return f.TM27.toText() + QLatin1Char('^') + f.ViewIndex.toText() + QLatin1Char('^') +
-           f.TM48.toText() + QLatin1Char('^') + f.WriteTestMode.toText() + QLatin1Char('^');
+           f.TM48.toText() + QLatin1Char('^') + f.WriteTestMode.toText() + QLatin1Char('^') +
+           f.WriteMode.toText() + QLatin1Char('^');
 }
 
 // Said after the exam's score: the exam centre's "保存" is what keeps the result.

@@ -79,11 +79,13 @@ TEST_F(ExamSequence, TheStartKeepsTheSettingsLocksTheMenusAndOpensTheMeaningChoi
     f.ViewIndex = 1;
     f.TM48 = u"0"_s;
     f.WriteTestMode = 0;
+    // The writing sub-mode "听出哪词写哪词", kept last: the exam's dictation takes its own.
+    f.WriteMode = 1;
     f.TestNum = 33;
     click(f.Command12(38));
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(f.Label1(387).caption(), u"1^1^0^0^"_s);
-    EXPECT_EQ(f.TM56.toText(), u"1^1^0^0^"_s) << "saved with the settings";
+    EXPECT_EQ(f.Label1(387).caption(), u"1^1^0^0^1^"_s);
+    EXPECT_EQ(f.TM56.toText(), u"1^1^0^0^1^"_s) << "saved with the settings";
     EXPECT_TRUE(locked());
     EXPECT_TRUE(f.Picture7(89).isVisible());
     EXPECT_TRUE(f.Image1.isVisible());
@@ -111,7 +113,7 @@ TEST_F(ExamSequence, TheStartKeepsTheSettingsLocksTheMenusAndOpensTheMeaningChoi
     f.TM27 = u"2"_s;
     f.Picture7(84).setVisible(true);
     click(f.Command12(38));
-    EXPECT_EQ(f.Label1(387).caption(), u"2^3^0^0^"_s);
+    EXPECT_EQ(f.Label1(387).caption(), u"2^3^0^0^1^"_s);
     EXPECT_EQ(f.TestNum.toVal(), 0);
     EXPECT_TRUE(f.Picture7(89).isVisible());
 }

@@ -221,6 +221,16 @@ TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
         EXPECT_FALSE(f.Image1.isVisible());
         EXPECT_EQ(f.ModeIndex.toVal(), 1);
         EXPECT_EQ(savedField(f, lessons::kExamNumber), number);
+        // The writing sub-mode the learner chose is back: its item ticked, its tab in the row.
+        const auto expectWritingChoice = [&c](Form1& w) {
+            EXPECT_EQ(w.WriteMode.toVal(), c.writingItem == 1 ? 5 : 1);
+            for (int i = 0; i <= 2; ++i) {
+                EXPECT_EQ(form2().LookWriteModeSet(i).isChecked(), i == c.writingItem) << i;
+            }
+            EXPECT_TRUE(w.TabImage(c.writingItem == 1 ? 11 : 7).isVisible());
+            EXPECT_FALSE(w.TabImage(c.writingItem == 1 ? 7 : 11).isVisible());
+        };
+        expectWritingChoice(f);
 
         // The score window shows the score just reached in the exam's row, marked; it stays
         // there before "保存" keeps it, also when a setting loads the lesson again (a colour

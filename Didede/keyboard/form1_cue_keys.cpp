@@ -231,6 +231,8 @@ void f3Row(Form1& f) {
         lookUp(f);
         f.ReadWord();
         f.CurrentWordTextLabel(4).setCaption(QStringLiteral("复读"));
+        // Its place on the cue line, after the word.
+        f.SetCue();
     }
     if (inMode(f, 6)) {
         f.VoicePause();

@@ -146,6 +146,8 @@ void Form1::IconImage_MouseUp(int Index, int, int, float, float) {
             WriteLetterCount = 0;
             WordDoneCount = 0;
             Picture7(37).setVisible(false);
+            // The click took the keyboard to the icon, now hidden: the word is typed again.
+            SetFoc();
             break;
         case 33:
             // The word is read once the button is let go.

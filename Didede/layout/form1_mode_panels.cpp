@@ -59,6 +59,8 @@ void keepButtonBarsOnTheFoot(Form1& f, float row) {
             c->setTop(row);
         }
     }
+    // Free spelling's key hint "检查(回车)" stands in its bar, after the buttons.
+    f.CheckLabel.setTop(f.CheckLabel.top() + row - was);
 }
 
 }  // namespace

@@ -168,6 +168,10 @@ void Form1::LayoutWordFillCueRow() {
         if (loaded({&Picture7(59)})) {
             Picture7(59).setTop(Picture7(0).top());
         }
+        // The wrong-word notice in the completion notice's place.
+        if (loaded({&Picture7(123)})) {
+            Picture7(123).setTop(Picture7(0).top());
+        }
     }
     if (empty) {
         return;

@@ -3,9 +3,10 @@
 // learner could leave them are greyed (MenuTest). When the exam ends, MenuReturn enables them
 // again and gives back the sub-modes the learner had before, from the record the exam's start
 // kept in Label1(387) and the settings slot TM56: the recall sub-mode (TM27), the word-study view
-// (ViewIndex), the word-fill switch (TM48) and the dictation switch (WriteTestMode), each followed
-// by "^". A value the record names that is the exam's own leaves that sub-mode as the exam left
-// it.
+// (ViewIndex), the word-fill switch (TM48), the dictation switch (WriteTestMode) and the writing
+// sub-mode (WriteMode), each followed by "^". A value the record names that is the exam's own
+// leaves that sub-mode as the exam left it; a record without the writing sub-mode (kept by an
+// earlier version) leaves it as it is.
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 
@@ -13,14 +14,44 @@ namespace Didede {
 
 namespace {
 
-// The record's fields 1 to 4 (the texts before its first four "^"), or nothing when it has
-// fewer than four.
+// The record's fields (the texts before each "^"), or nothing when it has fewer than four.
 std::optional<QStringList> examRecordFields(const QString& record) {
     const QStringList parts = record.split(QLatin1Char('^'));
     if (parts.size() < 5) {
         return std::nullopt;
     }
-    return parts.mid(0, 4);
+    return parts.mid(0, parts.size() - 1);
+}
+
+// The writing sub-mode `value` (2 word-order dictation, 5 sentence spelling, 1 free spelling)
+// given back: its item ticked in the three writing-mode lists, its tab in the tab row, its
+// spelling kind; the mode itself opens when the learner clicks its tab. Any other value leaves
+// the sub-mode as it is.
+void giveBackWriteMode(Form1& f, const QString& value) {
+    const int mode = value == QStringLiteral("2")   ? 2
+                     : value == QStringLiteral("5") ? 5
+                     : value == QStringLiteral("1") ? 1
+                                                    : 0;
+    if (mode == 0) {
+        return;
+    }
+    Form2& m = form2();
+    const int item = mode == 2 ? 0 : (mode == 5 ? 1 : 2);
+    for (Form2::MenuArray* list : {&m.LookWriteModeSet, &m.PenWriteModeSet, &m.BackWriteModeSet}) {
+        for (int i = 0; i <= 2; ++i) {
+            (*list)(i).setChecked(i == item);
+        }
+    }
+    m.WriteModeItem = static_cast<qint16>(item);
+    m.PenMode1.setChecked(item != 0);
+    m.PenMode2.setChecked(item == 0);
+    m.WordMode1.setChecked(item != 0);
+    m.WordMode2.setChecked(item == 0);
+    f.WriteMode = mode;
+    const int tab = mode == 2 ? 4 : (mode == 5 ? 11 : 7);
+    for (const int t : {4, 7, 11}) {
+        f.TabImage(t).setVisible(t == tab);
+    }
 }
 
 }  // namespace
@@ -46,13 +77,15 @@ void Form1::MenuReturn() {
     if (Label1(387).caption() == QStringLiteral("0") || !fields) {
         Label1(387).setCaption(TM27.toText() + QLatin1Char('^') + ViewIndex.toText() +
                                QLatin1Char('^') + TM48.toText() + QLatin1Char('^') +
-                               WriteTestMode.toText() + QLatin1Char('^'));
+                               WriteTestMode.toText() + QLatin1Char('^') + WriteMode.toText() +
+                               QLatin1Char('^'));
         fields = examRecordFields(Label1(387).caption());
     }
     const QString recall = (*fields)[0];
     const QString view = (*fields)[1];
     const QString fill = (*fields)[2];
     const QString dictation = (*fields)[3];
+    const QString writing = fields->size() > 4 ? (*fields)[4] : QString();
 
     // 3. The lock ends.
     for (platform::forms::Menu* item : m.ExamLockedItems()) {
@@ -101,6 +134,9 @@ void Form1::MenuReturn() {
         ClickWordModeCommand(4).setVisible(true);
         ClickText();
     }
+
+    // The learner's writing sub-mode, which the exam's dictation step replaced by its own.
+    giveBackWriteMode(*this, writing);
 
     // 7. The dictation test and reverse dictation in practice, by the writing mode ticked.
     if (dictation == QStringLiteral("0")) {

@@ -103,6 +103,51 @@ TEST_F(ExamLock, LeavingAnExamGivesBackHoverBrowseAndBothPracticeModes) {
     EXPECT_EQ(f.ViewIndex.toVal(), 2);
 }
 
+// The exam's dictation step takes its own writing sub-mode; its end gives the learner's back: the
+// item ticked in the three lists, its tab in the row. A record kept before the writing sub-mode
+// was kept with it leaves the sub-mode as the exam left it.
+TEST_F(ExamLock, TheLearnersWritingSubModeComesBack) {
+    const struct {
+        const char* record;
+        int mode;  // WriteMode afterwards
+        int item;  // the item ticked
+        int tab;   // the tab shown
+    } cases[] = {
+        {"0^1^0^0^1^", 1, 2, 7},
+        {"0^1^0^0^2^", 2, 0, 4},
+        {"0^1^0^0^5^", 5, 1, 11},
+        {"0^1^0^0^", 5, 1, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        Form1& f = lessonOf(3, 4);
+        Form2& m = form2();
+        startExam(f, QString::fromLatin1(c.record));
+        // The exam's last test: sentence spelling (reverse dictation) for a learner who chose
+        // free spelling.
+        f.WriteMode = 5;
+        for (Form2::MenuArray* list :
+             {&m.LookWriteModeSet, &m.PenWriteModeSet, &m.BackWriteModeSet}) {
+            for (int i = 0; i <= 2; ++i) {
+                (*list)(i).setChecked(i == 1);
+            }
+        }
+        for (const int t : {4, 7, 11}) {
+            f.TabImage(t).setVisible(t == 11);
+        }
+        f.MenuReturn();
+        EXPECT_EQ(f.WriteMode.toVal(), c.mode);
+        for (Form2::MenuArray* list :
+             {&m.LookWriteModeSet, &m.PenWriteModeSet, &m.BackWriteModeSet}) {
+            EXPECT_EQ(ticks(*list), QList<int>{c.item});
+        }
+        for (const int t : {4, 7, 11}) {
+            EXPECT_EQ(f.TabImage(t).isVisible(), t == c.tab) << t;
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(ExamLock, ARecordOfTheExamsOwnSubModesOnlyUnlocksAndTidies) {
     for (const char* tm34 : {"0", "1"}) {
         SCOPED_TRACE(tm34);
@@ -136,7 +181,8 @@ TEST_F(ExamLock, NoRecordOrADamagedOneKeepsTheSubModesOfTheMoment) {
         startExam(f, record);
         f.MenuReturn();
         expectLocked(m, false);
-        EXPECT_EQ(f.Label1(387).caption(), u"2^3^1^1^"_s) << "built from the values now";
+        EXPECT_EQ(f.Label1(387).caption(), u"2^3^1^1^"_s + f.WriteMode.toText() + u"^"_s)
+            << "built from the values now";
         EXPECT_EQ(f.ViewIndex.toVal(), 3);
         EXPECT_EQ(f.TM27.toText(), u"2"_s);
         EXPECT_EQ(f.WriteTestMode.toVal(), 1);

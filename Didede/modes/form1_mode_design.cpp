@@ -137,6 +137,7 @@ void Form1::DesignModeControls() {
     ResetCommand.setContainer(&TextModePicture);
     ResetCommand.setCaption(QStringLiteral("重置"));
     ResetCommand.move(7800, 7800, 1000, 375);
+    ResetCommand.onClick([this] { ResetCommand_Click(); });
 
     // The cue panel, tall enough for its five cue boxes (Didede/typing/
     // form1_cue_panel_design.cpp).

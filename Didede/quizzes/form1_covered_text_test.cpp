@@ -75,9 +75,11 @@ TEST_F(CoveredText, EachLayoutCoversItsSideOfEveryLineWhateverWasOpen) {
             EXPECT_TRUE(f.ChineseTextLabel(i).isVisible());
             EXPECT_TRUE(f.ChinesePointLabel(i).isVisible());
         }
-        // The reset button covers the same again.
+        // The reset button, clicked as the learner clicks it, covers the same again.
         f.EnglishTextLabel(1).setForeColor(f.EnglishTextLabel(0).foreColor());
-        f.ResetCommand_Click();
+        f.ChineseTextLabel(1).setForeColor(f.ChineseTextLabel(0).foreColor());
+        f.ChineseTextLabel(1).setBackStyle(0);
+        platform::testing::click(f.ResetCommand);
         EXPECT_EQ(lines(f, 1), QString::fromUtf16(c.marks));
     }
 }

@@ -305,6 +305,16 @@ TEST_F(Ordering, RestOrderKeepsTheClicksAndTheTileOrder) {
     EXPECT_TRUE(tileOf(f, u"Hello"_s).isVisible());
 }
 
+// A hint is charged as a wrong click: four words placed after one hint make 4 / (4 + 1), 80%.
+TEST_F(Ordering, AHintIsChargedAsAWrongClick) {
+    Form1& f = lessonIn({{u"Hello"_s, u"I"_s, u"am"_s, u"Lily"_s}, {u"Bye"_s}}, 10);
+    click(f.OrderModeCommand(6));
+    EXPECT_EQ(f.OrderWrongCount.toVal(), 1);
+    order(f, {u"Hello"_s, u"I"_s, u"am"_s, u"Lily"_s});
+    EXPECT_EQ(f.Label1(248).caption(), u"80%"_s);
+    EXPECT_EQ(f.Label1(247).caption(), u"5"_s);
+}
+
 TEST_F(Ordering, TheHintOnAFinishedSentenceOnlySaysSo) {
     Form1& f = lessonIn({{u"Hi"_s, u"Tom"_s}, {u"Bye"_s}}, 10);
     order(f, {u"Hi"_s, u"Tom"_s});

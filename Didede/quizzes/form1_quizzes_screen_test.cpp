@@ -405,5 +405,62 @@ TEST_F(QuizzesScreen, TheFirstSentenceNoticeStandsAboveTheButtonPressed) {
     }
 }
 
+// The covered text's "重置", clicked at its place as the learner clicks it, covers again the
+// lines the learner opened, at the design size and maximised.
+TEST_F(QuizzesScreen, TheCoveredTextsResetButtonCoversAgain) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"One"_s}, {u"Two"_s, u"two"_s}, {u"Three"_s}}, 3);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        f.PointChinese();
+        platform::testing::paintNow();
+        const int covered = f.ChineseTextLabel(2).foreColor();
+        f.ChineseTextLabel(2).setForeColor(f.ChineseTextLabel(0).foreColor());
+        f.ChineseTextLabel(2).setBackStyle(0);
+        platform::testing::paintNow();
+        expectShown(f, f.ResetCommand);
+        platform::testing::clickOnScreen(f.ResetCommand);
+        EXPECT_EQ(f.ChineseTextLabel(2).foreColor(), covered);
+        EXPECT_EQ(f.ChineseTextLabel(2).backStyle(), 1);
+        platform::forms::Forms::reset();
+    }
+}
+
+// The hint frames the tile to place next: the tile, framed, shows its whole word ("Hi" with its
+// "i"), and every tile stays whole and clear of the others, at the design size and maximised.
+TEST_F(QuizzesScreen, TheHintsFramedTileShowsItsWholeWord) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s, u","_s, u"I"_s, u"am"_s, u"Lily"_s, u"."_s},
+                             {u"Hi"_s, u","_s, u"I"_s, u"am"_s, u"Sam"_s, u"."_s}},
+                            10);
+        f.ModeSelect();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        showSentence(f, 2);
+        platform::testing::paintNow();
+        platform::testing::click(f.OrderModeCommand(6));
+        platform::testing::paintNow();
+        int framed = 0;
+        for (int k = 1; k <= f.TestWordCount.toVal(); ++k) {
+            platform::forms::Label& tile = f.ShowClickLabel(k);
+            if (tile.borderStyle() == 1) {
+                framed = k;
+                EXPECT_EQ(tile.caption(), u"Hi"_s);
+            }
+            expectShown(f, tile);
+        }
+        EXPECT_GT(framed, 0);
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace
 }  // namespace Didede

@@ -89,6 +89,13 @@ void Form1::SetCue() {
     if (loaded({&word, &letters})) {
         word.setTop(letters.top());
     }
+    // The read-aloud mark "复读" (a click reads the word again) last on the line, after the word.
+    platform::forms::Label& readAgain = CurrentWordTextLabel(4);
+    if (loaded({&readAgain, &word, &letters})) {
+        readAgain.setLeft(word.left() + word.width());
+        readAgain.setTop(letters.top() + halfOfWhole(letters.height()) -
+                         halfOfWhole(readAgain.height()));
+    }
     if (loaded({&star, &meaning})) {
         star.setTop(meaning.top() + meaning.height() / 2 - star.height() / 2);
         if (loaded({&Picture7(65)})) {
@@ -115,8 +122,11 @@ void Form1::SetCue() {
             returnNotice.setTop(notice.top());
         }
     }
+    const bool readAgainShown = loaded({&readAgain}) && !readAgain.caption().isEmpty();
     if (loaded({&star})) {
-        if (anyCue && loaded({&word})) {
+        if (readAgainShown) {
+            star.setLeft(readAgain.left() + readAgain.width() + 30 * r);
+        } else if (anyCue && loaded({&word})) {
             star.setLeft(word.left() + word.width() + 30 * r);
         } else if (!anyCue && loaded({&Label1(118)})) {
             // With no cue the star stands at the left end of the panel's hint line.

@@ -10,6 +10,7 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
+#include "Didede/typing/word_fill_p.h"
 #include "Didede/video/form26.h"
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
@@ -122,10 +123,13 @@ void Form1::WriteWordText_Change() {
         Label1(59).setCaption(text);
         Picture7(34).setVisible(false);
         Picture7(33).setVisible(false);
+        // As wide as the text shown whole from its first letter needs, at least the word's label.
         const Label& label = WriteWordLabel(writing(*this));
-        WriteWordText.setWidth(std::max(
-            Label1(59).width() > WriteWordText.width() ? Label1(59).width() : label.width(),
-            Label1(60).width()));
+        const float needed =
+            std::max(Label1(59).width(), wordfill::typedTextWidth(WriteWordText, text));
+        WriteWordText.setWidth(
+            std::max(needed > WriteWordText.width() ? needed : std::max(label.width(), needed),
+                     Label1(60).width()));
 
         const QString word = wordOf(*this);
         const QString lemma = lemmaOf(*this);
@@ -192,7 +196,8 @@ void Form1::WriteWordText_Change() {
         // follows the word directly it covers that punctuation's label.
         const Label& label = WriteWordLabel(i);
         PictureBox& icons = Picture7(37);
-        icons.setLeft(Label1(59).width() + label.left() + 15 * r);
+        icons.setLeft(std::max(Label1(59).width(), wordfill::typedTextWidth(WriteWordText, text)) +
+                      label.left() + 15 * r);
         const bool punctuationNext = i < SenWordCount.toVal() && WriteWordLabel.isLoaded(i + 1) &&
                                      WriteWordLabel(i + 1).caption() != QStringLiteral(" ");
         if (punctuationNext) {

@@ -2,6 +2,11 @@
 // beside a complete word, the wrong-letter hint and the sentence-end prompt with the results
 // strip under it, each drawn in full with its text uncut and reached by a click at its place, at
 // the design size and maximised.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "Didede/typing/typed_box_check.h"
 #include "Didede/typing/typing_fixture.h"
 #include "platform/testing/screen_check.h"
 
@@ -146,6 +151,70 @@ TEST_F(DictationScreen, TheFirstFillsTipBesideTheWord) {
         platform::testing::paintNow();
         expectShown(f, f.Picture7(38), false);
         expectShown(f, f.Label1(82));
+        platform::forms::Forms::reset();
+    }
+}
+
+// The rewrite icon beside a complete word empties the box and leaves the keyboard with it: the
+// learner clicks it at its place and types the word again without a click into the box.
+TEST_F(DictationScreen, TheRewriteIconLeavesTheTypingInTheBox) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = shown(maximised, false);
+        QApplication::setActiveWindow(f.widget());
+        f.WriteWordText.setFocus();
+        type(f, u"hello"_s);
+        platform::testing::paintNow();
+        ASSERT_TRUE(f.IconImage(23).isVisible());
+        expectShown(f, f.IconImage(23), true, false);
+        platform::testing::clickOnScreen(f.IconImage(23));
+        EXPECT_EQ(f.WriteWordText.text(), QString());
+        EXPECT_FALSE(f.Picture7(37).isVisible());
+        // The window's keyboard is with the box (the word card shown for the complete word may
+        // have taken the activation on this platform; the window's own focus is what its keys
+        // reach once it is active).
+        QWidget* focused = f.widget()->focusWidget();
+        ASSERT_EQ(focused, f.WriteWordText.widget());
+        // Keys go where the focus is, as a learner's keys do.
+        for (const QChar c : u"hello "_s) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(focused, &press);
+        }
+        EXPECT_EQ(at(f), 3) << "the word typed again is accepted";
+        platform::forms::Forms::reset();
+    }
+}
+
+// Every word typed into the box is seen whole while it is typed, its first letter too, at the
+// design size and maximised: the box is as wide as its text needs in the box.
+TEST_F(DictationScreen, EveryTypedWordIsSeenWhole) {
+    const QList<QStringList> sentences = {
+        kHello,
+        {u"This"_s, u"is"_s, u"my"_s, u"father"_s, u"."_s},
+        {u"Wow"_s, u","_s, u"Miss"_s, u"White"_s, u"!"_s},
+    };
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = dictation(sentences);
+        f.StartCount = 1;
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        for (int n = 1; n <= sentences.size(); ++n) {
+            showSentence(f, n);
+            for (const int i : toWrite(f)) {
+                const QString word = f.WriteWordLabel(i).caption();
+                SCOPED_TRACE(word.toStdString());
+                // Letter by letter: each stage shows whole, also the complete word with its mark.
+                for (qsizetype k = 1; k <= word.size(); ++k) {
+                    type(f, word.mid(k - 1, 1));
+                    const QString cut = typedTextCut(f.WriteWordText);
+                    EXPECT_TRUE(cut.isEmpty()) << cut.toStdString();
+                }
+                type(f, u" "_s);
+            }
+        }
         platform::forms::Forms::reset();
     }
 }

@@ -49,7 +49,39 @@ void reveal(Form1& f) {
     caretAtEnd(box);
 }
 
+// The text judged wrong: the wrong part selected so that typing replaces it, the letter cue up
+// to it, the wrong sound, and the learner told. A right beginning that is only too short has
+// nothing selected.
+void judgeWrong(Form1& f, const QString& text) {
+    platform::forms::TextBox& box = f.Text1(kSpellingBox);
+    const QString typed = wordfill::folded(text);
+    const QString wanted = wordfill::folded(f.Label1(142).caption());
+    qsizetype k = 1;
+    while (k <= typed.size() && k <= wanted.size() && typed.at(k - 1) == wanted.at(k - 1)) {
+        ++k;
+    }
+    box.setSelStart(static_cast<int>(k - 1));
+    box.setSelLength(static_cast<int>(typed.size() - k + 1));
+    f.wnt = static_cast<double>(k - 1);
+    wordfill::playSound(QStringLiteral("Wrong.wav"));
+    wordfill::showSpellWrong(f);
+}
+
 }  // namespace
+
+namespace wordfill {
+
+void showSpellWrong(Form1& f) {
+    const float r = f.DpiRatio;
+    platform::forms::PictureBox& notice = f.Picture7(kSpellWrongNotice);
+    notice.setWidth(f.Label1(kSpellWrongText).width() + 145 * r);
+    f.ModeShape(kSpellWrongFrame).setWidth(notice.width());
+    notice.setLeft(f.Picture7(10).left());
+    notice.setTop(f.Picture7(10).top());
+    notice.setVisible(true);
+}
+
+}  // namespace wordfill
 
 void Form1::Text1_Change(int Index) {
     if (Index != kSpellingBox) {
@@ -60,6 +92,8 @@ void Form1::Text1_Change(int Index) {
     const QString word = Label1(142).caption();
     QString text = box.text();
 
+    // A changed text is not yet judged wrong.
+    Picture7(wordfill::kSpellWrongNotice).setVisible(false);
     // 1. A terminator after a long enough text is taken out; the wrong part is selected.
     if (text.size() - 1 >= word.size() && !text.isEmpty() && isTerminator(text.back())) {
         text.chop(1);
@@ -67,17 +101,8 @@ void Form1::Text1_Change(int Index) {
         box.setText(text);
         removingTerminator = false;
         caretAtEnd(box);
-        const QString typed = wordfill::folded(text);
-        const QString wanted = wordfill::folded(word);
-        qsizetype k = 1;
-        while (k <= typed.size() && k <= wanted.size() && typed.at(k - 1) == wanted.at(k - 1)) {
-            ++k;
-        }
-        if (k <= typed.size()) {
-            box.setSelStart(static_cast<int>(k - 1));
-            box.setSelLength(static_cast<int>(typed.size() - k + 1));
-            wnt = static_cast<double>(k - 1);
-            wordfill::playSound(QStringLiteral("Wrong.wav"));
+        if (wordfill::folded(text) != wordfill::folded(word)) {
+            judgeWrong(*this, text);
         }
         // The shortened text was checked by its own change.
         return;
@@ -85,7 +110,8 @@ void Form1::Text1_Change(int Index) {
     // 2-3. The notice down; the box and its companions as wide as the text.
     Picture7(10).setVisible(false);
     Label1(67).setCaption(text);
-    const float width = std::max(1060 * r, Label1(67).width());
+    const float width = std::max(
+        {1060 * r, Label1(67).width(), wordfill::typedTextWidth(Text1(kSpellingBox), text)});
     box.setWidth(width);
     Picture7(10).setLeft(box.left() + width + 250 * r);
     Picture7(40).setWidth(width);
@@ -115,6 +141,12 @@ void Form1::Text1_KeyPress(int Index, int& KeyAscii) {
     KeyAscii = wordfill::halfWidth(KeyAscii);
     if (KeyAscii == platform::forms::vbKeyReturn) {
         KeyAscii = 0;
+        // Enter on a word typed wrong answers it: the learner is told, the text stays to mend.
+        const QString text = Text1(kSpellingBox).text();
+        if (!text.isEmpty() && wordfill::folded(text) != wordfill::folded(Label1(142).caption())) {
+            judgeWrong(*this, text);
+            return;
+        }
         // Opened from the mini window: back to its strip, as a click on the panel goes back.
         if (platform::runtime::equalsOrUnevaluable(TabModeIndex, 12)) {
             EnterMiniMode(true);

@@ -56,6 +56,8 @@ TEST_F(SpellingBox, ATerminatorAfterALongEnoughTextSelectsTheWrongPart) {
         // "Wrong.wav" and "wrong.wav" are one file.
         EXPECT_EQ(sounds().contains(u"wrong.wav"_s, Qt::CaseInsensitive), c.wrongSound);
         EXPECT_EQ(f.Picture7(10).isVisible(), c.right);
+        // A text judged wrong is told, not only marked.
+        EXPECT_EQ(f.Picture7(124).isVisible(), c.wrongSound);
         EXPECT_EQ(f.WriteWordCount.toVal(), c.counted);
         platform::forms::Forms::reset();
     }
@@ -126,6 +128,45 @@ TEST_F(SpellingBox, SpaceGoesOnOnlyOnTheRightWordAndEnterLeaves) {
     spell(f, u"\r"_s);
     EXPECT_EQ(f.ModeIndex.toVal(), 2);
     EXPECT_FLOAT_EQ(f.ModeShape(18).left(), f.TabImage(2).left() - 30 * f.DpiRatio);
+}
+
+// Enter on a word typed wrong answers it: the learner is told, the wrong part selected, and the
+// text stays to be mended; the mended word takes the notice away.
+TEST_F(SpellingBox, EnterOnAWrongWordTellsTheLearnerAndKeepsTheText) {
+    const struct {
+        const char* what;
+        QString typed;
+        int selStart, selLength;
+    } cases[] = {
+        {"a wrong letter", u"wht"_s, 2, 1},
+        {"too short", u"wha"_s, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1& f = wordStudy();
+        f.TabModeIndex = 2;
+        spell(f, c.typed);
+        settle(f);
+        spell(f, u"\r"_s);
+        EXPECT_EQ(f.ModeIndex.toVal(), 6) << "the panel stays";
+        EXPECT_EQ(f.Text1(3).text(), c.typed);
+        EXPECT_EQ(f.Text1(3).selStart(), c.selStart);
+        EXPECT_EQ(f.Text1(3).selLength(), c.selLength);
+        EXPECT_TRUE(f.Picture7(124).isVisible());
+        EXPECT_TRUE(f.Label1(494).caption().startsWith(u"拼写错误"_s));
+        EXPECT_TRUE(sounds().contains(u"wrong.wav"_s, Qt::CaseInsensitive));
+        EXPECT_FALSE(f.Picture7(10).isVisible());
+        f.Text1(3).setSelStart(0);
+        f.Text1(3).setSelLength(static_cast<int>(c.typed.size()));
+        spell(f, u"what"_s);
+        EXPECT_FALSE(f.Picture7(124).isVisible());
+        EXPECT_TRUE(f.Picture7(10).isVisible());
+        // An empty box still leaves for the tab's mode.
+        f.Text1(3).setText(QString());
+        spell(f, u"\r"_s);
+        EXPECT_EQ(f.ModeIndex.toVal(), 2);
+        platform::forms::Forms::reset();
+    }
 }
 
 // Word study opened from the mini window: Enter goes back to the strip, as a click on the

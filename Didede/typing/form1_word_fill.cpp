@@ -6,7 +6,11 @@
 // "\", and clicks on the box arrive here; the fill steps hmk (the whole word) and hmc (one more
 // letter) go on to the next word once the word is complete. In the test (TM48 = "1") every fill
 // is refused: the word must be typed.
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/layout/form1_layout_p.h"
@@ -94,6 +98,37 @@ void emptyBox(Form1& f) {
     f.Command7(2).setEnabled(!f.CurrentWordWriteText.text().isEmpty());
 }
 
+void showFillWrong(Form1& f) {
+    const float r = f.DpiRatio;
+    platform::forms::PictureBox& notice = f.Picture7(kFillWrongNotice);
+    notice.setWidth(f.Label1(kFillWrongText).width() + 180 * r);
+    f.ModeShape(kFillWrongFrame).setWidth(notice.width());
+    notice.setLeft(f.Picture7(0).left());
+    notice.setTop(f.CurrentWordTextLabel(1).top() + f.CurrentWordTextLabel(1).height() + 132 * r);
+    notice.setVisible(true);
+}
+
+float typedTextWidth(const platform::forms::TextBox& box, const QString& text) {
+    const auto* line = qobject_cast<const QLineEdit*>(box.widget());
+    if (line == nullptr) {
+        return 0;
+    }
+    // A one-line box lays its text 2 pixels in from each side and keeps room for its caret (1
+    // pixel) and for letters that reach past their own advance; a frame adds its width.
+    constexpr int kInnerMargin = 2;
+    constexpr int kCaret = 1;
+    const QFontMetricsF fm(line->font());
+    const QMargins m = line->textMargins();
+    const int frame = line->hasFrame() ? 2 * line->style()->pixelMetric(
+                                                 QStyle::PM_DefaultFrameWidth, nullptr, line)
+                                       : 0;
+    const double bearings =
+        std::max(0.0, -fm.minLeftBearing()) + std::max(0.0, -fm.minRightBearing());
+    const double pixels = std::ceil(fm.horizontalAdvance(text) + bearings) + 2 * kInnerMargin +
+                          kCaret + m.left() + m.right() + frame;
+    return platform::forms::pixelsToTwips(pixels);
+}
+
 }  // namespace wordfill
 
 namespace {
@@ -169,16 +204,17 @@ void caretAtEnd(platform::forms::TextBox& box) {
     box.setSelLength(0);
 }
 
-// The box as wide as its text, else as the blank word; never narrower than "A".
+// The box as wide as its text shown whole needs, else as the blank word; never narrower than "A".
 void fitBox(Form1& f, const QString& text) {
     platform::forms::TextBox& box = f.CurrentWordWriteText;
     const int w = static_cast<int>(f.CurrentWriteIndex.toVal());
     if (!text.isEmpty()) {
         f.Label1(59).setCaption(text);
-        if (f.Label1(59).width() > box.width()) {
-            box.setWidth(f.Label1(59).width());
+        const float needed = std::max(f.Label1(59).width(), wordfill::typedTextWidth(box, text));
+        if (needed > box.width()) {
+            box.setWidth(needed);
         } else if (w >= 1 && f.SenWordLabel.isLoaded(w)) {
-            box.setWidth(f.SenWordLabel(w).width());
+            box.setWidth(std::max(f.SenWordLabel(w).width(), needed));
         }
     }
     box.setWidth(std::max(box.width(), layout::answerBoxNarrowest(f)));
@@ -194,6 +230,24 @@ void fillOneLetter(Form1& f) {
         box.setText(word);
     }
     caretAtEnd(box);
+}
+
+// A wrong text judged: its wrong tail selected so that typing replaces it, the letter cue up to
+// the wrong letter, the wrong sound, the word marked as not known, and the learner told.
+void judgeWrong(Form1& f, const QString& text) {
+    platform::forms::TextBox& box = f.CurrentWordWriteText;
+    const QString typed = wordfill::folded(text);
+    const QString lemma = wordfill::folded(f.WordLemma.toText());
+    qsizetype p = 1;
+    while (p <= typed.size() && p <= lemma.size() && typed.at(p - 1) == lemma.at(p - 1)) {
+        ++p;
+    }
+    box.setSelStart(static_cast<int>(p - 1));
+    box.setSelLength(static_cast<int>(text.size() - p + 1));
+    f.wnp = static_cast<double>(p - 1);
+    playSound(QStringLiteral("wrong.wav"));
+    f.WordCueUsed = true;
+    wordfill::showFillWrong(f);
 }
 
 }  // namespace
@@ -257,6 +311,7 @@ void Form1::ShowCurrentWord() {
     box.setWidth(std::max(box.width(), layout::answerBoxNarrowest(*this)));
     box.setVisible(true);
     box.setText(QString());
+    Picture7(wordfill::kFillWrongNotice).setVisible(false);
     FillLetterCount = 0;
     // 7.
     SetCurrentNext();
@@ -268,6 +323,8 @@ void Form1::CurrentWordWriteText_Change() {
     platform::forms::TextBox& box = CurrentWordWriteText;
     const QString text = box.text();
     fitBox(*this, text);
+    // A changed text is not yet judged wrong.
+    Picture7(wordfill::kFillWrongNotice).setVisible(false);
 
     if (wordfill::complete(*this, text)) {
         Picture7(0).setVisible(true);
@@ -310,18 +367,7 @@ void Form1::CurrentWordWriteText_Change() {
             box.setText(text.left(text.size() - 1));
             caretAtEnd(box);
         } else if (!word.isEmpty() && text.size() >= word.size()) {
-            // The wrong tail selected, so that typing replaces it.
-            const QString typed = wordfill::folded(text);
-            const QString lemma = wordfill::folded(WordLemma.toText());
-            qsizetype p = 1;
-            while (p <= typed.size() && p <= lemma.size() && typed.at(p - 1) == lemma.at(p - 1)) {
-                ++p;
-            }
-            box.setSelStart(static_cast<int>(p - 1));
-            box.setSelLength(static_cast<int>(text.size() - p + 1));
-            wnp = static_cast<double>(p - 1);
-            playSound(QStringLiteral("wrong.wav"));
-            WordCueUsed = true;
+            judgeWrong(*this, text);
         }
     }
     Command7(2).setEnabled(!box.text().isEmpty());
@@ -332,6 +378,12 @@ void Form1::CurrentWordWriteText_KeyPress(int& KeyAscii) {
     KeyAscii = wordfill::halfWidth(KeyAscii);
     if (KeyAscii == platform::forms::vbKeyReturn) {
         KeyAscii = 0;
+        // Enter on a word typed wrong answers it: the learner is told, the text stays to mend.
+        const QString text = CurrentWordWriteText.text();
+        if (!text.isEmpty() && !wordfill::complete(*this, text)) {
+            judgeWrong(*this, text);
+            return;
+        }
         // Back to the mode of the tabs, unless the word fill is an exam's test: the exam chose it,
         // and only the exam leaves it.
         if (Picture7(89).isVisible()) {

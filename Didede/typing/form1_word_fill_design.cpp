@@ -98,6 +98,46 @@ void Form1::DesignWordFillControls() {
     design::applyDesign(IconImage, icons);
     Picture7(10).setContainer(&Picture7(11));
     Picture7(10).move(1670, 10, 6000, 400);
+
+    // The wrong-word notices: word fill's in the completion notice's place, the spelling box's in
+    // its right notice's place; each sized to its text when it shows.
+    const Row wrongPanels[] = {
+        {.index = wordfill::kFillWrongNotice,
+         .container = &panel,
+         .place = Place{600, 3000, 6000, 400},
+         .visibility = Visibility::Hidden},
+        {.index = wordfill::kSpellWrongNotice,
+         .container = &Picture7(11),
+         .place = Place{1670, 10, 6000, 400},
+         .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Picture7, wrongPanels);
+    Picture7(wordfill::kFillWrongNotice).setBorderStyle(0);
+    Picture7(wordfill::kSpellWrongNotice).setBorderStyle(0);
+    const Row wrongTexts[] = {
+        {.index = wordfill::kFillWrongText,
+         .container = &Picture7(wordfill::kFillWrongNotice),
+         .place = Place{90, 75},
+         .caption = u"拼写错误，按F2提示字母，按F5显示单词",
+         .autoSize = true,
+         .transparent = true},
+        {.index = wordfill::kSpellWrongText,
+         .container = &Picture7(wordfill::kSpellWrongNotice),
+         .place = Place{75, 75},
+         .caption = u"拼写错误，按“\\”键提示字母",
+         .autoSize = true,
+         .transparent = true},
+    };
+    design::applyDesign(Label1, wrongTexts);
+    const Row wrongFrames[] = {
+        {.index = wordfill::kFillWrongFrame,
+         .container = &Picture7(wordfill::kFillWrongNotice),
+         .place = Place{0, 0, 6000, 400}},
+        {.index = wordfill::kSpellWrongFrame,
+         .container = &Picture7(wordfill::kSpellWrongNotice),
+         .place = Place{0, 0, 6000, 400}},
+    };
+    design::applyDesign(ModeShape, wrongFrames);
 }
 
 }  // namespace Didede

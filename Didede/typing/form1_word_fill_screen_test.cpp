@@ -107,6 +107,41 @@ TEST_F(WordFillScreen, TheSpellingBoxItsIconAndItsNotice) {
     }
 }
 
+// The wrong-word notices: word fill's under the cues (practice and test), the spelling box's right
+// of the box, each whole with its text, at the design size and maximised.
+TEST_F(WordFillScreen, TheWrongWordNotices) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        for (const bool test : {false, true}) {
+            SCOPED_TRACE(test ? "test" : "practice");
+            Form1& f = shown(test, maximised);
+            type(f, u"Tx\r"_s);
+            platform::testing::paintNow();
+            ASSERT_TRUE(f.Picture7(123).isVisible());
+            expectShown(f, f.Picture7(123), false);
+            expectShown(f, f.Label1(493), false);
+            expectShown(f, f.CurrentWordWriteText, true, true);
+            platform::forms::Forms::reset();
+        }
+        Form1& f = onWords(threeWords());
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        f.ModeIndex = 6;
+        f.ModeSelect();
+        form2().WordLate(0).choose();
+        f.WordFrist();
+        platform::testing::typeText(f.Text1(3), u"qqqqqqqqqqqq\r"_s);
+        platform::testing::paintNow();
+        ASSERT_TRUE(f.Picture7(124).isVisible());
+        expectShown(f, f.Picture7(124), false);
+        expectShown(f, f.Label1(494), false);
+        expectShown(f, f.Text1(3), true, true);
+        platform::forms::Forms::reset();
+    }
+}
+
 // The cue line's labels stand empty and one pixel wide until a cue is given; they must leave no
 // mark on the panel (an opaque empty label draws a grey line beside the stars): the screen is the
 // same with each empty cue hidden.
@@ -146,7 +181,9 @@ TEST_F(WordFillScreen, EachCueIsShownWholeOnTheCueLine) {
     } cues[] = {{platform::forms::vbKeyF1, 1},
                 {platform::forms::vbKeyF1 + 1, 3},
                 {platform::forms::vbKeyF1 + 3, 2},
-                {platform::forms::vbKeyF1 + 4, 0}};
+                {platform::forms::vbKeyF1 + 4, 0},
+                // F3 reads the word and leaves "复读" at the line's end, a click to read again.
+                {platform::forms::vbKeyF1 + 2, 4}};
     for (const bool test : {false, true}) {
         for (const bool maximised : {false, true}) {
             SCOPED_TRACE(maximised ? "maximised" : "design size");

@@ -183,6 +183,51 @@ TEST_F(WordFillTest, AWrongTailIsReplacedAndTheLengthCapped) {
     EXPECT_TRUE(f.Picture7(0).isVisible());
 }
 
+// A word typed wrong is told: by the length check as typed, and by Enter on any text that is
+// not the word, which keeps the text to be mended instead of leaving the panel; in practice and
+// in the test alike. The mended word takes the notice away.
+TEST_F(WordFillTest, AWrongWordIsToldAndEnterAnswersIt) {
+    const struct {
+        const char* what;
+        bool test;
+        QString typed;
+        bool enter;
+        QString text;
+        int selStart, selLength;
+    } cases[] = {
+        {"as long as the word", false, u"Tam"_s, false, u"Tam"_s, 1, 2},
+        {"the test's blank makes it as long", true, u"Tm "_s, false, u"Tm "_s, 1, 2},
+        {"Enter on a short wrong text", false, u"Tx"_s, true, u"Tx"_s, 1, 1},
+        {"Enter on a right beginning", true, u"To"_s, true, u"To"_s, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1& f = wordFill(c.test);
+        f.TabModeIndex = 2;
+        type(f, c.typed);
+        if (c.enter) {
+            EXPECT_FALSE(f.Picture7(123).isVisible()) << "not judged before Enter";
+            settle(f);
+            type(f, u"\r"_s);
+            EXPECT_TRUE(sounds().contains(u"wrong.wav"_s));
+        }
+        EXPECT_EQ(f.ModeIndex.toVal(), 9) << "the panel stays";
+        EXPECT_EQ(f.CurrentWordWriteText.text(), c.text);
+        EXPECT_EQ(f.CurrentWordWriteText.selStart(), c.selStart);
+        EXPECT_EQ(f.CurrentWordWriteText.selLength(), c.selLength);
+        EXPECT_TRUE(f.WordCueUsed);
+        EXPECT_TRUE(f.Picture7(123).isVisible());
+        EXPECT_TRUE(f.Label1(493).caption().startsWith(u"拼写错误"_s));
+        EXPECT_FALSE(f.Picture7(0).isVisible());
+        f.CurrentWordWriteText.setSelStart(0);
+        f.CurrentWordWriteText.setSelLength(static_cast<int>(c.text.size()));
+        type(f, u"Tom"_s);
+        EXPECT_FALSE(f.Picture7(123).isVisible());
+        EXPECT_TRUE(f.Picture7(0).isVisible());
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(WordFillTest, TheTypographicApostropheCompletesTheWord) {
     Form1& f = wordFill(
         false, {sentence({token(u"I"_s, u"i"_s), token(u"don’t"_s, u"don’t"_s, true), u"."_s}, 1)});

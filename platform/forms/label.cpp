@@ -317,6 +317,9 @@ void Label::syncToWidget() const {
 QWidget* Label::createWidget(QWidget* parent) {
     auto* w = new LabelWidget(this, parent);
     w->setTextFormat(Qt::PlainText);
+    // No indent of its own: a framed label would push its text half an "x" in from the frame,
+    // past the room a label sized to its text keeps, and cut the text's end.
+    w->setIndent(0);
     return w;
 }
 

@@ -213,6 +213,21 @@ QString textCut(QWidget* w, QSize box) {
         }
         const int frame = label->frameWidth() + label->margin();
         has = QSize(box.width() - 2 * frame, box.height() - 2 * frame);
+        // A framed label without an indent of its own indents its text by half an "x", less its
+        // margin, on the side it is aligned to.
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0) {
+            indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+        }
+        if (indent > 0) {
+            const Qt::Alignment align = label->alignment();
+            if (align & (Qt::AlignLeft | Qt::AlignRight)) {
+                has.rwidth() -= indent;
+            }
+            if (align & (Qt::AlignTop | Qt::AlignBottom)) {
+                has.rheight() -= indent;
+            }
+        }
         const QFontMetricsF fm(label->font());
         if (label->wordWrap()) {
             const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1, has.width()), 1e6),
