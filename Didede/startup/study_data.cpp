@@ -1,5 +1,7 @@
 #include "Didede/startup/study_data.h"
 
+#include <QStringList>
+
 #include "common/records.h"
 
 namespace Didede::startup {
@@ -27,6 +29,31 @@ QString studyListOrEmpty(const std::optional<QString>& text) {
         return emptyStudyList();
     }
     return *text;
+}
+
+QString readableWordStudyList(StudyDataFile file, const QString& text, bool* damaged) {
+    *damaged = false;
+    const QChar separator = QLatin1Char('*');
+    const bool fields = file == StudyDataFile::Words;
+    const auto isRecord = [fields](QStringView piece) {
+        return (!fields || piece.indexOf(QLatin1Char('$')) >= 0) &&
+               !piece.contains(QChar::ReplacementCharacter) &&
+               !piece.contains(QLatin1Char('\r')) && !piece.contains(QLatin1Char('\n'));
+    };
+    bool whole = text.startsWith(separator) && text.endsWith(separator);
+    QStringList records;
+    for (const QStringView piece : QStringView(text).split(separator)) {
+        if (isRecord(piece)) {
+            records << piece.toString();
+        } else if (!piece.isEmpty()) {
+            whole = false;
+        }
+    }
+    if (whole) {
+        return text;
+    }
+    *damaged = true;
+    return separator + records.join(separator) + (records.isEmpty() ? QString() : QString(separator));
 }
 
 int countStudyEntries(const QString& text) {
