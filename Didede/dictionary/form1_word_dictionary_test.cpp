@@ -240,15 +240,18 @@ TEST_F(WordDictionaryTest, ADamagedStudyFileKeepsItsReadableRecordsAndIsKeptAsid
         const char* what;
         const char16_t* file;
         QByteArray content;
-        QString read;             // the list the run starts from and the exit writes
-        QByteArray keptBefore;    // a damaged version kept by an earlier run
+        QString read;           // the list the run starts from and the exit writes
+        QByteArray keptBefore;  // a damaged version kept by an earlier run
     } cases[] = {
         {"not opening with *", u"\\SETTING\\WordData.dat", gb.sliced(1), records, {}},
         {"undecodable", u"\\SETTING\\WordData2.dat", QByteArray("*a\x81\x20*b*"), u"*b*"_s, {}},
         {"one stray byte", u"\\SETTING\\WordData.dat", gb + "\xFF", records, {}},
         {"UTF-8 from an editor", u"\\SETTING\\WordData.dat", records.toUtf8(), records, {}},
-        {"a cut last record", u"\\SETTING\\WordData.dat", gb.chopped(6),
-         u"*apple$1$◆$c\\1$$$$*tree$2$$c\\*"_s, {}},
+        {"a cut last record",
+         u"\\SETTING\\WordData.dat",
+         gb.chopped(6),
+         u"*apple$1$◆$c\\1$$$$*tree$2$$c\\*"_s,
+         {}},
         {"damaged while a damaged copy exists", u"\\SETTING\\WordData.dat", gb + "\xFF", records,
          "*an earlier damage"},
     };

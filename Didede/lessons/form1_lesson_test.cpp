@@ -315,7 +315,8 @@ TEST_F(LessonTest, DamagedLessonFilesKeepEveryRecordAndAreKeptAside) {
         platform::files::deleteFile(path + QStringLiteral(".damaged"));
         platform::files::deleteFile(path + QStringLiteral(".damaged.2"));
         if (!c.keptBefore.isEmpty()) {
-            ASSERT_TRUE(platform::files::writeBytes(path + QStringLiteral(".damaged"), c.keptBefore));
+            ASSERT_TRUE(
+                platform::files::writeBytes(path + QStringLiteral(".damaged"), c.keptBefore));
         }
         ASSERT_TRUE(platform::files::writeBytes(path, c.bytes)) << c.name;
         Form1& f = open(1);
@@ -324,7 +325,7 @@ TEST_F(LessonTest, DamagedLessonFilesKeepEveryRecordAndAreKeptAside) {
         EXPECT_EQ(recordCount(lessonOnDisk(1)), 3) << c.name << ": records after";
         EXPECT_TRUE(lessonOnDisk(1).contains(u"#中文1#")) << c.name << ": the text as written";
         EXPECT_EQ(bytes(path + (c.keptBefore.isEmpty() ? QStringLiteral(".damaged")
-                                                        : QStringLiteral(".damaged.2"))),
+                                                       : QStringLiteral(".damaged.2"))),
                   c.bytes)
             << c.name;
         if (!c.keptBefore.isEmpty()) {

@@ -72,8 +72,8 @@ QString readableWrongWords(const QString& text, bool* damaged) {
     const QChar separator = QLatin1Char('$');
     const auto isEntry = [](QStringView piece) {
         return piece.startsWith(QLatin1Char('[')) && piece.indexOf(QLatin1Char(']')) > 0 &&
-               !piece.contains(QChar::ReplacementCharacter) &&
-               !piece.contains(QLatin1Char('\r')) && !piece.contains(QLatin1Char('\n'));
+               !piece.contains(QChar::ReplacementCharacter) && !piece.contains(QLatin1Char('\r')) &&
+               !piece.contains(QLatin1Char('\n'));
     };
     bool whole = text.startsWith(separator) && text.endsWith(separator);
     QStringList entries;
@@ -88,7 +88,8 @@ QString readableWrongWords(const QString& text, bool* damaged) {
     if (whole) {
         return text;
     }
-    return separator + entries.join(separator) + (entries.isEmpty() ? QString() : QString(separator));
+    return separator + entries.join(separator) +
+           (entries.isEmpty() ? QString() : QString(separator));
 }
 
 QString wrongWordFilePath(const QString& course, int lesson) {

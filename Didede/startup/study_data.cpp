@@ -37,8 +37,8 @@ QString readableWordStudyList(StudyDataFile file, const QString& text, bool* dam
     const bool fields = file == StudyDataFile::Words;
     const auto isRecord = [fields](QStringView piece) {
         return (!fields || piece.indexOf(QLatin1Char('$')) >= 0) &&
-               !piece.contains(QChar::ReplacementCharacter) &&
-               !piece.contains(QLatin1Char('\r')) && !piece.contains(QLatin1Char('\n'));
+               !piece.contains(QChar::ReplacementCharacter) && !piece.contains(QLatin1Char('\r')) &&
+               !piece.contains(QLatin1Char('\n'));
     };
     bool whole = text.startsWith(separator) && text.endsWith(separator);
     QStringList records;
@@ -53,7 +53,8 @@ QString readableWordStudyList(StudyDataFile file, const QString& text, bool* dam
         return text;
     }
     *damaged = true;
-    return separator + records.join(separator) + (records.isEmpty() ? QString() : QString(separator));
+    return separator + records.join(separator) +
+           (records.isEmpty() ? QString() : QString(separator));
 }
 
 int countStudyEntries(const QString& text) {

@@ -407,8 +407,11 @@ TEST_F(WordDictionaryFile, ADamagedDictionaryKeepsEveryReadableEntryAndIsKeptAsi
         {"RTF holding UTF-8 text", utf8, entries, true, {}},
         {"plain UTF-8 text", entries.toUtf8(), entries, true, {}},
         {"one stray byte", stray, entries + QChar(0xFFFD), true, {}},
-        {"a cut last record", own.first(own.indexOf("\\'d1\\'a7")),
-         QStringLiteral("$book[buk]n. 书$look at[]看$school[sku:l]n. "), true, {}},
+        {"a cut last record",
+         own.first(own.indexOf("\\'d1\\'a7")),
+         QStringLiteral("$book[buk]n. 书$look at[]看$school[sku:l]n. "),
+         true,
+         {}},
         {"damaged while a damaged copy exists", stray, entries + QChar(0xFFFD), true, "{\\rtf1 x"},
     };
     for (const auto& c : cases) {
@@ -418,8 +421,8 @@ TEST_F(WordDictionaryFile, ADamagedDictionaryKeepsEveryReadableEntryAndIsKeptAsi
         }
         ASSERT_TRUE(platform::files::writeBytes(kWordDictionaryFile, c.bytes));
         if (!c.keptBefore.isEmpty()) {
-            ASSERT_TRUE(platform::files::writeBytes(kWordDictionaryFile + QStringLiteral(".damaged"),
-                                                    c.keptBefore));
+            ASSERT_TRUE(platform::files::writeBytes(
+                kWordDictionaryFile + QStringLiteral(".damaged"), c.keptBefore));
         }
         QString read;
         ASSERT_TRUE(ReadWordDictionary(&read));
@@ -435,9 +438,9 @@ TEST_F(WordDictionaryFile, ADamagedDictionaryKeepsEveryReadableEntryAndIsKeptAsi
         ASSERT_TRUE(ReadWordDictionary(&again));
         EXPECT_EQ(again, edited);
         QByteArray kept;
-        const QString copy = kWordDictionaryFile + (c.keptBefore.isEmpty()
-                                                        ? QStringLiteral(".damaged")
-                                                        : QStringLiteral(".damaged.2"));
+        const QString copy =
+            kWordDictionaryFile +
+            (c.keptBefore.isEmpty() ? QStringLiteral(".damaged") : QStringLiteral(".damaged.2"));
         EXPECT_EQ(platform::files::readBytes(copy, &kept), c.kept);
         if (c.kept) {
             EXPECT_EQ(kept, c.bytes);

@@ -92,7 +92,8 @@ QString textOfBytes(const QByteArray& bytes, bool* damaged) {
     }
     // An RTF document an editor saved in UTF-8 with its mark: the markup is no text. Its first
     // save keeps it aside, as every file read by a guess.
-    const QByteArrayView afterMark = QByteArrayView(bytes).sliced(std::min<qsizetype>(3, bytes.size()));
+    const QByteArrayView afterMark =
+        QByteArrayView(bytes).sliced(std::min<qsizetype>(3, bytes.size()));
     if (bytes.startsWith("\xEF\xBB\xBF") && looksLikeRtf(afterMark)) {
         QString text = rtfToPlainText(afterMark);
         if (damaged) {

@@ -252,19 +252,22 @@ TEST(Rtf, DamageIsReportedAndLosesNoText) {
         {"bin past the end", "{\\rtf1 *a*\\bin400 *b*}", "*a**b*", true},
         // Raw bytes outside ASCII: UTF-8 text saved by an editor is read as UTF-8 (a guess, kept
         // aside at the first save); other raw bytes are in the document's code page.
-        {"raw UTF-8 text", "{\\rtf1\\ansi\\ansicpg936 \xE4\xBD\xA0\xE5\xA5\xBD\xEF\xBC\x8C*a*\\par\r\n}\r\n",
+        {"raw UTF-8 text",
+         "{\\rtf1\\ansi\\ansicpg936 \xE4\xBD\xA0\xE5\xA5\xBD\xEF\xBC\x8C*a*\\par\r\n}\r\n",
          "你好，*a*", true},
-        {"raw UTF-8 beside escapes", "{\\rtf1 \\'c4\\'e3\xE5\xA5\xBD\\u20320?\xE4\xBD\xA0}", "你好你你",
-         true},
+        {"raw UTF-8 beside escapes", "{\\rtf1 \\'c4\\'e3\xE5\xA5\xBD\\u20320?\xE4\xBD\xA0}",
+         "你好你你", true},
         {"raw UTF-8 as a fallback character", "{\\rtf1 \\u20320\xE5\xA5\xBD!}", "你!", true},
         {"raw UTF-8 beyond the basic plane", "{\\rtf1 a\xF0\x9F\x98\x80}", "a😀", true},
         {"raw UTF-8 in the font table",
-         "{\\rtf1{\\fonttbl{\\f0\\fcharset134 \xE5\xAE\x8B\xE4\xBD\x93;}}\\f0 \xE5\xA5\xBD}", "好", true},
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset134 \xE5\xAE\x8B\xE4\xBD\x93;}}\\f0 \xE5\xA5\xBD}", "好",
+         true},
         {"raw GB18030 text", "{\\rtf1 \xC4\xE3\xBA\xC3*a*}", "你好*a*", false},
         {"binary data and raw bytes", "{\\rtf1 \xC3\xA9{\\pict\\bin2 \xC3\xA9}}", "茅", false},
         {"a stray byte", "{\\rtf1 *a*\xFF}", "*a*\xEF\xBF\xBD", true},
         {"a stray escaped byte", "{\\rtf1 *a*\\'ff*b*}", "*a*\xEF\xBF\xBD*b*", true},
-        {"a replacement character written as such", "{\\rtf1 \\'84\\'31\\'a4\\'37}", "\xEF\xBF\xBD", false},
+        {"a replacement character written as such", "{\\rtf1 \\'84\\'31\\'a4\\'37}", "\xEF\xBF\xBD",
+         false},
     };
     for (const Case& c : cases) {
         const QByteArray rtf(c.rtf.data(), static_cast<qsizetype>(c.rtf.size()));
@@ -718,7 +721,8 @@ TEST_F(TextFiles, EveryDamagedVersionIsKeptOnce) {
     const QString path = QStringLiteral("\\Book\\1.dat");
     ASSERT_TRUE(makeFolder(QStringLiteral("\\Book")));
     const auto copies = [&] {
-        return QDir(dir_.path() + QStringLiteral("/Book")).entryList({"1.dat.*"}, QDir::Files);
+        return QDir(dir_.path() + QStringLiteral("/Book"))
+            .entryList({"1.dat.*"}, QDir::Files, QDir::Name);
     };
     const auto damageAndSave = [&](const QByteArray& bytes) {
         ASSERT_TRUE(writeBytes(path, bytes));
@@ -728,8 +732,8 @@ TEST_F(TextFiles, EveryDamagedVersionIsKeptOnce) {
     };
     const struct {
         const char* what;
-        QByteArray bytes;        // the file as damaged before a start
-        QStringList afterSave;   // the copies beside it after the start's save
+        QByteArray bytes;       // the file as damaged before a start
+        QStringList afterSave;  // the copies beside it after the start's save
     } steps[] = {
         {"the first damage", "{\\rtf1 *a*}*b*", {"1.dat.damaged"}},
         {"a second damage", "{\\rtf1 *c*}*d*", {"1.dat.damaged", "1.dat.damaged.2"}},
@@ -813,8 +817,8 @@ TEST_F(TextFiles, FilesAreReadAsWrittenAndGuessesKeptAside) {
          QStringLiteral("*职*"), true},
         {"one stray byte in plain text", encodeGb18030(QStringLiteral("*你好*")) + "\xFF", false,
          QStringLiteral("*你好*\uFFFD"), true},
-        {"one stray byte in RTF", ownRtf.first(ownRtf.lastIndexOf("\\par")) + "\xFF\\par\r\n}\r\n", true,
-         QStringLiteral("*Hello.#你好，世界。#0#*\uFFFD"), true},
+        {"one stray byte in RTF", ownRtf.first(ownRtf.lastIndexOf("\\par")) + "\xFF\\par\r\n}\r\n",
+         true, QStringLiteral("*Hello.#你好，世界。#0#*\uFFFD"), true},
         {"RTF cut in its last record", ownRtf.first(ownRtf.indexOf("\\'ca")), true,
          QStringLiteral("*Hello.#你好，"), true},
     };
