@@ -21,8 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The lists written as the file's ten lines read back the same.
     const QString written = lines.join(QStringLiteral("\r\n"));
     fuzz::check(parseWordLevelLists(written) == lists, "the lists as lines");
-    if (fuzz::storable(written) &&
-        !platform::files::looksLikeRtf(platform::files::encodeGb18030(written))) {
+    // A plain save reads back as plain text unless its bytes open as an RTF document or with a
+    // UTF-8 mark would (a first line opening with "{\\rtf", or with "锘" and a character whose
+    // code begins with 0xBF): no round trip for those.
+    const QByteArray bytes = platform::files::encodeGb18030(written);
+    if (fuzz::storable(written) && !platform::files::looksLikeRtf(bytes) &&
+        !bytes.startsWith("\xEF\xBB\xBF")) {
         fuzz::check(parseWordLevelLists(fuzz::plainRoundTrip(written)) == lists, "a save");
     }
     return 0;
