@@ -24,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // The word lists as the start reads them: the readable part is a whole list that keeps the
     // readable records in order, and a whole list as it is.
-    for (const StudyDataFile file : {StudyDataFile::Words, StudyDataFile::TodayWords}) {
+    {
         bool damaged = false;
-        const QString readable = readableWordStudyList(file, text, &damaged);
+        const QString readable = readableWordStudyList(text, &damaged);
         fuzz::check(damaged || readable == text, "a whole word list is kept as it is");
         bool again = true;
-        fuzz::check(readableWordStudyList(file, readable, &again) == readable && !again,
+        fuzz::check(readableWordStudyList(readable, &again) == readable && !again,
                     "the readable part");
         qsizetype from = 0;
         for (const QStringView record : QStringView(readable).split(u'*', Qt::SkipEmptyParts)) {

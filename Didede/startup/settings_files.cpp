@@ -41,7 +41,7 @@ QString readWordStudyList(StudyDataFile file) {
     bool guessed = false;
     const QString text = platform::files::plainTextOfBytes(bytes, &guessed);
     bool damaged = false;
-    QString readable = readableWordStudyList(file, text, &damaged);
+    QString readable = readableWordStudyList(text, &damaged);
     if (guessed || damaged) {
         platform::files::keepDamagedOriginal(path);
     }

@@ -31,18 +31,19 @@ QString studyListOrEmpty(const std::optional<QString>& text) {
     return *text;
 }
 
-QString readableWordStudyList(StudyDataFile file, const QString& text, bool* damaged) {
+QString readableWordStudyList(const QString& text, bool* damaged) {
     *damaged = false;
     const QChar separator = QLatin1Char('*');
-    const bool fields = file == StudyDataFile::Words;
-    const auto isRecord = [fields](QStringView piece) {
-        return (!fields || piece.indexOf(QLatin1Char('$')) >= 0) &&
-               !piece.contains(QChar::ReplacementCharacter) && !piece.contains(QLatin1Char('\r')) &&
-               !piece.contains(QLatin1Char('\n'));
+    const auto isRecord = [](QStringView piece) {
+        return !piece.isEmpty() && !piece.contains(QChar::ReplacementCharacter) &&
+               !piece.contains(QLatin1Char('\r')) && !piece.contains(QLatin1Char('\n'));
     };
     bool whole = text.startsWith(separator) && text.endsWith(separator);
     QStringList records;
-    for (const QStringView piece : QStringView(text).split(separator)) {
+    // A text without a single separator is no list at all.
+    const QList<QStringView> pieces =
+        text.contains(separator) ? QStringView(text).split(separator) : QList<QStringView>{};
+    for (const QStringView piece : pieces) {
         if (isRecord(piece)) {
             records << piece.toString();
         } else if (!piece.isEmpty()) {

@@ -1584,10 +1584,12 @@ QString rtfToPlainText(QByteArrayView rtf, bool* damaged) {
 QString rtfToPlainTextGeneral(QByteArrayView rtf, bool* damaged) {
     Reader reader(rtf, false);
     reader.run();
+    // The last bytes are decoded as the text is taken: damage they hold counts too.
+    QString text = reader.takeText();
     if (damaged) {
         *damaged = reader.damaged();
     }
-    return reader.takeText();
+    return text;
 }
 
 QByteArray plainTextToRtf(QStringView text) {
@@ -1611,10 +1613,11 @@ bool RichRun::sameLook(const RichRun& o) const {
 QList<RichRun> rtfToRuns(QByteArrayView rtf, bool* damaged) {
     Reader reader(rtf, true);
     reader.run();
+    QList<RichRun> runs = reader.takeRuns();
     if (damaged) {
         *damaged = reader.damaged();
     }
-    return reader.takeRuns();
+    return runs;
 }
 
 QString runsText(const QList<RichRun>& runs) {
