@@ -27,8 +27,8 @@ bool fileExists(const QString& path);
 
 // Files of records (lessons, study lists): the read remembers how many records the file held
 // (by `count`), and a save that would leave fewer first keeps the file as found aside as
-// "<name>.damaged" (once), as a save over a file read damaged does (text_file.h): records that
-// vanish between a read and a save were lost to damage, not to an edit.
+// "<name>.damaged" (or the next free "<name>.damaged.N"), as a save over a file read damaged does
+// (text_file.h): records that vanish between a read and a save were lost to damage, not to an edit.
 using RecordCounter = int (*)(QStringView text);
 bool readRecordFile(const QString& path, QString* text, RecordCounter count);
 // Notes the record count of a record file read by other means, at its real path.

@@ -28,9 +28,14 @@ inline QString savedLineEnds(QString text) {
 }
 
 // True when a save stores `text` as it is: GB18030 holds it (no unpaired surrogate) and its line
-// ends are CR LF. Other texts are first made so (savedLineEnds) or skipped.
+// ends are CR LF. Other texts are first made so (savedLineEnds) or skipped. So is a text whose
+// GB18030 bytes happen to be well-formed UTF-8 of Chinese text, which a plain read takes for a
+// file an editor saved in UTF-8 (and keeps aside): a rare coincidence of codes, no round trip.
 inline bool storable(const QString& text) {
-    return platform::files::decodeGb18030(platform::files::encodeGb18030(text)) == text;
+    const QByteArray bytes = platform::files::encodeGb18030(text);
+    return platform::files::decodeGb18030(bytes) == text &&
+           (!platform::files::isUtf8WithoutMark(bytes) ||
+            platform::files::plainTextOfBytes(bytes) == text);
 }
 
 // `text` as a save stores it: its line ends as CR LF, and what GB18030 cannot hold (an unpaired

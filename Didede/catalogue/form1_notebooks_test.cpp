@@ -9,6 +9,8 @@
 #include "Didede/textviews/text_clicks_fixture.h"
 #include "Didede/video/form15.h"
 #include "Didede/video/video_form.h"
+#include "platform/files/rtf.h"
+#include "platform/files/text_file.h"
 #include "platform/forms/keys.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
@@ -156,6 +158,25 @@ TEST_F(NotebooksTest, ShiftClickPutsTheSentenceInOnceByItsEnglish) {
             EXPECT_FALSE(f.Picture7(23).isVisible());
         }
     }
+}
+
+// A notebook edited in a UTF-8 editor (its escapes replaced by the raw UTF-8 bytes of the same
+// text): the sentence put in joins the entries as written, and the file as found is kept aside.
+TEST_F(NotebooksTest, ANotebookHoldingUtf8KeepsItsTextWhenASentenceGoesIn) {
+    const QString entries = u"*^你好^#你好，我是莉莉。#1#2#Hello, I'm Lily.#备注#Book1~1#*"_s;
+    QByteArray utf8 = platform::files::plainTextToRtf(u"@@"_s);
+    utf8.replace("@@", entries.toUtf8());
+    Form1& f = withNotebooks();
+    const QString file = catalogue::notebookFilePath(1);
+    ASSERT_TRUE(platform::files::writeBytes(file, utf8));
+    f.NoteBookIndex = 1;
+    f.OpenLessonSound();
+    EXPECT_EQ(f.RichTextBox1.text(), entries);
+    shiftClickSentence2(f);
+    const QString entry =
+        catalogue::notebookEntry(f.BasicLabel(2).caption(), f.CurrentBook, f.LessonIndex.toText());
+    EXPECT_EQ(notebookFile(1), entries + entry + u"*"_s);
+    EXPECT_EQ(bytes(file + u".damaged"_s), utf8);
 }
 
 TEST_F(NotebooksTest, TheSameSentenceTwiceIsRefusedButItsOtherMarksAreNot) {

@@ -231,29 +231,57 @@ TEST_F(WordDictionaryTest, TheNextDayCountsTheWordAsStudiedTodayAgain) {
     EXPECT_EQ(now.at(5), u"1"_s) << "199";
 }
 
-TEST_F(WordDictionaryTest, ADamagedStudyFileIsKeptAsideAndTheRunStartsEmpty) {
-    const QByteArray notAList = platform::files::encodeGb18030(u"apple$1$$c\\1$$$$*"_s);
-    const QByteArray undecodable("*a\x81\x20$1*");
+// A damaged word study file keeps every record that can be read, in the run and in the file the
+// exit writes; the file as found is kept aside first, beside every damaged version kept before.
+TEST_F(WordDictionaryTest, ADamagedStudyFileKeepsItsReadableRecordsAndIsKeptAside) {
+    const QString records = u"*apple$1$◆$c\\1$$$$*tree$2$$c\\1$$$$*"_s;
+    const QByteArray gb = platform::files::encodeGb18030(records);
     struct Case {
         const char* what;
         const char16_t* file;
         QByteArray content;
-    } cases[] = {{"not opening with *", u"\\SETTING\\WordData.dat", notAList},
-                 {"undecodable", u"\\SETTING\\WordData2.dat", undecodable}};
+        QString read;           // the list the run starts from and the exit writes
+        QByteArray keptBefore;  // a damaged version kept by an earlier run
+    } cases[] = {
+        {"not opening with *", u"\\SETTING\\WordData.dat", gb.sliced(1), records, {}},
+        {"undecodable", u"\\SETTING\\WordData2.dat", QByteArray("*a\x81\x20*b*"), u"*b*"_s, {}},
+        {"one stray byte", u"\\SETTING\\WordData.dat", gb + "\xFF", records, {}},
+        {"UTF-8 from an editor", u"\\SETTING\\WordData.dat", records.toUtf8(), records, {}},
+        {"a cut last record",
+         u"\\SETTING\\WordData.dat",
+         gb.chopped(6),
+         u"*apple$1$◆$c\\1$$$$*tree$2$$c\\*"_s,
+         {}},
+        {"damaged while a damaged copy exists", u"\\SETTING\\WordData.dat", gb + "\xFF", records,
+         "*an earlier damage"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = QString::fromUtf16(c.file);
-        writeLesson(course(1), 1, lessons::joinRecords(wordLesson()));
-        {
-            QFile file(platform::files::resolve(path));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.content);
+        for (const QString& copy : {path + u".damaged"_s, path + u".damaged.2"_s}) {
+            QFile::remove(platform::files::resolve(copy));
         }
+        writeLesson(course(1), 1, lessons::joinRecords(wordLesson()));
+        const auto write = [](const QString& to, const QByteArray& content) {
+            QFile file(platform::files::resolve(to));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        };
+        write(path, c.content);
+        if (!c.keptBefore.isEmpty()) {
+            write(path + u".damaged"_s, c.keptBefore);
+        }
+        const QString copy = c.keptBefore.isEmpty() ? path + u".damaged"_s : path + u".damaged.2"_s;
         Form1& f = onWords();
-        EXPECT_EQ((path.contains(u"2"_s) ? f.WordStudyData2 : f.WordStudyData).toText(), u"*"_s);
-        EXPECT_EQ(bytes(path + u".damaged"_s), c.content);
+        const bool today = path.contains(u"2"_s);
+        EXPECT_EQ((today ? f.WordStudyData2 : f.WordStudyData).toText(), c.read);
+        EXPECT_EQ(bytes(copy), c.content);
         f.requestClose();
-        EXPECT_EQ(bytes(path + u".damaged"_s), c.content);
+        EXPECT_EQ(bytes(copy), c.content);
+        if (!c.keptBefore.isEmpty()) {
+            EXPECT_EQ(bytes(path + u".damaged"_s), c.keptBefore);
+        }
+        EXPECT_EQ(read(path), c.read) << "the exit writes every readable record";
         platform::forms::Forms::reset();
         platform::forms::Forms::setEndAction([] {});
     }
@@ -278,7 +306,7 @@ TEST_F(WordDictionaryTest, TheDictionaryTheProgramFolderHoldsIsReadAtStart) {
 }
 
 TEST_F(WordDictionaryTest, ADictionaryFileThatIsNoneIsKeptAsideAndTheRunStartsEmpty) {
-    const QByteArray notADictionary = platform::files::encodeGb18030(u"apple[]苹果$"_s);
+    const QByteArray notADictionary = platform::files::encodeGb18030(u"apple 苹果\r\n"_s);
     writeLesson(course(1), 1, lessons::joinRecords(wordLesson()));
     {
         QFile file(platform::files::resolve(dictionary::kWordDataFile));
@@ -290,32 +318,62 @@ TEST_F(WordDictionaryTest, ADictionaryFileThatIsNoneIsKeptAsideAndTheRunStartsEm
     EXPECT_EQ(bytes(dictionary::kWordDataFile + u".damaged"_s), notADictionary);
 }
 
+// The dictionary as the last run left it, or damaged: every entry that can be read is kept in the
+// run and in the file its next save writes; a file that was damaged or read by a guess is kept
+// aside byte for byte first, beside every damaged version kept before.
 TEST_F(WordDictionaryTest, TheLastRunsWordDictionaryIsReadAndKeptWhileANewWordIsAdded) {
+    const QString entries = u"$Tom[tɒm]汤姆$sea[]海$"_s;
+    const QByteArray gb = platform::files::encodeGb18030(entries);
     const struct {
         const char* what;
         QByteArray content;
-        QString start;  // WordData before the opening's first word
+        QString start;          // WordData before the opening's first word
+        bool kept;              // the file is kept aside
+        QByteArray keptBefore;  // a damaged version kept by an earlier run
     } cases[] = {
-        {"an earlier run's entries", platform::files::encodeGb18030(u"$Tom[tɒm]汤姆$sea[]海$"_s),
-         u"$Tom[tɒm]汤姆$sea[]海$"_s},
-        {"no word text", platform::files::encodeGb18030(u"tom[]x"_s), QString()},
-        {"undecodable", QByteArray("$a\x81\x20[]x$"), QString()},
+        {"an earlier run's entries", gb, entries, false, {}},
+        {"no leading $", gb.sliced(1), entries, true, {}},
+        {"no word text", platform::files::encodeGb18030(u"tom x"_s), QString(), true, {}},
+        {"undecodable", QByteArray("$a\x81\x20[]x$"), QString(), true, {}},
+        {"one stray byte", gb + "\xFF", entries, true, {}},
+        {"a stray byte inside an entry", QByteArray("$a[]\xFFx") + gb, entries, true, {}},
+        {"UTF-8 from an editor", entries.toUtf8(), entries, true, {}},
+        {"a long line", gb + QByteArray(100000, 'x') + "\r\n", entries, true, {}},
+        {"a cut last record", gb.chopped(1), entries, true, {}},
+        {"damaged while a damaged copy exists", gb + "\xFF", entries, true, "$earlier"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeLesson(course(1), 1, lessons::joinRecords(wordLesson()));
         const QString path = u"\\SETTING\\lib.dll"_s;
-        QFile::remove(platform::files::resolve(path + u".damaged"_s));
-        {
-            QFile file(platform::files::resolve(path));
+        for (const QString& copy : {path + u".damaged"_s, path + u".damaged.2"_s}) {
+            QFile::remove(platform::files::resolve(copy));
+        }
+        const auto write = [](const QString& to, const QByteArray& content) {
+            QFile file(platform::files::resolve(to));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.content);
+            file.write(content);
+        };
+        write(path, c.content);
+        if (!c.keptBefore.isEmpty()) {
+            write(path + u".damaged"_s, c.keptBefore);
         }
         Form1& f = onWords();
         // The opening's first word "tom": found in the entries read, or added to an empty text.
         EXPECT_EQ(f.WordData, c.start.isEmpty() ? u"$tom[]暂无解释$"_s : c.start);
+        // A word looked up next: the save holds every entry read and the new one.
+        lookUp(f, u"yes"_s);
+        EXPECT_EQ(f.WordData,
+                  (c.start.isEmpty() ? u"$tom[]暂无解释$"_s : c.start) + u"yes[]暂无解释$"_s);
         EXPECT_EQ(lib(), f.WordData);
-        EXPECT_EQ(QFile::exists(platform::files::resolve(path + u".damaged"_s)), c.start.isEmpty());
+        const QString copy = c.keptBefore.isEmpty() ? path + u".damaged"_s : path + u".damaged.2"_s;
+        EXPECT_EQ(QFile::exists(platform::files::resolve(copy)), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(bytes(copy), c.content);
+        }
+        if (!c.keptBefore.isEmpty()) {
+            EXPECT_EQ(bytes(path + u".damaged"_s), c.keptBefore);
+        }
         platform::forms::Forms::reset();
         platform::forms::Forms::setEndAction([] {});
     }

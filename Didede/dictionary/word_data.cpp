@@ -116,17 +116,53 @@ void setWordDataEntry(QString* wordData, const QString& word, const QString& pho
     }
 }
 
+QString readableWordData(const QString& text, bool* damaged) {
+    *damaged = false;
+    if (text.isEmpty()) {
+        return text;
+    }
+    // A piece between two "$" that an entry can be: a headword, then "[" and "]" in that order,
+    // no line break in the headword and no character that stands for undecodable bytes.
+    const auto isEntry = [](QStringView piece) {
+        const qsizetype open = piece.indexOf(QLatin1Char('['));
+        if (open < 0 || piece.indexOf(QLatin1Char(']'), open) < 0) {
+            return false;
+        }
+        const QStringView headword = piece.first(open);
+        return !headword.contains(QLatin1Char('\r')) && !headword.contains(QLatin1Char('\n')) &&
+               !piece.contains(QChar::ReplacementCharacter);
+    };
+    bool whole = text.startsWith(kEntrySeparator) && text.endsWith(kEntrySeparator);
+    QStringList entries;
+    for (const QStringView piece : QStringView(text).split(kEntrySeparator)) {
+        if (isEntry(piece)) {
+            entries << piece.toString();
+        } else if (!piece.isEmpty()) {
+            whole = false;
+        }
+    }
+    if (whole) {
+        return text;
+    }
+    *damaged = true;
+    return entries.isEmpty() ? QString()
+                             : kEntrySeparator + entries.join(kEntrySeparator) + kEntrySeparator;
+}
+
 QString readWordDataFile() {
     QByteArray bytes;
     if (!platform::files::readBytes(kWordDataFile, &bytes) || bytes.isEmpty()) {
         return QString();
     }
-    const QString text = platform::files::decodeGb18030(bytes);
-    if (text.contains(QChar::ReplacementCharacter) || !text.startsWith(kEntrySeparator)) {
+    // The file is plain text; an RTF document there is no word text of ours.
+    bool guessed = false;
+    const QString text = platform::files::plainTextOfBytes(bytes, &guessed);
+    bool damaged = false;
+    QString readable = readableWordData(text, &damaged);
+    if (guessed || damaged) {
         platform::files::keepDamagedOriginal(kWordDataFile);
-        return QString();
     }
-    return text;
+    return readable;
 }
 
 bool saveWordDataFile(const QString& wordData) {

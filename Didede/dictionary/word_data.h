@@ -45,8 +45,16 @@ void appendWordDataEntry(QString* wordData, const QString& word);
 // entry on takes its place. Fewer than four when the word has no entry or no meaning, or the text
 // holds no four different meanings: such a choice is no test.
 QStringList meaningChoiceOptions(const QString& wordData, const QString& word);
-// The text of "\SETTING\lib.dll": empty when there is none; a file that is no word text (not
-// decodable, or not opening with "$") is kept aside as "lib.dll.damaged" and read as empty.
+// The readable part of a word dictionary text: `text` itself when every piece between two "$" is
+// an entry (headword "[" phonetic "]" meaning, no undecodable character) and the text opens and
+// closes with "$"; otherwise "$" followed by each readable entry and "$" (nothing when none is
+// readable), with `damaged` set. A missing "$" at either end counts as damage, the entry beside it
+// is kept.
+QString readableWordData(const QString& text, bool* damaged);
+// The text of "\SETTING\lib.dll": empty when there is none. The text is read as GB18030 (UTF-8
+// when an editor saved it so) and every readable entry kept; a file that was damaged or guessed at
+// is first kept aside ("lib.dll.damaged", or the next free "lib.dll.damaged.N"), so that the next
+// save, which holds only the readable entries, loses nothing.
 QString readWordDataFile();
 // Rewrites "\SETTING\lib.dll" whole with `wordData` as plain text, atomically; false when the save
 // failed (the file is then as it was).

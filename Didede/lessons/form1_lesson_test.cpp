@@ -288,29 +288,49 @@ TEST_F(LessonTest, SaveGoesToTheLessonThatWasLoaded) {
 }
 
 // A damaged lesson file or study list never comes back with fewer records: every record is read,
-// and the file as found is kept aside before the save rewrites it.
+// and the file as found is kept aside before the save rewrites it, beside every damaged version
+// kept before. A lesson edited in a UTF-8 editor keeps its Chinese text.
 TEST_F(LessonTest, DamagedLessonFilesKeepEveryRecordAndAreKeptAside) {
     const QString lesson = lessonOf({record("One", 1), record("Two", 2), record("Three", 3)});
     const QByteArray whole = platform::files::plainTextToRtf(lesson);
     const qsizetype second = whole.indexOf('*', whole.indexOf('*') + 1) + 1;
+    QByteArray utf8 = platform::files::plainTextToRtf(QStringLiteral("@@"));
+    utf8.replace("@@", lesson.toUtf8());
     const QString path = lessonFilePath(kCourse, 1);
     struct Case {
         const char* name;
         QByteArray bytes;
+        QByteArray keptBefore;  // a damaged version kept by an earlier run
     };
     const Case cases[] = {
-        {"a stray brace", QByteArray(whole).insert(second, "}")},
-        {"text after the end", QByteArray(whole).chopped(3).insert(second, "}")},
-        {"binary data in the text", QByteArray(whole).insert(second, "\\bin2 }{")},
+        {"a stray brace", QByteArray(whole).insert(second, "}"), {}},
+        {"text after the end", QByteArray(whole).chopped(3).insert(second, "}"), {}},
+        {"binary data in the text", QByteArray(whole).insert(second, "\\bin2 }{"), {}},
+        {"RTF holding UTF-8 text", utf8, {}},
+        {"plain UTF-8 text", lesson.toUtf8(), {}},
+        {"a stray brace while a damaged copy exists", QByteArray(whole).insert(second, "}"),
+         "{\\rtf1 an earlier damage"},
     };
     for (const Case& c : cases) {
         platform::files::deleteFile(path + QStringLiteral(".damaged"));
+        platform::files::deleteFile(path + QStringLiteral(".damaged.2"));
+        if (!c.keptBefore.isEmpty()) {
+            ASSERT_TRUE(
+                platform::files::writeBytes(path + QStringLiteral(".damaged"), c.keptBefore));
+        }
         ASSERT_TRUE(platform::files::writeBytes(path, c.bytes)) << c.name;
         Form1& f = open(1);
         EXPECT_EQ(f.AllSenCount.toVal(), 3) << c.name << ": records read";
         f.SaveData();
         EXPECT_EQ(recordCount(lessonOnDisk(1)), 3) << c.name << ": records after";
-        EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.bytes) << c.name;
+        EXPECT_TRUE(lessonOnDisk(1).contains(u"#中文1#")) << c.name << ": the text as written";
+        EXPECT_EQ(bytes(path + (c.keptBefore.isEmpty() ? QStringLiteral(".damaged")
+                                                       : QStringLiteral(".damaged.2"))),
+                  c.bytes)
+            << c.name;
+        if (!c.keptBefore.isEmpty()) {
+            EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.keptBefore) << c.name;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Didede/lessons/lesson_files.h"
 
+#include <QStringList>
+
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "common/records.h"
@@ -64,6 +66,30 @@ bool saveLessonFile(const QString& course, int lesson, const QString& text, bool
 bool lessonFileExists(const QString& course, int lesson) {
     return platform::files::isSafeComponent(course) &&
            common::fileExists(lessonFilePath(course, lesson));
+}
+
+QString readableWrongWords(const QString& text, bool* damaged) {
+    const QChar separator = QLatin1Char('$');
+    const auto isEntry = [](QStringView piece) {
+        return piece.startsWith(QLatin1Char('[')) && piece.indexOf(QLatin1Char(']')) > 0 &&
+               !piece.contains(QChar::ReplacementCharacter) && !piece.contains(QLatin1Char('\r')) &&
+               !piece.contains(QLatin1Char('\n'));
+    };
+    bool whole = text.startsWith(separator) && text.endsWith(separator);
+    QStringList entries;
+    for (const QStringView piece : QStringView(text).split(separator)) {
+        if (isEntry(piece)) {
+            entries << piece.toString();
+        } else if (!piece.isEmpty()) {
+            whole = false;
+        }
+    }
+    *damaged = !whole;
+    if (whole) {
+        return text;
+    }
+    return separator + entries.join(separator) +
+           (entries.isEmpty() ? QString() : QString(separator));
 }
 
 QString wrongWordFilePath(const QString& course, int lesson) {

@@ -37,6 +37,12 @@ bool lessonFileExists(const QString& course, int lesson);
 // The relative path of a lesson's wrong-word file: "\Book\<course>\<n>.wro".
 QString wrongWordFilePath(const QString& course, int lesson);
 
+// The readable part of a wrong-word list ("$", then "[" count "]" word "$" per word): `text`
+// itself when it opens and closes with "$" and every piece between two "$" is "[" count "]" word
+// (no line break, no undecodable character); otherwise "$" followed by each readable piece and
+// "$" ("$" alone when none is), with `damaged` set.
+QString readableWrongWords(const QString& text, bool* damaged);
+
 // The text of a course's study list with every CR LF removed; nothing when it is missing.
 std::optional<QString> readStudyListFile(const QString& course);
 // Saves a course's study list (RTF); false when the save failed or was refused.

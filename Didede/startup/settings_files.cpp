@@ -2,7 +2,6 @@
 
 #include "Didede/startup/setfile_format.h"
 #include "common/text_files.h"
-#include "platform/files/text_codec.h"
 #include "platform/files/text_file.h"
 
 namespace Didede::startup {
@@ -20,11 +19,17 @@ bool saveSetFile(const QString& line) {
 }
 
 std::optional<QString> readStudyDataFile(StudyDataFile file) {
+    const QString path = studyDataFilePath(file);
     QByteArray bytes;
-    if (!platform::files::readBytes(studyDataFilePath(file), &bytes)) {
+    if (!platform::files::readBytes(path, &bytes)) {
         return std::nullopt;
     }
-    return platform::files::decodeGb18030(bytes);
+    bool guessed = false;
+    QString text = platform::files::plainTextOfBytes(bytes, &guessed);
+    if (guessed) {
+        platform::files::keepDamagedOriginal(path);
+    }
+    return text;
 }
 
 QString readWordStudyList(StudyDataFile file) {
@@ -33,12 +38,14 @@ QString readWordStudyList(StudyDataFile file) {
     if (!platform::files::readBytes(path, &bytes) || bytes.isEmpty()) {
         return emptyStudyList();
     }
-    const QString text = platform::files::decodeGb18030(bytes);
-    if (text.contains(QChar::ReplacementCharacter) || !text.startsWith(QLatin1Char('*'))) {
+    bool guessed = false;
+    const QString text = platform::files::plainTextOfBytes(bytes, &guessed);
+    bool damaged = false;
+    QString readable = readableWordStudyList(text, &damaged);
+    if (guessed || damaged) {
         platform::files::keepDamagedOriginal(path);
-        return emptyStudyList();
     }
-    return text;
+    return readable;
 }
 
 bool saveStudyDataFile(StudyDataFile file, const QString& text) {

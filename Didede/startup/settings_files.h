@@ -17,13 +17,15 @@ std::optional<QString> readSetFile();
 // Saves the settings line as an RTF document; false when the save failed.
 bool saveSetFile(const QString& line);
 
-// The whole text of a study-data file, decoded as GB18030 and nothing else (an RTF document is
-// taken as its source); nothing when it is missing or unreadable.
+// The whole text of a study-data file, decoded as GB18030 (UTF-8 when an editor saved it so; an
+// RTF document is taken as its source); nothing when it is missing or unreadable. A file that held
+// bytes that are no text, or was read by a guess, is kept aside first ("<name>.damaged", or the
+// next free "<name>.damaged.N"): the exit writes the text read over it.
 std::optional<QString> readStudyDataFile(StudyDataFile file);
-// The list of a word study-data file (Words, TodayWords): the text read; the empty list when the
-// file is missing or empty; and, when it holds bytes that are no GB18030 text or does not begin
-// with "*", the empty list after the file was kept aside as "<name>.damaged" (once), so that the
-// exit never writes over it.
+// The list of a word study-data file (Words, TodayWords): the empty list when the file is missing
+// or empty; otherwise every readable record (readableWordStudyList), the file kept aside first
+// when that is not the whole file or it was read by a guess, so that the exit, which writes the
+// readable records over it, loses nothing.
 QString readWordStudyList(StudyDataFile file);
 // Saves a study-data file as plain text; false when the save failed.
 bool saveStudyDataFile(StudyDataFile file, const QString& text);

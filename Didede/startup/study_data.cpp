@@ -1,5 +1,7 @@
 #include "Didede/startup/study_data.h"
 
+#include <QStringList>
+
 #include "common/records.h"
 
 namespace Didede::startup {
@@ -27,6 +29,33 @@ QString studyListOrEmpty(const std::optional<QString>& text) {
         return emptyStudyList();
     }
     return *text;
+}
+
+QString readableWordStudyList(const QString& text, bool* damaged) {
+    *damaged = false;
+    const QChar separator = QLatin1Char('*');
+    const auto isRecord = [](QStringView piece) {
+        return !piece.isEmpty() && !piece.contains(QChar::ReplacementCharacter) &&
+               !piece.contains(QLatin1Char('\r')) && !piece.contains(QLatin1Char('\n'));
+    };
+    bool whole = text.startsWith(separator) && text.endsWith(separator);
+    QStringList records;
+    // A text without a single separator is no list at all.
+    const QList<QStringView> pieces =
+        text.contains(separator) ? QStringView(text).split(separator) : QList<QStringView>{};
+    for (const QStringView piece : pieces) {
+        if (isRecord(piece)) {
+            records << piece.toString();
+        } else if (!piece.isEmpty()) {
+            whole = false;
+        }
+    }
+    if (whole) {
+        return text;
+    }
+    *damaged = true;
+    return separator + records.join(separator) +
+           (records.isEmpty() ? QString() : QString(separator));
 }
 
 int countStudyEntries(const QString& text) {

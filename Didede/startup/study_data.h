@@ -26,6 +26,13 @@ QString emptyStudyList();
 // be read or held no characters at all.
 QString studyListOrEmpty(const std::optional<QString>& text);
 
+// The readable part of a word study list ("*" entry "*" … "*"; an entry is a record word "$"
+// fields, or a word of today's list): `text` itself when it opens and closes with "*" and no piece
+// between two "*" holds an undecodable character or a line break; otherwise "*" followed by each
+// readable entry and "*" (the empty list when none is, as for a text without any "*"), with
+// `damaged` set.
+QString readableWordStudyList(const QString& text, bool* damaged);
+
 // The entry count of a list as its label shows it: the number of "*" minus one ("*" gives 0, a
 // text without "*" gives -1).
 int countStudyEntries(const QString& text);

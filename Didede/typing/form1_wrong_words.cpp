@@ -40,13 +40,15 @@ void Form1::WrongWordList() {
     const QString path = lessons::wrongWordFilePath(course, lesson);
 
     QString store = WrongWordRichTextBox.text();
-    if (!store.startsWith(QLatin1Char('$'))) {
-        // A file that is no wrong-word list is kept aside before the new list replaces it; while
-        // it cannot be kept, it is not overwritten.
+    bool damaged = false;
+    const QString readable = lessons::readableWrongWords(store, &damaged);
+    if (damaged) {
+        // A damaged list (or a file that is none) is kept aside before the list of its readable
+        // words replaces it; while it cannot be kept, it is not overwritten.
         if (known && common::fileExists(path) && !platform::files::keepDamagedOriginal(path)) {
             return;
         }
-        store = QStringLiteral("$");
+        store = readable;
     }
 
     const QString key = QLatin1Char(']') + word + QLatin1Char('$');

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <random>
 
@@ -383,6 +385,72 @@ TEST_F(WordDictionaryFile, ReadsPlainAndRtfAndWritesRtf) {
     EXPECT_TRUE(bytes.startsWith("{\\rtf"));
     ASSERT_TRUE(ReadWordDictionary(&read));
     EXPECT_EQ(read, text + QStringLiteral("cat[k]猫$"));
+}
+
+// A dictionary file edited by hand or damaged: every entry that can be read is in the text read,
+// a meaning edit's save holds all of it, and the file as found is kept aside byte for byte first,
+// beside every damaged version kept before; the program's own file reads and saves as it was.
+TEST_F(WordDictionaryFile, ADamagedDictionaryKeepsEveryReadableEntryAndIsKeptAside) {
+    const QString entries = QStringLiteral("$book[buk]n. 书$look at[]看$school[sku:l]n. 学校$");
+    const QByteArray own = platform::files::plainTextToRtf(entries);
+    QByteArray utf8 = platform::files::plainTextToRtf(QStringLiteral("@@"));
+    utf8.replace("@@", entries.toUtf8());
+    const QByteArray stray = own.first(own.lastIndexOf("\\par")) + "\xFF\\par\r\n}\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;           // the text read
+        bool kept;              // kept aside at the save
+        QByteArray keptBefore;  // a damaged version kept by an earlier run
+    } cases[] = {
+        {"the program's own file", own, entries, false, {}},
+        {"RTF holding UTF-8 text", utf8, entries, true, {}},
+        {"plain UTF-8 text", entries.toUtf8(), entries, true, {}},
+        {"one stray byte", stray, entries + QChar(0xFFFD), true, {}},
+        {"a cut last record",
+         own.first(own.indexOf("\\'d1\\'a7")),
+         QStringLiteral("$book[buk]n. 书$look at[]看$school[sku:l]n. "),
+         true,
+         {}},
+        {"damaged while a damaged copy exists", stray, entries + QChar(0xFFFD), true, "{\\rtf1 x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : QDir(dir_.path()).entryList({"dkl.ocb*"}, QDir::Files)) {
+            QFile::remove(dir_.path() + u'/' + name);
+        }
+        ASSERT_TRUE(platform::files::writeBytes(kWordDictionaryFile, c.bytes));
+        if (!c.keptBefore.isEmpty()) {
+            ASSERT_TRUE(platform::files::writeBytes(
+                kWordDictionaryFile + QStringLiteral(".damaged"), c.keptBefore));
+        }
+        QString read;
+        ASSERT_TRUE(ReadWordDictionary(&read));
+        EXPECT_EQ(read, c.text);
+        EXPECT_EQ(FindWordEntry(read, QStringLiteral("book")).meaning(), QStringLiteral("n. 书"));
+        // A meaning edit saves the whole text.
+        const WordEntry book = FindWordEntry(read, QStringLiteral("book"));
+        QString edited = read;
+        ASSERT_TRUE(ReplaceEntryAt(&edited, book.EntryPos, QStringLiteral("$book[buk]n. 书$"),
+                                   QStringLiteral("$book[buk]n. 书本$")));
+        ASSERT_TRUE(WriteWordDictionary(edited));
+        QString again;
+        ASSERT_TRUE(ReadWordDictionary(&again));
+        EXPECT_EQ(again, edited);
+        QByteArray kept;
+        const QString copy =
+            kWordDictionaryFile +
+            (c.keptBefore.isEmpty() ? QStringLiteral(".damaged") : QStringLiteral(".damaged.2"));
+        EXPECT_EQ(platform::files::readBytes(copy, &kept), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(kept, c.bytes);
+        }
+        if (!c.keptBefore.isEmpty()) {
+            ASSERT_TRUE(platform::files::readBytes(kWordDictionaryFile + QStringLiteral(".damaged"),
+                                                   &kept));
+            EXPECT_EQ(kept, c.keptBefore);
+        }
+    }
 }
 
 TEST_F(WordDictionaryFile, TheWebDictionaryBaseIsAnHttpsSetting) {

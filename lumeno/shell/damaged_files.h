@@ -7,8 +7,9 @@
 
 namespace lumeno {
 
-// Copies the file at `programPath` to `programPath` + ".damaged" unless that copy exists already
-// (only the first damaged version is kept). True when the copy exists afterwards.
+// Copies the file at `programPath` to `programPath` + ".damaged", or to the next free
+// ".damaged.2", ".damaged.3" … when earlier damaged versions are kept there, unless one of them
+// holds the same bytes. True when such a copy exists afterwards.
 bool KeepDamagedOriginal(const QString& programPath);
 
 }  // namespace lumeno

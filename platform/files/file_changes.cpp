@@ -28,11 +28,25 @@ void noteRead(const QString& real, bool damaged) {
     }
 }
 
-bool keepDamagedCopy(const QString& real) {
-    const QString copy = real + QStringLiteral(".damaged");
-    if (QFileInfo::exists(copy)) {
-        return true;
+namespace {
+
+// True when the file at real path `copy` holds exactly `bytes`.
+bool holdsBytes(const QString& copy, const QByteArray& bytes) {
+    QFile file(copy);
+    if (QFileInfo(copy).size() != bytes.size() || !file.open(QIODevice::ReadOnly)) {
+        return false;
     }
+    return file.readAll() == bytes && file.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+QString damagedCopyName(const QString& real, int n) {
+    return n <= 1 ? real + QStringLiteral(".damaged")
+                  : real + QStringLiteral(".damaged.") + QString::number(n);
+}
+
+bool keepDamagedCopy(const QString& real) {
     QFile in(real);
     if (!QFileInfo(real).isFile() || !in.open(QIODevice::ReadOnly)) {
         return false;
@@ -40,6 +54,19 @@ bool keepDamagedCopy(const QString& real) {
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError) {
         return false;
+    }
+    // Every damaged version is kept: the first free name after the copies made before, unless one
+    // of them holds these very bytes (a file that stays damaged from one start to the next is
+    // kept once, not at every start).
+    QString copy;
+    for (int n = 1;; ++n) {
+        copy = damagedCopyName(real, n);
+        if (!QFileInfo::exists(copy)) {
+            break;
+        }
+        if (holdsBytes(copy, bytes)) {
+            return true;
+        }
     }
     // Whole or not at all, like every write: a half copy would be kept for good.
     QSaveFile out(copy);

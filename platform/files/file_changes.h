@@ -14,14 +14,17 @@ void noteFilesChanged();
 quint64 filesChangeCount();
 
 // Damaged reads: a read of the file at real path `real` notes whether it found the file damaged;
-// keepDamagedBeforeWrite(real), called before a write replaces that file, copies a file last read
-// damaged to "<real>.damaged" (unless that copy exists) and forgets the note. False when a copy
-// was needed and could not be made.
+// keepDamagedBeforeWrite(real), called before a write replaces that file, keeps a file last read
+// damaged aside (keepDamagedCopy) and forgets the note. False when a copy was needed and could not
+// be made.
 void noteRead(const QString& real, bool damaged);
 bool keepDamagedBeforeWrite(const QString& real);
-// Copies the file at real path `real` to "<real>.damaged" unless that copy exists; true when the
-// copy exists afterwards.
+// Copies the file at real path `real` to the first free name of "<real>.damaged",
+// "<real>.damaged.2", "<real>.damaged.3" …, unless one of the copies there holds the same bytes
+// already; true when such a copy exists afterwards.
 bool keepDamagedCopy(const QString& real);
+// The name of the `n`th damaged copy of the file at `real` (1: "<real>.damaged").
+QString damagedCopyName(const QString& real, int n);
 
 // Test support behind interruptNextWritesForTesting (text_file.h): sets how many writes and
 // copies go through and how many are then interrupted; each write or copy asks whether it is one

@@ -245,6 +245,59 @@ int documentCodepageOf(int codepage) {
     return std::strcmp(codepageName(codepage), "GB18030") == 0 ? 936 : codepage;
 }
 
+// True when the raw bytes outside ASCII of an RTF document (bytes standing for themselves, not
+// "\'hh" escapes, which our writer and every rich-edit box write instead) are UTF-8 text: a
+// document saved by a text editor in UTF-8. Each must belong to a well-formed UTF-8 sequence, at
+// least one such sequence must be there, and the document must hold no binary data ("\bin"),
+// whose bytes are no text at all. Documents of pure ASCII, nearly all, are passed sixteen bytes at
+// a time.
+bool rawBytesAreUtf8(QByteArrayView rtf) {
+    const char* p = rtf.data();
+    const char* const end = p + rtf.size();
+#if defined(__SSE2__)
+    while (end - p >= 16 &&
+           _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))) == 0) {
+        p += 16;
+    }
+#endif
+    while (p < end && static_cast<unsigned char>(*p) < 0x80) {
+        ++p;
+    }
+    if (p == end) {
+        return false;
+    }
+    p = rtf.data();
+    bool multiByte = false;
+    while (p < end) {
+        const char c = *p;
+        if (c == '\\') {
+            if (end - p < 2) {
+                break;
+            }
+            if (static_cast<unsigned char>(p[1]) >= 0x80) {
+                return false;  // a control symbol made of a raw byte: not a UTF-8 text
+            }
+            if (end - p >= 4 && std::memcmp(p + 1, "bin", 3) == 0 &&
+                (end - p == 4 || !isLetter(p[4]))) {
+                return false;
+            }
+            p += 2;
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < 0x80) {
+            ++p;
+            continue;
+        }
+        const int length = utf8SequenceLength(p, end);
+        if (length == 0) {
+            return false;
+        }
+        multiByte = true;
+        p += length;
+    }
+    return multiByte;
+}
+
 // One pass over an RTF document. In plain mode it gathers only the body text; in rich mode it
 // also tracks fonts, colours and the look of each run.
 class Reader {
@@ -258,7 +311,8 @@ class Reader {
           direct_(direct && !rich),
           // Body bytes never outnumber the document's bytes, so this buffer never overflows;
           // putByte() still flushes when it is full.
-          pending_(std::max<qsizetype>(rtf.size(), 16), Qt::Uninitialized) {
+          pending_(std::max<qsizetype>(rtf.size(), 16), Qt::Uninitialized),
+          rawUtf8_(rawBytesAreUtf8(rtf)) {
         if (direct_) {
             // Never more characters than bytes: the text is written in place, never moved.
             text_.reserve(rtf.size());
@@ -269,8 +323,9 @@ class Reader {
     // True when a direct reader met text it leaves to the general one.
     bool failed() const { return failed_; }
     // True when the document was damaged: its groups unbalanced (a stray closing brace, a group
-    // never closed, text after the document's end) or an escape cut off by the end.
-    bool damaged() const { return damaged_ || !stack_.empty() || overflowDepth_ > 0; }
+    // never closed, text after the document's end) or an escape cut off by the end; or its raw
+    // text was read as UTF-8, a guess that its first save keeps the document aside for.
+    bool damaged() const { return damaged_ || rawUtf8_ || !stack_.empty() || overflowDepth_ > 0; }
 
     QString takeText() {
         flushBytes();
@@ -302,6 +357,7 @@ class Reader {
     void bodyByte(char c);
     void bodyChar(char16_t c);
     void bodyAscii(const char* s, int n);
+    void rawUtf8Char(const char* start);
     void flushBytes();
     // Every byte is in the code page in force where it stands (ASCII too: not every code page
     // reads it as ASCII), and a change of code page ends the piece of bytes decoded together.
@@ -333,7 +389,7 @@ class Reader {
     }
     bool nothingPending() const { return pendingLength_ == 0 && text_.isEmpty(); }
     bool plainBodyText() const {
-        return !rich_ && fallbackLeft_ == 0 && !stack_.empty() &&
+        return !rich_ && !rawUtf8_ && fallbackLeft_ == 0 && !stack_.empty() &&
                stack_.back().destination == Destination::Body;
     }
     void scanPlainBody();
@@ -382,6 +438,9 @@ class Reader {
     mutable int codepageFont_ = kNoFont;  // the font currentCodepage() last answered for
     mutable int codepageOfFont_ = 936;
     std::map<int, QStringDecoder> otherDecoders_;
+    // The raw bytes outside ASCII are UTF-8 (rawBytesAreUtf8): each such character is read whole,
+    // byte by byte through run().
+    bool rawUtf8_ = false;
     bool finalParIsLast_ = false;
 
     // Rich mode.
@@ -836,11 +895,37 @@ void Reader::run() {
         if (c == '\r' || c == '\n' || stack_.empty()) {
             continue;
         }
+        if (rawUtf8_ && static_cast<unsigned char>(c) >= 0x80) {
+            rawUtf8Char(p_ - 1);
+            continue;
+        }
         if (fallbackLeft_ > 0) {
             --fallbackLeft_;
             continue;
         }
         bodyByte(c);
+    }
+}
+
+// The UTF-8 character whose first byte is at `start` (well-formed: rawBytesAreUtf8 checked it),
+// read whole: one fallback character, a character of the text, or its GB18030 bytes in a table
+// (a font's name).
+void Reader::rawUtf8Char(const char* start) {
+    const int length = utf8SequenceLength(start, end_);
+    p_ = start + std::max(length, 1);
+    if (fallbackLeft_ > 0) {
+        --fallbackLeft_;
+        return;
+    }
+    const QString c = QString::fromUtf8(start, std::max(length, 1));
+    if (top().destination == Destination::Body) {
+        for (const QChar unit : c) {
+            bodyChar(unit.unicode());
+        }
+        return;
+    }
+    for (const char b : encodeGb18030(c)) {
+        bodyByte(b);
     }
 }
 
@@ -949,8 +1034,16 @@ void Reader::flushBytes() {
         text_.resize(start + (w - begin));
         return;
     }
+    const qsizetype start = text_.size();
     if (pendingCodepage_ == 936) {
         decoder_.decodeInto(bytes, &text_);
+        // Bytes that are no GB18030 (a stray byte, a character cut off) became U+FFFD: the text
+        // is kept, the document counts as damaged so that its first save keeps it aside. A
+        // replacement character written as such encodes back to its bytes.
+        const QStringView decoded = QStringView(text_).sliced(start);
+        if (decoded.contains(QChar::ReplacementCharacter) && encodeGb18030(decoded) != bytes) {
+            damaged_ = true;
+        }
         return;
     }
     auto it = otherDecoders_.find(pendingCodepage_);
@@ -962,6 +1055,9 @@ void Reader::flushBytes() {
     }
     if (it->second.isValid()) {
         text_.append(it->second.decode(bytes));
+        if (QStringView(text_).sliced(start).contains(QChar::ReplacementCharacter)) {
+            damaged_ = true;
+        }
     } else {
         text_.append(QString::fromLatin1(bytes.data(), bytes.size()));
     }
@@ -1488,10 +1584,12 @@ QString rtfToPlainText(QByteArrayView rtf, bool* damaged) {
 QString rtfToPlainTextGeneral(QByteArrayView rtf, bool* damaged) {
     Reader reader(rtf, false);
     reader.run();
+    // The last bytes are decoded as the text is taken: damage they hold counts too.
+    QString text = reader.takeText();
     if (damaged) {
         *damaged = reader.damaged();
     }
-    return reader.takeText();
+    return text;
 }
 
 QByteArray plainTextToRtf(QStringView text) {
@@ -1515,10 +1613,11 @@ bool RichRun::sameLook(const RichRun& o) const {
 QList<RichRun> rtfToRuns(QByteArrayView rtf, bool* damaged) {
     Reader reader(rtf, true);
     reader.run();
+    QList<RichRun> runs = reader.takeRuns();
     if (damaged) {
         *damaged = reader.damaged();
     }
-    return reader.takeRuns();
+    return runs;
 }
 
 QString runsText(const QList<RichRun>& runs) {

@@ -7,7 +7,11 @@
 // "\par" and "\line" become CR LF, "\tab" a tab, and the N bytes after "\binN" are data, never
 // text. A damaged document never crashes and loses no text it can read: a closing brace that
 // would end the document before its text ends counts as nothing (the text goes on), a document
-// cut off gives its text up to the cut; the readers say when they met such damage. The writer's
+// cut off gives its text up to the cut; the readers say when they met such damage. Raw bytes
+// outside ASCII (never written by rich-edit boxes, which escape them) are in the document's code
+// page, unless together they are well-formed UTF-8 text (a document saved by a text editor in
+// UTF-8): they are then read as UTF-8, and the readers report the document as damaged, so that
+// its first save keeps the guessed-at original aside. The writer's
 // output reads back identically here and in a classic RTF reader (code page 936, non-ASCII as
 // "\'hh" pairs or
 // "\uN" escapes).
@@ -24,7 +28,8 @@ namespace platform::files {
 bool looksLikeRtf(QByteArrayView bytes);
 // The plain text of an RTF document; `damaged` (when given) tells whether the document's groups
 // were unbalanced (a stray closing brace, text after its end, a group left open) or it was cut
-// off inside an escape.
+// off inside an escape, its text held bytes that are no text in its code page (each read as
+// U+FFFD), or its raw bytes were read as UTF-8.
 QString rtfToPlainText(QByteArrayView rtf, bool* damaged = nullptr);
 // The same by the general reader alone, without the direct pass that decodes as it reads (the
 // two always agree; tests and fuzzing compare them).

@@ -295,6 +295,81 @@ struct Gb18030Decoder::Impl {
     std::optional<QStringDecoder> slow;
 };
 
+int utf8SequenceLength(const char* p, const char* end) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    const unsigned char b = u[0];
+    int length = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+    } else {
+        return 0;
+    }
+    if (end - p < length) {
+        return 0;
+    }
+    for (int i = 1; i < length; ++i) {
+        if ((u[i] & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    // Overlong forms and surrogates are no UTF-8 either.
+    if ((b == 0xE0 && u[1] < 0xA0) || (b == 0xED && u[1] >= 0xA0) || (b == 0xF0 && u[1] < 0x90) ||
+        (b == 0xF4 && u[1] >= 0x90)) {
+        return 0;
+    }
+    return length;
+}
+
+bool isUtf8WithoutMark(QByteArrayView bytes) {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    bool multiByte = false;
+    while (p < end) {
+        if (static_cast<unsigned char>(*p) < 0x80) {
+            ++p;
+            continue;
+        }
+        const int length = utf8SequenceLength(p, end);
+        if (length == 0) {
+            return false;
+        }
+        multiByte = true;
+        p += length;
+    }
+    return multiByte;
+}
+
+bool isLikelyLearnerText(QStringView text) {
+    bool chinese = false;
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c < 0x80) {
+            if (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') {
+                return false;
+            }
+            continue;
+        }
+        const bool likely = (c >= 0x00A0 && c <= 0x02FF) ||  // Latin letters, accents, phonetics
+                            (c >= 0x0370 && c <= 0x03FF) ||  // Greek
+                            (c >= 0x2000 && c <= 0x2BFF) ||  // punctuation, symbols, arrows
+                            (c >= 0x3000 && c <= 0x303F) ||  // Chinese punctuation
+                            (c >= 0x3400 && c <= 0x4DBF) ||  // Chinese characters
+                            (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+                            (c >= 0xFE30 && c <= 0xFE4F) ||  // vertical forms
+                            (c >= 0xFF00 && c <= 0xFFEF);    // full-width forms
+        if (!likely) {
+            return false;
+        }
+        chinese = chinese || (c >= 0x3000 && c <= 0x303F) || (c >= 0x3400 && c <= 0x9FFF) ||
+                  (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+    }
+    return chinese;
+}
+
 Gb18030Decoder::Gb18030Decoder() : d(new Impl) {}
 
 Gb18030Decoder::~Gb18030Decoder() {

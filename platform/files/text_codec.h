@@ -31,6 +31,21 @@ QByteArray encodeGb18030(QStringView text);
 // the others, or when the converter's table could not be made (encodeGb18030 is then the way).
 std::uint32_t gb18030Code(char16_t c);
 
+// Text written in UTF-8 without its mark, as a text editor may save a data file: the length (2 to
+// 4) of the well-formed UTF-8 sequence of one character outside ASCII at `p`, before `end`; 0 when
+// the bytes there are no such sequence (a stray byte, an overlong form, a surrogate, a cut one).
+int utf8SequenceLength(const char* p, const char* end);
+// True when every byte of `bytes` outside ASCII belongs to a well-formed UTF-8 sequence and there
+// is at least one such sequence.
+bool isUtf8WithoutMark(QByteArrayView bytes);
+// True when `text` (read as UTF-8) looks like a learner's data: some Chinese (a character, its
+// punctuation or a full-width form), and nothing outside the scripts these programs show (Latin
+// with its phonetic letters and accents, Greek, punctuation and symbols, Chinese) and no control
+// character besides tab and line ends. GB18030 bytes that happen to be well-formed UTF-8 read as
+// letters of other scripts, so bytes that read cleanly both ways are taken as UTF-8 only when
+// this holds.
+bool isLikelyLearnerText(QStringView text);
+
 // A reusable GB18030 decoder for many short pieces (cheaper than decodeGb18030 per piece). Each
 // call decodes its bytes completely; a character split between two calls is not joined.
 class Gb18030Decoder {

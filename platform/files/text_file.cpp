@@ -35,51 +35,8 @@ bool readRealBytes(const QString& real, QByteArray* bytes) {
     return true;
 }
 
-// True when `bytes` hold non-ASCII text that is well-formed UTF-8: a file written in UTF-8
-// without its mark. Chinese GB18030 text almost never is (its second bytes are mostly not
-// UTF-8's continuation bytes), and the first such pair ends the scan.
-bool looksLikeUtf8(QByteArrayView bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = p + bytes.size();
-    bool multiByte = false;
-    while (p < end) {
-        const unsigned char b = *p;
-        if (b < 0x80) {
-            ++p;
-            continue;
-        }
-        int length = 0;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-        } else {
-            return false;
-        }
-        if (end - p < length) {
-            return false;
-        }
-        for (int i = 1; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        // Overlong forms and surrogates are no UTF-8 either.
-        if ((b == 0xE0 && p[1] < 0xA0) || (b == 0xED && p[1] >= 0xA0) ||
-            (b == 0xF0 && p[1] < 0x90) || (b == 0xF4 && p[1] >= 0x90)) {
-            return false;
-        }
-        multiByte = true;
-        p += length;
-    }
-    return multiByte;
-}
-
 // True when `text`, decoded from `bytes` as GB18030, is their text as written: no byte that is no
-// GB18030 (each became U+FFFD), and not a UTF-8 text read in the wrong encoding. A save that
-// replaces such a file keeps the original aside first.
+// GB18030 (each became U+FFFD) and no character cut off at the end.
 bool readsCleanlyAsGb18030(QByteArrayView bytes, QStringView text) {
     if (text.contains(QChar(0xFFFD)) && encodeGb18030(text) != bytes) {
         return false;
@@ -87,10 +44,7 @@ bool readsCleanlyAsGb18030(QByteArrayView bytes, QStringView text) {
     // A character cut off at the end is dropped by the decoder rather than replaced.
     const qsizetype last = text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1;
     const QByteArray tail = encodeGb18030(text.right(last));
-    if (!bytes.endsWith(QByteArrayView(tail))) {
-        return false;
-    }
-    return !looksLikeUtf8(bytes);
+    return bytes.endsWith(QByteArrayView(tail));
 }
 
 }  // namespace
@@ -133,6 +87,24 @@ bool writeBytesAtRealPath(const QString& real, const QByteArray& bytes) {
 }
 
 QString textOfBytes(const QByteArray& bytes, bool* damaged) {
+    if (looksLikeRtf(bytes)) {
+        return rtfToPlainText(bytes, damaged);
+    }
+    // An RTF document an editor saved in UTF-8 with its mark: the markup is no text. Its first
+    // save keeps it aside, as every file read by a guess.
+    const QByteArrayView afterMark =
+        QByteArrayView(bytes).sliced(std::min<qsizetype>(3, bytes.size()));
+    if (bytes.startsWith("\xEF\xBB\xBF") && looksLikeRtf(afterMark)) {
+        QString text = rtfToPlainText(afterMark);
+        if (damaged) {
+            *damaged = true;
+        }
+        return text;
+    }
+    return plainTextOfBytes(bytes, damaged);
+}
+
+QString plainTextOfBytes(const QByteArray& bytes, bool* damaged) {
     if (damaged) {
         *damaged = false;
     }
@@ -143,12 +115,24 @@ QString textOfBytes(const QByteArray& bytes, bool* damaged) {
         QStringDecoder decoder(QStringConverter::Utf16);
         return decoder.decode(bytes);
     }
-    if (looksLikeRtf(bytes)) {
-        return rtfToPlainText(bytes, damaged);
-    }
     QString text = decodeGb18030(bytes);
+    const bool clean = readsCleanlyAsGb18030(bytes, text);
+    if (isUtf8WithoutMark(bytes)) {
+        // A text saved in UTF-8 by an editor. Chinese GB18030 text is well-formed UTF-8 only by
+        // rare chance, and then reads as letters of other scripts: only a text that reads as
+        // GB18030 cleanly and not as a learner's text in UTF-8 stays GB18030. Either way the file
+        // was guessed at, so its first save keeps it aside.
+        QString utf8 = QString::fromUtf8(bytes);
+        if (!clean || isLikelyLearnerText(utf8)) {
+            text = std::move(utf8);
+        }
+        if (damaged) {
+            *damaged = true;
+        }
+        return text;
+    }
     if (damaged) {
-        *damaged = !readsCleanlyAsGb18030(bytes, text);
+        *damaged = !clean;
     }
     return text;
 }

@@ -20,24 +20,30 @@ namespace platform::files {
 bool readBytes(const QString& path, QByteArray* bytes);
 // Writes a whole file's bytes atomically; false when it fails (the old file is then untouched).
 // A file whose last read here found it damaged (see readTextFile) is first copied aside as
-// "<name>.damaged" (kept once: an existing copy is never replaced); when that copy cannot be made
-// the write fails and the file stays as it was.
+// "<name>.damaged", or "<name>.damaged.2", ".3" … when earlier damaged versions are kept there
+// (a copy is never replaced; bytes kept already are not copied again); when that copy cannot be
+// made the write fails and the file stays as it was.
 bool writeBytes(const QString& path, const QByteArray& bytes);
 // The same at a real path (a file the user chose, outside the program paths).
 bool writeBytesAtRealPath(const QString& real, const QByteArray& bytes);
 // The plain text of file bytes: RTF documents by their body text, a UTF-8 or UTF-16 byte-order
-// mark honoured, anything else decoded as GB18030. `damaged` (when given): an RTF document whose
-// groups were unbalanced or that was cut off (see rtf.h), or a text without a mark that does not
-// read cleanly as GB18030 (bytes that are no GB18030, or UTF-8 text).
+// mark honoured, well-formed UTF-8 without a mark read as UTF-8 (unless it reads cleanly as
+// GB18030 and not as a learner's text in UTF-8, see text_codec.h), anything else decoded as
+// GB18030. `damaged` (when given): an RTF document whose groups were unbalanced, that was cut off
+// or whose raw text was read as UTF-8 (see rtf.h), or a text without a mark that was guessed at:
+// bytes that are no GB18030, or UTF-8 text.
 QString textOfBytes(const QByteArray& bytes, bool* damaged = nullptr);
+// The same for a file that is plain text whatever it holds (RTF markup is text there).
+QString plainTextOfBytes(const QByteArray& bytes, bool* damaged = nullptr);
 // Reads a file as plain text (plain or RTF); false and "" when it cannot be read. The read
 // remembers whether the file was damaged, so that the next write over it keeps it aside first.
 bool readTextFile(const QString& path, QString* text);
 // The same at a real path.
 bool readTextFileAtRealPath(const QString& real, QString* text);
-// Copies the file at `path` aside as "<name>.damaged" unless that copy exists (only the first
-// damaged version is kept), for damage only its reader sees (a record count that drops); true
-// when the copy exists afterwards.
+// Copies the file at `path` aside as "<name>.damaged" (the next free "<name>.damaged.N" when
+// earlier damaged versions are kept, none when one of them holds the same bytes), for damage only
+// its reader sees (a record count that drops); true when a copy of the file as it is exists
+// afterwards.
 bool keepDamagedOriginal(const QString& path);
 // The same for file `name` of a folder resolved once (several files of one folder).
 bool readTextFile(const ResolvedFolder& folder, const QString& name, QString* text);

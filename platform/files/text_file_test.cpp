@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -249,6 +250,24 @@ TEST(Rtf, DamageIsReportedAndLosesNoText) {
         {"bin data in a picture", "{\\rtf1 *a*{\\pict\\bin3 }}{}*b*}", "*a**b*", false},
         {"bin data in the text", "{\\rtf1 *a\\bin4 }{\\x*b*}", "*a*b*", true},
         {"bin past the end", "{\\rtf1 *a*\\bin400 *b*}", "*a**b*", true},
+        // Raw bytes outside ASCII: UTF-8 text saved by an editor is read as UTF-8 (a guess, kept
+        // aside at the first save); other raw bytes are in the document's code page.
+        {"raw UTF-8 text",
+         "{\\rtf1\\ansi\\ansicpg936 \xE4\xBD\xA0\xE5\xA5\xBD\xEF\xBC\x8C*a*\\par\r\n}\r\n",
+         "你好，*a*", true},
+        {"raw UTF-8 beside escapes", "{\\rtf1 \\'c4\\'e3\xE5\xA5\xBD\\u20320?\xE4\xBD\xA0}",
+         "你好你你", true},
+        {"raw UTF-8 as a fallback character", "{\\rtf1 \\u20320\xE5\xA5\xBD!}", "你!", true},
+        {"raw UTF-8 beyond the basic plane", "{\\rtf1 a\xF0\x9F\x98\x80}", "a😀", true},
+        {"raw UTF-8 in the font table",
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset134 \xE5\xAE\x8B\xE4\xBD\x93;}}\\f0 \xE5\xA5\xBD}", "好",
+         true},
+        {"raw GB18030 text", "{\\rtf1 \xC4\xE3\xBA\xC3*a*}", "你好*a*", false},
+        {"binary data and raw bytes", "{\\rtf1 \xC3\xA9{\\pict\\bin2 \xC3\xA9}}", "茅", false},
+        {"a stray byte", "{\\rtf1 *a*\xFF}", "*a*\xEF\xBF\xBD", true},
+        {"a stray escaped byte", "{\\rtf1 *a*\\'ff*b*}", "*a*\xEF\xBF\xBD*b*", true},
+        {"a replacement character written as such", "{\\rtf1 \\'84\\'31\\'a4\\'37}", "\xEF\xBF\xBD",
+         false},
     };
     for (const Case& c : cases) {
         const QByteArray rtf(c.rtf.data(), static_cast<qsizetype>(c.rtf.size()));
@@ -676,12 +695,14 @@ TEST_F(TextFiles, FileReadDamagedIsKeptAsideOnceBeforeItIsReplaced) {
     QByteArray kept;
     ASSERT_TRUE(readBytes(path + QStringLiteral(".damaged"), &kept));
     EXPECT_EQ(kept, damaged);
-    // Damaged again: the first damaged version stays.
+    // Damaged again: the first damaged version stays, the second is kept beside it.
     ASSERT_TRUE(writeBytes(path, "{\\rtf1 other}}"));
     ASSERT_TRUE(readTextFile(path, &text));
     ASSERT_TRUE(writeRtfFile(path, text));
     ASSERT_TRUE(readBytes(path + QStringLiteral(".damaged"), &kept));
     EXPECT_EQ(kept, damaged);
+    ASSERT_TRUE(readBytes(path + QStringLiteral(".damaged.2"), &kept));
+    EXPECT_EQ(kept, QByteArray("{\\rtf1 other}}"));
     // A whole file read and rewritten leaves no copy.
     const QString clean = QStringLiteral("\\clean.rtf");
     ASSERT_TRUE(writeRtfFile(clean, QStringLiteral("clean")));
@@ -694,6 +715,142 @@ TEST_F(TextFiles, FileReadDamagedIsKeptAsideOnceBeforeItIsReplaced) {
     ASSERT_TRUE(writeBytesAtRealPath(dir_.path() + QStringLiteral("/clean.rtf"), "{\\rtf1 x}"));
     ASSERT_TRUE(readBytes(clean + QStringLiteral(".damaged"), &kept));
     EXPECT_EQ(kept, damaged);
+}
+
+TEST_F(TextFiles, EveryDamagedVersionIsKeptOnce) {
+    const QString path = QStringLiteral("\\Book\\1.dat");
+    ASSERT_TRUE(makeFolder(QStringLiteral("\\Book")));
+    const auto copies = [&] {
+        return QDir(dir_.path() + QStringLiteral("/Book"))
+            .entryList({"1.dat.*"}, QDir::Files, QDir::Name);
+    };
+    const auto damageAndSave = [&](const QByteArray& bytes) {
+        ASSERT_TRUE(writeBytes(path, bytes));
+        QString text;
+        ASSERT_TRUE(readTextFile(path, &text));
+        ASSERT_TRUE(writeRtfFile(path, text));
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;       // the file as damaged before a start
+        QStringList afterSave;  // the copies beside it after the start's save
+    } steps[] = {
+        {"the first damage", "{\\rtf1 *a*}*b*", {"1.dat.damaged"}},
+        {"a second damage", "{\\rtf1 *c*}*d*", {"1.dat.damaged", "1.dat.damaged.2"}},
+        {"the first damage again: kept already",
+         "{\\rtf1 *a*}*b*",
+         {"1.dat.damaged", "1.dat.damaged.2"}},
+        {"a third", "*x*\xFF", {"1.dat.damaged", "1.dat.damaged.2", "1.dat.damaged.3"}},
+        {"an undamaged file leaves none",
+         "{\\rtf1 *x*}",
+         {"1.dat.damaged", "1.dat.damaged.2", "1.dat.damaged.3"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        damageAndSave(step.bytes);
+        EXPECT_EQ(copies(), step.afterSave);
+    }
+    // Each copy holds its damaged version byte for byte.
+    QByteArray kept;
+    ASSERT_TRUE(readBytes(path + QStringLiteral(".damaged"), &kept));
+    EXPECT_EQ(kept, QByteArray("{\\rtf1 *a*}*b*"));
+    ASSERT_TRUE(readBytes(path + QStringLiteral(".damaged.2"), &kept));
+    EXPECT_EQ(kept, QByteArray("{\\rtf1 *c*}*d*"));
+    ASSERT_TRUE(readBytes(path + QStringLiteral(".damaged.3"), &kept));
+    EXPECT_EQ(kept, QByteArray("*x*\xFF"));
+    // Damage only a format reader sees: the same numbering, the same bytes kept once.
+    ASSERT_TRUE(writeBytes(path, "*y*"));
+    EXPECT_TRUE(keepDamagedOriginal(path));
+    EXPECT_TRUE(keepDamagedOriginal(path));
+    ASSERT_TRUE(readBytes(path + QStringLiteral(".damaged.4"), &kept));
+    EXPECT_EQ(kept, QByteArray("*y*"));
+    EXPECT_EQ(copies().size(), 4);
+    // A save cut off after the copy: the damaged file stays as it was, and its copy is kept.
+    ASSERT_TRUE(writeBytes(path, "{\\rtf1 *z*"));
+    QString text;
+    ASSERT_TRUE(readTextFile(path, &text));
+    interruptNextWritesForTesting(1);
+    EXPECT_FALSE(writeRtfFile(path, text));
+    interruptNextWritesForTesting(0);
+    ASSERT_TRUE(readBytes(path, &kept));
+    EXPECT_EQ(kept, QByteArray("{\\rtf1 *z*"));
+    ASSERT_TRUE(readBytes(path + QStringLiteral(".damaged.5"), &kept));
+    EXPECT_EQ(kept, QByteArray("{\\rtf1 *z*"));
+}
+
+// Files edited by hand in a UTF-8 editor, the programs' own files, and files with a stray byte or
+// cut off: the text a read gives, whether the first save keeps the file aside, and that the save
+// holds the text read (the programs' own files byte for byte as they were).
+TEST_F(TextFiles, FilesAreReadAsWrittenAndGuessesKeptAside) {
+    const QString note = QStringLiteral("你好，我是莉莉。");
+    const QByteArray ownRtf = plainTextToRtf(QStringLiteral("*Hello.#你好，世界。#0#*"));
+    QByteArray utf8Rtf = ownRtf;
+    {
+        // The program's own escapes replaced by the raw UTF-8 bytes of the same text.
+        utf8Rtf = plainTextToRtf(QStringLiteral("@@@"));
+        utf8Rtf.replace("@@@", QStringLiteral("*Hello.#你好，世界。#0#*").toUtf8());
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool rtf;      // saved as RTF (else plain)
+        QString text;  // the text read
+        bool kept;     // kept aside at the first save
+    } cases[] = {
+        {"RTF holding UTF-8 text", utf8Rtf, true, QStringLiteral("*Hello.#你好，世界。#0#*"), true},
+        {"RTF notebook holding UTF-8",
+         "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n"
+         "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs18 *" +
+             note.toUtf8() + "#note#*\\par\r\n}\r\n",
+         true, u'*' + note + QStringLiteral("#note#*"), true},
+        {"RTF holding UTF-8 after a UTF-8 mark", "\xEF\xBB\xBF" + utf8Rtf, true,
+         QStringLiteral("*Hello.#你好，世界。#0#*"), true},
+        {"plain UTF-8 lesson", QStringLiteral("*Hello.#你好，世界。#0#*").toUtf8(), false,
+         QStringLiteral("*Hello.#你好，世界。#0#*"), true},
+        {"plain UTF-8 with phonetics", QStringLiteral("$apple[ˈæpl]n. 苹果$").toUtf8(), false,
+         QStringLiteral("$apple[ˈæpl]n. 苹果$"), true},
+        {"our own RTF", ownRtf, true, QStringLiteral("*Hello.#你好，世界。#0#*"), false},
+        {"our own plain GB18030", encodeGb18030(QStringLiteral("*Hello.#你好，世界。#0#*")), false,
+         QStringLiteral("*Hello.#你好，世界。#0#*"), false},
+        // "职" is D6 B0, well-formed UTF-8 for a Hebrew point: GB18030, but guessed at.
+        {"GB18030 that is also UTF-8", encodeGb18030(QStringLiteral("*职*")), false,
+         QStringLiteral("*职*"), true},
+        {"one stray byte in plain text", encodeGb18030(QStringLiteral("*你好*")) + "\xFF", false,
+         QStringLiteral("*你好*\uFFFD"), true},
+        {"one stray byte in RTF", ownRtf.first(ownRtf.lastIndexOf("\\par")) + "\xFF\\par\r\n}\r\n",
+         true, QStringLiteral("*Hello.#你好，世界。#0#*\uFFFD"), true},
+        {"RTF cut in its last record", ownRtf.first(ownRtf.indexOf("\\'ca")), true,
+         QStringLiteral("*Hello.#你好，"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QStringLiteral("\\lesson.dat");
+        for (const QString& f : QDir(dir_.path()).entryList({"lesson.dat*"}, QDir::Files)) {
+            QFile::remove(dir_.path() + u'/' + f);
+        }
+        ASSERT_TRUE(writeBytes(path, c.bytes));
+        QString text;
+        ASSERT_TRUE(readTextFile(path, &text));
+        EXPECT_EQ(text, c.text);
+        ASSERT_TRUE(c.rtf ? writeRtfFile(path, text) : writeTextFile(path, text));
+        QByteArray kept;
+        EXPECT_EQ(readBytes(path + QStringLiteral(".damaged"), &kept), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(kept, c.bytes);
+        }
+        QByteArray saved;
+        ASSERT_TRUE(readBytes(path, &saved));
+        if (!c.kept) {
+            EXPECT_EQ(saved, c.bytes);
+        }
+        QString again;
+        ASSERT_TRUE(readTextFile(path, &again));
+        EXPECT_EQ(again, c.text);
+        // The rich reader reads the same text.
+        QList<RichRun> runs;
+        ASSERT_TRUE(readRichFile(path, &runs));
+        EXPECT_EQ(runsText(runs), c.text);
+    }
 }
 
 TEST_F(TextFiles, PlainTextNotReadCleanlyAsGb18030IsKeptAsideBeforeASave) {
