@@ -117,12 +117,18 @@ TEST_F(WindowsOnScreenTest, TheLoginAndTheShellWindows) {
          {"Image1(*)"},
          [] { click(form7().Command2); }},
         {"review",
-         []() -> Form& {
-             form11().show();
+         [&]() -> Form& {
+             click(main.ReviewButton);
              return form11();
          },
          {},
-         [] { click(form11().Command1); }},
+         [] {
+             // Its tips page opens with it while the tip flag is on.
+             if (form10().isLoaded()) {
+                 click(form10().Command5);
+             }
+             click(form11().Command1);
+         }},
         {"tips",
          []() -> Form& {
              ShowTipsWindow();
@@ -145,6 +151,39 @@ TEST_F(WindowsOnScreenTest, TheLoginAndTheShellWindows) {
          {},
          [] { form19().unload(); }},
     });
+}
+
+// "复习" stands whole in the main window's column of mode buttons, its caption uncut, at the
+// design size and with the window maximised, and a click where it shows opens the review window
+// over the hidden main window; closing the review window brings the main window back.
+TEST_F(WindowsOnScreenTest, TheReviewButtonIsInTheMainWindowAndOpensTheReviewWindow) {
+    startProgram();
+    Form6& main = logIn();
+    for (const int state : {0, 2}) {
+        SCOPED_TRACE(state == 0 ? "design size" : "maximised");
+        main.setWindowState(state);
+        platform::testing::paintNow();
+        ASSERT_TRUE(main.ReviewButton.isVisible());
+        EXPECT_EQ(main.ReviewButton.caption(), QStringLiteral("复习"));
+        EXPECT_EQ(lines(faults(main)), "");
+        // Below "迷你", in the column, inside the window.
+        EXPECT_FLOAT_EQ(main.ReviewButton.left(), main.Command8.left());
+        EXPECT_GT(main.ReviewButton.top(), main.Command8.top() + main.Command8.height());
+        EXPECT_LE(main.ReviewButton.top() + main.ReviewButton.height(), 9000);
+        platform::testing::clickOnScreen(main.ReviewButton);
+        Form11& review = form11();
+        ASSERT_TRUE(review.isVisible());
+        EXPECT_FALSE(main.isVisible());
+        platform::testing::paintNow();
+        EXPECT_EQ(lines(faults(review)), "");
+        EXPECT_EQ(lines(blankPictures(review)), "");
+        if (form10().isLoaded()) {
+            click(form10().Command5);
+        }
+        click(review.Command1);
+        EXPECT_TRUE(main.isVisible());
+    }
+    main.setWindowState(0);
 }
 
 TEST_F(WindowsOnScreenTest, TheReadingWindows) {
