@@ -500,9 +500,6 @@ TEST_F(FillInTest, EscMinimisesWithAnEmptyCaption) {
     EXPECT_EQ(w.windowState(), 1);
 }
 
-}  // namespace
-}  // namespace lumeno
-
 TEST_F(FillInTest, EnterChecksATypedWordAndGoesOnOnlyOnceTheSentenceIsDone) {
     setFillIn("听写模式", "2");  // test mode: a finished sentence is scored
     setFillIn("句子", "3");      // What is your name?
@@ -551,3 +548,6 @@ TEST_F(FillInTest, EnterChecksATypedWordAndGoesOnOnlyOnceTheSentenceIsDone) {
     pressKey(w.Text1, platform::forms::vbKeyReturn);
     EXPECT_EQ(w.Label7.caption(), QStringLiteral("4"));
 }
+
+}  // namespace
+}  // namespace lumeno

@@ -73,7 +73,10 @@ class WindowsOnScreenTest : public testing::ScreenTest {
     static void fullTextLayout(int layout) {
         form6().Label10(0).setCaption(QString::number(layout));
     }
-    static void translationMode(int mode) { form6().pu.setCaption(QString::number(mode)); }
+    static void translationMode(int mode) {
+        form6().pim = mode;
+        form6().pu.setCaption(QString::number(mode));
+    }
 
     // Opens, looks at and closes each case; the main window is back after each.
     void check(const std::vector<WindowCase>& cases) {
@@ -245,6 +248,10 @@ TEST_F(WindowsOnScreenTest, TheReadingWindows) {
                          layout == 1 ? kPageUnderneath : pageUnderTheStrip,
                          [] { click(form2().Command7(0)); }});
     }
+    // Where the Chinese is covered (点出中文, 点出全部), each line lies under its cover, which
+    // reaches a little into the next row and, for the last line, past the page's end.
+    QSet<QString> pageWithCovers = kPageUnderneath;
+    pageWithCovers.unite({"Label2(*)", "wil(*)"});
     for (int mode = 1; mode <= 5; ++mode) {
         cases.push_back({"translation drill",
                          [&, mode]() -> Form& {
@@ -252,7 +259,8 @@ TEST_F(WindowsOnScreenTest, TheReadingWindows) {
                              click(main.Command14);
                              return form15();
                          },
-                         kPageUnderneath, [] { click(form15().Command7(0)); }});
+                         mode == 3 || mode == 5 ? pageWithCovers : kPageUnderneath,
+                         [] { click(form15().Command7(0)); }});
     }
     check(cases);
 }
