@@ -249,9 +249,13 @@ TEST_F(WindowsOnScreenTest, TheReadingWindows) {
                          [] { click(form2().Command7(0)); }});
     }
     // Where the Chinese is covered (点出中文, 点出全部), each line lies under its cover, which
-    // reaches a little into the next row and, for the last line, past the page's end.
+    // reaches a little into the next row and, for the last line, past the page's end; where the
+    // English is covered (点出英文), each word's cover reaches under the Chinese line below it,
+    // and a sentence's last cover runs to the page's edge.
     QSet<QString> pageWithCovers = kPageUnderneath;
     pageWithCovers.unite({"Label2(*)", "wil(*)"});
+    QSet<QString> pageWithWordCovers = kPageUnderneath;
+    pageWithWordCovers.unite({"Label7(*)"});
     for (int mode = 1; mode <= 5; ++mode) {
         cases.push_back({"translation drill",
                          [&, mode]() -> Form& {
@@ -259,7 +263,9 @@ TEST_F(WindowsOnScreenTest, TheReadingWindows) {
                              click(main.Command14);
                              return form15();
                          },
-                         mode == 3 || mode == 5 ? pageWithCovers : kPageUnderneath,
+                         mode == 3 || mode == 5 ? pageWithCovers
+                         : mode == 4            ? pageWithWordCovers
+                                                : kPageUnderneath,
                          [] { click(form15().Command7(0)); }});
     }
     check(cases);
