@@ -28,7 +28,7 @@ void Form13::PlayInterfaceSound(const QString& programPath) {
 void Form13::Text1_KeyPress(int& keyAscii) {
     InputSource = 1;
     if (keyAscii == kEnter) {
-        keyAscii = 0;  // the window's key table takes Enter as the next sentence
+        keyAscii = 0;  // the window's key table has checked the word or gone on
         return;
     }
     if (!SentenceComplete()) {

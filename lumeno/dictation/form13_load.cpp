@@ -216,6 +216,14 @@ void Form13::Form_KeyDown(int& keyCode, int) {
     // The window sees each key first; none is consumed, the typing box gets it too.
     switch (keyCode) {
         case platform::forms::vbKeyReturn:
+            // The tips promise "按回车键提交": a typed word is checked, never dropped; an empty box
+            // or a finished sentence goes on.
+            if (!SentenceComplete() && !Text1.text().isEmpty()) {
+                CheckTyping();
+            } else {
+                Command1_Click();
+            }
+            break;
         case platform::forms::vbKeyPageDown:
             Command1_Click();
             break;

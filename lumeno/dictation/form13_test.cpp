@@ -554,3 +554,46 @@ TEST_F(DictationTest, TheWindowKeepsItsDesign) {
 
 }  // namespace
 }  // namespace lumeno
+
+namespace lumeno {
+namespace {
+
+using platform::testing::click;
+using platform::testing::pressKey;
+using platform::testing::typeText;
+using testing::DictationTest;
+
+TEST_F(DictationTest, EnterSubmitsTheTypedWordAndTheScoreReachesTheLessonFile) {
+    Form13& w = open();
+    // A wrong word and Enter: checked, marked, the sentence stays.
+    typeText(w.Text1, QStringLiteral("helo"));
+    media.clearLog();
+    pressKey(w.Text1, platform::forms::vbKeyReturn);
+    EXPECT_EQ(w.Label7.caption(), QStringLiteral("1"));
+    EXPECT_EQ(interfaceSounds(), QStringList{"wordwrong.wav"});
+    EXPECT_TRUE(w.Picture11.isVisible());
+    EXPECT_EQ(w.Text1.selText(), QStringLiteral("o"));
+    EXPECT_DOUBLE_EQ(w.Costs.WrongTryCost, 10);  // half of one word of five
+    // The sentence typed as a learner types it: words, and Enter after the last one.
+    w.Text1.setText(QString());
+    typeText(w.Text1, QStringLiteral("hello my name is anna"));
+    pressKey(w.Text1, platform::forms::vbKeyReturn);
+    EXPECT_EQ(w.Label7.caption(), QStringLiteral("1"));
+    EXPECT_TRUE(w.Picture2.isVisible());  // "请按空格/回车进入下一句"
+    EXPECT_EQ(w.Label9.caption(), QStringLiteral("90"));
+    EXPECT_EQ(scoreField(1), QStringLiteral("000090"));
+    // Enter on the finished sentence goes on.
+    pressKey(w.Text1, platform::forms::vbKeyReturn);
+    EXPECT_EQ(w.Label7.caption(), QStringLiteral("2"));
+    // The score is in the user's lesson file once the lesson is saved (the chooser saves it).
+    click(w.Command7(0));
+    click(form6().Command3);
+    EXPECT_EQ(
+        LessonText(read(lessonUserPath(kDefaultUserName, QStringLiteral("1"), QStringLiteral("1"))))
+            .sentence(1)
+            .scores,
+        QStringLiteral("000090"));
+}
+
+}  // namespace
+}  // namespace lumeno

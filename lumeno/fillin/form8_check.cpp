@@ -40,7 +40,7 @@ void Form8::PlayEffect(int which, const QString& file) {
 
 void Form8::Text1_KeyPress(int& keyAscii) {
     if (keyAscii == kEnter) {
-        keyAscii = 0;  // the window's key table takes Enter as the next sentence
+        keyAscii = 0;  // the window's key table has checked the word or gone on
         return;
     }
     if (!SentenceComplete()) {

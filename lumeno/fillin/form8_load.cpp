@@ -298,6 +298,14 @@ void Form8::Form_KeyDown(int& keyCode, int) {
             break;
         }
         case platform::forms::vbKeyReturn:
+            // The tips promise "按回车键确认": a typed word is checked, never dropped; an empty box
+            // or a finished sentence goes on.
+            if (!SentenceComplete() && !Text1.text().isEmpty()) {
+                CheckTyping();
+            } else {
+                Command1_Click();
+            }
+            break;
         case platform::forms::vbKeyPageDown:
             Command1_Click();
             break;

@@ -500,5 +500,54 @@ TEST_F(FillInTest, EscMinimisesWithAnEmptyCaption) {
     EXPECT_EQ(w.windowState(), 1);
 }
 
+TEST_F(FillInTest, EnterChecksATypedWordAndGoesOnOnlyOnceTheSentenceIsDone) {
+    setFillIn("听写模式", "2");  // test mode: a finished sentence is scored
+    setFillIn("句子", "3");      // What is your name?
+    struct Case {
+        const char* typed;
+        bool right;          // the blank is filled
+        const char* label7;  // the sentence shown afterwards
+    };
+    const Case cases[] = {
+        {"What", true, "3"},
+        {"wat", false, "3"},
+        {"", false, "4"},  // nothing typed: Enter goes on, as PageDown does
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::forms::Forms::reset();
+        Form8& w = openFillIn();
+        ASSERT_EQ(w.Label7.caption(), QStringLiteral("3"));
+        typeText(w.Text1, QString::fromUtf8(c.typed));
+        media.clearLog();
+        pressKey(w.Text1, platform::forms::vbKeyReturn);
+        EXPECT_EQ(w.Label7.caption(), QString::fromUtf8(c.label7));
+        if (QByteArray(c.label7) == "3") {
+            EXPECT_EQ(blankTexts(w).contains(QStringLiteral("What")), !c.right);
+            EXPECT_EQ(opened(QStringLiteral("wright.wav")) > 0, c.right);
+            EXPECT_EQ(opened(QStringLiteral("wordwrong.wav")) > 0, !c.right);
+            EXPECT_EQ(w.Picture11.isVisible(), !c.right);  // the wrong mark
+            EXPECT_EQ(w.Text1.text(), c.right ? QString() : QString::fromUtf8(c.typed));
+            EXPECT_DOUBLE_EQ(w.Costs.WrongTryCost, c.right ? 0 : 12.5);
+        }
+    }
+
+    // The whole sentence typed word by word with Enter: scored, then Enter goes on.
+    platform::forms::Forms::reset();
+    Form8& w = openFillIn();
+    for (const char* word : {"what", "is", "your", "name"}) {
+        typeText(w.Text1, QString::fromUtf8(word));
+        pressKey(w.Text1, platform::forms::vbKeyReturn);
+        ASSERT_EQ(w.Label7.caption(), QStringLiteral("3")) << word;
+    }
+    EXPECT_TRUE(blankTexts(w).isEmpty());
+    EXPECT_TRUE(w.Frame5.isVisible());
+    EXPECT_EQ(w.Label9.caption(), QStringLiteral("100"));
+    EXPECT_TRUE(w.ScoreHistory.endsWith(QStringLiteral("100")));
+    EXPECT_GT(opened(QStringLiteral("sen100.wav")), 0);
+    pressKey(w.Text1, platform::forms::vbKeyReturn);
+    EXPECT_EQ(w.Label7.caption(), QStringLiteral("4"));
+}
+
 }  // namespace
 }  // namespace lumeno

@@ -16,7 +16,9 @@
 // layouts, the Chinese click, numbers or icons) and form2_scroll.cpp (scroll bar, wheel, keys).
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <optional>
 
 #include "lumeno/fulltext/page_play_icon.h"
 #include "lumeno/fulltext/page_scroll.h"
@@ -67,6 +69,13 @@ class Form2 : public platform::forms::Form {
     void Form_KeyUp(int& keyCode, int shift);
     // Whether the unload hands the page back to kewen (false for a text the page cannot keep).
     bool keepsLessonText() const { return pageKept_; }
+
+    // ---- Keeping the place over a reopening (form2_place.cpp) ---------------------------------
+    // Remembers the page's place for the next load: the current sentence, the Chinese (layout
+    // 3) and the English (layout 4) the learner uncovered, and the line at the view's top. A
+    // size, layout or font change reopens the window, and the page comes back as the learner
+    // left it; reading with continuous play goes on from the current sentence.
+    void KeepPlace();
 
     // ---- The page (form2_page.cpp) ----------------------------------------------------------
     void LayOutPage();
@@ -294,6 +303,26 @@ class Form2 : public platform::forms::Form {
 
     // The card's design and the wiring of its handlers (form2_mouse.cpp).
     void LayOutWordCard();
+
+    // The place KeepPlace took, until the next layout puts it back. It applies only to a page of
+    // the same labels (the same lesson text).
+    struct KeptPlace {
+        int labelCount = 0;
+        qint16 layout = 0;
+        int currentEnd = 0;       // end label of the current sentence, 0 for none
+        int anchor = 0;           // the label on the line at the view's top
+        QList<int> shownChinese;  // layout 3: end labels whose Chinese is shown
+        QList<int> shownRuns;     // layout 4: runs uncovered
+    };
+    std::optional<KeptPlace> kept_;
+    // At the end of the layout: the kept place back on the page, once. Returns the end label of
+    // the sentence that was current (0 for none or nothing kept).
+    int RestoreKeptPlace();
+    // Makes the sentence of end label `end` current without playing it: underlined, its Chinese
+    // in the bar, its times taken up.
+    void MarkCurrentSentence(int end);
+    // The end label before end label `end` (0 before the first sentence).
+    int PreviousEndLabel(int end);
 
     bool pageKept_ = true;
     // Set while Form_Load runs: a lesson end met by the load's own layout opens the next lesson

@@ -216,6 +216,7 @@ void Form2::ToggleMaximised() {
     const bool maximised = !menus.WinMax.isChecked();
     menus.WinMax.setChecked(maximised);
     menus.ClickMax.setChecked(maximised);
+    KeepPlace();
     ExitAll();
     show();
     form6().Label10(7).setCaption(flagText(menus.WinMax.isChecked()));

@@ -259,9 +259,16 @@ void Form2::LayOutRuns(int layout) {
     const double pause = std::clamp(platform::runtime::val(Label13.caption()), 0.0, kLongestPause);
     Timer6.setInterval(static_cast<int>(platform::runtime::roundHalfEven(pause * 1000 + 10)));
 
-    // Continuous play starts at once in the flowing text and in layout 2.
+    // A page reopened for a size or layout change comes back to the learner's place.
+    const int current = RestoreKeptPlace();
+
+    // Continuous play starts at once in the flowing text and in layout 2, from the sentence
+    // that was current before the reopening.
     if (ContinuousPlay && (layout == 1 || layout == 2)) {
+        Page.SenEndIndex = current > 0 ? PreviousEndLabel(current) : 0;
         PlaySentence();
+    } else if (current > 0) {
+        MarkCurrentSentence(current);
     }
 
     // Sentence 1's number and icon on its first line.

@@ -74,8 +74,9 @@ void Form2::Label10_MouseUp(int index, int, int, float, float) {
     main.Label10(3).setCaption(QString::number(Check2.value()));
     main.Label10(4).setCaption(flagText(ContinuousPlay));
     main.Label10(5).setCaption(QString::number(Check3.value()));
-    // The sound stops and the window reopens in the new layout.
+    // The sound stops and the window reopens in the new layout, at the learner's place.
     StopSound();
+    KeepPlace();
     main.hh();
 }
 

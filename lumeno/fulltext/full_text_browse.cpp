@@ -18,6 +18,11 @@ void RegisterFullTextBrowse() {
     services.restorePlace = [] { form2().move(form2().AllLastLeft, form2().AllLastTop); };
     services.toggleSentenceNumbers = [] { form2().Command12_Click(); };
     services.wheelStep = [] { form2().WheelChange(); };
+    services.keepPlace = [] {
+        if (form2().isLoaded()) {
+            form2().KeepPlace();
+        }
+    };
     RegisterStudyWindow(kFullTextBrowse, std::move(services));
 }
 

@@ -1,5 +1,6 @@
 #include "lumeno/fulltext/page_scroll.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/keys.h"
@@ -37,6 +38,26 @@ void PlaceThumb(const PageScrollBar& bar) {
     }
     const double p = std::floor(-bar.page.top() / span * 100);
     bar.thumb.setTop(static_cast<float>(p * thumbTravel(bar) / 100) + kThumbTop * bar.dpiFactor);
+}
+
+void ScrollPageTo(const PageScrollBar& bar, float pageY) {
+    const float end = std::min(0.0f, bar.view.height() - bar.page.height());
+    bar.page.setTop(std::clamp(-pageY, end, 0.0f));
+    PlaceThumb(bar);
+}
+
+int FirstInView(const PageScrollBar& bar, const QList<float>& tops) {
+    // A line counts from its top; the one above it still shows while the next one lies below
+    // the view's top.
+    const float viewTop = -bar.page.top();
+    int first = tops.isEmpty() ? -1 : 0;
+    for (int i = 0; i < tops.size(); ++i) {
+        if (tops[i] > viewTop) {
+            break;
+        }
+        first = i;
+    }
+    return first;
 }
 
 void PageFollowsThumb(const PageScrollBar& bar) {

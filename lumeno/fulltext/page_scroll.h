@@ -4,6 +4,7 @@
 // dragged thumb in whole percent steps. Lengths are twips times the window's DPI factor.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include "platform/forms/controls.h"
@@ -35,6 +36,13 @@ void PageWheelStep(const PageScrollBar& bar, const QString& direction);
 // A key on the page's key sink: Up one step up, Down one step down, then the thumb follows;
 // nothing while the thumb is hidden.
 void PageKeyStep(const PageScrollBar& bar, int keyCode);
+// The page moved so that its point `pageY` (twips from the page's top) stands at the view's top,
+// held between the page's top and its end, and the thumb placed: how a reopened page comes back
+// to the place the learner left.
+void ScrollPageTo(const PageScrollBar& bar, float pageY);
+// The first of `tops` (page coordinates, in page order) whose line is at least partly in the
+// view, as an index into `tops`; -1 when none is.
+int FirstInView(const PageScrollBar& bar, const QList<float>& tops);
 // A mouse move over the thumb pressed at `pressY` (within the thumb): with the left button alone
 // the thumb follows the mouse within its track and the page follows the thumb.
 void DragThumb(const PageScrollBar& bar, int button, float pressY, float y);

@@ -83,6 +83,12 @@ class Form12 : public platform::forms::Form {
     // ---- The spelling box (form12_spelling.cpp) -----------------------------------------------
     void Text3_Change();
     void Text3_KeyPress(int& keyAscii);
+    // Enter on a typed word: right goes on to the next word with the right sound; wrong selects
+    // the text from its first wrong letter and plays the wrong sound.
+    void CheckSpelling();
+    // Selects the spelling box's text from its first letter that differs from the headword, and
+    // plays the wrong sound.
+    void MarkWrongSpelling();
 
     // ---- Controls -----------------------------------------------------------------------------
     platform::forms::ControlArray<Label> Label10{this, "Label10"};  // heads, count line, measures

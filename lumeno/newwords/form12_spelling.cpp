@@ -27,15 +27,7 @@ void Form12::Text3_Change() {
         text.chop(1);
         Text3.setText(text);  // runs this handling again, nested
         Text3.setSelStart(static_cast<int>(text.size()));
-        qsizetype i = 0;
-        while (i < text.size() &&
-               (i < headword.size() && text.at(i).toLower() == headword.at(i).toLower())) {
-            ++i;
-        }
-        // i is the 0-based first differing position: select from there to the end.
-        Text3.setSelStart(static_cast<int>(i));
-        Text3.setSelLength(static_cast<int>(text.size() - i));
-        PlayInterfaceSound(QStringLiteral("\\soundeffect\\wordwrong.wav"));
+        MarkWrongSpelling();
     }
     PictureBox& panel = Picture7(10);
     panel.setVisible(false);
@@ -51,8 +43,35 @@ void Form12::Text3_Change() {
     }
 }
 
+void Form12::MarkWrongSpelling() {
+    const QString headword = Label1.caption();
+    const QString text = Text3.text();
+    qsizetype i = 0;
+    while (i < text.size() &&
+           (i < headword.size() && text.at(i).toLower() == headword.at(i).toLower())) {
+        ++i;
+    }
+    // i is the 0-based first differing position: select from there to the end.
+    Text3.setSelStart(static_cast<int>(i));
+    Text3.setSelLength(static_cast<int>(text.size() - i));
+    PlayInterfaceSound(QStringLiteral("\\soundeffect\\wordwrong.wav"));
+}
+
+void Form12::CheckSpelling() {
+    if (Picture7(10).isVisible()) {
+        // Spelled right: on to the next word, as Space does.
+        if (Command1.isEnabled()) {
+            Command1_Click();
+        }
+        PlayInterfaceSound(QStringLiteral("\\soundeffect\\wordright.wav"));
+    } else {
+        MarkWrongSpelling();
+    }
+}
+
 void Form12::Text3_KeyPress(int& keyAscii) {
-    // The box is one line: Enter never enters it (the window steps on with it).
+    // The box is one line: Enter never enters it (the window's key table has checked the word or
+    // stepped on).
     if (keyAscii == kEnter) {
         keyAscii = 0;
         return;

@@ -8,6 +8,7 @@
 #include "lumeno/shell/user_list.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
+#include "platform/media/sound_file.h"
 
 namespace lumeno::testing {
 namespace {
@@ -382,6 +383,52 @@ TEST_F(NewWordTest, AltSwitchesTheSpeedOnlyWithTheMediaPlayer) {
         w.ExitKey();
         TearDown();
         SetUp();
+    }
+}
+
+}  // namespace
+}  // namespace lumeno::testing
+
+namespace lumeno::testing {
+namespace {
+
+TEST_F(NewWordTest, EnterChecksATypedWordBeforeItStepsOn) {
+    for (const char* name : {"wordwrong.wav", "wordright.wav"}) {
+        platform::files::makeFolder(QStringLiteral("\\soundeffect"));
+        ASSERT_TRUE(platform::media::writeWavFile(
+            platform::files::resolve(QStringLiteral("\\soundeffect\\") + QLatin1String(name)),
+            QByteArray(2 * 441, '\0'), 22050, 1));
+    }
+    auto played = [this](const char* name) {
+        return media.log().filter(QString::fromUtf8(name)).size();
+    };
+    struct Case {
+        const char* typed;
+        const char* word;    // the word shown after Enter
+        const char* text;    // the box afterwards
+        const char* select;  // the selected part
+        bool wrongSound, rightSound;
+    };
+    const Case cases[] = {
+        {"nev", "new", "nev", "v", true, false},  // wrong: checked, stays on the word
+        {"ne", "new", "ne", "", true, false},     // too short is wrong as well
+        {"NEW", "student", "", "", false, true},  // right: on to the next word
+        {"", "student", "", "", false, false},    // nothing typed: Enter steps on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::forms::Forms::reset();
+        startWith({"1", "0", "1", "0", "1", "0", "0"});
+        Form12& w = open();
+        ASSERT_EQ(w.Label1.caption(), QStringLiteral("new"));
+        platform::testing::typeText(w.Text3, QString::fromUtf8(c.typed));
+        media.clearLog();
+        platform::testing::pressKey(w.Text3, platform::forms::vbKeyReturn);
+        EXPECT_EQ(w.Label1.caption(), QString::fromUtf8(c.word));
+        EXPECT_EQ(w.Text3.text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(w.Text3.selText(), QString::fromUtf8(c.select));
+        EXPECT_EQ(played("wordwrong.wav") > 0, c.wrongSound);
+        EXPECT_EQ(played("wordright.wav") > 0, c.rightSound);
     }
 }
 

@@ -291,6 +291,14 @@ void Form12::Form_KeyDown(int& keyCode, int /*shift*/) {
     Form6& main = form6();
     switch (keyCode) {
         case platform::forms::vbKeyReturn:
+            // A word typed in the spelling box is checked, never passed over unchecked; with the
+            // box empty Enter steps on.
+            if (!Text3.text().isEmpty()) {
+                CheckSpelling();
+            } else {
+                Command1_Click();
+            }
+            break;
         case platform::forms::vbKeyPageDown:
             Command1_Click();
             break;
@@ -331,7 +339,7 @@ void Form12::Form_KeyDown(int& keyCode, int /*shift*/) {
         default:
             break;
     }
-    // Enter steps to the next word and never reaches the spelling box.
+    // Enter never reaches the spelling box.
     if (keyCode == platform::forms::vbKeyReturn) {
         keyCode = 0;
     }

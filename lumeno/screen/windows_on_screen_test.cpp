@@ -73,7 +73,10 @@ class WindowsOnScreenTest : public testing::ScreenTest {
     static void fullTextLayout(int layout) {
         form6().Label10(0).setCaption(QString::number(layout));
     }
-    static void translationMode(int mode) { form6().pu.setCaption(QString::number(mode)); }
+    static void translationMode(int mode) {
+        form6().pim = mode;
+        form6().pu.setCaption(QString::number(mode));
+    }
 
     // Opens, looks at and closes each case; the main window is back after each.
     void check(const std::vector<WindowCase>& cases) {
@@ -117,12 +120,18 @@ TEST_F(WindowsOnScreenTest, TheLoginAndTheShellWindows) {
          {"Image1(*)"},
          [] { click(form7().Command2); }},
         {"review",
-         []() -> Form& {
-             form11().show();
+         [&]() -> Form& {
+             click(main.ReviewButton);
              return form11();
          },
          {},
-         [] { click(form11().Command1); }},
+         [] {
+             // Its tips page opens with it while the tip flag is on.
+             if (form10().isLoaded()) {
+                 click(form10().Command5);
+             }
+             click(form11().Command1);
+         }},
         {"tips",
          []() -> Form& {
              ShowTipsWindow();
@@ -176,6 +185,39 @@ TEST_F(WindowsOnScreenTest, EverySettingOfTheOptionsPanelIsShownAndReached) {
     EXPECT_TRUE(main.Option4.value());
     EXPECT_EQ(main.ppr.caption(), QStringLiteral("2")) << "the American voice is chosen";
     click(main.Command16);
+}
+
+// "复习" stands whole in the main window's column of mode buttons, its caption uncut, at the
+// design size and with the window maximised, and a click where it shows opens the review window
+// over the hidden main window; closing the review window brings the main window back.
+TEST_F(WindowsOnScreenTest, TheReviewButtonIsInTheMainWindowAndOpensTheReviewWindow) {
+    startProgram();
+    Form6& main = logIn();
+    for (const int state : {0, 2}) {
+        SCOPED_TRACE(state == 0 ? "design size" : "maximised");
+        main.setWindowState(state);
+        platform::testing::paintNow();
+        ASSERT_TRUE(main.ReviewButton.isVisible());
+        EXPECT_EQ(main.ReviewButton.caption(), QStringLiteral("复习"));
+        EXPECT_EQ(lines(faults(main)), "");
+        // Below "迷你", in the column, inside the window.
+        EXPECT_FLOAT_EQ(main.ReviewButton.left(), main.Command8.left());
+        EXPECT_GT(main.ReviewButton.top(), main.Command8.top() + main.Command8.height());
+        EXPECT_LE(main.ReviewButton.top() + main.ReviewButton.height(), 9000);
+        platform::testing::clickOnScreen(main.ReviewButton);
+        Form11& review = form11();
+        ASSERT_TRUE(review.isVisible());
+        EXPECT_FALSE(main.isVisible());
+        platform::testing::paintNow();
+        EXPECT_EQ(lines(faults(review)), "");
+        EXPECT_EQ(lines(blankPictures(review)), "");
+        if (form10().isLoaded()) {
+            click(form10().Command5);
+        }
+        click(review.Command1);
+        EXPECT_TRUE(main.isVisible());
+    }
+    main.setWindowState(0);
 }
 
 TEST_F(WindowsOnScreenTest, TheReadingWindows) {
@@ -237,6 +279,14 @@ TEST_F(WindowsOnScreenTest, TheReadingWindows) {
                          layout == 1 ? kPageUnderneath : pageUnderTheStrip,
                          [] { click(form2().Command7(0)); }});
     }
+    // Where the Chinese is covered (点出中文, 点出全部), each line lies under its cover, which
+    // reaches a little into the next row and, for the last line, past the page's end; where the
+    // English is covered (点出英文), each word's cover reaches under the Chinese line below it,
+    // and a sentence's last cover runs to the page's edge.
+    QSet<QString> pageWithCovers = kPageUnderneath;
+    pageWithCovers.unite({"Label2(*)", "wil(*)"});
+    QSet<QString> pageWithWordCovers = kPageUnderneath;
+    pageWithWordCovers.unite({"Label7(*)"});
     for (int mode = 1; mode <= 5; ++mode) {
         cases.push_back({"translation drill",
                          [&, mode]() -> Form& {
@@ -244,7 +294,10 @@ TEST_F(WindowsOnScreenTest, TheReadingWindows) {
                              click(main.Command14);
                              return form15();
                          },
-                         kPageUnderneath, [] { click(form15().Command7(0)); }});
+                         mode == 3 || mode == 5 ? pageWithCovers
+                         : mode == 4            ? pageWithWordCovers
+                                                : kPageUnderneath,
+                         [] { click(form15().Command7(0)); }});
     }
     check(cases);
 }

@@ -2,6 +2,7 @@
 // review days, and a shown review window lists and opens the lessons due today.
 #include "lumeno/shell/form11.h"
 
+#include "lumeno/shell/form10.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form7.h"
 #include "lumeno/shell/lesson_text.h"
@@ -10,6 +11,8 @@
 #include "lumeno/shell/user_list.h"
 #include "platform/files/paths.h"
 #include "platform/testing/user_actions.h"
+
+#include <functional>
 
 namespace lumeno {
 namespace {
@@ -144,6 +147,69 @@ TEST_F(ReviewTest, NothingSelectedOrNothingDue) {
     review.Command2_Click();
     EXPECT_EQ(platform::testing::lastMessageText(dialogs),
               QStringLiteral("请选择需要复习的课程！"));
+}
+
+TEST_F(ReviewTest, TheMainWindowsReviewButtonSavesTheLessonAndOpensTheReviewWindow) {
+    writeRtf(QStringLiteral("\\help\\4.knt"), QStringLiteral("$每课学完后安排复习。$"));
+    Form6& main = start();
+    main.kewen += QStringLiteral("Mine.#我的#000##1#2#1#2*");
+    click(main.ReviewButton);
+    Form11& review = form11();
+    // The lesson was saved before anything else could replace it.
+    EXPECT_TRUE(read(lessonUserPath(kDefaultUserName, QStringLiteral("1"), QStringLiteral("1")))
+                    .endsWith(QStringLiteral("Mine.#我的#000##1#2#1#2*")));
+    EXPECT_TRUE(review.isVisible());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(main.HelpIndex, 4);
+    EXPECT_EQ(review.List1.list(0), kNothingToReview);
+    EXPECT_EQ(reviewRecords(read(kReview)).size(), 1);
+    // Its tips page, with the tip flag of the master settings on.
+    EXPECT_TRUE(form10().isVisible());
+    EXPECT_EQ(form10().Label4.caption(), QStringLiteral("每课学完后安排复习。"));
+}
+
+TEST_F(ReviewTest, EveryWayOutOfTheReviewWindowShowsTheMainWindow) {
+    addLesson(2, 12);
+    setSetting(QStringLiteral("使用要点"), QStringLiteral("要点4"), QStringLiteral("0"));
+    struct Case {
+        const char* name;
+        std::function<void(Form11&)> leave;
+    };
+    const Case cases[] = {
+        {"取消", [](Form11& w) { click(w.Command1); }},
+        {"close button", [](Form11& w) { click(w.Command7(0)); }},
+        {"window manager", [](Form11& w) { w.requestClose(); }},
+        {"确定",
+         [](Form11& w) {
+             w.List1.setListIndex(0);
+             click(w.Command2);
+         }},
+        {"double click",
+         [](Form11& w) {
+             w.List1.setListIndex(0);
+             w.List1.raiseDblClick();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::forms::Forms::reset();
+        writeRtf(kReview, QStringLiteral("^") +
+                              reviewRecord("2", lessonTitle(2, 12), QDate(2024, 1, 4)) +
+                              QStringLiteral("^"));
+        Form6& main = start();
+        click(main.ReviewButton);
+        Form11& review = form11();
+        ASSERT_TRUE(review.isVisible());
+        EXPECT_FALSE(form10().isLoaded());  // the tip flag is off
+        // Minimised, it stays open over the hidden main window.
+        click(review.Command7(1));
+        EXPECT_TRUE(review.isLoaded());
+        EXPECT_FALSE(main.isVisible());
+        review.setWindowState(0);
+        c.leave(review);
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_FALSE(review.isLoaded());
+    }
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ bool reopen(int number) {
     if (!services || !services->window) {
         return false;
     }
+    // The window comes back at the learner's place.
+    if (services->keepPlace) {
+        services->keepPlace();
+    }
     if (services->exitProcedure) {
         services->exitProcedure();
     }
@@ -283,6 +287,9 @@ void Form18::ClickMax_Click() {
             main.pu.setCaption(QString::number(services->revealMode()));
         }
         main.StopSentenceSound();
+        if (services->keepPlace) {
+            services->keepPlace();
+        }
         services->window().unload();
         services->window().show();
     }

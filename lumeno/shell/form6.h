@@ -115,6 +115,9 @@ class Form6 : public platform::forms::Form {
     void Command12_Click();  // "生词" new-word browse, when the lesson has new words
     void Command13_Click();  // "听写" dictation test
     void Command14_Click();  // "互译" translation drill
+    // "复习": saves the lesson and opens the review window (the lessons due today), whose load
+    // hides this window.
+    void ReviewButton_Click();
     void sounds_Click();     // "选项" shows the options panel
     void Command16_Click();  // hides it
     void Picture2_MouseDown(int button, int shift, float x, float y);
@@ -189,6 +192,7 @@ class Form6 : public platform::forms::Form {
     platform::forms::CommandButton Command13{this, "Command13"};
     platform::forms::CommandButton Command6{this, "Command6"};
     platform::forms::CommandButton Command8{this, "Command8"};
+    platform::forms::CommandButton ReviewButton{this, "ReviewButton"};  // "复习"
     platform::forms::ControlArray<platform::forms::CommandButton> Command7{this, "Command7"};
     Label sounds{this, "sounds"};
     platform::forms::ControlArray<Label> Label3{this, "Label3"};

@@ -1,10 +1,11 @@
 // The main window's mode buttons and the rest of its controls: each mode button opens its study
 // window and records in HelpIndex and SoundIndex which window is open; "选课" saves the lesson and
-// opens the lesson chooser; "点读" starts Didede; the options panel, the tip panel, the keys and
-// the focus on resize.
+// opens the lesson chooser, "复习" saves it and opens the review window; "点读" starts Didede;
+// the options panel, the tip panel, the keys and the focus on resize.
 #include <QFileInfo>
 
 #include "lumeno/shell/form10.h"
+#include "lumeno/shell/form11.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form7.h"
 #include "lumeno/shell/study_windows.h"
@@ -62,6 +63,7 @@ void Form6::ConnectStudyHandlers() {
     Command12.onClick([this] { Command12_Click(); });
     Command13.onClick([this] { Command13_Click(); });
     Command14.onClick([this] { Command14_Click(); });
+    ReviewButton.onClick([this] { ReviewButton_Click(); });
     sounds.onClick([this] { sounds_Click(); });
     Command16.onClick([this] { Command16_Click(); });
     Picture2.onMouseDown(
@@ -190,6 +192,21 @@ void Form6::Command3_Click() {
         return;
     }
     form7().show();
+}
+
+void Form6::ReviewButton_Click() {
+    // Opening a due lesson replaces kewen: the lesson current until now is saved first, as the
+    // chooser's button does.
+    if (!SaveLessonBeforeSwitch()) {
+        return;
+    }
+    // Its load schedules the current lesson, lists today's lessons and hides this window; its
+    // every way out shows this window again.
+    form11().show();
+    HelpIndex = 4;
+    if (tipFlagOn(Label12(3).caption())) {
+        ShowTipsWindow(&form11());
+    }
 }
 
 void Form6::Command6_Click() {

@@ -30,11 +30,17 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
         float left, top;
     };
     const ModeButton modes[] = {
-        {&Command3, "选课", 1065, 2180},  {&Command1, "句子", 1065, 2825},
-        {&Command12, "生词", 1065, 3470}, {&Command5, "全文", 1065, 4115},
-        {&Command14, "互译", 1050, 4760}, {&Command4, "填空", 1065, 5730},
-        {&Command13, "听写", 1065, 6370}, {&Command6, "点读", 1065, 7010},
+        {&Command3, "选课", 1065, 2180},
+        {&Command1, "句子", 1065, 2825},
+        {&Command12, "生词", 1065, 3470},
+        {&Command5, "全文", 1065, 4115},
+        {&Command14, "互译", 1050, 4760},
+        {&Command4, "填空", 1065, 5730},
+        {&Command13, "听写", 1065, 6370},
+        {&Command6, "点读", 1065, 7010},
         {&Command8, "迷你", 1065, 7650},
+        // The review window's way in, one step below the last mode button.
+        {&ReviewButton, "复习", 1065, 8290},
     };
     for (const ModeButton& m : modes) {
         m.button->setCaption(QString::fromUtf8(m.caption));

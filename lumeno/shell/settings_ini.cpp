@@ -90,7 +90,8 @@ constexpr std::array<SettingsKey, 79> kKeys{{
     {kTips, "要点6", L::Label12, 5, "1"},
     {kTips, "要点7", L::Label12, 6, "1"},
 
-    {kTranslate, "学习方式", L::pu, -1, "1"},
+    // A new user's translation drill opens as "点出中文", the mode its tabs offer first.
+    {kTranslate, "学习方式", L::pu, -1, "3"},
 
     {kDictation, "朗读次数", L::Label14, 0, "2"},
     {kDictation, "间隔时间", L::Label14, 1, "3"},

@@ -77,6 +77,10 @@ struct StudyWindowServices {
     // the page in the direction of the main window's MouseWheel. The wheel hook calls it only
     // while the window is loaded.
     std::function<void()> wheelStep;
+    // Full-text browse and the translation drill: the page's place (the current sentence, what
+    // the learner uncovered, the line at the top of the view) is kept for the window's next
+    // load, as a size change that reopens the window needs.
+    std::function<void()> keepPlace;
 };
 
 // Registers (or replaces) the services of study window `number`.

@@ -21,6 +21,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "lumeno/fulltext/page_scroll.h"
 #include "lumeno/fulltext/page_sentence.h"
@@ -78,6 +79,12 @@ class Form15 : public platform::forms::Form {
     void Image6_DblClick(int index);
     // The taskbar height the maximised layout leaves free (pixels).
     static qint16 GetTaskbarHeight();
+
+    // ---- Keeping the place over a reopening (form15_place.cpp) --------------------------------
+    // Remembers the page's place for the next load: the current sentence, the Chinese and the
+    // English the learner uncovered, and the line at the view's top. The size switch reopens the
+    // window, and the page comes back as the learner left it.
+    void KeepPlace();
 
     // ---- Modes and the page (form15_page.cpp, form15_rows.cpp) -------------------------------
     void LayOutPage();
@@ -243,6 +250,23 @@ class Form15 : public platform::forms::Form {
     void PlayInterfaceSound(const QString& programPath);
     // The page's scroll bar for the shared scroll operations.
     PageScrollBar ScrollBar();
+
+    // The place KeepPlace took, until the next load puts it back on a page of the same labels
+    // (the same lesson text) in the same mode.
+    struct KeptPlace {
+        int labelCount = 0;
+        qint16 mode = 0;
+        int currentTail = 0;      // 0 for none
+        bool underlined = false;  // the current sentence was underlined
+        int anchor = 0;           // the label on the line at the view's top
+        QList<int> shownChinese;  // tails whose Chinese is uncovered
+        QList<int> shownEnglish;  // tails whose English is uncovered
+    };
+    std::optional<KeptPlace> kept_;
+    // After the load's layout: the kept place back on the page, once.
+    void RestoreKeptPlace();
+    // The word labels of the sentence of tail `tail` (empty for a sentence without English).
+    QList<int> WordsOf(int tail) const;
 
     bool pageKept_ = true;
     float ThumbDownY = 0;

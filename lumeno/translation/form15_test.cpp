@@ -4,6 +4,8 @@
 // layout place it on the screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QRect>
 
 #include "lumeno/shell/study_windows.h"
@@ -63,14 +65,15 @@ TEST_F(TranslationWindowTest, TheStoredModeAndTheBookGiveTheModeAndTheTabs) {
         const char* tabs[3];
     };
     const Case cases[] = {
-        {"mode 1 in book 2", "1", 2, 1, {"[点出中文]", " 点出英文 ", " 点出全部 "}},
-        {"mode 1 in book 1 opens as 2", "1", 1, 2, {"[点出中文]", " 点出英文 ", " 点出全部 "}},
-        {"mode 2 in book 1", "2", 1, 2, {"[点出中文]", " 点出英文 ", " 点出全部 "}},
+        // The flowing text and the rows with their Chinese are no tab's mode: no tab is marked.
+        {"mode 1 in book 2", "1", 2, 1, {" 点出中文 ", " 点出英文 ", " 点出全部 "}},
+        {"mode 1 in book 1 opens as 2", "1", 1, 2, {" 点出中文 ", " 点出英文 ", " 点出全部 "}},
+        {"mode 2 in book 1", "2", 1, 2, {" 点出中文 ", " 点出英文 ", " 点出全部 "}},
         {"mode 3", "3", 3, 3, {"[点出中文]", " 点出英文 ", " 点出全部 "}},
         {"mode 4", "4", 2, 4, {" 点出中文 ", "[点出英文]", " 点出全部 "}},
         {"mode 5", "5", 4, 5, {" 点出中文 ", " 点出英文 ", "[点出全部]"}},
-        {"not a mode opens mode 1", "9", 2, 1, {"[点出中文]", " 点出英文 ", " 点出全部 "}},
-        {"empty opens mode 1", "", 2, 1, {"[点出中文]", " 点出英文 ", " 点出全部 "}},
+        {"not a mode opens mode 1", "9", 2, 1, {" 点出中文 ", " 点出英文 ", " 点出全部 "}},
+        {"empty opens mode 1", "", 2, 1, {" 点出中文 ", " 点出英文 ", " 点出全部 "}},
     };
     beginDrill(lessonOf(2), QStringLiteral("1"));
     for (const Case& c : cases) {
@@ -87,6 +90,31 @@ TEST_F(TranslationWindowTest, TheStoredModeAndTheBookGiveTheModeAndTheTabs) {
         EXPECT_TRUE(main.isVisible());
         EXPECT_EQ(main.pu.caption(), QString::number(c.mode)) << "the mode opened is stored";
     }
+}
+
+TEST_F(TranslationWindowTest, ANewUsersFirstViewIsTheMarkedModeClickToShowChinese) {
+    // The settings as a new user gets them: the master values.
+    writeBitmaps();
+    Form6& main = start();
+    RegisterTranslationDrill();
+    main.kewen = QStringLiteral(
+        "*Hello☆ Tom.#你好，汤姆。#000# #1#2#3#4*"
+        "Good morning.#早上好。#000# #5#6#7#8*");
+    Form15& w = openDrill();
+    ASSERT_EQ(w.mode, 3);
+    EXPECT_EQ(w.Label10(2).caption(), QStringLiteral("[点出中文]"));
+    const QList<int> ends = tails(w);
+    ASSERT_EQ(ends.size(), 2);
+    for (const int t : ends) {
+        EXPECT_EQ(w.Label2(t).foreColor(), w.Label2(0).backColor()) << "the Chinese is hidden";
+        EXPECT_TRUE(w.wil(t).isVisible());
+    }
+    EXPECT_EQ(w.Label1(1).foreColor(), w.Picture6.backColor()) << "the new word in its colour";
+    EXPECT_TRUE(w.Image8(0).isVisible()) << "row 1 has its play icon";
+    EXPECT_FALSE(w.Label4(0).isVisible()) << "no number beside the first Chinese line";
+    // A click shows a sentence's Chinese.
+    click(w.wil(ends[0]));
+    EXPECT_EQ(w.Label2(ends[0]).foreColor(), w.Label2(0).foreColor());
 }
 
 TEST_F(TranslationWindowTest, ATabStoresTheModeAndReloadsUnlessItIsTheCurrentOne) {
@@ -290,13 +318,19 @@ TEST_F(TranslationScreenTest, TwoSizeSwitchesBringTheFirstSizeBack) {
     Form15& window = openDrill();
     const QRectF first(window.left(), window.top(), window.width(), window.height());
     window.Picture7.setTop(-1000);
+    // The label on the line at the view's top.
+    int atTop = 1;
+    for (int i = 1; i < window.Label1.count() && window.Label1(i).top() <= 1000; ++i) {
+        atTop = i;
+    }
 
     doubleClick(window);
     EXPECT_TRUE(form18().WinMax.isChecked());
     EXPECT_TRUE(form18().ClickMax.isChecked());
     EXPECT_EQ(main.Label10(7).caption(), QStringLiteral("True"));
     EXPECT_FLOAT_EQ(window.width(), 28800);
-    EXPECT_EQ(window.Picture7.top(), 0) << "the page from its top";
+    // The page keeps the learner's place: the same line at the view's top.
+    EXPECT_FLOAT_EQ(window.Picture7.top(), -window.Label1(atTop).top());
     EXPECT_EQ(window.mode, 4);
     EXPECT_EQ(main.pu.caption(), QStringLiteral("4"));
     EXPECT_FALSE(main.isVisible());
@@ -316,6 +350,49 @@ TEST_F(TranslationWindowTest, ClosingThroughTheWindowManagerClosesAsTheButtonDoe
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.pu.caption(), QStringLiteral("5"));
     EXPECT_FALSE(platform::forms::WheelHook::isInstalled(window));
+}
+
+TEST_F(TranslationWindowTest, WhatTheLearnerUncoveredStaysOverTheSizeSwitch) {
+    struct Case {
+        const char* mode;
+        // Uncovers something of the sentence of tail `t`, as the learner's click does.
+        std::function<void(Form15&, int t)> uncover;
+        // Whether the sentence of tail `t` shows what was uncovered.
+        std::function<bool(Form15&, int t)> uncovered;
+    };
+    const Case cases[] = {
+        {"3", [](Form15& w, int t) { click(w.wil(t)); },
+         [](Form15& w, int t) { return w.Label2(t).foreColor() == w.Label2(0).foreColor(); }},
+        {"4", [](Form15& w, int t) { click(w.Label7(t - 1)); },
+         [](Form15& w, int t) { return w.Label1(t - 1).foreColor() == w.Label1(0).foreColor(); }},
+        {"5", [](Form15& w, int t) { click(w.wil(t)); },
+         [](Form15& w, int t) { return w.Label2(t).foreColor() == w.Label2(0).foreColor(); }},
+        {"5", [](Form15& w, int t) { click(w.Label1(t - 1)); },
+         [](Form15& w, int t) { return w.Label1(t - 1).foreColor() == w.Label1(0).foreColor(); }},
+    };
+    beginDrill(lessonOf(3), QStringLiteral("3"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        useDrill(lessonOf(3), QString::fromUtf8(c.mode));
+        Form15& w = openDrill();
+        const QList<int> ends = tails(w);
+        ASSERT_EQ(ends.size(), 3);
+        c.uncover(w, ends[0]);
+        ASSERT_TRUE(c.uncovered(w, ends[0]));
+        const int current = w.CurrentTail;
+        doubleClick(w);  // maximised
+        EXPECT_TRUE(c.uncovered(w, ends[0]));
+        EXPECT_FALSE(c.uncovered(w, ends[1]));
+        EXPECT_EQ(w.CurrentTail, current);
+        doubleClick(w);  // restored
+        EXPECT_TRUE(c.uncovered(w, ends[0]));
+        EXPECT_FALSE(c.uncovered(w, ends[1]));
+        EXPECT_EQ(w.CurrentTail, current);
+        // The reset covers everything again, as the learner asks of it.
+        click(w.Label19);
+        EXPECT_FALSE(c.uncovered(w, ends[0]));
+        click(w.Command7(0));
+    }
 }
 
 }  // namespace

@@ -80,10 +80,10 @@ void Form15::Form_Load() {
     Picture7.setLeft(0);
     Picture7.setTop(0);
 
-    // Tab captions.
-    if (mode >= 3 && mode <= 5) {
-        SetTabCaptions(mode);
-    }
+    // Tab captions: the current mode's tab in brackets. The flowing text and the rows with the
+    // Chinese shown are no tab's mode, so then no tab is marked: a marked "[点出中文]" over a page
+    // that hides no Chinese would tell the learner a mode that is not there.
+    SetTabCaptions(mode);
 
     // The window's copy of the lesson.
     RichTextBox1.setText(main.kewen);
@@ -103,8 +103,9 @@ void Form15::Form_Load() {
     Label2(0).setLeft(Picture2.left() + Picture2.width() + 15 * f);
     wil(0).setLeft(Label2(0).left());
 
-    // The page.
+    // The page, back at the learner's place when the window reopened for a size change.
     LayOutPage();
+    RestoreKeptPlace();
 
     // The spelling box's menu item.
     form18().OpenLyWrite.setCaption(Picture3.isVisible() ? QStringLiteral("关闭拼写框")
@@ -279,6 +280,7 @@ void Form15::Form_DblClick() {
     const bool maximised = !menus.WinMax.isChecked();
     menus.WinMax.setChecked(maximised);
     menus.ClickMax.setChecked(maximised);
+    KeepPlace();
     HandBackMainWindow();
     unload();
     show();

@@ -11,6 +11,11 @@ void RegisterTranslationDrill() {
     // A sentence of this window wakes no after-read timer: it plays once and stops.
     services.revealMode = [] { return int(form15().mode); };
     services.wheelStep = [] { form15().PointChange(); };
+    services.keepPlace = [] {
+        if (form15().isLoaded()) {
+            form15().KeepPlace();
+        }
+    };
     RegisterStudyWindow(kTranslationDrill, std::move(services));
 }
 
