@@ -287,7 +287,8 @@ TEST_F(ViewFontsTest, FontSizesOutsideTheMenusTakeTheDesignSizeAndAreNotWrittenB
         EXPECT_FLOAT_EQ(f.SenChineseLabel.fontSize(), 10.5f);
         EXPECT_FLOAT_EQ(form15().Label1(0).fontSize(), 36);
         EXPECT_FLOAT_EQ(f.MiniEnglishTextLabel(0).fontSize(), 14.25f);
-        EXPECT_TRUE(f.ModeIndex.isEmpty()) << "a number that is no mode leaves the mode unset";
+        EXPECT_EQ(f.ModeIndex.toText(), QStringLiteral("2")) << "a number that is no mode opens "
+                                                                "the default mode";
         ASSERT_TRUE(f.SetDat());
         const QStringList onDisk = valuesOnDisk();
         for (const auto& c : sized) {
