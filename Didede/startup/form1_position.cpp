@@ -56,19 +56,17 @@ void Form1::RestoreStudyPosition() {
         StartSenIndex = platform::runtime::val(*v);
     }
     SavedSenIndex = StartSenIndex;
-    // A stored mode the window cannot show (empty, not a whole number, outside 1 to 13) would
-    // leave every panel hidden at each start and be written back as it is: it opens the
-    // default mode instead, which the exit then stores. The mini strip's 12 (only an older file
-    // holds it: the exit keeps the mode under the strip) starts in sentence study too, as the
-    // strip is entered from a laid-out window, which a start in mode 12 would never make. A
-    // missing value (no settings file) leaves the mode as it was.
-    if (const auto v = SetFileValue(3)) {
-        const std::optional<double> mode = platform::runtime::cDbl(*v);
-        if (mode && *mode >= 1 && *mode <= 13 && *mode != 12 && *mode == static_cast<int>(*mode)) {
-            ModeIndex = *mode;
-        } else {
-            ModeIndex = kDefaultStudyMode;
-        }
+    // A stored mode the window cannot show (missing, empty, not a whole number, outside 1 to 13)
+    // would leave every panel hidden at each start and be written back as it is: the start opens
+    // the default mode instead, which the exit then stores. The mini strip's 12 (only an older
+    // file holds it: the exit keeps the mode under the strip) starts in sentence study too, as
+    // the strip is entered from a laid-out window, which a start in mode 12 would never make.
+    const auto v = SetFileValue(3);
+    const std::optional<double> mode = v ? platform::runtime::cDbl(*v) : std::nullopt;
+    if (mode && *mode >= 1 && *mode <= 13 && *mode != 12 && *mode == static_cast<int>(*mode)) {
+        ModeIndex = *mode;
+    } else {
+        ModeIndex = kDefaultStudyMode;
     }
     TabModeIndex = ModeIndex;
     LastLayoutMode = ModeIndex;
