@@ -140,10 +140,21 @@ void bringToFront() {
     if (!window) {
         return;
     }
-    if (window->windowStates() & Qt::WindowMinimized) {
-        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    // The windows it belongs to first (the main window under its dialog), restored when
+    // minimised, so that the learner sees the program, not a lone dialog over another program.
+    QList<QWindow*> owners;
+    for (QWindow* w = window; w; w = w->transientParent()) {
+        owners.prepend(w);
     }
-    window->raise();
+    for (QWindow* w : owners) {
+        if (!w->isVisible() && !(w->windowStates() & Qt::WindowMinimized)) {
+            continue;
+        }
+        if (w->windowStates() & Qt::WindowMinimized) {
+            w->setWindowStates(w->windowStates() & ~Qt::WindowMinimized);
+        }
+        w->raise();
+    }
     window->requestActivate();
 }
 

@@ -141,6 +141,18 @@ TEST_F(SingleInstanceFolder, ASecondStartEndsAndTheFirstKeepsItsWrites) {
     EXPECT_EQ(count(), "3");
 }
 
+// With a dialog open over the minimised window (a message box waiting), a second start brings
+// the window back with its dialog, not the dialog alone.
+TEST_F(SingleInstanceFolder, ASecondStartRestoresTheWindowUnderItsDialog) {
+    Probe first(dir_.path());
+    ASSERT_EQ(first.line(), "claimed");
+    first.send("dialog\n");
+    ASSERT_EQ(first.line(), "dialog");
+    Probe second(dir_.path());
+    EXPECT_EQ(second.exitCode(), 3);
+    EXPECT_EQ(first.line(), "front") << "the minimised window under the dialog is restored";
+}
+
 // A lock file copied with the folder names a live process of the same name that runs on the
 // original folder: nobody answers for the copy, so a start on the copy takes it over after its
 // retries, and the original instance keeps its own folder.
