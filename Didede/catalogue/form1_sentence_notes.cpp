@@ -7,6 +7,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "common/records.h"
+#include "platform/runtime/strings.h"
 
 namespace Didede {
 
@@ -73,8 +74,17 @@ void Form1::SenNoteText_LostFocus() {
 
 void Form1::StoreNote(const QString& typed) {
     const int current = static_cast<int>(f.toVal());
-    if (current < 1 || !BasicLabel.isLoaded(current)) {
+    if (!WriteNote(typed)) {
         return;
+    }
+    NoteImage(current).setVisible(!common::protectSeparators(typed, kNoteSeparators).isEmpty());
+    wordPictureForm().hide();
+}
+
+bool Form1::WriteNote(const QString& typed) {
+    const int current = static_cast<int>(f.toVal());
+    if (current < 1 || !BasicLabel.isLoaded(current)) {
+        return false;
     }
     // Fields 4 and 5 together, every other character of the record as it was (the key mark
     // included); there is no test for a change.
@@ -93,10 +103,26 @@ void Form1::StoreNote(const QString& typed) {
             Label2(whole).setCaption(record);
         }
     }
-
-    NoteImage(current).setVisible(!note.isEmpty());
     SaveData();
-    wordPictureForm().hide();
+    return true;
+}
+
+void Form1::KeepTypedNote() {
+    const int current = static_cast<int>(f.toVal());
+    if (current < 1 || !BasicLabel.isLoaded(current)) {
+        return;
+    }
+    // Each box shows the current sentence's note from the moment the sentence shows, so a box
+    // whose text differs from the record holds what the learner typed (a Chinese input method
+    // types no key, so the boxes may not mirror each other yet).
+    const QString stored = platform::runtime::trim(
+        lessons::recordField(BasicLabel(current).caption(), lessons::kNoteField));
+    for (const platform::forms::TextBox* box : {&AllNoteText, &SenNoteText}) {
+        if (box->text() != stored) {
+            WriteNote(box->text());
+            return;
+        }
+    }
 }
 
 void Form1::NoneNoteLabel_Click() {

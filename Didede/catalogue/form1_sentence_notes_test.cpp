@@ -2,6 +2,7 @@
 // popup, what reaches the record and the lesson file, the note markers, the placeholder, and the
 // key-sentence view writing through to the whole lesson.
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/menus/form2.h"
 #include "Didede/textviews/text_clicks_fixture.h"
 #include "platform/testing/user_actions.h"
 
@@ -78,6 +79,58 @@ TEST_F(SentenceNotesTest, LeavingANoteBoxWritesFieldsFourAndFiveAndTheMarker) {
         current(f, 2);
         EXPECT_EQ(f.SenNoteText.text(), QString::fromUtf16(c.shown));
         EXPECT_EQ(f.AllNoteText.text(), QString::fromUtf16(c.shown));
+        platform::forms::Forms::reset();
+    }
+}
+
+// A note box that still holds the focus when the run ends (the display gone, a fault, the
+// session's end, the window manager's close) has written nothing yet: the saves every way out
+// runs (the exit's, which the display-loss and fault handlers call) write what was typed, as
+// leaving the box would; a box nobody typed into writes nothing.
+TEST_F(SentenceNotesTest, TheSavesOfEveryExitWriteANoteStillBeingTyped) {
+    const struct {
+        const char* name;
+        bool fullText;  // the full text's popup box ("查看/添加当前句注释"), else sentence browse
+        bool keys;  // typed key by key (the boxes mirror), else as an input method does
+        const char16_t* typed;
+        const char16_t* stored;  // field 4 in the file; nullptr: the file is not written
+    } cases[] = {
+        {"popup, keys", true, true, u"a note", u"a note"},
+        {"popup, input method", true, false, u"中文注释", u"中文注释"},
+        {"sentence browse, input method", false, false, u"记住#这", u"记住＃这"},
+        {"sentence browse, keys", false, true, u"x", u"x"},
+        {"nothing typed", true, false, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = inFullText();
+        current(f, 2);
+        f.S4 = u"70"_s;
+        if (c.fullText) {
+            form2().irk_Click(8);  // "查看/添加当前句注释"
+            EXPECT_TRUE(f.Picture7(22).isVisible());
+        }
+        platform::forms::TextBox& box = c.fullText ? f.AllNoteText : f.SenNoteText;
+        if (c.typed) {
+            if (c.keys) {
+                actions::typeText(box, QString::fromUtf16(c.typed));
+            } else {
+                box.setText(QString::fromUtf16(c.typed));
+            }
+        }
+        // Changed behind the window: only a write of the note replaces it.
+        const QString behind = u"*behind*"_s;
+        writePlain(lessons::lessonFilePath(course(1), 1), behind);
+        QStringList failed;
+        f.SaveOnExit(&failed);  // the display gone, a fault: no loss of focus comes
+        if (c.stored) {
+            const QStringList records = saved();
+            ASSERT_EQ(records.size(), 4);
+            EXPECT_EQ(lessons::recordField(records[1], 4), QString::fromUtf16(c.stored));
+            EXPECT_EQ(lessons::recordField(records[1], 5), u"70"_s);
+        } else {
+            EXPECT_EQ(read(lessons::lessonFilePath(course(1), 1)), behind);
+        }
         platform::forms::Forms::reset();
     }
 }

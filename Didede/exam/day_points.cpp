@@ -31,6 +31,10 @@ double cellNumber(const platform::forms::Label& cell) {
 
 }  // namespace
 
+bool isDayPointsFigure(double points) {
+    return points >= 0 && points <= kMaxDayPoints;
+}
+
 QList<DayPoints> parseDayPoints(const QString& text, int* passedOver) {
     QList<DayPoints> days;
     int skipped = 0;
@@ -43,7 +47,7 @@ QList<DayPoints> parseDayPoints(const QString& text, int* passedOver) {
             dollar < 0 ? QDate() : QDate::fromString(piece.left(dollar).trimmed(), kDateForm);
         const std::optional<double> points =
             dollar < 0 ? std::nullopt : platform::runtime::cDbl(piece.mid(dollar + 1));
-        if (!day.isValid() || !points || !std::isfinite(*points)) {
+        if (!day.isValid() || !points || !isDayPointsFigure(*points)) {
             ++skipped;
             continue;
         }

@@ -325,6 +325,48 @@ TEST_F(OverviewWindows, DailyPointsListEveryDayNewestFirstAndKeepADamagedFileAsi
     EXPECT_EQ(exam::readDayPoints().size(), 3);
 }
 
+// Points no day can earn (a damaged or edited file) are damage: the list leaves the day out,
+// the file as found is kept aside before the rewrite, and the live file holds the readable days.
+TEST_F(OverviewWindows, DailyPointsNoDayCanEarnAreDamageAndKeptAside) {
+    lessonOf(2, 1);
+    const QDate today = platform::runtime::date();
+    const QString yesterday = today.addDays(-1).toString(u"yyyy-MM-dd"_s);
+    const QString earlier = today.addDays(-5).toString(u"yyyy-MM-dd"_s);
+    const struct {
+        const char* points;
+        bool shown;  // in range: shown and kept, and no copy made
+    } cases[] = {
+        {"0", true},   {"45", true},    {"25.5", true},   {"1000000", true}, {"1000001", false},
+        {"-5", false}, {"-0.5", false}, {"1E+20", false}, {"1E+308", false}, {"2147483647", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        QFile::remove(platform::files::resolve(exam::kDayPointsFile + u".damaged"_s));
+        const QString file = u"*"_s + earlier + u"$300*"_s + yesterday + u"$"_s +
+                             QString::fromLatin1(c.points) + u"*"_s;
+        writePlain(exam::kDayPointsFile, file);
+        form2().OpenWin_Click(3);
+        DailyPointsWindow& w = dailyPointsWindow();
+        ASSERT_TRUE(w.isVisible());
+        const QStringList shown = rows(w.List1);
+        ASSERT_GE(shown.size(), 2);
+        EXPECT_TRUE(shown[0].startsWith(today.toString(u"yyyy-MM-dd"_s)));
+        EXPECT_EQ(shown[1].startsWith(yesterday), c.shown) << shown[1].toStdString();
+        EXPECT_TRUE(shown[c.shown ? 2 : 1].startsWith(earlier));
+        for (const QString& row : shown) {
+            EXPECT_FALSE(row.contains(u"E+"_s) || row.contains(u"-5"_s) ||
+                         row.contains(u"2147483647"_s))
+                << row.toStdString();
+        }
+        EXPECT_EQ(exists(exam::kDayPointsFile + u".damaged"_s), !c.shown);
+        if (!c.shown) {
+            EXPECT_EQ(read(exam::kDayPointsFile + u".damaged"_s), file) << "kept byte for byte";
+        }
+        EXPECT_EQ(exam::readDayPoints().size(), c.shown ? 3 : 2);
+        w.unload();
+    }
+}
+
 TEST_F(OverviewWindows, ThePointFiguresAreThePanels) {
     Form1& f = lessonOf(2, 1);
     // On the first day today and the average are the total, as the panel shows them.

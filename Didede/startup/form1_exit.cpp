@@ -68,6 +68,8 @@ void Form1::DesignStartupControls() {
 
 void Form1::SaveOnExit(QStringList* failed) {
     exiting_ = true;
+    // A note box that still holds the focus has not written what was typed into it.
+    KeepTypedNote();
     if (!SetDat()) {
         failed->append(QStringLiteral("软件设置"));
     }

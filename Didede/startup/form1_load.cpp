@@ -7,6 +7,7 @@
 #include "Didede/video/form32.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
+#include "platform/files/text_file.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/wheel_hook.h"
 #include "platform/runtime/dates.h"
@@ -138,7 +139,12 @@ void Form1::Form_Load() {
 
     // The settings file: a missing one leaves the box empty, so every value is missing and
     // every setting keeps its default.
-    if (const auto text = readSetFile()) {
+    if (auto text = readSetFile()) {
+        // A counter no use reaches (a damaged or edited file) would be shown, counted on and
+        // written back: it starts again from 0, and the file as found is kept first.
+        if (replaceDamagedCounters(&*text)) {
+            platform::files::keepDamagedOriginal(setFileFilePath());
+        }
         SetRichTextBox.setText(*text);
     }
     wtl();

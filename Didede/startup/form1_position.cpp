@@ -25,6 +25,10 @@ constexpr int kFallbackNode = 2;
 constexpr int kFallbackLesson = 1;
 const char16_t kFallbackCourse[] = u"三年级上册点读版";
 
+// The farthest a text view scrolls, in twips, with room to spare: the seven digits the settings
+// file keeps a position in.
+constexpr double kMostScrollTwips = 9'999'999;
+
 // A whole number from a variable, when it holds one.
 std::optional<int> wholeNumber(const Variant& v) {
     bool ok = false;
@@ -48,17 +52,20 @@ void Form1::RestoreStudyPosition() {
         StartSenIndex = platform::runtime::val(*v);
     }
     SavedSenIndex = StartSenIndex;
-    // An empty value (a mode never set) leaves the mode unset, as the file was written; so does
-    // a number that is no mode of the window (1 to 13). The mini strip's 12 (only an older file
-    // holds it: the exit keeps the mode under the strip) starts in sentence study, as the strip
-    // is entered from a laid-out window, which a start in mode 12 would never make.
-    if (const auto v = SetFileValue(3); v && !v->isEmpty()) {
-        const double mode = platform::runtime::val(*v);
-        if (mode == 12) {
-            ModeIndex = 2;
-        } else if (mode >= 1 && mode <= 13 && mode == static_cast<int>(mode)) {
-            ModeIndex = mode;
-        }
+    // A stored mode the window cannot show (missing, empty, not a whole number, outside 1 to 13)
+    // is no stored mode: the mode stays unset here and the opening of the last lesson gives it
+    // the mode of a first start, which the exit then stores. Kept as it was read, it would leave
+    // every panel hidden at each start and be written back as it is. The mini strip's 12 (only
+    // an older file holds it: the exit keeps the mode under the strip) starts in sentence study,
+    // as the strip is entered from a laid-out window, which a start in mode 12 would never make.
+    const auto v = SetFileValue(3);
+    const std::optional<double> mode = v ? platform::runtime::cDbl(*v) : std::nullopt;
+    if (mode && *mode == 12) {
+        ModeIndex = 2;
+    } else if (mode && *mode >= 1 && *mode <= 13 && *mode == static_cast<int>(*mode)) {
+        ModeIndex = *mode;
+    } else {
+        ModeIndex = Variant();
     }
     TabModeIndex = ModeIndex;
     LastLayoutMode = ModeIndex;
@@ -148,12 +155,25 @@ void Form1::OpenLastLesson() {
     if (CurrentBook == QStringLiteral("我的笔记本") && !equalsOrUnevaluable(ModeIndex, 1)) {
         ViewMode = 1;
     }
-    // The scroll position of the sentence text.
-    if (const auto v = SetFileValue(4)) {
-        MainPicture.setTop(static_cast<float>(platform::runtime::val(*v)));
+    // The scroll position of the sentence text. A figure no lesson's text reaches (a damaged
+    // file) would scroll the text out of sight for good, as nothing scrolls a text that fits its
+    // viewport, and be written back in exponent form: the design position stays instead.
+    const auto scrollFigure = [this](int k) -> std::optional<float> {
+        const auto v = SetFileValue(k);
+        if (!v) {
+            return std::nullopt;
+        }
+        const double figure = platform::runtime::val(*v);
+        if (std::abs(figure) > kMostScrollTwips) {
+            return std::nullopt;
+        }
+        return static_cast<float>(figure);
+    };
+    if (const auto top = scrollFigure(4)) {
+        MainPicture.setTop(*top);
     }
-    if (const auto v = SetFileValue(5)) {
-        MoveImage.setTop(static_cast<float>(platform::runtime::val(*v)));
+    if (const auto top = scrollFigure(5)) {
+        MoveImage.setTop(*top);
     }
     // Free spelling's two switches.
     const auto check = [](int on) {

@@ -19,6 +19,7 @@ namespace Didede {
 namespace {
 
 using namespace Didede::startup;
+using platform::forms::PictureBox;
 
 const QString kSetFile = QStringLiteral("\\SETTING\\SetFile.dat");
 const QString kToday = QStringLiteral("2026-12-13");
@@ -171,6 +172,115 @@ TEST_F(StartUpTest, TheStoredLessonOpensAtItsSentenceOrTheFallbackWhenItsFileIsG
         EXPECT_EQ(f.TabModeIndex.toVal(), 2);
         EXPECT_EQ(f.ClickMode.toText(), QStringLiteral("1"));
         EXPECT_EQ(f.LoadedBook.toText(), course(1));
+        restart();
+    }
+}
+
+// A stored mode the window cannot show would leave the study area empty at every start (and an
+// audio tab the course has none of) and be written back as it was: it opens the mode of a first
+// start, and the exit stores that.
+TEST_F(StartUpTest, AStoredModeThatCannotBeShownOpensTheFirstStartsModeAndIsWrittenBackValid) {
+    writeAllCourses(2, 3);
+    struct Case {
+        const char* stored;
+        int opened;  // the mode shown, and stored by the exit
+    };
+    // The course is a click-to-read book: a value no tab shows opens its page, as a first start
+    // does; the strip's 12 opens sentence study.
+    const Case cases[] = {
+        {"2", 2},   {"1", 1},   {"13", 13},         {"-1", 13},   {"2147483647", 13}, {"0", 13},
+        {"14", 13}, {"12", 2},  {"2.5", 13},        {"", 13},     {"abc", 13},        {"1e300", 13},
+        {"3", 3},   {"-0", 13}, {"-2147483648", 13}, {"13.0", 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeSettings({{1, "2"}, {3, QString::fromLatin1(c.stored)}, {80, kToday}});
+        Form1& f = started();
+        EXPECT_EQ(f.ModeIndex.toVal(), c.opened);
+        EXPECT_EQ(f.TabModeIndex.toVal(), c.opened);
+        PictureBox* const panels[] = {&f.AllWordModePicture, &f.SenModePicture, &f.TextModePicture,
+                                      &f.ImageModePicture};
+        for (PictureBox* panel : panels) {
+            const bool shown = (panel == &f.AllWordModePicture && c.opened == 1) ||
+                               (panel == &f.SenModePicture && c.opened == 2) ||
+                               (panel == &f.TextModePicture && c.opened == 3) ||
+                               (panel == &f.ImageModePicture && c.opened == 13);
+            EXPECT_EQ(panel->isVisible(), shown) << panel->name().toStdString();
+        }
+        // The course has no video: no audio tab in the strip.
+        EXPECT_FALSE(f.TabImage(5).isVisible());
+        EXPECT_FALSE(f.Label1(44).isVisible());
+        f.ExitCommand.raiseClick();
+        EXPECT_EQ(valuesOnDisk()[3 - 1], QString::number(c.opened));
+        restart();
+    }
+}
+
+// A counter no use reaches is damage: the file as found is kept aside, the counter starts again
+// from 0 and the exit writes a whole number, never a wrapped or exponent form.
+TEST_F(StartUpTest, ACounterOutOfRangeStartsFromZeroAndTheFileIsKeptAside) {
+    writeAllCourses(2, 3);
+    struct Case {
+        const char* starts;      // value 47 as stored
+        const char* seconds;     // value 74 (all study seconds) as stored
+        const char* startsBack;  // what the exit writes: this start counted
+        const char* secondsBack;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"41", "3600", "42", "3600", false},
+        {"999999999", "1000000000", "1000000000", "1000000000", false},
+        {"2147483647", "12", "1", "12", true},
+        {"5", "1E+20", "6", "0", true},
+        {"-1", "-2147483648", "1", "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.starts);
+        QFile::remove(platform::files::resolve(kSetFile) + QStringLiteral(".damaged"));
+        writeSettings({{1, "2"},
+                       {3, "2"},
+                       {47, QString::fromLatin1(c.starts)},
+                       {74, QString::fromLatin1(c.seconds)},
+                       {80, kToday}});
+        const QByteArray asWritten = bytes(kSetFile);
+        Form1& f = started();
+        f.ExitCommand.raiseClick();
+        const QStringList v = valuesOnDisk();
+        EXPECT_EQ(v[47 - 1], QString::fromLatin1(c.startsBack));
+        EXPECT_EQ(v[74 - 1], QString::fromLatin1(c.secondsBack));
+        EXPECT_EQ(exists(kSetFile + QStringLiteral(".damaged")), c.damaged);
+        if (c.damaged) {
+            EXPECT_EQ(bytes(kSetFile + QStringLiteral(".damaged")), asWritten);
+        }
+        restart();
+    }
+}
+
+// A scroll position no text reaches is not applied: the text stays in sight and the exit writes a
+// plain figure, never the exponent form of a single-precision number.
+TEST_F(StartUpTest, AScrollPositionNoTextReachesKeepsTheDesignPosition) {
+    writeAllCourses(2, 3);
+    struct Case {
+        const char* stored;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"-1200.5", true},     {"9999999", true},      {"-9999999", true}, {"10000000", false},
+        {"2147483647", false}, {"-2147483648", false}, {"1E+20", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeSettings({{1, "2"}, {3, "2"}, {4, c.stored}, {5, c.stored}, {80, kToday}});
+        Form1& f = started();
+        f.ExitCommand.raiseClick();
+        const QStringList v = valuesOnDisk();
+        for (int k : {4, 5}) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(v[k - 1] == QString::fromLatin1(c.stored), c.applied)
+                << v[k - 1].toStdString();
+            EXPECT_FALSE(v[k - 1].contains(u'e', Qt::CaseInsensitive)) << v[k - 1].toStdString();
+            EXPECT_LE(std::abs(v[k - 1].toDouble()), 9999999.0);
+        }
         restart();
     }
 }

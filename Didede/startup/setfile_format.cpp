@@ -1,6 +1,10 @@
 #include "Didede/startup/setfile_format.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "common/records.h"
+#include "platform/runtime/numbers.h"
 
 namespace Didede::startup {
 
@@ -65,6 +69,47 @@ QString buildSetFileLine(const QStringList& values) {
         line += QLatin1Char('/');
     }
     return line;
+}
+
+const std::array<int, 18>& setFileCounterValues() {
+    static const std::array<int, 18> values = {47,
+                                               74,
+                                               75,
+                                               76,
+                                               79,
+                                               81,
+                                               82,
+                                               83,
+                                               84,
+                                               85,
+                                               86,
+                                               valueOfSlot(42),
+                                               valueOfSlot(43),
+                                               valueOfSlot(44),
+                                               valueOfSlot(45),
+                                               valueOfSlot(46),
+                                               valueOfSlot(47),
+                                               valueOfSlot(53)};
+    return values;
+}
+
+bool replaceDamagedCounters(QString* text) {
+    bool replaced = false;
+    std::array<int, 18> values = setFileCounterValues();
+    // From the last value back, so that the positions of the earlier ones stay as found.
+    std::sort(values.begin(), values.end(), std::greater<>());
+    const SetFilePositions pos = findSetFilePositions(*text);
+    for (int k : values) {
+        const std::optional<QString> value = setFileValue(*text, pos, k);
+        const std::optional<double> figure = value ? platform::runtime::cDbl(*value) : std::nullopt;
+        if (!figure || (*figure >= 0 && *figure <= kMostCounterFigure)) {
+            continue;
+        }
+        const int start = k == 1 ? 1 : pos[k - 1] + 1;
+        text->replace(start - 1, pos[k] - start, QStringLiteral("0"));
+        replaced = true;
+    }
+    return replaced;
 }
 
 QString setFileDate(const QString& date) {

@@ -51,6 +51,20 @@ QString safeSetFileValue(const QString& value);
 // dropped): each value made safe and followed by "/".
 QString buildSetFileLine(const QStringList& values);
 
+// The highest figure a counter of the file reaches in any learner's use (over thirty years of
+// study in seconds); a figure above it, or below 0, is damage.
+inline constexpr double kMostCounterFigure = 1e9;
+
+// The values that are counters: the number of starts (47), the study and listening seconds (74,
+// 75, 85, 86), the listened sentences (76), the word and sentence studies (79, 81 to 84) and the
+// slots of the passed, written and ordered words and sentences and the test figure (TM42 to TM47,
+// TM53).
+const std::array<int, 18>& setFileCounterValues();
+
+// Puts "0" in place of every counter of `text` that is a number outside 0 to
+// kMostCounterFigure, leaving every other character as it was; true when one was replaced.
+bool replaceDamagedCounters(QString* text);
+
 // The date text as the settings file keeps it: every "/" turned into "-", cut before its first
 // blank.
 QString setFileDate(const QString& date);

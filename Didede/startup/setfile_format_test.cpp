@@ -95,5 +95,44 @@ TEST(SetFileFormat, DatesUseDashesAndNoTime) {
     EXPECT_EQ(setFileDate(QStringLiteral("2026-1-2")), QStringLiteral("2026-1-2"));
 }
 
+// Each counter read, in range, at the edge and out of range: what stays in the text.
+TEST(SetFileFormat, CountersOutOfRangeAreReplacedByZeroAndNothingElseChanges) {
+    struct Case {
+        const char* stored;
+        const char* kept;  // what the value holds afterwards
+    };
+    const Case cases[] = {
+        {"0", "0"},          {"17", "17"},    {"2.5", "2.5"},       {"1000000000", "1000000000"},
+        {"1000000001", "0"}, {"-1", "0"},     {"-0.5", "0"},        {"2147483647", "0"},
+        {"2147483648", "0"}, {"1E+20", "0"},  {"-2147483648", "0"}, {"", ""},
+        {"abc", "abc"},      {"1E+308", "0"},
+    };
+    for (int k : setFileCounterValues()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "value " << k << " holding " << c.stored);
+            QStringList values = numberedValues();
+            values[k - 1] = QString::fromLatin1(c.stored);
+            QString text = QStringLiteral("{\\rtf1 ") + buildSetFileLine(values) + u'}';
+            const bool damaged = QByteArray(c.stored) != c.kept;
+            EXPECT_EQ(replaceDamagedCounters(&text), damaged);
+            values[k - 1] = QString::fromLatin1(c.kept);
+            EXPECT_EQ(text, QStringLiteral("{\\rtf1 ") + buildSetFileLine(values) + u'}');
+        }
+    }
+    // Several at once, and a short text whose later values are missing.
+    QStringList values = numberedValues();
+    values[47 - 1] = QStringLiteral("2147483647");
+    values[74 - 1] = QStringLiteral("-5");
+    values[valueOfSlot(53) - 1] = QStringLiteral("1E+20");
+    QString text = buildSetFileLine(values).left(buildSetFileLine(values).indexOf(u"v80/"));
+    ASSERT_TRUE(replaceDamagedCounters(&text));
+    values[47 - 1] = QStringLiteral("0");
+    values[74 - 1] = QStringLiteral("0");
+    EXPECT_EQ(text, buildSetFileLine(values).left(buildSetFileLine(values).indexOf(u"v80/")));
+    EXPECT_EQ(setFileCounterValues().size(), 18u);
+    EXPECT_EQ(valueOfSlot(42), 152);
+    EXPECT_EQ(valueOfSlot(53), 163);
+}
+
 }  // namespace
 }  // namespace Didede::startup

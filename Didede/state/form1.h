@@ -139,7 +139,8 @@ class Form1 : public platform::forms::Form {
     void mailLabel_Click();
     void Form_QueryUnload(int& cancel, int unloadMode);
     void Form_Unload(int& cancel);
-    // The saves of every exit; names the ones that failed in `failed`.
+    // The saves of every exit (a note typed and not yet left first); names the ones that failed
+    // in `failed`.
     void SaveOnExit(QStringList* failed);
     // The design of the start-up's and the exit's controls and the window's close and unload.
     void DesignStartupControls();
@@ -495,6 +496,14 @@ class Form1 : public platform::forms::Form {
     void SenNoteText_LostFocus();
     // The write-back both boxes share, with the text the box holds.
     void StoreNote(const QString& typed);
+    // Its part that touches no window: fields 4 and 5 of the current record from `typed`, and the
+    // lesson saved; false when no sentence is current.
+    bool WriteNote(const QString& typed);
+    // What the learner typed into a note box and has not left yet (the box's text differs from
+    // the current record's note), written as leaving the box would, touching no window: every
+    // way out runs it first, also those on which the box never loses the focus (the display
+    // gone, a fault, the session's end, the window manager's close).
+    void KeepTypedNote();
     // The placeholder "[点此添加注释]": hides itself and puts the caret into the note box.
     void NoneNoteLabel_Click();
     void NoneNotePicture_Click();

@@ -111,6 +111,9 @@ class Form1 : public platform::forms::Form {
     // ---- Sentence and note editing (form1_edit.cpp) ---------------------------------------------
     // Shows the editor panel filled from the current record (the pop-up item "修改句子").
     void OpenEditor();
+    // Saves a note being typed in the note box into the lesson text, before the box is refilled,
+    // the window closes or the display goes; touches no window.
+    void KeepTypedNote();
     // The editor's "确定", "取消" and close button.
     void Command14_Click();
     void Command15_Click();
@@ -321,8 +324,6 @@ class Form1 : public platform::forms::Form {
     static QString CheckPicture(bool on);
     // Sets the A-B hint and fits its panel to it.
     void SetABHint(const QString& text);
-    // Saves a note being typed in the note box before the box is refilled or the window closes.
-    void KeepTypedNote();
     // Shows or hides the Chinese line, the note and its prompt, and the cover the other way.
     void ShowChineseLine(bool shown);
     // The number of sentences of the lesson and the place of the saved sentence.

@@ -188,6 +188,8 @@ void Form1::AdjustForUiFont() {
 }
 
 void Form1::Form_Unload(int&) {
+    // Unloaded without ExitSen (the session's end), the note box has not written what was typed.
+    KeepTypedNote();
     Form6& main = form6();
     main.Label8(0).setCaption(Label12.caption());
     main.Label8(1).setCaption(Label13.caption());

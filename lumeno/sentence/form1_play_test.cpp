@@ -2,6 +2,8 @@
 // engine plays each sentence the set number of times with the set pause and then goes on, the
 // last sentence leads into the next lesson, and the settings reach set.ini at the program's end.
 
+#include <QFile>
+
 #include "lumeno/sentence/form1_fixture.h"
 #include "lumeno/shell/lesson_text.h"
 #include "platform/testing/user_actions.h"
@@ -139,6 +141,58 @@ TEST_F(SentencePlayTest, ClosingWritesTheSettingsBackAndTheExitStoresThem) {
     EXPECT_EQ(storedBrowse("英文"), QStringLiteral("True"));
     EXPECT_EQ(storedBrowse("自动播放"), QStringLiteral("False"));
     EXPECT_EQ(storedBrowse("句子"), QStringLiteral("2"));
+}
+
+// A read count or pause no window can take (a damaged or edited settings file) is damage: the
+// boxes show the master value ("3" readings, "2" s), the file as found is kept aside, and the exit
+// writes the master value; a figure in range is shown and stored as it was written.
+TEST_F(SentencePlayTest, ACountOrPauseOutOfRangeIsDamageAndTakesTheMasterValue) {
+    struct Case {
+        const char* count;
+        const char* pause;
+        const char* shownCount;
+        const char* shownPause;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"0", "0", "0", "0", false},
+        {"5", "60", "5", "60", false},
+        {"999", "7", "999", "7", false},
+        {"1000", "2", "3", "2", true},
+        {"4", "61", "4", "2", true},
+        {"-1", "1", "3", "1", true},
+        {"-2147483648", "-2147483648", "3", "2", true},
+        {"2147483647", "1", "3", "1", true},
+        {"1E+20", "1E+308", "3", "2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " / " + c.pause);
+        platform::forms::Forms::reset();
+        const QString settings = real(settingsPath(kDefaultUserName));
+        QFile::remove(settings + QStringLiteral(".damaged"));
+        setBrowse("朗读次数", c.count);
+        setBrowse("间隔时间", c.pause);
+        setBrowse("句子", "1");
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray asWritten = file.readAll();
+        file.close();
+        Form6& main = startOn(1, 1);
+        click(main.Command1);
+        Form1& w = form1();
+        EXPECT_EQ(w.Label12.caption(), QString::fromLatin1(c.shownCount));
+        EXPECT_EQ(w.Label13.caption(), QString::fromLatin1(c.shownPause));
+        QFile kept(settings + QStringLiteral(".damaged"));
+        EXPECT_EQ(kept.exists(), c.damaged);
+        if (c.damaged) {
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), asWritten) << "kept byte for byte";
+        }
+        click(w.Command7(0));
+        main.ExitMain();
+        EXPECT_EQ(storedBrowse("朗读次数"), QString::fromLatin1(c.shownCount));
+        EXPECT_EQ(storedBrowse("间隔时间"), QString::fromLatin1(c.shownPause));
+    }
 }
 
 TEST_F(SentencePlayTest, ClosingStopsTheSoundAndNoLaterWakeReopensTheWindow) {

@@ -8,6 +8,7 @@
 
 #include "lumeno/sentence/form1_fixture.h"
 #include "lumeno/shell/lesson_text.h"
+#include "platform/forms/session_end.h"
 #include "platform/media/sound_file.h"
 #include "platform/testing/user_actions.h"
 
@@ -256,6 +257,31 @@ TEST_F(EditTest, TheNoteTypedInPlaceIsSavedWhenTheBoxLosesTheFocus) {
     EXPECT_EQ(record(2), QStringLiteral("Good morning.#早上好。#080# say it#3.5#5#0#5"));
     form6().ExitMain();
     EXPECT_TRUE(lessonFile().contains(QStringLiteral("#080# say it#")));
+}
+
+// The note box still has the focus when the run ends without the window's exit: the display
+// gone (the saves of that moment, which touch no window) or the desktop session's end.
+TEST_F(EditTest, ANoteStillBeingTypedWhenTheRunEndsReachesTheLessonFile) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"display gone", [] { form6().SaveOnDisplayLoss(); }},
+        {"session end", [] { platform::forms::endSession(&form6()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::forms::Forms::reset();
+        Form1& w = open(kTwoSentences, "2");
+        QApplication::setActiveWindow(w.widget());
+        click(w.Label18);
+        ASSERT_EQ(QApplication::focusWidget(), w.Text2.widget());
+        typeText(w.Text2, QStringLiteral("say it"));
+        c.end();
+        EXPECT_TRUE(lessonFile().contains(QStringLiteral("#080# say it#")))
+            << lessonFile().toStdString();
+    }
 }
 
 TEST_F(EditTest, ANoteTypedJustBeforeTheWindowMovesOnIsKept) {

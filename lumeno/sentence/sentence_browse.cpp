@@ -21,6 +21,12 @@ void RegisterSentenceBrowse() {
     // The menu item "切换至回忆模式" / "切换至浏览模式" does what a mouse-up on Image1 does.
     services.switchRecallMode = [] { form1().TurnEnglishSwitch(); };
     services.openEditor = [] { form1().OpenEditor(); };
+    // Only a window on show can hold a typed note; none is made for the asking.
+    services.keepTypedNote = [] {
+        if (platform::forms::Forms::exists<Form1>() && form1().isLoaded()) {
+            form1().KeepTypedNote();
+        }
+    };
     RegisterStudyWindow(kSentenceBrowse, std::move(services));
 }
 

@@ -6,6 +6,7 @@
 #include "lumeno/shell/form11.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
+#include "lumeno/shell/study_windows.h"
 #include "lumeno/shell/user_list.h"
 #include "platform/forms/dialogs.h"
 
@@ -53,6 +54,11 @@ void Form6::ExitMain() {
 }
 
 void Form6::SaveOnDisplayLoss() {
+    // A note box that still holds the focus has not written what was typed into it.
+    if (const StudyWindowServices* sentences = FindStudyWindow(kSentenceBrowse);
+        sentences && sentences->keepTypedNote) {
+        sentences->keepTypedNote();
+    }
     QStringList failed;
     SaveExitState(&failed);
     SaveLesson();

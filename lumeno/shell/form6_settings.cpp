@@ -1,5 +1,6 @@
 // The settings store of the main window: the 79 keys of the user's SettingsIni mirrored by hidden
 // labels, read when the window loads and written back by the exit.
+#include "lumeno/shell/damaged_files.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/settings_ini.h"
@@ -60,6 +61,7 @@ void Form6::ReadAllSettings() {
     IniPath = platform::files::programFolder() + settingsPath(form4().Combo1.text());
     // Tested once: the marker is written later in the load.
     const bool firstStart = !platform::files::fileExists(QStringLiteral("\\User\\1.dat"));
+    bool damaged = false;
     for (const SettingsKey& key : settingsKeys()) {
         Label& label = SettingsLabelOf(key);
         label.setCaption(
@@ -67,6 +69,16 @@ void Form6::ReadAllSettings() {
         if (isFirstStartFontKey(key) && firstStart && WinOrder.toVal() == 1) {
             label.setCaption(QStringLiteral("微软雅黑"));
         }
+        // A count or pause no window can take (a damaged or edited file) would be shown and
+        // kept as it is: the key takes the master value, and the exit writes that.
+        if (!isSaneSetting(key, label.caption())) {
+            label.setCaption(QString::fromUtf8(key.masterValue));
+            damaged = true;
+        }
+    }
+    // The file as found is kept before the exit rewrites it.
+    if (damaged) {
+        KeepDamagedOriginal(settingsPath(form4().Combo1.text()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/files/profile.h"
+#include "platform/runtime/numbers.h"
 
 namespace lumeno {
 
@@ -115,6 +116,20 @@ constexpr std::array<SettingsKey, 79> kKeys{{
 }};
 
 }  // namespace
+
+bool isSaneSetting(const SettingsKey& key, const QString& value) {
+    const QByteArray name(key.key);
+    const bool count = name.endsWith("朗读次数");
+    const bool pause = name.endsWith("间隔时间");
+    if (!count && !pause) {
+        return true;
+    }
+    const std::optional<double> number = platform::runtime::cDbl(value);
+    if (!number) {
+        return true;
+    }
+    return *number >= 0 && *number <= (count ? kMostStoredReadings : kLongestStoredPause);
+}
 
 std::span<const SettingsKey> settingsKeys() {
     return kKeys;

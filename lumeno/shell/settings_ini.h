@@ -46,6 +46,18 @@ std::span<const SettingsKey> settingsKeys();
 // The text of the master "\set.ini": every key with its master value, in file order.
 QString masterSettingsText();
 
+// The highest read count and pause (seconds) a window takes from the file: no spinner or bar of
+// the study windows goes past a pause of 60 s, and no learner sets a sentence to be read more than
+// a few dozen times; a larger figure would not fit its box.
+inline constexpr double kMostStoredReadings = 999;
+inline constexpr double kLongestStoredPause = 60;
+
+// True when `value` is one the key can hold: a read count from 0 to kMostStoredReadings, a pause
+// from 0 to kLongestStoredPause (the empty text and text that is no number included: each window
+// reads those in its own way). Any other count or pause is damage. Keys that are no count always
+// pass.
+bool isSaneSetting(const SettingsKey& key, const QString& value);
+
 // The master settings file delivered with the program, copied for each new user.
 inline const QString kMasterSettingsFile = QStringLiteral("\\set.ini");
 

@@ -62,6 +62,10 @@ struct StudyWindowServices {
     // Sentence browse: shows the editor panel "修改句子" filled from the record as it is now (the
     // note typed in place and the new-word marks set since the sentence showed included).
     std::function<void()> openEditor;
+    // Sentence browse: a note typed into the note box and not yet left goes into the lesson text
+    // (KeepTypedNote), touching no window. The saves made when the display goes call it before
+    // the lesson is written, as no loss of focus comes then.
+    std::function<void()> keepTypedNote;
     // Full-text browse: Command12_Click, the sentence numbers with the mark of ShowNum.
     std::function<void()> toggleSentenceNumbers;
     // New-word browse: SetWordRead (automatic or manual play) and Command3_Click (the colour of

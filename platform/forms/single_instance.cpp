@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,6 +19,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 #include <QWindow>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "platform/files/paths.h"
@@ -35,7 +41,7 @@ Claim& claim() {
     return c;
 }
 
-// The local server's name: one per program and program folder.
+// The local server's name: one per program and program folder, "<program>-<16 hex digits>".
 QString serverName(const QString& program, const QString& folder) {
     const QByteArray hash = QCryptographicHash::hash(QFileInfo(folder).absoluteFilePath().toUtf8(),
                                                      QCryptographicHash::Sha256)
@@ -43,6 +49,78 @@ QString serverName(const QString& program, const QString& folder) {
                                 .left(16);
     return program + QLatin1Char('-') + QString::fromLatin1(hash);
 }
+
+// True when `fileName` has the form of the server names of `program`.
+bool isServerName(const QString& fileName, const QString& program) {
+    static const QRegularExpression hash(QStringLiteral("^[0-9a-f]{16}$"));
+    return fileName.startsWith(program + QLatin1Char('-')) &&
+           hash.match(fileName.mid(program.size() + 1)).hasMatch();
+}
+
+// True when the socket file at `path` belongs to this user and nobody listens on it: connecting
+// is refused. A live instance takes the connection (a busy one queues it, or says it would
+// block), so its socket is never taken for stale; one made in the last seconds may belong to an
+// instance between creating its socket and listening on it, and is left for a later start.
+bool isStaleSocket(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(encoded.constData(), &info) != 0 || !S_ISSOCK(info.st_mode) ||
+        info.st_uid != ::getuid() || encoded.size() >= int(sizeof(sockaddr_un{}.sun_path))) {
+        return false;
+    }
+    if (QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime()) < 10) {
+        return false;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
+    const bool refused =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+        errno == ECONNREFUSED;
+    ::close(fd);
+    return refused;
+}
+
+}  // namespace
+
+QString singleInstanceSocketFolder() {
+    // The per-user runtime folder is private to the user and emptied at logout; the temporary
+    // folder is what remains without one.
+    // A socket's path is short (about a hundred bytes), hence the limit on the folder's.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir() &&
+        QFile::encodeName(runtime).size() <= 64) {
+        return QDir::cleanPath(runtime);
+    }
+    return QDir::cleanPath(QDir::tempPath());
+}
+
+int removeStaleSockets(const QString& program) {
+    int removed = 0;
+    QStringList folders = {singleInstanceSocketFolder()};
+    // Where earlier runs without a runtime folder left theirs.
+    const QString temporary = QDir::cleanPath(QDir::tempPath());
+    if (!folders.contains(temporary)) {
+        folders << temporary;
+    }
+    for (const QString& folder : folders) {
+        const QFileInfoList entries = QDir(folder).entryInfoList(
+            {program + QStringLiteral("-*")}, QDir::System | QDir::Files | QDir::Hidden);
+        for (const QFileInfo& entry : entries) {
+            if (isServerName(entry.fileName(), program) && isStaleSocket(entry.filePath()) &&
+                QFile::remove(entry.filePath())) {
+                ++removed;
+            }
+        }
+    }
+    return removed;
+}
+
+namespace {
 
 // Brings the window the learner used last (a modal dialog first) to the front.
 void bringToFront() {
@@ -62,10 +140,21 @@ void bringToFront() {
     if (!window) {
         return;
     }
-    if (window->windowStates() & Qt::WindowMinimized) {
-        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    // The windows it belongs to first (the main window under its dialog), restored when
+    // minimised, so that the learner sees the program, not a lone dialog over another program.
+    QList<QWindow*> owners;
+    for (QWindow* w = window; w; w = w->transientParent()) {
+        owners.prepend(w);
     }
-    window->raise();
+    for (QWindow* w : owners) {
+        if (!w->isVisible() && !(w->windowStates() & Qt::WindowMinimized)) {
+            continue;
+        }
+        if (w->windowStates() & Qt::WindowMinimized) {
+            w->setWindowStates(w->windowStates() & ~Qt::WindowMinimized);
+        }
+        w->raise();
+    }
     window->requestActivate();
 }
 
@@ -146,13 +235,14 @@ bool heldByLiveProcess(const QString& path) {
 }
 
 // The claim made: the lock held, later starts answered, what killed runs left removed (the
-// atomic writer's temporary files, and the lock file a start that was killed while taking over a
-// stale lock left).
-bool claimed(std::unique_ptr<QLockFile> lock, const QString& name, const QString& folder,
-             const QStringList& otherProgramFolders) {
+// atomic writer's temporary files, the lock file a start that was killed while taking over a
+// stale lock left, and the sockets of killed instances of the program on any folder).
+bool claimed(std::unique_ptr<QLockFile> lock, const QString& program, const QString& name,
+             const QString& folder, const QStringList& otherProgramFolders) {
     const QString removalLock = lock->fileName() + QStringLiteral(".rmlock");
     claim().lock = std::move(lock);
     listen(name);
+    removeStaleSockets(program);
     removeStaleTemporaryFiles(folder, otherProgramFolders);
     if (QFileInfo::exists(removalLock) && !heldByLiveProcess(removalLock)) {
         QFile::remove(removalLock);
@@ -199,9 +289,10 @@ bool claimProgramFolder(const QString& program, const QStringList& otherProgramF
     // Held for the whole run; a lock left by a run that was killed is taken over (its process
     // is gone).
     lock->setStaleLockTime(0);
-    const QString name = serverName(program, folder);
+    const QString name =
+        singleInstanceSocketFolder() + QLatin1Char('/') + serverName(program, folder);
     if (lock->tryLock(0)) {
-        return claimed(std::move(lock), name, folder, otherProgramFolders);
+        return claimed(std::move(lock), program, name, folder, otherProgramFolders);
     }
     if (lock->error() != QLockFile::LockFailedError) {
         return true;  // no lock file possible here: run unchecked
@@ -215,7 +306,8 @@ bool claimProgramFolder(const QString& program, const QStringList& otherProgramF
             return false;
         }
         if (lock->tryLock(0)) {
-            return claimed(std::move(lock), name, folder, otherProgramFolders);  // it ended
+            return claimed(std::move(lock), program, name, folder,
+                           otherProgramFolders);  // it ended
         }
         if (lock->error() != QLockFile::LockFailedError) {
             return true;
@@ -242,7 +334,7 @@ bool claimProgramFolder(const QString& program, const QStringList& otherProgramF
         QFile::remove(lockPath);
     }
     if (lock->tryLock(0)) {
-        return claimed(std::move(lock), name, folder, otherProgramFolders);
+        return claimed(std::move(lock), program, name, folder, otherProgramFolders);
     }
     if (lock->error() != QLockFile::LockFailedError) {
         return true;

@@ -9,7 +9,8 @@
 // process of the same name) is taken over. Whoever holds the folder may then remove what an
 // earlier, killed run left behind: the temporary files of the atomic writer ("<name>.<ext>.XXXXXX",
 // six letters, beside the file it was replacing), which no other instance can be writing since none
-// runs on the folder.
+// runs on the folder. The socket by which an instance answers lives in the user's runtime folder
+// ($XDG_RUNTIME_DIR) when there is one; a start removes the sockets killed instances left.
 #pragma once
 
 #include <QString>
@@ -52,6 +53,16 @@ int removeStaleTemporaryFiles(const QString& folder, const QStringList& skipped 
 
 // True when `fileName` has the form of the atomic writer's temporary files.
 bool isWriterTemporaryName(const QString& fileName);
+
+// The folder of the sockets by which a running instance answers later starts:
+// $XDG_RUNTIME_DIR when it is set to a folder, else the temporary folder.
+QString singleInstanceSocketFolder();
+
+// Removes the sockets that killed instances of `program` left ("<program>-<hash>" that nobody
+// listens on, of this user, made more than a few seconds ago) from the socket folder and from the
+// temporary folder, where runs without a runtime folder leave them; returns how many were removed.
+// The claim of a program folder calls it.
+int removeStaleSockets(const QString& program);
 
 // Test support: forgets this process's claim (releases the lock, stops answering).
 void releaseProgramFolderForTesting();

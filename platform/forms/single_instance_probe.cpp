@@ -4,11 +4,13 @@
 // instance holds the folder (after printing "busy" when that instance does not answer).
 // "impatient" tries twice, without waiting for an answer nor between
 // the tries, and prints "paused" where a real start would pause. While it runs, "count" on
-// standard input counts once more, "hang" prints "hung" and stops it answering anything (as a
+// standard input counts once more, "dialog" opens a modal dialog of the window and prints
+// "dialog", "hang" prints "hung" and stops it answering anything (as a
 // hung program does), a request from a later start prints "front", and the end of standard input
 // ends it.
 #include <unistd.h>
 #include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <QWindow>
@@ -76,6 +78,13 @@ int main(int argc, char** argv) {
         if (command.contains("count")) {
             count();
             say("counted");
+        }
+        if (command.contains("dialog")) {
+            // A modal dialog of the minimised window, as a message box is.
+            auto* dialog = new QDialog(&window);
+            dialog->setModal(true);
+            dialog->show();
+            say("dialog");
         }
         if (command.contains("hang")) {
             say("hung");

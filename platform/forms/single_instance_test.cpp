@@ -4,11 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <cstring>
+#include <ctime>
+#include <memory>
 
 namespace platform::forms {
 namespace {
@@ -31,8 +41,11 @@ TEST(SingleInstance, TemporaryNamesOfTheAtomicWriterOnly) {
 
 class Probe {
   public:
-    explicit Probe(const QString& folder, bool impatient = false) {
+    explicit Probe(
+        const QString& folder, bool impatient = false,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.setProcessEnvironment(environment);
         QStringList arguments = {folder, QStringLiteral("probe")};
         if (impatient) {
             arguments << QStringLiteral("impatient");
@@ -128,6 +141,18 @@ TEST_F(SingleInstanceFolder, ASecondStartEndsAndTheFirstKeepsItsWrites) {
     EXPECT_EQ(count(), "3");
 }
 
+// With a dialog open over the minimised window (a message box waiting), a second start brings
+// the window back with its dialog, not the dialog alone.
+TEST_F(SingleInstanceFolder, ASecondStartRestoresTheWindowUnderItsDialog) {
+    Probe first(dir_.path());
+    ASSERT_EQ(first.line(), "claimed");
+    first.send("dialog\n");
+    ASSERT_EQ(first.line(), "dialog");
+    Probe second(dir_.path());
+    EXPECT_EQ(second.exitCode(), 3);
+    EXPECT_EQ(first.line(), "front") << "the minimised window under the dialog is restored";
+}
+
 // A lock file copied with the folder names a live process of the same name that runs on the
 // original folder: nobody answers for the copy, so a start on the copy takes it over after its
 // retries, and the original instance keeps its own folder.
@@ -193,6 +218,102 @@ TEST_F(SingleInstanceFolder, AStaleRemovalLockIsRemovedByTheNextStart) {
     Probe first(dir_.path());
     ASSERT_EQ(first.line(), "claimed");
     EXPECT_FALSE(exists(QStringLiteral(".probe.lock.rmlock")));
+}
+
+// A socket file nobody listens on, as a killed instance leaves it, made `age` seconds ago.
+void leaveSocket(const QString& path, int age) {
+    const QByteArray encoded = QFile::encodeName(path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(encoded.size(), int(sizeof address.sun_path));
+    std::memcpy(address.sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+    const timespec then[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, encoded.constData(), then, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+bool isSocket(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// The socket of a running instance lives in the user's runtime folder, not in the temporary
+// folder; the next start removes what killed instances of the program left in either, on any
+// folder, and nothing else.
+TEST_F(SingleInstanceFolder, SocketsInTheRuntimeFolderAndTheStaleOnesRemoved) {
+    QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/rt-XXXXXX"));
+    QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/tmp-XXXXXX"));
+    ASSERT_TRUE(runtime.isValid() && temporary.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    const auto sockets = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::System | QDir::Files | QDir::Hidden, QDir::Name);
+    };
+
+    auto first = std::make_unique<Probe>(dir_.path(), false, environment);
+    ASSERT_EQ(first->line(), "claimed");
+    const QStringList own = sockets(runtime.path());
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_TRUE(own.first().startsWith(QStringLiteral("probe-"))) << qPrintable(own.first());
+    EXPECT_TRUE(isSocket(runtime.path() + u'/' + own.first()));
+    EXPECT_TRUE(sockets(temporary.path()).isEmpty()) << "nothing in the temporary folder";
+    // A second start finds the first through the runtime folder.
+    Probe second(dir_.path(), false, environment);
+    EXPECT_EQ(second.exitCode(), 3);
+    EXPECT_EQ(first->line(), "front");
+    first->kill();
+    first.reset();
+
+    // What killed instances left: of this program on other folders (old, and one just made that
+    // may be an instance about to listen), of earlier runs in the temporary folder, and files
+    // of other forms that are not the program's to remove.
+    struct Case {
+        const char* where;  // "runtime" or "temporary"
+        const char* name;
+        int age;  // seconds
+        bool socket;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"runtime", "probe-0123456789abcdef", 60, true, true},
+        {"runtime", "probe-fedcba9876543210", 1, true, false},
+        {"temporary", "probe-00000000000000ff", 3600, true, true},
+        {"runtime", "probe-0123456789abcdeF", 60, true, false},
+        {"runtime", "probe-0123456789abcde", 60, true, false},
+        {"runtime", "other-0123456789abcdef", 60, true, false},
+        {"temporary", "probe-1111111111111111", 60, false, false},
+    };
+    for (const Case& c : cases) {
+        const QString path =
+            (QByteArray(c.where) == "runtime" ? runtime.path() : temporary.path()) + u'/' +
+            QString::fromLatin1(c.name);
+        if (c.socket) {
+            leaveSocket(path, c.age);
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    // The killed instance's own socket, left on the folder the next start claims.
+    ASSERT_TRUE(isSocket(runtime.path() + u'/' + own.first()));
+
+    Probe third(dir_.path(), false, environment);
+    ASSERT_EQ(third.line(), "claimed");
+    for (const Case& c : cases) {
+        const QString path =
+            (QByteArray(c.where) == "runtime" ? runtime.path() : temporary.path()) + u'/' +
+            QString::fromLatin1(c.name);
+        EXPECT_EQ(QFileInfo::exists(path), !c.removed) << c.where << " " << c.name;
+    }
+    // Its own socket, made anew, answers.
+    EXPECT_TRUE(isSocket(runtime.path() + u'/' + own.first()));
+    Probe fourth(dir_.path(), false, environment);
+    EXPECT_EQ(fourth.exitCode(), 3);
+    EXPECT_EQ(third.line(), "front");
 }
 
 }  // namespace
