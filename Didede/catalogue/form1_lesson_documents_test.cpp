@@ -220,8 +220,25 @@ TEST_F(SelfBooksTest, OpenPickOpensTheLessonAtItsNewestSentenceAndPlaysIt) {
     f.PickBook = book;
     f.PickIndex = 2;
     f.ModeIndex = 4;
+    // The key-sentence view left its menus narrowed: the lesson opens with them whole again.
+    Form2& menus = form2();
+    menus.SetKeySen.setVisible(false);
+    menus.ymk(0).setVisible(false);
+    menus.KeySenMode(3).setVisible(false);
+    menus.WordSetSen.setEnabled(false);
+    menus.ShowTextMode(0).setChecked(false);
+    menus.ShowTextMode(1).setChecked(true);
+    f.ShowLessonMode = 1;
     media_.clearLog();
     f.OpenPick();
+    EXPECT_TRUE(menus.SetKeySen.isVisible());
+    EXPECT_TRUE(menus.ymk(0).isVisible());
+    EXPECT_TRUE(menus.KeySenMode(3).isVisible());
+    EXPECT_TRUE(menus.WordSetSen.isEnabled());
+    EXPECT_TRUE(menus.ShowTextMode(0).isChecked());
+    EXPECT_FALSE(menus.ShowTextMode(1).isChecked());
+    EXPECT_EQ(f.ShowLessonMode.toVal(), 0);
+    EXPECT_TRUE(shownMessages().isEmpty());
     EXPECT_EQ(f.CurrentBook, book);
     EXPECT_EQ(f.LessonIndex.toVal(), 2);
     EXPECT_EQ(f.NodeIndex.toVal(), node + 2);
@@ -234,17 +251,26 @@ TEST_F(SelfBooksTest, OpenPickOpensTheLessonAtItsNewestSentenceAndPlaysIt) {
     EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15);
     EXPECT_FALSE(media_.log().isEmpty()) << "the newest sentence plays";
 
-    // A textbook the tree does not hold opens nothing.
-    f.PickBook = f.NewBook3.toText();
-    f.PickIndex = 1;
-    f.OpenPick();
-    EXPECT_EQ(f.CurrentBook, book);
-    EXPECT_EQ(f.NodeIndex.toVal(), node + 2);
-    // Nor does a lesson past the textbook's last.
-    f.PickBook = book;
-    f.PickIndex = 4;
-    f.OpenPick();
-    EXPECT_EQ(f.LessonIndex.toVal(), 2);
+    // A textbook the tree does not hold, or a lesson past the textbook's last, opens nothing and
+    // the learner is told what was not found.
+    const struct {
+        QString book;
+        int lesson;
+    } missing[] = {{f.NewBook3.toText(), 1}, {book, 4}};
+    for (const auto& m : missing) {
+        SCOPED_TRACE(m.lesson);
+        dialogs.clearRecords();
+        f.PickBook = m.book;
+        f.PickIndex = m.lesson;
+        f.OpenPick();
+        EXPECT_EQ(f.CurrentBook, book);
+        EXPECT_EQ(f.LessonIndex.toVal(), 2);
+        EXPECT_EQ(f.NodeIndex.toVal(), node + 2);
+        const auto shown = shownMessages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].text, u"没有找到自建课本“%1”的第%2课。"_s.arg(m.book).arg(m.lesson));
+        EXPECT_EQ(shown[0].title, u"提示"_s);
+    }
 }
 
 TEST_F(SelfBooksTest, SavePickSoundWritesTheTimesIntoTheirFields) {
@@ -387,7 +413,6 @@ TEST_F(LessonDocumentsTest, TheSwitchToAVideoVersionRebuildsTheTreeAndOpensItsFi
 
     // A video version beyond this tree's nodes opens nothing; the tree still folds.
     f.CurrentBook = u"Kestrane第一册英音版"_s;
-    log.clear();
     videoForm().move(0, 0);
     f.MoreLesson();
     EXPECT_EQ(f.LessonIndex.toVal(), 3);
