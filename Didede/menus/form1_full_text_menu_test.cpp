@@ -609,7 +609,6 @@ TEST_F(FullTextMenuTest, TheScoreDisplayModesTickAndKeepTheirMode) {
     } lists[] = {{&scores.StudyWin, &f.TM61}, {&scores.BookStudyList, &f.TM60}};
     for (const auto& l : lists) {
         for (int n : {2, 0, 0}) {  // the ticked one chosen again applies again
-            log.clear();
             (*l.list)(n).choose();
             EXPECT_EQ(ticks(*l.list), QList<int>{n});
             EXPECT_EQ(l.stored->toText(), QString::number(n));
