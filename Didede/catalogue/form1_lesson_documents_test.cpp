@@ -11,7 +11,7 @@
 #include "Didede/textviews/text_clicks_fixture.h"
 #include "Didede/video/video_form.h"
 #include "platform/files/paths.h"
-#include "platform/testing/screen_check.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -429,24 +429,7 @@ namespace {
 
 // What the learner sees of the three windows: each control drawn in full, its text inked, and
 // reached by a click at its place.
-class LessonWindowsScreen : public LessonDocumentsTest {
-  protected:
-    static void expectSeenAndReached(platform::forms::Form& window,
-                                     const std::vector<platform::forms::Control*>& controls) {
-        platform::testing::paintNow();
-        for (platform::forms::Control* c : controls) {
-            SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
-            EXPECT_TRUE(platform::testing::fullyVisible(*c))
-                << platform::testing::notFullyVisible(*c).toStdString();
-            EXPECT_TRUE(platform::testing::inkIn(*c));
-            platform::forms::Control* reached = platform::testing::topControlAt(
-                window, c->left() + c->width() / 2, c->top() + c->height() / 2);
-            EXPECT_EQ(reached, c) << (reached
-                                          ? platform::testing::controlName(*reached).toStdString()
-                                          : std::string("the window"));
-        }
-    }
-};
+class LessonWindowsScreen : public LessonDocumentsTest {};
 
 TEST_F(LessonWindowsScreen, TheViewerTheFavouritesAndTheEditorAreDrawnWhole) {
     makeFolder(u"\\SETTING"_s);
@@ -454,12 +437,12 @@ TEST_F(LessonWindowsScreen, TheViewerTheFavouritesAndTheEditorAreDrawnWhole) {
     f.show();
     writeRtf(introduction(f), u"本册教材介绍"_s);
     f.wsf();
-    expectSeenAndReached(textViewWindow(), {&textViewWindow().RichTextBox1});
+    platform::testing::expectShown(textViewWindow(), {&textViewWindow().RichTextBox1});
 
     f.LessonSave();
     showFavourites(f);
     FavouritesWindow& favourites = favouritesWindow();
-    expectSeenAndReached(favourites, {&favourites.Label1, &favourites.List1});
+    platform::testing::expectShown(favourites, {&favourites.Label1, &favourites.List1});
 
     SelfBookEditorWindow& editor = selfBookEditorWindow();
     editor.show(&f);
@@ -469,10 +452,11 @@ TEST_F(LessonWindowsScreen, TheViewerTheFavouritesAndTheEditorAreDrawnWhole) {
     editor.Text2.setText(u"你好。"_s);
     editor.Text3.setText(u"0"_s);
     editor.Text4.setText(u"1.5"_s);
-    expectSeenAndReached(editor, {&editor.Label1, &editor.Combo2, &editor.Label2, &editor.Combo1,
-                                  &editor.Label3, &editor.Text1, &editor.Label4, &editor.Text2,
-                                  &editor.Label5, &editor.Text3, &editor.Label6, &editor.Text4,
-                                  &editor.Command1, &editor.Command2, &editor.Command3});
+    platform::testing::expectShown(
+        editor,
+        {&editor.Label1, &editor.Combo2, &editor.Label2, &editor.Combo1, &editor.Label3,
+         &editor.Text1, &editor.Label4, &editor.Text2, &editor.Label5, &editor.Text3,
+         &editor.Label6, &editor.Text4, &editor.Command1, &editor.Command2, &editor.Command3});
 }
 
 }  // namespace
