@@ -70,7 +70,8 @@ TEST_F(DispatchTest, ModeButtonsOpenTheirWindowAndNameIt) {
             EXPECT_FALSE(main.isVisible());
             EXPECT_EQ(main.HelpIndex, c.help);
             EXPECT_EQ(main.SoundIndex.toVal(), c.window);
-            EXPECT_EQ(form10().isVisible(), on) << "the tips window";
+            // Asked without touching it: a load of the tips window shows it over an open mode.
+            EXPECT_EQ(form10().isLoaded() && form10().isVisible(), on) << "the tips window";
             form10().unload();
             standIn(c.window).unload();
         }
