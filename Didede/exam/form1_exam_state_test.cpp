@@ -103,8 +103,9 @@ TEST_F(ExamState, TheScoreListModesListTheCoursesExamScores) {
         QStringList rows;
     } modes[] = {
         {0, {u"第1课：80（2次考试）"_s, u"第2课：95（0次考试）"_s}},
-        {1, {u"第1课："_s + QString(16, QChar(0x2588)) + u" 80"_s,
-             u"第2课："_s + QString(19, QChar(0x2588)) + u" 95"_s}},
+        {1,
+         {u"第1课："_s + QString(16, QChar(0x2588)) + u" 80"_s,
+          u"第2课："_s + QString(19, QChar(0x2588)) + u" 95"_s}},
         {2, {u"第2课："_s + QString(19, QChar(0x2588)) + u" 95"_s}},
     };
     for (const auto& m : modes) {

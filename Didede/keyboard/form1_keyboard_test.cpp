@@ -315,24 +315,12 @@ struct TestKeyCase {
 TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
     const auto none = [](Form1&) {};
     const TestKeyCase cases[] = {
-        {"Space, dictation practice, finished",
-         4,
-         0,
-         vbKeySpace,
-         [](Form1& f) { f.Picture7(5).setVisible(true); },
-         3,
+        {"Space, dictation practice, finished", 4, 0, vbKeySpace,
+         [](Form1& f) { f.Picture7(5).setVisible(true); }, 3,
          [](Form1& f) { EXPECT_TRUE(f.Timer18.enabled()); }},
-        {"Space, dictation practice, unfinished",
-         4,
-         0,
-         vbKeySpace,
-         none,
-         2,
+        {"Space, dictation practice, unfinished", 4, 0, vbKeySpace, none, 2,
          [](Form1& f) { EXPECT_FALSE(f.Timer18.enabled()); }},
-        {"Space, dictation test below the pass",
-         4,
-         1,
-         vbKeySpace,
+        {"Space, dictation test below the pass", 4, 1, vbKeySpace,
          [](Form1& f) {
              f.Picture7(5).setVisible(true);
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
@@ -344,20 +332,13 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100"));
              EXPECT_FALSE(f.Picture7(5).isVisible());
          }},
-        {"Space, dictation test passed",
-         4,
-         1,
-         vbKeySpace,
+        {"Space, dictation test passed", 4, 1, vbKeySpace,
          [](Form1& f) {
              f.Picture7(5).setVisible(true);
              f.SenFractionLabel.setCaption(QStringLiteral("80"));
          },
-         3,
-         [](Form1& f) { EXPECT_TRUE(f.Timer18.enabled()); }},
-        {"Space, reverse practice, finished",
-         11,
-         0,
-         vbKeySpace,
+         3, [](Form1& f) { EXPECT_TRUE(f.Timer18.enabled()); }},
+        {"Space, reverse practice, finished", 11, 0, vbKeySpace,
          [](Form1& f) {
              f.Picture7(2).setVisible(true);
              f.Picture7(24).setVisible(true);
@@ -370,10 +351,7 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              EXPECT_EQ(f.BackRevealCount.toVal(), 0);
              EXPECT_FALSE(f.Picture7(24).isVisible());
          }},
-        {"Space, reverse test below the pass",
-         11,
-         1,
-         vbKeySpace,
+        {"Space, reverse test below the pass", 11, 1, vbKeySpace,
          [](Form1& f) {
              f.Picture7(2).setVisible(true);
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
@@ -381,43 +359,22 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
          2,
          // The sentence starts again.
          [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100")); }},
-        {"Space, reverse test below the pass but done",
-         11,
-         1,
-         vbKeySpace,
+        {"Space, reverse test below the pass but done", 11, 1, vbKeySpace,
          [](Form1& f) {
              f.Picture7(2).setVisible(true);
              f.Picture7(35).setVisible(true);
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
          },
-         3,
-         nullptr},
-        {"= goes on from a finished sentence",
-         4,
-         0,
-         vbKeyEquals,
-         [](Form1& f) { f.Picture7(5).setVisible(true); },
-         3,
-         nullptr},
+         3, nullptr},
+        {"= goes on from a finished sentence", 4, 0, vbKeyEquals,
+         [](Form1& f) { f.Picture7(5).setVisible(true); }, 3, nullptr},
         {"= while typing", 4, 0, vbKeyEquals, none, 2, nullptr},
-        {"\\ goes on from a finished sentence",
-         4,
-         1,
-         vbKeyBackslash,
-         [](Form1& f) { f.Picture7(5).setVisible(true); },
-         3,
-         nullptr},
-        {"\\ in free spelling",
-         7,
-         0,
-         vbKeyBackslash,
-         [](Form1& f) { f.WriteText.setText(QString()); },
-         2,
+        {"\\ goes on from a finished sentence", 4, 1, vbKeyBackslash,
+         [](Form1& f) { f.Picture7(5).setVisible(true); }, 3, nullptr},
+        {"\\ in free spelling", 7, 0, vbKeyBackslash,
+         [](Form1& f) { f.WriteText.setText(QString()); }, 2,
          [](Form1& f) { EXPECT_EQ(f.WriteText.text().size(), 1) << "one character filled"; }},
-        {"W without wrong words",
-         4,
-         0,
-         kW,
+        {"W without wrong words", 4, 0, kW,
          [](Form1& f) {
              f.Picture7(5).setVisible(true);
              f.Label1(89).setCaption(QStringLiteral("*"));
@@ -431,10 +388,7 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              EXPECT_EQ(f.WriteWordText.text(), QStringLiteral("x")) << "nothing else changes";
          }},
         {"W while typing a word", 4, 0, kW, none, 2, nullptr},
-        {"Backspace, word fill, spelled right",
-         9,
-         0,
-         vbKeyBack,
+        {"Backspace, word fill, spelled right", 9, 0, vbKeyBack,
          [](Form1& f) {
              // The text first: its check hides the notice of an incomplete word.
              f.CurrentWordWriteText.setText(QStringLiteral("word"));
@@ -448,24 +402,12 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              EXPECT_EQ(f.FillLetterCount.toVal(), 0);
              EXPECT_FALSE(f.Command7(2).isEnabled());
          }},
-        {"Backspace, word fill, typing",
-         9,
-         0,
-         vbKeyBack,
-         [](Form1& f) { f.FillLetterCount = 3; },
-         2,
-         [](Form1& f) { EXPECT_EQ(f.FillLetterCount.toVal(), 2); }},
-        {"Backspace, word fill, empty box",
-         9,
-         0,
-         vbKeyBack,
-         [](Form1& f) { f.FillLetterCount = 0; },
-         2,
+        {"Backspace, word fill, typing", 9, 0, vbKeyBack, [](Form1& f) { f.FillLetterCount = 3; },
+         2, [](Form1& f) { EXPECT_EQ(f.FillLetterCount.toVal(), 2); }},
+        {"Backspace, word fill, empty box", 9, 0, vbKeyBack,
+         [](Form1& f) { f.FillLetterCount = 0; }, 2,
          [](Form1& f) { EXPECT_EQ(f.FillLetterCount.toVal(), 0); }},
-        {"Backspace, reverse, word complete",
-         11,
-         0,
-         vbKeyBack,
+        {"Backspace, reverse, word complete", 11, 0, vbKeyBack,
          [](Form1& f) {
              f.Picture7(6).setVisible(true);
              f.Picture7(24).setVisible(true);
@@ -477,22 +419,15 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100")) << "costs nothing";
              EXPECT_EQ(f.Label1(153).caption(), QStringLiteral("*"));
          }},
-        {"Backspace, reverse, shorter text",
-         11,
-         0,
-         vbKeyBack,
-         [](Form1& f) { f.BackText.setText(QStringLiteral("wor")); },
-         2,
+        {"Backspace, reverse, shorter text", 11, 0, vbKeyBack,
+         [](Form1& f) { f.BackText.setText(QStringLiteral("wor")); }, 2,
          [](Form1& f) {
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99"));
              EXPECT_EQ(f.Label1(153).caption(), QStringLiteral("*1*"));
              EXPECT_EQ(f.BackEraseCount.toVal(), 1);
              EXPECT_EQ(f.BackRevealCount.toVal(), 2);
          }},
-        {"Backspace, reverse, full-length text",
-         11,
-         0,
-         vbKeyBack,
+        {"Backspace, reverse, full-length text", 11, 0, vbKeyBack,
          // A picked blank, so that the letters do not choose another one.
          [](Form1& f) {
              f.BackPickMode = true;
@@ -504,20 +439,13 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99"));
              EXPECT_TRUE(f.WrongWordRichTextBox.text().contains(QStringLiteral("[1]")));
          }},
-        {"Backspace, reverse, score 0",
-         11,
-         0,
-         vbKeyBack,
+        {"Backspace, reverse, score 0", 11, 0, vbKeyBack,
          [](Form1& f) {
              f.BackText.setText(QStringLiteral("w"));
              f.SenFractionLabel.setCaption(QStringLiteral("0"));
          },
-         2,
-         [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("0")); }},
-        {"Backspace, dictation, word complete",
-         4,
-         0,
-         vbKeyBack,
+         2, [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("0")); }},
+        {"Backspace, dictation, word complete", 4, 0, vbKeyBack,
          [](Form1& f) {
              f.WriteWordText.setText(QStringLiteral("word"));
              f.Picture7(38).setVisible(true);
@@ -529,32 +457,17 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              EXPECT_EQ(f.WriteLetterCount.toVal(), 0);
              EXPECT_EQ(f.WordDoneCount.toVal(), 0);
          }},
-        {"Backspace, dictation, typing",
-         4,
-         0,
-         vbKeyBack,
-         [](Form1& f) { f.WriteWordText.setText(QStringLiteral("wo")); },
-         2,
+        {"Backspace, dictation, typing", 4, 0, vbKeyBack,
+         [](Form1& f) { f.WriteWordText.setText(QStringLiteral("wo")); }, 2,
          [](Form1& f) { EXPECT_EQ(f.WriteLetterCount.toVal(), 1); }},
-        {"Backspace, dictation, empty box",
-         4,
-         0,
-         vbKeyBack,
-         [](Form1& f) { f.WriteCommand(6).setEnabled(true); },
-         2,
+        {"Backspace, dictation, empty box", 4, 0, vbKeyBack,
+         [](Form1& f) { f.WriteCommand(6).setEnabled(true); }, 2,
          // Back from the first word: it stays, the button off.
          [](Form1& f) { EXPECT_FALSE(f.WriteCommand(6).isEnabled()); }},
-        {"Backspace, free spelling",
-         7,
-         0,
-         vbKeyBack,
-         [](Form1& f) { f.Picture7(31).setVisible(true); },
-         2,
+        {"Backspace, free spelling", 7, 0, vbKeyBack,
+         [](Form1& f) { f.Picture7(31).setVisible(true); }, 2,
          [](Form1& f) { EXPECT_FALSE(f.Picture7(31).isVisible()); }},
-        {"Backspace, word study, spelled right",
-         6,
-         0,
-         vbKeyBack,
+        {"Backspace, word study, spelled right", 6, 0, vbKeyBack,
          [](Form1& f) {
              f.Text1(3).setText(QStringLiteral("word"));
              f.Picture7(10).setVisible(true);

@@ -420,9 +420,9 @@ TEST_F(MenusTest, TheWordListsSetTheWordRepeatsAndGaps) {
     const struct {
         const char16_t* caption;
         int ms;
-    } wordGaps[] = {{u"无间隔", 10},   {u"1秒", 1000},   {u"2秒", 2000},
-                    {u"3秒", 3000},    {u"5秒", 5000},   {u"10秒", 10000},
-                    {u"20秒", 20000},  {u"30秒", 30000}, {u"60秒", 60000}};
+    } wordGaps[] = {{u"无间隔", 10},  {u"1秒", 1000},   {u"2秒", 2000},
+                    {u"3秒", 3000},   {u"5秒", 5000},   {u"10秒", 10000},
+                    {u"20秒", 20000}, {u"30秒", 30000}, {u"60秒", 60000}};
     for (int item = 0; item <= 8; ++item) {
         SCOPED_TRACE(item);
         EXPECT_EQ(m.WordIntTimeSet(item).caption(), QString::fromUtf16(wordGaps[item].caption));

@@ -415,8 +415,8 @@ TEST_F(FillInTest, LeavingTheDrillStopsTheSentenceInEveryEngine) {
         const char* engine;  // 1 media player, 2 RealAudio, 3 MCI
         bool closeButton;    // the close button, else the exit the main window calls
     };
-    const Case cases[] = {{"1", true}, {"1", false}, {"2", true},
-                          {"2", false}, {"3", true}, {"3", false}};
+    const Case cases[] = {{"1", true},  {"1", false}, {"2", true},
+                          {"2", false}, {"3", true},  {"3", false}};
     auto playing = [this] {
         for (const platform::testing::SimulatedEngine* engine : media.engines()) {
             if (engine->state() == platform::media::PlayState::Playing) {
@@ -426,8 +426,8 @@ TEST_F(FillInTest, LeavingTheDrillStopsTheSentenceInEveryEngine) {
         return false;
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "engine " << c.engine
-                                        << (c.closeButton ? " close button" : " exit"));
+        SCOPED_TRACE(::testing::Message()
+                     << "engine " << c.engine << (c.closeButton ? " close button" : " exit"));
         platform::forms::Forms::reset();
         Form8& w = openFillIn(1, c.engine);
         click(w.Command4);  // "朗读"

@@ -58,10 +58,9 @@ TEST_F(DispatchTest, ModeButtonsOpenTheirWindowAndNameIt) {
         // switches of the other modes say.
         for (const bool on : {true, false}) {
             for (int i = 0; i <= 6; ++i) {
-                main.Label12(i).setCaption(i == c.tipFlag ? (on ? QStringLiteral("1")
-                                                                : QStringLiteral("0"))
-                                                          : (on ? QStringLiteral("0")
-                                                                : QStringLiteral("1")));
+                main.Label12(i).setCaption(i == c.tipFlag
+                                               ? (on ? QStringLiteral("1") : QStringLiteral("0"))
+                                               : (on ? QStringLiteral("0") : QStringLiteral("1")));
             }
             main.show();
             EXPECT_EQ((main.*c.button).caption(), QString::fromUtf8(c.caption));
