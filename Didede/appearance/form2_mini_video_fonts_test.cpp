@@ -106,7 +106,6 @@ TEST_F(MiniVideoFonts, TheMiniChineseFontSetsItsGaugeAndTheYaHeiFlagByName) {
                         last.top() + last.height() + (c.yaHei ? 0 : 50 * f.DpiRatio));
         platform::forms::Forms::reset();
         dialogs.clearRecords();
-        log.clear();
     }
 }
 
@@ -161,7 +160,6 @@ TEST_F(MiniVideoFonts, ADialogWithoutANameKeepsEachFaceAndTakesTheSize) {
         EXPECT_TRUE(f.MiniYaHei);
         platform::forms::Forms::reset();
         dialogs.clearRecords();
-        log.clear();
     }
 }
 
@@ -221,7 +219,6 @@ TEST_F(MiniVideoFonts, ASubtitleEnglishFontReachesEveryWordAndEndsTheTemplateAt3
     const platform::forms::Font gauge = f.Label1(55).font();
     const platform::forms::Font chinese = subtitles.Label2.font();
     growLesson(5, 7);
-    log.clear();
     media_.clearLog();
     subtitleFont(f, u"英文", font(u"Verdana"_s, 20));
     EXPECT_EQ(dialogs.fontPresets().last().name, kArial);
@@ -291,7 +288,6 @@ TEST_F(MiniVideoFonts, TheSubtitleDialogFirstLeavesFullScreenAndPausesTheVideo) 
         Form15& subtitles = form15();
         const platform::forms::Font words = subtitles.Label1(0).font();
         growLesson(4);
-        log.clear();
         media_.clearLog();
         f.VideoTimer.setEnabled(true);
         subtitleFont(f, u"英文", confirmed ? std::optional(font(kTimes, 22)) : std::nullopt);

@@ -2,6 +2,7 @@
 // in full and reached at their places, and on the main window the batch's button in the
 // bottom-right corner and the two boxes, at the design size and maximised.
 #include "Didede/authoring/authoring_fixture.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
@@ -9,21 +10,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using platform::forms::Control;
-using platform::testing::centreInWindow;
-using platform::testing::fullyVisible;
-using platform::testing::inkIn;
-using platform::testing::notFullyVisible;
-using platform::testing::topControlAt;
-
-void expectShownAndReached(platform::forms::Form& window, Control& c, bool ink = true) {
-    SCOPED_TRACE(platform::testing::controlName(c).toStdString());
-    EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
-    if (ink) {
-        EXPECT_TRUE(inkIn(c));
-    }
-    const QPointF at = centreInWindow(c);
-    EXPECT_EQ(topControlAt(window, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
-}
+using platform::testing::expectShown;
 
 class AuthoringScreen : public AuthoringTest {};
 
@@ -43,10 +30,10 @@ TEST_F(AuthoringScreen, TheToolWindowShowsEveryButtonAndBox) {
              &tools.Command6, &tools.Command7, &tools.Command8, &tools.Text2, &tools.Text3,
              &tools.Text4, &tools.Text5, &tools.SenCountLabel, &tools.Label1(1),
              &tools.Label1(2)}) {
-        expectShownAndReached(tools, *c);
+        expectShown(tools, *c);
     }
     for (int i = 0; i <= 8; ++i) {
-        expectShownAndReached(tools, tools.RoutineCommand(i));
+        expectShown(tools, tools.RoutineCommand(i));
     }
 }
 
@@ -61,11 +48,11 @@ TEST_F(AuthoringScreen, TheBatchButtonAndTheBoxesOnTheMainWindow) {
             f.WinMax();
         }
         platform::testing::paintNow();
-        expectShownAndReached(f, f.Command3);
+        expectShown(f, f.Command3);
         EXPECT_EQ(f.Command3.left() + f.Command3.width() + 60 * f.DpiRatio, f.scaleWidth());
         EXPECT_EQ(f.Command3.top() + f.Command3.height() + 60 * f.DpiRatio, f.scaleHeight());
-        expectShownAndReached(f, f.Text4);
-        expectShownAndReached(f, f.Text1(5));
+        expectShown(f, f.Text4);
+        expectShown(f, f.Text1(5));
     }
 }
 

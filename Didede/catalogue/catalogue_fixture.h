@@ -105,9 +105,6 @@ class CatalogueTest : public Form1Test {
     }
 
     platform::testing::ScriptedDialogs dialogs;
-    // Nothing writes this list any more: the procedures whose calls it noted are all built. The
-    // tests that still clear or read it see it empty.
-    QStringList log;
 };
 
 }  // namespace Didede

@@ -11,7 +11,7 @@
 #include "Didede/textviews/text_clicks_fixture.h"
 #include "Didede/video/video_form.h"
 #include "platform/files/paths.h"
-#include "platform/testing/screen_check.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -220,8 +220,25 @@ TEST_F(SelfBooksTest, OpenPickOpensTheLessonAtItsNewestSentenceAndPlaysIt) {
     f.PickBook = book;
     f.PickIndex = 2;
     f.ModeIndex = 4;
+    // The key-sentence view left its menus narrowed: the lesson opens with them whole again.
+    Form2& menus = form2();
+    menus.SetKeySen.setVisible(false);
+    menus.ymk(0).setVisible(false);
+    menus.KeySenMode(3).setVisible(false);
+    menus.WordSetSen.setEnabled(false);
+    menus.ShowTextMode(0).setChecked(false);
+    menus.ShowTextMode(1).setChecked(true);
+    f.ShowLessonMode = 1;
     media_.clearLog();
     f.OpenPick();
+    EXPECT_TRUE(menus.SetKeySen.isVisible());
+    EXPECT_TRUE(menus.ymk(0).isVisible());
+    EXPECT_TRUE(menus.KeySenMode(3).isVisible());
+    EXPECT_TRUE(menus.WordSetSen.isEnabled());
+    EXPECT_TRUE(menus.ShowTextMode(0).isChecked());
+    EXPECT_FALSE(menus.ShowTextMode(1).isChecked());
+    EXPECT_EQ(f.ShowLessonMode.toVal(), 0);
+    EXPECT_TRUE(shownMessages().isEmpty());
     EXPECT_EQ(f.CurrentBook, book);
     EXPECT_EQ(f.LessonIndex.toVal(), 2);
     EXPECT_EQ(f.NodeIndex.toVal(), node + 2);
@@ -234,17 +251,26 @@ TEST_F(SelfBooksTest, OpenPickOpensTheLessonAtItsNewestSentenceAndPlaysIt) {
     EXPECT_FLOAT_EQ(f.ModeShape(27).left(), f.ModeShape(18).left() + 15);
     EXPECT_FALSE(media_.log().isEmpty()) << "the newest sentence plays";
 
-    // A textbook the tree does not hold opens nothing.
-    f.PickBook = f.NewBook3.toText();
-    f.PickIndex = 1;
-    f.OpenPick();
-    EXPECT_EQ(f.CurrentBook, book);
-    EXPECT_EQ(f.NodeIndex.toVal(), node + 2);
-    // Nor does a lesson past the textbook's last.
-    f.PickBook = book;
-    f.PickIndex = 4;
-    f.OpenPick();
-    EXPECT_EQ(f.LessonIndex.toVal(), 2);
+    // A textbook the tree does not hold, or a lesson past the textbook's last, opens nothing and
+    // the learner is told what was not found.
+    const struct {
+        QString book;
+        int lesson;
+    } missing[] = {{f.NewBook3.toText(), 1}, {book, 4}};
+    for (const auto& m : missing) {
+        SCOPED_TRACE(m.lesson);
+        dialogs.clearRecords();
+        f.PickBook = m.book;
+        f.PickIndex = m.lesson;
+        f.OpenPick();
+        EXPECT_EQ(f.CurrentBook, book);
+        EXPECT_EQ(f.LessonIndex.toVal(), 2);
+        EXPECT_EQ(f.NodeIndex.toVal(), node + 2);
+        const auto shown = shownMessages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].text, u"没有找到自建课本“%1”的第%2课。"_s.arg(m.book).arg(m.lesson));
+        EXPECT_EQ(shown[0].title, u"提示"_s);
+    }
 }
 
 TEST_F(SelfBooksTest, SavePickSoundWritesTheTimesIntoTheirFields) {
@@ -387,7 +413,6 @@ TEST_F(LessonDocumentsTest, TheSwitchToAVideoVersionRebuildsTheTreeAndOpensItsFi
 
     // A video version beyond this tree's nodes opens nothing; the tree still folds.
     f.CurrentBook = u"Kestrane第一册英音版"_s;
-    log.clear();
     videoForm().move(0, 0);
     f.MoreLesson();
     EXPECT_EQ(f.LessonIndex.toVal(), 3);
@@ -404,24 +429,7 @@ namespace {
 
 // What the learner sees of the three windows: each control drawn in full, its text inked, and
 // reached by a click at its place.
-class LessonWindowsScreen : public LessonDocumentsTest {
-  protected:
-    static void expectSeenAndReached(platform::forms::Form& window,
-                                     const std::vector<platform::forms::Control*>& controls) {
-        platform::testing::paintNow();
-        for (platform::forms::Control* c : controls) {
-            SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
-            EXPECT_TRUE(platform::testing::fullyVisible(*c))
-                << platform::testing::notFullyVisible(*c).toStdString();
-            EXPECT_TRUE(platform::testing::inkIn(*c));
-            platform::forms::Control* reached = platform::testing::topControlAt(
-                window, c->left() + c->width() / 2, c->top() + c->height() / 2);
-            EXPECT_EQ(reached, c) << (reached
-                                          ? platform::testing::controlName(*reached).toStdString()
-                                          : std::string("the window"));
-        }
-    }
-};
+class LessonWindowsScreen : public LessonDocumentsTest {};
 
 TEST_F(LessonWindowsScreen, TheViewerTheFavouritesAndTheEditorAreDrawnWhole) {
     makeFolder(u"\\SETTING"_s);
@@ -429,12 +437,12 @@ TEST_F(LessonWindowsScreen, TheViewerTheFavouritesAndTheEditorAreDrawnWhole) {
     f.show();
     writeRtf(introduction(f), u"本册教材介绍"_s);
     f.wsf();
-    expectSeenAndReached(textViewWindow(), {&textViewWindow().RichTextBox1});
+    platform::testing::expectShown(textViewWindow(), {&textViewWindow().RichTextBox1});
 
     f.LessonSave();
     showFavourites(f);
     FavouritesWindow& favourites = favouritesWindow();
-    expectSeenAndReached(favourites, {&favourites.Label1, &favourites.List1});
+    platform::testing::expectShown(favourites, {&favourites.Label1, &favourites.List1});
 
     SelfBookEditorWindow& editor = selfBookEditorWindow();
     editor.show(&f);
@@ -444,10 +452,11 @@ TEST_F(LessonWindowsScreen, TheViewerTheFavouritesAndTheEditorAreDrawnWhole) {
     editor.Text2.setText(u"你好。"_s);
     editor.Text3.setText(u"0"_s);
     editor.Text4.setText(u"1.5"_s);
-    expectSeenAndReached(editor, {&editor.Label1, &editor.Combo2, &editor.Label2, &editor.Combo1,
-                                  &editor.Label3, &editor.Text1, &editor.Label4, &editor.Text2,
-                                  &editor.Label5, &editor.Text3, &editor.Label6, &editor.Text4,
-                                  &editor.Command1, &editor.Command2, &editor.Command3});
+    platform::testing::expectShown(
+        editor,
+        {&editor.Label1, &editor.Combo2, &editor.Label2, &editor.Combo1, &editor.Label3,
+         &editor.Text1, &editor.Label4, &editor.Text2, &editor.Label5, &editor.Text3,
+         &editor.Label6, &editor.Text4, &editor.Command1, &editor.Command2, &editor.Command3});
 }
 
 }  // namespace

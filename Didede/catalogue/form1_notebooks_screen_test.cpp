@@ -6,6 +6,7 @@
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
@@ -13,29 +14,10 @@ namespace Didede {
 namespace {
 
 using namespace Qt::StringLiterals;
-using platform::forms::Control;
-using platform::testing::centreInWindow;
-using platform::testing::controlName;
-using platform::testing::fullyVisible;
-using platform::testing::inkIn;
-using platform::testing::notFullyVisible;
-using platform::testing::topControlAt;
+using platform::testing::expectShown;
 
 class NotebookScreen : public LayoutTest {
   protected:
-    void expectSeenAndReached(Form1& f, const std::vector<Control*>& controls) {
-        platform::testing::paintNow();
-        for (Control* c : controls) {
-            SCOPED_TRACE(controlName(*c).toStdString());
-            EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
-            EXPECT_TRUE(inkIn(*c));
-            const QPointF at = centreInWindow(*c);
-            Control* reached =
-                topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y()));
-            EXPECT_EQ(reached, c) << (reached ? controlName(*reached).toStdString()
-                                              : std::string("the window"));
-        }
-    }
     // The notice's icon as the sample draws it.
     void writeIcon() {
         makeFolder(u"\\Bitmap\\Form1"_s);
@@ -53,8 +35,8 @@ class NotebookScreen : public LayoutTest {
         f.f = 2;
         f.SetNote();
         ASSERT_TRUE(f.Picture7(23).isVisible());
-        expectSeenAndReached(f, {&f.Label1(111), &f.Label1(110), &f.IconImage(90), &f.Command12(9),
-                                 &f.Command12(10), &f.Command12(11)});
+        expectShown(f, {&f.Label1(111), &f.Label1(110), &f.IconImage(90), &f.Command12(9),
+                        &f.Command12(10), &f.Command12(11)});
         // The message on one line, so no word of it is broken ("鼠/标"), inside the notice.
         const float r = f.DpiRatio;
         platform::forms::Label& message = f.Label1(110);
@@ -67,12 +49,12 @@ class NotebookScreen : public LayoutTest {
         // The exam centre's buttons.
         form2().LessonFace_Click(3);
         ASSERT_TRUE(f.Picture7(84).isVisible());
-        expectSeenAndReached(f, {&f.Command12(38), &f.Command12(39)});
+        expectShown(f, {&f.Command12(38), &f.Command12(39)});
         platform::testing::click(f.Command12(37));
         // The floating video frame's close cross.
         f.Picture13.setVisible(true);
         f.Picture13.zOrder(0);
-        expectSeenAndReached(f, {&f.Command12(1)});
+        expectShown(f, {&f.Command12(1)});
         platform::testing::click(f.Command12(1));
         EXPECT_LT(f.Picture13.left() + f.Picture13.width(), 0);
     }
@@ -99,7 +81,7 @@ TEST_F(NotebookScreen, TheMiniStripsButtons) {
     f.setHeight(f.MiniModePicture.height());
     f.MiniModePicture.setVisible(true);
     f.MiniModePicture.zOrder(0);
-    expectSeenAndReached(f, {&f.Command12(2), &f.Command12(3)});
+    expectShown(f, {&f.Command12(2), &f.Command12(3)});
 }
 
 // The notebook opened by the notice's "打开笔记本" after a cartoon's sentence went in, at the
@@ -141,7 +123,7 @@ TEST_P(NotebookOpenScreen, TheNotebookStandsInTheFullTextBesideTheWholeTree) {
     EXPECT_FALSE(f.ImageModePicture.isVisible());
     EXPECT_FALSE(f.Picture6.isVisible()) << "no video frame for a cartoon's sentence";
     EXPECT_FLOAT_EQ(f.TreeView1.top(), 1020 * f.DpiRatio);
-    expectSeenAndReached(f, {&f.AllWordTextLabel(1), &f.Label1(17), &f.TreeView1});
+    expectShown(f, {&f.AllWordTextLabel(1), &f.Label1(17), &f.TreeView1});
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignSizeAndMaximised, NotebookOpenScreen, ::testing::Bool(),
@@ -179,7 +161,7 @@ TEST_F(NotebookScreen, WithoutAStoredOrderTheWordListStandsUnderTheNotebooksText
     // The canvas ends 90 twips under the text and holds the list's height.
     EXPECT_NEAR(f.AllWordMainPicture.height(),
                 f.WordListPicture.top() - 45 * f.DpiRatio + f.WordListPicture.height(), 1);
-    expectSeenAndReached(f, {&f.AllWordTextLabel(1)});
+    expectShown(f, {&f.AllWordTextLabel(1)});
 }
 
 }  // namespace

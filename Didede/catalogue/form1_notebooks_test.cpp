@@ -401,7 +401,6 @@ TEST_F(NotebooksTest, WithoutTheNotebookCourseOpenNotebookOnlyHidesTheNotice) {
     makeFolder(u"\\Book\\我的笔记本"_s);
     shiftClickSentence2(f);
     ASSERT_TRUE(f.Picture7(23).isVisible());
-    log.clear();
     actions::click(f.Command12(11));
     EXPECT_FALSE(f.Picture7(23).isVisible());
     EXPECT_EQ(f.CurrentBook, course(1));
@@ -690,7 +689,6 @@ TEST_F(NotebooksTest, ThePanelButtonsCloseMoveAndStep) {
     f.setWindowState(0);
 
     // The mini strip's close: the subtitles back at the foot of the video.
-    log.clear();
     f.Option3.setValue(false);
     f.setTopmost(true);
     f.Command12_Click(2);
@@ -746,7 +744,6 @@ TEST_F(NotebooksTest, TheExamCentreStartsOnTheChosenTextAndShowsTheScores) {
         f.ModeIndex = 1;
         f.Option1(1).setValue(c.keys);
         f.Option1(0).setValue(c.whole);
-        log.clear();
         dialogs.clearRecords();
         f.Command12_Click(38);
         // The start ran: the exam bar shows, or the message that the text has no new word.

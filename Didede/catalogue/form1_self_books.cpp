@@ -3,6 +3,7 @@
 #include "Didede/catalogue/self_book_editor_window.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
+#include "platform/forms/dialogs.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
 
@@ -45,9 +46,14 @@ void Form1::OpenPick() {
             node = wholeOrZero(*nodes[k]) + lesson;
         }
     }
-    // Only a lesson node of that textbook in the tree opens.
+    // Only a lesson node of that textbook in the tree opens; anything else would open some other
+    // lesson, so the learner is told which lesson was not found.
     if (node < 1 || lesson < 1 || node > TreeView1.nodeCount() ||
         TreeView1.nodeParent(node) != node - lesson) {
+        platform::forms::MsgBox(QStringLiteral("没有找到自建课本“%1”的第%2课。")
+                                    .arg(PickBook.toText(), QString::number(lesson)),
+                                platform::forms::vbOKOnly | platform::forms::vbInformation,
+                                QStringLiteral("提示"));
         return;
     }
     NoteReadSen = true;

@@ -142,9 +142,20 @@ TEST_F(SentenceNotesTest, TheBoxesMirrorEachOtherAndTheKeyMarkStays) {
     Form1& f = opened();
     current(f, 3);
     // Typed into one box, the other follows at the key's release and at a press of the mouse.
-    actions::typeText(f.SenNoteText, u"k#x"_s);
-    EXPECT_EQ(f.SenNoteText.text(), u"k＃x"_s);
-    EXPECT_EQ(f.AllNoteText.text(), u"k＃x"_s);
+    const struct {
+        platform::forms::TextBox* typedInto;
+        platform::forms::TextBox* follower;
+        const char16_t* typed;
+        const char16_t* shown;
+    } typing[] = {{&f.AllNoteText, &f.SenNoteText, u"m", u"m"},
+                  {&f.SenNoteText, &f.AllNoteText, u"k#x", u"k＃x"}};
+    for (const auto& t : typing) {
+        SCOPED_TRACE(t.typedInto->name().toStdString());
+        t.typedInto->setText(QString());
+        actions::typeText(*t.typedInto, QString::fromUtf16(t.typed));
+        EXPECT_EQ(t.typedInto->text(), QString::fromUtf16(t.shown));
+        EXPECT_EQ(t.follower->text(), QString::fromUtf16(t.shown));
+    }
     f.AllNoteText.setText(u"popup"_s);
     f.AllNoteText.raiseMouseDown(1, 0, 0, 0);
     EXPECT_EQ(f.SenNoteText.text(), u"popup"_s);

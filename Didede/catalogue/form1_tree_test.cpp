@@ -136,7 +136,6 @@ TEST_F(CourseTree, AClickDuringAnExamKeepsTheLessonOpen) {
     writeAllCourses();
     Form1& f = opened();
     f.Picture7(89).setVisible(true);
-    log.clear();
     clickNode(f, courseNode(4) + 2);
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
@@ -144,7 +143,6 @@ TEST_F(CourseTree, AClickDuringAnExamKeepsTheLessonOpen) {
     EXPECT_EQ(f.CurrentBook, course(1));
     EXPECT_EQ(f.NodeIndex.toVal(), 2);
     EXPECT_EQ(f.TreeView1.selectedNode(), 2);
-    EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(CourseTree, ALessonWithoutAFileSendsTheTreeBackAndKeepsTheRecords) {
@@ -227,7 +225,6 @@ TEST_F(CourseTree, TheAnimatedEditionNoticeShowsOncePerRunInTheFirstThreeStarts)
         Form1& f = opened();
         f.StartCount = starts;
         f.ABReadCommand.setEnabled(true);  // as while a sentence plays; a pause disables it
-        log.clear();
         clickNode(f, 4);
         clickNode(f, 5);
         EXPECT_EQ(f.CurrentBook, animated);
@@ -258,7 +255,6 @@ TEST_F(CourseTree, WordFillAndSilentWordStudyPauseTheNewLessonAfterASecond) {
         f.ModeIndex = c.mode;
         form2().RecordModeReadSet(0).setChecked(c.silent);
         clickNode(f, 3);
-        log.clear();
         form26().setBackColor(platform::forms::rgb(1, 1, 1));
         clock_.advance(500);
         // SetFoc ran: the hint window has the colours of the mode.
@@ -266,7 +262,6 @@ TEST_F(CourseTree, WordFillAndSilentWordStudyPauseTheNewLessonAfterASecond) {
                                             ? platform::forms::rgb(255, 255, 255)
                                             : f.AllWordTextPicture.backColor());
         EXPECT_FALSE(f.SetFocusTimer.enabled());
-        log.clear();
         f.ABReadCommand.setEnabled(true);  // as while a sentence plays; a pause disables it
         clock_.advance(500);
         EXPECT_EQ(f.ABReadCommand.isEnabled(), !c.paused);

@@ -44,12 +44,11 @@ class WordTest : public CatalogueTest {
     }
 
   protected:
-    // The window opened on the word lesson (or on `records`), the log attached.
+    // The window opened on the word lesson (or on `records`).
     Form1& onWords(const QStringList& records = wordLesson()) {
         writeAllCourses();
         writeLesson(course(1), 1, lessons::joinRecords(records));
         Form1& f = opened();
-        log.clear();
         return f;
     }
     // Forgets the word the start-up made current and the entry it added, so that a test's

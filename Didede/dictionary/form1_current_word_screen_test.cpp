@@ -2,27 +2,16 @@
 // and the word panel (mode 6): the position "2 / 3" drawn in full at the panel's right, the fill
 // result in the test panel, and every word button shown drawn in full and taking its click.
 #include "Didede/dictionary/dictionary_fixture.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
 namespace {
 
 using platform::forms::Control;
-using platform::testing::centreInWindow;
+using platform::testing::expectShown;
 using platform::testing::fullyVisible;
-using platform::testing::inkIn;
 using platform::testing::notFullyVisible;
-using platform::testing::topControlAt;
-
-void expectSeenAndReached(Form1& f, Control& c, bool takesClick) {
-    SCOPED_TRACE(c.name().toStdString());
-    EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
-    EXPECT_TRUE(inkIn(c));
-    if (takesClick) {
-        const QPointF at = centreInWindow(c);
-        EXPECT_EQ(topControlAt(f, float(at.x()), float(at.y())), &c);
-    }
-}
 
 class CurrentWordScreen : public WordTest {};
 
@@ -45,7 +34,7 @@ TEST_F(CurrentWordScreen, ThePositionAndTheWordButtonsAreDrawnInFull) {
         f.show();
         f.WinMax();
         ASSERT_EQ(c.position->caption(), u"2 / 3"_s);
-        expectSeenAndReached(f, *c.position, false);
+        expectShown(f, *c.position, false);
         for (platform::forms::CommandButton* button :
              {&f.Command1, &f.Command5, &f.Command6, &f.Command7(3), &f.Command7(4)}) {
             const Control* panel = button->container();
@@ -53,7 +42,7 @@ TEST_F(CurrentWordScreen, ThePositionAndTheWordButtonsAreDrawnInFull) {
                 panel == (c.mode == 9 ? static_cast<Control*>(&f.CurrentWordModePicture)
                                       : static_cast<Control*>(&f.VoiceModePicture));
             if (onPanel && button->isVisible()) {
-                expectSeenAndReached(f, *button, true);
+                expectShown(f, *button, true);
             }
         }
     }
@@ -71,7 +60,7 @@ TEST_F(CurrentWordScreen, TheFillResultShowsInTheTestPanel) {
     f.show();
     f.WinMax();
     ASSERT_EQ(f.Label1(219).caption(), u"（未拼写）"_s);
-    expectSeenAndReached(f, f.Label1(219), false);
+    expectShown(f, f.Label1(219), false);
     EXPECT_TRUE(fullyVisible(f.IconImage(60))) << notFullyVisible(f.IconImage(60)).toStdString();
 }
 

@@ -92,7 +92,6 @@ class DictionaryView : public WordTest {
         f.TabModeIndex = 6;
         f.ModeSelect();
         tickView(view);
-        log.clear();
         return f;
     }
     static void tickView(int item) {

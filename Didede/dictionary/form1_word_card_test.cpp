@@ -208,7 +208,6 @@ TEST_F(WordCardContent, TheWordPanelLookupRefillsTheCardForAPhraseFirst) {
         f.Label1(142).setCaption(c.panelWord);
         f.CurrentWord = c.panelWord;
         f.LastCardWord = QString();
-        log.clear();
         f.RichTextBox5.setText(u"-"_s);
         f.Timer25(38).setEnabled(true);
         clock_.advance(10);

@@ -28,7 +28,6 @@ class WordFillPointerTest : public WordTest {
         clock_.advance(400);
         word.raiseMouseUp(vbLeftButton, 0, 0, 0);
         clock_.advance(500);
-        log.clear();
         return f;
     }
     static bool cardShown() {

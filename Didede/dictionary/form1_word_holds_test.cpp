@@ -24,7 +24,6 @@ class WordHoldTest : public WordTest {
         clock_.advance(1000);
         f.Picture7(59).setVisible(false);
         f.Picture7(63).setVisible(false);
-        log.clear();
         return f;
     }
     // Underlined full-text labels.

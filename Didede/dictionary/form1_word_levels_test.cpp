@@ -346,7 +346,6 @@ TEST_F(WordLevelMarks, TheReverseDictationDelayLooksEachBlankUpOncePerVisit) {
         SCOPED_TRACE(s.name);
         form26().hide();
         f.Label7[0] = u"old"_s;
-        log.clear();
         f.BackIndex = s.blank;
         f.Timer25(49).setEnabled(true);
         clock_.advance(20);

@@ -7,6 +7,8 @@
 #include "Didede/menus/form4.h"
 #include "platform/shell/shell.h"
 
+#include <QImage>
+
 namespace Didede {
 namespace {
 
@@ -27,12 +29,21 @@ class ListGestureTest : public WordTest {
     }
     // A click as the platform delivers it: press, release, click.
     static void click(Form1& f, int row, bool meaning, int button = vbLeftButton) {
+        press(f, row, meaning, button);
+        release(f, row, meaning, button);
+    }
+    static void press(Form1& f, int row, bool meaning, int button = vbLeftButton) {
         if (meaning) {
             f.ChineseClickLabel_MouseDown(row, button, 0, 0, 0);
+        } else {
+            f.EnglishClickLabel_MouseDown(row, button, 0, 0, 0);
+        }
+    }
+    static void release(Form1& f, int row, bool meaning, int button = vbLeftButton) {
+        if (meaning) {
             f.ChineseClickLabel_MouseUp(row, button, 0, 0, 0);
             f.ChineseClickLabel_Click(row);
         } else {
-            f.EnglishClickLabel_MouseDown(row, button, 0, 0, 0);
             f.EnglishClickLabel_MouseUp(row, button, 0, 0, 0);
             f.EnglishClickLabel_Click(row);
         }
@@ -49,6 +60,12 @@ TEST_F(ListGestureTest, AClickPlaysOrRevealsByTheViewAndTheArea) {
         bool plays;
     } cases[] = {{0, false, true},  {0, true, true}, {1, false, true},  {1, true, false},
                  {2, false, false}, {2, true, true}, {3, false, false}, {3, true, false}};
+    makeFolder(u"\\Bitmap"_s);
+    for (const char* icon : {"\\Bitmap\\Read_0.gif", "\\Bitmap\\Read_1.gif"}) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(platform::files::resolve(QString::fromUtf8(icon)), "PNG"));
+    }
     Form1& f = onList();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "view " << c.view << (c.meaning ? " meaning" : " word"));
@@ -59,7 +76,12 @@ TEST_F(ListGestureTest, AClickPlaysOrRevealsByTheViewAndTheArea) {
         const bool before = shown(c.meaning ? f.WordChineseLabel(2) : f.WordEnglishLabel(2),
                                   c.meaning ? f.WordChineseLabel(0) : f.WordEnglishLabel(0));
         f.Timer25(6).setEnabled(false);
-        click(f, 2, c.meaning);
+        f.WordReadImage(2).setPicture(QString());
+        // A press that will play the word shows the read icon pressed; the click lets it go.
+        press(f, 2, c.meaning);
+        EXPECT_EQ(f.WordReadImage(2).picture().endsWith(u"Read_1.gif"_s), c.plays);
+        release(f, 2, c.meaning);
+        EXPECT_EQ(f.WordReadImage(2).picture().endsWith(u"Read_0.gif"_s), c.plays);
         EXPECT_EQ(f.f.toVal(), 2);
         EXPECT_EQ(f.ListRowIndex.toVal(), 2);
         EXPECT_FALSE(f.MenuWordSen);
@@ -137,7 +159,6 @@ TEST_F(ListGestureTest, APressHeldOpensAWordModeAndARightPressTheMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         f.ModeIndex = 1;
-        log.clear();
         f.AllMiniWord = c.alt;
         f.EnglishClickLabel_MouseDown(1, vbLeftButton, 0, 0, 0);
         EXPECT_TRUE(f.Timer25(c.timer).enabled());

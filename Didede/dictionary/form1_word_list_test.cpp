@@ -471,7 +471,6 @@ TEST_F(WordListTest, TheReadIconAndThePhoneticAnswerClicks) {
     EXPECT_EQ(f.SeeMode.toVal(), 2);
 
     // A double click runs the release again around the sentence tip.
-    log.clear();
     f.WordReadImage_DblClick(3);
     EXPECT_TRUE(f.Picture7(49).isVisible());
 
@@ -503,7 +502,6 @@ TEST_F(WordListTest, AHeldMenuIconOpensTheWordFill) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         f.ModeIndex = 1;
-        log.clear();
         f.WordAddImage_MouseDown(1, vbLeftButton, 0, 0, 0);
         clock_.advance(c.heldMs);
         f.WordAddImage_MouseUp(1, vbLeftButton, 0, 0, 0);

@@ -8,28 +8,16 @@
 #include "Didede/dictionary/dictionary_fixture.h"
 #include "Didede/menus/form2.h"
 #include "platform/files/paths.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
 namespace {
 
-using platform::forms::Control;
-using platform::testing::centreInWindow;
+using platform::testing::expectShown;
 using platform::testing::fullyVisible;
-using platform::testing::inkIn;
 using platform::testing::notFullyVisible;
 using platform::testing::paintNow;
-using platform::testing::topControlAt;
-
-void expectSeen(Form1& f, Control& c, bool takesClick) {
-    SCOPED_TRACE(c.name().toStdString());
-    EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
-    EXPECT_TRUE(inkIn(c));
-    if (takesClick) {
-        const QPointF at = centreInWindow(c);
-        EXPECT_EQ(topControlAt(f, float(at.x()), float(at.y())), &c);
-    }
-}
 
 class WordPanelScreen : public WordTest {};
 
@@ -56,17 +44,17 @@ TEST_F(WordPanelScreen, TheButtonsTheWordAndItsPictureAreDrawnInFull) {
         ASSERT_EQ(f.Label1(142).caption(), u"like"_s);
         paintNow();
         for (int i : {1, 2, 4, 6}) {
-            expectSeen(f, f.VoiceModeCommand(i), true);
+            expectShown(f, f.VoiceModeCommand(i), true);
         }
-        expectSeen(f, f.Label1(142), true);
-        expectSeen(f, f.Label1(144), true);
+        expectShown(f, f.Label1(142), true);
+        expectShown(f, f.Label1(144), true);
         ASSERT_TRUE(f.Picture7(99).isVisible());
-        expectSeen(f, f.IconImage(81), true);
+        expectShown(f, f.IconImage(81), true);
         // The last new word: "首词" (or "下一课") in the next word's place.
         f.Command1_Click();
         ASSERT_FALSE(f.Command1.isEnabled());
         paintNow();
-        expectSeen(f, f.VoiceModeCommand(0), true);
+        expectShown(f, f.VoiceModeCommand(0), true);
         EXPECT_FALSE(f.Picture7(99).isVisible()) << "no picture of apple";
         platform::forms::Forms::reset();
     }
@@ -103,24 +91,24 @@ TEST_F(WordPanelScreen, TheCoverTheSpellingCaptionAndTheKindStayInsideThePanel) 
         platform::forms::Label& line = f.Label1(144);
         ASSERT_EQ(line.caption(), f.MeaningMask);
         const float edge = f.VoiceModePicture.width();
-        expectSeen(f, line, true);
+        expectShown(f, line, true);
         EXPECT_LE(line.left() + line.width(), edge);
         EXPECT_GT(line.height(), f.Label1(143).height() * 1.5) << "the cover wraps";
         // The spelling row under the cover: its caption, then the box.
-        expectSeen(f, f.Label1(146), false);
+        expectShown(f, f.Label1(146), false);
         EXPECT_EQ(f.Label1(146).caption(), u"拼写单词："_s);
         EXPECT_LE(f.Label1(146).left() + f.Label1(146).width(), f.Text1(3).left());
         EXPECT_TRUE(fullyVisible(f.Text1(3))) << notFullyVisible(f.Text1(3)).toStdString();
         EXPECT_GE(f.Picture7(11).top(), line.top() + line.height());
         // The foot row: "当前单词：" and the kind of word after it.
-        expectSeen(f, f.Label1(11), false);
-        expectSeen(f, f.Label1(150), true);
+        expectShown(f, f.Label1(11), false);
+        expectShown(f, f.Label1(150), true);
         EXPECT_NEAR(f.Label1(150).left(), f.Label1(11).left() + f.Label1(11).width(), 1);
         // Uncovered by a click, the meaning wraps inside the panel too.
         f.Label1_Click(144);
         paintNow();
         ASSERT_EQ(line.caption(), meaning);
-        expectSeen(f, line, true);
+        expectShown(f, line, true);
         EXPECT_LE(line.left() + line.width(), edge);
         platform::forms::Forms::reset();
     }

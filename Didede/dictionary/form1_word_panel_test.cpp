@@ -30,7 +30,6 @@ class WordPanel : public WordTest {
         f.ModeSelect();
         pickView(0);
         f.WordAutoMode = false;
-        log.clear();
         return f;
     }
     static void pickView(int item) {
@@ -125,7 +124,11 @@ TEST_F(WordPanel, TheNextNewWordOfTheLessonStepIsTheNextWordButton) {
     f.LessonWordIndex = 3;
     f.NextNewWord();
     EXPECT_EQ(f.LessonWordIndex.toVal(), 7);
-    EXPECT_FALSE(log.contains(u"NextNewWord"_s));
+    // As "下一词": the word's sentence current, the word on the panel with its place.
+    EXPECT_EQ(f.f.toVal(), 2);
+    EXPECT_EQ(f.CurrentWord.toText(), u"like"_s);
+    EXPECT_EQ(f.Label1(142).caption(), u"like"_s);
+    EXPECT_EQ(f.Label1(49).caption(), u"2 / 3"_s);
 }
 
 TEST_F(WordPanel, TheKindOfWordFollowsTheClickAndTheMark) {
@@ -288,15 +291,16 @@ TEST_F(WordPanel, TheButtonsTestTheirWordFillTwins) {
     EXPECT_EQ(f.LessonWordIndex.toVal(), 7);
     // "上一词" and "下一课" hand over to word fill's buttons: back to the word before; the
     // list's end, disabled, does nothing.
-    log.clear();
     f.RichTextBox5.setText(u"-"_s);
     f.Command5.setEnabled(true);
     f.VoiceModeCommand_Click(1);
     EXPECT_EQ(f.LessonWordIndex.toVal(), 3);
+    const double lesson = f.LessonIndex.toVal();
     f.Command6.setEnabled(false);
     f.VoiceModeCommand_Click(0);
     EXPECT_EQ(f.LessonWordIndex.toVal(), 3);
-    EXPECT_TRUE(log.isEmpty()) << log.join(u' ').toStdString();
+    EXPECT_EQ(f.LessonIndex.toVal(), lesson) << "no next lesson";
+    EXPECT_EQ(f.CurrentWord.toText(), u"tom"_s);
     EXPECT_NE(f.RichTextBox5.text(), u"-"_s) << "the panel's refresh looked the entry up";
     // "读句" plays the sentence as asked for.
     f.NoteReadSen = false;
@@ -486,8 +490,18 @@ TEST_F(WordPanel, TheTabsEnterTheWordModesOnTheCurrentWord) {
         EXPECT_EQ(f.CurrentWord.toText(), f.WordLemma.toText());
         EXPECT_EQ(f.Timer25(6).enabled(), read);
     }
-    EXPECT_FALSE(log.contains(u"IntoRecord"_s));
-    EXPECT_FALSE(log.contains(u"IntoWordMode"_s));
+    // Both tabs enter on the lesson's current new word, whatever word the page made current.
+    f.TabImage_Click(6);
+    f.LessonWordIndex = 3;
+    f.Command1_Click();
+    ASSERT_EQ(f.LessonWordIndex.toVal(), 7);
+    for (int tab : {6, 9}) {
+        SCOPED_TRACE(tab);
+        f.CurrentWord = u"apple"_s;
+        f.TabImage_Click(tab);
+        EXPECT_EQ(f.ModeIndex.toVal(), tab);
+        EXPECT_EQ(f.CurrentWord.toText(), u"like"_s);
+    }
 }
 
 TEST_F(WordPanel, WithoutNewWordsTheStepButtonsDoNothingButTheReadButtonsAndTheNextLessonWork) {
@@ -499,13 +513,15 @@ TEST_F(WordPanel, WithoutNewWordsTheStepButtonsDoNothingButTheReadButtonsAndTheN
     choose(f, 1);
     ASSERT_FALSE(f.Command1.isEnabled());
     ASSERT_FALSE(f.Command5.isEnabled());
-    log.clear();
     const double at = f.LessonWordIndex.toVal();
+    const double sentence = f.f.toVal();
+    const QString word = f.CurrentWord.toText();
     for (int i : {1, 2}) {
         f.VoiceModeCommand_Click(i);
     }
     EXPECT_EQ(f.LessonWordIndex.toVal(), at);
-    EXPECT_TRUE(log.isEmpty()) << log.join(u',').toStdString();
+    EXPECT_EQ(f.f.toVal(), sentence);
+    EXPECT_EQ(f.CurrentWord.toText(), word);
     f.VoiceModeCommand_Click(6);
     EXPECT_TRUE(f.ReadTimer.enabled()) << "读句";
     f.Timer25(6).setEnabled(false);
@@ -530,21 +546,19 @@ TEST_F(WordPanel, APhraseRefillsTheCardBeforeItsEntryIsLookedUp) {
         f.CurrentWord = word;
         card.WordEnglishTextLabel.setCaption(word);
         f.LastCardWord = QString();
-        log.clear();
         f.RichTextBox5.setText(u"-"_s);
         f.WordView();
         EXPECT_EQ(f.LastCardWord.toText() == word, refills);
         EXPECT_EQ(f.CurrentDic.toText(), word);
-        EXPECT_TRUE(log.isEmpty());
         EXPECT_NE(f.RichTextBox5.text(), u"-"_s) << "the entry looked up";
     }
     // Outside the panel's mode nothing is read or looked up.
     f.ModeIndex = 2;
-    log.clear();
     f.Timer25(6).setEnabled(false);
+    f.RichTextBox5.setText(u"-"_s);
     f.WordView();
-    EXPECT_TRUE(log.isEmpty());
     EXPECT_FALSE(f.Timer25(6).enabled());
+    EXPECT_EQ(f.RichTextBox5.text(), u"-"_s);
 }
 
 TEST_F(WordPanel, TheNewWordBadgeSpacingFollowsTheLayoutVariant) {

@@ -1,7 +1,7 @@
 // The row menu "单词列表" made ready for the row just pressed (its menu icon or either of its hit
-// areas): the key-sentence caption by the current sentence's highlight, the items of a phrase,
-// and the study views only in the full text. The add-word item is never offered: the window it
-// would open does not exist here.
+// areas): the key-sentence item's caption by the highlight of the word's sentence, the delete,
+// add-word, web and word-study items offered, the items of a phrase for a phrase only, and the
+// study views only in the full text.
 #pragma once
 
 namespace Didede {

@@ -27,7 +27,6 @@ class WordCardWindow : public WordCardTest {
         WordPictureForm& card = cardFor(f, u"look after"_s, u"look after"_s, u"照顾"_s);
         f.ShowWordPicture();
         clock_.advance(1);
-        log.clear();
         return card;
     }
     QString lastMessage() { return actions::lastMessageText(dialogs); }
@@ -129,7 +128,6 @@ TEST_F(WordCardWindow, ALongLeftPressOnAPartWordLeadsIntoWordStudyAShortOnePlays
                  {vbLeftButton, 300, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button * 1000 + c.held + c.ctrl);
-        log.clear();
         f.RichTextBox5.setText(u"-"_s);
         platform::shell::RecordingDesktop desktop;
         f.AllSetWord = c.ctrl;
@@ -392,10 +390,9 @@ TEST_F(WordCardWindow, AClickOnTheMeaningPinsTheCardForItsEditor) {
     clock_.advance(200);
     EXPECT_TRUE(card.isVisible()) << "a pinned card stays";
     // The phonetic's tutorial does not exist: the click does nothing.
-    log.clear();
     actions::click(card.WordPronTextLabel);
     EXPECT_TRUE(card.isVisible());
-    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(f.WordEditMode);
 }
 
 TEST_F(WordCardWindow, TheWordFormLineOpensItsHelpAndHidesTheCard) {

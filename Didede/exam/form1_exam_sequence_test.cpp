@@ -40,7 +40,6 @@ class ExamSequence : public WordTest {
         f.TM58 = u"0"_s;
         f.TM59 = u"0"_s;
         dialogs.clearRecords();
-        log.clear();
         return f;
     }
     static bool locked() {
@@ -60,7 +59,6 @@ class ExamSequence : public WordTest {
         f.ModeSelect();
         f.Label1(306).setCaption(dictation);
         dialogs.clearRecords();
-        log.clear();
         return f;
     }
     QString savedExamNumber(Form1& f) {

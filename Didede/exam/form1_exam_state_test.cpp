@@ -96,12 +96,30 @@ TEST_F(ExamState, TheScoreListModesListTheCoursesExamScores) {
     f.StudyListData =
         lessons::setStudyListField(f.StudyListData, u"第2课"_s, lessons::kExamScore, u"95"_s);
     Form4& menus = platform::forms::Forms::get<Form4>();
-    menus.BookStudyList_Click(0);
     ScoreWindow& w = scoreWindow();
-    EXPECT_EQ(w.Label15.caption(), u"显示模式1"_s);
+    // Each choice of the exam scores' menu lists the scores its own way.
+    const struct {
+        int choice;
+        QStringList rows;
+    } modes[] = {
+        {0, {u"第1课：80（2次考试）"_s, u"第2课：95（0次考试）"_s}},
+        {1,
+         {u"第1课："_s + QString(16, QChar(0x2588)) + u" 80"_s,
+          u"第2课："_s + QString(19, QChar(0x2588)) + u" 95"_s}},
+        {2, {u"第2课："_s + QString(19, QChar(0x2588)) + u" 95"_s}},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.choice);
+        menus.BookStudyList_Click(m.choice);
+        EXPECT_EQ(w.Label15.caption(), u"显示模式%1"_s.arg(m.choice + 1));
+        QStringList rows;
+        for (int i = 0; i < w.List1.listCount(); ++i) {
+            rows << w.List1.list(i);
+        }
+        EXPECT_EQ(rows, m.rows);
+    }
+    menus.BookStudyList_Click(0);
     EXPECT_EQ(w.Label8.caption(), u"列表中的分数为本册每课和每次的考试得分"_s);
-    ASSERT_EQ(w.List1.listCount(), 2);
-    EXPECT_EQ(w.List1.list(0), u"第1课：80（2次考试）"_s);
     menus.StudyWin_Click(2);
     EXPECT_EQ(w.Label15.caption(), u"显示模式3"_s);
     // The twin menu leaves the line under the mode name.

@@ -6,6 +6,7 @@
 
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
@@ -13,11 +14,8 @@ namespace Didede {
 namespace {
 
 using platform::forms::Control;
-using platform::testing::centreInWindow;
+using platform::testing::expectShown;
 using platform::testing::fullyVisible;
-using platform::testing::inkIn;
-using platform::testing::notFullyVisible;
-using platform::testing::topControlAt;
 
 class StatisticsPanelScreen : public LayoutTest {
   protected:
@@ -85,19 +83,8 @@ class StatisticsPanelScreen : public LayoutTest {
         const std::vector<Control*> controls = panelControls(f);
         EXPECT_GE(controls.size(), 80u);
         for (Control* c : controls) {
-            const QString name = platform::testing::controlName(*c);
-            SCOPED_TRACE(name.toStdString());
-            EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
-            EXPECT_TRUE(inkIn(*c));
-            if (c->name() == QStringLiteral("Frame1")) {
-                continue;  // a frame is reached on its caption and edges, between its cells
-            }
-            const QPointF at = centreInWindow(*c);
-            Control* reached =
-                topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y()));
-            EXPECT_EQ(reached, c) << (reached
-                                          ? platform::testing::controlName(*reached).toStdString()
-                                          : std::string("the window"));
+            // A frame is reached on its caption and edges, between its cells.
+            expectShown(f, *c, c->name() != QStringLiteral("Frame1"));
         }
         platform::testing::click(f.Command12(27));
         EXPECT_FALSE(f.Picture7(46).isVisible());

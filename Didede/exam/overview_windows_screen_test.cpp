@@ -9,16 +9,14 @@
 #include "Didede/exam/lesson_statistics_window.h"
 #include "Didede/exam/word_progress_window.h"
 #include "Didede/menus/menu_choice_fixture.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
 namespace {
 
 using platform::forms::Control;
-using platform::forms::Form;
-using platform::testing::fullyVisible;
-using platform::testing::inkIn;
-using platform::testing::notFullyVisible;
+using platform::testing::expectShown;
 using platform::testing::topControlAt;
 
 class OverviewWindowsScreen : public MenuChoiceTest {
@@ -31,16 +29,6 @@ class OverviewWindowsScreen : public MenuChoiceTest {
             f.WinMax();
         }
         return f;
-    }
-    static void expectShown(Form& w, std::initializer_list<Control*> controls) {
-        ASSERT_TRUE(w.isVisible());
-        platform::testing::paintNow();
-        for (Control* c : controls) {
-            SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
-            EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
-            EXPECT_TRUE(inkIn(*c));
-            EXPECT_EQ(topControlAt(w, *c), c);
-        }
     }
 };
 

@@ -8,18 +8,15 @@
 #include "Didede/exam/wrong_word_stats_window.h"
 #include "Didede/menus/menu_choice_fixture.h"
 #include "Didede/video/form32.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
 namespace {
 
 using namespace Qt::StringLiterals;
-using platform::forms::Control;
 using platform::forms::Form;
-using platform::testing::fullyVisible;
-using platform::testing::inkIn;
-using platform::testing::notFullyVisible;
-using platform::testing::topControlAt;
+using platform::testing::expectShown;
 
 class ResultWindowsScreen : public MenuChoiceTest {
   protected:
@@ -92,16 +89,6 @@ class ResultWindowsScreen : public MenuChoiceTest {
         EXPECT_LT(highlightTop, text[0].first) << "the highlight's top cuts the text";
         EXPECT_GT(highlightBottom, text[0].second) << "the highlight's bottom cuts the text";
         EXPECT_LT(highlightBottom, text[1].first) << "the highlight reaches the next row";
-    }
-
-    static void expectShown(Form& w, std::initializer_list<Control*> controls) {
-        platform::testing::paintNow();
-        for (Control* c : controls) {
-            SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
-            EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
-            EXPECT_TRUE(inkIn(*c));
-            EXPECT_EQ(topControlAt(w, *c), c);
-        }
     }
 };
 

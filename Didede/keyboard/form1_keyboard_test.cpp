@@ -34,55 +34,50 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         int from;              // the sentence current before the key
         bool next, back, end;  // Command1, Command5, Command6 enabled
         int to;                // the sentence current after it
-        QStringList calls;     // word steps asked for
     } cases[] = {
-        {"browse PgDn", 2, vbKeyPageDown, 2, true, true, true, 3, {}},
-        {"browse PgUp", 2, vbKeyPageUp, 2, true, true, true, 1, {}},
-        {"browse Home", 2, vbKeyHome, 3, true, true, true, 1, {}},
-        {"browse Up stays", 2, vbKeyUp, 2, true, true, true, 2, {}},
-        {"browse Down stays", 2, vbKeyDown, 2, true, true, true, 2, {}},
-        {"full text Down stays", 1, vbKeyDown, 2, true, true, true, 2, {}},
-        {"full text PgDn", 1, vbKeyPageDown, 2, true, true, true, 3, {}},
-        {"page PgDn", 13, vbKeyPageDown, 2, true, true, true, 3, {}},
-        {"first PgUp stays", 2, vbKeyPageUp, 1, true, true, true, 1, {}},
-        {"last PgDn: lesson end, first", 2, vbKeyPageDown, 3, true, true, true, 1, {}},
-        {"dictation Up", 4, vbKeyUp, 2, true, true, true, 1, {}},
-        {"dictation Down", 4, vbKeyDown, 2, true, true, true, 3, {}},
-        {"dictation last Down: first", 4, vbKeyDown, 3, true, true, true, 1, {}},
-        {"reverse Up", 11, vbKeyUp, 2, true, true, true, 1, {}},
-        {"reverse Down", 11, vbKeyDown, 2, true, true, true, 3, {}},
-        {"spelling Down", 7, vbKeyDown, 2, true, true, true, 3, {}},
-        {"spelling PgDn", 7, vbKeyPageDown, 2, true, true, true, 3, {}},
-        {"spelling PgUp", 7, vbKeyPageUp, 2, true, true, true, 1, {}},
-        {"spelling first PgUp keeps the box", 7, vbKeyPageUp, 1, true, true, true, 1, {}},
+        {"browse PgDn", 2, vbKeyPageDown, 2, true, true, true, 3},
+        {"browse PgUp", 2, vbKeyPageUp, 2, true, true, true, 1},
+        {"browse Home", 2, vbKeyHome, 3, true, true, true, 1},
+        {"browse Up stays", 2, vbKeyUp, 2, true, true, true, 2},
+        {"browse Down stays", 2, vbKeyDown, 2, true, true, true, 2},
+        {"full text Down stays", 1, vbKeyDown, 2, true, true, true, 2},
+        {"full text PgDn", 1, vbKeyPageDown, 2, true, true, true, 3},
+        {"page PgDn", 13, vbKeyPageDown, 2, true, true, true, 3},
+        {"first PgUp stays", 2, vbKeyPageUp, 1, true, true, true, 1},
+        {"last PgDn: lesson end, first", 2, vbKeyPageDown, 3, true, true, true, 1},
+        {"dictation Up", 4, vbKeyUp, 2, true, true, true, 1},
+        {"dictation Down", 4, vbKeyDown, 2, true, true, true, 3},
+        {"dictation last Down: first", 4, vbKeyDown, 3, true, true, true, 1},
+        {"reverse Up", 11, vbKeyUp, 2, true, true, true, 1},
+        {"reverse Down", 11, vbKeyDown, 2, true, true, true, 3},
+        {"spelling Down", 7, vbKeyDown, 2, true, true, true, 3},
+        {"spelling PgDn", 7, vbKeyPageDown, 2, true, true, true, 3},
+        {"spelling PgUp", 7, vbKeyPageUp, 2, true, true, true, 1},
+        {"spelling first PgUp keeps the box", 7, vbKeyPageUp, 1, true, true, true, 1},
         // The next new word lies in the last sentence: "下一词" goes there.
-        {"word study PgDn", 6, vbKeyPageDown, 2, true, true, true, 3, {}},
+        {"word study PgDn", 6, vbKeyPageDown, 2, true, true, true, 3},
         // At the end the list-end button's step: "自动跳转下一课" (ticked by default) opens the
         // next lesson at its first sentence.
-        {"word study PgDn at the end", 6, vbKeyPageDown, 2, false, true, true, 1, {}},
-        {"word fill PgDn, nothing on", 9, vbKeyPageDown, 2, false, true, false, 2, {}},
-        {"word fill Down", 9, vbKeyDown, 2, true, true, true, 3, {}},
+        {"word study PgDn at the end", 6, vbKeyPageDown, 2, false, true, true, 1},
+        {"word fill PgDn, nothing on", 9, vbKeyPageDown, 2, false, true, false, 2},
+        {"word fill Down", 9, vbKeyDown, 2, true, true, true, 3},
         // No new word before the first label: "上一词" stays.
-        {"word fill Up", 9, vbKeyUp, 2, true, true, true, 2, {}},
-        {"word study PgUp at the first", 6, vbKeyPageUp, 2, true, false, true, 2, {}},
+        {"word fill Up", 9, vbKeyUp, 2, true, true, true, 2},
+        {"word study PgUp at the first", 6, vbKeyPageUp, 2, true, false, true, 2},
         // The first new word lies in the last sentence.
-        {"word fill Home", 9, vbKeyHome, 2, true, true, true, 3, {}},
-        {"word fill Home, no end", 9, vbKeyHome, 2, true, true, false, 2, {}},
-        {"word study Home", 6, vbKeyHome, 3, true, true, true, 1, {}},
+        {"word fill Home", 9, vbKeyHome, 2, true, true, true, 3},
+        {"word fill Home, no end", 9, vbKeyHome, 2, true, true, false, 2},
+        {"word study Home", 6, vbKeyHome, 3, true, true, true, 1},
         // Left and Right move inside the sentence: the blank of reverse dictation, the word of
         // the dictation in practice; the sentence stays.
-        {"reverse Left", 11, vbKeyLeft, 2, true, true, true, 2, {}},
-        {"reverse Right", 11, vbKeyRight, 2, true, true, true, 2, {}},
-        {"dictation Left", 4, vbKeyLeft, 2, true, true, true, 2, {}},
-        {"dictation Right", 4, vbKeyRight, 2, true, true, true, 2, {}},
-        {"browse Left stays", 2, vbKeyLeft, 2, true, true, true, 2, {}},
-        {"browse Right stays", 2, vbKeyRight, 2, true, true, true, 2, {}},
+        {"reverse Left", 11, vbKeyLeft, 2, true, true, true, 2},
+        {"reverse Right", 11, vbKeyRight, 2, true, true, true, 2},
+        {"dictation Left", 4, vbKeyLeft, 2, true, true, true, 2},
+        {"dictation Right", 4, vbKeyRight, 2, true, true, true, 2},
+        {"browse Left stays", 2, vbKeyLeft, 2, true, true, true, 2},
+        {"browse Right stays", 2, vbKeyRight, 2, true, true, true, 2},
     };
     Form1& f = lessonOf(3, 2);
-    const QStringList wordSteps = {
-        QStringLiteral("Command1_Click"), QStringLiteral("Command5_Click"),
-        QStringLiteral("Command6_Click"), QStringLiteral("WordFrist"),
-        QStringLiteral("OrderPointBack"), QStringLiteral("OrderPointNext")};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         f.ModeIndex = c.mode;
@@ -105,7 +100,6 @@ TEST_F(Keyboard, TheNavigationKeysMoveByModeAndButtonState) {
         const double word = f.WriteWordIndex.toVal();
         key(f, c.key);
         EXPECT_EQ(f.f.toVal(), c.to);
-        EXPECT_EQ(calls(wordSteps), c.calls);
         if (c.mode == 4 && c.key == vbKeyLeft) {
             // Back from the first word stays there, the button off.
             EXPECT_EQ(f.WriteWordIndex.toVal(), word);
@@ -133,12 +127,11 @@ TEST_F(Keyboard, F9PlaysTheSentenceOrTheFillWordAndPauseStops) {
     const struct {
         int mode;
         QStringList starts;
-        QStringList calls;
     } cases[] = {
-        {2, {"2.5"}, {}},
-        {4, {"2.5"}, {}},
-        {9, {"2.5"}, {}},
-        {6, {"2.5", "2.5"}, {}},
+        {2, {"2.5"}},
+        {4, {"2.5"}},
+        {9, {"2.5"}},
+        {6, {"2.5", "2.5"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -148,7 +141,6 @@ TEST_F(Keyboard, F9PlaysTheSentenceOrTheFillWordAndPauseStops) {
         f.NoteReadSen = false;
         key(f, kF9);
         EXPECT_EQ(startsDuring(0), c.starts);
-        EXPECT_EQ(calls({QStringLiteral("Command8_Click")}), c.calls);
         // Word study and word fill ask for the sentence itself.
         EXPECT_EQ(f.PickReadSen, c.mode == 6 || c.mode == 9);
         EXPECT_EQ(f.NoteReadSen, c.mode == 6 || c.mode == 9);
@@ -268,7 +260,6 @@ TEST_F(Keyboard, AHeldRightArrowWalksToTheLastWordAndStopsThere) {
     f.WriteTestMode = 0;
     showSentence(f, 2);
     key(f, vbKeyLeft);  // a release before: the key is pressed afresh
-    log.clear();
     f.WriteCommand(5).setEnabled(true);
     const double word = f.WriteWordIndex.toVal();
     int steps = 0;
@@ -317,61 +308,37 @@ struct TestKeyCase {
     int testMode;  // WriteTestMode
     int key;
     std::function<void(Form1&)> setUp;
-    int to;              // the sentence current afterwards
-    QStringList called;  // procedures asked for
+    int to;  // the sentence current afterwards
     std::function<void(Form1&)> check;
 };
 
 TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
     const auto none = [](Form1&) {};
     const TestKeyCase cases[] = {
-        {"Space, dictation practice, finished",
-         4,
-         0,
-         vbKeySpace,
-         [](Form1& f) { f.Picture7(5).setVisible(true); },
-         3,
-         {},
+        {"Space, dictation practice, finished", 4, 0, vbKeySpace,
+         [](Form1& f) { f.Picture7(5).setVisible(true); }, 3,
          [](Form1& f) { EXPECT_TRUE(f.Timer18.enabled()); }},
-        {"Space, dictation practice, unfinished",
-         4,
-         0,
-         vbKeySpace,
-         none,
-         2,
-         {},
+        {"Space, dictation practice, unfinished", 4, 0, vbKeySpace, none, 2,
          [](Form1& f) { EXPECT_FALSE(f.Timer18.enabled()); }},
-        {"Space, dictation test below the pass",
-         4,
-         1,
-         vbKeySpace,
+        {"Space, dictation test below the pass", 4, 1, vbKeySpace,
          [](Form1& f) {
              f.Picture7(5).setVisible(true);
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
          },
          2,
-         {},
          // The sentence starts over.
          [](Form1& f) {
              EXPECT_FALSE(f.Timer18.enabled());
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100"));
              EXPECT_FALSE(f.Picture7(5).isVisible());
          }},
-        {"Space, dictation test passed",
-         4,
-         1,
-         vbKeySpace,
+        {"Space, dictation test passed", 4, 1, vbKeySpace,
          [](Form1& f) {
              f.Picture7(5).setVisible(true);
              f.SenFractionLabel.setCaption(QStringLiteral("80"));
          },
-         3,
-         {},
-         [](Form1& f) { EXPECT_TRUE(f.Timer18.enabled()); }},
-        {"Space, reverse practice, finished",
-         11,
-         0,
-         vbKeySpace,
+         3, [](Form1& f) { EXPECT_TRUE(f.Timer18.enabled()); }},
+        {"Space, reverse practice, finished", 11, 0, vbKeySpace,
          [](Form1& f) {
              f.Picture7(2).setVisible(true);
              f.Picture7(24).setVisible(true);
@@ -379,83 +346,49 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.BackRevealCount = 2;
          },
          3,
-         {},
          [](Form1& f) {
              EXPECT_TRUE(f.BackText.text().isEmpty());
              EXPECT_EQ(f.BackRevealCount.toVal(), 0);
              EXPECT_FALSE(f.Picture7(24).isVisible());
          }},
-        {"Space, reverse test below the pass",
-         11,
-         1,
-         vbKeySpace,
+        {"Space, reverse test below the pass", 11, 1, vbKeySpace,
          [](Form1& f) {
              f.Picture7(2).setVisible(true);
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
          },
          2,
-         {},
          // The sentence starts again.
          [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100")); }},
-        {"Space, reverse test below the pass but done",
-         11,
-         1,
-         vbKeySpace,
+        {"Space, reverse test below the pass but done", 11, 1, vbKeySpace,
          [](Form1& f) {
              f.Picture7(2).setVisible(true);
              f.Picture7(35).setVisible(true);
              f.SenFractionLabel.setCaption(QStringLiteral("60"));
          },
-         3,
-         {},
-         nullptr},
-        {"= goes on from a finished sentence",
-         4,
-         0,
-         vbKeyEquals,
-         [](Form1& f) { f.Picture7(5).setVisible(true); },
-         3,
-         {},
-         nullptr},
-        {"= while typing", 4, 0, vbKeyEquals, none, 2, {}, nullptr},
-        {"\\ goes on from a finished sentence",
-         4,
-         1,
-         vbKeyBackslash,
-         [](Form1& f) { f.Picture7(5).setVisible(true); },
-         3,
-         {},
-         nullptr},
-        {"\\ in free spelling",
-         7,
-         0,
-         vbKeyBackslash,
-         [](Form1& f) { f.WriteText.setText(QString()); },
-         2,
-         {},
+         3, nullptr},
+        {"= goes on from a finished sentence", 4, 0, vbKeyEquals,
+         [](Form1& f) { f.Picture7(5).setVisible(true); }, 3, nullptr},
+        {"= while typing", 4, 0, vbKeyEquals, none, 2, nullptr},
+        {"\\ goes on from a finished sentence", 4, 1, vbKeyBackslash,
+         [](Form1& f) { f.Picture7(5).setVisible(true); }, 3, nullptr},
+        {"\\ in free spelling", 7, 0, vbKeyBackslash,
+         [](Form1& f) { f.WriteText.setText(QString()); }, 2,
          [](Form1& f) { EXPECT_EQ(f.WriteText.text().size(), 1) << "one character filled"; }},
-        {"W without wrong words",
-         4,
-         0,
-         kW,
+        {"W without wrong words", 4, 0, kW,
          [](Form1& f) {
              f.Picture7(5).setVisible(true);
              f.Label1(89).setCaption(QStringLiteral("*"));
              f.WriteWordText.setText(QStringLiteral("x"));
          },
          2,
-         {},
          [this](Form1& f) {
              ASSERT_EQ(shownMessages().size(), 1);
              EXPECT_EQ(shownMessages()[0].text, QStringLiteral("本次拼写没有错词"));
              EXPECT_EQ(shownMessages()[0].title, QStringLiteral("提示"));
              EXPECT_EQ(f.WriteWordText.text(), QStringLiteral("x")) << "nothing else changes";
          }},
-        {"W while typing a word", 4, 0, kW, none, 2, {}, nullptr},
-        {"Backspace, word fill, spelled right",
-         9,
-         0,
-         vbKeyBack,
+        {"W while typing a word", 4, 0, kW, none, 2, nullptr},
+        {"Backspace, word fill, spelled right", 9, 0, vbKeyBack,
          [](Form1& f) {
              // The text first: its check hides the notice of an incomplete word.
              f.CurrentWordWriteText.setText(QStringLiteral("word"));
@@ -464,144 +397,88 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
              f.Command7(2).setEnabled(true);
          },
          2,
-         {},
          [](Form1& f) {
              EXPECT_TRUE(f.CurrentWordWriteText.text().isEmpty());
              EXPECT_EQ(f.FillLetterCount.toVal(), 0);
              EXPECT_FALSE(f.Command7(2).isEnabled());
          }},
-        {"Backspace, word fill, typing",
-         9,
-         0,
-         vbKeyBack,
-         [](Form1& f) { f.FillLetterCount = 3; },
-         2,
-         {},
-         [](Form1& f) { EXPECT_EQ(f.FillLetterCount.toVal(), 2); }},
-        {"Backspace, word fill, empty box",
-         9,
-         0,
-         vbKeyBack,
-         [](Form1& f) { f.FillLetterCount = 0; },
-         2,
-         {},
+        {"Backspace, word fill, typing", 9, 0, vbKeyBack, [](Form1& f) { f.FillLetterCount = 3; },
+         2, [](Form1& f) { EXPECT_EQ(f.FillLetterCount.toVal(), 2); }},
+        {"Backspace, word fill, empty box", 9, 0, vbKeyBack,
+         [](Form1& f) { f.FillLetterCount = 0; }, 2,
          [](Form1& f) { EXPECT_EQ(f.FillLetterCount.toVal(), 0); }},
-        {"Backspace, reverse, word complete",
-         11,
-         0,
-         vbKeyBack,
+        {"Backspace, reverse, word complete", 11, 0, vbKeyBack,
          [](Form1& f) {
              f.Picture7(6).setVisible(true);
              f.Picture7(24).setVisible(true);
              f.BackText.setText(QStringLiteral("word1"));
          },
          2,
-         {},
          [](Form1& f) {
              EXPECT_TRUE(f.BackText.text().isEmpty());
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("100")) << "costs nothing";
              EXPECT_EQ(f.Label1(153).caption(), QStringLiteral("*"));
          }},
-        {"Backspace, reverse, shorter text",
-         11,
-         0,
-         vbKeyBack,
-         [](Form1& f) { f.BackText.setText(QStringLiteral("wor")); },
-         2,
-         {},
+        {"Backspace, reverse, shorter text", 11, 0, vbKeyBack,
+         [](Form1& f) { f.BackText.setText(QStringLiteral("wor")); }, 2,
          [](Form1& f) {
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99"));
              EXPECT_EQ(f.Label1(153).caption(), QStringLiteral("*1*"));
              EXPECT_EQ(f.BackEraseCount.toVal(), 1);
              EXPECT_EQ(f.BackRevealCount.toVal(), 2);
          }},
-        {"Backspace, reverse, full-length text",
-         11,
-         0,
-         vbKeyBack,
+        {"Backspace, reverse, full-length text", 11, 0, vbKeyBack,
          // A picked blank, so that the letters do not choose another one.
          [](Form1& f) {
              f.BackPickMode = true;
              f.BackText.setText(QStringLiteral("wordx"));
          },
          2,
-         {},
          // The word is counted in the wrong-word list.
          [](Form1& f) {
              EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("99"));
              EXPECT_TRUE(f.WrongWordRichTextBox.text().contains(QStringLiteral("[1]")));
          }},
-        {"Backspace, reverse, score 0",
-         11,
-         0,
-         vbKeyBack,
+        {"Backspace, reverse, score 0", 11, 0, vbKeyBack,
          [](Form1& f) {
              f.BackText.setText(QStringLiteral("w"));
              f.SenFractionLabel.setCaption(QStringLiteral("0"));
          },
-         2,
-         {},
-         [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("0")); }},
-        {"Backspace, dictation, word complete",
-         4,
-         0,
-         vbKeyBack,
+         2, [](Form1& f) { EXPECT_EQ(f.SenFractionLabel.caption(), QStringLiteral("0")); }},
+        {"Backspace, dictation, word complete", 4, 0, vbKeyBack,
          [](Form1& f) {
              f.WriteWordText.setText(QStringLiteral("word"));
              f.Picture7(38).setVisible(true);
              f.WordDoneCount = 1;
          },
          2,
-         {},
          [](Form1& f) {
              EXPECT_TRUE(f.WriteWordText.text().isEmpty());
              EXPECT_EQ(f.WriteLetterCount.toVal(), 0);
              EXPECT_EQ(f.WordDoneCount.toVal(), 0);
          }},
-        {"Backspace, dictation, typing",
-         4,
-         0,
-         vbKeyBack,
-         [](Form1& f) { f.WriteWordText.setText(QStringLiteral("wo")); },
-         2,
-         {},
+        {"Backspace, dictation, typing", 4, 0, vbKeyBack,
+         [](Form1& f) { f.WriteWordText.setText(QStringLiteral("wo")); }, 2,
          [](Form1& f) { EXPECT_EQ(f.WriteLetterCount.toVal(), 1); }},
-        {"Backspace, dictation, empty box",
-         4,
-         0,
-         vbKeyBack,
-         [](Form1& f) { f.WriteCommand(6).setEnabled(true); },
-         2,
-         {},
+        {"Backspace, dictation, empty box", 4, 0, vbKeyBack,
+         [](Form1& f) { f.WriteCommand(6).setEnabled(true); }, 2,
          // Back from the first word: it stays, the button off.
          [](Form1& f) { EXPECT_FALSE(f.WriteCommand(6).isEnabled()); }},
-        {"Backspace, free spelling",
-         7,
-         0,
-         vbKeyBack,
-         [](Form1& f) { f.Picture7(31).setVisible(true); },
-         2,
-         {},
+        {"Backspace, free spelling", 7, 0, vbKeyBack,
+         [](Form1& f) { f.Picture7(31).setVisible(true); }, 2,
          [](Form1& f) { EXPECT_FALSE(f.Picture7(31).isVisible()); }},
-        {"Backspace, word study, spelled right",
-         6,
-         0,
-         vbKeyBack,
+        {"Backspace, word study, spelled right", 6, 0, vbKeyBack,
          [](Form1& f) {
              f.Text1(3).setText(QStringLiteral("word"));
              f.Picture7(10).setVisible(true);
              f.SpellLetterCount = 4;
          },
          2,
-         {},
          [](Form1& f) {
              EXPECT_TRUE(f.Text1(3).text().isEmpty());
              EXPECT_EQ(f.SpellLetterCount.toVal(), 0);
          }},
     };
-    const QStringList watched = {QStringLiteral("WriteToRest"), QStringLiteral("BackToRest"),
-                                 QStringLiteral("SetBackNo"), QStringLiteral("WordFill"),
-                                 QStringLiteral("WriteNextText")};
     Form1& f = lessonOf(3, 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -626,10 +503,8 @@ TEST_F(Keyboard, TheTestKeysOfFinishedSentencesAndBackspaceInEachTypingMode) {
         }
         dialogs.clearRecords();
         c.setUp(f);
-        log.clear();
         key(f, c.key);
         EXPECT_EQ(f.f.toVal(), c.to);
-        EXPECT_EQ(calls(watched), c.called);
         if (std::string(c.name) != "W without wrong words") {
             EXPECT_TRUE(shownMessages().isEmpty());
         }
@@ -660,7 +535,6 @@ TEST_F(Keyboard, WCoversTheWrongWordsOfTheFinishedDictationSentenceAgain) {
     f.CueStep = 3;
     f.WriteWordIndex = 3;
     f.Label1(89).setCaption(QStringLiteral("*2*"));
-    log.clear();
     key(f, kW);
     EXPECT_EQ(f.WriteWordLabel(1).foreColor(), 0);
     EXPECT_FALSE(f.WriteWordLine(1).isVisible());

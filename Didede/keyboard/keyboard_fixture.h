@@ -1,6 +1,6 @@
 // Test fixture of the keyboard: the stepping fixture (a lesson open, its seeks recorded) with keys
 // pressed on the window as a learner presses them, a key held down (auto-repeat: key-downs and no
-// release), and the calls of chosen procedures not built yet picked out of their log.
+// release).
 #pragma once
 
 #include "Didede/sentence/stepping_fixture.h"
@@ -23,18 +23,6 @@ class KeyboardTest : public SteppingTest {
         f.raiseKeyUp(keyCode, 0);
     }
 
-    // The calls among `names` that the log holds, in order; the log is emptied.
-    QStringList calls(const QStringList& names) {
-        QStringList picked;
-        for (const QString& line : log) {
-            if (names.contains(line)) {
-                picked << line;
-            }
-        }
-        log.clear();
-        return picked;
-    }
-
     // Sentence n of the open lesson made current, with the clock and the logs cleared after.
     void showSentence(Form1& f, int n) {
         f.f = n;
@@ -43,7 +31,6 @@ class KeyboardTest : public SteppingTest {
         f.CloseTimer();
         media_.clearLog();
         seen_ = 0;
-        log.clear();
     }
 
     static constexpr int kW = 87;

@@ -5,6 +5,7 @@
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
@@ -14,20 +15,12 @@ namespace {
 namespace actions = platform::testing;
 using platform::forms::Control;
 using platform::testing::centreInWindow;
-using platform::testing::fullyVisible;
-using platform::testing::inkIn;
-using platform::testing::notFullyVisible;
+using platform::testing::expectShown;
 using platform::testing::topControlAt;
 
 Control* reachedAt(Form1& f, const Control& c) {
     const QPointF at = centreInWindow(c);
     return topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y()));
-}
-
-void expectShownWhole(Control& c) {
-    EXPECT_TRUE(fullyVisible(c)) << c.name().toStdString() << "(" << c.index()
-                                 << "): " << notFullyVisible(c).toStdString();
-    EXPECT_TRUE(inkIn(c)) << c.name().toStdString() << "(" << c.index() << ")";
 }
 
 class HoverTipsScreen : public LayoutTest {
@@ -55,11 +48,11 @@ TEST_F(HoverTipsScreen, TheClassTipsShowWholeUnderTheirTags) {
         platform::forms::PictureBox& badge = f.Picture7(mode == 6 ? 64 : 65);
         badge.setVisible(true);
         platform::forms::Label& tag = f.Label1(mode == 6 ? 272 : 273);
-        expectShownWhole(tag);
+        expectShown(f, tag, false);
         ASSERT_EQ(reachedAt(f, tag), &tag);
         actions::hover(tag);
-        expectShownWhole(f.Picture7(mode == 6 ? 68 : 70));
-        expectShownWhole(f.Label1(mode == 6 ? 276 : 277));
+        expectShown(f, f.Picture7(mode == 6 ? 68 : 70), false);
+        expectShown(f, f.Label1(mode == 6 ? 276 : 277), false);
         platform::forms::Forms::reset();
     }
 }
@@ -83,8 +76,8 @@ TEST_F(HoverTipsScreen, TheNewWordTipsShowWholeUnderTheirBadges) {
             << (reached ? reached->name().toStdString() + " " + std::to_string(reached->index())
                         : std::string("the window"));
         actions::hover(badge, 45, badge.height() / 2);
-        expectShownWhole(f.Picture7(mode == 6 ? 74 : 73));
-        expectShownWhole(f.Label1(mode == 6 ? 304 : 301));
+        expectShown(f, f.Picture7(mode == 6 ? 74 : 73), false);
+        expectShown(f, f.Label1(mode == 6 ? 304 : 301), false);
         platform::forms::Forms::reset();
     }
 }
@@ -108,8 +101,8 @@ TEST_F(HoverTipsScreen, TheLevelTipsShowWholeUnderTheStrips) {
             << (reached ? reached->name().toStdString() + " " + std::to_string(reached->index())
                         : std::string("the window"));
         actions::hover(strip);
-        expectShownWhole(f.Picture7(mode == 6 ? 60 : 69));
-        expectShownWhole(f.Label1(mode == 6 ? 265 : 278));
+        expectShown(f, f.Picture7(mode == 6 ? 60 : 69), false);
+        expectShown(f, f.Label1(mode == 6 ? 265 : 278), false);
         platform::forms::Forms::reset();
     }
 }
@@ -118,7 +111,7 @@ TEST_F(HoverTipsScreen, TheExamCentreFollowsThePointerByItsBareLowerEdge) {
     Form1& f = page(1);
     ASSERT_TRUE(actions::pickMenuItem(form2().LessonFace(3)));
     platform::forms::PictureBox& exam = f.Picture7(84);
-    expectShownWhole(exam);
+    expectShown(f, exam, false);
     const QPointF start(exam.left(), exam.top());
     // Its lower edge, below the buttons: the panel itself takes the press there.
     const float x = exam.width() / 2;
@@ -126,7 +119,7 @@ TEST_F(HoverTipsScreen, TheExamCentreFollowsThePointerByItsBareLowerEdge) {
     ASSERT_EQ(topControlAt(f, exam.left() + x, exam.top() + y), &exam);
     actions::drag(exam, x, y, -900, 600, 3);
     EXPECT_EQ(QPointF(exam.left(), exam.top()), start + QPointF(-900, 600));
-    expectShownWhole(exam);
+    expectShown(f, exam, false);
 }
 
 TEST_F(HoverTipsScreen, TheEndOfTheTabStripTakesTheDoubleClickThatMaximises) {

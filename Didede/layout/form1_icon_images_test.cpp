@@ -223,7 +223,6 @@ TEST_F(IconImages, ReleasingAPencilEmptiesItsBoxSoTheNextHintStartsAtTheFirstLet
     f.BackText.setText(QStringLiteral("apple"));
     f.BackRevealCount = 3;
     f.Picture7(24).setVisible(true);
-    log.clear();
     actions::click(icon(f, 13, &f.Picture7(3)));
     EXPECT_TRUE(f.BackText.text().isEmpty());
     EXPECT_EQ(f.BackRevealCount.toVal(), 0);

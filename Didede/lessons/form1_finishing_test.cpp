@@ -143,7 +143,6 @@ TEST_F(FinishingPhases, TheModeHooksStartTheVideoFocusTheDictationAndPauseWordSt
     f.S1 = 2.5;
     f.ReadTimer.setEnabled(true);
     f.WriteText.setText(QStringLiteral("typed"));
-    log.clear();
     f.PlaySpanAndModeHooks();
     EXPECT_FALSE(f.ReadTimer.enabled());
     EXPECT_TRUE(f.VideoTimer.enabled());
@@ -169,7 +168,6 @@ TEST_F(FinishingPhases, TheModeHooksStartTheVideoFocusTheDictationAndPauseWordSt
     f.NoteReadSen = true;
     f.Timer3.setEnabled(true);
     f.Timer25(21).setEnabled(true);
-    log.clear();
     f.PlaySpanAndModeHooks();
     EXPECT_TRUE(f.Text1(3).text().isEmpty());
     EXPECT_EQ(f.SpellLetterCount.toVal(), 0);
@@ -306,7 +304,6 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
         f.CurrentBook = c.course;
         f.TreeView1.setTop(-1);
         videoForm().move(7, 7);
-        log.clear();
         f.VideoSizeAndWindowState();
         // The layout pass places the video window by the main window (the mini window hides it).
         if (c.passes > 0 && c.mode != 12) {
@@ -357,7 +354,6 @@ TEST_F(FinishingPhases, FullScreenIsRebuiltOnlyInTheVideoMode) {
           std::tuple{"全屏播放", 5, false}}) {
         form2().AllScreen.setCaption(QString::fromUtf8(caption));
         f.ModeIndex = mode;
-        log.clear();
         f.VideoModePicture.setLeft(123);
         form15().Label2.setLeft(-12345);
         f.VideoSizeAndWindowState();

@@ -179,7 +179,6 @@ TEST_F(LessonStep, WordModesChooseTheFirstNewWordOnlyWhenThereIsOne) {
         SCOPED_TRACE(c.name);
         openAtLastSentence(f, c.from);
         f.ModeIndex = c.mode;
-        log.clear();
         f.IntoNextLesson();
         EXPECT_EQ(f.CurrentWordIndex.caption(), QString::fromLatin1(c.current));
         EXPECT_EQ(f.f.toVal(), c.step ? 2 : 1);

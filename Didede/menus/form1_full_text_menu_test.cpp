@@ -11,13 +11,14 @@
 #include "Didede/sentence/stepping_fixture.h"
 #include "Didede/video/form32.h"
 #include "platform/runtime/numbers.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
 namespace {
 
-using platform::testing::centreInWindow;
+using platform::testing::expectShown;
 
 using namespace Qt::StringLiterals;
 using platform::forms::vbExclamation;
@@ -609,7 +610,6 @@ TEST_F(FullTextMenuTest, TheScoreDisplayModesTickAndKeepTheirMode) {
     } lists[] = {{&scores.StudyWin, &f.TM61}, {&scores.BookStudyList, &f.TM60}};
     for (const auto& l : lists) {
         for (int n : {2, 0, 0}) {  // the ticked one chosen again applies again
-            log.clear();
             (*l.list)(n).choose();
             EXPECT_EQ(ticks(*l.list), QList<int>{n});
             EXPECT_EQ(l.stored->toText(), QString::number(n));
@@ -637,19 +637,6 @@ TEST_F(FullTextMenuTest, AStoredDisplayModeOutsideTheListTicksNothing) {
 
 // ---- On screen ----
 
-void expectShownAndReached(Form1& f, platform::forms::Control& c, bool drawn = true) {
-    SCOPED_TRACE(platform::testing::controlName(c).toStdString());
-    EXPECT_TRUE(platform::testing::fullyVisible(c))
-        << platform::testing::notFullyVisible(c).toStdString();
-    const QPointF at = centreInWindow(c);
-    EXPECT_EQ(
-        platform::testing::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())),
-        &c);
-    if (drawn) {
-        EXPECT_TRUE(platform::testing::inkIn(c));
-    }
-}
-
 TEST_F(FullTextMenuTest, TheOpenedPanelsShowInFullAndTakeClicksAtTheirPlaces) {
     writeBookList(u"我的笔记本"_s, u"^一^二^"_s);
     Form1& f = lessonOf(3, 1);
@@ -661,14 +648,14 @@ TEST_F(FullTextMenuTest, TheOpenedPanelsShowInFullAndTakeClicksAtTheirPlaces) {
     const std::initializer_list<platform::forms::Control*> exam = {
         &f.Command12(38), &f.Command12(39), &f.Command12(37)};
     for (platform::forms::Control* c : exam) {
-        expectShownAndReached(f, *c);
+        expectShown(f, *c);
     }
     platform::testing::click(f.Command12(37));
 
     choose(f, u"语音调整"_s);
     platform::testing::paintNow();
-    expectShownAndReached(f, f.Command12(22));
-    expectShownAndReached(f, f.Text1(0), false);
+    expectShown(f, f.Command12(22));
+    expectShown(f, f.Text1(0), true, false);
     platform::testing::click(f.Command12(22));
 
     f.CurrentBook = u"我的笔记本"_s;
@@ -680,9 +667,9 @@ TEST_F(FullTextMenuTest, TheOpenedPanelsShowInFullAndTakeClicksAtTheirPlaces) {
         &f.RenameTitleLabel, &f.RenamePromptLabel, &f.Command12(34), &f.Command12(35),
         &f.Command12(36)};
     for (platform::forms::Control* c : rename) {
-        expectShownAndReached(f, *c);
+        expectShown(f, *c);
     }
-    expectShownAndReached(f, f.Text1(9));
+    expectShown(f, f.Text1(9));
 }
 
 }  // namespace

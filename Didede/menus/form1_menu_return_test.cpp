@@ -65,7 +65,6 @@ TEST_F(ExamLock, LeavingAnExamGivesBackHoverBrowseAndBothPracticeModes) {
     f.ModeIndex = 6;
     rightClickPicking(f.SelectModePicture, u"浏览模式"_s);
     EXPECT_EQ(f.ViewIndex.toVal(), 3);
-    log.clear();
     f.Label1(151).setVisible(true);
 
     f.MenuReturn();
@@ -155,7 +154,6 @@ TEST_F(ExamLock, ARecordOfTheExamsOwnSubModesOnlyUnlocksAndTidies) {
         Form2& m = form2();
         f.TM34 = QString::fromLatin1(tm34);
         startExam(f, u"2^3^1^1^"_s);
-        log.clear();
         f.MenuReturn();
         expectLocked(m, false);
         EXPECT_EQ(ticks(m.WordLate), QList<int>{2});
@@ -168,7 +166,6 @@ TEST_F(ExamLock, ARecordOfTheExamsOwnSubModesOnlyUnlocksAndTidies) {
         EXPECT_EQ(m.ReadAfterWrite.isChecked(), f.TM34.toText() != u"0"_s);
         EXPECT_FALSE(f.Picture7(5).isVisible());
         EXPECT_FALSE(f.Picture7(2).isVisible());
-        EXPECT_TRUE(log.isEmpty()) << log.join(u',').toStdString();
         platform::forms::Forms::reset();
     }
 }

@@ -108,14 +108,14 @@ TEST_F(MenusTest, TheWordTestAreaMovesOnOnlyAfterTheAnswer) {
         bool noticeShown;
         bool command1Enabled;
         bool command6Enabled;
-        QStringList expected;
+        bool movesOn;  // the lesson's next new word becomes current
     } cases[] = {
-        {"not tested yet", "（未测试）", false, true, true, {}},
-        {"answered", "（正确）", false, true, true, {"Command1_Click"}},
+        {"not tested yet", "（未测试）", false, true, true, false},
+        {"answered", "（正确）", false, true, true, true},
         // The list's end goes back to the lesson's first new word.
-        {"answered, at the list's end", "（正确）", false, false, true, {"Command1_Click"}},
-        {"answered, no button", "（正确）", false, false, false, {}},
-        {"answered, the return notice up", "（正确）", true, true, true, {}},
+        {"answered, at the list's end", "（正确）", false, false, true, true},
+        {"answered, no button", "（正确）", false, false, false, false},
+        {"answered, the return notice up", "（正确）", true, true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,19 +129,9 @@ TEST_F(MenusTest, TheWordTestAreaMovesOnOnlyAfterTheAnswer) {
         // A new word ahead of the lesson's start, which "下一词" makes current.
         f.AllWordTextLabel(1).setForeColor(static_cast<int>(f.WordColor.toVal()));
         f.LessonWordIndex = 0;
-        log.clear();
         Didede::wordPictureForm().show();
         f.Picture7_MouseDown(78, vbLeftButton, 0, 10, 10);
-        QStringList steps;
-        if (f.LessonWordIndex.toVal() == 1) {
-            steps << u"Command1_Click"_s;
-        }
-        for (const QString& name : log) {
-            if (name.startsWith(u"Command"_s)) {
-                steps << name;
-            }
-        }
-        EXPECT_EQ(steps, c.expected);
+        EXPECT_EQ(f.LessonWordIndex.toVal() == 1, c.movesOn);
         EXPECT_FALSE(Didede::wordPictureForm().isVisible());
         EXPECT_FALSE(f.WordEditMode);
         platform::forms::Forms::reset();
@@ -156,12 +146,19 @@ TEST_F(MenusTest, ARightClickOnTheWordTestAreaPutsTheNoticeAwayAndPopsTheMenu) {
     EXPECT_FALSE(f.Picture7(63).isVisible());
     ASSERT_FALSE(lastPopup().isEmpty());
     EXPECT_EQ(lastPopup().first(), u"浏览模式"_s);
-    // The middle button only hides the card.
+    // The middle button only hides the card: an answered word stays current, no menu pops.
+    ensure(f.Label1, 329).setCaption(u"（正确）"_s);
+    f.Command1.setEnabled(true);
+    f.AllWordTextLabel(1).setForeColor(static_cast<int>(f.WordColor.toVal()));
+    f.LessonWordIndex = 0;
+    f.WordEditMode = true;
+    Didede::wordPictureForm().show();
     const auto pops = dialogs.popups().size();
-    log.clear();
     f.Picture7_MouseDown(78, vbMiddleButton, 0, 10, 10);
     EXPECT_EQ(dialogs.popups().size(), pops);
-    EXPECT_FALSE(log.contains(u"Command1_Click"_s));
+    EXPECT_EQ(f.LessonWordIndex.toVal(), 0) << "the word stays";
+    EXPECT_FALSE(Didede::wordPictureForm().isVisible());
+    EXPECT_FALSE(f.WordEditMode);
 }
 
 TEST_F(MenusTest, PanelsPopTheirModesMenusAndFloatingPanelsKeepTheDragStart) {
@@ -419,11 +416,20 @@ TEST_F(MenusTest, TheWordListsSetTheWordRepeatsAndGaps) {
         EXPECT_EQ(f.WordReadCount.toVal(), counts[item]);
         EXPECT_EQ(ticks(m.WordReadNumSet), QList<int>{item});
     }
-    m.WordIntTimeSet_Click(0);
-    EXPECT_EQ(f.Timer25(11).interval(), 10) << "no gap is 10 ms, never 0";
-    m.WordIntTimeSet_Click(8);
-    EXPECT_EQ(f.Timer25(11).interval(), 60000);
-    EXPECT_EQ(ticks(m.WordIntTimeSet), QList<int>{8});
+    // Each gap item sets the gap its caption names ("无间隔" is 10 ms, never 0).
+    const struct {
+        const char16_t* caption;
+        int ms;
+    } wordGaps[] = {{u"无间隔", 10},  {u"1秒", 1000},   {u"2秒", 2000},
+                    {u"3秒", 3000},   {u"5秒", 5000},   {u"10秒", 10000},
+                    {u"20秒", 20000}, {u"30秒", 30000}, {u"60秒", 60000}};
+    for (int item = 0; item <= 8; ++item) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(m.WordIntTimeSet(item).caption(), QString::fromUtf16(wordGaps[item].caption));
+        m.WordIntTimeSet_Click(item);
+        EXPECT_EQ(f.Timer25(11).interval(), wordGaps[item].ms);
+        EXPECT_EQ(ticks(m.WordIntTimeSet), QList<int>{item});
+    }
     const int gaps[] = {300, 500, 800, 1000, 2000, 3000, 5000};
     for (int item = 0; item <= 6; ++item) {
         m.CueReadInt_Click(item);

@@ -87,7 +87,6 @@ TEST_F(HintOptions, TheDictationWordLevelShowsTheStripAtOnce) {
 TEST_F(HintOptions, EitherOrderListTicksTheSameOrderInBoth) {
     Form1& f = lessonOf(3, 4);
     Form2& m = form2();
-    log.clear();
     rightClickPicking(f.WriteWordModePicture, u"读音-字母-音标-词义-单词"_s);
     EXPECT_EQ(f.CueOrderMode.toVal(), 2);
     EXPECT_EQ(ticks(m.CueOrderNum), QList<int>{1});
@@ -116,7 +115,6 @@ TEST_F(HintOptions, AutomaticHintsOffKeepTheOptionsAndOnGiveThemOneTickLater) {
     m.CueFrist.setChecked(false);
     f.wnp = 3;
     f.Timer20.setEnabled(false);
-    log.clear();
 
     rightClickPicking(f.WriteWordModePicture, u"开启自动提示"_s);
     EXPECT_EQ(m.OpenAutoCue.caption(), u"关闭自动提示"_s);
@@ -125,8 +123,7 @@ TEST_F(HintOptions, AutomaticHintsOffKeepTheOptionsAndOnGiveThemOneTickLater) {
     EXPECT_EQ(f.AutoCueMode.toVal(), 1);
     EXPECT_FLOAT_EQ(f.Picture7(34).left(), -8760 * r);
     EXPECT_EQ(f.wnp.toVal(), 0);
-    EXPECT_TRUE(log.isEmpty()) << "nothing given before the tick";
-    EXPECT_EQ(f.CueChineseLabel.caption(), u"(F1)"_s);
+    EXPECT_EQ(f.CueChineseLabel.caption(), u"(F1)"_s) << "nothing given before the tick";
     clock_.advance(10);
     EXPECT_NE(f.CueChineseLabel.caption(), u"(F1)"_s) << "the hints 10 ms later";
     EXPECT_EQ(f.CueFristLabel.caption(), u"(F2)"_s) << "only the ticked ones";
@@ -169,7 +166,6 @@ TEST_F(HintOptions, AnAutomaticHintOptionGivesItsHintOrResetsItsRow) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.caption);
         row.item->setChecked(false);
-        log.clear();
         rightClickPicking(f.WriteWordModePicture, QString::fromUtf8(row.caption));
         EXPECT_TRUE(row.item->isChecked());
         EXPECT_NE(row.label->caption(), QString::fromLatin1(row.waiting)) << "the cue given";
@@ -202,7 +198,6 @@ TEST_F(HintOptions, WordFillHintsFillTheirLabelOrLeaveANarrowEmptyOne) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.caption);
         row.item->setChecked(true);
-        log.clear();
         rightClickPicking(f.CurrentWordModePicture, QString::fromUtf8(row.caption));
         EXPECT_FALSE(row.item->isChecked());
         EXPECT_EQ(f.CurrentWordTextLabel(row.label).caption(), QString());
@@ -240,10 +235,15 @@ TEST_F(HintOptions, TheSoundHintPlaysTheWordWhenTickedOnly) {
     Form2& m = form2();
     m.CurrentWordRead.setChecked(true);
     f.Timer25(6).setEnabled(false);
-    log.clear();
+    QStringList hints;
+    for (int k = 0; k <= 4; ++k) {
+        hints << f.CurrentWordTextLabel(k).caption();
+    }
     rightClickPicking(f.CurrentWordModePicture, u"提示读音"_s);
     EXPECT_FALSE(m.CurrentWordRead.isChecked());
-    EXPECT_TRUE(log.isEmpty()) << "a playing sound is not stopped, no label touched";
+    for (int k = 0; k <= 4; ++k) {
+        EXPECT_EQ(f.CurrentWordTextLabel(k).caption(), hints[k]) << "no hint touched: " << k;
+    }
     EXPECT_FALSE(f.Timer25(6).enabled()) << "unticking reads nothing";
     rightClickPicking(f.CurrentWordModePicture, u"提示读音"_s);
     EXPECT_TRUE(m.CurrentWordRead.isChecked());
@@ -266,12 +266,10 @@ TEST_F(HintOptions, FillStylesAndTheWordFillActions) {
     rightClickPicking(f.CurrentWordModePicture, u"单词填写（适用于快速记忆单词）"_s);
     EXPECT_EQ(f.TheFillIndex.toVal(), 1);
     EXPECT_EQ(ticks(m.SetTheFill), QList<int>{1});
-    log.clear();
     rightClickPicking(f.CurrentWordModePicture, u"填空词类型"_s);
     EXPECT_TRUE(dialogs.lastMessage().text.startsWith(u"“单词浏览”和“句子填空”"_s));
     m.SetTheWord(5).setVisible(true);
     rightClickPicking(f.CurrentWordModePicture, u"查看成绩"_s);
-    EXPECT_TRUE(log.isEmpty()) << log.join(u' ').toStdString();
     EXPECT_TRUE(scoreWindow().isVisible());
 }
 
@@ -281,14 +279,12 @@ TEST_F(HintOptions, TheHintPickerNamesItsHint) {
     // Each item fills its cue: the meaning, the first letters, "复读", the phonetic, the word.
     const int labels[] = {1, 3, 4, 2, 0};
     for (int i = 0; i <= 4; ++i) {
-        log.clear();
         for (int k = 0; k <= 4; ++k) {
             f.CurrentWordTextLabel(k).setCaption(QString());
         }
         ASSERT_TRUE(platform::testing::pickMenuItem(holder.WordCueMenuSet(i)));
         EXPECT_EQ(f.pmk.toVal(), i);
         EXPECT_FALSE(f.CurrentWordTextLabel(labels[i]).caption().isEmpty()) << i;
-        EXPECT_TRUE(log.isEmpty()) << log.join(u' ').toStdString();
     }
 }
 

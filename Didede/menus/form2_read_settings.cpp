@@ -5,6 +5,7 @@
 // reading under way, and a new interval given to a timer counting down a pause starts that pause
 // over (an idle timer stays idle).
 #include "Didede/menus/form2.h"
+#include "Didede/menus/word_gaps.h"
 #include "Didede/sentence/read_intervals.h"
 #include "Didede/state/form1.h"
 
@@ -16,8 +17,6 @@ namespace {
 constexpr int kReadCounts[] = {0, 1, 2, 3, 5, 8, 10, 20};
 // The word repeats of word study, "1次" … "20次".
 constexpr int kWordReadCounts[] = {1, 2, 3, 5, 8, 10, 20};
-// The word gaps of word study, "无间隔" (10 ms: a timer of 0 never fires) … "60秒".
-constexpr int kWordGaps[] = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
 // The repeat gaps of a word in sentence recall, "0.3秒" … "5秒".
 constexpr int kCueRepeatGaps[] = {300, 500, 800, 1000, 2000, 3000, 5000};
 

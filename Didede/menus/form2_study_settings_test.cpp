@@ -25,7 +25,6 @@ TEST_F(StudySettings, ClickForMeaningWithTheAutomaticWordPanelGivesBothNoticesFi
         m.RecordModeReadSet(0).setChecked(true);
         dialogs.clearRecords();
         f.Timer25(6).setEnabled(false);
-        log.clear();
         rightClickPicking(f.VoiceModePicture, u"点出词义"_s);
         EXPECT_EQ(
             messageTexts(),
@@ -130,7 +129,6 @@ TEST_F(StudySettings, TheThreeRecallSubModesShowTheirItemsAndPanel) {
     Form2& m = form2();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tm27);
-        log.clear();
         rightClickPicking(f.ClickWordModePicture, QString::fromUtf8(c.caption));
         EXPECT_EQ(f.TM27.toText(), QString::fromLatin1(c.tm27));
         EXPECT_EQ(ticks(m.ClickModeNum), QList<int>{f.TM27.toText().toInt()});
@@ -150,7 +148,6 @@ TEST_F(StudySettings, TheThreeRecallSubModesShowTheirItemsAndPanel) {
     }
     // Listen-and-choose offers its scores.
     rightClickPicking(f.ClickWordModePicture, u"听译练习（听句子读音选择正确的译文）"_s);
-    log.clear();
     EXPECT_FALSE(scoreWindow().isVisible());
     rightClickPicking(f.ClickWordModePicture, u"查看成绩"_s);
     EXPECT_TRUE(scoreWindow().isVisible());
@@ -183,7 +180,6 @@ TEST_F(StudySettings, TheTileOrderStartsTheOrderingAgainAndLaysTheTilesOut) {
     Form2& m = form2();
     for (int item : {1, 0}) {
         SCOPED_TRACE(item);
-        log.clear();
         rightClickPicking(f.OrderModePicture, item ? u"按单词长度排列"_s : u"按单词首字母排列"_s);
         EXPECT_EQ(ticks(m.WordOrderTab), QList<int>{item});
         // The sentence starts again at its first slot, its tiles laid out in the new order.
@@ -212,7 +208,6 @@ TEST_F(StudySettings, ThePassStandardSetsItsPercentThenRefreshesTheResults) {
     Form2& m = form2();
     const int percents[] = {100, 90, 80, 70, 60, 50};
     for (int i = 0; i <= 5; ++i) {
-        log.clear();
         f.Label1(251).setCaption(u"x"_s);
         m.RightNum_Click(i);
         EXPECT_EQ(f.OrderRightRes.toVal(), percents[i]);

@@ -257,7 +257,6 @@ TEST_F(TypingModesTest, WordFillHasItsOwnSwitch) {
     f.ModeIndex = 9;
     for (const int item : {1, 0, 1}) {
         SCOPED_TRACE(item);
-        log.clear();
         choose(f.CurrentWordModePicture, item == 1 ? kTest : kPractice);
         EXPECT_EQ(ticks(m.SetTheMode), QList<int>{item});
         EXPECT_EQ(m.SetTheWord(2).isVisible(), item == 0);
@@ -329,7 +328,6 @@ TEST_F(TypingModesTest, TheScoringRulesPauseTheReadingAndTheOtherViewsDoNot) {
     }
     for (const auto& [list, item] : {std::pair{&m.WriteSetList, 1}, std::pair{&m.SetBackPass, 3}}) {
         f.Timer25(21).setEnabled(true);
-        log.clear();
         scoreWindow().unload();
         (*list)(item).choose();
         EXPECT_TRUE(scoreWindow().isVisible());
@@ -337,7 +335,6 @@ TEST_F(TypingModesTest, TheScoringRulesPauseTheReadingAndTheOtherViewsDoNot) {
     }
     // Separators and the pass-score submenu do nothing.
     const auto shown = dialogs.messages().size();
-    log.clear();
     for (int i : {0, 1, 5}) {
         m.SetBackPass(i).choose();
     }

@@ -253,7 +253,6 @@ TEST_F(WordMenus, SeparatorsChangeNothing) {
     form2().WebFindWord_Click(6);
     form2().WebListWord_Click(2);
     form2().WebListWord_Click(6);
-    EXPECT_TRUE(log.isEmpty()) << log.join(u' ').toStdString();
     EXPECT_TRUE(urls().isEmpty());
     EXPECT_EQ(f.ModeIndex.toVal(), 2);
     EXPECT_TRUE(shownMessages().isEmpty());
@@ -416,11 +415,13 @@ TEST_F(WordMenus, TheListsWordDetailsLandInTheWordPanelAndStayThereAfterExit) {
     platform::forms::Forms::setEndAction([] {});
     Form1& f = lessonOf(3, 1);
     f.show();
+    f.move(600, 450);
     f.Timer25(38).setEnabled(false);
     pickListMenu(f, u"查看单词详解"_s);
     EXPECT_EQ(f.ModeIndex.toVal(), 6);
-    EXPECT_TRUE(calledOf({u"sck"_s, u"MiniClose"_s}).isEmpty())
-        << "no video layout, no mini window";
+    // No mini window closed: the window stays where it was.
+    EXPECT_FLOAT_EQ(f.left(), 600);
+    EXPECT_FLOAT_EQ(f.top(), 450);
     EXPECT_TRUE(f.Timer25(38).enabled()) << "the word panel entered: its entry looked up";
     EXPECT_TRUE(f.Picture7(63).isVisible());
     EXPECT_FLOAT_EQ(f.IconImage(16).left(), f.TabImage(6).left());

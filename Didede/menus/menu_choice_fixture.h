@@ -43,17 +43,6 @@ class MenuChoiceTest : public SteppingTest {
         }
         return texts;
     }
-    // The procedures not built yet called since the last look, those named in `names` only.
-    QStringList calledOf(const QStringList& names) {
-        QStringList called;
-        for (const QString& entry : log) {
-            if (names.contains(entry)) {
-                called << entry;
-            }
-        }
-        log.clear();
-        return called;
-    }
 };
 
 }  // namespace Didede

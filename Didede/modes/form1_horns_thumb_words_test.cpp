@@ -143,12 +143,6 @@ Form1& wordPanel(HornsThumbWords& t, Form1& f) {
     return f;
 }
 
-const QStringList kWordSteps = {
-    QStringLiteral("GetWordToken"),    QStringLiteral("GetWord"),
-    QStringLiteral("FindCurrentWord"), QStringLiteral("ReadWord"),
-    QStringLiteral("SetWordButtons"),
-};
-
 TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
     const struct {
         const char* name;
@@ -195,7 +189,6 @@ TEST_F(HornsThumbWords, AClickOnAWordOfTheWordPanel) {
         const qsizetype marksBefore = marks();
         click(f.RecordWordLabel(c.label), c.button);
         EXPECT_EQ(f.SenCurrentWord.toVal(), c.label);
-        EXPECT_EQ(called(kWordSteps), steps);
         EXPECT_EQ(marks(), marksBefore + (c.ctrl && c.button == vbRightButton ? 1 : 0));
         EXPECT_EQ(f.Picture7(11).top() != -1, laysOut);
         EXPECT_EQ(f.Picture7(23).isVisible(), imports);

@@ -162,7 +162,6 @@ TEST_F(ModeSelection, AnAnimatedEditionHasNoPageModeAndPlaysInTheFullText) {
     Form1& f = openLesson(false);
     f.CurrentBook = kAnimated;
     f.ModeIndex = 13;
-    log.clear();
     f.ReadTimer.setEnabled(false);
     f.ModeSelect();
     EXPECT_EQ(f.ModeIndex.toVal(), 1);
@@ -172,7 +171,6 @@ TEST_F(ModeSelection, AnAnimatedEditionHasNoPageModeAndPlaysInTheFullText) {
     // its tab hidden and the marker at that hidden tab.
     f.CurrentBook = kOther;
     f.ModeIndex = 13;
-    log.clear();
     f.ReadTimer.setEnabled(false);
     f.ModeSelect();
     EXPECT_EQ(f.ModeIndex.toVal(), 13);
@@ -210,12 +208,10 @@ TEST_F(ModeSelection, TheMiniWindowGetsOnlyTheFirstSteps) {
     f.ModeSelect();
     f.Timer3.setEnabled(true);
     f.ModeIndex = 12;
-    log.clear();
     f.ModeSelect();
     EXPECT_EQ(f.ModeIndex.toVal(), 12);
     EXPECT_EQ(shownPanel(f), 2) << "the panels stay as they were";
     EXPECT_TRUE(f.Timer3.enabled()) << "the after-read timers are left alone";
-    EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(ModeSelection, ItNeverPausesClearsTheReadCountOrSaves) {
@@ -373,7 +369,6 @@ TEST_F(ModeSelection, WordStudyAndWordFillTakeTheWordOfTheWordPanel) {
         f.Command1.setEnabled(false);
         f.Command6.setVisible(false);
         f.Label1(49).setCaption(QString());
-        log.clear();
         f.ModeSelect();
         // The panel's word, refreshed by the word set-up for the lesson's current word.
         EXPECT_FALSE(f.WordLemma.toText().isEmpty());

@@ -25,7 +25,6 @@ class PanelArea : public SteppingTest {
         f.f = sentence;
         f.ShowSentence();
         clock_.advance(10);
-        log.clear();
         return f;
     }
     static void showCard() { wordPictureForm().show(); }
@@ -236,17 +235,17 @@ TEST_F(PanelArea, TheStripOfReverseDictationByButtonAndMode) {
     EXPECT_TRUE(cardShown());
 }
 
-// Message boxes noted in the log of procedures not built yet, so that their order shows.
+// Message boxes noted with whether the score window was already open when each showed, so that
+// their order shows.
 class LoggedDialogs : public platform::testing::ScriptedDialogs {
   public:
-    explicit LoggedDialogs(QStringList* log) : log_(log) {}
     int msgBox(const QString& text, int style, const QString& title) override {
-        log_->append(QStringLiteral("MsgBox ") + text);
+        const bool scoresOpen =
+            platform::forms::Forms::exists<ScoreWindow>() && scoreWindow().isLoaded();
+        order.append(text + (scoresOpen ? QStringLiteral(" after the scores") : QString()));
         return ScriptedDialogs::msgBox(text, style, title);
     }
-
-  private:
-    QStringList* log_;
+    QStringList order;
 };
 
 TEST_F(PanelArea, TheDoneBadgesAnswerWithTheirMessage) {
@@ -259,19 +258,21 @@ TEST_F(PanelArea, TheDoneBadgesAnswerWithTheirMessage) {
         if (mode == 4) {
             f.Picture7(27).setVisible(true);
         }
+        QStringList order;
         {
-            LoggedDialogs shown(&log);
+            LoggedDialogs shown;
             actions::click(f.Picture7(badge));
             EXPECT_EQ(shown.messages().size(), 1);
             const auto message = shown.lastMessage();
             EXPECT_EQ(message.text, QStringLiteral(u"该句已拼写完成"));
             EXPECT_EQ(message.title, QStringLiteral(u"提示"));
             EXPECT_EQ(message.icon, platform::forms::vbInformation);
+            order = shown.order;
         }
         // The fixture's dialogs answer again (a scripted service going leaves none in force).
         platform::forms::Dialogs::setCurrent(&dialogs);
         // Only the dictation of mode 11 goes on to the score window, after the message.
-        EXPECT_EQ(log, QStringList{QStringLiteral(u"MsgBox 该句已拼写完成")});
+        EXPECT_EQ(order, QStringList{QStringLiteral(u"该句已拼写完成")});
         EXPECT_EQ(scoreWindow().isLoaded(), mode == 11);
         EXPECT_EQ(f.f.toVal(), 1);
         platform::forms::Forms::reset();

@@ -90,7 +90,6 @@ TEST_F(Recording, StopDuringASentenceStopsTheLessonSoundAndItsAfterReadTimer) {
         EXPECT_TRUE(f.ReadTimer.enabled());
         EXPECT_TRUE(f.Timer25(21).enabled());
         f.Timer3.setEnabled(true);  // an after-read timer pending
-        log.clear();
         platform::testing::click(f.RecordStopCommand);
         EXPECT_FALSE(f.ReadTimer.enabled());
         EXPECT_FALSE(f.Timer3.enabled());

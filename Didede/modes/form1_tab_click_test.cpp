@@ -123,7 +123,6 @@ TEST_F(TabClick, TheEntryStepsOfTheClickedTab) {
         f.ski = true;
         f.Picture7(59).setVisible(true);
         f.Picture7(63).setVisible(true);
-        log.clear();
         f.CurrentWord = QStringLiteral("elsewhere");
         f.Timer25(38).setEnabled(false);
         click(f.TabImage(tab));
@@ -151,7 +150,6 @@ TEST_F(TabClick, TheEntryStepsOfTheClickedTab) {
     f.WriteMode = 2;
     f.WriteWordIndex = 3;
     f.WordLemma = QStringLiteral("lemma");
-    log.clear();
     click(f.TabImage(7));
     EXPECT_EQ(f.ModeIndex.toVal(), 4);
     EXPECT_EQ(f.CueWordIndex.toVal(), 3);
@@ -191,7 +189,6 @@ TEST_F(TabClick, GoAllIntoTheMiniWindowMakesTheTopmostStrip) {
         f.TabModeIndex = 12;
         f.ModeIndex = 6;
         f.Picture7(63).setVisible(true);
-        log.clear();
         f.GoAll();
         EXPECT_EQ(f.ModeIndex.toVal(), 12);
         EXPECT_EQ(f.TabModeIndex.toVal(), 12);

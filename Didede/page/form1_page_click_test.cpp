@@ -294,7 +294,6 @@ TEST_F(PageTest, AMoveOverThePageClosesThePopupAndTheHoverPanels) {
         f.CtrlKeyDown = true;
         f.AllSetWord = true;
         f.SenSetWord = true;
-        log.clear();
         actions::hover(f.Picture2);
         EXPECT_FALSE(f.Picture7(97).isVisible());
         EXPECT_EQ(f.Picture7(49).isVisible(), c.menuWordSen);

@@ -124,7 +124,6 @@ TEST_F(PageOpening, ThePageImageLoadsAtTheCurrentZoom) {
     EXPECT_EQ(f.PictureZoomIndex.toText(), QStringLiteral("0.9"));
     f.LessonIndex = 7;
     f.f = 1;
-    log.clear();
     f.ImageModePicture.setHeight(100);
     f.ShowPageRegionsAndScore();
     EXPECT_EQ(f.Picture2.picture(), page);

@@ -68,7 +68,6 @@ class PageTest : public CatalogueTest {
         Form1& f = opened();
         f.ModeIndex = 13;
         f.AllReadCount = 1;
-        log.clear();
         media_.clearLog();
         return f;
     }

@@ -110,10 +110,10 @@ TEST_F(BackPanel, ARightClickCoversAWordAgainAndHidesTheEndNotice) {
 
 TEST_F(BackPanel, AClickOnPunctuationOnlyMakesItTheCurrentWord) {
     Form1& f = lessonIn({{u"Hi"_s, u"."_s}}, 11);
-    log.clear();
+    const QString record = f.BasicLabel(1).caption();
     click(f.BackLabel(2));
     EXPECT_EQ(f.SenCurrentWord.toVal(), 2);
-    EXPECT_TRUE(calls(u"SetAllKeySen"_s).isEmpty());
+    EXPECT_EQ(f.BasicLabel(1).caption(), record) << "not made a key sentence";
 }
 
 TEST_F(BackPanel, AShiftClickOnAShownWordGoesToTheNotebookExceptInTheNotebook) {
@@ -124,7 +124,6 @@ TEST_F(BackPanel, AShiftClickOnAShownWordGoesToTheNotebookExceptInTheNotebook) {
         f.CurrentBook = notebook ? u"我的笔记本"_s : f.CurrentBook;
         f.MarkWordFlag = true;
         dialogs.clearRecords();
-        log.clear();
         click(f.BackLabel(1));
         // Put into the chosen notebook (its notice, or a message why not); in the notebook
         // itself nothing is put in.

@@ -3,6 +3,7 @@
 // with its text uncut and reached by a click at its place, at the design size and maximised.
 #include "Didede/dictionary/dictionary_fixture.h"
 #include "Didede/menus/form2.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
@@ -10,23 +11,9 @@ namespace Didede {
 namespace {
 
 using namespace Qt::StringLiterals;
-using platform::forms::Control;
-using platform::testing::fullyVisible;
-using platform::testing::inkIn;
-using platform::testing::notFullyVisible;
-using platform::testing::topControlAt;
+using platform::testing::expectShown;
 
-class MeaningChoiceScreen : public WordTest {
-  protected:
-    void expectShown(Form1& f, Control& c, bool drawn = true) {
-        SCOPED_TRACE(platform::testing::controlName(c).toStdString());
-        EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
-        if (drawn) {
-            EXPECT_TRUE(inkIn(c));
-        }
-        EXPECT_EQ(topControlAt(f, c), &c);
-    }
-};
+class MeaningChoiceScreen : public WordTest {};
 
 TEST_F(MeaningChoiceScreen, TheOptionsMarksAndNoticeAtDesignSizeAndMaximised) {
     for (const bool maximised : {false, true}) {
@@ -51,13 +38,13 @@ TEST_F(MeaningChoiceScreen, TheOptionsMarksAndNoticeAtDesignSizeAndMaximised) {
         platform::testing::paintNow();
         for (int i = 1; i <= 4; ++i) {
             expectShown(f, f.Label5(i));
-            expectShown(f, f.Image4(i), false);
+            expectShown(f, f.Image4(i), true, false);
         }
         expectShown(f, f.Label1(329));
         // A right answer: the tick beside the option, the notice under the results.
         platform::testing::click(f.Label5(1));
         platform::testing::paintNow();
-        expectShown(f, f.IconImage(63), false);
+        expectShown(f, f.IconImage(63), true, false);
         expectShown(f, f.Label1(321));
         // A wrong one on the next new word: the cross.
         choose(f, 2);
@@ -66,7 +53,7 @@ TEST_F(MeaningChoiceScreen, TheOptionsMarksAndNoticeAtDesignSizeAndMaximised) {
         f.Label1(329).setCaption(u"（未测试）"_s);
         platform::testing::click(f.Label5(wrong));
         platform::testing::paintNow();
-        expectShown(f, f.IconImage(71), false);
+        expectShown(f, f.IconImage(71), true, false);
         expectShown(f, f.Label1(321));
         platform::forms::Forms::reset();
     }

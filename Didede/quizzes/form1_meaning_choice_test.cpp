@@ -57,7 +57,6 @@ class MeaningChoice : public WordTest {
         choose(f, n, clicked);
         f.WordView();
         dialogs.clearRecords();
-        log.clear();
     }
     QString savedRecord(int n) {
         const QStringList records =

@@ -3,6 +3,7 @@
 // place, at the design size and maximised.
 #include "Didede/exam/score_window.h"
 #include "Didede/quizzes/quizzes_fixture.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
@@ -10,6 +11,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using platform::forms::Control;
+using platform::testing::expectShown;
 using platform::testing::fullyVisible;
 using platform::testing::inkIn;
 using platform::testing::notFullyVisible;
@@ -17,16 +19,6 @@ using platform::testing::topControlAt;
 
 class QuizzesScreen : public QuizTest {
   protected:
-    void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
-        SCOPED_TRACE(platform::testing::controlName(c).toStdString());
-        EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
-        if (drawn) {
-            EXPECT_TRUE(inkIn(c));
-        }
-        if (clickable) {
-            EXPECT_EQ(topControlAt(f, c), &c);
-        }
-    }
 };
 
 TEST_F(QuizzesScreen, TheReverseDictationInputAreaAtDesignSizeAndMaximised) {

@@ -188,7 +188,6 @@ TEST_F(TestRestarts, TheChoiceAndFillRestartsStripTheirOwnMarks) {
             SCOPED_TRACE(testing::Message() << c.name << (exam ? " exam" : ""));
             Form1& f = markedLesson(2, c.select ? 6 : 9);
             f.Picture7(89).setVisible(exam);
-            log.clear();
             f.CurrentWordIndex.setCaption(u"x"_s);
             c.select ? f.SelectReturn() : f.WordReturn();
             for (const QString& record : savedRecords()) {

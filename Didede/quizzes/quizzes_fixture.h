@@ -47,7 +47,6 @@ class QuizTest : public SteppingTest {
         f.ReadTimer.setEnabled(false);
         f.CloseTimer();
         media_.clearLog();
-        log.clear();
     }
     static void type(Form1& f, const QString& text) {
         platform::testing::typeText(f.BackText, text);
@@ -65,15 +64,6 @@ class QuizTest : public SteppingTest {
         return covered;
     }
     static int blank(const Form1& f) { return static_cast<int>(f.BackIndex.toVal()); }
-    QStringList calls(const QString& name) {
-        QStringList picked;
-        for (const QString& line : log) {
-            if (line == name) {
-                picked << line;
-            }
-        }
-        return picked;
-    }
 };
 
 }  // namespace Didede

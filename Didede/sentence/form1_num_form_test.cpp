@@ -211,7 +211,6 @@ TEST_F(NumForm, TheSettleDelayPlacesItAndTheFullTextTipHidesIt) {
         clock_.advance(10);  // the deferred start pass places the strip first
         form32().hide();
         form15().show();
-        log.clear();
         f.SetFocusTimer.setEnabled(false);  // the start's own settle delay starts again
         f.SetFocusTimer.setEnabled(true);
         clock_.advance(499);

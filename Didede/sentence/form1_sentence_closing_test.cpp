@@ -136,11 +136,8 @@ TEST_F(ClosingTest, TheLastHooksAndTheBookkeepingRunInOrder) {
         // The masks are laid over sentence browse's Chinese just before the closing steps.
         EXPECT_FLOAT_EQ(f.Label1(114).top(), f.SenChineseLabel.top());
         EXPECT_FLOAT_EQ(f.Label1(114).width(), f.SenChineseLabel.width());
-        QStringList closing = log.mid(log.indexOf(QStringLiteral("SetMiniMode")) + 1);
-        QStringList expected;
         // The dictation's click hint waits out of sight (SetUseNum, before the bookkeeping).
         EXPECT_FLOAT_EQ(f.Picture7(33).top(), -880 * f.DpiRatio);
-        EXPECT_EQ(closing, expected);
         EXPECT_EQ(form15().Label2.left() != -12345, mode == 5) << "the subtitles laid out";
         // Last of all the listen-and-choose options take the sentence's Chinese; in mode 8 the
         // other options follow.

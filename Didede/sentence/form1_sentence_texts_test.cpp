@@ -38,7 +38,6 @@ TEST_F(SentenceTexts, FreeSpellingShowsTheEnglishMaskedOrInClear) {
 
     f.WriteEnglishCheck = 1;
     f.WriteSenEnglishLabel.setFontName(QStringLiteral("Times New Roman"));
-    log.clear();
     show(f, 2);
     EXPECT_EQ(f.RichTextBox2.text(), f.SenEnglishTextLabel.caption()) << "in clear";
     EXPECT_EQ(form2().SetEnglishText.caption(), QStringLiteral("隐藏英文"));

@@ -13,7 +13,6 @@ using ShowSentenceTest = SentenceTest;
 TEST_F(ShowSentenceTest, RunsEveryStepInOrder) {
     Form1& f = withPlainLesson(3);
     show(f, 2);
-    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(' ')).toStdString();
     // The cue panel, its words reset by the dictation's word step and reverse dictation's first
     // blank: its base width and the five keys.
     EXPECT_FLOAT_EQ(f.WordCuePicture.width(), 1935 * f.DpiRatio);

@@ -4,26 +4,16 @@
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/stepping_fixture.h"
 #include "platform/forms/screen.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
 namespace {
 
-using platform::testing::centreInWindow;
+using platform::testing::expectShown;
 
 using platform::forms::Control;
-
-void expectShownAndReached(Form1& f, Control& c) {
-    SCOPED_TRACE(platform::testing::controlName(c).toStdString());
-    EXPECT_TRUE(platform::testing::fullyVisible(c))
-        << platform::testing::notFullyVisible(c).toStdString();
-    const QPointF at = centreInWindow(c);
-    EXPECT_EQ(
-        platform::testing::topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())),
-        &c);
-    EXPECT_TRUE(platform::testing::inkIn(c));
-}
 
 class TimingEditorScreen : public SteppingTest {
   protected:
@@ -49,14 +39,14 @@ TEST_F(TimingEditorScreen, EveryControlIsDrawnAndReachedAtDesignSizeAndMaximised
                  &f.Label1(125), &f.Label1(124), &f.Label1(123), &f.Text1(0), &f.Text1(1),
                  &f.Command12(16), &f.Command12(17), &f.Command12(18), &f.Command12(19),
                  &f.Command12(20), &f.Command12(21), &f.Command12(22), &f.Label1(234)}) {
-            expectShownAndReached(f, *c);
+            expectShown(f, *c);
         }
         EXPECT_FALSE(platform::testing::fullyVisible(f.Command12(15))) << "the batch row covered";
         platform::testing::click(f.Label1(234));
         platform::testing::paintNow();
         for (Control* c : std::initializer_list<Control*>{&f.Label1(232), &f.Text1(7),
                                                           &f.Label1(233), &f.Command12(15)}) {
-            expectShownAndReached(f, *c);
+            expectShown(f, *c);
         }
         platform::forms::Forms::reset();
     }

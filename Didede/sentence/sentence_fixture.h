@@ -1,7 +1,6 @@
 // Test fixture of the current-sentence routine: the main window with a lesson put straight into
-// its record store and per-sentence controls (as the lesson opening leaves them), optionally the
-// full-text word labels of the lesson, and the log of the procedures not built yet that the routine
-// calls.
+// its record store and per-sentence controls (as the lesson opening leaves them), and optionally
+// the full-text word labels of the lesson.
 #pragma once
 
 #include "Didede/catalogue/catalogue_fixture.h"
@@ -63,7 +62,6 @@ class SentenceTest : public CatalogueTest {
         f.om = 1;
         f.ModeIndex = 2;
         f.CurrentBook = QStringLiteral("测试课程");
-        log.clear();
         return f;
     }
     Form1& withPlainLesson(int n) {

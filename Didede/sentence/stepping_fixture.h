@@ -14,8 +14,7 @@ namespace Didede {
 class SteppingTest : public ModesTest {
   protected:
     // Lesson 2 of the first grade book, `sentences` long, open on the chosen engine in `mode` and
-    // lesson order, every read count 0, the engine's log and the log of procedures not built yet
-    // empty.
+    // lesson order, every read count 0, the engine's log empty.
     Form1& lessonOf(int sentences, int mode, bool backup = false) {
         writeAllCourses(2, sentences);
         Form1& f = opened();
@@ -29,7 +28,6 @@ class SteppingTest : public ModesTest {
         f.ReadTimer.setEnabled(false);
         media_.clearLog();
         seen_ = 0;
-        log.clear();
         start_ = clock_.elapsedMs();
         return f;
     }

@@ -22,7 +22,6 @@ TEST_F(EngineSwitch, TheBackupEngineReopensTheSoundInMillisecondsAndIsSaved) {
     f.Picture7(12).setVisible(true);
     form2().PlayRate.setVisible(true);
     f.S1 = QStringLiteral("1.5");  // seconds: the media player was in use
-    log.clear();
 
     platform::testing::click(f.Option3);
     EXPECT_TRUE(f.Option3.value());
@@ -59,7 +58,6 @@ TEST_F(EngineSwitch, TheDefaultEngineReopensTheSoundInSecondsAndShowsTheSpeedMen
     ASSERT_EQ(f.VoiceEngine.toVal(), 1);
     f.S1 = 1500;
     f.Picture7(12).setVisible(true);
-    log.clear();
 
     platform::testing::click(f.Option4);
     EXPECT_TRUE(f.Option4.value());

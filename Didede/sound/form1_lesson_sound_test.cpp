@@ -106,12 +106,10 @@ TEST_F(LessonSound, TheNotebookKeepsThePathAndOpensNothing) {
     f.LessonIndex = 4;
     const QString url = player().url();
     media_.clearLog();
-    log.clear();
     f.OpenLessonSound();
     EXPECT_EQ(f.GetCurrentPath.toText(), QStringLiteral("\\Sound\\x\\9.mp3"));
     EXPECT_EQ(player().url(), url);
     EXPECT_TRUE(playerCommands().isEmpty());
-    EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(f.DownLoadIndex.toText(), QStringLiteral("wdbjb")) << "the pack code still set";
     EXPECT_FALSE(player().autoStart()) << "the engine still set up";
     EXPECT_FALSE(downLoadForm().isVisible());
@@ -124,7 +122,6 @@ TEST_F(LessonSound, AMissingRecordingShowsTheNoticeOnceAndStartsADownloadForEach
     removeSound(course(1), 1);
     removeSound(course(1), 2);
     f.TM18 = QStringLiteral("0");
-    log.clear();
     for (int node : {2, 3}) {
         SCOPED_TRACE(node);
         clickNode(f, node);

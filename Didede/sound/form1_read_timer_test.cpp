@@ -69,7 +69,6 @@ TEST_F(EndWatcher, AnEmptyEndEndsAtTheFirstTickAndAnEndBeyondTheFileEndsWithTheF
         // The recording is ten seconds long; the sentence claims to end at twelve.
         f.Timer3.setInterval(1000);
         play(f, at(engine.backup, 9.5), at(engine.backup, 12));
-        log.clear();
         clock_.advance(490);
         EXPECT_TRUE(f.ReadTimer.enabled());
         clock_.advance(40);

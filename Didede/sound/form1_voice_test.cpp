@@ -135,11 +135,9 @@ TEST_F(VoiceEngine, NotebookSentenceVolumesCountAnimatedEditionsAndThenSizeTheVi
     f.CurrentBook = QStringLiteral("我的笔记本");
     f.NoteCurrentBook = QStringLiteral("三年级上册动画版");
     f.NoteLessonIndex = 3;
-    log.clear();
     f.Picture6.setHeight(1);
     ASSERT_TRUE(f.NoteVoiceSet());
     EXPECT_EQ(player().volume(), 70);
-    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(f.Picture6.height(), 2810 * f.DpiRatio) << "the video sized (VideoSizeZoom)";
     f.CurrentBook = QStringLiteral("三年级上册动画版");
     f.LessonIndex = 3;
@@ -147,9 +145,9 @@ TEST_F(VoiceEngine, NotebookSentenceVolumesCountAnimatedEditionsAndThenSizeTheVi
     EXPECT_EQ(player().volume(), 100) << "the lesson's own volume has no animated row";
 
     f.Option3.setValue(true);
-    log.clear();
+    f.Picture6.setHeight(1);
     ASSERT_TRUE(f.NoteVoiceSet());
-    EXPECT_TRUE(log.isEmpty()) << "no video size under the backup engine";
+    EXPECT_EQ(f.Picture6.height(), 1) << "no video size under the backup engine";
     EXPECT_EQ(f.MMControl2.command(), QStringLiteral("close"));
 }
 

@@ -224,6 +224,7 @@ TEST_F(ClosingTest, TheWordGapComesBackIntoItsTimerWithItsTick) {
     };
     const Case cases[] = {
         {"3 s", QStringLiteral("3000"), 3000, 3},
+        {"5 s", QStringLiteral("5000"), 5000, 4},
         {"1.5 s has no item", QStringLiteral("1500"), 1500, -1},
         {"a decimal is rounded", QStringLiteral("1000.6"), 1001, -1},
         {"no gap", QStringLiteral("10"), 10, 0},

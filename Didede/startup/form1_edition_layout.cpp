@@ -6,6 +6,7 @@
 
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
+#include "Didede/menus/word_gaps.h"
 #include "Didede/startup/restored_values_p.h"
 
 namespace Didede {
@@ -13,9 +14,6 @@ namespace Didede {
 using namespace Didede::startup;
 
 namespace {
-
-// The intervals of the items of the word-gap list, in milliseconds.
-constexpr int kWordGaps[] = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
 
 // a \ 2 of a twip value: rounded to a whole number (half to even), then halved without remainder.
 double halfOf(float twips) {

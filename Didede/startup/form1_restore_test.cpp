@@ -46,8 +46,7 @@ class RestoreTest : public CatalogueTest {
         }
         writeRtf(kSetFile, buildSetFileLine(line));
     }
-    // The main window loaded from the settings file, with the log of procedures not built yet
-    // attached.
+    // The main window loaded from the settings file.
     Form1& started() {
         Form1& f = made();
         f.load();

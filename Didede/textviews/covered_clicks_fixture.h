@@ -68,7 +68,6 @@ class CoveredClicksTest : public SoundTest {
         f.ResetCommand_Click();
         f.VoicePause();
         media_.clearLog();
-        log.clear();
         dialogs.clearRecords();
         return f;
     }
@@ -94,19 +93,8 @@ class CoveredClicksTest : public SoundTest {
         }
         return lines;
     }
-    // The procedures not built yet called since the log was cleared, among `names`.
-    QStringList called(const QStringList& names) const {
-        QStringList calls;
-        for (const QString& name : log) {
-            if (names.contains(name)) {
-                calls << name;
-            }
-        }
-        return calls;
-    }
     void clearRecords() {
         media_.clearLog();
-        log.clear();
         dialogs.clearRecords();
     }
 

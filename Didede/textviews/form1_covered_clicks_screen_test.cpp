@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "Didede/textviews/covered_clicks_fixture.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
@@ -11,6 +12,7 @@ namespace {
 using platform::forms::Control;
 using platform::testing::centreInWindow;
 using platform::testing::click;
+using platform::testing::expectShown;
 using platform::testing::fullyVisible;
 using platform::testing::inkIn;
 using platform::testing::notFullyVisible;
@@ -46,27 +48,19 @@ class CoveredClicksScreen : public CoveredClicksTest {
     }
 };
 
-// The centre of a control in twips of its window's client area (its containers' places added).
-void expectShownAndReached(Form1& f, Control& c) {
-    SCOPED_TRACE(platform::testing::controlName(c).toStdString());
-    EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
-    const QPointF at = centreInWindow(c);
-    EXPECT_EQ(topControlAt(f, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
-}
-
 TEST_F(CoveredClicksScreen, AnUncoveredRowShowsItsWordsAndTakesTheClickAtItsPlace) {
     Form1& f = openCovered(2);
     f.show();
     platform::testing::paintNow();
-    expectShownAndReached(f, f.Text2(3));
+    expectShown(f, f.Text2(3), true, false);
     const QImage covered = platform::testing::shownPixels(f.Text2(3));
     click(f.Text2(3));
     EXPECT_NE(platform::testing::shownPixels(f.Text2(3)), covered)
         << "the words are drawn once uncovered";
     EXPECT_TRUE(inkIn(f.Text2(3)));
-    expectShownAndReached(f, f.Text2(3));
+    expectShown(f, f.Text2(3), true, false);
     // The horn beside it and the Chinese row under it stay drawn and reachable.
-    expectShownAndReached(f, f.HornImage(3));
+    expectShown(f, f.HornImage(3), true, false);
     EXPECT_TRUE(inkIn(f.HornImage(3)));
     // The Chinese row is drawn; a press on it reaches the row, its text or its pad.
     EXPECT_TRUE(fullyVisible(f.ChineseTextLabel(3)))
@@ -93,13 +87,13 @@ TEST_F(CoveredClicksScreen, TheScrollBarOfALongTextIsDrawnAndReached) {
     f.show();
     platform::testing::paintNow();
     ASSERT_GT(f.MainPicture.height(), f.TextPicture.height()) << "thirty rows overhang";
-    expectShownAndReached(f, f.DownCommand);
-    expectShownAndReached(f, f.MoveImage);
+    expectShown(f, f.DownCommand, true, false);
+    expectShown(f, f.MoveImage, true, false);
     EXPECT_TRUE(inkIn(f.MoveImage));
     click(f.DownCommand);
     EXPECT_LT(f.MainPicture.top(), 0);
     EXPECT_GT(f.MoveImage.top(), 255 * f.DpiRatio);
-    expectShownAndReached(f, f.MoveImage);
+    expectShown(f, f.MoveImage, true, false);
 }
 
 // Maximising and restoring the window lays the covered text out for the new width and nothing

@@ -228,7 +228,6 @@ TEST_F(CoveredClicks, ARightClickLooksUpTheWordUnderThePointer) {
             f.f = c.row;
             f.ShowSentence();
             const QString record = f.BasicLabel(c.row).caption();
-            log.clear();
             platform::forms::TextBox& box = f.Text2(c.row);
             const float x = c.boundary < 0 ? box.width() - 15 : xAtBoundary(box, c.boundary);
             click(box, vbRightButton, ctrl ? 2 : 0, x, box.height() / 2);
@@ -350,7 +349,6 @@ TEST_F(CoveredClicks, TheCanvas) {
     clock_.advance(100);
     ASSERT_EQ(player().playState(), 3);
     f.WordEditMode = true;
-    log.clear();
     Didede::wordPictureForm().show();
     click(f.MainPicture, vbLeftButton, 0, 100, 100);
     EXPECT_NE(player().playState(), 3);
@@ -454,7 +452,6 @@ TEST_F(CoveredClicks, TheChineseOfSentenceBrowseAndOfTheFullText) {
     f.Picture7(49).setVisible(true);
     f.WordEditMode = true;
     f.Timer25(26).setEnabled(true);
-    log.clear();
     Didede::wordPictureForm().show();
     click(f.AllChineseLabel(2));
     EXPECT_FALSE(f.Picture7(49).isVisible());
@@ -466,7 +463,6 @@ TEST_F(CoveredClicks, TheChineseOfSentenceBrowseAndOfTheFullText) {
     f.HoverRowIndex = 4;
     f.MarkWordFlag = true;
     f.AllMiniWord = true;
-    log.clear();
     hover(f.AllChineseLabel(2));
     EXPECT_EQ(f.ViewMode.toVal(), 1);
     EXPECT_EQ(f.HoverRowIndex.toVal(), 0);

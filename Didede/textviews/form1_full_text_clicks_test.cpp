@@ -109,7 +109,6 @@ TEST_F(TextClicksTest, ARightClickLooksUpTheWordWithThePlayerPausedAtTheSentence
         SCOPED_TRACE(c.label);
         f.ReadTimer.setEnabled(true);
         f.Picture7(41).setVisible(true);
-        log.clear();
         media_.clearLog();
         const QString lesson = f.LessonData.toText();
         actions::click(f.AllWordTextLabel(c.label), platform::forms::vbRightButton);
@@ -209,7 +208,6 @@ TEST_F(TextClicksTest, APressHeldHandsTheWordOverAndItsReleaseIsQuiet) {
         f.f = 1;
         actions::click(f.AllWordTextLabel(1));
         f.Timer25(46).setEnabled(false);
-        log.clear();
         media_.clearLog();
         platform::forms::Label& word = f.AllWordTextLabel(14);
         word.raiseMouseDown(platform::forms::vbLeftButton, 0, 0, 0);

@@ -164,7 +164,7 @@ TEST_F(FullTextPanelTest, MovesOverTheBlankTextClearTheKeysAndCloseThePopupsByTh
         const char* where;
         bool menuWordSen;
         const char* tm24;
-        bool keys;          // KeyReturn ran
+        bool keys;          // the held Shift, Ctrl and Alt let go
         bool wordListOpen;  // Picture7(49) still shown
         bool translation;   // Picture7(16) still shown
         bool hint;          // Picture7(8) still shown
@@ -188,16 +188,24 @@ TEST_F(FullTextPanelTest, MovesOverTheBlankTextClearTheKeysAndCloseThePopupsByTh
         for (int panel : {8, 16, 49, 61, 67, 71}) {
             f.Picture7(panel).setVisible(true);
         }
+        // Shift, Ctrl and Alt held.
         f.MarkWordFlag = true;
-        log.clear();
+        f.CtrlKeyDown = true;
+        f.SenSetWord = true;
+        f.AllSetWord = true;
+        f.AllMiniWord = true;
         const QLatin1String where(c.where);
         platform::forms::Control& blank =
             where == "viewport" ? static_cast<platform::forms::Control&>(f.AllWordTextPicture)
             : where == "canvas" ? static_cast<platform::forms::Control&>(f.AllWordMainPicture)
                                 : static_cast<platform::forms::Control&>(f.AllWordModePicture);
         blank.raiseMouseMove(0, 0, 10, 10);
-        // The held keys cleared (by the key handling once it is built, else noted).
-        EXPECT_EQ(log.contains(QStringLiteral("KeyReturn")) || !f.MarkWordFlag, c.keys);
+        // The held keys let go, every one of them.
+        EXPECT_EQ(!f.MarkWordFlag, c.keys);
+        EXPECT_EQ(!f.CtrlKeyDown, c.keys);
+        EXPECT_EQ(f.SenSetWord.toFlag() == false, c.keys);
+        EXPECT_EQ(!f.AllSetWord, c.keys);
+        EXPECT_EQ(!f.AllMiniWord, c.keys);
         EXPECT_EQ(f.Picture7(49).isVisible(), c.wordListOpen);
         EXPECT_EQ(f.Picture7(16).isVisible(), c.translation);
         EXPECT_EQ(f.Picture7(8).isVisible(), c.hint);

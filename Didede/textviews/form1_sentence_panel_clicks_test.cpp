@@ -26,15 +26,8 @@ class SentencePanelTest : public TextClicksTest {
         f.ModeIndex = 2;
         f.f = 2;
         f.ShowSentence();
-        log.clear();
         media_.clearLog();
         return f;
-    }
-    // The word-path steps among the log's entries, in order.
-    QStringList wordSteps() const {
-        return log.filter(
-            QRegularExpression("^(GetWordToken|SetAllKeySen|GetWord|FindCurrentWord|ReadWord|"
-                               "SetWordButtons)$"));
     }
     // The interface sounds the player opened, by file name.
     QStringList clickSounds() const {
@@ -50,26 +43,23 @@ class SentencePanelTest : public TextClicksTest {
 };
 
 TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
-    const QStringList tail = {};
     const struct {
         int button;
         const char16_t* course;
         bool shift;
-        QStringList head;
+        bool imports;  // the sentence goes to the notebook, known by its notice
     } cases[] = {
-        {vbLeftButton, u"三年级上册点读版", false, {}},
-        {vbLeftButton, u"三年级上册点读版", true, {"SetNote"}},  // known by its notice
-        {vbLeftButton, u"我的笔记本", true, {}},
+        {vbLeftButton, u"三年级上册点读版", false, false},
+        {vbLeftButton, u"三年级上册点读版", true, true},
+        {vbLeftButton, u"我的笔记本", true, false},
         // With Ctrl held the right press marks the word new.
-        {vbRightButton, u"三年级上册点读版", true, {}},
+        {vbRightButton, u"三年级上册点读版", true, false},
     };
     makeFolder(QStringLiteral("\\Book\\我的笔记本"));
     Form1& f = inSentenceBrowse();
     ASSERT_EQ(f.SenWordLabel(3).caption(), QStringLiteral("am"));
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.button << " " << c.shift);
-        QStringList head = c.head;
-        const bool imports = head.removeAll(QStringLiteral("SetNote")) > 0;
         f.RichTextBox1.setText(QStringLiteral("*"));
         f.Picture7(23).setVisible(false);
         f.CurrentBook = QString::fromUtf16(c.course);
@@ -82,13 +72,11 @@ TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
         const bool marks = c.button == vbRightButton;
         f.SenSetWord = marks;
         const QString record = f.BasicLabel(2).caption();
-        log.clear();
         actions::click(f.SenWordLabel(3), c.button);
-        EXPECT_EQ(wordSteps(), head + tail);
         EXPECT_EQ(f.BasicLabel(2).caption().count(dictionary::kNewWordMark),
                   record.count(dictionary::kNewWordMark) + (marks ? 1 : 0));
         EXPECT_EQ(f.SenWordLabel(3).foreColor() == f.WordColor.toVal(), marks);
-        EXPECT_EQ(f.Picture7(23).isVisible(), imports);
+        EXPECT_EQ(f.Picture7(23).isVisible(), c.imports);
         EXPECT_TRUE(wordPictureForm().isVisible()) << "the word's card shows";
         // The word is current, in the user word dictionary and asked to sound.
         EXPECT_EQ(f.CurrentWord.toText(), QStringLiteral("am"));
@@ -107,8 +95,12 @@ TEST_F(SentencePanelTest, APressOnAWordMakesItCurrentReadsItAndOpensItsCard) {
 TEST_F(SentencePanelTest, APressOnPunctuationOpensNoCard) {
     Form1& f = inSentenceBrowse();
     f.WordEditMode = true;
+    f.CurrentWord = QStringLiteral("-");
+    f.Timer25(6).setEnabled(false);
     f.SenWordLabel(5).raiseMouseDown(vbLeftButton, 0, 0, 0);
-    EXPECT_TRUE(wordSteps().isEmpty()) << wordSteps().join(u',').toStdString();
+    EXPECT_FALSE(wordPictureForm().isVisible());
+    EXPECT_EQ(f.CurrentWord.toText(), QStringLiteral("-")) << "no word made current";
+    EXPECT_FALSE(f.Timer25(6).enabled()) << "nothing read";
     EXPECT_EQ(f.SenCurrentWord.toVal(), 5);
     EXPECT_TRUE(f.Timer25(42).enabled());
     EXPECT_FALSE(f.WordEditMode);

@@ -5,6 +5,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
+#include "platform/runtime/strings.h"
 
 namespace Didede {
 
@@ -175,9 +176,10 @@ void Form1::SentenceRowsSecondHalf(int i) {
     HornImage(i).setVisible(true);
     EnglishTextLabel(i).setLeft(EnglishTextLabel(0).left());
     Text2(i).setLeft(Text2(0).left());
-    // A note of blanks only shows no marker.
+    // A note of blanks only shows no marker; any other character, a full-width space too, is a
+    // note the learner wrote.
     NoteImage(i).zOrder(0);
-    if (!lessons::recordField(record, lessons::kNoteField).trimmed().isEmpty()) {
+    if (!platform::runtime::trim(lessons::recordField(record, lessons::kNoteField)).isEmpty()) {
         NoteImage(i).setVisible(true);
     }
     AllSenCount = i;

@@ -114,7 +114,6 @@ TEST_F(ViewSwitches, TheNumberSwitchReloadsOnlyInASortedOrder) {
         Form1& f = openLesson({words(1), words(1)});
         f.om = order;
         const float r = f.DpiRatio;
-        log.clear();
         f.Label1(41).setCaption(QStringLiteral("-"));
         form32().show(&f);
         f.TheSenIndex();

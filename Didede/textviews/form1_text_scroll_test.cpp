@@ -125,9 +125,8 @@ TEST_F(TextScroll, TheDeferredFocusMovesOnceAfter100Milliseconds) {
     EXPECT_EQ(f.Timer18.interval(), 100);
     clock_.advance(10);  // the deferred start pass runs first
     f.Timer18.setEnabled(true);
-    log.clear();
     clock_.advance(99);
-    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(f.Timer18.enabled()) << "not before 100 ms";
     clock_.advance(1);
     EXPECT_FALSE(f.Timer18.enabled()) << "one shot: the focus moves once";
     clock_.advance(500);

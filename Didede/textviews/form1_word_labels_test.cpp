@@ -56,6 +56,8 @@ TEST_F(WordLabels, SpeakersNotesAndKeyMarksComeFromTheirFields) {
          QStringLiteral("Tom:"), true, false},
         {"no speaker, blank note", QString(), QStringLiteral("   "), false, 0, QString(), false,
          false},
+        {"a note of full-width spaces", QString(), QStringLiteral(u"　　"), false, 0, QString(),
+         true, false},
         {"key sentence", QString(), QString(), true, 0, QString(), false, true},
         {"key sentence in the key view", QString(), QString(), true, 1, QString(), false, false},
     };

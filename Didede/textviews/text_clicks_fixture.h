@@ -26,7 +26,6 @@ class TextClicksTest : public PageTest {
         Form1& f = opened();
         f.ModeIndex = 1;
         f.AllReadCount = 1;
-        log.clear();
         media_.clearLog();
         return f;
     }

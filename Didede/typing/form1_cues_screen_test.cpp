@@ -2,6 +2,7 @@
 // in full and uncut, each box's image reached by a click beside its cue; the first-sentence
 // notice; word fill's three buttons in its row. At the design size and maximised.
 #include "Didede/typing/typing_fixture.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
@@ -9,25 +10,13 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using platform::forms::Control;
-using platform::testing::fullyVisible;
-using platform::testing::inkIn;
-using platform::testing::notFullyVisible;
+using platform::testing::expectShown;
 using platform::testing::topControlAt;
 
 constexpr int kF6 = 117;
 
 class CuesScreen : public DictationTest {
   protected:
-    void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
-        SCOPED_TRACE(platform::testing::controlName(c).toStdString());
-        EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
-        if (drawn) {
-            EXPECT_TRUE(inkIn(c));
-        }
-        if (clickable) {
-            EXPECT_EQ(topControlAt(f, c), &c);
-        }
-    }
     Form1& shown(bool maximised) {
         Form1& f = dictation({kHello, kHello});
         f.show();

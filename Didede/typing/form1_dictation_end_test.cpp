@@ -39,7 +39,11 @@ TEST_F(DictationEnd, APassInTheTestModeIsKeptInTheLessonAndCounted) {
               u"您的本句得分为100分，您已完成本句听写，请按空格键进入下一句"_s);
     EXPECT_FLOAT_EQ(f.Picture7(5).width(), f.Label1(72).width() + 180 * f.DpiRatio);
     EXPECT_FLOAT_EQ(f.ModeShape(15).width(), f.Picture7(5).width());
-    EXPECT_EQ(count(u"WriteTestEnd"_s), 0);
+    // Outside an exam no exam ends: no result, no message.
+    EXPECT_NE(f.Label1(376).caption(), u"已完成"_s);
+    for (const auto& message : dialogs.messages()) {
+        EXPECT_FALSE(message.text.startsWith(u"听写测试得分"_s)) << message.text.toStdString();
+    }
 }
 
 TEST_F(DictationEnd, APassInTheKeySentenceViewReachesItsOwnRecordOfTheWholeLesson) {

@@ -8,30 +8,17 @@
 
 #include "Didede/typing/typed_box_check.h"
 #include "Didede/typing/typing_fixture.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
 namespace {
 
 using namespace Qt::StringLiterals;
-using platform::forms::Control;
-using platform::testing::fullyVisible;
-using platform::testing::inkIn;
-using platform::testing::notFullyVisible;
-using platform::testing::topControlAt;
+using platform::testing::expectShown;
 
 class DictationScreen : public DictationTest {
   protected:
-    void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
-        SCOPED_TRACE(platform::testing::controlName(c).toStdString());
-        EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
-        if (drawn) {
-            EXPECT_TRUE(inkIn(c));
-        }
-        if (clickable) {
-            EXPECT_EQ(topControlAt(f, c), &c);
-        }
-    }
     Form1& shown(bool maximised, bool test) {
         Form1& f = dictation({kHello, kHello}, test);
         f.StartCount = 1;

@@ -2,6 +2,7 @@
 // switches, the input box and the right-sentence notice, each drawn in full with its text uncut
 // and reached by a click at its place, at the design size and maximised.
 #include "Didede/quizzes/quizzes_fixture.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
@@ -9,23 +10,12 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using platform::forms::Control;
+using platform::testing::expectShown;
 using platform::testing::fullyVisible;
-using platform::testing::inkIn;
 using platform::testing::notFullyVisible;
-using platform::testing::topControlAt;
 
 class FreeSpellingScreen : public QuizTest {
   protected:
-    void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
-        SCOPED_TRACE(platform::testing::controlName(c).toStdString());
-        EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
-        if (drawn) {
-            EXPECT_TRUE(inkIn(c));
-        }
-        if (clickable) {
-            EXPECT_EQ(topControlAt(f, c), &c);
-        }
-    }
 };
 
 float centre(const Control& c) {

@@ -3,29 +3,19 @@
 // completion notice with its whole text, the test panel's counts; the spelling box with its clear
 // icon and its right notice. At the design size and maximised.
 #include "Didede/typing/word_fill_fixture.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
 namespace Didede {
 namespace {
 
 using platform::forms::Control;
-using platform::testing::fullyVisible;
-using platform::testing::inkIn;
+using platform::testing::expectShown;
 using platform::testing::notFullyVisible;
 using platform::testing::topControlAt;
 
 class WordFillScreen : public WordFillTest {
   protected:
-    void expectShown(Form1& f, Control& c, bool clickable = true, bool drawn = true) {
-        SCOPED_TRACE(platform::testing::controlName(c).toStdString());
-        EXPECT_TRUE(fullyVisible(c)) << notFullyVisible(c).toStdString();
-        if (drawn) {
-            EXPECT_TRUE(inkIn(c));
-        }
-        if (clickable) {
-            EXPECT_EQ(topControlAt(f, c), &c);
-        }
-    }
     Form1& shown(bool test, bool maximised) {
         Form1& f = wordFill(test);
         f.show();

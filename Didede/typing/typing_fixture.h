@@ -54,7 +54,6 @@ class DictationTest : public SteppingTest {
         f.ReadTimer.setEnabled(false);
         f.CloseTimer();
         media_.clearLog();
-        log.clear();
     }
     static void type(Form1& f, const QString& text) {
         platform::testing::typeText(f.WriteWordText, text);
@@ -78,7 +77,6 @@ class DictationTest : public SteppingTest {
     static QString field(Form1& f, int n, int k) {
         return lessons::recordField(f.BasicLabel(n).caption(), k);
     }
-    int count(const QString& name) const { return static_cast<int>(log.count(name)); }
     // The lesson file as saved.
     QString savedLesson() { return read(lessons::lessonFilePath(course(1), 2)); }
     QString wrongWordFile() { return read(lessons::wrongWordFilePath(course(1), 2)); }

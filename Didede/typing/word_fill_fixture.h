@@ -58,7 +58,6 @@ class WordFillTest : public WordTest {
     void settle(Form1& f) {
         f.ReadTimer.setEnabled(false);
         media_.clearLog();
-        log.clear();
     }
 
     static void type(Form1& f, const QString& text) {

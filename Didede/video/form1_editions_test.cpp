@@ -246,7 +246,6 @@ TEST_F(EditionSwitch, WithoutACounterpartTheLessonReloads) {
     expectLesson(f, editions::animatedCourse(k3A), 3, 42);
     EXPECT_EQ(f.f.toVal(), 1);
     EXPECT_EQ(f.ModeIndex.toVal(), 1);
-    EXPECT_TRUE(log.filter(QStringLiteral("nf")).isEmpty());
 }
 
 TEST_F(EditionSwitch, AShortCatalogueResolvesTheLessonsItHolds) {

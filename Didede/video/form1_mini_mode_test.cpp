@@ -98,7 +98,6 @@ class MiniMode : public SteppingTest {
         f.ReadTimer.setEnabled(false);
         media_.clearLog();
         seen_ = 0;
-        log.clear();
         start_ = clock_.elapsedMs();
         return f;
     }
@@ -440,7 +439,6 @@ TEST_F(MiniMode, LeavingGivesTheWindowBackAsItWas) {
         wordPictureForm().show(&f);
         f.Picture6.setVisible(true);
         f.TreeView1.setTop(-1234);
-        log.clear();
         if (c.byMenu) {
             form2().MiniExit_Click(1);
         } else {

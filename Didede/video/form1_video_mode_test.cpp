@@ -49,7 +49,6 @@ class VideoMode : public LayoutTest {
         f.ModeIndex = 5;
         f.om = 1;  // the lesson's own order
         clickNode(f, 2);
-        log.clear();
         return f;
     }
     // The engine's position in its own unit.

@@ -41,7 +41,6 @@ class VideoWindow : public LayoutTest {
     Form1& ready() {
         Form1& f = shown();
         clock_.advance(3000);
-        log.clear();
         return f;
     }
     // The state of a course without opening it: the routines read only these.
@@ -376,7 +375,6 @@ TEST_F(VideoWindow, LeavingTheVideoModeLaysTheWindowOutOnceAndTheNotebookPlacesI
     f.NoteCurrentBook = catalogue::sitcomCoursePrefix() + u"第一季"_s;
     f.NoteLessonIndex = 3;
     videoForm().hide();
-    log.clear();
     f.TreeView1.setTop(0);
     f.sck();
     EXPECT_TRUE(videoForm().isVisible());

@@ -7,6 +7,7 @@
 #include "Didede/video/form15.h"
 #include "Didede/video/video_form.h"
 #include "platform/forms/keys.h"
+#include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
@@ -16,23 +17,12 @@ namespace {
 using namespace Qt::StringLiterals;
 using platform::forms::Control;
 using platform::forms::Screen;
-using platform::testing::centreInWindow;
+using platform::testing::expectShown;
 using platform::testing::inkIn;
-using platform::testing::notFullyVisible;
 using platform::testing::topControlAt;
 
 QRectF rect(const Control& c) {
     return {c.left(), c.top(), c.width(), c.height()};
-}
-
-void expectShownAndReached(platform::forms::Form& window, Control& c, bool inked) {
-    SCOPED_TRACE(platform::testing::controlName(c).toStdString());
-    EXPECT_TRUE(notFullyVisible(c).isEmpty()) << notFullyVisible(c).toStdString();
-    if (inked) {
-        EXPECT_TRUE(inkIn(c));
-    }
-    const QPointF at = centreInWindow(c);
-    EXPECT_EQ(topControlAt(window, static_cast<float>(at.x()), static_cast<float>(at.y())), &c);
 }
 
 class FullScreenScreen : public LayoutTest {
@@ -94,10 +84,10 @@ TEST_F(FullScreenScreen, WithTheToolbarThePlayBarAndTheExitButtonAreDrawnAndReac
     EXPECT_LE(f.Picture4.top() + f.Picture4.height(), Screen::height()) << "above the bottom";
     for (Control* c : std::initializer_list<Control*>{&f.VideoReadCommand, &f.VideoBegainCommand}) {
         if (c->isVisible() && c->container() == &f.Picture4) {
-            expectShownAndReached(f, *c, true);
+            expectShown(f, *c, true, true);
         }
     }
-    expectShownAndReached(video, video.ExitCommand, true);
+    expectShown(video, video.ExitCommand, true, true);
     // Its click leaves full screen.
     platform::testing::click(video.ExitCommand);
     EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s);

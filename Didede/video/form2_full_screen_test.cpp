@@ -106,7 +106,6 @@ TEST_F(FullScreen, OnFromANormalWindowAndOffLeavesItMaximised) {
     const float r = f.DpiRatio;
     f.NormalCommand_Click();
     ASSERT_EQ(f.WindowsMode.toText(), u"0"_s);
-    log.clear();
     pick(f, u"全屏播放"_s);
     EXPECT_EQ(form2().AllScreen.caption(), u"退出全屏"_s);
     EXPECT_EQ(f.WindowsMode.toText(), u"1"_s) << "maximised first";
@@ -117,7 +116,6 @@ TEST_F(FullScreen, OnFromANormalWindowAndOffLeavesItMaximised) {
         << "the subtitles on the full-screen video's bottom edge";
 
     // Off again from the same menu, popped from the icon over the full-screen video.
-    log.clear();
     pick(f, u"退出全屏"_s);
     EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s);
     EXPECT_EQ(f.WindowsMode.toText(), u"1"_s);
@@ -220,7 +218,6 @@ TEST_F(FullScreen, TheExitButtonLeavesFullScreenAndPlaysOn) {
     const float r = f.DpiRatio;
     VideoForm& video = videoForm();
     EXPECT_FLOAT_EQ(video.ExitCommand.left(), video.width() - video.ExitCommand.width() - 90 * r);
-    log.clear();
     platform::testing::click(video.ExitCommand);
     EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s);
     EXPECT_FALSE(video.ExitCommand.isVisible());

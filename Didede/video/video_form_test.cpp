@@ -33,7 +33,6 @@ class VideoHost : public LayoutTest {
         clock_.advance(3000);
         f.ModeIndex = 5;
         placeWords(f);
-        log.clear();
         dialogs.clearRecords();
         return f;
     }
@@ -169,7 +168,6 @@ TEST_F(VideoHost, APressOnThePictureInTheVideoMode) {
         form15().VideoIndex = 0;
         f.VideoWrite = false;
         f.Timer25(42).setEnabled(false);
-        log.clear();
         pointAt(f, c.x, c.y);
         video.WindowsMediaPlayer1_MouseDown(c.button, 0, 0, 0);
         EXPECT_EQ(f.VideoButton.toVal(), c.button);
@@ -200,7 +198,7 @@ TEST_F(VideoHost, APressInAnotherModeOnlyKeepsTheButton) {
     EXPECT_EQ(f.VideoButton.toVal(), 1);
     EXPECT_FALSE(f.VideoWrite);
     EXPECT_FALSE(f.Timer25(42).enabled());
-    EXPECT_TRUE(log.isEmpty()) << log.join(u", "_s).toStdString();
+    EXPECT_EQ(f.ModeIndex.toVal(), 1) << "the mode stays";
 }
 
 TEST_F(VideoHost, AHeldPressTurnsIntoWordStudyAndAnEarlyReleaseCancelsIt) {
@@ -333,7 +331,6 @@ TEST_F(VideoHost, FullScreenKeepsTheWindowAtTheTopAndADoubleClickLeavesIt) {
     video.move(0, 600);
     clock_.advance(100);
     EXPECT_EQ(video.top(), 0) << "the guard puts it back";
-    log.clear();
     video.WindowsMediaPlayer1_DoubleClick();
     EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s);
     EXPECT_TRUE(f.VideoTimer.enabled()) << "plays on";

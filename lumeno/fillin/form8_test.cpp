@@ -410,6 +410,43 @@ TEST_F(FillInTest, ClosingHandsTheSettingsBack) {
     EXPECT_EQ(form8().Label7.caption(), QStringLiteral("2"));
 }
 
+TEST_F(FillInTest, LeavingTheDrillStopsTheSentenceInEveryEngine) {
+    struct Case {
+        const char* engine;  // 1 media player, 2 RealAudio, 3 MCI
+        bool closeButton;    // the close button, else the exit the main window calls
+    };
+    const Case cases[] = {{"1", true},  {"1", false}, {"2", true},
+                          {"2", false}, {"3", true},  {"3", false}};
+    auto playing = [this] {
+        for (const platform::testing::SimulatedEngine* engine : media.engines()) {
+            if (engine->state() == platform::media::PlayState::Playing) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "engine " << c.engine << (c.closeButton ? " close button" : " exit"));
+        platform::forms::Forms::reset();
+        Form8& w = openFillIn(1, c.engine);
+        click(w.Command4);  // "朗读"
+        for (int step = 0; step < 300 && !playing(); ++step) {
+            clock.advance(10);
+        }
+        ASSERT_TRUE(playing()) << "the sentence plays";
+        if (c.closeButton) {
+            click(w.Command7(0));
+        } else {
+            w.ExitWord();
+        }
+        EXPECT_FALSE(form8().isLoaded());
+        EXPECT_FALSE(playing()) << "the sentence stops with the window";
+        clock.advance(5000);
+        EXPECT_FALSE(playing()) << "and nothing plays on after it";
+    }
+}
+
 TEST_F(FillInTest, TheNextLessonReopensTheWindowWhereItWas) {
     setFillIn("句子", "4");
     Form8& w = openFillIn();

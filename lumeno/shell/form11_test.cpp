@@ -25,6 +25,16 @@ const QString kReview = QStringLiteral("\\user\\默认用户\\review.sim");
 
 class ReviewTest : public testing::StudyShellTest {
   protected:
+    // Whether the media engine opened the file of `programPath`.
+    bool opened(const QString& programPath) const {
+        const QString needle = QStringLiteral(" open \"") + real(programPath) + u'"';
+        for (const QString& line : media.log()) {
+            if (line.contains(needle)) {
+                return true;
+            }
+        }
+        return false;
+    }
     // Shows the review window on `day` and returns its entries.
     QStringList entriesOn(const QDate& day) {
         clock.setNow(QDateTime(day, QTime(8, 0)));
@@ -78,8 +88,11 @@ TEST_F(ReviewTest, AMissingScheduleStartsEmpty) {
     EXPECT_TRUE(read(kReview).startsWith(u'^'));
 }
 
-TEST_F(ReviewTest, OpeningADueLessonSavesTheCurrentOneFirst) {
+TEST_F(ReviewTest, OpeningADueLessonSavesTheCurrentOneFirstAndOpensItsRecording) {
+    setSetting(QStringLiteral("发音方式"), QStringLiteral("语音"), QStringLiteral("2"));
+    setSetting(QStringLiteral("发音方式"), QStringLiteral("播放器"), QStringLiteral("1"));
     addLesson(2, 12);
+    addRecording(QStringLiteral("\\sound\\第2册\\II-12.mp3"));
     writeRtf(kReview, QStringLiteral("^") +
                           reviewRecord("2", lessonTitle(2, 12), QDate(2024, 1, 4)) +
                           QStringLiteral("^"));
@@ -91,8 +104,11 @@ TEST_F(ReviewTest, OpeningADueLessonSavesTheCurrentOneFirst) {
     EXPECT_FALSE(main.isVisible());
     ASSERT_EQ(review.List1.listCount(), 1);
     review.List1.setListIndex(0);
+    media.clearLog();
     click(review.Command2);
 
+    EXPECT_TRUE(opened(QStringLiteral("\\sound\\第2册\\II-12.mp3")));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "the recording is there";
     EXPECT_TRUE(read(lessonUserPath(kDefaultUserName, QStringLiteral("1"), QStringLiteral("1")))
                     .endsWith(QStringLiteral("Mine.#我的#000##1#2#1#2*")));
     EXPECT_EQ(main.CurrentBook.toVal(), 2);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "lumeno/shell/form10.h"
 #include "lumeno/shell/form7.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/study_shell_test_support.h"
@@ -40,26 +41,39 @@ TEST_F(DispatchTest, ModeButtonsOpenTheirWindowAndNameIt) {
         platform::forms::CommandButton Form6::*button;
         int window;
         int help;
+        int tipFlag;  // the Label12 member that switches the mode's tips on
     };
     const Case cases[] = {
-        {"句子", &Form6::Command1, kSentenceBrowse, 2},
-        {"全文", &Form6::Command5, kFullTextBrowse, 1},
-        {"互译", &Form6::Command14, kTranslationDrill, 7},
-        {"填空", &Form6::Command4, kFillInDrill, 3},
-        {"听写", &Form6::Command13, kDictationTest, 5},
-        {"迷你", &Form6::Command8, kMiniPlayBar, 6},
+        {"句子", &Form6::Command1, kSentenceBrowse, 2, 1},
+        {"全文", &Form6::Command5, kFullTextBrowse, 1, 0},
+        {"互译", &Form6::Command14, kTranslationDrill, 7, 6},
+        {"填空", &Form6::Command4, kFillInDrill, 3, 2},
+        {"听写", &Form6::Command13, kDictationTest, 5, 4},
+        {"迷你", &Form6::Command8, kMiniPlayBar, 6, 5},
     };
     Form6& main = startWithStandIns();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        main.show();
-        EXPECT_EQ((main.*c.button).caption(), QString::fromUtf8(c.caption));
-        click(main.*c.button);
-        EXPECT_TRUE(standIn(c.window).isVisible());
-        EXPECT_FALSE(main.isVisible());
-        EXPECT_EQ(main.HelpIndex, c.help);
-        EXPECT_EQ(main.SoundIndex.toVal(), c.window);
-        standIn(c.window).unload();
+        // The tips window opens with the mode when the mode's own switch is on, whatever the
+        // switches of the other modes say.
+        for (const bool on : {true, false}) {
+            for (int i = 0; i <= 6; ++i) {
+                main.Label12(i).setCaption(i == c.tipFlag
+                                               ? (on ? QStringLiteral("1") : QStringLiteral("0"))
+                                               : (on ? QStringLiteral("0") : QStringLiteral("1")));
+            }
+            main.show();
+            EXPECT_EQ((main.*c.button).caption(), QString::fromUtf8(c.caption));
+            click(main.*c.button);
+            EXPECT_TRUE(standIn(c.window).isVisible());
+            EXPECT_FALSE(main.isVisible());
+            EXPECT_EQ(main.HelpIndex, c.help);
+            EXPECT_EQ(main.SoundIndex.toVal(), c.window);
+            // Asked without touching it: a load of the tips window shows it over an open mode.
+            EXPECT_EQ(form10().isLoaded() && form10().isVisible(), on) << "the tips window";
+            form10().unload();
+            standIn(c.window).unload();
+        }
     }
 }
 

@@ -307,10 +307,15 @@ TEST_F(TranslationPageTest, ModeFourWordCoversToggleTheWholeSentence) {
 }
 
 TEST_F(TranslationPageTest, ModeFiveCoversShowTheChineseInBlackOnWhite) {
+    prepareSound();
     beginDrill(lessonOf(2), QStringLiteral("5"));
     Form15& w = openDrill();
     const int t = tails(w)[0];
+    media.clearLog();
     click(w.wil(t));
+    // The cover answers the press and the release with their sounds, as in mode 3.
+    EXPECT_EQ(opens(QStringLiteral("moudown.wav")), 1);
+    EXPECT_EQ(opens(QStringLiteral("mouup.wav")), 1);
     EXPECT_EQ(w.Label2(t).foreColor(), w.Label2(0).foreColor());
     EXPECT_EQ(w.Label2(t).backColor(), w.Label2(0).backColor());
     EXPECT_EQ(w.wil(t).backStyle(), 0);

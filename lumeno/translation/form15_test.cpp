@@ -56,6 +56,26 @@ TEST_F(TranslationWindowTest, OpensInTheStoredModeOverTheMainWindow) {
     EXPECT_FALSE(window.Timer6.enabled());
 }
 
+TEST_F(TranslationWindowTest, ThePageTakesTheFontsOfTheSettings) {
+    settings[8] = QStringLiteral("20");
+    settings[9] = QStringLiteral("Arial");
+    settings[10] = QStringLiteral("12");
+    settings[11] = QStringLiteral("宋体");
+    beginDrill(lessonOf(3), QStringLiteral("3"));
+    Form15& window = openDrill();
+    EXPECT_EQ(window.Label1(0).fontSize(), 20.0f);
+    EXPECT_EQ(window.Label1(0).fontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(window.Label2(0).fontSize(), 12.0f);
+    EXPECT_EQ(window.Label2(0).fontName(), QStringLiteral("宋体"));
+    // The words and the Chinese lines on the page, and the labels that measure them.
+    const int tail = tails(window)[0];
+    EXPECT_EQ(window.Label1(1).fontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(window.Label1(1).fontSize(), 20.0f);
+    EXPECT_EQ(window.Label2(tail).fontName(), QStringLiteral("宋体"));
+    EXPECT_EQ(window.Label12(9).fontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(window.Label12(10).fontSize(), 12.0f);
+}
+
 TEST_F(TranslationWindowTest, TheStoredModeAndTheBookGiveTheModeAndTheTabs) {
     struct Case {
         const char* name;
