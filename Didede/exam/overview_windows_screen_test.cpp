@@ -16,6 +16,7 @@ namespace Didede {
 namespace {
 
 using platform::forms::Control;
+using platform::forms::Form;
 using platform::testing::expectShown;
 using platform::testing::topControlAt;
 

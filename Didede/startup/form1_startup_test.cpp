@@ -188,9 +188,10 @@ TEST_F(StartUpTest, AStoredModeThatCannotBeShownOpensTheFirstStartsModeAndIsWrit
     // The course is a click-to-read book: a value no tab shows opens its page, as a first start
     // does; the strip's 12 opens sentence study.
     const Case cases[] = {
-        {"2", 2},   {"1", 1},   {"13", 13},         {"-1", 13},   {"2147483647", 13}, {"0", 13},
-        {"14", 13}, {"12", 2},  {"2.5", 13},        {"", 13},     {"abc", 13},        {"1e300", 13},
-        {"3", 3},   {"-0", 13}, {"-2147483648", 13}, {"13.0", 13},
+        {"2", 2},           {"1", 1},   {"13", 13},          {"-1", 13},
+        {"2147483647", 13}, {"0", 13},  {"14", 13},          {"12", 2},
+        {"2.5", 13},        {"", 13},   {"abc", 13},         {"1e300", 13},
+        {"3", 3},           {"-0", 13}, {"-2147483648", 13}, {"13.0", 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
