@@ -236,7 +236,10 @@ TEST_F(SampleDidedeModes, EachModesPanelShowsWholeWithNothingOfAnotherPanelOverI
                 // The word panel's look-alike previous-word button is kept off the panel; only
                 // the first-sentence switch brings it out.
                 const bool keptOff = m.mode == 6 && b == &f.VoiceModeCommand(5);
-                if (b && b->container() == &panel && b->isVisible() && !keptOff) {
+                // Word fill's test lays "提示" over "填写", which the test takes out of reach.
+                const bool testCovers =
+                    m.mode == 9 && b == &f.Command9 && f.TM48.toText() == QStringLiteral("1");
+                if (b && b->container() == &panel && b->isVisible() && !keptOff && !testCovers) {
                     buttons.push_back(b);
                 }
             }
@@ -503,51 +506,57 @@ TEST_F(SampleDidedeModes, TheMeaningChoiceOffersFourDifferentMeaningsSeenWholeAn
     // Word study in its view "词义选择", on the lesson's first new word, then (the first one
     // answered and kept in the lesson) on its second.
     int steps = 0;
-    inEachWindow(6, [&](Didede::Form1& f) {
-        ASSERT_TRUE(f.SelectModePicture.isVisible());
-        ++steps;
-        for (int i = 0; i < steps; ++i) {
-            screen::click(f.VoiceModeCommand(2));
-        }
-        screen::paintNow();
-        ASSERT_EQ(f.bmf.toText(), QStringLiteral("◆")) << f.WordLemma.toText().toStdString();
-        QStringList options;
-        for (int k = 1; k <= 4; ++k) {
-            platform::forms::Label& option = f.Label5(k);
-            EXPECT_FALSE(option.caption().isEmpty()) << k;
-            EXPECT_NE(option.caption(), QStringLiteral("暂无解释")) << k;
-            // Below the panel's frame line, seen whole, its text drawn.
-            EXPECT_GT(option.top(), 0.0f) << k;
-            EXPECT_EQ(screen::notFullyVisible(option).toStdString(), "") << k;
-            EXPECT_TRUE(screen::inkIn(option)) << k;
-            expectSeenAndReached(f, f.Image4(k));
-            options << option.caption();
-        }
-        EXPECT_EQ(QSet<QString>(options.begin(), options.end()).size(), 4);
-        // A wrong answer: the cross beside it, the right one framed with its text inside.
-        screen::click(f.Label5(2));
-        screen::paintNow();
-        EXPECT_EQ(f.Label1(329).caption(), QStringLiteral("（选择错误）"));
-        EXPECT_EQ(screen::notFullyVisible(f.IconImage(71)).toStdString(), "");
-        EXPECT_EQ(f.Label5(1).borderStyle(), 1);
-        EXPECT_EQ(screen::notFullyVisible(f.Label5(1)).toStdString(), "");
-        const QImage framed = screen::shownPixels(f.Label5(1));
-        ASSERT_FALSE(framed.isNull());
-        // The frame's inner ring holds no ink of the text: the first row of device pixels inside
-        // the frame line (a line of one window pixel covers more than one device pixel on a
-        // scaled screen).
-        const qreal ratio = f.widget() ? f.widget()->devicePixelRatioF() : 1.0;
-        const int ring = std::max(1, static_cast<int>(std::ceil(2 * ratio)) - 1);
-        bool clear = true;
-        for (int x = ring; x < framed.width() - ring; ++x) {
-            clear = clear && qGray(framed.pixel(x, ring)) > 160 &&
-                    qGray(framed.pixel(x, framed.height() - 1 - ring)) > 160;
-        }
-        EXPECT_TRUE(clear) << "the frame runs through the text";
-        // The notice and the filled progress bar.
-        EXPECT_EQ(screen::notFullyVisible(f.Picture7(81)).toStdString(), "");
-        EXPECT_GT(f.Picture7(80).left() + f.Picture7(80).width(), 0.0f);
-    });
+    inEachWindow(6,
+                 [&](Didede::Form1& f) {
+                     ASSERT_TRUE(f.SelectModePicture.isVisible());
+                     ++steps;
+                     for (int i = 0; i < steps; ++i) {
+                         screen::click(f.VoiceModeCommand(2));
+                     }
+                     screen::paintNow();
+                     ASSERT_EQ(f.bmf.toText(), QStringLiteral("◆"))
+                         << f.WordLemma.toText().toStdString();
+                     QStringList options;
+                     for (int k = 1; k <= 4; ++k) {
+                         platform::forms::Label& option = f.Label5(k);
+                         EXPECT_FALSE(option.caption().isEmpty()) << k;
+                         EXPECT_NE(option.caption(), QStringLiteral("暂无解释")) << k;
+                         // Below the panel's frame line, seen whole, its text drawn.
+                         EXPECT_GT(option.top(), 0.0f) << k;
+                         EXPECT_EQ(screen::notFullyVisible(option).toStdString(), "") << k;
+                         EXPECT_TRUE(screen::inkIn(option)) << k;
+                         expectSeenAndReached(f, f.Image4(k));
+                         options << option.caption();
+                     }
+                     EXPECT_EQ(QSet<QString>(options.begin(), options.end()).size(), 4);
+                     // A wrong answer: the cross beside it, the right one framed with its text
+                     // inside.
+                     screen::click(f.Label5(2));
+                     screen::paintNow();
+                     EXPECT_EQ(f.Label1(329).caption(), QStringLiteral("（选择错误）"));
+                     EXPECT_EQ(screen::notFullyVisible(f.IconImage(71)).toStdString(), "");
+                     EXPECT_EQ(f.Label5(1).borderStyle(), 1);
+                     EXPECT_EQ(screen::notFullyVisible(f.Label5(1)).toStdString(), "");
+                     const QImage framed = screen::shownPixels(f.Label5(1));
+                     ASSERT_FALSE(framed.isNull());
+                     // The frame's inner ring holds no ink of the text: the first row of device
+                     // pixels inside the frame line (a line of one window pixel covers more than
+                     // one device pixel on a scaled screen).
+                     const qreal ratio = f.widget() ? f.widget()->devicePixelRatioF() : 1.0;
+                     const int ring = std::max(1, static_cast<int>(std::ceil(2 * ratio)) - 1);
+                     bool clear = true;
+                     for (int x = ring; x < framed.width() - ring; ++x) {
+                         clear = clear && qGray(framed.pixel(x, ring)) > 160 &&
+                                 qGray(framed.pixel(x, framed.height() - 1 - ring)) > 160;
+                     }
+                     EXPECT_TRUE(clear) << "the frame runs through the text";
+                     // The notice and the filled progress bar.
+                     EXPECT_EQ(screen::notFullyVisible(f.Picture7(81)).toStdString(), "");
+                     EXPECT_GT(f.Picture7(80).left() + f.Picture7(80).width(), 0.0f);
+                 },
+                 // The word panel's view left empty is the meaning choice (the sample ships the
+                 // browse view).
+                 {{72, QString()}});
 }
 
 TEST_F(SampleDidedeModes, ReverseDictationsTestShowsItsStripAndItsNoticeInThePanel) {

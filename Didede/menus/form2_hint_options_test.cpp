@@ -179,6 +179,9 @@ TEST_F(HintOptions, WordFillHintsFillTheirLabelOrLeaveANarrowEmptyOne) {
     Form1& f = lessonOf(3, 9);
     Form2& m = form2();
     const float r = f.DpiRatio;
+    // The practice: the test offers no whole-word hint ("提示单词" is disabled there).
+    rightClickPicking(f.CurrentWordModePicture, u"练习模式（不计分/可用鼠标代替键盘输入）"_s);
+    ASSERT_EQ(f.TM48.toText(), u"0"_s);
     ensure(f.CurrentWordTextLabel, 2).setContainer(&f.CurrentWordModePicture);
     WordPictureForm& card = wordPictureForm();
     card.WordEnglishTextLabel.setCaption(u"apple"_s);

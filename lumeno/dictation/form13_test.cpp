@@ -466,9 +466,9 @@ TEST_F(DictationTest, HoldingTheFillButtonFillsWordAfterWord) {
 }
 
 TEST_F(DictationTest, TheSpinnersKeepTheCountAndThePauseInRange) {
-    setDictation("间隔时间", "-5");
+    setDictation("间隔时间", "0");
     Form13& w = open();
-    EXPECT_EQ(w.Timer1.interval(), 10);  // a pause that comes out negative waits 10 ms
+    EXPECT_EQ(w.Timer1.interval(), 10);  // a pause of nothing waits 10 ms
     for (int i = 0; i < 70; ++i) {
         click(w.Command10);
     }

@@ -319,10 +319,13 @@ TEST_F(FillInTest, TheSpinnersKeepTheCountAndTheGapInRange) {
             EXPECT_EQ(w.Timer1.interval(), c.interval);
         }
     }
-    // A negative gap waits 10 ms.
+    // A gap of nothing waits 10 ms; a negative one is damage and takes the master gap, 3 s.
+    platform::forms::Forms::reset();
+    setFillIn("间隔时间", "0");
+    EXPECT_EQ(openFillIn().Timer1.interval(), 10);
     platform::forms::Forms::reset();
     setFillIn("间隔时间", "-3");
-    EXPECT_EQ(openFillIn().Timer1.interval(), 10);
+    EXPECT_EQ(openFillIn().Timer1.interval(), 3010);
 }
 
 TEST_F(FillInTest, F11OnASentenceWithoutNewWordsMovesToTheNextWithOne) {

@@ -321,7 +321,8 @@ TEST_F(MiniBarTest, ThePauseGivesTheRepeatTimerAnIntervalWithinItsRange) {
         int interval;
     };
     const Case cases[] = {
-        {"2", 2010}, {"0", 10}, {"", 10}, {"-5", 10}, {"1.5", 1510}, {"100", 65535}, {"x", 10},
+        // A pause outside 0 to 60 seconds is damage: the master pause, 2 seconds, is used.
+        {"2", 2010}, {"0", 10}, {"", 10}, {"-5", 2010}, {"1.5", 1510}, {"100", 2010}, {"x", 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pause);
