@@ -31,6 +31,14 @@ class OverviewWindowsScreen : public MenuChoiceTest {
         }
         return f;
     }
+
+    // The lesson shown at the size asked, and the statistics menu's `item` chosen by a right
+    // click on the full text.
+    void openFromMenu(const char16_t* item, bool maximised) {
+        Form1& f = shownLesson(maximised);
+        dialogs.queueMenuPick(QString::fromUtf16(item));
+        platform::testing::click(f.AllWordMainPicture, platform::forms::vbRightButton);
+    }
 };
 
 TEST_F(OverviewWindowsScreen, EveryOverviewWindowIsSeenWholeFromItsItem) {
@@ -73,9 +81,7 @@ TEST_F(OverviewWindowsScreen, EveryOverviewWindowIsSeenWholeFromItsItem) {
         for (const auto& window : windows) {
             SCOPED_TRACE(QString::fromUtf16(window.item).toStdString() +
                          (maximised ? ", maximised" : ", design size"));
-            Form1& f = shownLesson(maximised);
-            dialogs.queueMenuPick(QString::fromUtf16(window.item));
-            platform::testing::click(f.AllWordMainPicture, platform::forms::vbRightButton);
+            openFromMenu(window.item, maximised);
             window.check();
             platform::forms::Forms::reset();
         }
@@ -98,9 +104,7 @@ TEST_F(OverviewWindowsScreen, TheCloseButtonClosesTheWindow) {
         for (const auto& window : windows) {
             SCOPED_TRACE(QString::fromUtf16(window.item).toStdString() +
                          (maximised ? ", maximised" : ", design size"));
-            Form1& f = shownLesson(maximised);
-            dialogs.queueMenuPick(QString::fromUtf16(window.item));
-            platform::testing::click(f.AllWordMainPicture, platform::forms::vbRightButton);
+            openFromMenu(window.item, maximised);
             Form* w = window.window();
             ASSERT_TRUE(w->isVisible());
             platform::testing::paintNow();
