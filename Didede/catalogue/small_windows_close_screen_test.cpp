@@ -9,6 +9,7 @@
 #include "Didede/textviews/text_clicks_fixture.h"
 #include "platform/files/paths.h"
 #include "platform/forms/keys.h"
+#include "platform/testing/list_rows.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
@@ -75,6 +76,47 @@ TEST_F(SmallWindowsClose, EachClosesByItsOwnButtonAndByEscape) {
             EXPECT_FALSE(window.isVisible());
             EXPECT_TRUE(f.isVisible()) << "the main window stays";
         }
+    }
+}
+
+// The favourites' rows, as the learner opens the window over the main window at its design size
+// and maximised: each title seen whole in its row (nothing cut at a row's top or bottom, where a
+// row as tall as the text's line cut the Chinese strokes and the descenders), and a click on a
+// row chooses it.
+TEST_F(SmallWindowsClose, TheFavouritesShowEachRowWholeAndAClickChoosesIt) {
+    makeFolder(u"\\SETTING"_s);
+    const QStringList entries = {u"Unit 1 Hello (三年级上册点读版)"_s,
+                                 u"Unit 1 My family (三年级下册点读版)"_s,
+                                 u"Cartoon 1 A new life (六年级下册动画版)"_s,
+                                 u"Unit 3 Our school (四年级上册点读版)"_s};
+    writeRtf(u"\\SETTING\\lf.dll"_s, u"三年级上册点读版/Unit 1 Hello#2*"
+                                       u"三年级下册点读版/Unit 1 My family#5*"
+                                       u"六年级下册动画版/Cartoon 1 A new life#30*"
+                                       u"四年级上册点读版/Unit 3 Our school#9*"_s);
+    Form1& f = inFullText();
+    f.show();
+    for (bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        if (maximised) {
+            f.setWindowState(2);
+        }
+        choose(f, u"打开收藏夹"_s);
+        FavouritesWindow& window = favouritesWindow();
+        ASSERT_TRUE(window.isVisible());
+        ASSERT_EQ(window.List1.listCount(), entries.size());
+        for (int row = 0; row < entries.size(); ++row) {
+            EXPECT_EQ(window.List1.list(row), entries.at(row));
+        }
+        EXPECT_EQ(platform::testing::notFullyVisible(window.List1), QString());
+        EXPECT_EQ(platform::testing::rowFaults(window.List1).join(u'\n').toStdString(), "");
+        for (int row : {2, 0, 3}) {
+            ASSERT_TRUE(platform::testing::clickRow(window.List1, row));
+            EXPECT_EQ(window.List1.listIndex(), row);
+            EXPECT_EQ(platform::testing::rowFaults(window.List1).join(u'\n').toStdString(), "")
+                << "with row " << row << " chosen";
+        }
+        platform::testing::click(window.CloseCommand);
+        EXPECT_FALSE(window.isVisible());
     }
 }
 

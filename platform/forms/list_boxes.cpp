@@ -1,9 +1,14 @@
 #include "platform/forms/list_boxes.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -13,6 +18,47 @@ namespace platform::forms {
 
 using detail::ClickKind;
 using detail::Hooked;
+
+namespace {
+
+// The height of a list's row for text in `font`: its line with room above and below. A row of
+// one line alone (the Song faces' line is one em) cut the strokes of Chinese characters and the
+// descenders of Latin letters at its edges, and the selection's frame was drawn over them.
+int rowHeight(const QFont& font) {
+    const int line = QFontMetrics(font).height();
+    const int room = std::max(2, static_cast<int>(std::lround(line / 6.0)));
+    return line + 2 * room;
+}
+
+// Rows of the lists and of the combo boxes' drop-down lists, each as tall as rowHeight, its
+// text centred in it.
+class RowDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), rowHeight(option.font)));
+        return size;
+    }
+};
+
+// A combo box whose drop-down list is at least as wide as its widest row, so that no item is
+// cut at its side when the box is narrower than the item.
+class ComboWidget : public Hooked<QComboBox> {
+  public:
+    using Hooked::Hooked;
+    void showPopup() override {
+        QAbstractItemView* rows = view();
+        int widest = rows->sizeHintForColumn(0) + 2 * rows->frameWidth();
+        if (count() > maxVisibleItems()) {
+            widest += rows->verticalScrollBar()->sizeHint().width();
+        }
+        rows->setMinimumWidth(std::max(widest, 0));
+        Hooked::showPopup();
+    }
+};
+
+}  // namespace
 
 // ---- ListControl ----
 
@@ -360,8 +406,9 @@ void ComboBox::applySelection() {
 }
 
 QWidget* ComboBox::createWidget(QWidget* parent) {
-    auto* w = new Hooked<QComboBox>(this, parent);
+    auto* w = new ComboWidget(this, parent);
     w->clickKind = ClickKind::None;
+    w->setItemDelegate(new RowDelegate(w));
     QObject::connect(w, &QComboBox::activated, w, [this](int index) {
         s_.text = listState().items.value(index);
         userSelected(index);
@@ -454,6 +501,7 @@ void ListBox::applySelection() {
 QWidget* ListBox::createWidget(QWidget* parent) {
     auto* w = new Hooked<QListWidget>(this, parent);
     w->clickKind = ClickKind::None;
+    w->setItemDelegate(new RowDelegate(w));
     QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) { userSelected(row); });
     return w;
 }

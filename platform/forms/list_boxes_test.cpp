@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/forms/controls_test_form_p.h"
+#include "platform/testing/list_rows.h"
 #include "platform/testing/user_actions.h"
 
 namespace {
@@ -295,6 +296,49 @@ TEST_F(ListsTest, ComboCompletionCanBeTurnedOff) {
         box->setFocus();
         platform::testing::typeText(combo, QStringLiteral("tom"));
         EXPECT_EQ(combo.text(), QString::fromUtf8(c.expected)) << c.name;
+    }
+}
+
+// Every row of a list and of a combo box's drop-down list shows its text whole in the fonts the
+// programs' lists use (Chinese strokes and Latin descenders not cut at a row's edges, a row as
+// wide as its text), and a click on a row chooses it.
+TEST_F(ListsTest, RowsShowTheirTextWholeAndAClickChoosesThem) {
+    const QStringList items = {QStringLiteral("默认用户"), QStringLiteral("Lily gjpqy"),
+                               QStringLiteral("张晓明同学 Johnson"),
+                               QStringLiteral("欧阳春晓和她的同学们一起学习英语口语")};
+    const Font fonts[] = {{QStringLiteral("新宋体"), 9},
+                          {QStringLiteral("宋体"), 10.5f},
+                          {QStringLiteral("微软雅黑"), 10},
+                          {QStringLiteral("Arial"), 9},
+                          {QStringLiteral("Times New Roman"), 12, true}};
+    ListsForm& f = form();
+    f.show();
+    for (const Font& font : fonts) {
+        SCOPED_TRACE(font.name.toStdString() + " " + std::to_string(font.size));
+        for (ListControl* list : {static_cast<ListControl*>(&f.Plain1),
+                                  static_cast<ListControl*>(&f.Combo1)}) {
+            SCOPED_TRACE(list->name().toStdString());
+            list->clear();
+            list->setFont(font);
+            for (const QString& item : items) {
+                list->addItem(item);
+            }
+            auto* combo = dynamic_cast<ComboBox*>(list);
+            for (int row : {1, 3, 0}) {
+                if (combo) {
+                    ASSERT_TRUE(actions::openDropDown(*combo));
+                }
+                // The list box is narrower than its last row: it scrolls sideways.
+                EXPECT_EQ(actions::rowFaults(*list).join(QLatin1Char('\n')).toStdString(), "");
+                ASSERT_TRUE(actions::clickRow(*list, row));
+                EXPECT_EQ(list->listIndex(), row);
+                if (combo) {
+                    EXPECT_EQ(combo->text(), items.at(row));
+                    EXPECT_EQ(actions::rowFaults(*list),
+                              QStringList{QStringLiteral("no drop-down list shown")});
+                }
+            }
+        }
     }
 }
 
