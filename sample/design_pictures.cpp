@@ -397,11 +397,12 @@ std::vector<PictureFile> lumenoDesignPictures() {
     out.icon("Form4", "Image2", 240, 240, Glyph::Info);
 
     // The main window: background, close, minimise and the second exit, and the options panel
-    // with its close button.
+    // with its close button. The panel's picture is the panel's whole size, so that its frame
+    // runs along the panel's edges and never across the settings inside it.
     out.picture("Form6", "Form6", window, "jpg");
     lumenoWindowButtons(out, "Form6");
     out.button("Form6", "Command7_2", 285, 285, Glyph::Close);
-    out.picture("Form6", "Picture2", lumenoPanel(twipsSize(3255, 2460)), "jpg");
+    out.picture("Form6", "Picture2", lumenoPanel(twipsSize(3255, 3600)), "jpg");
     out.button("Form6", "Command16", 285, 285, Glyph::Close);
 
     // The lesson chooser and the review window.

@@ -64,7 +64,7 @@ const PictureCase kPictures[] = {
     {L, "\\Bitmap\\Form6\\Command7_0.bmp", px(285), px(285), S, "Form6 exit"},
     {L, "\\Bitmap\\Form6\\Command7_1.bmp", px(285), px(285), S, "Form6 minimise"},
     {L, "\\Bitmap\\Form6\\Command7_2.bmp", px(285), px(285), S, "Form6 second exit"},
-    {L, "\\Bitmap\\Form6\\Picture2.jpg", px(3255), px(2460), P, "Form6 options panel"},
+    {L, "\\Bitmap\\Form6\\Picture2.jpg", px(3255), px(3600), P, "Form6 options panel"},
     {L, "\\Bitmap\\Form6\\Command16.bmp", px(285), px(285), S, "Form6 options panel close"},
     {L, "\\Bitmap\\Form7\\Form7.jpg", 800, 600, P, "Form7 background"},
     {L, "\\Bitmap\\Form7\\Command7_0.bmp", px(285), px(285), S, "Form7 close"},

@@ -1,0 +1,76 @@
+// The options panel's picture as the learner sees it over the main window: its frame runs round
+// the whole panel, and no line of it crosses the settings.
+#include <QImage>
+#include <cstdlib>
+
+#include "lumeno/screen/screen_fixture.h"
+#include "lumeno/shell/form6.h"
+#include "platform/forms/screen.h"
+#include "platform/testing/screen_check.h"
+#include "platform/testing/user_actions.h"
+
+namespace lumeno {
+namespace {
+
+class OptionsPanelScreenTest : public testing::ScreenTest {};
+
+// True when two colours differ by no more than the picture file's compression makes them.
+bool near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b)) <=
+           48;
+}
+
+// True when every pixel of row `y` of `image` from column `left` up to `right` (excluded) has
+// about the colour `edge`.
+bool lineAt(const QImage& image, int y, int left, int right, QRgb edge) {
+    for (int x = left; x < right; ++x) {
+        if (!near(image.pixel(x, y), edge)) {
+            return false;
+        }
+    }
+    return right > left;
+}
+
+// A picture drawn for the panel's former, shorter size left its lower edge across "选择语音"
+// and left the panel's lower part without a frame.
+TEST_F(OptionsPanelScreenTest, ThePanelsFrameRunsRoundTheWholePanelAndCrossesNoSetting) {
+    startProgram();
+    Form6& main = logIn();
+    platform::testing::click(main.sounds);
+    ASSERT_TRUE(main.Picture2.isVisible());
+    const QImage panel =
+        platform::testing::shownPixels(main.Picture2).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(panel.isNull());
+    ASSERT_GT(panel.height(), 100);
+    const qreal ratio = double(panel.height()) /
+                        platform::forms::twipsToPixels(main.Picture2.height());
+    // The frame's colour, on its left edge.
+    const QRgb edge = panel.pixel(0, panel.height() / 2);
+    // Between the panel's edge and the settings' boxes, from the first setting's top down to the
+    // panel's bottom edge: no line of the frame's colour. (The boxes hide such a line where they
+    // stand; it shows beside them, on both sides of "选择语音".)
+    const int settingsTop = int(platform::forms::twipsToPixels(main.Frame4.top()) * ratio);
+    const int margin = int(platform::forms::twipsToPixels(main.Frame4.left()) * ratio);
+    const int bottom = panel.height() - 1;
+    ASSERT_GT(margin, 2);
+    QList<int> crossing;
+    for (int y = settingsTop; y < bottom - int(ratio); ++y) {
+        if (lineAt(panel, y, 1, margin, edge) ||
+            lineAt(panel, y, panel.width() - margin, panel.width() - 1, edge)) {
+            crossing << y;
+        }
+    }
+    EXPECT_EQ(crossing, QList<int>()) << "rows of the panel a frame line crosses";
+    // The frame runs along the panel's bottom and down both its sides.
+    EXPECT_TRUE(lineAt(panel, bottom, 0, panel.width(), edge));
+    for (int y = settingsTop; y < bottom; ++y) {
+        ASSERT_TRUE(near(panel.pixel(0, y), edge)) << "left side at row " << y;
+        ASSERT_TRUE(near(panel.pixel(panel.width() - 1, y), edge)) << "right side at row " << y;
+    }
+    platform::testing::click(main.Command16);
+    EXPECT_FALSE(main.Picture2.isVisible());
+}
+
+}  // namespace
+}  // namespace lumeno
