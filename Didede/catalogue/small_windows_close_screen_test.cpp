@@ -85,14 +85,14 @@ TEST_F(SmallWindowsClose, EachClosesByItsOwnButtonAndByEscape) {
 // row chooses it.
 TEST_F(SmallWindowsClose, TheFavouritesShowEachRowWholeAndAClickChoosesIt) {
     makeFolder(u"\\SETTING"_s);
-    const QStringList entries = {u"Unit 1 Hello (三年级上册点读版)"_s,
-                                 u"Unit 1 My family (三年级下册点读版)"_s,
-                                 u"Cartoon 1 A new life (六年级下册动画版)"_s,
-                                 u"Unit 3 Our school (四年级上册点读版)"_s};
-    writeRtf(u"\\SETTING\\lf.dll"_s, u"三年级上册点读版/Unit 1 Hello#2*"
-                                       u"三年级下册点读版/Unit 1 My family#5*"
-                                       u"六年级下册动画版/Cartoon 1 A new life#30*"
-                                       u"四年级上册点读版/Unit 3 Our school#9*"_s);
+    const QStringList entries = {
+        u"Unit 1 Hello (三年级上册点读版)"_s, u"Unit 1 My family (三年级下册点读版)"_s,
+        u"Cartoon 1 A new life (六年级下册动画版)"_s, u"Unit 3 Our school (四年级上册点读版)"_s};
+    writeRtf(u"\\SETTING\\lf.dll"_s,
+             u"三年级上册点读版/Unit 1 Hello#2*"
+             u"三年级下册点读版/Unit 1 My family#5*"
+             u"六年级下册动画版/Cartoon 1 A new life#30*"
+             u"四年级上册点读版/Unit 3 Our school#9*"_s);
     Form1& f = inFullText();
     f.show();
     for (bool maximised : {false, true}) {

@@ -43,8 +43,8 @@ TEST_F(OptionsPanelScreenTest, ThePanelsFrameRunsRoundTheWholePanelAndCrossesNoS
         platform::testing::shownPixels(main.Picture2).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(panel.isNull());
     ASSERT_GT(panel.height(), 100);
-    const qreal ratio = double(panel.height()) /
-                        platform::forms::twipsToPixels(main.Picture2.height());
+    const qreal ratio =
+        double(panel.height()) / platform::forms::twipsToPixels(main.Picture2.height());
     // The frame's colour, on its left edge.
     const QRgb edge = panel.pixel(0, panel.height() / 2);
     // Between the panel's edge and the settings' boxes, from the first setting's top down to the

@@ -315,8 +315,8 @@ TEST_F(ListsTest, RowsShowTheirTextWholeAndAClickChoosesThem) {
     f.show();
     for (const Font& font : fonts) {
         SCOPED_TRACE(font.name.toStdString() + " " + std::to_string(font.size));
-        for (ListControl* list : {static_cast<ListControl*>(&f.Plain1),
-                                  static_cast<ListControl*>(&f.Combo1)}) {
+        for (ListControl* list :
+             {static_cast<ListControl*>(&f.Plain1), static_cast<ListControl*>(&f.Combo1)}) {
             SCOPED_TRACE(list->name().toStdString());
             list->clear();
             list->setFont(font);

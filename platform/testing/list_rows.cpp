@@ -69,9 +69,10 @@ QStringList rowFaults(forms::ListControl& list, int rows) {
     }
     QWidget* viewport = view->viewport();
     QWidget* window = viewport->window();
-    const QImage screen =
-        window->screen()->grabWindow(window->winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+    const QImage screen = window->screen()
+                              ->grabWindow(window->winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
     const qreal ratio = window->devicePixelRatioF();
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const QFontMetrics metrics(view->font());
