@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "Didede/startup/run_end_saves.h"
 #include "Didede/state/form1.h"
 #include "platform/files/installation.h"
 #include "platform/files/paths.h"
@@ -40,17 +41,8 @@ int main(int argc, char** argv) {
         []() -> platform::forms::Form* { return &platform::forms::Forms::get<Didede::Form1>(); });
     // The display gone: the exit saves, to files only, then the program ends. A crash runs the
     // same saves before it ends the program, so that it never costs the run's settings.
-    const auto saveFiles = [] {
-        if (platform::forms::Forms::exists<Didede::Form1>()) {
-            Didede::Form1& main = platform::forms::Forms::get<Didede::Form1>();
-            if (main.isLoaded()) {
-                QStringList failed;
-                main.SaveOnExit(&failed);
-            }
-        }
-    };
-    platform::forms::installDisplayLossSaves(saveFiles);
-    platform::forms::installFaultSaves(saveFiles);
+    platform::forms::installDisplayLossSaves(Didede::SaveFilesAtAnAbruptEnd);
+    platform::forms::installFaultSaves(Didede::SaveFilesAtAnAbruptEnd);
     const int status = app.exec();
     // The windows, their hooks, timers and players go while the application object exists.
     platform::forms::destroyWindows();

@@ -59,12 +59,10 @@ int main(int argc, char** argv) {
     platform::forms::installSessionEnd([]() -> platform::forms::Form* {
         return platform::forms::Forms::exists<lumeno::Form6>() ? &lumeno::form6() : nullptr;
     });
-    // The display gone: the same saves, to files only, then the program ends.
-    platform::forms::installDisplayLossSaves([] {
-        if (platform::forms::Forms::exists<lumeno::Form6>() && lumeno::form6().isLoaded()) {
-            lumeno::form6().SaveOnDisplayLoss();
-        }
-    });
+    // The display gone: the same saves, to files only, then the program ends. A crash runs the
+    // same saves before it ends the program, so that it never costs the run's study.
+    platform::forms::installDisplayLossSaves(lumeno::SaveFilesAtAnAbruptEnd);
+    platform::forms::installFaultSaves(lumeno::SaveFilesAtAnAbruptEnd);
     const int status = app.exec();
     // The windows, their hooks, timers and players go while the application object exists.
     platform::forms::destroyWindows();

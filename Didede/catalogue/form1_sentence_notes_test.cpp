@@ -1,9 +1,13 @@
 // Sentence notes as the learner writes them: in the sentence-browse box or the full text's note
 // popup, what reaches the record and the lesson file, the note markers, the placeholder, and the
 // key-sentence view writing through to the whole lesson.
+#include <csignal>
+
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
+#include "Didede/startup/run_end_saves.h"
 #include "Didede/textviews/text_clicks_fixture.h"
+#include "platform/testing/abrupt_end.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -131,6 +135,39 @@ TEST_F(SentenceNotesTest, TheSavesOfEveryExitWriteANoteStillBeingTyped) {
         } else {
             EXPECT_EQ(read(lessons::lessonFilePath(course(1), 1)), behind);
         }
+        platform::forms::Forms::reset();
+    }
+}
+
+// The same through the program's own handlers: the report that the display's connection broke and
+// a fault run the saves the program installs for them, which write the note still being typed.
+TEST_F(SentenceNotesTest, TheDisplaysLossAndAFaultWriteANoteStillBeingTyped) {
+    const struct {
+        const char* name;
+        bool fullText;
+        bool fault;
+    } cases[] = {
+        {"popup, display gone", true, false},
+        {"sentence browse, display gone", false, false},
+        {"popup, fault", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = inFullText();
+        current(f, 2);
+        if (c.fullText) {
+            form2().irk_Click(8);  // "查看/添加当前句注释"
+        }
+        (c.fullText ? f.AllNoteText : f.SenNoteText).setText(u"中文注释"_s);
+        writePlain(lessons::lessonFilePath(course(1), 1), u"*behind*"_s);
+        if (c.fault) {
+            EXPECT_EQ(actions::endByFault(SaveFilesAtAnAbruptEnd), SIGABRT);
+        } else {
+            EXPECT_EQ(actions::endByDisplayLoss(SaveFilesAtAnAbruptEnd), 0);
+        }
+        const QStringList records = saved();
+        ASSERT_EQ(records.size(), 4);
+        EXPECT_EQ(lessons::recordField(records[1], 4), u"中文注释"_s);
         platform::forms::Forms::reset();
     }
 }

@@ -12,76 +12,15 @@ namespace Didede::exam {
 
 namespace {
 
-const QString kDateForm = QStringLiteral("yyyy-MM-dd");
-
-// Every piece between two "*", entries or not: what a save must not lose without a copy.
-int pieces(QStringView text) {
-    int n = 0;
-    for (const QStringView piece : text.split(u'*', Qt::SkipEmptyParts)) {
-        if (!piece.trimmed().isEmpty()) {
-            ++n;
-        }
-    }
-    return n;
-}
-
 double cellNumber(const platform::forms::Label& cell) {
     return platform::runtime::cDbl(cell.caption()).value_or(0);
 }
 
 }  // namespace
 
-bool isDayPointsFigure(double points) {
-    return points >= 0 && points <= kMaxDayPoints;
-}
-
-QList<DayPoints> parseDayPoints(const QString& text, int* passedOver) {
-    QList<DayPoints> days;
-    int skipped = 0;
-    for (const QString& piece : text.split(QLatin1Char('*'), Qt::SkipEmptyParts)) {
-        if (piece.trimmed().isEmpty()) {
-            continue;
-        }
-        const qsizetype dollar = piece.indexOf(QLatin1Char('$'));
-        const QDate day =
-            dollar < 0 ? QDate() : QDate::fromString(piece.left(dollar).trimmed(), kDateForm);
-        const std::optional<double> points =
-            dollar < 0 ? std::nullopt : platform::runtime::cDbl(piece.mid(dollar + 1));
-        if (!day.isValid() || !points || !isDayPointsFigure(*points)) {
-            ++skipped;
-            continue;
-        }
-        days = withDay(days, {day, *points});
-    }
-    if (passedOver) {
-        *passedOver = skipped;
-    }
-    return days;
-}
-
-QString dayPointsText(const QList<DayPoints>& days) {
-    QString text = QStringLiteral("*");
-    for (const DayPoints& d : days) {
-        text += d.day.toString(kDateForm) + QLatin1Char('$') + platform::runtime::cStr(d.points) +
-                QLatin1Char('*');
-    }
-    return text;
-}
-
-QList<DayPoints> withDay(QList<DayPoints> days, const DayPoints& today) {
-    for (DayPoints& d : days) {
-        if (d.day == today.day) {
-            d.points = today.points;
-            return days;
-        }
-    }
-    days.append(today);
-    return days;
-}
-
 QList<DayPoints> readDayPoints() {
     QString text;
-    if (!common::readRecordFile(kDayPointsFile, &text, pieces)) {
+    if (!common::readRecordFile(kDayPointsFile, &text, dayPointsPieces)) {
         return {};
     }
     return parseDayPoints(text);
@@ -89,7 +28,7 @@ QList<DayPoints> readDayPoints() {
 
 bool recordDayPoints(const DayPoints& today) {
     QString text;
-    const bool read = common::readRecordFile(kDayPointsFile, &text, pieces);
+    const bool read = common::readRecordFile(kDayPointsFile, &text, dayPointsPieces);
     int passedOver = 0;
     const QList<DayPoints> days =
         withDay(read ? parseDayPoints(text, &passedOver) : QList<DayPoints>(), today);
@@ -97,7 +36,7 @@ bool recordDayPoints(const DayPoints& today) {
     if (passedOver > 0 && !platform::files::keepDamagedOriginal(kDayPointsFile)) {
         return false;
     }
-    return common::writeRecordFile(kDayPointsFile, dayPointsText(days), pieces, false);
+    return common::writeRecordFile(kDayPointsFile, dayPointsText(days), dayPointsPieces, false);
 }
 
 PointFigures pointFigures(Form1& f) {

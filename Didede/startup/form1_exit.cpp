@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "Didede/startup/run_end_saves.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
@@ -75,6 +76,17 @@ void Form1::SaveOnExit(QStringList* failed) {
     }
     if (!SaveWordLib()) {
         failed->append(QStringLiteral("学习记录"));
+    }
+}
+
+void SaveFilesAtAnAbruptEnd() {
+    if (!platform::forms::Forms::exists<Form1>()) {
+        return;
+    }
+    Form1& main = platform::forms::Forms::get<Form1>();
+    if (main.isLoaded()) {
+        QStringList failed;
+        main.SaveOnExit(&failed);
     }
 }
 

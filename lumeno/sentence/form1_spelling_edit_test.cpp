@@ -5,11 +5,13 @@
 // when the window moves on or closes while the note box still has the focus.
 #include <QApplication>
 #include <QDir>
+#include <csignal>
 
 #include "lumeno/sentence/form1_fixture.h"
 #include "lumeno/shell/lesson_text.h"
 #include "platform/forms/session_end.h"
 #include "platform/media/sound_file.h"
+#include "platform/testing/abrupt_end.h"
 #include "platform/testing/user_actions.h"
 
 namespace lumeno {
@@ -260,7 +262,9 @@ TEST_F(EditTest, TheNoteTypedInPlaceIsSavedWhenTheBoxLosesTheFocus) {
 }
 
 // The note box still has the focus when the run ends without the window's exit: the display
-// gone (the saves of that moment, which touch no window) or the desktop session's end.
+// gone (the saves of that moment, which touch no window; also through the report of the lost
+// connection itself, with the saves the program installs for it), a fault, or the desktop
+// session's end.
 TEST_F(EditTest, ANoteStillBeingTypedWhenTheRunEndsReachesTheLessonFile) {
     struct Case {
         const char* name;
@@ -268,6 +272,10 @@ TEST_F(EditTest, ANoteStillBeingTypedWhenTheRunEndsReachesTheLessonFile) {
     };
     const Case cases[] = {
         {"display gone", [] { form6().SaveOnDisplayLoss(); }},
+        {"the display's loss reported",
+         [] { EXPECT_EQ(platform::testing::endByDisplayLoss(SaveFilesAtAnAbruptEnd), 0); }},
+        {"a fault",
+         [] { EXPECT_EQ(platform::testing::endByFault(SaveFilesAtAnAbruptEnd), SIGABRT); }},
         {"session end", [] { platform::forms::endSession(&form6()); }},
     };
     for (const Case& c : cases) {

@@ -268,5 +268,8 @@ class Form6 : public platform::forms::Form {
 
 // The main window's single instance.
 Form6& form6();
+// The saves of a run that ends without the exit (the display gone, a fault): the main window's
+// SaveOnDisplayLoss when it is loaded, nothing otherwise.
+void SaveFilesAtAnAbruptEnd();
 
 }  // namespace lumeno

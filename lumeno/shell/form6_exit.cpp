@@ -64,6 +64,12 @@ void Form6::SaveOnDisplayLoss() {
     SaveLesson();
 }
 
+void SaveFilesAtAnAbruptEnd() {
+    if (platform::forms::Forms::exists<Form6>() && form6().isLoaded()) {
+        form6().SaveOnDisplayLoss();
+    }
+}
+
 void Form6::Form_QueryUnload(int& cancel, int unloadMode) {
     (void)cancel;
     if (unloadMode != platform::forms::vbAppWindows || exiting_) {

@@ -125,6 +125,10 @@ TEST(Numbers, NumberTextIsShortestWithAPoint) {
         {-0.0, "0", " 0"},
         {-1234567.5, "-1234567.5", "-1234567.5"},
         {1.0 / 3, "0.333333333333333", " 0.333333333333333"},
+        // Counters at the top of their range: whole numbers, no exponent, no wrap.
+        {1e9, "1000000000", " 1000000000"},
+        {2147483647.0, "2147483647", " 2147483647"},
+        {2147483648.0, "2147483648", " 2147483648"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cStr(c.value), QString::fromLatin1(c.cstr)) << c.cstr;
