@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,6 +32,8 @@ class FormWindow : public detail::Hooked<QWidget> {
     }
     Form* form() const { return control() ? form_ : nullptr; }
     QPixmap background;
+    // Where the last colour-key cut stood on the screen (empty while hidden).
+    QRegion shownCut;
 
   protected:
     void closeEvent(QCloseEvent* e) override {
@@ -812,6 +815,32 @@ void Form::refreshColorKey() {
         shape = QRegion(-1, -1, 1, 1);
     }
     w->setMask(shape);
+    if (!w->isVisible()) {
+        w->shownCut = QRegion();
+        return;
+    }
+    // The new cut shows at once, so what it shows is drawn at once: the window's own pixels
+    // inside it, and the windows below where the old cut no longer stands. Without a compositor
+    // the screen keeps the old letters there until the window below draws again, which a video
+    // does only with its next frame: the old text stood beside the new one.
+    w->repaint();
+    const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+    const QRegion cut = shape.translated(origin);
+    const QRegion uncovered = w->shownCut.subtracted(cut);
+    w->shownCut = cut;
+    if (uncovered.isEmpty()) {
+        return;
+    }
+    for (QWidget* below : QApplication::topLevelWidgets()) {
+        if (below == w || !below->isVisible() || below->isMinimized()) {
+            continue;
+        }
+        const QRegion part =
+            uncovered.translated(-below->mapToGlobal(QPoint(0, 0))).intersected(below->rect());
+        if (!part.isEmpty()) {
+            below->repaint(part);
+        }
+    }
 }
 
 void Form::geometryChanged() {
