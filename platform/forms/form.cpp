@@ -32,8 +32,35 @@ class FormWindow : public detail::Hooked<QWidget> {
     }
     Form* form() const { return control() ? form_ : nullptr; }
     QPixmap background;
-    // Where the last colour-key cut stood on the screen (empty while hidden).
+    // Where the colour-key cut stands on the screen (empty while hidden or uncut).
     QRegion shownCut;
+
+    // The cut now stands at `cut` (screen pixels; empty when nothing shows). Without a
+    // compositor the screen keeps this window's old pixels wherever the old cut stood and the
+    // new one does not, until the window below draws there again, which a video does only with
+    // its next frame: an old subtitle stood beside the new one. So the program's windows below
+    // draw that part at once.
+    void cutMoved(const QRegion& cut) {
+        const QRegion uncovered = shownCut.subtracted(cut);
+        shownCut = cut;
+        if (uncovered.isEmpty()) {
+            return;
+        }
+        for (QWidget* below : QApplication::topLevelWidgets()) {
+            if (below == this || !below->isVisible() || below->isMinimized()) {
+                continue;
+            }
+            const QRegion part = uncovered.translated(-below->mapToGlobal(QPoint(0, 0)))
+                                     .intersected(below->rect());
+            if (!part.isEmpty()) {
+                below->repaint(part);
+            }
+        }
+    }
+    QRegion cutOnScreen() const {
+        return isVisible() && !mask().isEmpty() ? mask().translated(mapToGlobal(QPoint(0, 0)))
+                                                : QRegion();
+    }
 
   protected:
     void closeEvent(QCloseEvent* e) override {
@@ -53,8 +80,17 @@ class FormWindow : public detail::Hooked<QWidget> {
     }
     void moveEvent(QMoveEvent* e) override {
         QWidget::moveEvent(e);
+        if (!shownCut.isEmpty()) {
+            cutMoved(cutOnScreen());
+        }
         if (form() && !applying) {
             form()->syncFromWidget();
+        }
+    }
+    void hideEvent(QHideEvent* e) override {
+        QWidget::hideEvent(e);
+        if (!shownCut.isEmpty()) {
+            cutMoved(QRegion());
         }
     }
     void changeEvent(QEvent* e) override {
@@ -819,28 +855,10 @@ void Form::refreshColorKey() {
         w->shownCut = QRegion();
         return;
     }
-    // The new cut shows at once, so what it shows is drawn at once: the window's own pixels
-    // inside it, and the windows below where the old cut no longer stands. Without a compositor
-    // the screen keeps the old letters there until the window below draws again, which a video
-    // does only with its next frame: the old text stood beside the new one.
+    // The new cut shows at once, so what it shows is drawn at once: the window's own new pixels
+    // inside it, and the windows below where the old cut no longer stands.
     w->repaint();
-    const QPoint origin = w->mapToGlobal(QPoint(0, 0));
-    const QRegion cut = shape.translated(origin);
-    const QRegion uncovered = w->shownCut.subtracted(cut);
-    w->shownCut = cut;
-    if (uncovered.isEmpty()) {
-        return;
-    }
-    for (QWidget* below : QApplication::topLevelWidgets()) {
-        if (below == w || !below->isVisible() || below->isMinimized()) {
-            continue;
-        }
-        const QRegion part =
-            uncovered.translated(-below->mapToGlobal(QPoint(0, 0))).intersected(below->rect());
-        if (!part.isEmpty()) {
-            below->repaint(part);
-        }
-    }
+    w->cutMoved(w->cutOnScreen());
 }
 
 void Form::geometryChanged() {

@@ -468,8 +468,22 @@ TEST_F(FormTest, ANewColourKeyCutHasTheWindowsBelowDrawWhereTheOldOneStood) {
         << "the old letters stay on the screen beside the new ones";
     EXPECT_TRUE(newCut.subtracted(self.painted).isEmpty()) << "the new letters wait";
 
-    // Hidden, the window cuts but asks nobody to draw; shown again, the next cut does.
+    // Moved, the window below draws where the letters stood; hidden, wherever they stood.
+    const auto expectDrawnBelow = [&](const QRegion& where, const char* what) {
+        const QRegion part = where.intersected(QRect(under.widget()->mapToGlobal(QPoint(0, 0)),
+                                                     under.widget()->size()));
+        ASSERT_FALSE(part.isEmpty()) << what;
+        EXPECT_TRUE(part.subtracted(below.painted).isEmpty()) << what;
+    };
+    below.painted = QRegion();
+    keyed.move(keyed.left() + 1500, keyed.top() + 600);
+    expectDrawnBelow(newCut.subtracted(window->mask().translated(window->mapToGlobal(QPoint()))),
+                     "moved");
+    const QRegion lastCut = window->mask().translated(window->mapToGlobal(QPoint(0, 0)));
+    below.painted = QRegion();
     keyed.hide();
+    expectDrawnBelow(lastCut, "hidden");
+    // Cut again while hidden: nothing shows, nobody is asked to draw.
     below.painted = QRegion();
     keyed.Text.setCaption(QStringLiteral("A rather long line of text"));
     keyed.refreshColorKey();
