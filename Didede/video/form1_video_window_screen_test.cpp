@@ -5,8 +5,8 @@
 // reopen the picture.
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form4.h"
@@ -136,8 +136,8 @@ TEST_P(VideoWindowScreen, TheFirstPressOnThePictureReachesItThroughTheWindowSyst
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(handle, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton,
+                            Qt::NoModifier);
         QCoreApplication::sendEvent(handle, &release);
         ASSERT_EQ(dialogs.popups().size(), 1) << "the first press was lost";
         EXPECT_EQ(dialogs.popups().last().mid(0, 2), QStringList({u"放大视频"_s, u"缩小视频"_s}));

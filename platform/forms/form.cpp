@@ -50,8 +50,8 @@ class FormWindow : public detail::Hooked<QWidget> {
             if (below == this || !below->isVisible() || below->isMinimized()) {
                 continue;
             }
-            const QRegion part = uncovered.translated(-below->mapToGlobal(QPoint(0, 0)))
-                                     .intersected(below->rect());
+            const QRegion part =
+                uncovered.translated(-below->mapToGlobal(QPoint(0, 0))).intersected(below->rect());
             if (!part.isEmpty()) {
                 below->repaint(part);
             }

@@ -470,8 +470,8 @@ TEST_F(FormTest, ANewColourKeyCutHasTheWindowsBelowDrawWhereTheOldOneStood) {
 
     // Moved, the window below draws where the letters stood; hidden, wherever they stood.
     const auto expectDrawnBelow = [&](const QRegion& where, const char* what) {
-        const QRegion part = where.intersected(QRect(under.widget()->mapToGlobal(QPoint(0, 0)),
-                                                     under.widget()->size()));
+        const QRegion part = where.intersected(
+            QRect(under.widget()->mapToGlobal(QPoint(0, 0)), under.widget()->size()));
         ASSERT_FALSE(part.isEmpty()) << what;
         EXPECT_TRUE(part.subtracted(below.painted).isEmpty()) << what;
     };
