@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QImage>
+#include <QPaintEvent>
 #include <QWidget>
 #include <cmath>
 
@@ -224,6 +225,52 @@ TEST_F(VideoMode, TheMiniWindowEnteredDuringContinuousPlayStopsItAndKeepsItsStri
     EXPECT_TRUE(stopped(f));
     click(f.VideoReadCommand);
     EXPECT_TRUE(continuous(f));
+}
+
+TEST_F(VideoMode, TheMiniWindowFromAVideoLessonReadsSentenceAfterSentence) {
+    // Each sentence read once, no pause, the lesson again at its end: the strip plays the video's
+    // sound with the video window hidden and steps 1, 2, 3, 1 by itself.
+    const struct {
+        const char* name;
+        int mode;
+        bool playingBefore;
+    } cases[] = {
+        {"from the full text", 1, false},
+        {"from the video mode, paused", 5, false},
+        {"from the video mode, playing", 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = playing(false, false);
+        if (c.mode != 5) {
+            f.TabImage_Click(c.mode);
+        } else if (!c.playingBefore) {
+            f.VideoPauseCommand_Click();
+        }
+        ASSERT_EQ(f.ModeIndex.toVal(), c.mode);
+        ASSERT_EQ(continuous(f), c.playingBefore);
+        f.MiniReadCount = 1;
+        f.Timer12Interval = 10;
+        f.Timer12.setInterval(10);
+        f.MiniNextLesson = 0;
+        f.TM14 = QStringLiteral("0");
+        click(f.MiniLabel);
+        ASSERT_EQ(f.ModeIndex.toVal(), 12);
+        EXPECT_FALSE(videoForm().isVisible());
+        EXPECT_EQ(form2().MiniPause.caption(), u"暂停"_s);
+        QList<int> shown{static_cast<int>(f.f.toVal())};
+        for (int t = 0; t < 8000 && shown.size() < 4; t += 10) {
+            clock_.advance(10);
+            if (f.f.toVal() != shown.last()) {
+                shown << static_cast<int>(f.f.toVal());
+                EXPECT_EQ(f.MiniEnglishTextLabel(1).caption(), f.SenWordLabel(1).caption());
+            }
+        }
+        EXPECT_EQ(shown, (QList<int>{1, 2, 3, 1}));
+        EXPECT_EQ(f.ModeIndex.toVal(), 12);
+        EXPECT_FALSE(videoForm().isVisible());
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(VideoMode, AVideoEndingBeforeItsLastSentencesEndStillEndsTheLesson) {
@@ -640,6 +687,68 @@ TEST_F(Subtitles, TheOverlaysShapeLeavesOutTheBlueAndKeepsTheLetters) {
     platform::testing::paintNow();
     EXPECT_FALSE(window->mask().isEmpty()) << "an empty mask would show the whole window";
     EXPECT_TRUE(window->mask().intersected(window->rect()).isEmpty());
+}
+
+// Records the overlay's cut at each of its paints.
+class CutsAtPaint : public QObject {
+  public:
+    explicit CutsAtPaint(QWidget* overlay) : overlay_(overlay) {
+        overlay_->installEventFilter(this);
+    }
+    ~CutsAtPaint() override { overlay_->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == overlay_ && event->type() == QEvent::Paint) {
+            cuts << overlay_->mask();
+        }
+        return false;
+    }
+    QList<QRegion> cuts;
+
+  private:
+    QWidget* overlay_;
+};
+
+TEST_F(Subtitles, AtASentenceChangeOnlyTheNewSubtitleShows) {
+    // A long sentence and a short one, each way: the overlay holds the new sentence alone, cut
+    // to its letters, and draws them under that cut before anything else happens (the windows
+    // below draw at once where the old cut stood: platform_forms_test's
+    // Form.ANewColourKeyCutHasTheWindowsBelowDrawWhereTheOldOneStood).
+    Form1& f = playing();
+    writeLesson(course(1), 1, lessons::joinRecords({record(1, 6), record(2, 1), record(3, 2)}));
+    f.VideoEnglishCheck = 1;
+    f.VideoChineseCheck = 1;
+    clickNode(f, 2);
+    f.VideoPauseCommand_Click();
+    for (const int next : {2, 1}) {
+        SCOPED_TRACE(next);
+        Form15& overlay = form15();
+        ASSERT_TRUE(overlay.isVisible());
+        QWidget* window = overlay.widget();
+        platform::testing::paintNow();
+        const QRegion oldCut = window->mask();
+        ASSERT_FALSE(oldCut.isEmpty());
+
+        CutsAtPaint log(window);
+        f.f = next;
+        f.ShowSentence();
+        // Checked before any event is handled: what the screen shows right after the change.
+        ASSERT_NE(window->mask(), oldCut);
+        const int m = static_cast<int>(f.SenWordCount.toVal());
+        ASSERT_EQ(m, next == 2 ? 1 : 6);
+        QRegion labels(overlay.Label2.widget()->geometry());
+        for (int i : overlay.Label1.indexes()) {
+            const bool shown = overlay.Label1(i).isVisible();
+            EXPECT_EQ(shown, i >= 1 && i <= m) << i;
+            if (shown) {
+                EXPECT_EQ(overlay.Label1(i).caption(), f.SenWordLabel(i).caption());
+                labels += overlay.Label1(i).widget()->geometry();
+            }
+        }
+        EXPECT_EQ(overlay.Label2.caption(), f.ChineseTextLabel(next).caption());
+        EXPECT_TRUE(window->mask().subtracted(labels).isEmpty()) << "the cut holds nothing else";
+        ASSERT_FALSE(log.cuts.isEmpty());
+        EXPECT_TRUE(log.cuts.last() == window->mask()) << "the new letters wait for a later paint";
+    }
 }
 
 // ---- The word action ----

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form4.h"
@@ -115,6 +116,33 @@ TEST_P(VideoWindowScreen, TheVideoStandsBesideTheTreeAndItsMenuStepsAndClosesIt)
     clickAtMiddle(video.widget(), Qt::LeftButton);
     EXPECT_TRUE(video.Player1View.isVisible());
     EXPECT_EQ(form4().VideoSize(3).caption(), u"关闭视频"_s);
+}
+
+TEST_P(VideoWindowScreen, TheFirstPressOnThePictureReachesItThroughTheWindowSystem) {
+    // The learner's very first press on the video window, as the display delivers it to the
+    // window (not to a chosen widget): the release pops "视频窗口", for either button, with no
+    // earlier press, move or focus to wake the window.
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        SCOPED_TRACE(button == Qt::RightButton ? "right" : "left");
+        videoLesson();
+        VideoForm& video = videoForm();
+        ASSERT_TRUE(video.isVisible());
+        QWidget* window = video.widget();
+        QWindow* handle = window->windowHandle();
+        ASSERT_NE(handle, nullptr);
+        const QPoint at(window->width() / 2, window->height() / 2);
+        ASSERT_NE(qobject_cast<platform::media::VideoSurface*>(window->childAt(at)), nullptr);
+        const QPointF global = window->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &release);
+        ASSERT_EQ(dialogs.popups().size(), 1) << "the first press was lost";
+        EXPECT_EQ(dialogs.popups().last().mid(0, 2), QStringList({u"放大视频"_s, u"缩小视频"_s}));
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_P(VideoWindowScreen, AnOrdinaryCourseShowsNoVideoAndTheTreeAtTheTop) {

@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,6 +32,35 @@ class FormWindow : public detail::Hooked<QWidget> {
     }
     Form* form() const { return control() ? form_ : nullptr; }
     QPixmap background;
+    // Where the colour-key cut stands on the screen (empty while hidden or uncut).
+    QRegion shownCut;
+
+    // The cut now stands at `cut` (screen pixels; empty when nothing shows). Without a
+    // compositor the screen keeps this window's old pixels wherever the old cut stood and the
+    // new one does not, until the window below draws there again, which a video does only with
+    // its next frame: an old subtitle stood beside the new one. So the program's windows below
+    // draw that part at once.
+    void cutMoved(const QRegion& cut) {
+        const QRegion uncovered = shownCut.subtracted(cut);
+        shownCut = cut;
+        if (uncovered.isEmpty()) {
+            return;
+        }
+        for (QWidget* below : QApplication::topLevelWidgets()) {
+            if (below == this || !below->isVisible() || below->isMinimized()) {
+                continue;
+            }
+            const QRegion part =
+                uncovered.translated(-below->mapToGlobal(QPoint(0, 0))).intersected(below->rect());
+            if (!part.isEmpty()) {
+                below->repaint(part);
+            }
+        }
+    }
+    QRegion cutOnScreen() const {
+        return isVisible() && !mask().isEmpty() ? mask().translated(mapToGlobal(QPoint(0, 0)))
+                                                : QRegion();
+    }
 
   protected:
     void closeEvent(QCloseEvent* e) override {
@@ -50,8 +80,17 @@ class FormWindow : public detail::Hooked<QWidget> {
     }
     void moveEvent(QMoveEvent* e) override {
         QWidget::moveEvent(e);
+        if (!shownCut.isEmpty()) {
+            cutMoved(cutOnScreen());
+        }
         if (form() && !applying) {
             form()->syncFromWidget();
+        }
+    }
+    void hideEvent(QHideEvent* e) override {
+        QWidget::hideEvent(e);
+        if (!shownCut.isEmpty()) {
+            cutMoved(QRegion());
         }
     }
     void changeEvent(QEvent* e) override {
@@ -812,6 +851,14 @@ void Form::refreshColorKey() {
         shape = QRegion(-1, -1, 1, 1);
     }
     w->setMask(shape);
+    if (!w->isVisible()) {
+        w->shownCut = QRegion();
+        return;
+    }
+    // The new cut shows at once, so what it shows is drawn at once: the window's own new pixels
+    // inside it, and the windows below where the old cut no longer stands.
+    w->repaint();
+    w->cutMoved(w->cutOnScreen());
 }
 
 void Form::geometryChanged() {

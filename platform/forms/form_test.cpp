@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QWindow>
 
 #include "platform/forms/control_array.h"
@@ -15,6 +16,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
+#include "platform/testing/screen_check.h"
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/user_actions.h"
 #include "platform/testing/virtual_clock.h"
@@ -397,6 +399,96 @@ class HideCounter : public QObject {
         return false;
     }
 };
+
+// A window whose blue is cut away, with one line of text on it, and the window it stands over.
+class KeyedForm : public Form {
+  public:
+    KeyedForm() : Form(QStringLiteral("KeyedForm")) {
+        setBorderStyle(0);
+        move(600, 600, 4500, 900);
+        setBackColor(rgb(0, 0, 255));
+        Text.setAutoSize(true);
+        Text.setBackStyle(0);
+        Text.setFontSize(24);
+        Text.move(0, 0);
+        onLoad([this] { setColorKey(rgb(0, 0, 255)); });
+    }
+    Label Text{this, QStringLiteral("Text")};
+};
+class UnderForm : public Form {
+  public:
+    UnderForm() : Form(QStringLiteral("UnderForm")) { move(0, 0, 9000, 6000); }
+};
+
+// The screen regions that the widgets of `window` paint, while it lives.
+class PaintedRegions : public QObject {
+  public:
+    explicit PaintedRegions(QWidget* window) : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintedRegions() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == window_) {
+            painted += static_cast<QPaintEvent*>(event)->region().translated(
+                widget->mapToGlobal(QPoint(0, 0)));
+        }
+        return false;
+    }
+    QRegion painted;
+
+  private:
+    QWidget* window_;
+};
+
+TEST_F(FormTest, ANewColourKeyCutHasTheWindowsBelowDrawWhereTheOldOneStood) {
+    // Without a compositor the screen keeps the old letters where the new cut no longer covers
+    // them, until the window below draws there: it is asked to at once, and the keyed window
+    // draws its new letters under the new cut at once too.
+    auto& under = Forms::get<UnderForm>();
+    under.show();
+    auto& keyed = Forms::get<KeyedForm>();
+    keyed.Text.setCaption(QStringLiteral("A rather long line of text"));
+    keyed.show(&under);
+    keyed.refreshColorKey();
+    testing_::paintNow();
+    QWidget* window = keyed.widget();
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    const QRegion oldCut = window->mask().translated(origin);
+    ASSERT_FALSE(oldCut.isEmpty());
+
+    PaintedRegions below(under.widget());
+    PaintedRegions self(window);
+    keyed.Text.setCaption(QStringLiteral("Short"));
+    keyed.refreshColorKey();
+    const QRegion newCut = window->mask().translated(origin);
+    const QRegion uncovered = oldCut.subtracted(newCut);
+    ASSERT_FALSE(uncovered.isEmpty());
+    EXPECT_TRUE(uncovered.subtracted(below.painted).isEmpty())
+        << "the old letters stay on the screen beside the new ones";
+    EXPECT_TRUE(newCut.subtracted(self.painted).isEmpty()) << "the new letters wait";
+
+    // Moved, the window below draws where the letters stood; hidden, wherever they stood.
+    const auto expectDrawnBelow = [&](const QRegion& where, const char* what) {
+        const QRegion part = where.intersected(
+            QRect(under.widget()->mapToGlobal(QPoint(0, 0)), under.widget()->size()));
+        ASSERT_FALSE(part.isEmpty()) << what;
+        EXPECT_TRUE(part.subtracted(below.painted).isEmpty()) << what;
+    };
+    below.painted = QRegion();
+    keyed.move(keyed.left() + 1500, keyed.top() + 600);
+    expectDrawnBelow(newCut.subtracted(window->mask().translated(window->mapToGlobal(QPoint()))),
+                     "moved");
+    const QRegion lastCut = window->mask().translated(window->mapToGlobal(QPoint(0, 0)));
+    below.painted = QRegion();
+    keyed.hide();
+    expectDrawnBelow(lastCut, "hidden");
+    // Cut again while hidden: nothing shows, nobody is asked to draw.
+    below.painted = QRegion();
+    keyed.Text.setCaption(QStringLiteral("A rather long line of text"));
+    keyed.refreshColorKey();
+    EXPECT_TRUE(below.painted.isEmpty());
+}
 
 TEST_F(FormTest, TheTopmostSwitchKeepsTheShownWindowAsItIs) {
     // Making a window again drops what its drawing was set up with (a window that ever owned a
