@@ -7,8 +7,8 @@
 #include <QLineEdit>
 
 #include "Didede/typing/typed_box_check.h"
-#include "Didede/video/form32.h"
 #include "Didede/typing/typing_fixture.h"
+#include "Didede/video/form32.h"
 #include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
@@ -217,8 +217,9 @@ TEST_F(DictationScreen, TheStudyCountStripLeavesTheRewriteIconSeen) {
             f.SetNumForm();
             platform::testing::paintNow();
             QWidget* stop = f.WriteWordLabel(words.last() + 1).widget();
-            EXPECT_LE(strip->frameGeometry().left() - stop->mapToGlobal(QPoint(stop->width(), 0)).x(),
-                      10);
+            EXPECT_LE(
+                strip->frameGeometry().left() - stop->mapToGlobal(QPoint(stop->width(), 0)).x(),
+                10);
             platform::forms::Forms::reset();
         }
     }
