@@ -12,8 +12,9 @@
 // 132 "0"), new words highlighted in red (values 28, 138 and 140), the covered text covering
 // the Chinese (value 8 = 1), the mini window reading each sentence once with a pause of one
 // second (values 43 and 44), the Chinese read-aloud off (value 124 "0"), the word panel in its
-// browse view (value 72 = 1), and SetDat saves the settings; only that file is copied back into
-// the sample folder, which otherwise stays as it was written.
+// browse view (value 72 = 1), no study counted and no study day yet, and SetDat saves the
+// settings; only that file is copied back into the sample folder, which otherwise stays as it
+// was written.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -111,6 +112,25 @@ int main(int argc, char** argv) {
         f.ViewIndex = 1;
         // The video picture open (the close state "0"): a cartoon shows its picture.
         Didede::form4().VideoSize(3).setCaption(QStringLiteral(u"关闭视频"));
+        // Nothing studied yet, on no day yet (values 74 to 87, 145, 146 and 153 to 156): this
+        // start counted the word its lesson opened on, and its day would be the learner's first,
+        // while the study lists it counted into are not shipped. With no first day and no last
+        // day the learner's first start makes today the first day of use and starts today's
+        // counts from zero.
+        for (int counter : {164, 167, 171, 172, 199, 200, 201, 202, 279, 282, 283, 286}) {
+            f.Label1(counter).setCaption(QStringLiteral("0"));
+        }
+        f.StudyTime = 0;
+        f.SpokenTime = 0;
+        f.SpokenNum = 0;
+        f.TodayStudyTime = 0;
+        f.TodaySpokenTime = 0;
+        f.TodayWordCount = 0;
+        f.TodaySenCount = 0;
+        f.WriteWordCount = 0;
+        f.WriteSenCount = 0;
+        f.LastDate = QString();
+        f.FristDay = QString();
         saved = f.SetDat();
         platform::forms::Forms::reset();
     }

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/video_form.h"
 #include "common/text_files.h"
@@ -129,6 +130,27 @@ class SampleDidedeWindow : public ::testing::Test {
   private:
     QTemporaryDir dir_;
 };
+
+// A new learner's first start on the sample: the study overview counts what this learner has
+// studied, from this first day, as the study lists the sample ships (none) do; no count or day of
+// the start that made the sample's settings file.
+TEST_F(SampleDidedeWindow, AFirstStartsStudyOverviewCountsOnlyThisLearnersStudy) {
+    Didede::Form1& f = started();
+    Didede::form2().StudyFace();
+    EXPECT_EQ(f.StudyDate.toVal(), 1) << "the first day of use is today";
+    const struct {
+        int today, total;
+        const char* row;
+    } rows[] = {{286, 283, "学习单词"}, {200, 171, "新学单词"}, {199, 172, "单词学习次数"},
+                {282, 279, "学习句子"}, {201, 167, "新学句子"}, {202, 164, "句子学习次数"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        // On the first day today's figure is the whole total, and the average is the total.
+        EXPECT_EQ(f.Label1(row.today).caption(), f.Label1(row.total).caption());
+    }
+    EXPECT_EQ(f.Label1(285).caption(), f.Label1(283).caption());
+    EXPECT_EQ(f.Label1(286).caption(), QStringLiteral("1")) << "the word the first lesson shows";
+}
 
 TEST_F(SampleDidedeWindow, EachModeShowsOnlyItsPanelAndKeepsPanelControlsInTheirPanels) {
     for (int mode : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {

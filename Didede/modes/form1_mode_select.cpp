@@ -99,14 +99,14 @@ void Form1::SetWriteModePicture() {
             m.PenMode2.setChecked(false);
         }
     }
-    if (current == 4) {
-        WriteModePicture.setVisible(false);
+    // Only the panel of the sub-mode now current: at start the panel of the mode kept in the
+    // settings is already shown, and it may be another sub-mode's (a mode kept at the exam's
+    // dictation while the learner's own sub-mode is another).
+    if (current == 4 || current == 7 || current == 11) {
         ClickWordModePicture.setVisible(false);
-        WriteWordModePicture.setVisible(true);
-    } else if (current == 7) {
-        WriteWordModePicture.setVisible(false);
-        ClickWordModePicture.setVisible(false);
-        WriteModePicture.setVisible(true);
+        WriteWordModePicture.setVisible(current == 4);
+        WriteModePicture.setVisible(current == 7);
+        BackModePicture.setVisible(current == 11);
     }
 }
 

@@ -32,6 +32,58 @@ bool shownOver(const QRectF& place, const platform::forms::Form* leaving) {
            QRectF(window.left(), window.top(), window.width(), window.height()).intersects(place);
 }
 
+// Where the dictation's box ends on the sentence's last line, with the rewrite icon of a complete
+// word after it (screen twips, 0 when the box is elsewhere): the box grows to show what is typed
+// and may reach past the sentence's last label, where the strip would stand over the icon.
+float typedBoxEnd(Form1& f) {
+    if (!(f.ModeIndex.toVal() == 4) || !f.WriteWordText.isVisible()) {
+        return 0;
+    }
+    const int words = static_cast<int>(f.SenWordCount.toVal());
+    if (words < 1 || !f.WriteWordLabel.isLoaded(words)) {
+        return 0;
+    }
+    // The dictation's own copy of the last label, in the panel the box stands in.
+    const platform::forms::Label& last = f.WriteWordLabel(words);
+    const platform::forms::TextBox& box = f.WriteWordText;
+    if (box.top() + box.height() <= last.top() || box.top() >= last.top() + last.height()) {
+        return 0;
+    }
+    float end = box.left() + box.width();
+    const platform::forms::PictureBox& icons = f.Picture7(37);
+    if (icons.isVisible()) {
+        end = std::max(end, icons.left() + f.IconImage(23).left() + f.IconImage(23).width());
+    }
+    return f.left() + f.WriteWordModePicture.left() + end;
+}
+
+// The strip's left after the last word of the sentence line (the template when it has no words),
+// in the modes whose sentence line follows sentence browse's layout. Word fill shows the sentence
+// in its own line, whose blank is wider than the word it stands for: there the strip follows that
+// line, or it would stand apart from its end. In the dictation it also stands after the typed box.
+float sentenceLineStripLeft(Form1& f) {
+    const float r = f.DpiRatio;
+    const int words = static_cast<int>(f.SenWordCount.toVal());
+    const bool wordFill = f.ModeIndex.toVal() == 9;
+    const platform::forms::Label& last =
+        wordFill ? f.CurrentWordSenLabel(words) : f.SenWordLabel(words);
+    const platform::forms::PictureBox& panel =
+        wordFill ? f.CurrentWordModePicture : f.SenModePicture;
+    const float base = f.left() + panel.left() + last.left() + last.width();
+    const bool blank = endsWithBlank(last.caption());
+    float x = 0;
+    // Sentence browse's note icon stands after its line; word fill's line has none.
+    if (!wordFill && f.IconImage(28).isVisible()) {
+        x = base + f.IconImage(28).width() + (blank ? 60 : 120) * r;
+    } else {
+        x = blank ? base - 60 * r : base + 90 * r;
+    }
+    if (const float box = typedBoxEnd(f); box > 0) {
+        x = std::max(x, box + 90 * r);
+    }
+    return x;
+}
+
 }  // namespace
 
 bool stripCoveredByAWindow(const platform::forms::Form* leaving) {
@@ -104,24 +156,13 @@ void Form1::SetNumForm() {
     const int current = static_cast<int>(f.toVal());
     if (modeIsWhole &&
         (mode == 2 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11)) {
-        // After the last word of the sentence line (the template when it has no words). Word
-        // fill shows the sentence in its own line, whose blank is wider than the word it stands
-        // for: there the strip follows that line, or it would stand apart from its end.
         const int words = static_cast<int>(SenWordCount.toVal());
         const bool wordFill = mode == 9;
         const platform::forms::Label& last =
             wordFill ? CurrentWordSenLabel(words) : SenWordLabel(words);
         const platform::forms::PictureBox& panel =
             wordFill ? CurrentWordModePicture : SenModePicture;
-        const float base = left() + panel.left() + last.left() + last.width();
-        const bool blank = endsWithBlank(last.caption());
-        float x = 0;
-        // Sentence browse's note icon stands after its line; word fill's line has none.
-        if (!wordFill && IconImage(28).isVisible()) {
-            x = base + IconImage(28).width() + (blank ? 60 : 120) * r;
-        } else {
-            x = blank ? base - 60 * r : base + 90 * r;
-        }
+        const float x = sentenceLineStripLeft(*this);
         const float y =
             top() + panel.top() + last.top() + last.height() / 2 - strip.height() / 2 - 15 * r;
         place(x, y, std::nullopt);
@@ -169,6 +210,17 @@ void Form1::SetNumForm() {
     // The other modes have no place for it.
     strip.hide();
     SetFoc();
+}
+
+void Form1::KeepNumFormAfterTypedBox() {
+    if (!platform::forms::Forms::exists<Form32>()) {
+        return;
+    }
+    Form32& strip = form32();
+    if (!strip.isVisible() || !(ModeIndex.toVal() == 4)) {
+        return;
+    }
+    strip.setLeft(sentenceLineStripLeft(*this));
 }
 
 void Form1::SetFocusTimer_Timer() {

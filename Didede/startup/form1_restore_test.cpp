@@ -905,6 +905,38 @@ TEST_F(RestoreTest, TheDictationTestMakesTheWordBeingWrittenCurrent) {
     EXPECT_FALSE(f.Timer11.enabled()) << "only word fill pauses again";
 }
 
+// A start in a writing mode opens the writing sub-mode kept with it, and shows that sub-mode's
+// panel, tab and ticked item only: a mode kept at the exam's dictation while the learner's own
+// sub-mode is another opened the learner's sub-mode under the other's panel.
+TEST_F(RestoreTest, TheWritingSubModeShowsItsOwnPanelAndTab) {
+    writeAllCourses(2, 3);
+    const struct {
+        const char* mode;
+        const char* writeMode;
+        int opened;
+        int item;  // of the three sub-mode lists
+    } cases[] = {{"4", "5", 11, 1}, {"11", "2", 4, 0}, {"11", "1", 7, 2},
+                 {"7", "5", 11, 1}, {"4", "2", 4, 0},  {"11", "5", 11, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " with " + c.writeMode);
+        writeSettings({{1, "2"}, {3, c.mode}, {33, c.writeMode}});
+        Form1& f = started();
+        EXPECT_EQ(f.ModeIndex.toVal(), c.opened);
+        const std::pair<int, platform::forms::PictureBox*> panels[] = {
+            {4, &f.WriteWordModePicture}, {7, &f.WriteModePicture}, {11, &f.BackModePicture}};
+        for (const auto& [mode, panel] : panels) {
+            EXPECT_EQ(panel->isVisible(), mode == c.opened) << "the panel of mode " << mode;
+            EXPECT_EQ(f.TabImage(mode).isVisible(), mode == c.opened) << "the tab of mode " << mode;
+        }
+        Form2& m = form2();
+        for (Form2::MenuArray* list :
+             {&m.LookWriteModeSet, &m.PenWriteModeSet, &m.BackWriteModeSet}) {
+            EXPECT_EQ(ticked(*list, 0, 2), QList<int>{c.item});
+        }
+        restart();
+    }
+}
+
 TEST_F(RestoreTest, WordFillPausesThePlayerOnceMoreAfterASecond) {
     writeAllCourses(2, 3);
     writeSettings({{1, "2"}, {3, "9"}});

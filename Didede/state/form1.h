@@ -1067,6 +1067,9 @@ class Form1 : public platform::forms::Form {
     // Places the study-count strip Form32 beside the current sentence of the visible mode and
     // shows it without taking the focus, or hides it (counts off, no place, row out of view).
     void SetNumForm();
+    // Moves a shown strip on along the sentence's line while the dictation's box, with the
+    // rewrite icon of a complete word, reaches past the end it was placed after.
+    void KeepNumFormAfterTypedBox();
 
     // --- The sentence word layout (Didede/sentence/form1_sentence_words.cpp): sentence f as one
     // label per token in sentence browse, copied and dressed into every word-level panel, the voice

@@ -9,6 +9,7 @@
 
 #include "Didede/layout/layout_rules_p.h"
 #include "Didede/state/form1.h"
+#include "Didede/typing/word_fill_p.h"
 
 namespace Didede {
 
@@ -105,8 +106,10 @@ void Form1::SetCue() {
 
     // The status strip lower when a notice stands between it and the cue line.
     if (loaded({&status, &meaning})) {
+        platform::forms::PictureBox& wrongNotice = Picture7(wordfill::kFillWrongNotice);
         const bool noticeShown = (loaded({&notice}) && notice.isVisible()) ||
-                                 (loaded({&returnNotice}) && returnNotice.isVisible());
+                                 (loaded({&returnNotice}) && returnNotice.isVisible()) ||
+                                 (loaded({&wrongNotice}) && wrongNotice.isVisible());
         status.setTop(bottomOf(meaning) + (noticeShown ? 620 : 180) * r);
     }
 

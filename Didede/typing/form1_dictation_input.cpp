@@ -218,6 +218,7 @@ void Form1::WriteWordText_Change() {
     }
 
     Picture7(38).setLeft(Picture7(37).left() + Picture7(37).width() + 30 * r);
+    KeepNumFormAfterTypedBox();
     if (WordCuePicture.isVisible()) {
         Picture7(34).setLeft(-8760 * r);
     } else {

@@ -8,6 +8,7 @@
 
 #include "Didede/typing/typed_box_check.h"
 #include "Didede/typing/typing_fixture.h"
+#include "Didede/video/form32.h"
 #include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
@@ -172,6 +173,58 @@ TEST_F(DictationScreen, TheRewriteIconLeavesTheTypingInTheBox) {
     }
 }
 
+// The study-count strip, a window of its own over the main window, stands after the box and the
+// rewrite icon of the sentence's last word, which the box pushes past the sentence's end as it
+// grows with what is typed: the icon a learner clicks to rewrite the word is not under the strip.
+TEST_F(DictationScreen, TheStudyCountStripLeavesTheRewriteIconSeen) {
+    const QList<QStringList> sentences = {
+        {u"This"_s, u" "_s, u"is"_s, u" "_s, u"my"_s, u" "_s, u"father"_s, u"."_s},
+        kHello,
+    };
+    for (const bool maximised : {false, true}) {
+        for (int n = 1; n <= sentences.size(); ++n) {
+            SCOPED_TRACE(maximised ? "maximised" : "design size");
+            SCOPED_TRACE(n);
+            Form1& f = dictation(sentences);
+            form2().ShowNumForm.setCaption(u"隐藏句子学习次数"_s);
+            form2().ShowNumForm.setEnabled(true);
+            f.StartCount = 1;
+            f.show();
+            if (maximised) {
+                f.WinMax();
+            }
+            showSentence(f, n);
+            f.SetNumForm();
+            const QList<int> words = toWrite(f);
+            for (const int i : words) {
+                type(f, f.WriteWordLabel(i).caption() + (i == words.last() ? u""_s : u" "_s));
+            }
+            platform::testing::paintNow();
+            ASSERT_TRUE(f.IconImage(23).isVisible());
+            QWidget* strip = form32().widget();
+            ASSERT_TRUE(strip->isVisible());
+            QWidget* icon = f.IconImage(23).widget();
+            const QRect iconOnScreen(icon->mapToGlobal(QPoint(0, 0)), icon->size());
+            const QRect boxOnScreen(f.WriteWordText.widget()->mapToGlobal(QPoint(0, 0)),
+                                    f.WriteWordText.widget()->size());
+            EXPECT_FALSE(strip->frameGeometry().intersects(iconOnScreen));
+            EXPECT_FALSE(strip->frameGeometry().intersects(boxOnScreen));
+            // On the sentence's line still, after the icon.
+            EXPECT_GE(strip->frameGeometry().left(), iconOnScreen.right());
+            EXPECT_LT(strip->frameGeometry().top(), iconOnScreen.bottom());
+            // The word accepted, the strip goes back after the sentence's end.
+            type(f, u" "_s);
+            f.SetNumForm();
+            platform::testing::paintNow();
+            QWidget* stop = f.WriteWordLabel(words.last() + 1).widget();
+            EXPECT_LE(
+                strip->frameGeometry().left() - stop->mapToGlobal(QPoint(stop->width(), 0)).x(),
+                10);
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
 // Every word typed into the box is seen whole while it is typed, its first letter too, at the
 // design size and maximised: the box is as wide as its text needs in the box.
 TEST_F(DictationScreen, EveryTypedWordIsSeenWhole) {
@@ -199,6 +252,10 @@ TEST_F(DictationScreen, EveryTypedWordIsSeenWhole) {
                     const QString cut = typedTextCut(f.WriteWordText);
                     EXPECT_TRUE(cut.isEmpty()) << cut.toStdString();
                 }
+                // The complete word's rewrite icon beside the box, not under it, also where
+                // the sentence's last punctuation follows the word.
+                platform::testing::paintNow();
+                expectShown(f, f.IconImage(23), true, false);
                 type(f, u" "_s);
             }
         }

@@ -106,6 +106,9 @@ void showFillWrong(Form1& f) {
     notice.setLeft(f.Picture7(0).left());
     notice.setTop(f.CurrentWordTextLabel(1).top() + f.CurrentWordTextLabel(1).height() + 132 * r);
     notice.setVisible(true);
+    // The test's figures go under it, as under the completion notice in the same place.
+    f.Picture7(72).setTop(f.CurrentWordTextLabel(1).top() + f.CurrentWordTextLabel(1).height() +
+                          620 * r);
 }
 
 float typedTextWidth(const platform::forms::TextBox& box, const QString& text) {

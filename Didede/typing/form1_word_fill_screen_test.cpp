@@ -111,6 +111,13 @@ TEST_F(WordFillScreen, TheWrongWordNotices) {
             expectShown(f, f.Picture7(123), false);
             expectShown(f, f.Label1(493), false);
             expectShown(f, f.CurrentWordWriteText, true, true);
+            if (test) {
+                // The test's figures under the notice, none covered by it.
+                for (Control* c : std::initializer_list<Control*>{&f.Picture7(72), &f.Label1(219),
+                                                                  &f.Label1(298), &f.Label1(299)}) {
+                    expectShown(f, *c, false);
+                }
+            }
             platform::forms::Forms::reset();
         }
         Form1& f = onWords(threeWords());
