@@ -195,15 +195,16 @@ void Form1::wcd() {
             SaveData();
         }
 
-        // The pass's counts; the accuracy waits for the first right answer.
+        // The pass's counts. The accuracy counts from the first answer, right or wrong, as the
+        // lesson's recount at the next load does: wrong answers read "0%", not the "-" of a pass
+        // not yet begun.
         if (right) {
             Label1(365).setCaption(QString::number(val(Label1(365).caption()) + 1));
         }
         Label1(353).setCaption(QString::number(val(Label1(353).caption()) + 1));
         const double rightCount = val(Label1(365).caption());
         const double answered = val(Label1(353).caption());
-        if (Label1(365).caption() != QStringLiteral("0") &&
-            Label1(353).caption() != QStringLiteral("0")) {
+        if (answered > 0) {
             Label1(366).setCaption(
                 platform::runtime::cStr(std::floor(rightCount / answered * 100)) +
                 QStringLiteral("%"));

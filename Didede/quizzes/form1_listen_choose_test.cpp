@@ -186,7 +186,7 @@ TEST_F(ListenChoose, ARightAnswerIsMarkedKeptAndCounted) {
     EXPECT_EQ(f.Label1(344).caption(), u"（正确）"_s);
 }
 
-TEST_F(ListenChoose, AWrongAnswerFramesTheRightOptionAndTheAccuracyWaitsForARightOne) {
+TEST_F(ListenChoose, AWrongAnswerFramesTheRightOptionAndCountsInTheAccuracy) {
     Form1& f = choosing(3);
     EXPECT_EQ(f.Label1(366).caption(), u"-"_s);
     answer(f, false);
@@ -197,11 +197,11 @@ TEST_F(ListenChoose, AWrongAnswerFramesTheRightOptionAndTheAccuracyWaitsForARigh
     EXPECT_EQ(f.IconImage(73).top(), f.Label8(2).top());
     EXPECT_EQ(f.Label8(1).borderStyle(), 1);
     EXPECT_EQ(savedField(1, 15), u"（错误）"_s);
-    EXPECT_EQ(f.Label1(366).caption(), u"-"_s);
+    EXPECT_EQ(f.Label1(366).caption(), u"0%"_s);
     EXPECT_EQ(f.Label1(353).caption(), u"1"_s);
     EXPECT_EQ(f.Label1(365).caption(), u"0"_s);
 
-    // The next sentence clears the look; a right answer sets the accuracy.
+    // The next sentence clears the look; a right answer raises the accuracy.
     click(f.SoundChineseModePicture);
     EXPECT_EQ(f.f.toVal(), 2);
     clock_.advance(100);
@@ -209,6 +209,37 @@ TEST_F(ListenChoose, AWrongAnswerFramesTheRightOptionAndTheAccuracyWaitsForARigh
     EXPECT_FALSE(f.IconImage(73).isVisible());
     answer(f, true);
     EXPECT_EQ(f.Label1(366).caption(), u"50%"_s);
+}
+
+// What the panel shows while the learner answers is what the lesson's next opening counts from
+// the kept results: a restart or a return to the lesson shows the same figures.
+TEST_F(ListenChoose, TheRunningFiguresAreThoseTheLessonsOpeningCounts) {
+    const struct {
+        const char* name;
+        QList<bool> answers;
+        QString accuracy;
+    } cases[] = {
+        {"one wrong", {false}, u"0%"_s},
+        {"wrong, wrong", {false, false}, u"0%"_s},
+        {"wrong, right", {false, true}, u"50%"_s},
+        {"right, wrong, wrong", {true, false, false}, u"33%"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = choosing(4);
+        for (int n = 1; n <= c.answers.size(); ++n) {
+            show(f, n);
+            answer(f, c.answers[n - 1]);
+        }
+        const QStringList running = {f.Label1(365).caption(), f.Label1(353).caption(),
+                                     f.Label1(366).caption(), f.Label1(360).caption()};
+        EXPECT_EQ(running[2], c.accuracy);
+        f.ShowTestSummaries();
+        EXPECT_EQ((QStringList{f.Label1(365).caption(), f.Label1(353).caption(),
+                               f.Label1(366).caption(), f.Label1(360).caption()}),
+                  running);
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(ListenChoose, TheLessonScoreIsThreeDigitsAtThePassEnd) {

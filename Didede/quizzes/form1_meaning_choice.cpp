@@ -181,11 +181,12 @@ void Form1::CurrentSelectSave() {
     Label1(327).setCaption(QString::number(val(Label1(327).caption()) + 1, 'g', 15));
     SaveData();
 
-    // 4. The accuracy waits for the first right answer; the progress and the bar.
+    // 4. The accuracy, the progress and the bar. The accuracy counts from the first answer, right
+    // or wrong, as the lesson's recount at the next load does: a pass of wrong answers reads
+    // "0%", not the "-" of a pass not yet begun.
     const double rightCount = val(Label1(339).caption());
     const double answered = val(Label1(327).caption());
-    if (Label1(339).caption() != QStringLiteral("0") &&
-        Label1(327).caption() != QStringLiteral("0")) {
+    if (answered > 0) {
         Label1(340).setCaption(platform::runtime::cStr(std::floor(rightCount / answered * 100)) +
                                QStringLiteral("%"));
     }

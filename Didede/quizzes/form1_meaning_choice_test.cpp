@@ -187,7 +187,7 @@ TEST_F(MeaningChoice, ThePassScoresTheLessonWhenEveryNewWordIsAnswered) {
         QString score;
         QString accuracy;  // after the last answer
     } cases[] = {
-        {"all wrong: the accuracy is never touched", {false, false, false}, u"000"_s, u"<kept>"_s},
+        {"all wrong", {false, false, false}, u"000"_s, u"0%"_s},
         {"two of three", {false, true, true}, u"066"_s, u"66%"_s},
         {"all right", {true, true, true}, u"100"_s, u"100%"_s},
     };
@@ -195,7 +195,6 @@ TEST_F(MeaningChoice, ThePassScoresTheLessonWhenEveryNewWordIsAnswered) {
         SCOPED_TRACE(c.name);
         Form1& f = choosing();
         const float r = f.DpiRatio;
-        const QString accuracyBefore = f.Label1(340).caption();
         ASSERT_EQ(f.WordCountLabel.caption(), u"3"_s);
         for (int n = 1; n <= 3; ++n) {
             at(f, n);
@@ -212,7 +211,14 @@ TEST_F(MeaningChoice, ThePassScoresTheLessonWhenEveryNewWordIsAnswered) {
             }
         }
         EXPECT_EQ(f.SelectLesson.toText(), c.score);
-        EXPECT_EQ(f.Label1(340).caption(), c.accuracy == u"<kept>"_s ? accuracyBefore : c.accuracy);
+        EXPECT_EQ(f.Label1(340).caption(), c.accuracy);
+        // The lesson's next opening counts the same figures from the kept results.
+        const QStringList running = {f.Label1(339).caption(), f.Label1(327).caption(),
+                                     f.Label1(340).caption(), f.Label1(334).caption()};
+        f.ShowTestSummaries();
+        EXPECT_EQ((QStringList{f.Label1(339).caption(), f.Label1(327).caption(),
+                               f.Label1(340).caption(), f.Label1(334).caption()}),
+                  running);
         // The score window shows, not modal, with its closing hint.
         EXPECT_TRUE(scoreWindow().isVisible());
         EXPECT_TRUE(scoreWindow().Label1.caption().endsWith(u"（空格关闭）"_s));
