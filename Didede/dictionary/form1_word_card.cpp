@@ -40,7 +40,12 @@ void Form1::WordPictureSet() {
     WordPictureForm& card = wordPictureForm();
     const QString headword = card.WordEnglishTextLabel.caption();
     if (LastCardWord.toText() != headword) {
+        // The lookup wrapped the meaning at a width taken from the template before stb gave it
+        // this card's text size; after a change of the full text's size that width no longer
+        // matches the card's, and the characters ran past its right edge. Wrap it again.
         stb();
+        MeaningWrapWidth = 24 * card.Label5(0).width() * DpiRatio;
+        bmr();
         for (int tip : {58, 3, 4}) {
             card.Picture7(tip).setVisible(false);
         }

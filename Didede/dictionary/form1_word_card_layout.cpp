@@ -155,12 +155,15 @@ void Form1::WordCardWordFormSizing() {
     }
     line.setTop(bottomOf(card.Label5(static_cast<int>(MeaningLength.toVal()))) + 60 * r);
     // The line holds its texts with room under them: the Latin face of the form runs taller than
-    // the line's designed height, and the card's frame follows the line's foot.
+    // the line's designed height, and the card's frame follows the line's foot. Ending the card,
+    // the line keeps as much room above the frame as a meaning's last row does (first sizing):
+    // with less, its small Latin text sits on the frame and reads as cut.
     float texts = 0;
     for (int i : {4, 169, 168}) {
         texts = std::max(texts, bottomOf(card.Label1(i)));
     }
-    line.setHeight(std::max(255 * r, texts + 45 * r));
+    const float margin = (equalsOrUnevaluable(WinOrder, 0) ? 120 : 75) * r;
+    line.setHeight(std::max(255 * r, texts + margin - 30 * r));
     setCardHeight(card, bottomOf(line) + 30 * r);
 }
 

@@ -1,6 +1,8 @@
 // What the learner sees of the word card: a new word with its word-form line and study strip, a
 // phrase with its part rows, the level and class tips and the phonetic keypad, each control drawn
 // in full inside the card, its text drawn, and a click at its place reaching it.
+#include <map>
+
 #include "Didede/dictionary/word_card_fixture.h"
 #include "platform/testing/screen_check.h"
 
@@ -177,6 +179,87 @@ TEST_F(WordCardScreen, TheKeypadOfAShortWordsCardIsWhole) {
     }
     expectSeen(card, card.Label9(0));
     expectSeen(card, card.Label9(1));
+}
+
+// Every text the card shows, for a short entry, a new word with its study strip and a word met
+// in another form ("am" of "be") with a one-line and a several-line meaning, in the design's and a
+// large text size, beside the window at its design size and maximised: each label drawn whole and
+// inside the card, and the card's last line, a meaning row or the word-form line, as far from the
+// frame along its bottom edge as a meaning row ending the card is. The card keeps its layout
+// between lookups, so the rows after the large size's are cards opened after the learner made the
+// full text smaller again.
+TEST_F(WordCardScreen, EveryTextOfTheCardIsDrawnWholeInsideIt) {
+    const QString many =
+        u"v. 是；在；存在；成为；发生；举行；位于；等于；表示；处于某种状态；保持某种状态"_s;
+    const struct {
+        QString headword;
+        QString written;
+        QString meaning;
+        bool isNew;
+        float fullText;
+    } cases[] = {
+        {u"go"_s, u"go"_s, u"去"_s, false, 14.25f},
+        {u"be"_s, u"be"_s, u"v. 是"_s, false, 26.25f},
+        {u"book"_s, u"book"_s, u"n. 书；v. 预订"_s, true, 14.25f},
+        {u"book"_s, u"books"_s, u"n. 书；v. 预订"_s, false, 14.25f},
+        {u"be"_s, u"am"_s, u"v. 是"_s, false, 14.25f},
+        {u"be"_s, u"am"_s, u"v. 是"_s, true, 14.25f},
+        {u"be"_s, u"am"_s, u"v. 是"_s, false, 26.25f},
+        {u"be"_s, u"am"_s, many, false, 14.25f},
+        {u"be"_s, u"am"_s, many, true, 26.25f},
+    };
+    for (const bool maximised : {false, true}) {
+        // The room a meaning row ending the card keeps above the frame, in this text size.
+        std::map<float, float> meaningRoom;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(maximised ? "maximised" : "design size");
+            SCOPED_TRACE((c.written + u' ' + QString::number(c.fullText) + u' ' +
+                          QString::number(c.meaning.size()))
+                             .toStdString());
+            Form1& f = onCards();
+            if (maximised) {
+                f.WinMax();
+            }
+            f.AllWordTextLabel(0).setFontSize(c.fullText);
+            WordPictureForm& card = shown(f, c.headword, c.written, c.meaning, c.isNew);
+            int seen = 0;
+            float lowest = 0;
+            for (Control* control : card.controls()) {
+                auto* label = dynamic_cast<platform::forms::Label*>(control);
+                if (!label || label->caption().trimmed().isEmpty()) {
+                    continue;
+                }
+                bool shownNow = label->isVisible();
+                for (const Control* box = label->container(); box && shownNow;
+                     box = box->container()) {
+                    shownNow = box->isVisible();
+                }
+                if (!shownNow) {
+                    continue;
+                }
+                ++seen;
+                SCOPED_TRACE(platform::testing::controlName(*label).toStdString());
+                EXPECT_TRUE(fullyVisible(*label)) << notFullyVisible(*label).toStdString();
+                EXPECT_TRUE(inkIn(*label));
+                const QPointF centre = centreInWindow(*label);
+                EXPECT_LE(centre.x() + label->width() / 2, card.width());
+                EXPECT_LE(centre.y() + label->height() / 2, card.height());
+                lowest = std::max(lowest, float(centre.y() + label->height() / 2));
+            }
+            EXPECT_GE(seen, 4);
+            const float room = card.height() - lowest;
+            if (c.isNew) {
+                continue;  // the study strip ends the card, in its own band
+            }
+            if (!card.Picture7(47).isVisible()) {
+                meaningRoom.emplace(c.fullText, room);
+                continue;
+            }
+            ASSERT_TRUE(meaningRoom.count(c.fullText));
+            EXPECT_GE(room, meaningRoom.at(c.fullText))
+                << "the word-form line sits closer to the frame than a meaning row";
+        }
+    }
 }
 
 }  // namespace
