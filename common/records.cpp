@@ -1,6 +1,7 @@
 #include "common/records.h"
 
 #include <QList>
+#include <QStringList>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -154,6 +155,24 @@ QString insertRecord(QStringView text, int n, QStringView value, QChar separator
     out += value;
     out += separator;
     return out;
+}
+
+QString readableRecords(QStringView text, QChar separator, bool (*readable)(QStringView),
+                        bool* damaged) {
+    bool whole = text.startsWith(separator) && text.endsWith(separator);
+    QStringList pieces;
+    for (const QStringView piece : text.split(separator)) {
+        if (readable(piece)) {
+            pieces << piece.toString();
+        } else if (!piece.isEmpty()) {
+            whole = false;
+        }
+    }
+    *damaged = !whole;
+    if (whole) {
+        return text.toString();
+    }
+    return pieces.isEmpty() ? QString() : separator + pieces.join(separator) + separator;
 }
 
 QString moveRecord(QStringView text, int from, int to, QChar separator, bool* ok) {

@@ -38,6 +38,13 @@ QString insertRecord(QStringView text, int n, QStringView value, QChar separator
 // when either is out of range.
 QString moveRecord(QStringView text, int from, int to, QChar separator = u'*', bool* ok = nullptr);
 
+// The readable part of a record text that opens and closes with `separator` ("$a$b$"): the text
+// itself when it does and every non-empty piece passes `readable`; otherwise the readable pieces in
+// that form again ("" when none is readable), with `damaged` set. Nothing but the unreadable
+// pieces is lost, so a save of the result keeps every record the text held.
+QString readableRecords(QStringView text, QChar separator, bool (*readable)(QStringView),
+                        bool* damaged);
+
 // The number of fields of a record (one more than its separators; 0 for the empty text).
 int fieldCount(QStringView record, QChar separator = u'#');
 // Field n (1-based) of a record; "" when it does not exist.

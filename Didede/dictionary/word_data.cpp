@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/headwords.h"
+#include "common/records.h"
 #include "common/text_files.h"
 #include "platform/files/text_codec.h"
 #include "platform/files/text_file.h"
@@ -132,21 +133,7 @@ QString readableWordData(const QString& text, bool* damaged) {
         return !headword.contains(QLatin1Char('\r')) && !headword.contains(QLatin1Char('\n')) &&
                !piece.contains(QChar::ReplacementCharacter);
     };
-    bool whole = text.startsWith(kEntrySeparator) && text.endsWith(kEntrySeparator);
-    QStringList entries;
-    for (const QStringView piece : QStringView(text).split(kEntrySeparator)) {
-        if (isEntry(piece)) {
-            entries << piece.toString();
-        } else if (!piece.isEmpty()) {
-            whole = false;
-        }
-    }
-    if (whole) {
-        return text;
-    }
-    *damaged = true;
-    return entries.isEmpty() ? QString()
-                             : kEntrySeparator + entries.join(kEntrySeparator) + kEntrySeparator;
+    return common::readableRecords(text, kEntrySeparator, isEntry, damaged);
 }
 
 QString readWordDataFile() {

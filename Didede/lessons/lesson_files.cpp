@@ -75,21 +75,9 @@ QString readableWrongWords(const QString& text, bool* damaged) {
                !piece.contains(QChar::ReplacementCharacter) && !piece.contains(QLatin1Char('\r')) &&
                !piece.contains(QLatin1Char('\n'));
     };
-    bool whole = text.startsWith(separator) && text.endsWith(separator);
-    QStringList entries;
-    for (const QStringView piece : QStringView(text).split(separator)) {
-        if (isEntry(piece)) {
-            entries << piece.toString();
-        } else if (!piece.isEmpty()) {
-            whole = false;
-        }
-    }
-    *damaged = !whole;
-    if (whole) {
-        return text;
-    }
-    return separator + entries.join(separator) +
-           (entries.isEmpty() ? QString() : QString(separator));
+    const QString readable = common::readableRecords(text, separator, isEntry, damaged);
+    // A list with nothing readable left is the empty list "$", as a new lesson's.
+    return *damaged && readable.isEmpty() ? QString(separator) : readable;
 }
 
 QString wrongWordFilePath(const QString& course, int lesson) {
