@@ -341,7 +341,7 @@ class EditStyle : public QProxyStyle {
 // Gives `line` its own style with what the box asks for; a line edit takes a new password
 // character only from a style set afresh.
 void applyEditStyle(QLineEdit* line, bool caretHidden, const QString& passwordChar) {
-    auto* old = qobject_cast<EditStyle*>(line->style());
+    auto* old = dynamic_cast<EditStyle*>(line->style());
     auto* style = new EditStyle;
     style->caretHidden = caretHidden;
     style->passwordChar = passwordChar.isEmpty() ? QChar() : passwordChar.at(0);
