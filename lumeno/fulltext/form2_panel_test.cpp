@@ -179,7 +179,7 @@ TEST_F(FullTextPanelTest, ANoteIconClickedInThePauseStopsContinuousPlay) {
     ASSERT_TRUE(playing());
     clock.advance(1500);  // sentence 1 (1 s to 2 s) read: the pause runs
     ASSERT_FALSE(playing());
-    ASSERT_TRUE(w.Timer6.isEnabled());
+    ASSERT_TRUE(w.Timer6.enabled());
     click(w.Image3(ends(w)[0]));
     ASSERT_TRUE(w.Picture3.isVisible());
     clock.advance(20000);

@@ -37,11 +37,11 @@ bool Form2::PagePlaying() const {
         sounding = platform::forms::Forms::exists<Form16>() && form16().isLoaded() &&
                    form16().RealAudio1().isPlaying();
     } else if (main.Option5.value()) {
-        sounding = main.Timer7.isEnabled();
+        sounding = main.Timer7.enabled();
     } else {
-        sounding = main.Timer1.isEnabled();
+        sounding = main.Timer1.enabled();
     }
-    return sounding || Timer6.isEnabled() || Timer1.isEnabled() || LessonEndTimer_.isEnabled();
+    return sounding || Timer6.enabled() || Timer1.enabled() || LessonEndTimer_.enabled();
 }
 
 int Form2::RestoreKeptPlace(bool* stopped) {

@@ -139,12 +139,11 @@ TEST_F(RichControlsTest, ACutTitleShowsWholeInAToolTip) {
         QHelpEvent e(QEvent::ToolTip, at, w->viewport()->mapToGlobal(at));
         QCoreApplication::sendEvent(w->viewport(), &e);
     };
+    rest(1);
+    EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
     rest(0);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), title);
-    rest(1);
-    EXPECT_FALSE(QToolTip::isVisible() && !QToolTip::text().isEmpty())
-        << QToolTip::text().toStdString();
     QToolTip::hideText();
 }
 
