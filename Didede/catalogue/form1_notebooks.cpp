@@ -7,6 +7,7 @@
 
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/catalogue/notebook_entry.h"
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
@@ -70,6 +71,11 @@ void showNotice(Form1& f, const QString& text) {
     notice.setTop(static_cast<float>(halfTwips(f.height()) - halfTwips(notice.height())));
     notice.setVisible(true);
     notice.zOrder(0);
+    // A word card, a window above the main window, would stand over the notice's end and its
+    // "×"; only a card the learner is editing stays.
+    if (!f.WordEditMode && platform::forms::Forms::exists<WordPictureForm>()) {
+        wordPictureForm().hide();
+    }
 }
 
 // Writes `text` as the current notebook's file; a notebook that cannot be written is said so.
@@ -228,6 +234,9 @@ void Form1::OpenNotebookFromNotice() {
     SetPictureScroll();
     AllSen();
     MoveTabMarker(1);
+    // The opening lays the tree out again below the notebook's sentence (no video box above it
+    // now): the notebook's node, selected before, is brought into view where the tree now stands.
+    TreeView1.setNodeSelected(node, true);
 }
 
 }  // namespace Didede

@@ -9,6 +9,7 @@
 #include "Didede/sound/speech_window.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/form15.h"
 #include "Didede/video/video_form.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/numbers.h"
@@ -176,6 +177,10 @@ bool Form1::VoiceOpen() {
         return false;
     }
     MediaPlayer& player = host.WindowsMediaPlayer1();
+    // A new video in the video mode: its first subtitle waits for its picture.
+    if (equalsOrUnevaluable(ModeIndex, 5) && player.url() != file && IsVideoCourse()) {
+        WaitForPicture();
+    }
     player.setUrl(file);
     player.setRate(form2().AllSpeedSet(0).isChecked() ? 1.0 : 0.5);
     return true;

@@ -119,7 +119,10 @@ void Form1::LessonShowOrder(bool firstCurrent) {
         return;
     }
 
-    ShowSortingNotice();
+    // The mini strip has no room for the notice: it stood cut at the strip's edge.
+    if (!equalsOrUnevaluable(ModeIndex, 12)) {
+        ShowSortingNotice();
+    }
 
     // A flowing-text course with its Chinese hidden shows English-only rows in a sorted order.
     if (IsFlowingTextCourse() && equalsOrUnevaluable(AllChineseCheck, 0)) {
