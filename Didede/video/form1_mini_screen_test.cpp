@@ -172,9 +172,9 @@ TEST_F(MiniScreen, AtALessonChangeTheStripHoldsTheNewSentenceWholeAndReadsInTheO
                 EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
             }
             EXPECT_FLOAT_EQ(f.width(), f.MiniModePicture.width());
-            const Control& notice = f.Picture7(90);
-            EXPECT_TRUE(!notice.isVisible() || fullyVisible(const_cast<Control&>(notice)))
-                << notFullyVisible(const_cast<Control&>(notice)).toStdString();
+            Control& notice = f.Picture7(90);
+            EXPECT_TRUE(!notice.isVisible() || fullyVisible(notice))
+                << notFullyVisible(notice).toStdString();
         }
         EXPECT_EQ(read[0], orders[0]);
         EXPECT_EQ(read[1], orders[1]);
