@@ -234,9 +234,6 @@ void Form1::OpenNotebookFromNotice() {
     SetPictureScroll();
     AllSen();
     MoveTabMarker(1);
-    // The opening lays the tree out again below the notebook's sentence (no video box above it
-    // now): the notebook's node, selected before, is brought into view where the tree now stands.
-    TreeView1.setNodeSelected(node, true);
 }
 
 }  // namespace Didede

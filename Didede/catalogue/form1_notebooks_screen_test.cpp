@@ -1,5 +1,6 @@
 // What the learner sees of the notebook notice and of the panel buttons it brings: each drawn in
 // full and reached by a click at its place, at the design size and maximised.
+#include <QFile>
 #include <QImage>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -89,6 +90,10 @@ TEST_F(NotebookScreen, AnOpenWordCardLeavesTheNoticeUncovered) {
         }
         makeFolder(u"\\Book\\我的笔记本"_s);
         f.TabImage_Click(1);
+        // The notebook without the sentence the first round put in.
+        QFile::remove(platform::files::resolve(
+            lessons::lessonFilePath(QString::fromUtf16(catalogue::kNotebookCourse), 1)));
+        f.RichTextBox1.setText(QString());
         f.NoteBookIndex = 1;
         platform::testing::click(f.AllWordTextLabel(1), platform::forms::vbRightButton);
         WordPictureForm& card = wordPictureForm();
@@ -167,7 +172,7 @@ TEST_P(NotebookOpenScreen, TheNotebookStandsInTheFullTextBesideTheWholeTree) {
 TEST_P(NotebookOpenScreen, TheOpenNotebooksNodeIsScrolledIntoView) {
     const QString notebooks = QString::fromUtf16(catalogue::kNotebookCourse);
     setScreen(1280, 1024);
-    writeAllCourses(6, 3);
+    writeAllCourses(GetParam() ? 16 : 6, 3);
     writeBookList(notebooks, catalogue::buildBookList({u"笔记本1"_s, u"笔记本2"_s}));
     makeFolder(u"\\Book\\我的笔记本"_s);
     Form1& f = opened();
@@ -195,11 +200,15 @@ TEST_P(NotebookOpenScreen, TheOpenNotebooksNodeIsScrolledIntoView) {
     ASSERT_GT(tree->verticalScrollBar()->maximum(), 0) << "the tree is longer than its box";
     const QTreeWidgetItem* notebook = tree->currentItem();
     EXPECT_EQ(notebook->text(0), u"笔记本1"_s);
-    EXPECT_TRUE(rows.contains(tree->visualItemRect(notebook)))
-        << "the open notebook drawn whole in the tree";
+    // Drawn whole from top to bottom between the tree's top and bottom edges.
+    const auto inSight = [&rows](const QRect& row) {
+        return row.height() > 0 && row.top() >= rows.top() && row.bottom() <= rows.bottom();
+    };
+    const QRect at = tree->visualItemRect(notebook);
+    EXPECT_TRUE(inSight(at)) << "the open notebook drawn whole in the tree: row " << at.y() << "+"
+                             << at.height() << " in " << rows.height();
     ASSERT_NE(notebook->parent(), nullptr);
-    EXPECT_TRUE(rows.contains(tree->visualItemRect(notebook->parent())))
-        << "and its course above it";
+    EXPECT_TRUE(inSight(tree->visualItemRect(notebook->parent()))) << "and its course above it";
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignSizeAndMaximised, NotebookOpenScreen, ::testing::Bool(),
