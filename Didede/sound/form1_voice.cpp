@@ -177,8 +177,11 @@ bool Form1::VoiceOpen() {
         return false;
     }
     MediaPlayer& player = host.WindowsMediaPlayer1();
-    // A new video in the video mode: its first subtitle waits for its picture.
-    if (equalsOrUnevaluable(ModeIndex, 5) && player.url() != file && IsVideoCourse()) {
+    // One video after another in the video mode: the new first subtitle waits for its picture,
+    // not over the last frame of the video before.
+    const QString shown = player.url();
+    if (equalsOrUnevaluable(ModeIndex, 5) && shown != file &&
+        shown.endsWith(QStringLiteral(".wmv"), Qt::CaseInsensitive) && IsVideoCourse()) {
         WaitForPicture();
     }
     player.setUrl(file);
