@@ -895,7 +895,8 @@ TEST_F(Subtitles, AtALessonChangeTheNewSubtitleWaitsForItsVideo) {
         f.VideoChineseCheck = 1;
         Form15& overlay = form15();
         QWidget* window = overlay.widget();
-        clock_.advance(20);
+        // Lesson 1's second sentence on the screen.
+        playTo(f, 1.9, 1);
         platform::testing::paintNow();
         ASSERT_TRUE(overlay.isVisible());
         ASSERT_FALSE(window->mask().intersected(window->rect()).isEmpty()) << "lesson 1 shows";
