@@ -241,6 +241,12 @@ TEST_F(MeaningChoice, ThePassScoresTheLessonWhenEveryNewWordIsAnswered) {
         ASSERT_FALSE(dialogs.messages().isEmpty());
         EXPECT_EQ(dialogs.messages().last().text,
                   u"本课单词已测试完成，请点击“再次测试”重新开始测试"_s);
+        // "再次测试" after the finished pass: the pass is counted and the label names the next.
+        EXPECT_EQ(f.Label1(322).caption(), u"[第1遍]"_s);
+        click(f.Label1(330));
+        EXPECT_EQ(f.Label1(322).caption(), u"[第2遍]"_s);
+        EXPECT_EQ(f.Label1(334).caption(), u"0 / 3"_s);
+        EXPECT_FALSE(f.IconImage(62).isVisible());
         platform::forms::Forms::reset();
     }
 }
