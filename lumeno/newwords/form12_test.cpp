@@ -234,8 +234,9 @@ TEST_F(NewWordTest, SpellingBoxJudgesTheWord) {
             platform::files::resolve(QStringLiteral("\\soundeffect\\") + QLatin1String(name)),
             QByteArray(2 * 441, '\0'), 22050, 1));
     }
+    // The plays of a sound: each opens its file.
     auto played = [this](const char* name) {
-        return media.log().filter(QString::fromUtf8(name)).size();
+        return media.log().filter(QStringLiteral(" open ")).filter(QString::fromUtf8(name)).size();
     };
     startWith({"1", "0", "1", "0", "1", "0", "0"});
     Form12& w = open();
