@@ -241,6 +241,14 @@ TEST_F(MeaningChoice, ThePassScoresTheLessonWhenEveryNewWordIsAnswered) {
         ASSERT_FALSE(dialogs.messages().isEmpty());
         EXPECT_EQ(dialogs.messages().last().text,
                   u"本课单词已测试完成，请点击“再次测试”重新开始测试"_s);
+        // "再次测试" after the finished pass: the pass is counted and the label names the next.
+        const QString label = f.Label1(322).caption();
+        ASSERT_TRUE(label.startsWith(u"[第"_s) && label.endsWith(u"遍]"_s)) << label.toStdString();
+        const int pass = label.mid(2, label.size() - 4).toInt();
+        click(f.Label1(330));
+        EXPECT_EQ(f.Label1(322).caption(), u"[第%1遍]"_s.arg(pass + 1));
+        EXPECT_EQ(f.Label1(334).caption(), u"0 / 3"_s);
+        EXPECT_FALSE(f.IconImage(62).isVisible());
         platform::forms::Forms::reset();
     }
 }
