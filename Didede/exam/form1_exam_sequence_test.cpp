@@ -77,7 +77,7 @@ TEST_F(ExamSequence, TheStartKeepsTheSettingsLocksTheMenusAndOpensTheMeaningChoi
     f.ViewIndex = 1;
     f.TM48 = u"0"_s;
     f.WriteTestMode = 0;
-    // The writing sub-mode "听出哪词写哪词", kept last: the exam's dictation takes its own.
+    // The writing sub-mode "句子自由拼写", kept last: the exam's dictation takes its own.
     f.WriteMode = 1;
     f.TestNum = 33;
     click(f.Command12(38));

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 using ExamLock = MenuChoiceTest;
 
 const QString kHover = u"听单词读音点出单词和词义（鼠标悬停读词，点击显示单词，再点击显示词义）"_s;
-const QString kFreeSpelling = u"听出哪词写哪词"_s;
+const QString kFreeSpelling = u"句子自由拼写"_s;
 
 // The sub-modes an exam puts the study modes in (its start is another subsystem's): meaning
 // choice, the word-fill test, listen-and-choose and the dictation test in test mode.
