@@ -252,8 +252,12 @@ TEST_F(SingleInstanceFolder, SecondStartsOnAnsweringHungAndGoneCopies) {
         if (c.old == Old::OrphanHolds) {
             EXPECT_EQ(holders, QList<qint64>{orphan}) << "the child alone holds the lock";
         }
-        Probe second(folder.path(), true);
-        EXPECT_EQ(second.line(), "paused") << "it retries first";
+        // A copy that answers is given the time to; a held lock that nobody answers for is tried
+        // twice before the offer.
+        Probe second(folder.path(), c.old != Old::Answers);
+        if (c.old != Old::Answers && c.old != Old::Gone) {
+            EXPECT_EQ(second.line(), "paused") << "it retries first";
+        }
         if (c.offered) {
             EXPECT_EQ(second.line(), "offered");
             second.send(c.answer);

@@ -69,7 +69,8 @@ constexpr quint64 kLoadTag = quint64(1) << 32;
 constexpr quint64 kDurationTag = quint64(2) << 32;
 constexpr quint64 kTagKind = ~quint64(0) << 32;
 
-// The observed properties, by their reply numbers.
+// The observed properties by their reply numbers, and the position reads (replies to
+// asynchronous reads of "time-pos" and "audio-pts").
 enum Observed : quint64 { kTimePos = 1, kAudioPts, kDuration, kEofReached };
 
 // How far a position is carried forward from mpv's last report while playing: mpv reports it
@@ -192,8 +193,6 @@ bool MpvEngine::initialise() {
         mpv_.reset();
         return false;
     }
-    api_.observeProperty(mpv_.get(), kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
-    api_.observeProperty(mpv_.get(), kAudioPts, "audio-pts", MPV_FORMAT_DOUBLE);
     api_.observeProperty(mpv_.get(), kDuration, "duration", MPV_FORMAT_DOUBLE);
     api_.observeProperty(mpv_.get(), kEofReached, "eof-reached", MPV_FORMAT_FLAG);
     // mpv's own thread calls this; it only queues one drain onto the UI thread.
@@ -272,6 +271,7 @@ void MpvEngine::open(const QString& file, bool paused) {
     lastPosition_ = 0;
     reading_ = 0;
     moving_ = false;
+    positionAsked_ = false;
     haveTimePos_ = false;
     haveAudioPts_ = false;
     duration_ = 0;
@@ -383,6 +383,7 @@ void MpvEngine::freezePosition() {
     if (!hasPendingSeek_ && seeksInFlight_ == 0) {
         reading_ = position();
         readingAge_.start();
+        readingLead_ = 0;
     }
     moving_ = false;
 }
@@ -394,6 +395,7 @@ void MpvEngine::pause() {
     wantPlay_ = false;
     freezePosition();
     setFlag("pause", true);
+    askPosition(true);  // where the pause left it
     setState(PlayState::Paused);
 }
 
@@ -404,6 +406,7 @@ void MpvEngine::stop() {
     wantPlay_ = false;
     freezePosition();
     setFlag("pause", true);
+    askPosition(true);
     setState(PlayState::Stopped);
 }
 
@@ -425,6 +428,7 @@ void MpvEngine::applySeek(double seconds, bool exact) {
     lastPosition_ = seconds;
     reading_ = seconds;
     readingAge_.start();
+    readingLead_ = 0;
     moving_ = false;
     // A seek back from the end leaves the end; one to or past it is looked at when it is done.
     eofReached_ = false;
@@ -450,14 +454,31 @@ double MpvEngine::position() const {
     // watcher sees the position move smoothly between reports without asking mpv's core.
     double at = reading_;
     if (moving_ && state_ == PlayState::Playing && readingAge_.isValid()) {
-        const double carried = static_cast<double>(readingAge_.nsecsElapsed()) / 1e9 * rate_;
+        const double carried =
+            (static_cast<double>(readingAge_.nsecsElapsed()) / 1e9 + readingLead_) * rate_;
         at += std::min(carried, kLongestCarry);
         if (duration_ > 0) {
             at = std::min(at, duration_);
         }
     }
     lastPosition_ = std::max(0.0, at);
+    askPosition(false);
     return lastPosition_;
+}
+
+void MpvEngine::askPosition(bool again) const {
+    // mpv reports its position when asked (it does not report it by itself while only sound
+    // plays): one read at a time, answered as an event. A read that a stalled core never answers
+    // is asked again now and then, not at every poll.
+    constexpr qint64 kReadGiveUpMs = 1000;
+    if (state_ == PlayState::Closed || loading_ ||
+        (positionAsked_ && !again && positionAskedAt_.elapsed() < kReadGiveUpMs)) {
+        return;
+    }
+    positionAsked_ = true;
+    positionAskedAt_.start();
+    api_.getPropertyAsync(mpv_.get(), kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    api_.getPropertyAsync(mpv_.get(), kAudioPts, "audio-pts", MPV_FORMAT_DOUBLE);
 }
 
 double MpvEngine::duration() const {
@@ -506,6 +527,7 @@ void MpvEngine::reachEnd() {
     wantPlay_ = false;
     freezePosition();
     setFlag("pause", true);
+    askPosition(true);
     state_ = PlayState::Stopped;
     postStateChanged(PlayState::Stopped);
     postEndOfFile();
@@ -603,7 +625,16 @@ void MpvEngine::drainEvents() {
             }
             case MPV_EVENT_GET_PROPERTY_REPLY: {
                 auto* property = static_cast<mpv_event_property*>(event->data);
-                if (tag == kEofCheckTag) {
+                if (tag == kTimePos || tag == kAudioPts) {
+                    // mpv read the position somewhere between the request and this answer: half
+                    // the round trip is counted as its age.
+                    readingLead_ = static_cast<double>(positionAskedAt_.nsecsElapsed()) / 2e9;
+                    mpv_event_property none{property->name, MPV_FORMAT_NONE, nullptr};
+                    takeReading(tag, event->error < 0 ? none : *property);
+                    if (tag == kAudioPts) {
+                        positionAsked_ = false;
+                    }
+                } else if (tag == kEofCheckTag) {
                     if (event->error < 0 || property->format != MPV_FORMAT_FLAG) {
                         break;
                     }
@@ -646,6 +677,8 @@ void MpvEngine::drainEvents() {
                 seekStarted_ = false;
                 seeksInFlight_ = 0;
                 readingAge_.start();
+                readingLead_ = 0;
+                askPosition(true);
                 // A seek to or past the end while playing ends the file without a new change of
                 // eof-reached; it is asked for, and the answer comes after this seek.
                 api_.getPropertyAsync(mpv_.get(), kEofCheckTag, "eof-reached", MPV_FORMAT_FLAG);
@@ -671,10 +704,6 @@ void MpvEngine::drainEvents() {
             }
             case MPV_EVENT_PROPERTY_CHANGE: {
                 auto* property = static_cast<mpv_event_property*>(event->data);
-                if (tag == kTimePos || tag == kAudioPts) {
-                    takeReading(tag, *property);
-                    break;
-                }
                 if (tag == kDuration) {
                     if (property->format == MPV_FORMAT_DOUBLE && !loading_) {
                         duration_ = *static_cast<double*>(property->data);

@@ -6,7 +6,8 @@
 // sound server that restarts, a pulled headset, a driver that hangs), and any synchronous call
 // would then freeze the window. Every command and property write goes through mpv's asynchronous
 // interface; what the engine reports (state, position, duration, end of file) comes from what it
-// already knows and from the properties mpv reports as events. mpv's wakeup callback only queues
+// already knows and from what mpv reports as events (the position is read asynchronously and
+// carried forward between reads). mpv's wakeup callback only queues
 // a drain of those events onto the UI thread, so no thread of ours runs program code. The handle
 // is destroyed on a thread of its own (see finishEngineCloses()). Video goes through mpv's OpenGL
 // render API into a VideoSurface. libmpv itself is loaded when the first engine is made
@@ -77,6 +78,7 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     void fileLoaded();
     void takeReading(quint64 which, const mpv_event_property& property);
     void freezePosition();
+    void askPosition(bool again) const;
     void reopenAfterVideoLoss();
     // Turns mpv's video on when it can be drawn (see the definition).
     void selectVideo();
@@ -121,7 +123,10 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     bool haveAudioPts_ = false;
     double reading_ = 0;
     QElapsedTimer readingAge_;
-    bool moving_ = false;  // readings have advanced since playback last (re)started
+    double readingLead_ = 0;              // how old the reading already was when it came (s)
+    bool moving_ = false;                 // readings have advanced since playback last (re)started
+    mutable bool positionAsked_ = false;  // a read of the position is on its way
+    mutable QElapsedTimer positionAskedAt_;
     double duration_ = 0;
     bool eofReached_ = false;
 };
