@@ -21,7 +21,6 @@ OUT/runs.txt.
 import argparse
 import concurrent.futures
 import os
-import queue
 import shutil
 import signal
 import subprocess
@@ -64,7 +63,7 @@ int main(int argc, char **argv) {
     long ms = atol(argv[2]);
     Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
     Atom ping = XInternAtom(d, "_NET_WM_PING", False);
-    XSelectInput(d, root, SubstructureNotifyMask);
+    XSelectInput(d, root, StructureNotifyMask | SubstructureNotifyMask);
     XEvent e = {0};
     e.xclient.type = ClientMessage;
     e.xclient.window = w;
@@ -95,9 +94,49 @@ int main(int argc, char **argv) {
 # The learner's steps, as (action, argument) on the program's largest window; X,Y from its top-left
 # corner. Filled in from the programs' screens.
 PLANS = {
-    "lumeno": [],
-    "Didede": [],
+    "lumeno": [
+        ("click", (184, 204)), ("wait", 3),           # log in as the default user
+        ("click", (116, 202)), ("wait", 3),           # 句子: sentence browse reads sentence 1
+        ("click", (548, 201)), ("wait", 1),           # the tips window closed
+        ("click", (422, 521)), ("wait", 2),           # 朗读
+        ("click", (651, 521)), ("wait", 1),           # 下一句
+        ("click", (651, 521)), ("wait", 1),
+        ("click", (536, 521)), ("wait", 1),           # 上一句
+        ("click", (422, 521)), ("wait", 0.5),         # 朗读, and while it reads:
+        ("click", (665, 331)), ("wait", 0.5),         # A
+        ("click", (665, 331)), ("wait", 0.5),         # B
+        ("key", "Return"),                            # (a note, if one came, answered)
+        ("click", (665, 331)), ("wait", 2),           # A-B repeat
+        ("key", "Return"),
+        ("click", (651, 521)), ("wait", 0.5),
+        ("click", (651, 521)), ("wait", 0.5),
+        ("click", (651, 521)), ("wait", 0.5),
+        ("click", (651, 521)), ("wait", 0.5),         # past the last sentence: the next lesson
+        ("click", (422, 521)), ("wait", 4),           # reading on in the next lesson
+        ("key", "Return"),
+        ("click", (781, 13)), ("wait", 2),            # the study window's close: the main window
+    ],
+    "Didede": [
+        ("wait", 2), ("click", (692, 296)), ("wait", 1),  # the first start's usage note answered
+        ("click", (406, 555)), ("wait", 2),           # 朗读
+        ("click", (326, 555)), ("wait", 1),           # 下一句
+        ("click", (326, 555)), ("wait", 1),
+        ("click", (246, 555)), ("wait", 1),           # 上一句
+        ("click", (406, 555)), ("wait", 0.5),         # 朗读, and while it reads:
+        ("click", (486, 555)), ("wait", 0.5),         # A-B
+        ("click", (486, 555)), ("wait", 0.5),
+        ("key", "Return"),
+        ("click", (486, 555)), ("wait", 2),
+        ("key", "Return"),
+        ("click", (406, 555)), ("wait", 1),           # reading on ...
+        ("click", (109, 75)), ("wait", 2),            # ... over a lesson change (Unit 2)
+        ("click", (406, 555)), ("wait", 3),
+        ("click", (326, 555)), ("wait", 1),
+        ("key", "Return"),
+    ],
 }
+# The program's own exit button, where it has one on its main window.
+EXIT_BUTTON = {"Didede": (980, 15), "lumeno": (781, 13)}
 
 
 def start_display(n):
@@ -138,6 +177,16 @@ def answers(env, window, pinger):
     """The program's UI thread handles its window: a ping comes back within 5 s."""
     r = run_cmd([pinger, window, "5000"], env, timeout=10)
     return r is not None and r.returncode == 0
+
+
+def diagnose(env, work, pid, window, pinger):
+    """What the screen shows, whether the window answers a while later, and the UI thread's stack."""
+    run_cmd(["import", "-window", "root", os.path.join(work, "not-answering.png")], env, timeout=20)
+    with open(os.path.join(work, "diagnosis.txt"), "w") as f:
+        f.write(f"window {window}; answers 10 s later: {answers(env, window, pinger)}\n")
+        if shutil.which("gdb"):
+            r = run_cmd(["gdb", "-batch", "-p", str(pid), "-ex", "thread apply 1 bt 30"], env, timeout=60)
+            f.write(r.stdout if r else "gdb timed out\n")
 
 
 def one_run(args, index, display, closer, pinger):
@@ -194,23 +243,50 @@ def one_run(args, index, display, closer, pinger):
                 if proc.poll() is not None:
                     result["hang"] = f"ended early {proc.returncode}"
                     return result
+                # The window pinged is the one shown now (a step may replace the window).
+                now = largest_window(env, proc.pid)
+                window = now[1] if now else window
                 if not answers(env, window, pinger):
                     result["hang"] = f"not answering after {action} {arg}"
+                    diagnose(env, work, proc.pid, window, pinger)
                     return result
-        # The exit: the window manager's close (every third run: SIGTERM, a session's end).
+        # The exit: the program's exit button (Didede), the window manager's close, or SIGTERM (a
+        # session's end), in turn. Timed from the request that ends the program.
+        way = ["button", "close", "term"][index % 3] if args.plan == "steps" else "term"
+        if way == "button" and program not in EXIT_BUTTON:
+            way = "close"
+        result["exit_way"] = way
         asked = time.time()
-        if args.plan == "show" or index % 3 == 2:
+        if way == "term":
             os.kill(proc.pid, signal.SIGTERM)
+        elif way == "button":
+            w = largest_window(env, proc.pid)
+            if w:
+                _, _, ox, oy = w
+                bx, by = EXIT_BUTTON[program]
+                run_cmd(["xdotool", "mousemove", str(ox + bx), str(oy + by), "click", "1"], env)
         else:
-            main = largest_window(env, proc.pid)
-            if main:
-                run_cmd([closer, main[1]], env)
+            # Study windows first (each goes back to the main window), then the main window.
+            for _ in range(4):
+                w = largest_window(env, proc.pid)
+                if not w:
+                    break
+                asked = time.time()
+                run_cmd([closer, w[1]], env)
+                try:
+                    proc.wait(timeout=2.5)
+                    break
+                except subprocess.TimeoutExpired:
+                    continue
         try:
             proc.wait(timeout=20)
             result["exit_ms"] = int((time.time() - asked) * 1000)
             result["status"] = proc.returncode
         except subprocess.TimeoutExpired:
             result["hang"] = "did not end"
+            run_cmd(["import", "-window", "root", os.path.join(work, "not-ended.png")], env, timeout=20)
+            pinged = largest_window(env, proc.pid)
+            result["still_answering"] = bool(pinged) and answers(env, pinged[1], pinger)
     finally:
         if proc.poll() is None:
             os.killpg(proc.pid, signal.SIGKILL)
@@ -223,6 +299,8 @@ def one_run(args, index, display, closer, pinger):
         xvfb.kill()
         xvfb.wait()
         log.close()
+        with open(os.path.join(work, "program.log"), errors="replace") as f:
+            result["close_abandoned"] = "did not close within" in f.read()
         if not result["hang"] and not args.keep:
             shutil.rmtree(work, ignore_errors=True)
         else:
@@ -256,17 +334,9 @@ def main():
     results = []
     with open(os.path.join(out, "runs.txt"), "w") as lines, \
             concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        # One run per display at a time: a run takes a free display and gives it back.
-        displays = queue.Queue()
-        for n in range(args.jobs):
-            displays.put(args.first_display + n)
-
+        # A display of its own for each run (an X server just ended may linger a moment).
         def with_display(i):
-            n = displays.get()
-            try:
-                return one_run(args, i, n, closer, pinger)
-            finally:
-                displays.put(n)
+            return one_run(args, i, args.first_display + i, closer, pinger)
 
         futures = [pool.submit(with_display, i) for i in range(args.runs)]
         for fut in futures:
@@ -275,12 +345,12 @@ def main():
             lines.write(repr(r) + "\n")
             lines.flush()
     hangs = [r for r in results if r["hang"]]
-    over = [r for r in results if r["exit_ms"] is not None and r["exit_ms"] > args.bound_ms + 3000]
+    over = [r for r in results if r.get("close_abandoned")]
     bad_status = [r for r in results if r["status"] not in (None, 0)]
     exits = sorted(r["exit_ms"] for r in results if r["exit_ms"] is not None)
     shown = sorted(r["shown"] for r in results if r["shown"] is not None)
     print(f"{args.program} {args.plan}: runs {len(results)}, windows shown {len(shown)}, "
-          f"hangs {len(hangs)}, exits over the bound {len(over)}, other exit status {len(bad_status)}, "
+          f"hangs {len(hangs)}, engine closes abandoned at the bound {len(over)}, other exit status {len(bad_status)}, "
           f"exit ms median {exits[len(exits) // 2] if exits else '-'} max {exits[-1] if exits else '-'}, "
           f"window shown s median {shown[len(shown) // 2] if shown else '-'} max {shown[-1] if shown else '-'}")
     for r in hangs + bad_status:

@@ -283,6 +283,14 @@ TEST_F(SingleInstanceFolder, SecondStartsOnAnsweringHungAndGoneCopies) {
             first->signal(SIGCONT);
             first->send("count\n");
             EXPECT_EQ(first->line(), "counted") << "a stopped copy left alone goes on";
+            // By the second answer it has read the requests the second start left while it was
+            // stopped: that start gave up and ended, so they do not bring this window up later.
+            first->send("count\n");
+            EXPECT_EQ(first->line(), "counted") << "no stale request is served";
+            EXPECT_EQ(count(folder.path()), "3");
+            Probe third(folder.path());
+            EXPECT_EQ(third.exitCode(), 3);
+            EXPECT_EQ(first->line(), "front");
         }
         if (orphan > 0) {
             ::kill(static_cast<pid_t>(orphan), SIGKILL);
