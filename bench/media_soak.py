@@ -140,16 +140,28 @@ EXIT_BUTTON = {"Didede": (980, 15), "lumeno": (781, 13)}
 
 
 def start_display(n):
-    xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    env = dict(os.environ, DISPLAY=f":{n}")
-    for _ in range(100):
-        if subprocess.run(["xdotool", "getdisplaygeometry"], env=env,
-                          capture_output=True).returncode == 0:
-            return xvfb, env
-        time.sleep(0.1)
-    xvfb.kill()
-    raise RuntimeError(f"display :{n} did not start")
+    # A display number nobody else uses (another X server on it would take the checks and then go);
+    # the server started here must still run once it answers.
+    for number in (n, n + 1000, n + 2000, n + 3000):
+        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        env = dict(os.environ, DISPLAY=f":{number}")
+        for _ in range(100):
+            if xvfb.poll() is not None:
+                break
+            if subprocess.run(["xdotool", "getdisplaygeometry"], env=env,
+                              capture_output=True).returncode == 0:
+                time.sleep(0.2)
+                if xvfb.poll() is None:
+                    return xvfb, env
+                break
+            time.sleep(0.1)
+        if xvfb.poll() is None:
+            xvfb.kill()
+        xvfb.wait()
+    raise RuntimeError(f"no display near :{n} could be started")
 
 
 def run_cmd(cmd, env, timeout=5):
