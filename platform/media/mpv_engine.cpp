@@ -525,6 +525,14 @@ void MpvEngine::setVideoScaling(VideoScaling scaling) {
 
 void MpvEngine::reachEnd() {
     wantPlay_ = false;
+    // Playback stands at the end point set, or at the file's end: that is the answer until mpv's
+    // next report, which is only asked for now and may come after the learner's next look.
+    const double stoppedAt = end_ >= 0 && (duration_ <= 0 || end_ < duration_) ? end_ : duration_;
+    if (stoppedAt > 0 && !hasPendingSeek_ && seeksInFlight_ == 0) {
+        reading_ = stoppedAt;
+        readingAge_.start();
+        readingLead_ = 0;
+    }
     freezePosition();
     setFlag("pause", true);
     askPosition(true);
