@@ -10,6 +10,7 @@
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/redraws_asked.h"
 #include "Didede/video/video_form.h"
 #include "platform/forms/screen.h"
 
@@ -108,6 +109,30 @@ TEST_F(VideoHost, TheLoadScalesTheWindowAndItsPictureOnlyAwayFrom96Dpi) {
     const float perPixel = 15 * r;
     EXPECT_EQ(picture, QSize(qRound(3000 / perPixel), qRound(1500 / perPixel)));
     EXPECT_EQ(surface->size(), picture);
+}
+
+// A file opened draws the picture once, whatever it holds: a surface draws its first picture only
+// when it first paints, and without a frame of its own (a file of sound alone) that came with the
+// learner's first click on it, which it swallowed.
+TEST_F(VideoHost, AnOpenedFileAsksThePictureToDrawOnce) {
+    for (const char* file : {"sound.wav", "video.wmv"}) {
+        SCOPED_TRACE(file);
+        shown();
+        VideoForm& video = videoForm();
+        ASSERT_TRUE(video.playersCreated());
+        QWidget* picture = video.WindowsMediaPlayer1().videoSurface();
+        ASSERT_NE(picture, nullptr);
+        QCoreApplication::sendPostedEvents();
+        RedrawsAsked redraws(picture);
+        media_.setDuration(QString::fromLatin1(file), 5.0);
+        video.WindowsMediaPlayer1().setUrl(QString::fromLatin1(file));
+        for (int i = 0; i < 3; ++i) {
+            clock_.advance(10);
+            QCoreApplication::sendPostedEvents();
+        }
+        EXPECT_GE(redraws.count, 1) << "the picture waits for a first click to draw";
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(VideoHost, WithoutAMediaEngineTheLoadLeavesWmpEnableAtZero) {
