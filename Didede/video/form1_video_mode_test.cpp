@@ -3,6 +3,7 @@
 // backup engine and after an engine switch either way) and stops or goes on at the lesson's end;
 // the bar's buttons, the sentence bar's click and tooltip; the subtitle layout, the overlay's
 // shape, the word action and the two subtitle switches.
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QImage>

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 namespace Didede {
@@ -14,7 +15,11 @@ class RedrawsAsked : public QObject {
     explicit RedrawsAsked(QWidget* picture) : picture_(picture) {
         picture_->installEventFilter(this);
     }
-    ~RedrawsAsked() override { picture_->removeEventFilter(this); }
+    ~RedrawsAsked() override {
+        if (picture_ != nullptr) {
+            picture_->removeEventFilter(this);
+        }
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == picture_ && event->type() == QEvent::MetaCall) {
             ++count;
@@ -24,7 +29,7 @@ class RedrawsAsked : public QObject {
     int count = 0;
 
   private:
-    QWidget* picture_;
+    QPointer<QWidget> picture_;  // gone with its window when the test resets the windows
 };
 
 }  // namespace Didede

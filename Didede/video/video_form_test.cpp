@@ -3,6 +3,7 @@
 // release pops the video menus, the pointer in full screen brings the toolbar, a double click
 // leaves full screen, a click on the empty window opens the closed picture. The same tests run at
 // 96 dpi and, in their own process, at 120 dpi (DpiRatio 0.8).
+#include <QCoreApplication>
 #include <QCursor>
 
 #include "Didede/dictionary/word_picture_form.h"
@@ -109,6 +110,21 @@ TEST_F(VideoHost, TheLoadScalesTheWindowAndItsPictureOnlyAwayFrom96Dpi) {
     const float perPixel = 15 * r;
     EXPECT_EQ(picture, QSize(qRound(3000 / perPixel), qRound(1500 / perPixel)));
     EXPECT_EQ(surface->size(), picture);
+}
+
+// The picture placed in its window at the load draws there at once: a paused or closed video
+// would otherwise show nothing there until a frame came.
+TEST_F(VideoHost, TheHostedPictureIsAskedToDrawAtTheLoad) {
+    shown();
+    VideoForm& video = videoForm();
+    video.unload();
+    video.load();
+    ASSERT_TRUE(video.playersCreated());
+    QWidget* picture = video.WindowsMediaPlayer1().videoSurface();
+    ASSERT_NE(picture, nullptr);
+    RedrawsAsked redraws(picture);
+    QCoreApplication::sendPostedEvents(picture, QEvent::MetaCall);
+    EXPECT_GE(redraws.count, 1);
 }
 
 // A file opened draws the picture once, whatever it holds: a surface draws its first picture only
