@@ -352,6 +352,8 @@ TEST_P(SampleDidedePanels, ThePanelIsLaidOutForEveryStateItIsShownIn) {
                  ++k) {
                 const int i = static_cast<int>(f.WriteWordIndex.toVal());
                 const QString word = f.SenWordLabel(i).caption().trimmed();
+                // The box stands on its own word, however the line made room for the last one.
+                EXPECT_EQ(f.WriteWordText.left(), f.WriteWordLabel(i).left()) << "word " << i;
                 screen::typeText(f.WriteWordText, word);
                 settle(500);
                 look(f, "word " + std::to_string(i) + " \"" + word.toStdString() + "\" typed");

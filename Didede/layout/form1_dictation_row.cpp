@@ -182,7 +182,12 @@ void makeRoomAroundDictationBox(Form1& f) {
         }
     }
     platform::forms::TextBox& box = f.WriteWordText;
-    if (f.ModeIndex.toVal() == 4 && box.isVisible()) {
+    const int writing = static_cast<int>(f.WriteWordIndex.toVal());
+    if (f.ModeIndex.toVal() == 4 && box.isVisible() && writing >= 1 && writing <= words) {
+        // On its word's place in the sentence: the step from a word that had room made lands
+        // on the next word's moved copy.
+        box.move(f.SenWordLabel(writing).left(), f.SenWordLabel(writing).top());
+        f.Text1(2).move(box.left(), box.top());
         // As high as a line of its font needs inside its frame: the word's label is a line of
         // the same font without a frame.
         if (const float high = lineBoxHeight(box); high > box.height()) {
