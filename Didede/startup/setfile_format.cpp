@@ -112,6 +112,115 @@ bool replaceDamagedCounters(QString* text) {
     return replaced;
 }
 
+namespace {
+
+// Kinds of number, with their ranges.
+constexpr double kMostReadCount = 99;
+constexpr double kMostIntervalCode = 110000;  // the longest after-read interval code
+constexpr double kMostColour = 16777215;      // RGB(255, 255, 255)
+constexpr double kMostTwips = 1e7;            // seven digits, as the file keeps a position
+
+SetFileNumber readCount(int k, const char* newLearner) {
+    return {k, 0, kMostReadCount, true, newLearner};
+}
+SetFileNumber intervalCode(int k, const char* newLearner) {
+    return {k, 0, kMostIntervalCode, true, newLearner};
+}
+SetFileNumber colour(int k, const char* newLearner) {
+    return {k, 0, kMostColour, true, newLearner};
+}
+SetFileNumber fontSize(int k, const char* newLearner) {
+    return {k, 1, 200, false, newLearner};
+}
+
+// The values the start-up takes as numbers, with a new learner's file's value (the empty text
+// where that file holds none: the program's own start value then).
+const std::array<SetFileNumber, 40> kNumbers{{
+    {6, 0, 2, true, "0"},  // the window mode: normal, maximised
+    // read counts and after-read interval codes of the nine modes that repeat a sentence
+    readCount(10, "3"),
+    intervalCode(11, "2000"),
+    readCount(12, "2"),
+    intervalCode(13, "2000"),
+    readCount(14, "1"),
+    intervalCode(15, ""),
+    readCount(16, ""),
+    intervalCode(17, ""),
+    readCount(18, ""),
+    intervalCode(19, ""),
+    colour(28, ""),
+    readCount(36, ""),
+    intervalCode(37, ""),
+    readCount(38, ""),
+    intervalCode(39, ""),
+    colour(40, ""),
+    readCount(43, "1"),
+    intervalCode(44, "1000"),
+    readCount(68, ""),
+    {69, 0, 65535, true, "2000"},  // the gap between words (ms)
+    readCount(70, ""),
+    intervalCode(71, ""),
+    colour(88, "16777215"),
+    fontSize(89, "14.25"),
+    fontSize(91, "10.5"),
+    fontSize(94, "18"),
+    fontSize(95, "10.5"),
+    fontSize(97, "36"),
+    fontSize(99, "24"),
+    fontSize(101, "14.25"),
+    fontSize(103, "10.5"),
+    colour(105, ""),
+    colour(107, "16711680"),
+    colour(108, "255"),
+    // the normal window's rectangle (TM19 to TM22), "0" while unset: a new learner's window is
+    // centred on the screen
+    {129, -kMostTwips, kMostTwips, false, "0"},
+    {130, -kMostTwips, kMostTwips, false, "0"},
+    {131, 0, kMostTwips, false, "0"},
+    {132, 0, kMostTwips, false, "0"},
+}};
+
+}  // namespace
+
+std::span<const SetFileNumber> setFileNumbers() {
+    return kNumbers;
+}
+
+bool isUsableSetFileNumber(const SetFileNumber& number, const QString& value) {
+    if (value == QLatin1String(number.newLearner)) {
+        return true;
+    }
+    const std::optional<double> figure = platform::runtime::cDbl(value);
+    if (!figure || *figure < number.least || *figure > number.most) {
+        return false;
+    }
+    return !number.whole || *figure == static_cast<double>(static_cast<qint64>(*figure));
+}
+
+bool replaceUnusableValues(QString* text) {
+    if (text->isEmpty()) {
+        return false;
+    }
+    // A cut file is damage, kept aside as found; its missing values stay missing, so that each
+    // setting they hold keeps the program's own start value, as with no file.
+    bool replaced = text->count(QLatin1Char('/')) < kSetFileValueCount;
+    std::array<SetFileNumber, kNumbers.size()> numbers = kNumbers;
+    // From the last value back, so that the positions of the earlier ones stay as found.
+    std::sort(numbers.begin(), numbers.end(),
+              [](const SetFileNumber& a, const SetFileNumber& b) { return a.value > b.value; });
+    const SetFilePositions pos = findSetFilePositions(*text);
+    for (const SetFileNumber& number : numbers) {
+        const std::optional<QString> value = setFileValue(*text, pos, number.value);
+        if (!value || isUsableSetFileNumber(number, *value)) {
+            continue;
+        }
+        const int start = number.value == 1 ? 1 : pos[number.value - 1] + 1;
+        text->replace(start - 1, pos[number.value] - start, QString::fromLatin1(number.newLearner));
+        replaced = true;
+    }
+    return replaced;
+}
+
 QString setFileDate(const QString& date) {
     QString d = date;
     d.replace(QLatin1Char('/'), QLatin1Char('-'));

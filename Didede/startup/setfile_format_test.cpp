@@ -134,5 +134,63 @@ TEST(SetFileFormat, CountersOutOfRangeAreReplacedByZeroAndNothingElseChanges) {
     EXPECT_EQ(valueOfSlot(53), 163);
 }
 
+// Numbered values, each number of setFileNumbers() holding its new learner's value.
+QStringList usableValues() {
+    QStringList values = numberedValues();
+    for (const SetFileNumber& number : setFileNumbers()) {
+        values[number.value - 1] = QString::fromLatin1(number.newLearner);
+    }
+    return values;
+}
+
+// Each number read as found: kept when usable, else the new learner's value; a cut file gets its
+// missing values; nothing else changes.
+TEST(SetFileFormat, UnusableNumbersTakeTheNewLearnersValues) {
+    struct Case {
+        const char* stored;
+        bool usable;  // in every number's range (read counts up to 99, sizes from 1)
+    };
+    const Case cases[] = {
+        {"1", true},       {"2147483647", false}, {"-1", false},
+        {"1E+308", false}, {"abc", false},        {"1\xef\xbf\xbd", false},
+    };
+    for (const SetFileNumber& number : setFileNumbers()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << "value " << number.value << " holding " << c.stored);
+            QStringList values = usableValues();
+            values[number.value - 1] = QString::fromUtf8(c.stored);
+            QString text = buildSetFileLine(values);
+            // -1 is a place on a screen left of the first one.
+            const bool usable = c.usable || (QByteArray(c.stored) == "-1" && number.least < 0);
+            EXPECT_EQ(replaceUnusableValues(&text), !usable);
+            if (!usable) {
+                values[number.value - 1] = QString::fromLatin1(number.newLearner);
+            }
+            EXPECT_EQ(text, buildSetFileLine(values));
+        }
+        // The empty value: the new learner's when that is empty, else replaced by it.
+        QStringList values = usableValues();
+        values[number.value - 1] = QString();
+        QString text = buildSetFileLine(values);
+        EXPECT_EQ(replaceUnusableValues(&text), QByteArray(number.newLearner) != "")
+            << number.value;
+        EXPECT_TRUE(isUsableSetFileNumber(number, QString::fromLatin1(number.newLearner)));
+    }
+    // A cut file is damage; its missing values stay missing, the numbers it holds are mended.
+    QStringList values = usableValues();
+    values[10 - 1] = QStringLiteral("abc");
+    const QString line = buildSetFileLine(values);
+    QString cut = line.left(line.indexOf(u"/v20/") + 3);  // "…/v2"
+    ASSERT_TRUE(replaceUnusableValues(&cut));
+    EXPECT_EQ(cut.count(u'/'), 19);
+    const SetFilePositions pos = findSetFilePositions(cut);
+    EXPECT_EQ(setFileValue(cut, pos, 10), QStringLiteral("3"));
+    EXPECT_EQ(setFileValue(cut, pos, 19), QString());
+    EXPECT_FALSE(setFileValue(cut, pos, 20).has_value());
+    QString none;
+    EXPECT_FALSE(replaceUnusableValues(&none)) << "no file: nothing to mend";
+}
+
 }  // namespace
 }  // namespace Didede::startup
