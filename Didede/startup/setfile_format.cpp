@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "common/records.h"
 #include "platform/runtime/numbers.h"
@@ -120,22 +122,22 @@ constexpr double kMostIntervalCode = 110000;  // the longest after-read interval
 constexpr double kMostColour = 16777215;      // RGB(255, 255, 255)
 constexpr double kMostTwips = 1e7;            // seven digits, as the file keeps a position
 
-SetFileNumber readCount(int k, const char* newLearner) {
+constexpr SetFileNumber readCount(int k, const char* newLearner) {
     return {k, 0, kMostReadCount, true, newLearner};
 }
-SetFileNumber intervalCode(int k, const char* newLearner) {
+constexpr SetFileNumber intervalCode(int k, const char* newLearner) {
     return {k, 0, kMostIntervalCode, true, newLearner};
 }
-SetFileNumber colour(int k, const char* newLearner) {
+constexpr SetFileNumber colour(int k, const char* newLearner) {
     return {k, 0, kMostColour, true, newLearner};
 }
-SetFileNumber fontSize(int k, const char* newLearner) {
+constexpr SetFileNumber fontSize(int k, const char* newLearner) {
     return {k, 1, 200, false, newLearner};
 }
 
 // The values the start-up takes as numbers, with a new learner's file's value (the empty text
 // where that file holds none: the program's own start value then).
-const std::array<SetFileNumber, 40> kNumbers{{
+const SetFileNumber kNumbers[] = {
     {6, 0, 2, true, "0"},  // the window mode: normal, maximised
     // read counts and after-read interval codes of the nine modes that repeat a sentence
     readCount(10, "3"),
@@ -178,7 +180,7 @@ const std::array<SetFileNumber, 40> kNumbers{{
     {130, -kMostTwips, kMostTwips, false, "0"},
     {131, 0, kMostTwips, false, "0"},
     {132, 0, kMostTwips, false, "0"},
-}};
+};
 
 }  // namespace
 
@@ -204,7 +206,7 @@ bool replaceUnusableValues(QString* text) {
     // A cut file is damage, kept aside as found; its missing values stay missing, so that each
     // setting they hold keeps the program's own start value, as with no file.
     bool replaced = text->count(QLatin1Char('/')) < kSetFileValueCount;
-    std::array<SetFileNumber, kNumbers.size()> numbers = kNumbers;
+    std::vector<SetFileNumber> numbers(std::begin(kNumbers), std::end(kNumbers));
     // From the last value back, so that the positions of the earlier ones stay as found.
     std::sort(numbers.begin(), numbers.end(),
               [](const SetFileNumber& a, const SetFileNumber& b) { return a.value > b.value; });
