@@ -181,13 +181,14 @@ TEST_F(MainWindowTest, ADamagedSettingsFileTakesTheMasterValuesAndIsKeptAsideOnc
             EXPECT_TRUE(isUsableSetting(key, main.SettingsLabelOf(key).caption()))
                 << c.name << ": " << key.section << "/" << key.key;
         }
+        // A change made while the program runs, then the exit; the file as found is kept aside
+        // before the exit writes over it.
+        main.Label8(1).setCaption(QStringLiteral("4"));
+        click(main.Command7(0));
         EXPECT_EQ(exists(kDefaultSettings + QStringLiteral(".damaged")), c.kept) << c.name;
         if (c.kept) {
             EXPECT_EQ(bytes(kDefaultSettings + QStringLiteral(".damaged")), c.bytes) << c.name;
         }
-        // A change made while the program runs, then the exit.
-        main.Label8(1).setCaption(QStringLiteral("4"));
-        click(main.Command7(0));
         for (const SettingsKey& key : settingsKeys()) {
             EXPECT_TRUE(isUsableSetting(key, setting(key.section, key.key)))
                 << c.name << ": saved " << key.section << "/" << key.key;
