@@ -3,7 +3,10 @@
 // For 20 sentence spans of a generated sound it measures, in one run:
 //   - the program's way: play from the start second and let a 10 ms watcher on the real clock
 //     pause the player once the position is past the end second; how far past the end the
-//     player stands after the pause;
+//     player stands after the pause, as the engine answers at once, and as mpv itself reports
+//     once the pause has settled (the engine sends its commands without waiting for mpv);
+//   - the synchronous watcher (how the engine worked before it stopped waiting for mpv): the same
+//     10 ms watcher, reading mpv's position and pausing it with calls that wait for mpv's core;
 //   - the baseline: mpv's own end of span (the engine's setEnd(), mpv's "end" property); how far
 //     from the end second playback stopped;
 //   - the time from "play" to the position first moving.
@@ -20,6 +23,8 @@
 
 #include "bench/smoke.h"
 #include "platform/media/engine.h"
+#include "platform/media/mpv_engine.h"
+#include "platform/media/mpv_library.h"
 #include "platform/media/sound_file.h"
 #include "platform/runtime/clock.h"
 
@@ -112,7 +117,20 @@ int main(int argc, char** argv) {
         spans.push_back({start, start + 0.6 + 0.037 * (i % 5)});
     }
 
+    // mpv's own position, read straight from its core (the bench may wait for it).
+    auto* mpv = dynamic_cast<platform::media::MpvEngine*>(engine.get());
+    const auto mpvPosition = [&] {
+        double at = NAN;
+        platform::media::mpvApi()->getProperty(mpv->handle(), "audio-pts", MPV_FORMAT_DOUBLE, &at);
+        return at;
+    };
+    const auto setPause = [&](bool on) {
+        int flag = on ? 1 : 0;
+        platform::media::mpvApi()->setProperty(mpv->handle(), "pause", MPV_FORMAT_FLAG, &flag);
+    };
     Figures watcherOvershoot;
+    Figures settledOvershoot;
+    Figures syncOvershoot;
     Figures watcherDetect;
     Figures startLatency;
     Figures pollGap;
@@ -145,6 +163,34 @@ int main(int argc, char** argv) {
         pumpUntil([&] { return halted; });
         watcherDetect.add((detected - span.end) * 1000.0);
         watcherOvershoot.add((engine->position() - span.end) * 1000.0);
+        {
+            QElapsedTimer settle;
+            settle.start();
+            pumpUntil([&] { return settle.elapsed() >= 150; });
+            settledOvershoot.add((mpvPosition() - span.end) * 1000.0);
+        }
+
+        // The synchronous watcher, as before.
+        engine->seek(span.start, true);
+        pumpUntil([&] { return std::abs(engine->position() - span.start) < 0.0005; }, 2000);
+        {
+            bool stopped = false;
+            setPause(false);
+            std::function<void()> watchSync = [&] {
+                if (mpvPosition() > span.end) {
+                    setPause(true);
+                    stopped = true;
+                    return;
+                }
+                clock.schedule(10, watchSync);
+            };
+            clock.schedule(10, watchSync);
+            pumpUntil([&] { return stopped; });
+            QElapsedTimer settle;
+            settle.start();
+            pumpUntil([&] { return settle.elapsed() >= 150; });
+            syncOvershoot.add((mpvPosition() - span.end) * 1000.0);
+        }
 
         // Start latency: poll as fast as the event loop turns.
         engine->seek(span.start, true);
@@ -169,11 +215,13 @@ int main(int argc, char** argv) {
 
     std::printf("Sentence end with the libmpv engine, null audio output, %d spans (ms)\n", kSpans);
     watcherOvershoot.print("10 ms watcher: position past the end, paused");
+    settledOvershoot.print("10 ms watcher: mpv's position once paused");
+    syncOvershoot.print("before: synchronous watcher, mpv's position");
     watcherDetect.print("10 ms watcher: position past the end, seen");
     mpvEndError.print("baseline, mpv's own end: position - end");
     startLatency.print("play to first position change");
     pollGap.print("time between watcher polls (10 ms timer)");
-    const double p95 = watcherOvershoot.at(0.95);
+    const double p95 = std::max(watcherOvershoot.at(0.95), settledOvershoot.at(0.95));
     std::printf("goal p95 overshoot <= 10 ms: %s\n", p95 <= 10.0 ? "met" : "NOT met");
     return 0;
 }

@@ -66,5 +66,7 @@ int main(int argc, char** argv) {
     const int status = app.exec();
     // The windows, their hooks, timers and players go while the application object exists.
     platform::forms::destroyWindows();
-    return status;
+    // The saves are done: a sound engine that does not close within a short while is left
+    // behind, and the program ends with its status all the same.
+    return platform::media::endAfterEngineCloses(status);
 }

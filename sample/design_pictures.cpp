@@ -682,6 +682,10 @@ std::vector<PictureFile> didedeDesignPictures() {
     out.picture("Form1", "Picture7_75",
                 textStrip(twipsSize(5700, 270),
                           QStringLiteral(u"提示：当前单词非测试词，请点击“下一词”开始测试")));
+    // The meaning choice's tip on a word that is not tested, the same words.
+    out.picture("Form1", "Picture7_82",
+                textStrip(twipsSize(5700, 270),
+                          QStringLiteral(u"提示：当前单词非测试词，请点击“下一词”开始测试")));
     // The dictation's "done" mark after a passed sentence's score.
     out.picture("Form1", "Picture7_35",
                 textStrip(twipsSize(900, 255), QStringLiteral(u"（完成）")));

@@ -141,7 +141,7 @@ TEST_F(DidedeMenusOnScreen, TheTestPanelsPopTheirMenusAtThePress) {
                  {11, &Didede::Form1::BackModePicture, u"提示顺序"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        // Reverse dictation is the writing sub-mode "句子自由拼写" (value 33 "5"); the sample's
+        // Reverse dictation is the writing sub-mode "听出哪词写哪词" (value 33 "5"); the sample's
         // sub-mode is the dictation test, which a start in mode 11 would open instead.
         setValue(33, c.mode == 11 ? QStringLiteral("5") : QStringLiteral("2"));
         Didede::Form1& f = started(c.mode);

@@ -160,7 +160,9 @@ TEST_F(SampleDidedeSoundReal, TheFirstSentencePlaysAndPausesInsideItsSpan) {
     EXPECT_LE(paused, end);
     platform::testing::pumpUntil([] { return false; }, 200);
     ASSERT_TRUE(f.VoiceGetPosition());
-    EXPECT_DOUBLE_EQ(f.GetCurrentPosition.toVal(), paused) << "it stays paused";
+    // mpv's own report of where the sound stopped may come after the pause and correct the
+    // estimate by a fraction of a millisecond; the sound itself does not move on.
+    EXPECT_NEAR(f.GetCurrentPosition.toVal(), paused, 0.005) << "it stays paused";
     EXPECT_EQ(player.playState(), platform::media::MediaPlayer::Paused);
 }
 

@@ -291,6 +291,8 @@ const PictureCase kPictures[] = {
     {D, "\\Bitmap\\Form1\\IconImage_26.bmp", px(240), px(240), S, "Form1 dictation score icon"},
     {D, "\\Bitmap\\Form1\\IconImage_71.bmp", px(210), px(210), S, "Form1 chosen meaning cross"},
     {D, "\\Bitmap\\Form1\\Picture7_75.bmp", px(5700), px(270), S, "Form1 untested word tip"},
+    {D, "\\Bitmap\\Form1\\Picture7_82.bmp", px(5700), px(270), S,
+     "Form1 meaning choice untested word tip"},
     {D, "\\Bitmap\\Form1\\IconImage_70.bmp", px(3000), px(15), P, "Form1 entry header rule"},
     {D, "\\Bitmap\\Form1\\NoteImage_0.png", px(315), px(315), S, "Form1 note mark"},
     {D, "\\Bitmap\\Form1\\FlashImage_0.png", px(300), px(270), S, "Form1 courseware marker"},

@@ -7,6 +7,7 @@
 
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/catalogue/notebook_entry.h"
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
@@ -70,6 +71,11 @@ void showNotice(Form1& f, const QString& text) {
     notice.setTop(static_cast<float>(halfTwips(f.height()) - halfTwips(notice.height())));
     notice.setVisible(true);
     notice.zOrder(0);
+    // A word card, a window above the main window, would stand over the notice's end and its
+    // "×"; only a card the learner is editing stays.
+    if (!f.WordEditMode && platform::forms::Forms::exists<WordPictureForm>()) {
+        wordPictureForm().hide();
+    }
 }
 
 // Writes `text` as the current notebook's file; a notebook that cannot be written is said so.

@@ -1,9 +1,13 @@
 // What the learner sees of the notebook notice and of the panel buttons it brings: each drawn in
 // full and reached by a click at its place, at the design size and maximised.
+#include <QFile>
 #include <QImage>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/course_catalogue.h"
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
 #include "platform/testing/expect_shown.h"
@@ -73,6 +77,43 @@ TEST_F(NotebookScreen, TheNoticeAndThePanelButtonsMaximised) {
     expectAll(f);
 }
 
+// A word card open when the sentence goes into the notebook from the card's menu does not stand
+// over the notice that follows: its message, its "×" and its buttons are the learner's to read
+// and click, at the design size and maximised.
+TEST_F(NotebookScreen, AnOpenWordCardLeavesTheNoticeUncovered) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        writeIcon();
+        Form1& f = shown();
+        if (maximised) {
+            f.MaxCommand_Click();
+        }
+        makeFolder(u"\\Book\\我的笔记本"_s);
+        f.TabImage_Click(1);
+        // The notebook without the sentence the first round put in.
+        QFile::remove(platform::files::resolve(
+            lessons::lessonFilePath(QString::fromUtf16(catalogue::kNotebookCourse), 1)));
+        f.RichTextBox1.setText(QString());
+        f.NoteBookIndex = 1;
+        platform::testing::click(f.AllWordTextLabel(1), platform::forms::vbRightButton);
+        WordPictureForm& card = wordPictureForm();
+        ASSERT_TRUE(card.isVisible()) << "the word's card";
+        // Where the learner had it: in the middle of the window, where the notice comes.
+        card.move(f.left() + f.width() / 2, f.top() + f.height() / 2 - card.height() / 2);
+        form2().ToNote_Click();
+        platform::forms::PictureBox& notice = f.Picture7(23);
+        ASSERT_TRUE(notice.isVisible());
+        const QRectF onScreen(f.left() + notice.left(), f.top() + notice.top(), notice.width(),
+                              notice.height());
+        EXPECT_FALSE(
+            card.isVisible() &&
+            QRectF(card.left(), card.top(), card.width(), card.height()).intersects(onScreen))
+            << "the card over the notice";
+        expectShown(f, {&f.Label1(110), &f.Command12(10), &f.Command12(9), &f.Command12(11)});
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(NotebookScreen, TheMiniStripsButtons) {
     Form1& f = shown();
     // The window as its mini strip, the way the mini mode makes it.
@@ -124,6 +165,50 @@ TEST_P(NotebookOpenScreen, TheNotebookStandsInTheFullTextBesideTheWholeTree) {
     EXPECT_FALSE(f.Picture6.isVisible()) << "no video frame for a cartoon's sentence";
     EXPECT_FLOAT_EQ(f.TreeView1.top(), 1020 * f.DpiRatio);
     expectShown(f, {&f.AllWordTextLabel(1), &f.Label1(17), &f.TreeView1});
+}
+
+// With a course tree longer than its box, the notebook that "打开笔记本" opens is scrolled into
+// view: its node and the notebook course's node above it drawn whole inside the tree.
+TEST_P(NotebookOpenScreen, TheOpenNotebooksNodeIsScrolledIntoView) {
+    const QString notebooks = QString::fromUtf16(catalogue::kNotebookCourse);
+    setScreen(1280, 1024);
+    writeAllCourses(GetParam() ? 16 : 6, 3);
+    writeBookList(notebooks, catalogue::buildBookList({u"笔记本1"_s, u"笔记本2"_s}));
+    makeFolder(u"\\Book\\我的笔记本"_s);
+    Form1& f = opened();
+    f.show();
+    if (GetParam()) {
+        f.MaxCommand_Click();
+    }
+    f.om = 1;
+    clickNode(f, 2);
+    f.TabImage_Click(1);
+    f.NoteBookIndex = 1;
+    f.f = 2;
+    f.SetNote();
+    ASSERT_TRUE(f.Picture7(23).isVisible());
+    platform::testing::click(f.Command12(11));
+    ASSERT_EQ(f.CurrentBook, notebooks);
+    clock_.advance(1000);
+    platform::testing::paintNow();
+    const int selected = f.TreeView1.selectedNode();
+    ASSERT_EQ(f.TreeView1.nodeText(selected), u"笔记本1"_s);
+    auto* tree = qobject_cast<QTreeWidget*>(f.TreeView1.widget());
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(tree->currentItem(), nullptr);
+    const QRect rows = tree->viewport()->rect();
+    ASSERT_GT(tree->verticalScrollBar()->maximum(), 0) << "the tree is longer than its box";
+    const QTreeWidgetItem* notebook = tree->currentItem();
+    EXPECT_EQ(notebook->text(0), u"笔记本1"_s);
+    // Drawn whole from top to bottom between the tree's top and bottom edges.
+    const auto inSight = [&rows](const QRect& row) {
+        return row.height() > 0 && row.top() >= rows.top() && row.bottom() <= rows.bottom();
+    };
+    const QRect at = tree->visualItemRect(notebook);
+    EXPECT_TRUE(inSight(at)) << "the open notebook drawn whole in the tree: row " << at.y() << "+"
+                             << at.height() << " in " << rows.height();
+    ASSERT_NE(notebook->parent(), nullptr);
+    EXPECT_TRUE(inSight(tree->visualItemRect(notebook->parent()))) << "and its course above it";
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignSizeAndMaximised, NotebookOpenScreen, ::testing::Bool(),

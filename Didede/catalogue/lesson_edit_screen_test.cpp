@@ -10,10 +10,13 @@
 #include "Didede/dictionary/add_phrase_window.h"
 #include "Didede/dictionary/add_word_window.h"
 #include "Didede/dictionary/new_word_chooser_window.h"
+#include "Didede/menus/form2.h"
 #include "Didede/sound/real_voice_window.h"
 #include "Didede/sound/synthetic_voice_window.h"
+#include "Didede/video/form32.h"
 #include "platform/forms/keys.h"
 #include "platform/testing/screen_check.h"
+#include "platform/testing/user_actions.h"
 
 namespace Didede {
 namespace {
@@ -70,6 +73,40 @@ TEST_F(LessonEditScreen, EachEditingWindowIsSeenWhole) {
     SentenceEditWindow& edit = sentenceEditWindow();
     EXPECT_NEAR(edit.left() + edit.width() / 2, f.left() + f.width() / 2 + 360 * f.DpiRatio, 30);
     EXPECT_NEAR(edit.top() + edit.height() / 2, f.top() + f.height() / 2, 30);
+}
+
+// The study-count strip, a window above the main window, never stands over the "添加生词" window:
+// it goes when the window opens over its place, stays away while a word added reopens the lesson
+// under the window, and comes back beside its sentence when the window closes.
+TEST_F(LessonEditScreen, TheStudyCountStripStaysOffTheAddWordWindow) {
+    Form1& f = inSelfBook(selfLesson(), 3);
+    f.show();
+    if (form2().ShowNumForm.caption() != u"隐藏句子学习次数"_s) {
+        form2().ShowNumForm_Click();
+    }
+    f.SetNumForm();
+    Form32& strip = form32();
+    ASSERT_TRUE(strip.isVisible()) << "the count beside the sentence";
+    AddWordWindow& words = addWordWindow();
+    // Where the learner saw "[1]" over the prompt.
+    words.move(strip.left() - words.Label1.left() - 300, strip.top() - words.Label1.top() - 200);
+    const auto over = [&strip, &words] {
+        return strip.isVisible() &&
+               QRectF(strip.left(), strip.top(), strip.width(), strip.height())
+                   .intersects(QRectF(words.left(), words.top(), words.width(), words.height()));
+    };
+    dialogs.queueMenuPick(u"添加单词至列表"_s);
+    platform::testing::click(f.EnglishClickLabel(1), platform::forms::vbRightButton);
+    ASSERT_TRUE(words.isVisible());
+    EXPECT_FALSE(over()) << "opened";
+    platform::testing::typeText(words.Text1, u"like"_s);
+    platform::testing::click(words.Command1);
+    ASSERT_TRUE(words.Label2.caption().contains(u"like"_s)) << words.Label2.caption().toStdString();
+    clock_.advance(1000);
+    EXPECT_FALSE(over()) << "the lesson reopened under the window";
+    platform::testing::click(words.Command2);
+    clock_.advance(1000);
+    EXPECT_TRUE(strip.isVisible()) << "back when the window closes";
 }
 
 // Without a window manager's title bar the textbook editor and the new-word chooser close by

@@ -4,6 +4,7 @@
 
 #include "Didede/catalogue/lesson_edit.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/form32.h"
 
 namespace Didede {
 
@@ -32,6 +33,9 @@ void AddWordWindow::openOn(Form1& main) {
     Text1.setText(QString());
     Label2.setCaption(QString());
     show(&main);
+    // The study-count strip floats above the main window's other windows: under this one it
+    // would stand over the prompt.
+    windowOverStripShown();
 }
 
 void AddWordWindow::followLesson(Form1&) {
@@ -80,6 +84,7 @@ void AddWordWindow::Command1_Click() {
 
 void AddWordWindow::Command2_Click() {
     hide();
+    windowOverStripClosing(*this);
 }
 
 AddWordWindow& addWordWindow() {

@@ -74,6 +74,17 @@ void Form1::DesignCurrentWordControls() {
     };
     design::applyDesign(Picture7, notices);
     Picture7(81).setBorderStyle(0);
+    // The tip on a word that is not tested, in the notice's place under the results (a word
+    // that is not tested takes no answer, so the notice never shows with it); its words are its
+    // design picture.
+    const Row choiceTips[] = {
+        {.index = 82,
+         .container = &SelectModePicture,
+         .place = Place{240, 3040, 5700, 270},
+         .visibility = Visibility::Hidden},
+    };
+    design::applyDesign(Picture7, choiceTips);
+    Picture7(82).setBorderStyle(0);
     const Row noticeTexts[] = {
         {.index = 321,
          .container = &Picture7(81),

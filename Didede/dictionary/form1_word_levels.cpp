@@ -295,8 +295,9 @@ void Form1::WordLevelTimer(int index) {
             window.setLeft(left() + SenModePicture.left() + WriteWordText.left() + 15 * r);
             window.setTop(top() + SenModePicture.top() + WriteWordText.top() +
                           WriteWordText.height() / 2 - window.height() / 2);
+            // It opens by itself at each word: the keyboard stays in the word box.
             if (TM50.toText() == QStringLiteral("1")) {
-                window.show(this);
+                window.showWithoutActivation(this);
             }
             SetFoc();
             SetWordLevel();

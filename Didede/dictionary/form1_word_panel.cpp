@@ -170,9 +170,11 @@ void Form1::WordView() {
     Picture7(81).setVisible(false);
     WordChoiceOptions();
     Picture7(78).setTop(1750 * r);
-    const platform::forms::Label& again = Label1(330);
-    Picture7(82).setTop(again.isVisible() ? bottomOf(again) + 90 * r : again.top());
-    if (!ChoiceOffered) {
+    // The tip under the results, in the place of the answer's notice: "再次测试" stands in the
+    // results' own row.
+    Picture7(82).setTop(bottomOf(Picture7(78)) + 90 * r);
+    // Only a word that is tested can lack the options of its test.
+    if (!ChoiceOffered && !bmf.toText().isEmpty()) {
         ShowChoiceNotOffered();
     }
     // 8. The level marks and the layout, before the texts below change.
@@ -411,8 +413,10 @@ void Form1::VoiceModePicture_MouseDown(int Button, int, float X, float Y) {
     if (Button == vbLeftButton) {
         VoicePause();
         const bool choosing = SelectModePicture.isVisible();
-        const bool answered = choosing && !Picture7(63).isVisible() &&
-                              (Label1(329).caption() != kUntested || !ChoiceOffered);
+        // A word that is not tested takes no answer: a press goes on from it at once.
+        const bool answered =
+            choosing && !Picture7(63).isVisible() &&
+            (Label1(329).caption() != kUntested || !ChoiceOffered || bmf.toText().isEmpty());
         const bool uncovered =
             !choosing && form2().WordLate(1).isChecked() &&
             Label1(144).caption() == wordPictureForm().WordChineseTextLabel.caption();

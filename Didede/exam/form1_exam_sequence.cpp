@@ -36,10 +36,6 @@ QString examSettingsRecord(const Form1& f) {
            f.WriteMode.toText() + QLatin1Char('^');
 }
 
-// Said after the exam's score: the exam centre's "保存" is what keeps the result.
-constexpr char16_t kKeepResultHint[] =
-    u"\r\n如需保留本次考试的完成情况和得分，请在“考试中心”点击“保存”";
-
 }  // namespace
 
 void Form1::SetLessonTest() {
@@ -120,10 +116,8 @@ void Form1::WriteTestEnd() {
     Picture7(24).setVisible(false);
     form26().hide();
     information(QStringLiteral(u"听写测试得分：") + platform::runtime::cStr(dictation));
-    // The exam centre shows the result until the lesson is opened again; only its "保存" keeps
-    // it in the lesson's study list, so the learner is told so here.
     information(QStringLiteral(u"本次考试完成，您的成绩为：") + TestNum.toText() +
-                QStringLiteral(u"分") + QString::fromUtf16(kKeepResultHint));
+                QStringLiteral(u"分"));
     scoreWindow().unload();
     Picture7(89).setVisible(false);
     Image1.setVisible(false);

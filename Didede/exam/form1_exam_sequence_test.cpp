@@ -77,7 +77,7 @@ TEST_F(ExamSequence, TheStartKeepsTheSettingsLocksTheMenusAndOpensTheMeaningChoi
     f.ViewIndex = 1;
     f.TM48 = u"0"_s;
     f.WriteTestMode = 0;
-    // The writing sub-mode "听出哪词写哪词", kept last: the exam's dictation takes its own.
+    // The writing sub-mode "句子自由拼写", kept last: the exam's dictation takes its own.
     f.WriteMode = 1;
     f.TestNum = 33;
     click(f.Command12(38));
@@ -208,8 +208,7 @@ TEST_F(ExamSequence, TheDictationsEndWeighsItAndEndsTheExam) {
         EXPECT_EQ(dialogs.messages()[0].text,
                   u"听写测试得分："_s + QString::number(c.dictation.toInt()));
         EXPECT_EQ(dialogs.messages()[1].text,
-                  u"本次考试完成，您的成绩为："_s + QString::number(c.score.toInt()) +
-                      u"分\r\n如需保留本次考试的完成情况和得分，请在“考试中心”点击“保存”"_s);
+                  u"本次考试完成，您的成绩为："_s + QString::number(c.score.toInt()) + u"分"_s);
         EXPECT_EQ(f.TestNum.toText(), c.score);
         EXPECT_TRUE(scoreWindow().isVisible()) << "the exam's score shown";
         EXPECT_FALSE(f.Picture7(89).isVisible());

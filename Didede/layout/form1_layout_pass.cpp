@@ -129,7 +129,8 @@ void Form1::WinMax() {
     // The video mode keeps its layout mark and shows its subtitle window.
     if (ModeIndex.toVal() == 5) {
         LastLayoutMode = 5;
-        form15().show();
+        // Beside the main window, never taking the keyboard from it.
+        form15().showWithoutActivation();
     }
     // The notebook course's tree again.
     if (CurrentBook == QStringLiteral("我的笔记本")) {

@@ -68,7 +68,7 @@ void Form1::Form_Resize() {
         if (!minimised) {
             Timer8.setEnabled(true);
             if (video) {
-                subtitles.show();
+                subtitles.showWithoutActivation();
             }
         } else if (video) {
             subtitles.hide();

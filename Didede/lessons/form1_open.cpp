@@ -72,7 +72,9 @@ bool Form1::LessonFirstSteps() {
                                          : static_cast<int>(SenColor.toVal()));
     VideoReadCommand.setVisible(false);
     VideoPauseCommand.setVisible(true);
-    // The sentence bar is made anew: the tooltip fills again for whatever segment is hovered.
+    // The sentence bar is made anew: its tip, which names a sentence of the lesson that closes,
+    // goes, and fills again for whatever segment is hovered.
+    Picture7(36).setVisible(false);
     HoverBarIndex = Variant();
 
     return lessons::lessonFileExists(CurrentBook, static_cast<int>(LessonIndex.toVal()));

@@ -43,6 +43,9 @@ void giveBackWriteMode(Form1& f, const QString& value) {
         }
     }
     m.WriteModeItem = static_cast<qint16>(item);
+    // The hidden spelling-kind pairs ("选择拼写方式", a submenu nothing shows): no learner sees
+    // them, but their ticks follow the writing mode wherever it changes (word spelling for the
+    // word-order dictation, sentence spelling else), as the menu's own items keep them.
     m.PenMode1.setChecked(item != 0);
     m.PenMode2.setChecked(item == 0);
     m.WordMode1.setChecked(item != 0);

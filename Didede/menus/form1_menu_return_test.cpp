@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 using ExamLock = MenuChoiceTest;
 
 const QString kHover = u"听单词读音点出单词和词义（鼠标悬停读词，点击显示单词，再点击显示词义）"_s;
-const QString kFreeSpelling = u"听出哪词写哪词"_s;
+const QString kFreeSpelling = u"句子自由拼写"_s;
 
 // The sub-modes an exam puts the study modes in (its start is another subsystem's): meaning
 // choice, the word-fill test, listen-and-choose and the dictation test in test mode.
@@ -134,6 +134,10 @@ TEST_F(ExamLock, TheLearnersWritingSubModeComesBack) {
         for (const int t : {4, 7, 11}) {
             f.TabImage(t).setVisible(t == 11);
         }
+        m.PenMode1.setChecked(true);
+        m.PenMode2.setChecked(false);
+        m.WordMode1.setChecked(true);
+        m.WordMode2.setChecked(false);
         f.MenuReturn();
         EXPECT_EQ(f.WriteMode.toVal(), c.mode);
         for (Form2::MenuArray* list :
@@ -143,6 +147,11 @@ TEST_F(ExamLock, TheLearnersWritingSubModeComesBack) {
         for (const int t : {4, 7, 11}) {
             EXPECT_EQ(f.TabImage(t).isVisible(), t == c.tab) << t;
         }
+        // The hidden spelling-kind pairs follow: sentence spelling unless word-order dictation.
+        EXPECT_EQ(m.PenMode1.isChecked(), c.item != 0);
+        EXPECT_EQ(m.PenMode2.isChecked(), c.item == 0);
+        EXPECT_EQ(m.WordMode1.isChecked(), c.item != 0);
+        EXPECT_EQ(m.WordMode2.isChecked(), c.item == 0);
         platform::forms::Forms::reset();
     }
 }

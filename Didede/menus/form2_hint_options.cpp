@@ -237,7 +237,8 @@ void Form2::WriteSetNum_Click(int Index) {
     }
     Form1& f = mainWindow();
     if (toggleWithSlot(WriteSetNum(0), f.TM50)) {
-        form26().show(&f);
+        // A strip beside the word box, which keeps the keyboard.
+        form26().showWithoutActivation(&f);
     } else {
         form26().hide();
     }

@@ -92,7 +92,7 @@ TEST_F(MenuHolderTest, TopLevelMenusAndTheirEntriesReadAsDesigned) {
                          u"-", u"重新开始", u"查看成绩"})},
         {&m.Yl, L({u"看中文点出英文", u"看英文点出中文", u"听读音点出中英文", u"-", u"播放速度",
                    u"界面设置"})},
-        {&m.PenModeSet, L({u"单词顺序听写", u"句子自由拼写", u"听出哪词写哪词", u"-", u"朗读次数",
+        {&m.PenModeSet, L({u"单词顺序听写", u"听出哪词写哪词", u"句子自由拼写", u"-", u"朗读次数",
                            u"间隔时间", u"播放速度", u"-", u"隐藏英文", u"隐藏中文"})},
         {&m.WordListSet,
          L({u"添加单词至列表", u"删除当前单词", u"-", u"查看单词详解", u"用当前单词做填空",
@@ -356,8 +356,8 @@ TEST_F(MenuHolderTest, WritingModeEntriesReadAsDesignedAndUnbuiltItemsDoNothingW
     for (MenuArray* list : {&m.LookWriteModeSet, &m.BackWriteModeSet, &m.PenWriteModeSet}) {
         EXPECT_EQ(list->ubound(), 2);
         EXPECT_EQ((*list)(0).caption(), QStringLiteral(u"单词顺序听写"));
-        EXPECT_EQ((*list)(1).caption(), QStringLiteral(u"句子自由拼写"));
-        EXPECT_EQ((*list)(2).caption(), QStringLiteral(u"听出哪词写哪词"));
+        EXPECT_EQ((*list)(1).caption(), QStringLiteral(u"听出哪词写哪词"));
+        EXPECT_EQ((*list)(2).caption(), QStringLiteral(u"句子自由拼写"));
     }
     // Choosing a writing mode switches the main window (form2_typing_modes_test.cpp).
     m.smu.setChecked(true);

@@ -370,7 +370,7 @@ TEST_F(TypingModesTest, TheWrongWordStatisticsListTheLessonsWordsMostFirst) {
 TEST_F(TypingModesTest, EachWritingModeItemSwitchesTheSharedTabFromEveryMenu) {
     Form1& f = lessonOf(3, 4);
     Form2& m = form2();
-    // Each caption opens its own exercise: "句子自由拼写" reverse dictation, "听出哪词写哪词"
+    // Each caption names the panel it opens: "听出哪词写哪词" reverse dictation, "句子自由拼写"
     // free spelling.
     const struct {
         int item;
@@ -378,7 +378,7 @@ TEST_F(TypingModesTest, EachWritingModeItemSwitchesTheSharedTabFromEveryMenu) {
         int writeMode;
         const char16_t* caption;
     } items[] = {
-        {1, 11, 5, u"句子自由拼写"}, {2, 7, 1, u"听出哪词写哪词"}, {0, 4, 2, u"单词顺序听写"}};
+        {1, 11, 5, u"听出哪词写哪词"}, {2, 7, 1, u"句子自由拼写"}, {0, 4, 2, u"单词顺序听写"}};
     const struct {
         Form2::MenuArray* list;
         qint16* remembered;
@@ -466,7 +466,7 @@ TEST_F(TypingModesTest, TheHiddenSpellingEntriesSwitchThePanelDirectly) {
 TEST_F(TypingModesTest, ReverseDictationInTestModeComesBackAfterARestart) {
     Form1& f = lessonOf(3, 4);
     chooseMode(f, false, true);
-    choose(f.WriteWordModePicture, u"句子自由拼写"_s);
+    choose(f.WriteWordModePicture, u"听出哪词写哪词"_s);
     EXPECT_EQ(f.ModeIndex.toVal(), 11);
     f.SetDat();
     const QString text = read(u"\\SETTING\\SetFile.dat"_s);

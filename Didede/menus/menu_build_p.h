@@ -60,8 +60,10 @@ inline constexpr Captions kIntervals = {u"无间隔",  u"1秒",     u"2秒",    
                                         u"1.0句长", u"1.5句长", u"2.0句长", u"3.0句长"};
 inline constexpr Captions kSpeeds = {u"常速", u"慢速"};
 // The writing sub-modes by item: 0 the dictation test (mode 4), 1 reverse dictation (mode 11), 2
-// free spelling (mode 7), as the exam's lock and the items' handlers take them.
-inline constexpr Captions kWritingModes = {u"单词顺序听写", u"句子自由拼写", u"听出哪词写哪词"};
+// free spelling (mode 7), as the exam's lock and the items' handlers take them. Each caption
+// names the panel it opens: reverse dictation asks for the words heard, whichever they are, and
+// free spelling asks for the whole sentence.
+inline constexpr Captions kWritingModes = {u"单词顺序听写", u"听出哪词写哪词", u"句子自由拼写"};
 inline constexpr Captions kPracticeOrTest = {u"练习模式（不计分/可用鼠标代替键盘输入）",
                                              u"测试模式（计分/只能使用键盘输入）"};
 inline constexpr Captions kPassScores = {u"60分", u"70分", u"80分", u"90分", u"100分"};

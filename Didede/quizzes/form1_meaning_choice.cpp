@@ -3,7 +3,8 @@
 // tick or cross beside the option, the result under the word. A new word's result goes into its
 // token in the lesson and counts in the pass; the last new word of the pass scores the lesson,
 // opens the score window and, in an exam, hands on to the word fill in its test mode. A word that
-// is not new shows its mark only. A press on the panel goes on to the next word once answered.
+// is not new takes no answer: its tip says so. A press on the panel goes on to the next word once
+// answered.
 #include <cmath>
 
 #include "Didede/exam/score_window.h"
@@ -116,6 +117,12 @@ void Form1::SelectClick() {
                         : QStringLiteral(u"该单词已进行过测试，请点击页面空白处进入下一词"));
         return;
     }
+    // A word that is not tested takes no answer: the tip says to go on to a tested word. Judged
+    // like a new word, it showed "（选择正确）" and a tick that counted nowhere.
+    if (bmf.toText().isEmpty()) {
+        Picture7(82).setVisible(true);
+        return;
+    }
     // A word without four different meanings is no test.
     if (!ChoiceOffered) {
         return;
@@ -146,10 +153,6 @@ void Form1::SelectClick() {
         text = QStringLiteral(u"回答错误，请点击页面空白处进入下一词");
     }
     Label1(321).setCaption(text);
-    // 6. A word that is not new shows its mark and nothing more.
-    if (bmf.toText().isEmpty()) {
-        return;
-    }
     // 7-8.
     showChoiceNotice(*this, text);
     CurrentSelectSave();
@@ -275,8 +278,10 @@ void Form1::Image4_MouseMove(int Index, int Button, int Shift, float X, float Y)
 void Form1::SelectModePicture_MouseDown(int Button, int, float X, float Y) {
     if (Button == platform::forms::vbLeftButton) {
         VoicePause();
-        // Going on only once the word is answered and no return notice is up.
-        if (!Picture7(63).isVisible() && (Label1(329).caption() != kUntested || !ChoiceOffered)) {
+        // Going on only once the word is answered (a word that is not tested takes no answer)
+        // and no return notice is up.
+        if (!Picture7(63).isVisible() &&
+            (Label1(329).caption() != kUntested || !ChoiceOffered || bmf.toText().isEmpty())) {
             if (Command1.isEnabled()) {
                 Command1_Click();
             } else if (Command6.isEnabled()) {

@@ -55,6 +55,16 @@ TEST_F(MeaningChoiceScreen, TheOptionsMarksAndNoticeAtDesignSizeAndMaximised) {
         platform::testing::paintNow();
         expectShown(f, f.IconImage(71), true, false);
         expectShown(f, f.Label1(321));
+        // A word that is not tested ("Hello"): its tip under the results, a click on an option
+        // marking nothing.
+        choose(f, 1, 1);
+        f.WordView();
+        ASSERT_TRUE(f.bmf.toText().isEmpty());
+        platform::testing::click(f.Label5(1));
+        platform::testing::paintNow();
+        expectShown(f, f.Picture7(82), true, false);
+        EXPECT_FALSE(f.IconImage(63).isVisible());
+        EXPECT_FALSE(f.Picture7(81).isVisible());
         platform::forms::Forms::reset();
     }
 }

@@ -156,28 +156,39 @@ TEST_F(MeaningChoice, AShortTokenGainsEmptySubfieldsBeforeTheResult) {
         << savedRecord(1).toStdString();
 }
 
-TEST_F(MeaningChoice, AWordThatIsNotNewShowsItsMarkOnly) {
+TEST_F(MeaningChoice, AWordThatIsNotNewTakesNoAnswerAndItsTipSaysSo) {
     Form1& f = choosing();
+    EXPECT_FALSE(f.Picture7(82).isVisible()) << "a new word is tested";
     at(f, 1, 1);
     ASSERT_TRUE(f.bmf.toText().isEmpty());
+    EXPECT_TRUE(f.Picture7(82).isVisible());
     const QString file = savedRecord(1);
     const QString accuracy = f.Label1(340).caption();
-    click(f.Label5(1));
-    EXPECT_EQ(f.Label1(329).caption(), u"（选择正确）"_s);
-    EXPECT_TRUE(f.IconImage(63).isVisible());
-    EXPECT_FALSE(f.Picture7(81).isVisible());
+    // Neither option judges it: no result, no tick or cross, no notice, nothing counted or kept,
+    // no message; the tip stays.
+    for (const int option : {1, wrongOption(f)}) {
+        click(f.Label5(option));
+        EXPECT_EQ(f.Label1(329).caption(), u"（未测试）"_s);
+        EXPECT_FALSE(f.IconImage(61).isVisible());
+        EXPECT_FALSE(f.IconImage(63).isVisible());
+        EXPECT_FALSE(f.IconImage(71).isVisible());
+        EXPECT_FALSE(f.Picture7(81).isVisible());
+        EXPECT_TRUE(f.Picture7(82).isVisible());
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(f.Label1(327).caption(), u"0"_s);
     EXPECT_EQ(f.Label1(340).caption(), accuracy);
     EXPECT_EQ(savedRecord(1), file);
-    // A second answer gets the message and changes nothing.
-    click(f.Label5(2));
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages()[0].text, u"该单词已进行过测试，请点击页面空白处进入下一词"_s);
-    EXPECT_EQ(dialogs.messages()[0].title, u"提示"_s);
-    EXPECT_EQ(f.Label1(329).caption(), u"（选择正确）"_s);
-    // Current again, it is untested again.
+    // A press on the panel goes on to the next new word, whose tip is gone.
+    click(f.SelectModePicture);
+    EXPECT_EQ(f.WordLemma.toText(), u"tom"_s);
+    EXPECT_FALSE(f.Picture7(82).isVisible());
+    // A word without four meanings that is not tested shows the tip alone.
+    f.WordData = u"$hello[]你好$a[]甲$"_s;
     at(f, 1, 1);
-    EXPECT_EQ(f.Label1(329).caption(), u"（未测试）"_s);
+    EXPECT_FALSE(f.ChoiceOffered);
+    EXPECT_TRUE(f.Picture7(82).isVisible());
+    EXPECT_FALSE(f.Picture7(81).isVisible());
 }
 
 TEST_F(MeaningChoice, ThePassScoresTheLessonWhenEveryNewWordIsAnswered) {
@@ -235,12 +246,19 @@ TEST_F(MeaningChoice, ThePassScoresTheLessonWhenEveryNewWordIsAnswered) {
         EXPECT_FLOAT_EQ(f.Picture7(81).width(), f.Label1(321).width() + 180 * r);
         // A further answer is refused with the finished pass's message.
         dialogs.clearRecords();
-        at(f, 3, 2);
-        click(f.Label5(1));
+        at(f, 3);
         click(f.Label5(1));
         ASSERT_FALSE(dialogs.messages().isEmpty());
         EXPECT_EQ(dialogs.messages().last().text,
                   u"本课单词已测试完成，请点击“再次测试”重新开始测试"_s);
+        // "再次测试" after the finished pass: the pass is counted and the label names the next.
+        const QString label = f.Label1(322).caption();
+        ASSERT_TRUE(label.startsWith(u"[第"_s) && label.endsWith(u"遍]"_s)) << label.toStdString();
+        const int pass = label.mid(2, label.size() - 4).toInt();
+        click(f.Label1(330));
+        EXPECT_EQ(f.Label1(322).caption(), u"[第%1遍]"_s.arg(pass + 1));
+        EXPECT_EQ(f.Label1(334).caption(), u"0 / 3"_s);
+        EXPECT_FALSE(f.IconImage(62).isVisible());
         platform::forms::Forms::reset();
     }
 }

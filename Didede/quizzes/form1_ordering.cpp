@@ -120,6 +120,19 @@ void showWordCard(Form1& f, int i) {
     f.SetWordButtons();
 }
 
+// The exam's dictation subject: word-order dictation when the learner's writing sub-mode, as the
+// exam's start kept it (the fifth field of its record), is that dictation (WriteMode 2), else
+// reverse dictation. The record comes back with an exam resumed after a restart, while the ticks
+// of the writing-mode lists are set again only by a writing mode opened; a record without the
+// field (kept by an earlier version) leaves the choice to the ticks.
+bool examDictationIsWordOrder(Form1& f) {
+    const QStringList fields = f.Label1(387).caption().split(QLatin1Char('^'));
+    if (fields.size() >= 6 && !fields[4].isEmpty()) {
+        return fields[4] == QStringLiteral("2");
+    }
+    return form2().LookWriteModeSet(0).isChecked();
+}
+
 }  // namespace
 
 void Form1::DesignOrderingControls() {
@@ -349,7 +362,7 @@ void Form1::ShowClickLabel_MouseUp(int Index, int Button, int, float, float) {
                 // The writing sub-mode follows, so that the mode switch keeps the scored test
                 // asked for: with free spelling chosen it would open that unscored exercise and
                 // the exam could never end.
-                const bool wordOrder = form2().LookWriteModeSet(0).isChecked();
+                const bool wordOrder = examDictationIsWordOrder(*this);
                 ModeIndex = wordOrder ? 4 : 11;
                 WriteMode = wordOrder ? 2 : 5;
                 ModeSelect();

@@ -7,6 +7,7 @@
 
 #include <QRectF>
 
+#include "Didede/dictionary/add_word_window.h"
 #include "Didede/exam/score_window.h"
 #include "Didede/exam/wrong_word_stats_window.h"
 #include "Didede/menus/form2.h"
@@ -90,7 +91,8 @@ bool stripCoveredByAWindow(const platform::forms::Form* leaving) {
     const Form32& strip = form32();
     const QRectF place(strip.left(), strip.top(), strip.width(), strip.height());
     return shownOver<ScoreWindow>(place, leaving) ||
-           shownOver<WrongWordStatsWindow>(place, leaving);
+           shownOver<WrongWordStatsWindow>(place, leaving) ||
+           shownOver<AddWordWindow>(place, leaving);
 }
 
 void windowOverStripShown() {

@@ -9,6 +9,7 @@
 #include "Didede/sound/speech_window.h"
 #include "Didede/state/design_table.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/form15.h"
 #include "Didede/video/video_form.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/numbers.h"
@@ -176,6 +177,13 @@ bool Form1::VoiceOpen() {
         return false;
     }
     MediaPlayer& player = host.WindowsMediaPlayer1();
+    // One video after another in the video mode: the new first subtitle waits for its picture,
+    // not over the last frame of the video before.
+    const QString shown = player.url();
+    if (equalsOrUnevaluable(ModeIndex, 5) && shown != file &&
+        shown.endsWith(QStringLiteral(".wmv"), Qt::CaseInsensitive) && IsVideoCourse()) {
+        WaitForPicture();
+    }
     player.setUrl(file);
     player.setRate(form2().AllSpeedSet(0).isChecked() ? 1.0 : 0.5);
     return true;

@@ -51,10 +51,8 @@ QStringList Form1::SetFileValues() {
     QStringList v;
     v.reserve(kSetFileValueCount);
 
-    // Saved in the mini strip, the mode under it is kept: a start never opens as a bare strip.
-    const Variant& mode =
-        platform::runtime::equalsOrUnevaluable(ModeIndex, 12) ? ModeBeforeMini : ModeIndex;
-    v << held(NodeIndex) << held(StartSenIndex) << held(mode);  // 1-3
+    // Saved in the mini strip the mode is 12, which the next start opens as sentence study.
+    v << held(NodeIndex) << held(StartSenIndex) << held(ModeIndex);  // 1-3
     // scroll position of the sentence text and its thumb.
     v << number(MainPicture.top()) << number(MoveImage.top());
     v << held(WindowsMode) << held(AllChineseCheck) << held(ClickMode) << held(SetFraction);  // 6-9

@@ -181,21 +181,27 @@ TEST_F(StartUpTest, TheStoredLessonOpensAtItsSentenceOrTheFallbackWhenItsFileIsG
 // start, and the exit stores that.
 TEST_F(StartUpTest, AStoredModeThatCannotBeShownOpensTheFirstStartsModeAndIsWrittenBackValid) {
     writeAllCourses(2, 3);
+    // The notebook, a course without pages, after the eight books: its first lesson's node.
+    writeCourse(QString::fromUtf16(catalogue::kNotebookCourse), 2, 3);
+    const QString notebookLesson = QString::number(courseNode(9) + 1);
     struct Case {
         const char* stored;
         int opened;  // the mode shown, and stored by the exit
+        bool notebook = false;
     };
-    // The course is a click-to-read book: a value no tab shows opens its page, as a first start
-    // does; the strip's 12 opens sentence study.
+    // A click-to-read book: a value no tab shows opens its page, as a first start does; the
+    // strip's 12 opens sentence study. A course without pages opens the full text instead.
     const Case cases[] = {
-        {"2", 2},           {"1", 1},   {"13", 13},          {"-1", 13},
-        {"2147483647", 13}, {"0", 13},  {"14", 13},          {"12", 2},
-        {"2.5", 13},        {"", 13},   {"abc", 13},         {"1e300", 13},
-        {"3", 3},           {"-0", 13}, {"-2147483648", 13}, {"13.0", 13},
+        {"2", 2},     {"1", 1},      {"13", 13},     {"-1", 13},       {"2147483647", 13},
+        {"0", 13},    {"14", 13},    {"12", 2},      {"2.5", 13},      {"", 13},
+        {"abc", 13},  {"1e300", 13}, {"3", 3},       {"-0", 13},       {"-2147483648", 13},
+        {"13.0", 13}, {"", 1, true}, {"0", 1, true}, {"abc", 1, true}, {"1", 1, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        writeSettings({{1, "2"}, {3, QString::fromLatin1(c.stored)}, {80, kToday}});
+        SCOPED_TRACE(testing::Message() << c.stored << (c.notebook ? " (notebook)" : ""));
+        writeSettings({{1, c.notebook ? notebookLesson : QStringLiteral("2")},
+                       {3, QString::fromLatin1(c.stored)},
+                       {80, kToday}});
         Form1& f = started();
         EXPECT_EQ(f.ModeIndex.toVal(), c.opened);
         EXPECT_EQ(f.TabModeIndex.toVal(), c.opened);
@@ -323,6 +329,7 @@ TEST_F(StartUpTest, ScrollPositionKeySentenceMenusAndModePanelsAreRestored) {
         {"1", "1", "2", false, false, true, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.showLessonMode.toStdString());
         writeSettings({{3, c.mode},
                        {4, "-1200.5"},
                        {5, "360"},
@@ -337,6 +344,7 @@ TEST_F(StartUpTest, ScrollPositionKeySentenceMenusAndModePanelsAreRestored) {
         EXPECT_EQ(m.KeySenMode(4).isVisible(), c.colourItems);
         EXPECT_EQ(m.KeySenMode(3).isVisible(), c.colourItems);
         EXPECT_EQ(m.ShowTextMode(1).isChecked(), c.keyOnlyTicked);
+        EXPECT_EQ(m.ShowTextMode(0).isChecked(), !c.keyOnlyTicked);
         EXPECT_EQ(f.WriteModePicture.isVisible(), c.writePanel);
         EXPECT_EQ(f.WriteWordModePicture.isVisible(), c.mode == QStringLiteral("4"));
         f.SetDat();

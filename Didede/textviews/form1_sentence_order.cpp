@@ -30,6 +30,22 @@ int sentenceCount(Form1& form) {
     return static_cast<int>(platform::runtime::val(form.SenCountLabel.caption()));
 }
 
+// The counters and step buttons of the current sentence at its place in the sorted order.
+void showPlaceInOrder(Form1& form) {
+    form.SyncSentenceOrder();
+    form.Label1(9).setCaption(platform::runtime::cStr(form.List4Index.toVal() + 1) +
+                              QStringLiteral(" / ") + form.AllSenCount.toText());
+    for (int counter : {83, 10, 43, 71, 20}) {
+        form.Label1(counter).setCaption(form.Label1(9).caption());
+    }
+    form.SetNavigationEnabled();
+    form.MirrorNavigationButtons();
+    form.SetLastSentenceButtons();
+    form.SetLessonEndButtons();
+    form.SetFirstSentenceLookAlikes();
+    form.CommandCaption();
+}
+
 }  // namespace
 
 void Form1::ListOrder() {
@@ -119,7 +135,10 @@ void Form1::LessonShowOrder(bool firstCurrent) {
         return;
     }
 
-    ShowSortingNotice();
+    // The mini strip has no room for the notice: it stood cut at the strip's edge.
+    if (!equalsOrUnevaluable(ModeIndex, 12)) {
+        ShowSortingNotice();
+    }
 
     // A flowing-text course with its Chinese hidden shows English-only rows in a sorted order.
     if (IsFlowingTextCourse() && equalsOrUnevaluable(AllChineseCheck, 0)) {
@@ -200,7 +219,8 @@ void Form1::LessonShowOrder(bool firstCurrent) {
     // The first sentence of the order; a relayout keeps the sentence in hand. A video plays in
     // time order whatever the text's order: in the video mode the opening keeps the sentence the
     // video has started from.
-    if (firstCurrent && !equalsOrUnevaluable(ModeIndex, 5)) {
+    const bool orderFirst = firstCurrent && !equalsOrUnevaluable(ModeIndex, 5);
+    if (orderFirst) {
         SetOneSen();
     } else {
         f = kept;
@@ -237,6 +257,11 @@ void Form1::LessonShowOrder(bool firstCurrent) {
     const int current = static_cast<int>(f.toVal());
     const auto at = std::find(sentences.begin(), sentences.end(), current);
     List4Index = at == sentences.end() ? 0 : static_cast<int>(at - sentences.begin());
+    // The sentence kept was shown before this order was made (the opening shows it first): its
+    // counters and step buttons take its place in the order now shown.
+    if (!orderFirst) {
+        showPlaceInOrder(*this);
+    }
 
     finish();
     LoadWordList();

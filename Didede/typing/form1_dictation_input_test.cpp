@@ -7,6 +7,7 @@
 
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/typing/typing_fixture.h"
+#include "Didede/video/form26.h"
 
 namespace Didede {
 namespace {
@@ -349,6 +350,42 @@ TEST_F(DictationInput, MaximisingAndRestoringKeepTheSentenceInHand) {
         EXPECT_EQ(score(f), u"90"_s);
         platform::forms::Forms::reset();
     }
+}
+
+// The windows that open by themselves while the test is typed, the card of a word just written
+// and the level strip at the next word, never take the keyboard: the words typed after them reach
+// the box, each key as the keyboard sends it with the delayed steps run between two keys.
+TEST_F(DictationInput, WindowsThatOpenByThemselvesLeaveTheKeyboardInTheBox) {
+    Form1& f = dictation({{u"This"_s, u"is"_s, u"my"_s, u"father"_s, u"."_s}}, true);
+    f.TM50 = u"1"_s;
+    form2().WriteReadWord.setChecked(true);
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    f.SetFoc();
+    ASSERT_TRUE(f.WriteWordText.widget()->hasFocus());
+    const auto keys = [&](const QString& text) {
+        for (const QChar ch : text) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            const int key =
+                ch == u' ' ? Qt::Key_Space : Qt::Key_A + (ch.toUpper().unicode() - u'A');
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(w, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(QApplication::focusWidget(), &release);
+            clock_.advance(200);
+        }
+    };
+    keys(u"this"_s);
+    ASSERT_TRUE(wordPictureForm().isVisible()) << "the card of the word written";
+    EXPECT_EQ(QApplication::activeWindow(), f.widget());
+    keys(u" is my "_s);
+    ASSERT_TRUE(form26().isVisible()) << "the level strip at the word being written";
+    EXPECT_EQ(QApplication::activeWindow(), f.widget());
+    EXPECT_TRUE(f.WriteWordText.widget()->hasFocus());
+    EXPECT_EQ(at(f), 4);
+    keys(u"father"_s);
+    EXPECT_EQ(f.WriteWordText.text(), u"father"_s);
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TEST_F(SpellingBox, ATerminatorAfterALongEnoughTextSelectsTheWrongPart) {
         EXPECT_EQ(f.wnt.toVal(), c.wnt < 0 ? 9 : c.wnt);
         // "Wrong.wav" and "wrong.wav" are one file.
         EXPECT_EQ(sounds().contains(u"wrong.wav"_s, Qt::CaseInsensitive), c.wrongSound);
+        // Every key typed clicks, the terminator too.
+        EXPECT_EQ(sounds().count(u"type.wav"_s), c.typed.size());
         EXPECT_EQ(f.Picture7(10).isVisible(), c.right);
         // A text judged wrong is told, not only marked.
         EXPECT_EQ(f.Picture7(124).isVisible(), c.wrongSound);
@@ -121,8 +123,12 @@ TEST_F(SpellingBox, SpaceGoesOnOnlyOnTheRightWordAndEnterLeaves) {
     EXPECT_EQ(f.CurrentWordIndex.caption(), u"1"_s);
     f.Text1(3).setText(QString());
     f.Label1(142).setCaption(u"what"_s);
+    settle(f);
     spell(f, u"what "_s);
     EXPECT_EQ(f.CurrentWordIndex.caption(), u"2"_s);
+    // Four key clicks, then the right word's sound for the Space that goes on.
+    EXPECT_EQ(sounds(), (QStringList{u"type.wav"_s, u"type.wav"_s, u"type.wav"_s, u"type.wav"_s,
+                                     u"WordRight.wav"_s}));
     // Enter: back to the mode of the last tab clicked.
     f.TabModeIndex = 2;
     spell(f, u"\r"_s);

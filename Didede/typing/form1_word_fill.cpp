@@ -333,9 +333,8 @@ void Form1::CurrentWordWriteText_Change() {
         Picture7(0).setVisible(true);
         Picture7(72).setTop(CurrentWordTextLabel(1).top() + CurrentWordTextLabel(1).height() +
                             620 * r);
-        if (wordfill::inTest(*this) && !bmf.toText().isEmpty()) {
-            CurrentWordSave();
-        }
+        // The word typed counts before the test records it: the test's last word ends the test
+        // there, and in an exam hands on to the next subject, which leaves the fill key behind.
         const int last = static_cast<int>(LastKeyCode.toVal());
         const bool fillKey =
             std::find(std::begin(kFillKeys), std::end(kFillKeys), last) != std::end(kFillKeys);
@@ -344,6 +343,9 @@ void Form1::CurrentWordWriteText_Change() {
             Label1(298).setCaption(TypedWordCount.toText());
             WriteWordCount = WriteWordCount.toVal() + 1;
             TodayWordCount = TodayWordCount.toVal() + 1;
+        }
+        if (wordfill::inTest(*this) && !bmf.toText().isEmpty()) {
+            CurrentWordSave();
         }
         if (form2().ReadAfterWrite.isChecked()) {
             VoicePause();

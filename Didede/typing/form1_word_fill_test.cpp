@@ -228,6 +228,34 @@ TEST_F(WordFillTest, AWrongWordIsToldAndEnterAnswersIt) {
     }
 }
 
+// "拼写后读词" ticked, a word typed right is read; Enter on an empty box or on the right word
+// leaves word fill for the mode of the tabs, its panel shown in place of word fill's.
+TEST_F(WordFillTest, ARightWordIsReadWhenAskedAndEnterLeavesForTheTabsMode) {
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked ? "read after writing" : "not read");
+        Form1& f = wordFill();
+        form2().ReadAfterWrite.setChecked(ticked);
+        f.Timer25(6).setEnabled(false);
+        type(f, u"To"_s);
+        EXPECT_FALSE(f.Timer25(6).enabled()) << "not before the word is right";
+        type(f, u"m"_s);
+        ASSERT_TRUE(f.Picture7(0).isVisible());
+        EXPECT_EQ(f.Timer25(6).enabled(), ticked) << "the word's sound asked for";
+        platform::forms::Forms::reset();
+    }
+    for (const QString& typed : {QString(), u"Tom"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        Form1& f = wordFill();
+        f.TabModeIndex = 2;
+        ASSERT_TRUE(f.CurrentWordModePicture.isVisible());
+        type(f, typed + u"\r"_s);
+        EXPECT_EQ(f.ModeIndex.toVal(), 2);
+        EXPECT_FALSE(f.CurrentWordModePicture.isVisible()) << "word fill's panel left";
+        EXPECT_TRUE(f.SenModePicture.isVisible());
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(WordFillTest, TheTypographicApostropheCompletesTheWord) {
     Form1& f = wordFill(
         false, {sentence({token(u"I"_s, u"i"_s), token(u"don’t"_s, u"don’t"_s, true), u"."_s}, 1)});

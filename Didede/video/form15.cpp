@@ -2,6 +2,8 @@
 
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/state/form1.h"
+#include "Didede/video/video_form.h"
+#include "platform/forms/keys.h"
 
 namespace Didede {
 
@@ -50,6 +52,17 @@ Form15::Form15() : Form(QStringLiteral("Form15")) {
         Label1_MouseUp(Index, Button, Shift, X, Y);
     });
     onLoad([this] { Form_Load(); });
+    PictureWaitTimer.setInterval(2000);
+    PictureWaitTimer.setEnabled(false);
+    PictureWaitTimer.onTimer([] { PictureArrived(); });
+    // The subtitles stand over the video, full screen too: Esc leaves full screen from here as
+    // from the video window, whichever of them holds the keyboard.
+    setKeyPreview(true);
+    onKeyDown([](int& keyCode, int) {
+        if (keyCode == platform::forms::vbKeyEscape && LeaveFullScreenByKey()) {
+            keyCode = 0;
+        }
+    });
 }
 
 void Form15::Form_Load() {

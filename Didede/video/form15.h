@@ -11,6 +11,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/timer.h"
 #include "platform/runtime/variant.h"
 
 namespace Didede {
@@ -32,9 +33,20 @@ class Form15 : public platform::forms::Form {
 
     // The subtitle word last picked by a press on it or on the video under it.
     platform::runtime::Variant VideoIndex;
+    // True while a new video file opens: the subtitles of its first sentence wait for its
+    // picture instead of standing over the last frame of the video before.
+    bool WaitingForPicture = false;
+    // Ends the wait after two seconds whatever the player says: the subtitles never stay away.
+    platform::forms::Timer PictureWaitTimer{this, QStringLiteral("PictureWaitTimer")};
 };
 
 // The window, made on first use (and loaded hidden when a control is touched).
 Form15& form15();
+
+// A new video file is opening in the video mode: its subtitles are kept off the screen until the
+// player has it (WaitForPicture), then shown as the English and Chinese switches say
+// (PictureArrived, also when the file fails, so nothing stays hidden).
+void WaitForPicture();
+void PictureArrived();
 
 }  // namespace Didede

@@ -232,7 +232,7 @@ void Form1::MiniClose() {
             const VideoForm& video = videoForm();
             subtitles.setTop(video.top() + video.height() - subtitles.height());
         }
-        subtitles.show();
+        subtitles.showWithoutActivation();
     }
 }
 
@@ -276,6 +276,9 @@ void Form1::MiniNextSen() {
     TreeToNum();
     StartSenIndex = 1;
     LoadData();
+    // The strip holds the new lesson's sentence at once, its buttons at its right end; laid out
+    // by the settle delay only, it stood half a second as narrow as the sentence before.
+    SetMiniMode();
     SetFocusTimer.setEnabled(true);
 }
 

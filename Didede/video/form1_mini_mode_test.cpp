@@ -500,12 +500,14 @@ TEST_F(MiniMode, LeavingAfterTheStripsWordLookupShowsTheModeTheLearnerCameFrom) 
     EXPECT_TRUE(f.AllWordModePicture.isVisible());
 }
 
-TEST_F(MiniMode, SettingsSavedInTheStripKeepTheModeUnderIt) {
+// Saved in the strip the mode is the strip's, 12, which the next start opens as sentence study
+// (the start-up's table); saved after the strip, the mode it went back to.
+TEST_F(MiniMode, SettingsSavedInTheStripStoreTheStripsModeAndAfterItTheModeUnderIt) {
     Form1& f = enteredAt(1, 1, 1000);
     f.ModeIndex = 4;
     f.EnterMiniMode();
     ASSERT_TRUE(f.SetDat());
-    EXPECT_EQ(savedValue(3), QStringLiteral("4"));
+    EXPECT_EQ(savedValue(3), QStringLiteral("12"));
     f.MiniClose();
     ASSERT_TRUE(f.SetDat());
     EXPECT_EQ(savedValue(3), QStringLiteral("4"));

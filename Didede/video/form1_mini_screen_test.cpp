@@ -115,6 +115,73 @@ TEST_F(MiniScreen, EnteredWhileAVideoPlaysTheWindowIsTheStripAlone) {
     }
 }
 
+// The strip reading lesson after lesson ("当前教材内循环播放") under a sorted text: each lesson is
+// read from the first sentence of the order shown to its last, one by one, and the moment the next
+// lesson opens the strip already holds its sentence whole with its buttons, no notice cut at its
+// edge; at the normal size and maximised.
+TEST_F(MiniScreen, AtALessonChangeTheStripHoldsTheNewSentenceWholeAndReadsInTheOrderShown) {
+    // Falling length: lesson 1 (2, 3 and 1 words) reads 2, 1, 3; lesson 2 (3, 9 and 6) 2, 3, 1,
+    // its first sentence far longer than lesson 1's last.
+    const QList<int> orders[] = {{2, 1, 3}, {2, 3, 1}};
+    for (const char* windowsMode : {"0", "1"}) {
+        SCOPED_TRACE(windowsMode);
+        writeAllCourses(2, 3);
+        writeLesson(course(1), 1, lessons::joinRecords({record(1, 2), record(2, 3), record(3, 1)}));
+        writeLesson(course(1), 2, lessons::joinRecords({record(1, 3), record(2, 9), record(3, 6)}));
+        Form1& f = opened();
+        f.show();
+        clock_.advance(3000);
+        f.TM57 = QStringLiteral("4");  // length, falling
+        f.WindowsMode = QString::fromLatin1(windowsMode);
+        f.WinMax();
+        clickNode(f, 2);
+        ASSERT_EQ(f.om.toVal(), 4);
+        f.MiniReadCount = 1;
+        f.Timer12Interval = 10;
+        f.Timer12.setInterval(10);
+        f.MiniNextLesson = 1;
+        f.TM14 = QStringLiteral("0");
+        platform::testing::click(f.MiniLabel);
+        ASSERT_EQ(f.ModeIndex.toVal(), 12);
+        QList<int> read[2];
+        read[0] << static_cast<int>(f.f.toVal());
+        for (int t = 0; t < 20000 && read[1].size() < 3; t += 10) {
+            const double lesson = f.LessonIndex.toVal();
+            const double sentence = f.f.toVal();
+            clock_.advance(10);
+            if (f.LessonIndex.toVal() == lesson && f.f.toVal() == sentence) {
+                continue;
+            }
+            const int now = static_cast<int>(f.LessonIndex.toVal());
+            ASSERT_TRUE(now == 1 || now == 2);
+            read[now - 1] << static_cast<int>(f.f.toVal());
+            if (f.LessonIndex.toVal() == lesson) {
+                continue;
+            }
+            // The lesson has just changed: what the strip shows at once.
+            SCOPED_TRACE("the next lesson's first moment");
+            platform::testing::paintNow();
+            const int words = static_cast<int>(f.SenWordCount.toVal());
+            ASSERT_GT(words, 0);
+            QList<Control*> shown = {&f.Command12(2), &f.Command12(3)};
+            for (int i = 1; i <= words; ++i) {
+                shown << &f.MiniEnglishTextLabel(i);
+            }
+            for (Control* c : shown) {
+                SCOPED_TRACE(platform::testing::controlName(*c).toStdString());
+                EXPECT_TRUE(fullyVisible(*c)) << notFullyVisible(*c).toStdString();
+            }
+            EXPECT_FLOAT_EQ(f.width(), f.MiniModePicture.width());
+            Control& notice = f.Picture7(90);
+            EXPECT_TRUE(!notice.isVisible() || fullyVisible(notice))
+                << notFullyVisible(notice).toStdString();
+        }
+        EXPECT_EQ(read[0], orders[0]);
+        EXPECT_EQ(read[1], orders[1]);
+        platform::forms::Forms::reset();
+    }
+}
+
 // Leaving the strip after its word lookup and the word page's return shows the full text the
 // learner came from, in full, with its tab marked.
 TEST_F(MiniScreen, LeftAfterAWordLookupTheFullTextShows) {

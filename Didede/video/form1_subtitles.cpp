@@ -122,6 +122,16 @@ void Form1::xdp() {
         overlay.setHeight(last->top() + last->height() + 235 * r);
     }
 
+    // While the new video opens nothing of its subtitles shows, whatever has laid them out.
+    if (overlay.WaitingForPicture) {
+        for (int i = 1; i <= m; ++i) {
+            if (Label* word = subtitleWord(i)) {
+                word->setVisible(false);
+            }
+        }
+        chinese.setVisible(false);
+    }
+
     // The overlay's bottom edge on the video's.
     if (!Option3.value()) {
         if (platform::forms::Forms::exists<VideoForm>()) {
@@ -135,6 +145,41 @@ void Form1::xdp() {
         overlay.setLeft(left() + VideoModePicture.left() + Picture8.left());
     }
     overlay.refreshColorKey();
+    // The video below draws again where the old letters stood: without a compositor the screen
+    // keeps them there until the picture's next frame, beside the new subtitle.
+    if (!Option3.value() && platform::forms::Forms::exists<VideoForm>()) {
+        videoForm().RedrawPicture();
+    }
+}
+
+void WaitForPicture() {
+    Form15& overlay = form15();
+    overlay.WaitingForPicture = true;
+    overlay.PictureWaitTimer.setEnabled(false);
+    overlay.PictureWaitTimer.setEnabled(true);
+    const int m = overlay.Label1.ubound();
+    for (int i = 1; i <= m; ++i) {
+        if (Label* word = subtitleWord(i)) {
+            word->setVisible(false);
+        }
+    }
+    overlay.Label2.setVisible(false);
+    overlay.refreshColorKey();
+}
+
+void PictureArrived() {
+    if (!platform::forms::Forms::exists<Form15>() || !platform::forms::Forms::exists<Form1>()) {
+        return;
+    }
+    Form15& overlay = form15();
+    if (!overlay.WaitingForPicture) {
+        return;
+    }
+    overlay.WaitingForPicture = false;
+    overlay.PictureWaitTimer.setEnabled(false);
+    Form1& main = platform::forms::Forms::get<Form1>();
+    overlay.Label2.setVisible(equalsOrUnevaluable(main.VideoChineseCheck, 1));
+    main.xdp();
 }
 
 void Form1::VideoWord() {

@@ -52,6 +52,31 @@ class VideoMode : public LayoutTest {
         clickNode(f, 2);
         return f;
     }
+    // Lessons 1 (sentences of 1, 2 and 4 words) and 2 (4, 1 and 2 words) of a video course under
+    // the order of falling length, lesson 1 playing in the video mode, the next lesson ticked.
+    Form1& sortedLessons(bool maximised = false) {
+        setScreen(1280, 1024);
+        writeAllCourses(2, 3);
+        writeLesson(course(1), 1, lessons::joinRecords({record(1, 1), record(2, 2), record(3, 4)}));
+        writeLesson(course(1), 2, lessons::joinRecords({record(1, 4), record(2, 1), record(3, 2)}));
+        writeSound(course(1), 1, ".wmv");
+        writeSound(course(1), 2, ".wmv");
+        Form1& f = opened();
+        f.show();
+        if (maximised) {
+            f.MaxCommand_Click();
+        }
+        clock_.advance(3000);
+        form2().AutoNextLesson.setChecked(true);
+        f.MovieName = course(1);
+        f.TM57 = QStringLiteral("4");  // length, falling
+        f.ModeIndex = 5;
+        clickNode(f, 2);
+        EXPECT_EQ(f.om.toVal(), 4);
+        return f;
+    }
+    void counterFollowsTheOrderShown(bool maximised);
+    void tipFollowsTheLesson(bool maximised);
     // The engine's position in its own unit.
     static double position(Form1& f) {
         f.VoiceGetPosition();
@@ -150,6 +175,114 @@ TEST_F(VideoMode, ASortedTextStillPlaysTheVideoInTimeOrder) {
     EXPECT_EQ(f.LessonIndex.toVal(), 1) << "no early jump to the next lesson";
     playTo(f, 3.9, 1);
     EXPECT_EQ(f.LessonIndex.toVal(), 2) << "the next lesson after the last sentence";
+}
+
+// The counter and the step buttons name the sentence's place in the order shown, whichever way
+// the sentence came: continuous play in time order, into the next lesson and back by the tree,
+// and the sentence study the learner opens on a paused sentence.
+TEST_F(VideoMode, UnderASortedTextTheCounterAndStepsFollowTheOrderShownInEveryLesson) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        counterFollowsTheOrderShown(maximised);
+        platform::forms::Forms::reset();
+    }
+}
+
+void VideoMode::counterFollowsTheOrderShown(bool maximised) {
+    // Falling length: lesson 1 (1, 2, 4 words) shows 3, 2, 1; lesson 2 (4, 1, 2) shows 1, 3, 2.
+    const QList<int> orders[] = {{3, 2, 1}, {1, 3, 2}};
+    Form1& f = sortedLessons(maximised);
+    // The sentence shown, as the learner reads it off the panels.
+    const auto expectPlace = [&f, &orders](const char* when) {
+        SCOPED_TRACE(when);
+        const int lesson = static_cast<int>(f.LessonIndex.toVal());
+        const QList<int>& order = orders[lesson - 1];
+        const int n = static_cast<int>(f.f.toVal());
+        const int place = static_cast<int>(order.indexOf(n));
+        ASSERT_GE(place, 0);
+        EXPECT_EQ(f.Label1(9).caption(), u"%1 / 3"_s.arg(place + 1))
+            << "lesson " << lesson << ", sentence " << n;
+        EXPECT_EQ(f.SenBackCommand.isEnabled(), place > 0);
+        EXPECT_EQ(f.SenNextCommand.isEnabled(), place < 2);
+        EXPECT_EQ(f.VideoBackCommand.isEnabled(), place > 0);
+        EXPECT_EQ(f.SenBegainCommand.isVisible(), place == 2) << "首句/下一课 only at the end";
+    };
+    for (const int lesson : {1, 2}) {
+        ASSERT_EQ(f.LessonIndex.toVal(), lesson);
+        ASSERT_TRUE(continuous(f));
+        for (const double end : {1.9, 2.9}) {
+            expectPlace("continuous play");
+            playTo(f, end, 1);
+        }
+        expectPlace("the last sentence in time");
+        playTo(f, 3.9, 1);
+    }
+    // Back to lesson 1 from the tree, then each sentence paused and studied.
+    ASSERT_EQ(f.LessonIndex.toVal(), 1);
+    clickNode(f, 3);
+    ASSERT_EQ(f.LessonIndex.toVal(), 2);
+    clickNode(f, 2);
+    ASSERT_EQ(f.LessonIndex.toVal(), 1);
+    expectPlace("back from the tree");
+    playTo(f, 1.9, 1);
+    expectPlace("playing in lesson 1 again");
+    click(f.VideoPauseCommand);
+    f.TabImage_Click(2);
+    ASSERT_EQ(f.ModeIndex.toVal(), 2);
+    expectPlace("the sentence study of the paused sentence");
+    // The counter as drawn.
+    platform::testing::paintNow();
+    EXPECT_TRUE(platform::testing::fullyVisible(f.Label1(9)))
+        << platform::testing::notFullyVisible(f.Label1(9)).toStdString();
+    EXPECT_TRUE(platform::testing::inkIn(f.Label1(9)));
+    // Its steps walk the order shown to its end.
+    const int from = static_cast<int>(orders[0].indexOf(static_cast<int>(f.f.toVal())));
+    for (int p = from + 1; p < 3; ++p) {
+        click(f.SenNextCommand);
+        EXPECT_EQ(f.f.toVal(), orders[0][p]);
+        expectPlace("after 下一句");
+    }
+}
+
+// The sentence bar's tip belongs to its lesson: a lesson change hides it, whether continuous play
+// or the tree turns the lesson, and the same segment hovered again shows the new lesson's sentence.
+TEST_F(VideoMode, ALessonChangeHidesTheBarsTipAndAHoverShowsTheNewLessonsSentence) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        tipFollowsTheLesson(maximised);
+        platform::forms::Forms::reset();
+    }
+}
+
+void VideoMode::tipFollowsTheLesson(bool maximised) {
+    Form1& f = sortedLessons(maximised);
+    platform::forms::PictureBox& tip = f.Picture7(36);
+    const auto hoverSegment = [&f](int n) {
+        platform::testing::hover(f.Label3(n));
+        return f.Label1(56).caption();
+    };
+    ASSERT_TRUE(f.Label3(1).isVisible());
+    EXPECT_EQ(hoverSegment(1), f.EnglishTextLabel(1).caption());
+    const QString first = f.Label1(56).caption();
+    EXPECT_TRUE(tip.isVisible());
+    // Resting on the bar while the lesson turns.
+    playTo(f, 3.9, 1);
+    ASSERT_EQ(f.LessonIndex.toVal(), 2);
+    EXPECT_FALSE(tip.isVisible()) << "the old lesson's sentence is not left standing";
+    const QString second = hoverSegment(1);
+    EXPECT_TRUE(tip.isVisible());
+    EXPECT_EQ(second, f.EnglishTextLabel(1).caption());
+    EXPECT_NE(second, first);
+    // Drawn whole with the new sentence.
+    platform::testing::paintNow();
+    EXPECT_TRUE(platform::testing::fullyVisible(f.Label1(56)))
+        << platform::testing::notFullyVisible(f.Label1(56)).toStdString();
+    EXPECT_TRUE(platform::testing::inkIn(f.Label1(56)));
+    // The tree turns it back: hidden again, and the same segment shows lesson 1's sentence.
+    clickNode(f, 2);
+    ASSERT_EQ(f.LessonIndex.toVal(), 1);
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_EQ(hoverSegment(1), first);
 }
 
 TEST_F(VideoMode, WithTheNextLessonTickedTheEndOpensItAndPlaysOn) {
@@ -748,6 +881,49 @@ TEST_F(Subtitles, AtASentenceChangeOnlyTheNewSubtitleShows) {
         EXPECT_TRUE(window->mask().subtracted(labels).isEmpty()) << "the cut holds nothing else";
         ASSERT_FALSE(log.cuts.isEmpty());
         EXPECT_TRUE(log.cuts.last() == window->mask()) << "the new letters wait for a later paint";
+    }
+}
+
+// At a lesson change the new lesson's subtitle does not stand over the old video's last frame: the
+// overlay shows nothing of it until the player has the new video, then the new sentence alone.
+TEST_F(Subtitles, AtALessonChangeTheNewSubtitleWaitsForItsVideo) {
+    for (const bool byTree : {false, true}) {
+        SCOPED_TRACE(byTree ? "the tree" : "continuous play");
+        Form1& f = playing(false, true);
+        writeLesson(course(1), 2, lessons::joinRecords({record(1, 5), record(2, 1), record(3, 2)}));
+        f.VideoEnglishCheck = 1;
+        f.VideoChineseCheck = 1;
+        Form15& overlay = form15();
+        QWidget* window = overlay.widget();
+        // Lesson 1's second sentence on the screen.
+        playTo(f, 1.9, 1);
+        platform::testing::paintNow();
+        ASSERT_TRUE(overlay.isVisible());
+        ASSERT_FALSE(window->mask().intersected(window->rect()).isEmpty()) << "lesson 1 shows";
+        // What the screen shows of the overlay the moment the next lesson has opened, before the
+        // player has reported anything of its file.
+        if (byTree) {
+            f.TreeView1.setNodeSelected(3, true);
+            f.TreeView1.raiseNodeClick(3);
+        } else {
+            f.IntoNextLesson();
+        }
+        ASSERT_EQ(f.LessonIndex.toVal(), 2);
+        EXPECT_TRUE(window->mask().intersected(window->rect()).isEmpty())
+            << "no subtitle over the old video's last frame";
+        // The player has the file: the new sentence's words and Chinese, drawn.
+        clock_.advance(20);
+        platform::testing::paintNow();
+        ASSERT_EQ(f.SenWordCount.toVal(), 5);
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_TRUE(overlay.Label1(i).isVisible()) << i;
+        }
+        EXPECT_TRUE(overlay.Label2.isVisible());
+        EXPECT_EQ(overlay.Label2.caption(), f.SenChineseLabel.caption());
+        EXPECT_TRUE(platform::testing::inkIn(overlay.Label1(1)));
+        EXPECT_TRUE(platform::testing::inkIn(overlay.Label2));
+        EXPECT_FALSE(window->mask().intersected(window->rect()).isEmpty());
+        platform::forms::Forms::reset();
     }
 }
 

@@ -7,6 +7,8 @@
 // screen and the video panel raised over it, the video window laid over the video area and the
 // subtitle window widened to the screen; the windowing system's full-screen state is not used.
 // Turning it on maximises a normal window first, and turning it off leaves the window maximised.
+#include <QWidget>
+
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
@@ -79,6 +81,22 @@ void fullScreenLayout(bool toolbar) {
     m.SetPos();
 }
 
+// Full screen takes the keyboard for its own keys: the video window, which lies over the whole
+// screen and whose Esc leaves full screen, becomes the active window, the subtitles still in front
+// of it. Left where the last window shown put it (the subtitle window), Esc did nothing until a
+// click on the video, which also paused it.
+void takeKeyboard() {
+    VideoForm& video = videoForm();
+    if (!video.isVisible()) {
+        return;
+    }
+    if (QWidget* window = video.widget()) {
+        window->activateWindow();
+    }
+    video.setFocus();
+    raiseSubtitlesOverVideo();
+}
+
 }  // namespace
 
 void Form2::AllScreen_Click() {
@@ -109,6 +127,7 @@ void Form2::xxcc() {
         // then follow the video to its full-screen place.
         AllScr();
         m.xdp();
+        takeKeyboard();
         return;
     }
 

@@ -2,6 +2,10 @@
 // window over the screen, whose right click pops the video menu (the way out without the
 // toolbar); with the toolbar the play bar and the video window's exit button drawn in full and
 // taking the click at their place.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include "Didede/layout/layout_fixture.h"
 #include "Didede/menus/form2.h"
 #include "Didede/video/form15.h"
@@ -128,6 +132,51 @@ TEST_F(FullScreenScreen, EscLeavesFullScreenAndTheSubtitlesStayAtTheVideosFoot) 
             EXPECT_TRUE(inkIn(subtitles.Label1(1)));
         }
         platform::forms::Forms::reset();
+    }
+}
+
+// Right after full screen comes on, by the menu or by a double click on the video, the keyboard
+// is full screen's: Esc pressed where the keyboard is leaves it, and so does Esc in the subtitle
+// window over the video (a click on a subtitle word can give it the keyboard).
+TEST_F(FullScreenScreen, EscLeavesRightAfterEnteringWhereverTheKeyboardIs) {
+    for (const bool byDoubleClick : {false, true}) {
+        for (const bool inSubtitles : {false, true}) {
+            SCOPED_TRACE(byDoubleClick ? "on by a double click" : "on from the menu");
+            SCOPED_TRACE(inSubtitles ? "Esc in the subtitle window" : "Esc where the keyboard is");
+            setScreen(1280, 1024, 40);
+            writeAllCourses(2, 3);
+            Form1& f = opened();
+            f.show();
+            f.MovieName = course(1);
+            clickNode(f, 3);
+            f.ModeIndex = 5;
+            f.ModeSelect();
+            clock_.advance(3000);
+            VideoForm& video = videoForm();
+            if (byDoubleClick) {
+                video.WindowsMediaPlayer1_DoubleClick();
+            } else {
+                dialogs.queueMenuPick(u"全屏播放"_s);
+                platform::testing::click(f.Image10(8));
+            }
+            ASSERT_EQ(form2().AllScreen.caption(), u"退出全屏"_s);
+            platform::testing::paintNow();
+            QWidget* keyboard = QApplication::activeWindow();
+            EXPECT_EQ(keyboard, video.widget()) << "the full-screen video takes the keyboard";
+            if (inSubtitles) {
+                platform::testing::pressKey(form15(), platform::forms::vbKeyEscape);
+            } else {
+                ASSERT_NE(keyboard, nullptr);
+                QWidget* target = keyboard->focusWidget() ? keyboard->focusWidget() : keyboard;
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(target, &release);
+            }
+            EXPECT_EQ(form2().AllScreen.caption(), u"全屏播放"_s) << "full screen left";
+            EXPECT_LT(video.width(), Screen::width());
+            platform::forms::Forms::reset();
+        }
     }
 }
 

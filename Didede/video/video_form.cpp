@@ -9,6 +9,7 @@
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
 #include "platform/forms/screen.h"
+#include "platform/media/video_surface.h"
 #include "platform/runtime/variant.h"
 
 namespace Didede {
@@ -86,6 +87,17 @@ void VideoForm::Form_Load() {
             platform::forms::Forms::get<Form1>().SentenceFileEnded = true;
         }
     });
+    // The subtitles that waited for a new video's picture show once the player has the file (or
+    // knows it has none to give).
+    QObject::connect(engine, &platform::media::Engine::opened, player1_.get(), [this] {
+        // The picture is drawn once whatever the file holds: a window draws its first picture
+        // through the graphics card only when its picture first paints, and without a frame
+        // (a file of sound alone) that came with the learner's first click, which it swallowed.
+        RedrawPicture();
+        PictureArrived();
+    });
+    QObject::connect(engine, &platform::media::Engine::failed, player1_.get(),
+                     [](const QString&) { PictureArrived(); });
     HostPicture();
 
     // At another density than 96 dpi the window's own rectangle, its font and the picture's size
@@ -116,6 +128,7 @@ void VideoForm::HostPicture() {
     surface->setParent(host);
     surface->setGeometry(host->rect());
     surface->show();
+    surface->requestUpdate();
     // The surface fills the picture's rectangle whatever sets it.
     host->installEventFilter(new FillHost(surface));
     QObject::connect(surface, &platform::media::VideoSurface::mouseDown, player1_.get(),
@@ -135,6 +148,15 @@ void VideoForm::HostPicture() {
                      });
     QObject::connect(surface, &platform::media::VideoSurface::doubleClicked, player1_.get(),
                      [this] { WindowsMediaPlayer1_DoubleClick(); });
+}
+
+void VideoForm::RedrawPicture() {
+    if (player1_ == nullptr || !player1_->isCreated()) {
+        return;
+    }
+    if (platform::media::VideoSurface* surface = player1_->videoSurface()) {
+        surface->requestUpdate();
+    }
 }
 
 void VideoForm::Timer3_Timer() {

@@ -31,6 +31,8 @@ class VideoForm : public platform::forms::Form {
 
     // True once the window has loaded with a working sentence player (the load did not fail).
     bool playersCreated();
+    // Has the video picture drawn again now (its current frame), over whatever the screen kept.
+    void RedrawPicture();
 
     // The play-state events of the two players (1 stopped, 2 paused, 3 playing). Player 1 pauses
     // a sentence that starts in word study, word fill or the notebook unless it was asked for

@@ -469,6 +469,27 @@ TEST_F(FillInTest, TheNextLessonReopensTheWindowWhereItWas) {
     EXPECT_EQ(form6().SoundIndex.toVal(), 5);
 }
 
+// Opened in new-word mode at a saved sentence past the lesson's last new word, the window shows
+// the lesson's first new word, even with automatic next lesson ticked: handing over from inside
+// its own opening would close and reopen the window while it is still being loaded.
+TEST_F(FillInTest, AnOpeningPastTheLastNewWordWrapsInsteadOfChangingTheLesson) {
+    setFillIn("只听写关键词", "1");
+    setFillIn("句子", "3");
+    Form6& main =
+        startFillIn(1, "1",
+                    QStringLiteral("*A new☆ day.#新的一天。#000# #1#2#3#4*Good.#好。#000# #5#6#7#8"
+                                   "*Fine.#好的。#000# #9#10#11#12*"));
+    main.Check2.setValue(1);
+    const double lesson = main.CurrentLesson.toVal();
+    click(main.Command4);
+    Form8& w = form8();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(main.CurrentLesson.toVal(), lesson);
+    EXPECT_EQ(w.Label7.caption(), QStringLiteral("1"));
+    EXPECT_EQ(blankTexts(w), QStringList{"new"});
+    EXPECT_FALSE(w.Command2.isEnabled());
+}
+
 TEST_F(FillInTest, TheLastSentenceTipLeadsBackToTheFirst) {
     setFillIn("句子", "5");
     Form8& w = openFillIn();

@@ -139,6 +139,15 @@ class Form2 : public platform::forms::Form {
     void Label7_DblClick(int index);
     // The note panel's close button: the note back into the end label.
     void Command5_Click();
+    // A note typed into the open panel and not yet taken back by its close button goes into its
+    // sentence as the close button puts it; the panel stays as it is. The unload runs it first,
+    // so the typing reaches the lesson however the page goes away (a lesson turn, a close, a
+    // size or layout change).
+    void KeepTypedNote();
+    // The page handed back to the main window's kewen now, the typed note included, while the
+    // window stays open: for the saves made when the run ends under it (the exit, the display
+    // gone). It reads the page and touches no control.
+    void HandBackPage();
     qint16 NoteIndex = 0;
     int NoteChineseEnd = 0;
     int NoteStart = 0;
@@ -272,6 +281,12 @@ class Form2 : public platform::forms::Form {
     void ToggleMaximised();
     // Unload step 1: the lesson text from the page into RichTextBox1.
     void RebuildLessonText();
+    // The lesson text the page holds ("*" and the captions of Label1 with the new-word marks),
+    // with a note typed into the open panel in its sentence.
+    QString PageLessonText() const;
+    // The caption of the note's end label with the typed note in place, when the panel is open
+    // and its text differs from the note it opened with; empty otherwise.
+    QString TypedNoteCaption() const;
     // The one scan of the page layouts; `layout` 1 flows the text, 2 to 4 make sentence rows.
     void LayOutRuns(int layout);
     // The end of a sentence: a Label1 element whose caption ends with "*".
@@ -313,11 +328,16 @@ class Form2 : public platform::forms::Form {
         int anchor = 0;           // the label on the line at the view's top
         QList<int> shownChinese;  // layout 3: end labels whose Chinese is shown
         QList<int> shownRuns;     // layout 4: runs uncovered
+        bool playing = false;     // a sentence sounding or its pause running
     };
+    // Whether the page is reading: the sentence sound on (its end watcher running), the pause
+    // after a read, an A-B loop or a lesson end on its way. Stopped, nothing of it runs.
+    bool PagePlaying() const;
     std::optional<KeptPlace> kept_;
     // At the end of the layout: the kept place back on the page, once. Returns the end label of
-    // the sentence that was current (0 for none or nothing kept).
-    int RestoreKeptPlace();
+    // the sentence that was current (0 for none or nothing kept); `stopped` tells whether the
+    // page had been stopped (a kept place only).
+    int RestoreKeptPlace(bool* stopped);
     // Makes the sentence of end label `end` current without playing it: underlined, its Chinese
     // in the bar, its times taken up.
     void MarkCurrentSentence(int end);
@@ -331,6 +351,8 @@ class Form2 : public platform::forms::Form {
     platform::forms::Timer LessonEndTimer_{this, "LessonEndTimer_"};
     // The next release on a run ends a double-click: it neither selects nor plays.
     bool DblClickRelease_ = false;
+    // The note the panel opened with (or last wrote back): a typed change is a different text.
+    QString NoteShown_;
     // Lesson ends met on pages without a sentence since the last sentence played.
     int EmptyLessonsInARow_ = 0;
     // The current sentence: SenEndIndex, SenScanIndex, HashPos1–7, SenStart, SenEnd.

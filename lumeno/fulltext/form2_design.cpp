@@ -232,6 +232,8 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     Text1.setBackColor(kWhite);
     Text1.setForeColor(0);
     Text1.move(60, 405, 5175, 2790);
+    // The note reads as running text: kept off the box's border.
+    Text1.setInnerMargin(60);
     Command5.setContainer(&Picture3);
     Command5.move(4940, 45, 285, 285);
     Command5.setToolTipText(QStringLiteral("关闭"));

@@ -163,6 +163,8 @@ void Form2::Form_Load() {
 }
 
 void Form2::Form_Unload(int&) {
+    // However the page goes, a note typed into the open panel goes with it.
+    KeepTypedNote();
     RebuildLessonText();
     if (pageKept_) {
         form6().kewen = RichTextBox1.text();
@@ -171,15 +173,26 @@ void Form2::Form_Unload(int&) {
 }
 
 void Form2::RebuildLessonText() {
+    RichTextBox1.setText(PageLessonText());
+}
+
+QString Form2::PageLessonText() const {
     const int marker = Labelcol.foreColor();
+    const QString typed = TypedNoteCaption();
     QString text = QStringLiteral("*");
     for (int i = 1; i < Label1.count(); ++i) {
-        text += Label1(i).caption();
+        text += i == NoteIndex && !typed.isEmpty() ? typed : Label1(i).caption();
         if (Label1(i).foreColor() == marker) {
             text += QStringLiteral("☆");
         }
     }
-    RichTextBox1.setText(text);
+    return text;
+}
+
+void Form2::HandBackPage() {
+    if (pageKept_ && Label1.count() > 1) {
+        form6().kewen = PageLessonText();
+    }
 }
 
 void Form2::CloseWindow(bool rememberPlace) {

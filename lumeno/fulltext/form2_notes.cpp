@@ -35,6 +35,7 @@ void Form2::ShowSentenceNote() {
     NoteStart = int(c.indexOf(QLatin1Char('#'), NoteChineseEnd)) + 1;
     NoteEnd = int(c.indexOf(QLatin1Char('#'), NoteStart)) + 1;
     Text1.setText(c.mid(NoteStart, NoteEnd - NoteStart - 1).trimmed());
+    NoteShown_ = Text1.text();
 
     // Beside the end label: the page's scroll offset included.
     const Label& end = Label1(e);
@@ -61,6 +62,9 @@ void Form2::ShowSentenceNote() {
 void Form2::StopForNote() {
     StopSound();
     form6().Timer1.setEnabled(false);
+    // A click in the pause after a read finds the after-read timer already woken: held too, or
+    // it would play on and, with continuous play, turn the lesson under the open note.
+    Timer6.setEnabled(false);
     Command6.setEnabled(false);
 }
 
@@ -99,6 +103,28 @@ void Form2::Label7_MouseDown(int index, int, int, float, float) {
 
 void Form2::Label7_DblClick(int) {
     ShowSentenceNote();
+}
+
+QString Form2::TypedNoteCaption() const {
+    const int n = NoteIndex;
+    if (!Picture3.isVisible() || n <= 0 || !Label1.isLoaded(n) || NoteStart <= 0 ||
+        NoteEnd <= NoteStart || Text1.text() == NoteShown_) {
+        return {};
+    }
+    const QString c = Label1(n).caption();
+    return c.left(NoteStart) + QLatin1Char(' ') + safeNote(Text1.text()) + c.mid(NoteEnd - 1);
+}
+
+void Form2::KeepTypedNote() {
+    const QString caption = TypedNoteCaption();
+    if (caption.isEmpty()) {
+        return;
+    }
+    const QString note = safeNote(Text1.text());
+    Label1(NoteIndex).setCaption(caption);
+    // The panel stays open on the same note: its end moves with the note's length.
+    NoteEnd = NoteStart + int(note.size()) + 2;
+    NoteShown_ = Text1.text();
 }
 
 void Form2::Command5_Click() {

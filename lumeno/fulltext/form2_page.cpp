@@ -259,12 +259,14 @@ void Form2::LayOutRuns(int layout) {
     const double pause = std::clamp(platform::runtime::val(Label13.caption()), 0.0, kLongestPause);
     Timer6.setInterval(static_cast<int>(platform::runtime::roundHalfEven(pause * 1000 + 10)));
 
-    // A page reopened for a size or layout change comes back to the learner's place.
-    const int current = RestoreKeptPlace();
+    // A page reopened for a size or layout change comes back to the learner's place, playing
+    // or stopped as it was.
+    bool stopped = false;
+    const int current = RestoreKeptPlace(&stopped);
 
     // Continuous play starts at once in the flowing text and in layout 2, from the sentence
-    // that was current before the reopening.
-    if (ContinuousPlay && (layout == 1 || layout == 2)) {
+    // that was current before the reopening; a page the learner had stopped stays stopped.
+    if (ContinuousPlay && (layout == 1 || layout == 2) && !stopped) {
         Page.SenEndIndex = current > 0 ? PreviousEndLabel(current) : 0;
         PlaySentence();
     } else if (current > 0) {

@@ -4,14 +4,18 @@
 // and colour, the menus and the settings reach set.ini when the program ends.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lumeno/fulltext/form2_fixture.h"
 #include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/form10.h"
+#include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/settings_ini.h"
 #include "lumeno/shell/user_list.h"
 #include "platform/files/profile.h"
 #include "platform/forms/keys.h"
 #include "platform/media/media_player.h"
+#include "platform/testing/abrupt_end.h"
 
 namespace lumeno {
 namespace {
@@ -159,6 +163,81 @@ TEST_F(FullTextPanelTest, ANoteIconStopsContinuousPlay) {
     EXPECT_FALSE(playing());
     clock.advance(5000);
     EXPECT_FALSE(playing());
+}
+
+// A click on the note icon in the pause after a read (the after-read timer already woken) stops
+// reading too: continuous play neither replays nor goes on, and the lesson does not turn under
+// the open note.
+TEST_F(FullTextPanelTest, ANoteIconClickedInThePauseStopsContinuousPlay) {
+    settings[0] = QStringLiteral("2");
+    settings[1] = QStringLiteral("2");
+    settings[2] = QStringLiteral("3");  // a pause of 3 s after each read
+    settings[4] = QStringLiteral("True");
+    beginOn(kNotes, "1");
+    ASSERT_EQ(form6().Check2.value(), 1) << "the next lesson opens by itself";
+    Form2& w = open();
+    ASSERT_TRUE(playing());
+    clock.advance(1500);  // sentence 1 (1 s to 2 s) read: the pause runs
+    ASSERT_FALSE(playing());
+    ASSERT_TRUE(w.Timer6.enabled());
+    click(w.Image3(ends(w)[0]));
+    ASSERT_TRUE(w.Picture3.isVisible());
+    clock.advance(20000);
+    EXPECT_FALSE(playing());
+    EXPECT_EQ(form6().CurrentLesson.toVal(), 1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.Picture3.isVisible());
+}
+
+// A note typed into the open panel reaches the lesson file however the page goes away, the panel
+// never closed: continuous play turning the lesson, the window's close, the program's exit, a
+// maximise, another layout, the display's loss.
+TEST_F(FullTextPanelTest, ANoteTypedIntoTheOpenPanelReachesTheLessonFileHoweverThePageGoes) {
+    const QString file = lessonUserPath(kDefaultUserName, QStringLiteral("1"), QStringLiteral("1"));
+    struct Case {
+        const char* name;
+        std::function<void(Form2&)> away;
+    };
+    const auto exitAfter = [](std::function<void(Form2&)> step) {
+        return [step](Form2& w) {
+            step(w);
+            form6().ExitMain();
+        };
+    };
+    const Case cases[] = {
+        {"continuous play turns the lesson",
+         [this](Form2& w) {
+             // A click on the last sentence reads it; reading goes on into the next lesson.
+             click(w.Label1(labelOf(w, "Bye")));
+             clock.advance(5000);
+             EXPECT_EQ(form6().CurrentLesson.toVal(), 3);
+         }},
+        {"the window's close", exitAfter([](Form2& w) { click(w.Command7(0)); })},
+        {"退出 with the window open", [](Form2&) { form6().ExitMain(); }},
+        {"maximised", exitAfter([](Form2&) { pickMenuItem(form18().WinMax); })},
+        {"another layout", exitAfter([](Form2& w) { click(w.Label10(0)); })},
+        {"the display lost",
+         [](Form2&) { EXPECT_EQ(platform::testing::endByDisplayLoss(SaveFilesAtAnAbruptEnd), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::forms::Forms::reset();
+        // The lesson file as it was, whatever the case before left in it.
+        writeRtf(file, kNotes);
+        settings[0] = QStringLiteral("2");
+        settings[4] = QStringLiteral("True");
+        addRecording(QStringLiteral("\\sound\\1\\3.mp3"));
+        beginOn(kNotes, "1");
+        Form2& w = open();
+        click(w.Image3(ends(w)[0]));
+        ASSERT_TRUE(w.Picture3.isVisible());
+        w.Text1.setText(QString());
+        typeText(w.Text1, QStringLiteral("lost note 丢失 5*3"));
+        c.away(w);
+        EXPECT_TRUE(
+            read(file).contains(QStringLiteral("#你好。#000# lost note 丢失 5＊3#1#2#1#2*")))
+            << read(file).toStdString();
+    }
 }
 
 TEST_F(FullTextPanelTest, ACoverPressRevealsItsSentenceAndItsDoubleClickTheNote) {

@@ -3,7 +3,9 @@
 // before and put back by the next layout. The page's labels keep their indexes over a reopening
 // (the unload hands the same lesson text back), so the place is kept by label index.
 #include "lumeno/fulltext/form2.h"
+#include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/form6.h"
+#include "platform/media/real_player.h"
 
 namespace lumeno {
 
@@ -24,10 +26,26 @@ void Form2::KeepPlace() {
         }
     }
     place.anchor = FirstInView(ScrollBar(), tops) + 1;
+    place.playing = PagePlaying();
     kept_ = place;
 }
 
-int Form2::RestoreKeptPlace() {
+bool Form2::PagePlaying() const {
+    const Form6& main = form6();
+    bool sounding = false;
+    if (main.Option2.value()) {
+        sounding = platform::forms::Forms::exists<Form16>() && form16().isLoaded() &&
+                   form16().RealAudio1().isPlaying();
+    } else if (main.Option5.value()) {
+        sounding = main.Timer7.enabled();
+    } else {
+        sounding = main.Timer1.enabled();
+    }
+    return sounding || Timer6.enabled() || Timer1.enabled() || LessonEndTimer_.enabled();
+}
+
+int Form2::RestoreKeptPlace(bool* stopped) {
+    *stopped = false;
     if (!kept_) {
         return 0;
     }
@@ -36,6 +54,7 @@ int Form2::RestoreKeptPlace() {
     if (place.labelCount != Label1.count() || place.labelCount < 2) {
         return 0;  // another lesson text: nothing of the old page applies
     }
+    *stopped = !place.playing;
     // What the learner uncovered, where the layout hides it.
     if (mode == place.layout) {
         for (const int e : place.shownChinese) {

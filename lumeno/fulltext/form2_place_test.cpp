@@ -3,9 +3,13 @@
 // learner uncovered still uncovered.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <functional>
+#include <utility>
 
 #include "lumeno/fulltext/form2_fixture.h"
+#include "lumeno/shell/engine_hosts.h"
+#include "platform/media/media_player.h"
 #include "platform/testing/user_actions.h"
 
 namespace lumeno {
@@ -93,6 +97,53 @@ TEST_F(FullTextPlaceTest, ReadingGoesOnFromItsSentenceWhenTheWindowIsMaximisedRe
     for (int t = 0; t < 5000 && form6().kv1.toVal() == 40; t += 10) {
         clock.advance(10);
     }
+    EXPECT_EQ(form6().kv1.toVal(), 50);
+}
+
+// A page the learner stopped (a click on the empty page) stays stopped over a size or layout
+// change: it played the next sentence and read on at the maximise's undoing.
+TEST_F(FullTextPlaceTest, AStoppedPageStaysStoppedWhenTheWindowIsMaximisedRestoredOrLaidOut) {
+    settings[1] = QStringLiteral("1");
+    settings[2] = QStringLiteral("0");
+    settings[4] = QStringLiteral("True");
+    beginOn(lessonOf(12), "1");
+    Form2& w = open();
+    for (int t = 0; t < 20000 && form6().kv1.toVal() != 20; t += 10) {
+        clock.advance(10);
+    }
+    ASSERT_EQ(form6().kv1.toVal(), 20);
+    clock.advance(500);  // sentence 2 sounding
+    click(w.Picture1);
+    const auto playing = [] {
+        return form14().WindowsMediaPlayer1().playState() == platform::media::MediaPlayer::Playing;
+    };
+    ASSERT_FALSE(playing());
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"设置 > 窗口最大化", [] { pickMenuItem(form18().WinMax); }},
+        {"restored", [] { pickMenuItem(form18().WinMax); }},
+        {"原文模式", [&w] { click(w.Label10(0)); }},
+        {"maximised by a double-click", [&w] { w.Form_DblClick(); }},
+        {"对照模式", [&w] { click(w.Label10(1)); }},
+    };
+    for (const auto& [name, act] : steps) {
+        SCOPED_TRACE(name);
+        media.clearLog();
+        act();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_FALSE(playing());
+        clock.advance(5000);
+        EXPECT_FALSE(playing());
+        EXPECT_TRUE(media.log().filter(QRegularExpression(QStringLiteral(" play$"))).isEmpty())
+            << media.log().join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(form6().kv1.toVal(), 20) << "still at sentence 2";
+        EXPECT_EQ(w.Label17.caption(), QStringLiteral("第2句。"));
+    }
+    // A click on a sentence reads again, and a size change then reads on from it.
+    click(w.Label1(ends(w)[4] - 1));
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(form6().kv1.toVal(), 50);
+    pickMenuItem(form18().WinMax);
+    EXPECT_TRUE(playing());
     EXPECT_EQ(form6().kv1.toVal(), 50);
 }
 

@@ -74,9 +74,10 @@ void Form2::Label10_MouseUp(int index, int, int, float, float) {
     main.Label10(3).setCaption(QString::number(Check2.value()));
     main.Label10(4).setCaption(flagText(ContinuousPlay));
     main.Label10(5).setCaption(QString::number(Check3.value()));
-    // The sound stops and the window reopens in the new layout, at the learner's place.
-    StopSound();
+    // The window reopens in the new layout at the learner's place, playing or stopped as it
+    // was: the place, the reading state with it, is taken before the sound stops.
     KeepPlace();
+    StopSound();
     main.hh();
 }
 

@@ -23,6 +23,13 @@ void RegisterFullTextBrowse() {
             form2().KeepPlace();
         }
     };
+    // The page reaches kewen only when the window unloads; the saves at the run's end come
+    // before that. Only a window on show holds a page; none is made for the asking.
+    services.keepTypedNote = [] {
+        if (platform::forms::Forms::exists<Form2>() && form2().isLoaded()) {
+            form2().HandBackPage();
+        }
+    };
     RegisterStudyWindow(kFullTextBrowse, std::move(services));
 }
 

@@ -2,6 +2,7 @@
 
 #include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/form6.h"
+#include "lumeno/shell/window_helpers.h"
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
 #include "platform/media/mci_device.h"
@@ -176,22 +177,7 @@ void PlacePageCard(const PageCardControls& card, QPointF pointer, float f) {
 void LayOutPageCardMeaning(const PageCardControls& card, PageCardState& state, float f) {
     const QString meaning = card.meaning.caption();
     state.MeaningCharCount = int(meaning.size());
-    for (const int k : card.characters.indexes()) {
-        if (k > 0) {
-            card.characters(k).setVisible(false);
-        }
-    }
-    for (int k = 1; k <= state.MeaningCharCount; ++k) {
-        platform::forms::Label& character =
-            card.characters.isLoaded(k) ? card.characters(k) : card.characters.load(k);
-        const platform::forms::Label& before = card.characters(k - 1);
-        character.setCaption(meaning.mid(k - 1, 1));
-        character.move(before.left() + before.width(), before.top());
-        character.setVisible(true);
-        if (character.left() + character.width() > state.MeaningLineWidth) {
-            character.move(card.characters(1).left(), before.top() + before.height());
-        }
-    }
+    LayOutCharacterLabels(card.characters, meaning, state.MeaningLineWidth);
     card.phrase.setTop(meaningBottom(card, state) + 90 * f);
     card.phraseMeaning.setTop(card.phrase.top() + card.phrase.height() + 30 * f);
 }

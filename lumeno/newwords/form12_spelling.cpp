@@ -34,11 +34,11 @@ void Form12::Text3_Change() {
     // The box grows with its text, never narrower than at design.
     Label10(18).setCaption(Text3.text());
     Text3.setWidth(std::max(Label10(18).width(), 1020 * DpiFactor));
-    Picture2.setWidth(Text3.width() + 15);
-    Image2.setLeft(Text3.left() + Text3.width() - 15);
+    Picture2.setWidth(Text3.width() + 15 * DpiFactor);
+    Image2.setLeft(Text3.left() + Text3.width() - 15 * DpiFactor);
     if (Text3.text().toLower() == headword.toLower()) {
-        panel.setLeft(Image2.left() + 260);
-        panel.setWidth(Label10(148).width() + 145);
+        panel.setLeft(Image2.left() + 260 * DpiFactor);
+        panel.setWidth(Label10(148).width() + 145 * DpiFactor);
         panel.setVisible(true);
     }
 }

@@ -2,6 +2,8 @@
 // reading cycle, stepping, the number boxes, the spelling box, the switches and the way out.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "lumeno/newwords/form12_fixture.h"
 #include "lumeno/phonetic/form19.h"
 #include "lumeno/shell/lesson_text.h"
@@ -226,22 +228,40 @@ TEST_F(NewWordTest, SpellingBoxJudgesTheWord) {
         {"new", "new", "", true},      {"NeW", "NeW", "", true},  {"nev ", "nev", "v", false},
         {"newt?", "newt", "t", false}, {"ne ", "ne ", "", false}, {"new.", "new", "", true},
     };
+    for (const char* name : {"type.wav", "wordright.wav"}) {
+        platform::files::makeFolder(QStringLiteral("\\soundeffect"));
+        ASSERT_TRUE(platform::media::writeWavFile(
+            platform::files::resolve(QStringLiteral("\\soundeffect\\") + QLatin1String(name)),
+            QByteArray(2 * 441, '\0'), 22050, 1));
+    }
+    // The plays of a sound: each opens its file.
+    auto played = [this](const char* name) {
+        return media.log().filter(QStringLiteral(" open ")).filter(QString::fromUtf8(name)).size();
+    };
     startWith({"1", "0", "1", "0", "1", "0", "0"});
     Form12& w = open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         w.Text3.setText(QString());
+        media.clearLog();
         platform::testing::typeText(w.Text3, QString::fromUtf8(c.typed));
         EXPECT_EQ(w.Text3.text(), QString::fromUtf8(c.text));
         EXPECT_EQ(w.Text3.selText(), QString::fromUtf8(c.select));
         EXPECT_EQ(w.Picture7(10).isVisible(), c.right);
         EXPECT_GE(w.Text3.width(), 1020 * w.dpiFactor());
+        // Every key typed clicks, the closing one too.
+        EXPECT_EQ(played("type.wav"), static_cast<qsizetype>(std::strlen(c.typed)));
+        EXPECT_EQ(played("wordright.wav"), 0);
     }
-    // Right: Space goes on to the next word and leaves the box empty.
+    // Right: Space goes on to the next word with the right-word sound and leaves the box empty;
+    // that Space does not click.
     w.Text3.setText(QString());
+    media.clearLog();
     platform::testing::typeText(w.Text3, QStringLiteral("new "));
     EXPECT_EQ(w.Label1.caption(), QStringLiteral("student"));
     EXPECT_EQ(w.Text3.text(), QString());
+    EXPECT_EQ(played("wordright.wav"), 1);
+    EXPECT_EQ(played("type.wav"), 3);
 }
 
 TEST_F(NewWordTest, ClosingWritesTheSettingsBack) {

@@ -2,9 +2,11 @@
 // the whole panel, and no line of it crosses the settings.
 #include <QImage>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "lumeno/screen/screen_fixture.h"
 #include "lumeno/shell/form6.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/screen.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
@@ -70,6 +72,50 @@ TEST_F(OptionsPanelScreenTest, ThePanelsFrameRunsRoundTheWholePanelAndCrossesNoS
     }
     platform::testing::click(main.Command16);
     EXPECT_FALSE(main.Picture2.isVisible());
+}
+
+// The speed hint as the learner saw it: it lay over "选择语音" (英音, 美音) with its third line
+// ("听写时可直接按Alt键切换。") cut at its bottom. It shows whole, each line drawn, and every
+// setting of the panel stays in sight and within reach of a click while it shows.
+TEST_F(OptionsPanelScreenTest, TheSpeedHintShowsWholeAndCoversNoSetting) {
+    startProgram();
+    Form6& main = logIn();
+    platform::testing::click(main.sounds);
+    ASSERT_TRUE(main.Picture2.isVisible());
+    for (platform::forms::Control* speed :
+         std::initializer_list<platform::forms::Control*>{&main.Option6, &main.Option7}) {
+        SCOPED_TRACE(platform::testing::controlName(*speed).toStdString());
+        platform::testing::hover(*speed);
+        platform::testing::paintNow();
+        ASSERT_TRUE(main.Picture4.isVisible());
+        EXPECT_EQ(platform::testing::notFullyVisible(main.Picture4), QString());
+        EXPECT_EQ(platform::testing::notFullyVisible(main.Label20), QString());
+        EXPECT_TRUE(platform::testing::inkIn(main.Label20));
+        // The last line is drawn: ink in the text's lowest line.
+        const QImage text = platform::testing::shownPixels(main.Label20);
+        ASSERT_FALSE(text.isNull());
+        const QRgb back = text.pixel(0, 0);
+        bool inkLow = false;
+        for (int y = text.height() * 3 / 4; y < text.height() && !inkLow; ++y) {
+            for (int x = 0; x < text.width() && !inkLow; ++x) {
+                inkLow = !near(text.pixel(x, y), back);
+            }
+        }
+        EXPECT_TRUE(inkLow) << "the third line drawn";
+        for (platform::forms::Control* setting : std::initializer_list<platform::forms::Control*>{
+                 &main.Frame4, &main.Option6, &main.Option7, &main.Frame2, &main.Option1,
+                 &main.Option5, &main.Option2, &main.Frame1, &main.Option3, &main.Option4,
+                 &main.Check2, &main.Check1, &main.Command16}) {
+            EXPECT_EQ(platform::testing::notFullyVisible(*setting), QString())
+                << platform::testing::controlName(*setting).toStdString();
+            if (dynamic_cast<platform::forms::Frame*>(setting) == nullptr) {
+                EXPECT_EQ(platform::testing::topControlAt(main, *setting), setting)
+                    << platform::testing::controlName(*setting).toStdString();
+            }
+        }
+        platform::testing::hover(main.Picture2);
+        EXPECT_FALSE(main.Picture4.isVisible());
+    }
 }
 
 }  // namespace

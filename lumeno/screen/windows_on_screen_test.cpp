@@ -3,6 +3,7 @@
 // cut, its caption uncut) and a click at its centre reaches it; and every way of closing a study
 // window brings the main window back. One program runs per test; its cases open and close the
 // windows in turn.
+#include <QImage>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
@@ -543,6 +544,47 @@ TEST_F(WindowsOnScreenTest, TheTranslationDrillsWordCardSetsItsCharactersSideByS
         drawn.append(c.caption());
     }
     EXPECT_EQ(drawn.join(QString()), w.Label3.caption());
+    click(w.Command7(0));
+}
+
+// The full text's note box as the learner saw it: the note's text touched the box's left border.
+// It stands off the border, the panel and its box shown whole.
+TEST_F(WindowsOnScreenTest, TheFullTextsNoteKeepsOffItsBoxsBorder) {
+    startProgram();
+    Form6& main = logIn();
+    fullTextLayout(2);
+    click(main.Command5);
+    Form2& w = form2();
+    int word = 0;
+    for (int i = 1; i < w.Label1.count() && word == 0; ++i) {
+        if (!w.Label1(i).caption().endsWith(QLatin1Char('*')) && w.Label1(i).isVisible()) {
+            word = i;
+        }
+    }
+    ASSERT_GT(word, 0);
+    platform::testing::doubleClick(w.Label1(word));
+    ASSERT_TRUE(w.Picture3.isVisible());
+    w.Text1.setText(QStringLiteral("Look at this 注释"));
+    platform::testing::paintNow();
+    EXPECT_EQ(platform::testing::notFullyVisible(w.Picture3), QString());
+    EXPECT_EQ(platform::testing::notFullyVisible(w.Text1), QString());
+    const QImage box =
+        platform::testing::shownPixels(w.Text1).convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(box.width(), 40);
+    const QRgb white = box.pixel(box.width() / 2, box.height() - 6);
+    // The first column of the text's ink, inside the border (two pixels) on the first line.
+    int firstInk = -1;
+    for (int x = 2; x < box.width() / 2 && firstInk < 0; ++x) {
+        for (int y = 2; y < box.height() / 4; ++y) {
+            if (qGray(box.pixel(x, y)) < qGray(white) - 80) {
+                firstInk = x;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(firstInk, 0) << "the note is drawn";
+    EXPECT_GE(firstInk, 5) << "the text keeps off the border";
+    click(w.Command5);
     click(w.Command7(0));
 }
 

@@ -270,22 +270,30 @@ TEST_F(RecordingTest, RecordsStopsAndPlaysBackTheRecordedLength) {
     EXPECT_EQ(bytes(QStringLiteral("\\Recorder.wav")), recorderBytes);
 }
 
-TEST_F(RecordingTest, WithoutAMicrophoneOrTheFileTheButtonsStillSwitchSilently) {
+// Nothing can be recorded: the learner is told, and neither the unchanged "\Recorder.wav" nor
+// an earlier recording is offered to play back as the reading just made.
+TEST_F(RecordingTest, WithoutAMicrophoneOrTheFileTheLearnerIsToldAndNothingIsOffered) {
     struct Case {
         const char* name;
         bool microphone;
         bool file;
+        bool recordedBefore;
+        const char* message;
     };
-    const Case cases[] = {{"no microphone", false, true}, {"no Recorder.wav", true, false}};
+    const Case cases[] = {
+        {"no microphone", false, true, false, "没有找到录音设备，不能录音。"},
+        {"the microphone gone after a recording", false, true, true,
+         "没有找到录音设备，不能录音。"},
+        {"no Recorder.wav", true, false, false, "录音设备不能打开，不能录音。"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::forms::Forms::reset();
         dialogs.clearRecords();
         std::optional<platform::testing::ToneMicrophone> microphone;
-        if (c.microphone) {
+        if (c.microphone || c.recordedBefore) {
             microphone.emplace();
         }
-        platform::media::Recorder::setInputDisabled(!c.microphone);
         if (!c.file) {
             QFile::remove(real(QStringLiteral("\\Recorder.wav")));
         }
@@ -293,14 +301,22 @@ TEST_F(RecordingTest, WithoutAMicrophoneOrTheFileTheButtonsStillSwitchSilently) 
         click(main.Command1);
         Form1& w = form1();
         w.Picture5.setVisible(true);
-        click(w.Command18(0));
-        clock.advance(500);
-        click(w.Command18(1));
-        click(w.Command18(2));
+        if (c.recordedBefore) {
+            click(w.Command18(0));
+            clock.advance(500);
+            click(w.Command18(1));
+            ASSERT_TRUE(w.Command18(2).isEnabled());
+        }
+        platform::media::Recorder::setInputDisabled(!c.microphone);
+        click(w.Command18(0));  // "录音"
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.messages().front().text, QString::fromUtf8(c.message));
+        EXPECT_NE(w.MMControl1()->mode(), platform::media::MciDevice::Recording);
         EXPECT_TRUE(w.Command18(0).isEnabled());
         EXPECT_FALSE(w.Command18(1).isEnabled());
-        EXPECT_TRUE(w.Command18(2).isEnabled());
-        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_FALSE(w.Command18(2).isEnabled()) << "nothing of the learner's to play back";
+        clock.advance(500);
+        EXPECT_NE(w.MMControl1()->mode(), platform::media::MciDevice::Playing);
         platform::media::Recorder::setInputDisabled(false);
         w.ExitSen();
         EXPECT_EQ(exists(QStringLiteral("\\Recorder.wav")), c.file);

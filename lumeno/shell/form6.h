@@ -257,6 +257,9 @@ class Form6 : public platform::forms::Form {
     bool WriteAllSettings();
     // Exit steps 1 to 3; true when every save succeeded, `failed` names the ones that did not.
     bool SaveExitState(QStringList* failed);
+    // What an open study window holds of the lesson and has not handed back yet (a note being
+    // typed, the full-text page) goes into kewen, before the lesson is written at the run's end.
+    void KeepStudyWindowsText();
 
     QString IniPath;        // the user's settings file
     QString sysdir;         // the folder searched for the RealAudio control file

@@ -86,6 +86,9 @@ void Form6::ConnectStudyHandlers() {
     Option7.onClick([this] { Option7_Click(); });
     Option6.onMouseMove([this](int, int, float, float) { Option6_MouseMove(); });
     Option7.onMouseMove([this](int, int, float, float) { Option7_MouseMove(); });
+    // The hint belongs to the speed options: it goes when the pointer leaves them, wherever to.
+    Option6.onMouseLeave([this] { HideTipPanel(); });
+    Option7.onMouseLeave([this] { HideTipPanel(); });
 }
 
 // ---- Opening a study window -----------------------------------------------------------------

@@ -1,9 +1,13 @@
 // The main window's mode buttons, click-to-read, keys and options panel as a user meets them.
 #include "lumeno/shell/form6.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <utility>
 
 #include "lumeno/shell/form10.h"
 #include "lumeno/shell/form7.h"
@@ -179,13 +183,38 @@ TEST_F(DispatchTest, OptionsPanelAndTipPanel) {
     EXPECT_FALSE(main.Picture2.isVisible());
     click(main.sounds);
     EXPECT_TRUE(main.Picture2.isVisible());
-    // Hovering the slow-speed option shows its tip; the frame behind it does not see the move.
+    const float f = main.dpiFactor();
+    // Hovering a speed option shows its hint under the panel, clear of the panel's controls;
+    // a move over the panel, its frames, the hint or its text, or the pointer leaving the speed
+    // options for anywhere else, hides it.
+    const std::pair<const char*, std::function<void()>> hides[] = {
+        {"the frame", [&] { hover(main.Frame2); }},
+        {"the voice frame", [&] { hover(main.Frame1); }},
+        {"the panel", [&] { hover(main.Picture2); }},
+        {"the hint", [&] { hover(main.Picture4); }},
+        {"the hint's text", [&] { hover(main.Label20); }},
+        {"the option left for the main window",
+         [&] {
+             QEvent leave(QEvent::Leave);
+             QCoreApplication::sendEvent(main.Option6.widget(), &leave);
+         }},
+    };
+    for (const auto& [name, hide] : hides) {
+        SCOPED_TRACE(name);
+        hover(main.Option6);
+        ASSERT_TRUE(main.Picture4.isVisible());
+        EXPECT_FLOAT_EQ(main.Picture4.left(), main.Picture2.left() + 120 * f);
+        EXPECT_FLOAT_EQ(main.Picture4.top(), main.Picture2.top() + main.Picture2.height() + 60 * f);
+        EXPECT_GE(main.Picture4.height(), main.Label20.top() + main.Label20.height());
+        hide();
+        EXPECT_FALSE(main.Picture4.isVisible());
+    }
     hover(main.Option7);
     EXPECT_TRUE(main.Picture4.isVisible());
-    EXPECT_FLOAT_EQ(main.Picture4.left(), main.Picture2.left() + 120 * main.dpiFactor());
-    EXPECT_FLOAT_EQ(main.Picture4.top(), main.Picture2.top() + 1805 * main.dpiFactor());
-    hover(main.Frame2);
-    EXPECT_FALSE(main.Picture4.isVisible());
+    // A panel dragged down to the window's bottom has its hint above it.
+    main.Picture2.setTop(main.height() - main.Picture2.height());
+    hover(main.Option7);
+    EXPECT_FLOAT_EQ(main.Picture4.top(), main.Picture2.top() - main.Picture4.height() - 60 * f);
     click(main.Command16);
     EXPECT_FALSE(main.Picture2.isVisible());
 }

@@ -53,12 +53,19 @@ void Form6::ExitMain() {
     unload();
 }
 
-void Form6::SaveOnDisplayLoss() {
-    // A note box that still holds the focus has not written what was typed into it.
-    if (const StudyWindowServices* sentences = FindStudyWindow(kSentenceBrowse);
-        sentences && sentences->keepTypedNote) {
-        sentences->keepTypedNote();
+void Form6::KeepStudyWindowsText() {
+    for (const int number : {kSentenceBrowse, kFullTextBrowse}) {
+        if (const StudyWindowServices* window = FindStudyWindow(number);
+            window && window->keepTypedNote) {
+            window->keepTypedNote();
+        }
     }
+}
+
+void Form6::SaveOnDisplayLoss() {
+    // A note box that still holds the focus has not written what was typed into it, and an open
+    // full-text page hands its lesson back only when it unloads.
+    KeepStudyWindowsText();
     QStringList failed;
     SaveExitState(&failed);
     SaveLesson();

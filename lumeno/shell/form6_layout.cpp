@@ -147,6 +147,8 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
     Label20.setFont(kSong9);
     Label20.setBackStyle(0);
     Label20.setWordWrap(true);
+    // As tall as its wrapped lines in the font it has: the hint panel takes its height from it.
+    Label20.setAutoSize(true);
     Label20.setCaption(QStringLiteral(
         "快捷键：学习界面中鼠标右键点击“朗读”按钮或页面空白处，在弹出的菜单中可以进行切换，"
         "听写时可直接按Alt键切换。"));

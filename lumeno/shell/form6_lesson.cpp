@@ -53,6 +53,8 @@ bool Form6::SaveLesson() {
 
 void Form6::Form_Unload(int& cancel) {
     (void)cancel;
+    // The study windows are unloaded after the main window: what they hold goes in first.
+    KeepStudyWindowsText();
     if (!SaveLesson() && !platform::forms::isSessionEnding()) {
         platform::forms::MsgBox(
             QStringLiteral("本课的学习记录未能保存。请检查用户文件夹是否可写。"),

@@ -9,6 +9,8 @@
 #include "platform/media/real_player.h"
 #include "platform/shell/shell.h"
 
+#include <algorithm>
+
 namespace lumeno {
 
 namespace {
@@ -115,7 +117,18 @@ void Form6::Option7_Click() {
 }
 
 void Form6::Option6_MouseMove() {
-    Picture4.move(Picture2.left() + 120 * dpiFactor_, Picture2.top() + 1805 * dpiFactor_);
+    const float f = dpiFactor_;
+    // Every line of the hint shows: the panel is as tall as its wrapped text.
+    Picture4.setHeight(Label20.top() + Label20.height() + 75 * f);
+    // Under the options panel, where it covers none of the panel's controls (at its place in
+    // the panel it lay over the voice choice); above the panel when that was dragged so low
+    // that the hint would leave the window.
+    float top = Picture2.top() + Picture2.height() + 60 * f;
+    if (top + Picture4.height() > height()) {
+        top = Picture2.top() - Picture4.height() - 60 * f;
+    }
+    const float left = std::min(Picture2.left() + 120 * f, width() - Picture4.width());
+    Picture4.move(left, top);
     Picture4.setVisible(true);
 }
 

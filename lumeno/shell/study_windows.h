@@ -63,8 +63,10 @@ struct StudyWindowServices {
     // note typed in place and the new-word marks set since the sentence showed included).
     std::function<void()> openEditor;
     // Sentence browse: a note typed into the note box and not yet left goes into the lesson text
-    // (KeepTypedNote), touching no window. The saves made when the display goes call it before
-    // the lesson is written, as no loss of focus comes then.
+    // (KeepTypedNote), touching no window. Full-text browse: the page, with a note typed into its
+    // open note panel, goes into kewen (HandBackPage). The saves made when the display goes and
+    // the main window's unload call it before the lesson is written, as no loss of focus and no
+    // unload of the study window comes first then.
     std::function<void()> keepTypedNote;
     // Full-text browse: Command12_Click, the sentence numbers with the mark of ShowNum.
     std::function<void()> toggleSentenceNumbers;

@@ -90,4 +90,65 @@ void DragWindow(platform::forms::Control& panel) {
     panel.dragWithMouse();
 }
 
+namespace {
+
+// A line may end after this character: a blank or a punctuation mark (full-width ones included).
+bool breaksAfter(QChar c) {
+    return c.isSpace() || c.isPunct();
+}
+
+}  // namespace
+
+void LayOutCharacterLabels(platform::forms::ControlArray<platform::forms::Label>& characters,
+                           const QString& text, float lineRight) {
+    using platform::forms::Label;
+    const int n = int(text.size());
+    for (const int k : characters.indexes()) {
+        if (k > n) {
+            characters(k).setVisible(false);
+        }
+    }
+    for (int k = 1; k <= n; ++k) {
+        Label& character = characters.isLoaded(k) ? characters(k) : characters.load(k);
+        character.setCaption(text.mid(k - 1, 1));
+        character.setVisible(true);
+    }
+    const Label& first = characters(0);
+    const float lineLeft = first.left() + first.width();
+    float x = lineLeft;
+    float top = first.top();
+    int k = 1;
+    while (k <= n) {
+        // The piece up to the next place a line may break; its closing blanks may stand past
+        // the line's end, where they show nothing.
+        int end = k;
+        while (end < n && !breaksAfter(text.at(end - 1))) {
+            ++end;
+        }
+        int inked = end;
+        while (inked > k && text.at(inked - 1).isSpace()) {
+            --inked;
+        }
+        float width = 0;
+        for (int i = k; i <= inked; ++i) {
+            width += characters(i).width();
+        }
+        if (x > lineLeft && x + width > lineRight && lineLeft + width <= lineRight) {
+            // It fits a line of its own: the next line, not cut.
+            x = lineLeft;
+            top += characters(k - 1).height();
+        }
+        for (int i = k; i <= end; ++i) {
+            Label& character = characters(i);
+            if (x > lineLeft && x + character.width() > lineRight && i <= inked) {
+                x = lineLeft;
+                top += characters(i - 1).height();
+            }
+            character.move(x, top);
+            x += character.width();
+        }
+        k = end + 1;
+    }
+}
+
 }  // namespace lumeno

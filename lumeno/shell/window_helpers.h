@@ -8,7 +8,11 @@
 // labels and "新宋体" text boxes to "微软雅黑" when the main window found that font installed.
 #pragma once
 
+#include <QString>
+
+#include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
 
 namespace lumeno {
 
@@ -37,5 +41,14 @@ void SetUiFont(platform::forms::Form& window, float factor,
 void DragWindow(platform::forms::Form& window);
 // Starts moving a panel (a picture box) inside its window with the mouse.
 void DragWindow(platform::forms::Control& panel);
+
+// Lays `text` out one character per member of `characters` (members 1 to n are loaded as needed,
+// shown and given one character each; member 0 is the template: the first line starts at its
+// right edge and its top), line under line, each line ending before `lineRight`. A line breaks
+// after a blank or a punctuation mark, so that a word ("blue", "蓝色") is not cut at a line's end
+// and stays whole on the next; a piece longer than a whole line breaks where the line is full.
+// Members after n are hidden.
+void LayOutCharacterLabels(platform::forms::ControlArray<platform::forms::Label>& characters,
+                           const QString& text, float lineRight);
 
 }  // namespace lumeno

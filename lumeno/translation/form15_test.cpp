@@ -20,6 +20,7 @@ namespace {
 
 using platform::testing::click;
 using platform::testing::doubleClick;
+using platform::testing::pickMenuItem;
 using platform::testing::pressKey;
 using testing::lessonOf;
 
@@ -399,15 +400,24 @@ TEST_F(TranslationWindowTest, WhatTheLearnerUncoveredStaysOverTheSizeSwitch) {
         ASSERT_EQ(ends.size(), 3);
         c.uncover(w, ends[0]);
         ASSERT_TRUE(c.uncovered(w, ends[0]));
+        // The second sentence is made current with its icon: the bar under the page says its
+        // Chinese.
+        w.Image8_MouseUp(ends[0] + 1, platform::forms::vbLeftButton, 0, 0, 0);
         const int current = w.CurrentTail;
+        ASSERT_EQ(current, ends[1]);
+        ASSERT_EQ(w.Label17.caption(), QStringLiteral("第2句。"));
         doubleClick(w);  // maximised
         EXPECT_TRUE(c.uncovered(w, ends[0]));
         EXPECT_FALSE(c.uncovered(w, ends[1]));
         EXPECT_EQ(w.CurrentTail, current);
-        doubleClick(w);  // restored
+        EXPECT_EQ(w.Label17.caption(), QStringLiteral("第2句。"));
+        EXPECT_EQ(w.Label17.toolTipText(), QStringLiteral("第2句。"));
+        pickMenuItem(form18().ClickMax);  // "窗口最大化": restored
+        EXPECT_FALSE(form18().WinMax.isChecked());
         EXPECT_TRUE(c.uncovered(w, ends[0]));
         EXPECT_FALSE(c.uncovered(w, ends[1]));
         EXPECT_EQ(w.CurrentTail, current);
+        EXPECT_EQ(w.Label17.caption(), QStringLiteral("第2句。"));
         // The reset covers everything again, as the learner asks of it.
         click(w.Label19);
         EXPECT_FALSE(c.uncovered(w, ends[0]));

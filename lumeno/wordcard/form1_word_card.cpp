@@ -9,6 +9,7 @@
 #include "lumeno/sentence/form1.h"
 #include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/form6.h"
+#include "lumeno/shell/window_helpers.h"
 #include "lumeno/wordcard/new_word_marks.h"
 #include "platform/files/paths.h"
 #include "platform/forms/controls.h"
@@ -244,22 +245,7 @@ void Form1::PlayWordSound() {
 void Form1::bmr() {
     const QString meaning = Label9.caption();
     MeaningCharCount = int(meaning.size());
-    for (const int k : WordChineseLabel.indexes()) {
-        if (k > 0) {
-            WordChineseLabel(k).setVisible(false);
-        }
-    }
-    for (int k = 1; k <= MeaningCharCount; ++k) {
-        Label& character =
-            WordChineseLabel.isLoaded(k) ? WordChineseLabel(k) : WordChineseLabel.load(k);
-        const Label& before = WordChineseLabel(k - 1);
-        character.setCaption(meaning.mid(k - 1, 1));
-        character.move(before.left() + before.width(), before.top());
-        character.setVisible(true);
-        if (character.left() + character.width() > MeaningLineWidth) {
-            character.move(WordChineseLabel(1).left(), before.top() + before.height());
-        }
-    }
+    LayOutCharacterLabels(WordChineseLabel, meaning, MeaningLineWidth);
     Label14.setTop(MeaningBottom() + 90 * f);
     Label15.setTop(Label14.top() + Label14.height() + 30 * f);
 }

@@ -203,6 +203,41 @@ TEST_F(WordCardTest, TheMeaningIsLaidOutOneCharacterPerLabelInLinesOfTheCardsWid
     EXPECT_FALSE(w.WordChineseLabel(20).isVisible());
 }
 
+// A line ends after a blank or a punctuation mark: a word that would run past the card's edge goes
+// whole onto the next line ("蓝色" never as "蓝 / 色"); a piece longer than a line still breaks
+// where the line is full (the test above).
+TEST_F(WordCardTest, TheMeaningBreaksBetweenWordsNotInsideOne) {
+    struct Case {
+        const char* meaning;
+        int first;  // the first character of the word that must stay whole
+        int last;
+    };
+    const Case cases[] = {
+        {"一二三四五六七，蓝色", 9, 10},
+        {"n. 一二三四五六七蓝色", 4, 12},
+        {"一二三四五六七 blue", 9, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        platform::forms::Forms::reset();
+        Form1& w = openOn("A word.", QStringLiteral("$word[w]") + QString::fromUtf8(c.meaning) +
+                                         QStringLiteral("$"));
+        release(w, labelOf(w, "word"));
+        ASSERT_EQ(meaningShown(w), QString::fromUtf8(c.meaning));
+        const float lineLeft = w.WordChineseLabel(1).left();
+        const float top = w.WordChineseLabel(c.first).top();
+        EXPECT_GT(top, w.WordChineseLabel(1).top()) << "the word starts the next line";
+        EXPECT_FLOAT_EQ(w.WordChineseLabel(c.first).left(), lineLeft);
+        for (int k = c.first; k <= c.last; ++k) {
+            EXPECT_FLOAT_EQ(w.WordChineseLabel(k).top(), top) << "character " << k;
+        }
+        for (int k = 1; k < c.first; ++k) {
+            EXPECT_FLOAT_EQ(w.WordChineseLabel(k).top(), w.WordChineseLabel(1).top())
+                << "character " << k;
+        }
+    }
+}
+
 TEST_F(WordCardTest, APhraseThatBeginsWithTheWordStandsBelowItsMeaning) {
     const char* dictionary =
         "$look[luk]v. 看$look at[]看；注视$look at it[]看看它$at[æt]prep. 在$it[it]pron. 它$"

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -263,6 +264,19 @@ void ListControl::setSorted(bool on) {
 
 // ---- ComboBox ----
 
+namespace {
+
+// A text put into the box by code or by a choice from the list shows from its beginning, as
+// the list shows it; a line edit would leave the caret, and so the view, at its end, cutting the
+// beginning of a long name off.
+void showFromStart(QComboBox* w) {
+    if (QLineEdit* line = w->isEditable() ? w->lineEdit() : nullptr) {
+        line->setCursorPosition(0);
+    }
+}
+
+}  // namespace
+
 QString ComboBox::text() const {
     return read(s_.text);
 }
@@ -277,6 +291,7 @@ void ComboBox::setText(const QString& text) {
         QSignalBlocker block(w);
         if (w->isEditable()) {
             w->setEditText(text);
+            showFromStart(w);
         }
     }
     if (changed) {
@@ -345,6 +360,7 @@ void ComboBox::rebuildWidget() {
     w->setCurrentIndex(listState().listIndex);
     if (w->isEditable()) {
         w->setEditText(s_.text);
+        showFromStart(w);
     }
 }
 
@@ -402,6 +418,7 @@ void ComboBox::applySelection() {
     w->setCurrentIndex(listState().listIndex);
     if (w->isEditable()) {
         w->setEditText(s_.text);
+        showFromStart(w);
     }
 }
 
@@ -409,8 +426,9 @@ QWidget* ComboBox::createWidget(QWidget* parent) {
     auto* w = new ComboWidget(this, parent);
     w->clickKind = ClickKind::None;
     w->setItemDelegate(new RowDelegate(w));
-    QObject::connect(w, &QComboBox::activated, w, [this](int index) {
+    QObject::connect(w, &QComboBox::activated, w, [this, w](int index) {
         s_.text = listState().items.value(index);
+        showFromStart(w);
         userSelected(index);
     });
     QObject::connect(w, &QComboBox::editTextChanged, w, [this] { syncFromWidget(); });

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <functional>
 
@@ -297,6 +298,40 @@ TEST_F(ListsTest, ComboCompletionCanBeTurnedOff) {
         platform::testing::typeText(combo, QStringLiteral("tom"));
         EXPECT_EQ(combo.text(), QString::fromUtf8(c.expected)) << c.name;
     }
+}
+
+// A name longer than the box, put there by code (its text, its list index) or chosen from the
+// list, shows from its beginning, as the list shows it; typing leaves the caret where it types.
+TEST_F(ListsTest, AComboTextPutInByCodeOrChoiceShowsFromItsBeginning) {
+    ComboBox& combo = form().Name2;
+    const QString longName = QStringLiteral("欧阳春晓和她的同学们一起学习英语口语的用户名");
+    combo.addItem(QStringLiteral("默认用户"));
+    combo.addItem(longName);
+    form().show();
+    auto* box = qobject_cast<QComboBox*>(combo.widget());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->lineEdit(), nullptr);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"list index", [&] { combo.setListIndex(1); }},
+        {"text", [&] { combo.setText(longName + QStringLiteral("2")); }},
+        {"choice from the list",
+         [&] {
+             box->setCurrentIndex(1);
+             emit box->activated(1);
+         }},
+    };
+    for (const auto& [name, put] : ways) {
+        SCOPED_TRACE(name);
+        combo.setListIndex(0);
+        box->lineEdit()->setCursorPosition(box->lineEdit()->text().size());
+        put();
+        EXPECT_EQ(box->lineEdit()->cursorPosition(), 0);
+    }
+    QApplication::setActiveWindow(box->window());
+    box->setFocus();
+    combo.setText(QString());
+    platform::testing::typeText(combo, QStringLiteral("tom"));
+    EXPECT_EQ(box->lineEdit()->cursorPosition(), 3);
 }
 
 // Every row of a list and of a combo box's drop-down list shows its text whole in the fonts the

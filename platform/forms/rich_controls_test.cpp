@@ -4,12 +4,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "platform/forms/controls.h"
@@ -118,6 +120,31 @@ TEST_F(RichControlsTest, ATitleWiderThanTheTreeStaysWholeAndTheTreeScrollsSidewa
     EXPECT_EQ(w->textElideMode(), Qt::ElideNone);
     EXPECT_GE(w->columnWidth(0), needed) << "the column holds the whole title";
     EXPECT_GT(w->horizontalScrollBar()->maximum(), 0) << "the rest is reached by scrolling";
+}
+
+// A node whose title the tree cuts off shows it whole in a tool tip where the pointer rests; a
+// node seen whole shows none.
+TEST_F(RichControlsTest, ACutTitleShowsWholeInAToolTip) {
+    TreeView& tree = form().TreeView1;
+    const QString title = QStringLiteral("Unit 1 My classroom and a much longer title than fits");
+    tree.addNode(QString(), tvwLast, QStringLiteral("a"), title);
+    tree.addNode(QString(), tvwLast, QStringLiteral("b"), QStringLiteral("Unit 2"));
+    form().show();
+    auto* w = qobject_cast<QTreeWidget*>(tree.widget());
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    const auto rest = [w](int row) {
+        const QRect r = w->visualItemRect(w->topLevelItem(row));
+        const QPoint at(r.left() + 10, r.center().y());
+        QHelpEvent e(QEvent::ToolTip, at, w->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(w->viewport(), &e);
+    };
+    rest(1);
+    EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+    rest(0);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), title);
+    QToolTip::hideText();
 }
 
 // A node selected from code is brought into view, as the tree does for a learner: selected

@@ -1,6 +1,7 @@
 #include "platform/forms/single_instance.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -10,12 +11,15 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
 #include <QWindow>
@@ -234,6 +238,25 @@ bool heldByLiveProcess(const QString& path) {
     return held;
 }
 
+// Ends the processes of this user that hold the lock file at `lockPath` (the unresponsive
+// instance, and a child it forked that kept the file) and waits up to `waitMs` for the lock to be
+// free. They are killed outright: a hung instance handles no polite request, and what it saved is
+// whole on disk (saves replace files whole).
+bool endHolders(const QString& lockPath, int waitMs) {
+    for (const qint64 pid : processesHoldingFile(lockPath)) {
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (heldByLiveProcess(lockPath)) {
+        if (waited.elapsed() > waitMs) {
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    return true;
+}
+
 // The claim made: the lock held, later starts answered, what killed runs left removed (the
 // atomic writer's temporary files, the lock file a start that was killed while taking over a
 // stale lock left, and the sockets of killed instances of the program on any folder).
@@ -320,10 +343,20 @@ bool claimProgramFolder(const QString& program, const QStringList& otherProgramF
         }
     }
     // Nobody answers. An instance that holds the lock is alive but busy (a long start, a long
-    // step) or stopped: its folder is never taken from it, and this start says so and ends.
+    // step), stopped or hung: its folder is not taken from it as it is. The learner is told and
+    // may end it (a learner has no task manager); otherwise this start ends and nothing changes.
     if (heldByLiveProcess(lockPath)) {
-        if (patience.reportBusy) {
-            patience.reportBusy(program);
+        if (!patience.offerToEnd || !patience.offerToEnd(program)) {
+            return false;
+        }
+        if (!endHolders(lockPath, patience.endWaitMs)) {
+            return false;
+        }
+        // Nobody holds the lock any more; the file still names the ended copy, which may linger
+        // a moment as a process its parent has not yet reaped.
+        QFile::remove(lockPath);
+        if (lock->tryLock(0)) {
+            return claimed(std::move(lock), program, name, folder, otherProgramFolders);
         }
         return false;
     }
@@ -343,10 +376,52 @@ bool claimProgramFolder(const QString& program, const QStringList& otherProgramF
     return false;
 }
 
-void reportProgramBusy(const QString& program) {
-    Dialogs::current().msgBox(
-        program + QStringLiteral(u" 已在运行，但现在没有响应（可能正在打开课文）。请稍候再启动。"),
-        vbExclamation, program);
+bool offerToEndUnresponsiveCopy(const QString& program) {
+    // Over no window (none is shown yet): modal for the whole application, so that nothing of
+    // this start goes on until the learner has chosen.
+    QMessageBox box(
+        QMessageBox::Warning, program,
+        program + QStringLiteral(u" 已在运行，但现在没有响应。\n\n要结束它并重新启动吗？"
+                                 u"它已经保存的内容都会保留，没有保存的改动会丢失。"));
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* end = box.addButton(QStringLiteral(u"结束并重新启动"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral(u"取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == end;
+}
+
+QList<qint64> processesHoldingFile(const QString& path) {
+    QList<qint64> holders;
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty()) {
+        return holders;
+    }
+    const QFileInfoList processes =
+        QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& process : processes) {
+        bool number = false;
+        const qint64 pid = process.fileName().toLongLong(&number);
+        if (!number || pid == QCoreApplication::applicationPid()) {
+            continue;
+        }
+        struct stat info {};
+        if (::stat(QFile::encodeName(process.filePath()).constData(), &info) != 0 ||
+            info.st_uid != ::getuid()) {
+            continue;  // another user's process: never touched
+        }
+        const QString fds = process.filePath() + QStringLiteral("/fd/");
+        const QStringList descriptors = QDir(fds).entryList(QDir::AllEntries | QDir::System |
+                                                            QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& descriptor : descriptors) {
+            if (QFile::symLinkTarget(fds + descriptor) == target) {
+                holders << pid;
+                break;
+            }
+        }
+    }
+    return holders;
 }
 
 void releaseProgramFolderForTesting() {

@@ -3,16 +3,20 @@
 // Two instances writing one folder would each overwrite the other's saves, so the first start
 // holds a lock file in the program folder for its whole run. A second start of the same program
 // on that folder asks the running instance to bring its window to the front and ends (a request
-// whose start gave up before the instance read it is not served). When no
-// instance answers, a lock that a live process holds (a busy, hung or stopped instance) is never
-// taken: the start says so and ends; a lock nobody holds (one copied with the folder that names a
-// process of the same name) is taken over. Whoever holds the folder may then remove what an
-// earlier, killed run left behind: the temporary files of the atomic writer ("<name>.<ext>.XXXXXX",
-// six letters, beside the file it was replacing), which no other instance can be writing since none
-// runs on the folder. The socket by which an instance answers lives in the user's runtime folder
-// ($XDG_RUNTIME_DIR) when there is one; a start removes the sockets killed instances left.
+// whose start gave up before the instance read it is not served). When no instance answers, a
+// lock that a live process holds (a busy, hung or stopped instance) is not taken as it is: the
+// start says so and offers to end the copy that does not answer; taken, the processes of this
+// user that hold the folder's lock are ended (what they last saved stays: saves replace files
+// whole) and the start goes on; declined, the start ends and nothing changes. A lock nobody holds
+// (one copied with the folder that names a process of the same name) is taken over. Whoever holds
+// the folder may then remove what an earlier, killed run left behind: the temporary files of the
+// atomic writer ("<name>.<ext>.XXXXXX", six letters, beside the file it was replacing), which no
+// other instance can be writing since none runs on the folder. The socket by which an instance
+// answers lives in the user's runtime folder ($XDG_RUNTIME_DIR) when there is one; a start
+// removes the sockets killed instances left.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -20,24 +24,29 @@
 
 namespace platform::forms {
 
-// Tells the learner that an instance of `program` holds the folder but does not answer (a message
-// box).
-void reportProgramBusy(const QString& program);
+// Tells the learner that an instance of `program` holds the folder but does not answer, and
+// offers to end it (a modal message box: "结束并重新启动" / "取消"); true when the learner
+// chose to end it.
+bool offerToEndUnresponsiveCopy(const QString& program);
 
 // How long a start waits for the instance holding its folder to answer: `attempts` tries, each
-// waiting up to `replyTimeoutMs` for the answer, with `pause` between them; `reportBusy` tells
-// the learner when the holder lives but never answers. Tests pass their own.
+// waiting up to `replyTimeoutMs` for the answer, with `pause` between them; `offerToEnd` asks
+// the learner, when the holder lives but never answers, whether to end it (true: end it and go
+// on). `endWaitMs` bounds the wait for an ended copy to let go of the folder. Tests pass their
+// own.
 struct ClaimPatience {
     int attempts = 3;
     int replyTimeoutMs = 2000;
     std::function<void()> pause = [] { QThread::msleep(250); };
-    std::function<void(const QString& program)> reportBusy = reportProgramBusy;
+    std::function<bool(const QString& program)> offerToEnd = offerToEndUnresponsiveCopy;
+    int endWaitMs = 5000;
 };
 
 // Claims the program folder (files::programFolder()) for this process, as program `program`.
 // False when another running instance of the program holds it and answers: it has been asked to
 // bring its window to the front, and the caller ends; also false when the holder lives but does
-// not answer after the retries of `patience` (busy, hung or stopped; the learner is told). A lock
+// not answer after the retries of `patience` (busy, hung or stopped) and the learner declines to
+// end it. When the learner ends it, its processes are killed and the claim goes on. A lock
 // file copied with the folder that names a process of the same name is taken over. True otherwise
 // (also when the folder cannot hold a lock file: the program then runs without the check); the
 // stale temporary files of the folder tree are then removed, except below the subfolders named in
@@ -63,6 +72,10 @@ QString singleInstanceSocketFolder();
 // temporary folder, where runs without a runtime folder leave them; returns how many were removed.
 // The claim of a program folder calls it.
 int removeStaleSockets(const QString& program);
+
+// The processes of this user that hold the file `path` open (a program's lock file: the program,
+// and any child it forked that kept the file). Read from /proc; empty when it cannot be read.
+QList<qint64> processesHoldingFile(const QString& path);
 
 // Test support: forgets this process's claim (releases the lock, stops answering).
 void releaseProgramFolderForTesting();

@@ -1,12 +1,14 @@
 // A program that holds its program folder as the real programs do, for the one-instance test:
 //   single_instance_probe <program folder> <program> [impatient]
 // prints "claimed" (and counts its start in "count.txt") or ends with code 3 when another
-// instance holds the folder (after printing "busy" when that instance does not answer).
+// instance holds the folder (after printing "offered" when that instance does not answer, and
+// reading "end" or "cancel", the learner's answer, from standard input).
 // "impatient" tries twice, without waiting for an answer nor between
 // the tries, and prints "paused" where a real start would pause. While it runs, "count" on
 // standard input counts once more, "dialog" opens a modal dialog of the window and prints
 // "dialog", "hang" prints "hung" and stops it answering anything (as a
-// hung program does), a request from a later start prints "front", and the end of standard input
+// hung program does), "orphan" forks a child that hangs holding the lock, prints "orphan <pid>"
+// and ends the parent, a request from a later start prints "front", and the end of standard input
 // ends it.
 #include <unistd.h>
 #include <QApplication>
@@ -44,7 +46,14 @@ int main(int argc, char** argv) {
     }
     platform::files::setProgramFolder(QString::fromLocal8Bit(argv[1]));
     platform::forms::ClaimPatience patience;
-    patience.reportBusy = [](const QString&) { say("busy"); };
+    // The offer to end a copy that does not answer: "offered", then the test's answer on
+    // standard input ("end" or "cancel").
+    patience.offerToEnd = [](const QString&) {
+        say("offered");
+        char answer[64] = {};
+        const ssize_t n = ::read(STDIN_FILENO, answer, sizeof answer - 1);
+        return n > 0 && std::strncmp(answer, "end", 3) == 0;
+    };
     if (argc > 3 && std::strcmp(argv[3], "impatient") == 0) {
         patience.attempts = 2;
         patience.replyTimeoutMs = 0;
@@ -85,6 +94,19 @@ int main(int argc, char** argv) {
             dialog->setModal(true);
             dialog->show();
             say("dialog");
+        }
+        if (command.contains("orphan")) {
+            // A child forked by a library that kept every file of the process, hung, and its
+            // parent gone: the child alone holds the folder's lock and its socket.
+            const pid_t child = ::fork();
+            if (child == 0) {
+                for (;;) {
+                    ::pause();
+                }
+            }
+            std::printf("orphan %d\n", static_cast<int>(child));
+            std::fflush(stdout);
+            ::_exit(0);
         }
         if (command.contains("hang")) {
             say("hung");

@@ -10,12 +10,17 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -51,6 +56,8 @@ class Probe {
             arguments << QStringLiteral("impatient");
         }
         process_.start(QStringLiteral(SINGLE_INSTANCE_PROBE), arguments);
+        process_.waitForStarted(30000);
+        pid_ = process_.processId();
     }
     ~Probe() {
         if (process_.state() != QProcess::NotRunning) {
@@ -78,10 +85,24 @@ class Probe {
     }
     // Stops or resumes the process (as a debugger or the shell's job control does).
     void signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
+    qint64 pid() const { return pid_; }
 
   private:
     QProcess process_;
+    qint64 pid_ = 0;
 };
+
+// True while the process runs (not ended, not a zombie waiting for its parent).
+bool processLives(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray text = stat.readAll();
+    const int after = text.lastIndexOf(')');
+    return after > 0 && text.size() > after + 2 && text.at(after + 2) != 'Z' &&
+           text.at(after + 2) != 'X';
+}
 
 class SingleInstanceFolder : public ::testing::Test {
   protected:
@@ -172,42 +193,165 @@ TEST_F(SingleInstanceFolder, AStartOnACopiedFolderTakesOverItsLock) {
     EXPECT_EQ(original.line(), "front");
 }
 
-// An instance that holds the folder but answers nothing (hung in a long step) keeps it: the next
-// start says so and ends, and the first one's writes go on.
-TEST_F(SingleInstanceFolder, AStartNeverTakesTheFolderFromAnInstanceThatDoesNotAnswer) {
-    Probe hung(dir_.path());
-    ASSERT_EQ(hung.line(), "claimed");
-    hung.send("hang\n");
-    ASSERT_EQ(hung.line(), "hung");
-    Probe next(dir_.path(), true);
-    EXPECT_EQ(next.line(), "paused") << "it retries first";
-    EXPECT_EQ(next.line(), "busy") << "the learner is told";
-    EXPECT_EQ(next.exitCode(), 3) << "and the start ends";
-    EXPECT_EQ(count(), "1") << "the second start wrote nothing";
-    EXPECT_TRUE(exists(QStringLiteral(".probe.lock")));
+// A second start on a folder whose instance answers, hangs, or is gone: what the learner sees,
+// whether the old copy is ended, and whether the start goes on. A hung copy is ended only when the
+// learner takes the offer; the folder's saves are those on disk (the count the first one wrote).
+TEST_F(SingleInstanceFolder, SecondStartsOnAnsweringHungAndGoneCopies) {
+    enum class Old { Answers, Hangs, Stopped, OrphanHolds, Gone };
+    struct Case {
+        const char* name;
+        Old old;
+        const char* answer;  // the learner's answer to the offer ("" when none is made)
+        bool offered;        // the learner is told and offered to end the copy
+        bool oldEnded;       // the old copy (and whatever held its lock) is gone afterwards
+        bool startGoesOn;    // the second start claims the folder
+    };
+    const Case cases[] = {
+        {"copy answers", Old::Answers, "", false, false, false},
+        {"copy hangs, learner cancels", Old::Hangs, "cancel", true, false, false},
+        {"copy hangs, learner ends it", Old::Hangs, "end", true, true, true},
+        {"copy stopped, learner cancels", Old::Stopped, "cancel", true, false, false},
+        {"copy stopped, learner ends it", Old::Stopped, "end", true, true, true},
+        {"forked child of a gone copy holds the lock, ended", Old::OrphanHolds, "end", true, true,
+         true},
+        {"copy gone", Old::Gone, "", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        auto first = std::make_unique<Probe>(folder.path());
+        ASSERT_EQ(first->line(), "claimed");
+        qint64 orphan = 0;
+        switch (c.old) {
+            case Old::Answers:
+                break;
+            case Old::Hangs:
+                first->send("hang\n");
+                ASSERT_EQ(first->line(), "hung");
+                break;
+            case Old::Stopped:
+                first->signal(SIGSTOP);
+                break;
+            case Old::OrphanHolds: {
+                first->send("orphan\n");
+                const QByteArray said = first->line();
+                ASSERT_TRUE(said.startsWith("orphan ")) << said.constData();
+                orphan = said.mid(7).toLongLong();
+                ASSERT_GT(orphan, 0);
+                EXPECT_EQ(first->exitCode(), 0);
+                break;
+            }
+            case Old::Gone:
+                first->kill();
+                break;
+        }
+        const qint64 firstPid = first->pid();
+        const QList<qint64> holders =
+            processesHoldingFile(folder.path() + QStringLiteral("/.probe.lock"));
+        if (c.old == Old::OrphanHolds) {
+            EXPECT_EQ(holders, QList<qint64>{orphan}) << "the child alone holds the lock";
+        }
+        // A copy that answers is given the time to; a held lock that nobody answers for is tried
+        // twice before the offer.
+        Probe second(folder.path(), c.old != Old::Answers);
+        if (c.old != Old::Answers && c.old != Old::Gone) {
+            EXPECT_EQ(second.line(), "paused") << "it retries first";
+        }
+        if (c.offered) {
+            EXPECT_EQ(second.line(), "offered");
+            second.send(c.answer);
+            second.send("\n");
+        }
+        if (c.startGoesOn) {
+            EXPECT_EQ(second.line(), "claimed");
+            EXPECT_EQ(count(folder.path()), "2") << "the saves on disk are kept and go on";
+        } else {
+            EXPECT_EQ(second.exitCode(), 3) << "the start ends";
+            EXPECT_EQ(count(folder.path()), "1") << "the second start wrote nothing";
+        }
+        if (c.old == Old::Answers) {
+            EXPECT_EQ(first->line(), "front");
+        }
+        const qint64 oldPid = c.old == Old::OrphanHolds ? orphan : firstPid;
+        // A killed process may linger a moment as a zombie of the test (its parent).
+        if (c.old != Old::Gone) {
+            const bool alive = processLives(oldPid);
+            EXPECT_EQ(alive, !c.oldEnded);
+        }
+        if (c.old == Old::Stopped && !c.oldEnded) {
+            first->signal(SIGCONT);
+            first->send("count\n");
+            EXPECT_EQ(first->line(), "counted") << "a stopped copy left alone goes on";
+            // By the second answer it has read the requests the second start left while it was
+            // stopped: that start gave up and ended, so they do not bring this window up later.
+            first->send("count\n");
+            EXPECT_EQ(first->line(), "counted") << "no stale request is served";
+            EXPECT_EQ(count(folder.path()), "3");
+            Probe third(folder.path());
+            EXPECT_EQ(third.exitCode(), 3);
+            EXPECT_EQ(first->line(), "front");
+        }
+        if (orphan > 0) {
+            ::kill(static_cast<pid_t>(orphan), SIGKILL);
+        }
+        first.reset();
+    }
 }
 
-// A stopped first instance (slow to start, or stopped by job control) keeps its folder; once it
-// goes on, it still answers the next start.
-TEST_F(SingleInstanceFolder, AStartNeverTakesTheFolderFromAStoppedInstance) {
-    Probe first(dir_.path());
-    ASSERT_EQ(first.line(), "claimed");
-    first.signal(SIGSTOP);
-    Probe second(dir_.path(), true);
-    EXPECT_EQ(second.line(), "paused");
-    EXPECT_EQ(second.line(), "busy");
-    EXPECT_EQ(second.exitCode(), 3);
-    first.signal(SIGCONT);
-    first.send("count\n");
-    EXPECT_EQ(first.line(), "counted") << "the first one's writes go on";
-    // By the second answer it has read the requests the second start left while it was stopped:
-    // that start gave up and ended, so they do not bring this window to the front.
-    first.send("count\n");
-    EXPECT_EQ(first.line(), "counted") << "no stale request is served";
-    EXPECT_EQ(count(), "3");
-    Probe third(dir_.path());
-    EXPECT_EQ(third.exitCode(), 3);
-    EXPECT_EQ(first.line(), "front");
+// The offer over a copy that does not answer, as the learner meets it: a modal box that holds the
+// start until answered, its two choices drawn in full; only "结束并重新启动" ends the copy.
+TEST(SingleInstanceOffer, TheOfferIsModalAndOnlyItsEndChoiceEndsTheCopy) {
+    struct Case {
+        const char* choice;  // the button clicked, or "Escape"
+        bool ends;
+    };
+    const Case cases[] = {{"结束并重新启动", true}, {"取消", false}, {"Escape", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "the offer is the active modal window";
+            seen = true;
+            EXPECT_NE(box->windowModality(), Qt::NonModal);
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_TRUE(box->text().contains(u"Didede 已在运行，但现在没有响应"))
+                << qPrintable(box->text());
+            QStringList captions;
+            for (QAbstractButton* button : box->buttons()) {
+                captions << button->text();
+                EXPECT_TRUE(button->isVisible());
+                EXPECT_TRUE(
+                    box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())))
+                    << qPrintable(button->text()) << " inside the box";
+                EXPECT_GE(button->width(), button->sizeHint().width())
+                    << qPrintable(button->text()) << " drawn uncut";
+            }
+            captions.sort();
+            QStringList expected = {QStringLiteral(u"结束并重新启动"), QStringLiteral(u"取消")};
+            expected.sort();
+            EXPECT_EQ(captions, expected);
+            const QString shots = qEnvironmentVariable("SINGLE_INSTANCE_SHOTS");
+            if (!shots.isEmpty()) {
+                box->grab().save(shots + QStringLiteral("/offer.png"));
+            }
+            if (QString::fromUtf8(c.choice) == QStringLiteral("Escape")) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &press);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QString::fromUtf8(c.choice)) {
+                    button->click();
+                    return;
+                }
+            }
+            box->reject();
+        });
+        EXPECT_EQ(offerToEndUnresponsiveCopy(QStringLiteral("Didede")), c.ends);
+        EXPECT_TRUE(seen) << "the offer waited for the learner";
+    }
 }
 
 // A start killed while it took over a stale lock leaves an empty removal lock beside the data

@@ -224,10 +224,17 @@ QString TextBox::passwordChar() const {
     return read(s_.passwordChar);
 }
 
+namespace {
+void applyEditStyle(QLineEdit* line, bool caretHidden, const QString& passwordChar);
+}  // namespace
+
 void TextBox::setPasswordChar(const QString& ch) {
     if (writable()) {
         s_.passwordChar = ch.left(1);
         if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+            if (!s_.passwordChar.isEmpty()) {
+                applyEditStyle(line, s_.caretHidden, s_.passwordChar);
+            }
             line->setEchoMode(s_.passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
         }
     }
@@ -308,17 +315,40 @@ void TextBox::setContextMenuEnabled(bool on) {
 
 namespace {
 
-// Draws line edits without a text cursor (a line edit has no cursor-width setting of its own).
-class NoCaretStyle : public QProxyStyle {
+// The look a line edit cannot be given through its own settings: no text cursor (it has no
+// cursor-width setting) and the password character of the box (the style's is a large disc,
+// drawn edge to edge in the Song face, where the box asks for "*").
+class EditStyle : public QProxyStyle {
   public:
+    bool caretHidden = false;
+    QChar passwordChar;
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        if (metric == PM_TextCursorWidth) {
+        if (metric == PM_TextCursorWidth && caretHidden) {
             return 0;
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_LineEdit_PasswordCharacter && !passwordChar.isNull()) {
+            return passwordChar.unicode();
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
 };
+
+// Gives `line` its own style with what the box asks for; a line edit takes a new password
+// character only from a style set afresh.
+void applyEditStyle(QLineEdit* line, bool caretHidden, const QString& passwordChar) {
+    auto* old = dynamic_cast<EditStyle*>(line->style());
+    auto* style = new EditStyle;
+    style->caretHidden = caretHidden;
+    style->passwordChar = passwordChar.isEmpty() ? QChar() : passwordChar.at(0);
+    style->setParent(line);
+    line->setStyle(style);
+    delete old;
+}
 
 }  // namespace
 
@@ -328,10 +358,24 @@ void TextBox::hideCaret() {
         if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
             edit->setCursorWidth(0);
         } else if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
-            auto* style = new NoCaretStyle;
-            style->setParent(line);
-            line->setStyle(style);
+            applyEditStyle(line, true, s_.passwordChar);
         }
+    }
+}
+
+void TextBox::setInnerMargin(float twips) {
+    if (writable()) {
+        s_.innerMarginPx = std::max(0, twipsToPixels(twips));
+        applyInnerMargin();
+    }
+}
+
+void TextBox::applyInnerMargin() {
+    const int m = s_.innerMarginPx;
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_)) {
+        edit->document()->setDocumentMargin(m);
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+        line->setTextMargins(m, 0, m, 0);
     }
 }
 
@@ -352,7 +396,7 @@ float TextBox::textHeight() const {
     touch();
     const QFontMetricsF fm(toQFont(c_.font));
     // The frame a box with a border draws on each side (the document has no margin of its own).
-    const int frame = s_.borderStyle != 0 ? 2 : 0;
+    const int frame = (s_.borderStyle != 0 ? 2 : 0) + s_.innerMarginPx;
     const bool wraps = !(s_.scrollBars & 1);
     const int widthPx =
         std::max(1, twipsToPixels(c_.width) - 2 * frame - ((s_.scrollBars & 2) ? 16 : 0));
@@ -453,6 +497,9 @@ void TextBox::applyAll() {
     }
     if (s_.caretHidden) {
         hideCaret();
+    }
+    if (s_.innerMarginPx != 0) {
+        applyInnerMargin();
     }
     Control::applyAll();
 }

@@ -19,7 +19,8 @@ class TextBox;
 
 struct TextBoxState {
     QString text, passwordChar;
-    int selStart = 0, selLength = 0, scrollBars = 0, borderStyle = 1, maxLength = 0;
+    int selStart = 0, selLength = 0, scrollBars = 0, borderStyle = 1, maxLength = 0,
+        innerMarginPx = 0;
     bool multiLine = false, locked = false, contextMenu = true, caretHidden = false,
          keepsFocusOnTab = false;
 };
@@ -64,6 +65,10 @@ class TextBox : public TextBoxBase {
     void setContextMenuEnabled(bool on);
     // Hides the text cursor.
     void hideCaret();
+    // Room in twips between the box's frame and its text on every side (0, the default, lays the
+    // text against the frame): for a box of running text, such as a note, that reads better
+    // kept off its border.
+    void setInnerMargin(float twips);
     // The 0-based character index nearest to x, y (twips in the box).
     int charIndexAt(float x, float y) const;
     // The height in twips a multi-line box needs to show all its lines at its present width and
@@ -81,6 +86,7 @@ class TextBox : public TextBoxBase {
 
   private:
     void applyText();
+    void applyInnerMargin();
     // The text the widget shows for the stored text (IPA symbols in a phonetic font).
     QString shownText() const;
     // The stored text for what a single-line widget shows now, after an edit of shownText().

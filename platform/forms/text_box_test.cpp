@@ -216,6 +216,27 @@ TEST(TextBoxOneLine, TheFirstLineStandsAtTheTopLeftCorner) {
     Forms::reset();
 }
 
+// An inner margin keeps the text of a multi-line box off its frame, on a box shown before or after
+// it is set, and the height the box needs for its lines grows by it on each side.
+TEST(TextBoxInnerMargin, KeepsTheTextOffTheFrame) {
+    LongLineForm& form = Forms::get<LongLineForm>();
+    TextBox& box = form.Text1;
+    box.setText(QStringLiteral("a note"));
+    const float flat = box.textHeight();
+    box.setInnerMargin(60);
+    form.show();
+    auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->document()->documentMargin(), 4.0) << "60 twips";
+    const QRect first = edit->cursorRect(QTextCursor(edit->document()));
+    EXPECT_GE(first.left(), 4);
+    EXPECT_GE(first.top(), 4);
+    EXPECT_FLOAT_EQ(box.textHeight(), flat + pixelsToTwips(8));
+    box.setInnerMargin(0);
+    EXPECT_EQ(edit->document()->documentMargin(), 0.0);
+    Forms::reset();
+}
+
 // The height a box needs for its text is the height its lines take in the box as shown: one line
 // when empty, each paragraph wrapped at the box's width, Chinese and English alike.
 TEST(TextBoxTextHeight, IsTheHeightOfTheLinesAsTheBoxLaysThemOut) {
@@ -266,6 +287,23 @@ TEST_F(ControlsTest, HiddenCaretAndNoContextMenu) {
     ASSERT_NE(f.Text1.widget(), nullptr);
     EXPECT_EQ(f.Text1.widget()->style()->pixelMetric(QStyle::PM_TextCursorWidth), 0);
     EXPECT_EQ(f.Text1.widget()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+// A password box shows its own character for every one typed (the style's own is a large disc),
+// with or without a text cursor, and a box without one shows its text again.
+TEST_F(ControlsTest, APasswordBoxShowsItsCharacterForEachTyped) {
+    auto& f = form();
+    f.Text1.setPasswordChar(QStringLiteral("*"));
+    actions::typeText(f.Text1, QStringLiteral("pw1"));
+    auto* line = qobject_cast<QLineEdit*>(f.Text1.widget());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("pw1"));
+    EXPECT_EQ(line->displayText(), QStringLiteral("***"));
+    f.Text1.hideCaret();
+    EXPECT_EQ(line->displayText(), QStringLiteral("***"));
+    EXPECT_EQ(line->style()->pixelMetric(QStyle::PM_TextCursorWidth), 0);
+    f.Text1.setPasswordChar(QString());
+    EXPECT_EQ(line->displayText(), QStringLiteral("pw1"));
 }
 
 TEST_F(ControlsTest, ABoxWithoutContextMenuOpensNoBuiltInMenuYetGetsItsMouseEvents) {

@@ -1,7 +1,9 @@
 #include "platform/forms/tree_view.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QShowEvent>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -23,7 +25,38 @@ class TreeWidget : public detail::Hooked<QTreeWidget> {
     // rows out once, when it is next asked for a place or painted.
     void layOutOnce() { scheduleDelayedItemsLayout(); }
 
+    // Whether the text of `item` runs past the part of the tree that can be seen (its right
+    // edge, or the edge of whatever holds the tree and cuts it off), or starts before it.
+    bool textCut(QTreeWidgetItem* item) const {
+        const QModelIndex index = indexFromItem(item);
+        const QRect cell = visualRect(index);
+        const QRect seen = viewport()->visibleRegion().boundingRect();
+        if (seen.isEmpty()) {
+            return false;
+        }
+        const int right = cell.left() + sizeHintForIndex(index).width();
+        return cell.left() < seen.left() || right > seen.right() + 1;
+    }
+
   protected:
+    // A node whose text the tree cuts off shows it whole in a tool tip; a node seen whole
+    // shows none.
+    bool viewportEvent(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(e);
+            QTreeWidgetItem* item = itemAt(help->pos());
+            if (item && textCut(item)) {
+                QToolTip::showText(help->globalPos(), item->text(0), viewport(),
+                                   visualItemRect(item));
+            } else {
+                QToolTip::hideText();
+                e->ignore();
+            }
+            return true;
+        }
+        return Hooked<QTreeWidget>::viewportEvent(e);
+    }
+
     // A node selected while the tree was hidden (the last lesson, selected before the window
     // shows) is brought into view when the tree shows, as a selection made while shown is.
     void showEvent(QShowEvent* e) override {

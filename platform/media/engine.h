@@ -121,4 +121,13 @@ void setNullOutput(bool on);
 // Whether engines are made with null outputs.
 bool nullOutput();
 
+// Engines close in the background: destroying one never waits for its sound output. True once
+// every engine destroyed so far has closed, false when some have not within `timeoutMs`.
+bool finishEngineCloses(int timeoutMs);
+
+// The end of a program's main, after its saves and destroyWindows(): waits up to `timeoutMs` for
+// the engines to close and returns `status`; when one does not close in time, the process ends at
+// once with `status` (an engine stuck in a sound driver would otherwise keep it alive for good).
+int endAfterEngineCloses(int status, int timeoutMs = 2000);
+
 }  // namespace platform::media

@@ -2,11 +2,16 @@
 
 #include "platform/media/mpv_library.h"
 
+#include <unistd.h>
 #include <QOpenGLContext>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace platform::media {
@@ -48,9 +53,30 @@ constexpr Option kOptions[] = {
     {"pause", "yes"},
 };
 
-// mpv's audio outputs that reach a device, in its probing order, and last the null output, which
-// mpv never probes by itself. Names this build of libmpv lacks are skipped.
-constexpr const char* kDeviceOutputsThenNull = "pulse,pipewire,alsa,oss,jack,openal,sdl,sndio,null";
+// mpv's audio outputs that open a real sound device (directly or through the desktop's sound
+// server), in mpv's probing order, and last the null output, which mpv never probes by itself.
+// Left out are the outputs that wrap another library which, without a device, falls back to a
+// dummy driver of its own or parks in threads that may never end: SDL (its "dummy" driver, and
+// shutdowns that hang joining its audio threads) and OpenAL (its null and wave-file backends).
+// Names this build of libmpv lacks are skipped.
+constexpr const char* kDeviceOutputsThenNull = "pulse,pipewire,alsa,oss,jack,sndio,null";
+
+// Reply numbers of the asynchronous requests whose answers matter. A load carries its own number
+// (kLoadTag plus the load's count) so that the answers of a replaced load are recognised as stale.
+constexpr quint64 kSeekTag = 1;
+constexpr quint64 kEofCheckTag = 2;
+constexpr quint64 kLoadTag = quint64(1) << 32;
+constexpr quint64 kDurationTag = quint64(2) << 32;
+constexpr quint64 kTagKind = ~quint64(0) << 32;
+
+// The observed properties by their reply numbers, and the position reads (replies to
+// asynchronous reads of "time-pos" and "audio-pts").
+enum Observed : quint64 { kTimePos = 1, kAudioPts, kDuration, kEofReached };
+
+// How far a position is carried forward from mpv's last report while playing: mpv reports it
+// every few tens of milliseconds; a core that reports nothing for longer has stalled or is
+// buffering, and the position waits for it.
+constexpr double kLongestCarry = 0.3;
 
 void* getProcAddress(void* /*ctx*/, const char* name) {
     QOpenGLContext* context = QOpenGLContext::currentContext();
@@ -75,7 +101,50 @@ QByteArray number(double value) {
     return QByteArray::number(value, 'f', 6);
 }
 
+// The handles being destroyed, each on a thread of its own.
+struct Closes {
+    std::mutex mutex;
+    std::condition_variable done;
+    int running = 0;
+};
+
+Closes& closes() {
+    static auto* c = new Closes;  // never destroyed: a close may outlive the program's end
+    return *c;
+}
+
+void closeInBackground(mpv_handle* handle, decltype(&::mpv_terminate_destroy) terminateDestroy) {
+    {
+        const std::lock_guard<std::mutex> lock(closes().mutex);
+        ++closes().running;
+    }
+    std::thread([handle, terminateDestroy] {
+        terminateDestroy(handle);
+        const std::lock_guard<std::mutex> lock(closes().mutex);
+        --closes().running;
+        closes().done.notify_all();
+    }).detach();
+}
+
 }  // namespace
+
+bool finishEngineCloses(int timeoutMs) {
+    std::unique_lock<std::mutex> lock(closes().mutex);
+    return closes().done.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                  [] { return closes().running == 0; });
+}
+
+int endAfterEngineCloses(int status, int timeoutMs) {
+    if (finishEngineCloses(timeoutMs)) {
+        return status;
+    }
+    // The saves are done and the windows gone; a sound engine that does not end is left behind
+    // rather than keeping the program alive. Nothing of the process runs after this.
+    std::fprintf(stderr, "media: an engine did not close within %d ms; ending without it\n",
+                 timeoutMs);
+    std::fflush(nullptr);
+    ::_exit(status);
+}
 
 void MpvEngine::HandleDeleter::operator()(mpv_handle* handle) const {
     terminateDestroy(handle);
@@ -124,7 +193,8 @@ bool MpvEngine::initialise() {
         mpv_.reset();
         return false;
     }
-    api_.observeProperty(mpv_.get(), 0, "eof-reached", MPV_FORMAT_FLAG);
+    api_.observeProperty(mpv_.get(), kDuration, "duration", MPV_FORMAT_DOUBLE);
+    api_.observeProperty(mpv_.get(), kEofReached, "eof-reached", MPV_FORMAT_FLAG);
     // mpv's own thread calls this; it only queues one drain onto the UI thread.
     api_.setWakeupCallback(
         mpv_.get(),
@@ -150,33 +220,36 @@ MpvEngine::~MpvEngine() {
         api_.renderContextFree(render_);  // no GL context left: free it anyway before the handle
         render_ = nullptr;
     }
+    // Destroying the handle waits for mpv's core to end, which a stalled audio output can keep
+    // from happening: it is done on a thread of its own, and the program's end waits for it only
+    // so long (finishEngineCloses()).
+    if (mpv_) {
+        closeInBackground(mpv_.release(), api_.terminateDestroy);
+    }
 }
 
-bool MpvEngine::command(std::initializer_list<QByteArray> args) {
+void MpvEngine::send(std::initializer_list<QByteArray> args, quint64 tag) {
     std::vector<const char*> argv;
     argv.reserve(args.size() + 1);
     for (const QByteArray& arg : args) {
         argv.push_back(arg.constData());
     }
     argv.push_back(nullptr);
-    return api_.command(mpv_.get(), argv.data()) >= 0;
+    api_.commandAsync(mpv_.get(), tag, argv.data());
 }
 
 void MpvEngine::setFlag(const char* name, bool on) {
     int flag = on ? 1 : 0;
-    api_.setProperty(mpv_.get(), name, MPV_FORMAT_FLAG, &flag);
+    api_.setPropertyAsync(mpv_.get(), 0, name, MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvEngine::setDouble(const char* name, double value) {
-    api_.setProperty(mpv_.get(), name, MPV_FORMAT_DOUBLE, &value);
+    api_.setPropertyAsync(mpv_.get(), 0, name, MPV_FORMAT_DOUBLE, &value);
 }
 
-double MpvEngine::readDouble(const char* name, double fallback) const {
-    double value = 0;
-    if (api_.getProperty(mpv_.get(), name, MPV_FORMAT_DOUBLE, &value) < 0) {
-        return fallback;
-    }
-    return value;
+void MpvEngine::setString(const char* name, const QByteArray& value) {
+    const char* text = value.constData();
+    api_.setPropertyAsync(mpv_.get(), 0, name, MPV_FORMAT_STRING, &text);
 }
 
 void MpvEngine::setState(PlayState state) {
@@ -196,7 +269,13 @@ void MpvEngine::open(const QString& file, bool paused) {
     wantPlay_ = !paused;
     hasPendingSeek_ = false;
     lastPosition_ = 0;
-    entryId_ = 0;
+    reading_ = 0;
+    moving_ = false;
+    positionAsked_ = false;
+    haveTimePos_ = false;
+    haveAudioPts_ = false;
+    duration_ = 0;
+    eofReached_ = false;
     reopenPending_ = false;
     reopening_ = false;
     if (end_ >= 0) {
@@ -205,34 +284,36 @@ void MpvEngine::open(const QString& file, bool paused) {
     // Only local files are played: a name that mpv would read as a protocol (http://, av://,
     // edl://, ...) is refused, so data can never make the engine fetch or generate anything.
     if (file.contains(QLatin1String("://")) || !loadFile()) {
-        loading_ = false;
-        state_ = PlayState::Closed;
-        postFailed(QStringLiteral("cannot open"));
-        postStateChanged(PlayState::Closed);
+        loadFailed();
         return;
     }
     setState(paused ? PlayState::Paused : PlayState::Playing);
 }
 
 bool MpvEngine::loadFile() {
-    // The file name is one argument of the command, never part of a command text.
+    // The file name is one argument of the command, never part of a command text. mpv answers
+    // with the playlist entry it made (a COMMAND_REPLY event), or an error for a file it refuses.
     const QByteArray path = file_.toUtf8();
     const char* argv[] = {"loadfile", path.constData(), "replace", nullptr};
-    mpv_node result;
+    ++loadNumber_;
     entryId_ = 0;
-    if (api_.commandRet(mpv_.get(), argv, &result) < 0) {
+    loadReplyPending_ = true;
+    if (api_.commandAsync(mpv_.get(), kLoadTag | loadNumber_, argv) < 0) {
+        loadReplyPending_ = false;
         return false;
     }
-    if (result.format == MPV_FORMAT_NODE_MAP) {
-        for (int i = 0; i < result.u.list->num; ++i) {
-            if (std::strcmp(result.u.list->keys[i], "playlist_entry_id") == 0 &&
-                result.u.list->values[i].format == MPV_FORMAT_INT64) {
-                entryId_ = static_cast<quint64>(result.u.list->values[i].u.int64);
-            }
-        }
-    }
-    api_.freeNodeContents(&result);
     return true;
+}
+
+void MpvEngine::loadFailed() {
+    loading_ = false;
+    loadReplyPending_ = false;
+    reopening_ = false;
+    wantPlay_ = false;
+    hasPendingSeek_ = false;
+    state_ = PlayState::Closed;
+    postFailed(QStringLiteral("cannot open"));
+    postStateChanged(PlayState::Closed);
 }
 
 void MpvEngine::reopenAfterVideoLoss() {
@@ -249,15 +330,12 @@ void MpvEngine::reopenAfterVideoLoss() {
     loading_ = true;
     seeksInFlight_ = 0;
     seekStarted_ = false;
+    moving_ = false;
     hasPendingSeek_ = true;
     pendingSeek_ = reopenAt_;
     pendingExact_ = true;
     if (!loadFile()) {
-        loading_ = false;
-        reopening_ = false;
-        state_ = PlayState::Closed;
-        postFailed(QStringLiteral("cannot open"));
-        postStateChanged(PlayState::Closed);
+        loadFailed();
     }
 }
 
@@ -266,13 +344,15 @@ void MpvEngine::close() {
         return;
     }
     setFlag("pause", true);
-    command({"stop"});
+    send({"stop"});
     file_.clear();
     loading_ = false;
+    loadReplyPending_ = false;
     reopenPending_ = false;
     reopening_ = false;
     wantPlay_ = false;
     hasPendingSeek_ = false;
+    moving_ = false;
     setState(PlayState::Closed);
 }
 
@@ -285,14 +365,27 @@ void MpvEngine::play() {
         setState(PlayState::Playing);
         return;
     }
-    int eof = 0;
-    api_.getProperty(mpv_.get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
+    const bool wasPlaying = state_ == PlayState::Playing;
     setState(PlayState::Playing);
-    if (eof != 0 && seeksInFlight_ == 0) {
+    if (eofReached_ && seeksInFlight_ == 0) {
         reachEnd();  // at the end nothing plays; report the end again
         return;
     }
+    if (!wasPlaying) {
+        // The position moves again once mpv reports it moving.
+        freezePosition();
+    }
     setFlag("pause", false);
+}
+
+void MpvEngine::freezePosition() {
+    // What the position is now stays the answer until mpv's next report.
+    if (!hasPendingSeek_ && seeksInFlight_ == 0) {
+        reading_ = position();
+        readingAge_.start();
+        readingLead_ = 0;
+    }
+    moving_ = false;
 }
 
 void MpvEngine::pause() {
@@ -300,7 +393,9 @@ void MpvEngine::pause() {
         return;
     }
     wantPlay_ = false;
+    freezePosition();
     setFlag("pause", true);
+    askPosition(true);  // where the pause left it
     setState(PlayState::Paused);
 }
 
@@ -309,7 +404,9 @@ void MpvEngine::stop() {
         return;
     }
     wantPlay_ = false;
+    freezePosition();
     setFlag("pause", true);
+    askPosition(true);
     setState(PlayState::Stopped);
 }
 
@@ -329,10 +426,15 @@ void MpvEngine::seek(double seconds, bool exact) {
 
 void MpvEngine::applySeek(double seconds, bool exact) {
     lastPosition_ = seconds;
+    reading_ = seconds;
+    readingAge_.start();
+    readingLead_ = 0;
+    moving_ = false;
+    // A seek back from the end leaves the end; one to or past it is looked at when it is done.
+    eofReached_ = false;
     seekSent_.start();
-    if (command({"seek", number(seconds), exact ? "absolute+exact" : "absolute+keyframes"})) {
-        ++seeksInFlight_;
-    }
+    ++seeksInFlight_;
+    send({"seek", number(seconds), exact ? "absolute+exact" : "absolute+keyframes"}, kSeekTag);
 }
 
 double MpvEngine::position() const {
@@ -343,47 +445,56 @@ double MpvEngine::position() const {
         return pendingSeek_;
     }
     // While a seek is on its way, the position is its target. A seek that mpv never confirms
-    // (it should not happen) is given up after a while rather than freezing the position.
+    // (a stalled core) is given up after a while rather than freezing the position.
     constexpr qint64 kSeekGiveUpMs = 2000;
     if (seeksInFlight_ > 0 && seekSent_.elapsed() < kSeekGiveUpMs) {
         return lastPosition_;
     }
-    // "time-pos" moves in steps of some 40 ms while sound plays; "audio-pts" is computed from the
-    // audio output's clock at the moment of asking, so a 10 ms watcher sees the position move
-    // smoothly. A value that cannot be read (or an audio clock far off after an underrun) falls
-    // back to the other reading, and then to the last position read.
-    double timePos = 0;
-    const bool haveTimePos =
-        api_.getProperty(mpv_.get(), "time-pos", MPV_FORMAT_DOUBLE, &timePos) >= 0;
-    double audioPts = 0;
-    const bool haveAudioPts =
-        api_.getProperty(mpv_.get(), "audio-pts", MPV_FORMAT_DOUBLE, &audioPts) >= 0;
-    constexpr double kMostTrustedGap = 0.25;
-    if (haveAudioPts && (!haveTimePos || std::abs(audioPts - timePos) < kMostTrustedGap)) {
-        lastPosition_ = std::max(0.0, audioPts);
-    } else if (haveTimePos) {
-        lastPosition_ = std::max(0.0, timePos);
+    // mpv's last report, carried forward by the time since it came while playback moves: a 10 ms
+    // watcher sees the position move smoothly between reports without asking mpv's core.
+    double at = reading_;
+    if (moving_ && state_ == PlayState::Playing && readingAge_.isValid()) {
+        const double carried =
+            (static_cast<double>(readingAge_.nsecsElapsed()) / 1e9 + readingLead_) * rate_;
+        at += std::min(carried, kLongestCarry);
+        if (duration_ > 0) {
+            at = std::min(at, duration_);
+        }
     }
+    lastPosition_ = std::max(0.0, at);
+    askPosition(false);
     return lastPosition_;
+}
+
+void MpvEngine::askPosition(bool again) const {
+    // mpv reports its position when asked (it does not report it by itself while only sound
+    // plays): one read at a time, answered as an event. A read that a stalled core never answers
+    // is asked again now and then, not at every poll.
+    constexpr qint64 kReadGiveUpMs = 1000;
+    if (state_ == PlayState::Closed || loading_ ||
+        (positionAsked_ && !again && positionAskedAt_.elapsed() < kReadGiveUpMs)) {
+        return;
+    }
+    positionAsked_ = true;
+    positionAskedAt_.start();
+    api_.getPropertyAsync(mpv_.get(), kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    api_.getPropertyAsync(mpv_.get(), kAudioPts, "audio-pts", MPV_FORMAT_DOUBLE);
 }
 
 double MpvEngine::duration() const {
     if (state_ == PlayState::Closed) {
         return 0;
     }
-    return std::max(0.0, readDouble("duration", 0));
+    return std::max(0.0, duration_);
 }
 
 void MpvEngine::setEnd(double seconds) {
     end_ = seconds;
-    if (seconds < 0) {
-        api_.setPropertyString(mpv_.get(), "end", "none");
-    } else {
-        api_.setPropertyString(mpv_.get(), "end", number(seconds).constData());
-    }
+    setString("end", seconds < 0 ? QByteArray("none") : number(seconds));
 }
 
 void MpvEngine::setRate(double rate) {
+    freezePosition();
     rate_ = std::clamp(rate, 0.01, 100.0);
     setDouble("speed", rate_);
 }
@@ -414,10 +525,69 @@ void MpvEngine::setVideoScaling(VideoScaling scaling) {
 
 void MpvEngine::reachEnd() {
     wantPlay_ = false;
+    // Playback stands at the end point set, or at the file's end: that is the answer until mpv's
+    // next report, which is only asked for now and may come after the learner's next look.
+    const double stoppedAt = end_ >= 0 && (duration_ <= 0 || end_ < duration_) ? end_ : duration_;
+    if (stoppedAt > 0 && !hasPendingSeek_ && seeksInFlight_ == 0) {
+        reading_ = stoppedAt;
+        readingAge_.start();
+        readingLead_ = 0;
+    }
+    freezePosition();
     setFlag("pause", true);
+    askPosition(true);
     state_ = PlayState::Stopped;
     postStateChanged(PlayState::Stopped);
     postEndOfFile();
+}
+
+void MpvEngine::fileLoaded() {
+    loading_ = false;
+    if (hasPendingSeek_) {
+        hasPendingSeek_ = false;
+        applySeek(pendingSeek_, pendingExact_);
+    }
+    if (wantPlay_) {
+        setFlag("pause", false);
+    }
+    if (!reopening_) {
+        // opened() promises a known duration: it is asked for, and opened() follows its answer.
+        api_.getPropertyAsync(mpv_.get(), kDurationTag | loadNumber_, "duration",
+                              MPV_FORMAT_DOUBLE);
+    }
+    reopening_ = false;
+}
+
+void MpvEngine::takeReading(quint64 which, const mpv_event_property& property) {
+    const bool have = property.format == MPV_FORMAT_DOUBLE && property.data != nullptr;
+    const double value = have ? *static_cast<double*>(property.data) : 0;
+    if (which == kTimePos) {
+        haveTimePos_ = have;
+        timePos_ = value;
+    } else {
+        haveAudioPts_ = have;
+        audioPts_ = value;
+    }
+    // Reports of a load or a seek under way belong to where playback stood before it.
+    if (loading_ || hasPendingSeek_ || seeksInFlight_ > 0 || state_ == PlayState::Closed) {
+        return;
+    }
+    // "time-pos" moves in steps of some 40 ms while sound plays; "audio-pts" comes from the audio
+    // output's clock. The audio clock is trusted unless it is far off (after an underrun).
+    constexpr double kMostTrustedGap = 0.25;
+    double at = reading_;
+    if (haveAudioPts_ && (!haveTimePos_ || std::abs(audioPts_ - timePos_) < kMostTrustedGap)) {
+        at = std::max(0.0, audioPts_);
+    } else if (haveTimePos_) {
+        at = std::max(0.0, timePos_);
+    } else {
+        return;
+    }
+    if (state_ == PlayState::Playing && at != reading_) {
+        moving_ = true;
+    }
+    reading_ = at;
+    readingAge_.start();
 }
 
 void MpvEngine::drainEvents() {
@@ -431,47 +601,101 @@ void MpvEngine::drainEvents() {
         if (event->event_id == MPV_EVENT_NONE) {
             break;
         }
+        const quint64 tag = event->reply_userdata;
         switch (event->event_id) {
-            case MPV_EVENT_FILE_LOADED:
-                if (!loading_) {
+            case MPV_EVENT_COMMAND_REPLY: {
+                if (tag == kSeekTag && event->error < 0 && seeksInFlight_ > 0) {
+                    --seeksInFlight_;  // refused: no playback restart will end it
                     break;
                 }
-                loading_ = false;
-                if (hasPendingSeek_) {
-                    hasPendingSeek_ = false;
-                    applySeek(pendingSeek_, pendingExact_);
+                if ((tag & kTagKind) != kLoadTag ||
+                    (tag & ~kTagKind) != (loadNumber_ & ~kTagKind) || !loadReplyPending_) {
+                    break;  // the answer to a load that another has replaced
                 }
-                if (wantPlay_) {
-                    setFlag("pause", false);
+                loadReplyPending_ = false;
+                if (event->error < 0) {
+                    if (state_ != PlayState::Closed) {
+                        loadFailed();
+                    }
+                    break;
                 }
-                if (!reopening_) {
+                auto* reply = static_cast<mpv_event_command*>(event->data);
+                const mpv_node& result = reply->result;
+                if (result.format == MPV_FORMAT_NODE_MAP) {
+                    for (int i = 0; i < result.u.list->num; ++i) {
+                        if (std::strcmp(result.u.list->keys[i], "playlist_entry_id") == 0 &&
+                            result.u.list->values[i].format == MPV_FORMAT_INT64) {
+                            entryId_ = static_cast<quint64>(result.u.list->values[i].u.int64);
+                        }
+                    }
+                }
+                break;
+            }
+            case MPV_EVENT_GET_PROPERTY_REPLY: {
+                auto* property = static_cast<mpv_event_property*>(event->data);
+                if (tag == kTimePos || tag == kAudioPts) {
+                    // mpv read the position somewhere between the request and this answer: half
+                    // the round trip is counted as its age.
+                    readingLead_ = static_cast<double>(positionAskedAt_.nsecsElapsed()) / 2e9;
+                    mpv_event_property none{property->name, MPV_FORMAT_NONE, nullptr};
+                    takeReading(tag, event->error < 0 ? none : *property);
+                    if (tag == kAudioPts) {
+                        positionAsked_ = false;
+                    }
+                } else if (tag == kEofCheckTag) {
+                    if (event->error < 0 || property->format != MPV_FORMAT_FLAG) {
+                        break;
+                    }
+                    eofReached_ = *static_cast<int*>(property->data) != 0;
+                    if (eofReached_ && seeksInFlight_ == 0 && state_ == PlayState::Playing &&
+                        !loading_) {
+                        reachEnd();
+                    }
+                } else if ((tag & kTagKind) == kDurationTag &&
+                           (tag & ~kTagKind) == (loadNumber_ & ~kTagKind) &&
+                           state_ != PlayState::Closed) {
+                    if (event->error >= 0 && property->format == MPV_FORMAT_DOUBLE) {
+                        duration_ = *static_cast<double*>(property->data);
+                    }
                     postOpened();
                 }
-                reopening_ = false;
+                break;
+            }
+            case MPV_EVENT_START_FILE:
+                startedEntry_ = static_cast<quint64>(
+                    static_cast<mpv_event_start_file*>(event->data)->playlist_entry_id);
+                break;
+            case MPV_EVENT_FILE_LOADED:
+                // Only the file of the load under way: mpv answered its loadfile before it began
+                // to play the entry that load made.
+                if (!loading_ || loadReplyPending_ ||
+                    (entryId_ != 0 && startedEntry_ != entryId_)) {
+                    break;
+                }
+                fileLoaded();
                 break;
             case MPV_EVENT_SEEK:
                 seekStarted_ = true;
                 break;
-            case MPV_EVENT_PLAYBACK_RESTART: {
+            case MPV_EVENT_PLAYBACK_RESTART:
                 // Only the restart that ends a seek counts; loading a file restarts playback too.
                 if (!seekStarted_) {
                     break;
                 }
                 seekStarted_ = false;
                 seeksInFlight_ = 0;
+                readingAge_.start();
+                readingLead_ = 0;
+                askPosition(true);
                 // A seek to or past the end while playing ends the file without a new change of
-                // eof-reached; look at it now.
-                int eof = 0;
-                api_.getProperty(mpv_.get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
-                if (eof != 0 && state_ == PlayState::Playing && !loading_) {
-                    reachEnd();
-                }
+                // eof-reached; it is asked for, and the answer comes after this seek.
+                api_.getPropertyAsync(mpv_.get(), kEofCheckTag, "eof-reached", MPV_FORMAT_FLAG);
                 break;
-            }
             case MPV_EVENT_END_FILE: {
                 auto* end = static_cast<mpv_event_end_file*>(event->data);
                 const bool current =
-                    entryId_ == 0 || static_cast<quint64>(end->playlist_entry_id) == entryId_;
+                    !loadReplyPending_ &&
+                    (entryId_ == 0 || static_cast<quint64>(end->playlist_entry_id) == entryId_);
                 // An error while the video output is being replaced is mended by reopening;
                 // any other error of the current file closes it (a broken file stops quietly).
                 if (end->reason == MPV_END_FILE_REASON_ERROR && current && !reopenPending_ &&
@@ -488,15 +712,22 @@ void MpvEngine::drainEvents() {
             }
             case MPV_EVENT_PROPERTY_CHANGE: {
                 auto* property = static_cast<mpv_event_property*>(event->data);
-                if (std::strcmp(property->name, "eof-reached") != 0 ||
-                    property->format != MPV_FORMAT_FLAG ||
-                    *static_cast<int*>(property->data) == 0) {
+                if (tag == kDuration) {
+                    if (property->format == MPV_FORMAT_DOUBLE && !loading_) {
+                        duration_ = *static_cast<double*>(property->data);
+                    }
                     break;
                 }
-                // The event may be stale (a seek back since): believe only the present value.
-                int eof = 0;
-                api_.getProperty(mpv_.get(), "eof-reached", MPV_FORMAT_FLAG, &eof);
-                if (eof != 0 && seeksInFlight_ == 0 && state_ == PlayState::Playing && !loading_) {
+                if (tag != kEofReached || property->format != MPV_FORMAT_FLAG) {
+                    break;
+                }
+                // mpv sends the value the property has when the event is taken. While a seek is
+                // on its way the value belongs to before it; the seek's end asks again.
+                if (seeksInFlight_ > 0 || loading_) {
+                    break;
+                }
+                eofReached_ = *static_cast<int*>(property->data) != 0;
+                if (eofReached_ && state_ == PlayState::Playing) {
                     reachEnd();
                 }
                 break;
@@ -540,7 +771,7 @@ void MpvEngine::selectVideo() {
     // whole (its video is set up before its sound), so video stays off until the context comes;
     // the sound plays meanwhile. With the null output there is nothing to wait for.
     const bool video = surface_ && (!videoWanted() || render_ != nullptr);
-    api_.setPropertyString(mpv_.get(), "vid", video ? "auto" : "no");
+    setString("vid", video ? QByteArray("auto") : QByteArray("no"));
 }
 
 void MpvEngine::renderGl(int fbo, int width, int height) {

@@ -1,9 +1,17 @@
 // The libmpv engine: one mpv handle per engine, owned here. Options are set before the handle
 // starts (no config files, no scripts, no external fetchers, exact seeks, pitch kept at slow
-// speeds, files kept open at their end). File names reach mpv only as command arguments. mpv's
-// wakeup callback only queues a drain of its events onto the UI thread, so no thread of ours runs
-// program code. Video goes through mpv's OpenGL render API into a VideoSurface. libmpv itself is
-// loaded when the first engine is made (mpv_library.h); without it no engine is made.
+// speeds, files kept open at their end). File names reach mpv only as command arguments.
+//
+// The UI thread never waits for mpv's core: a core can stall for good inside an audio output (a
+// sound server that restarts, a pulled headset, a driver that hangs), and any synchronous call
+// would then freeze the window. Every command and property write goes through mpv's asynchronous
+// interface; what the engine reports (state, position, duration, end of file) comes from what it
+// already knows and from what mpv reports as events (the position is read asynchronously and
+// carried forward between reads). mpv's wakeup callback only queues
+// a drain of those events onto the UI thread, so no thread of ours runs program code. The handle
+// is destroyed on a thread of its own (see finishEngineCloses()). Video goes through mpv's OpenGL
+// render API into a VideoSurface. libmpv itself is loaded when the first engine is made
+// (mpv_library.h); without it no engine is made.
 #pragma once
 
 #include <QElapsedTimer>
@@ -14,6 +22,7 @@
 #include "platform/media/video_surface.h"
 
 struct mpv_handle;
+struct mpv_event_property;
 struct mpv_render_context;
 
 namespace platform::media {
@@ -58,13 +67,18 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     bool initialise();
     void drainEvents();
     void setState(PlayState state);
-    bool command(std::initializer_list<QByteArray> args);
+    void send(std::initializer_list<QByteArray> args, quint64 tag = 0);
     void setFlag(const char* name, bool on);
     void setDouble(const char* name, double value);
-    double readDouble(const char* name, double fallback) const;
+    void setString(const char* name, const QByteArray& value);
     void applySeek(double seconds, bool exact);
     void reachEnd();
     bool loadFile();
+    void loadFailed();
+    void fileLoaded();
+    void takeReading(quint64 which, const mpv_event_property& property);
+    void freezePosition();
+    void askPosition(bool again) const;
     void reopenAfterVideoLoss();
     // Turns mpv's video on when it can be drawn (see the definition).
     void selectVideo();
@@ -90,13 +104,31 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     double end_ = -1;
     double rate_ = 1.0;
     int volume_ = 100;
-    mutable double lastPosition_ = 0;  // last position read, for readings that fail
-    int seeksInFlight_ = 0;
+    mutable double lastPosition_ = 0;  // last position answered
+    int seeksInFlight_ = 0;            // seeks sent whose playback restart has not come back
     QElapsedTimer seekSent_;
-    bool seekStarted_ = false;  // mpv began a seek; its playback restart will end it  // seeks sent
-                                // whose playback restart has not come back
+    bool seekStarted_ = false;  // mpv began a seek; its playback restart will end it
     std::atomic<bool> drainQueued_{false};
-    quint64 entryId_ = 0;  // mpv playlist entry of the current open (0: unknown)
+    // The load under way: its number (replies to earlier loads are stale), whether mpv has not
+    // yet answered the loadfile command, and the playlist entry it made (0: unknown).
+    quint64 loadNumber_ = 0;
+    bool loadReplyPending_ = false;
+    quint64 entryId_ = 0;
+    quint64 startedEntry_ = 0;  // the entry mpv last began to play
+    // What mpv last reported: the position (with the moment it came, so that it can be carried
+    // forward while playing), the duration and whether playback stands at the end.
+    double timePos_ = 0;
+    bool haveTimePos_ = false;
+    double audioPts_ = 0;
+    bool haveAudioPts_ = false;
+    double reading_ = 0;
+    QElapsedTimer readingAge_;
+    double readingLead_ = 0;              // how old the reading already was when it came (s)
+    bool moving_ = false;                 // readings have advanced since playback last (re)started
+    mutable bool positionAsked_ = false;  // a read of the position is on its way
+    mutable QElapsedTimer positionAskedAt_;
+    double duration_ = 0;
+    bool eofReached_ = false;
 };
 
 }  // namespace platform::media

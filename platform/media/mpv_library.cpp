@@ -54,9 +54,12 @@ std::unique_ptr<MpvApi> load(const QString& name) {
     resolve(library, "mpv_set_option_string", api->setOptionString, missing);
     resolve(library, "mpv_command", api->command, missing);
     resolve(library, "mpv_command_ret", api->commandRet, missing);
+    resolve(library, "mpv_command_async", api->commandAsync, missing);
     resolve(library, "mpv_set_property", api->setProperty, missing);
     resolve(library, "mpv_set_property_string", api->setPropertyString, missing);
+    resolve(library, "mpv_set_property_async", api->setPropertyAsync, missing);
     resolve(library, "mpv_get_property", api->getProperty, missing);
+    resolve(library, "mpv_get_property_async", api->getPropertyAsync, missing);
     resolve(library, "mpv_observe_property", api->observeProperty, missing);
     resolve(library, "mpv_wait_event", api->waitEvent, missing);
     resolve(library, "mpv_set_wakeup_callback", api->setWakeupCallback, missing);

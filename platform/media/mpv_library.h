@@ -27,9 +27,12 @@ struct MpvApi {
     decltype(&::mpv_set_option_string) setOptionString = nullptr;
     decltype(&::mpv_command) command = nullptr;
     decltype(&::mpv_command_ret) commandRet = nullptr;
+    decltype(&::mpv_command_async) commandAsync = nullptr;
     decltype(&::mpv_set_property) setProperty = nullptr;
     decltype(&::mpv_set_property_string) setPropertyString = nullptr;
+    decltype(&::mpv_set_property_async) setPropertyAsync = nullptr;
     decltype(&::mpv_get_property) getProperty = nullptr;
+    decltype(&::mpv_get_property_async) getPropertyAsync = nullptr;
     decltype(&::mpv_observe_property) observeProperty = nullptr;
     decltype(&::mpv_wait_event) waitEvent = nullptr;
     decltype(&::mpv_set_wakeup_callback) setWakeupCallback = nullptr;

@@ -1,0 +1,170 @@
+// The libmpv engine over a core that has stalled for good (an audio output hung in its driver):
+// the learner's steps on the players never wait for the core, and the program's end waits for
+// the engines' closes only so long. The stalled library (stalled_mpv.cpp) records every wait of
+// the UI thread inside it; the watchdog is that record (no wait at all, none near 200 ms).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/media/engine.h"
+#include "platform/media/mci_device.h"
+#include "platform/media/media_player.h"
+#include "platform/media/mpv_engine.h"
+#include "platform/media/mpv_library.h"
+#include "platform/media/real_player.h"
+#include "platform/media/sound_file.h"
+#include "platform/media/stalled_mpv_control.h"
+
+namespace platform::media {
+namespace {
+
+class StalledEngine : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(stall_.installed()) << "the stalled library stands in for libmpv";
+        for (const char* name : {"1.wav", "2.wav"}) {
+            ASSERT_TRUE(writeWavFile(dir_.filePath(QString::fromLatin1(name)),
+                                     QByteArray(44100 * 2 * 4, '\0'), 44100, 1));
+        }
+    }
+    void TearDown() override {
+        stall_.release();
+        EXPECT_TRUE(finishEngineCloses(10000));
+    }
+    QString file(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    // Runs `step` as the UI thread does and lets the event loop turn (events of the engine).
+    void step(const char* what, const std::function<void()>& action) {
+        SCOPED_TRACE(what);
+        const int before = stall_.uiWaits();
+        action();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stall_.uiWaits(), before) << what << ": the UI thread waited for the core";
+    }
+
+    QTemporaryDir dir_;
+    testing::StalledMpv stall_{QStringLiteral(STALLED_MPV_LIBRARY)};
+};
+
+TEST_F(StalledEngine, ALearnersStepsNeverWaitForTheCore) {
+    MediaPlayer player;
+    ASSERT_TRUE(player.isCreated());
+    std::unique_ptr<Engine> engine = Engine::create();
+    ASSERT_NE(engine, nullptr);
+    MciDevice mci;
+    RealPlayer real;
+
+    step("open a lesson's sound", [&] {
+        engine->open(file("1.wav"), true);
+        player.setUrl(file("1.wav"));
+        mci.setFileName(file("1.wav"));
+        mci.setCommand(QStringLiteral("open"));
+        real.setSource(file("1.wav"));
+    });
+    step("play", [&] {
+        engine->play();
+        player.play();
+        mci.setCommand(QStringLiteral("play"));
+        real.doPlay();
+    });
+    // The sentence watcher asks for the position every 10 ms.
+    step("the watcher's positions", [&] {
+        for (int i = 0; i < 50; ++i) {
+            engine->position();
+            player.currentPosition();
+            mci.position();
+            real.position();
+        }
+        engine->duration();
+        player.duration();
+        player.playState();
+    });
+    step("step through sentences", [&] {
+        for (int i = 0; i < 5; ++i) {
+            engine->pause();
+            engine->seek(1.0 + i * 0.5, true);
+            engine->play();
+            player.setCurrentPosition(1.0 + i * 0.5);
+            mci.setFrom(1000 + i * 500);
+            mci.setCommand(QStringLiteral("play"));
+        }
+    });
+    EXPECT_DOUBLE_EQ(engine->position(), 3.0) << "a seek's target answers while mpv is silent";
+    step("A-B repeat", [&] {
+        for (int i = 0; i < 3; ++i) {
+            engine->seek(0.5, true);
+            engine->setEnd(1.5);
+            engine->play();
+        }
+        engine->setEnd(-1);
+    });
+    step("speed and volume", [&] {
+        engine->setRate(0.5);
+        player.setRate(0.5);
+        engine->setVolume(30);
+        player.setVolume(30);
+    });
+    step("stop and pause", [&] {
+        engine->stop();
+        player.stop();
+        player.pause();
+        mci.setCommand(QStringLiteral("stop"));
+        real.doStop();
+    });
+    step("the next lesson", [&] {
+        engine->open(file("2.wav"), false);
+        player.setUrl(file("2.wav"));
+        mci.setCommand(QStringLiteral("close"));
+        mci.setFileName(file("2.wav"));
+        mci.setCommand(QStringLiteral("open"));
+        real.setSource(file("2.wav"));
+    });
+    step("close", [&] {
+        engine->close();
+        mci.setCommand(QStringLiteral("close"));
+    });
+    EXPECT_GT(stall_.asyncCalls(), 20) << "the commands went to mpv, without waiting";
+    step("the exit: the players go", [&] { engine.reset(); });
+    EXPECT_EQ(stall_.uiWaits(), 0);
+    EXPECT_LT(stall_.longestUiWaitMs(), 200) << "the watchdog: no stall of the UI thread";
+}
+
+// The end of a run: engines whose closes do not end are left behind after the bound, and the
+// program ends with its own status; closes that end are waited for.
+TEST_F(StalledEngine, TheEndWaitsForClosesOnlySoLong) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            stall_.setStall(60000);
+            {
+                std::unique_ptr<Engine> engine = Engine::create();
+                engine->open(file("1.wav"), false);
+            }
+            QElapsedTimer ending;
+            ending.start();
+            const int status = endAfterEngineCloses(7, 300);
+            std::fprintf(stderr, "returned %d after %lld ms\n", status,
+                         static_cast<long long>(ending.elapsed()));
+            std::_Exit(99);
+        },
+        ::testing::ExitedWithCode(7), "did not close within 300 ms");
+
+    {
+        std::unique_ptr<Engine> engine = Engine::create();
+        engine->open(file("1.wav"), false);
+        engine.reset();  // returns at once: the close runs on
+    }
+    EXPECT_EQ(stall_.uiWaits(), 0);
+    EXPECT_FALSE(finishEngineCloses(50)) << "the close waits for the core";
+    EXPECT_EQ(stall_.closesOpen(), 1);
+    stall_.release();
+    EXPECT_TRUE(finishEngineCloses(10000));
+    EXPECT_EQ(endAfterEngineCloses(5, 100), 5) << "closed in time: main returns its status";
+}
+
+}  // namespace
+}  // namespace platform::media
