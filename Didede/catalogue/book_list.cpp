@@ -98,8 +98,19 @@ bool isWholeBookList(const QString& text) {
 }
 
 QString rebuiltNotebookList(const QString& damaged, int count) {
-    const QStringList old =
-        damaged.startsWith(QLatin1Char('^')) ? bookListTitles(damaged) : QStringList();
+    QStringList old;
+    if (damaged.startsWith(QLatin1Char('^'))) {
+        QString list = damaged;
+        while (list.endsWith(QLatin1Char('\r')) || list.endsWith(QLatin1Char('\n'))) {
+            list.chop(1);
+        }
+        old = bookListTitles(list);
+        // A cut last title (no closing "^") is still the learner's name.
+        const qsizetype last = list.lastIndexOf(QLatin1Char('^'));
+        if (last + 1 < list.size()) {
+            old << list.mid(last + 1);
+        }
+    }
     QStringList titles;
     for (int n = 1; n <= std::max(count, kNewNotebookCount); ++n) {
         const QString title = old.value(n - 1);

@@ -52,12 +52,16 @@ TEST_F(BookListFileTest, ADamagedNotebookListIsKeptAsideAndRebuiltFromTheNoteboo
     };
     const Case cases[] = {
         {"whole", names, "单词", "句子", false},
-        {"cut in the middle of a record", names.left(names.size() - 3), "单词", "笔记本2", true},
+        // The cut last name is still the learner's.
+        {"cut in the middle of a record", names.left(names.size() - 3), "单词", "句", true},
         {"a trailing 0xFF", names + "\xff", "单词", "句子", true},
         {"0xFF inside a title", names.left(3) + "\xff" + names.mid(3), "笔记本1", "句子", true},
         {"text where a title list goes", "abc", "笔记本1", "笔记本2", true},
         {"empty", QByteArray(), "笔记本1", "笔记本2", true},
         {"random bytes", QByteArray("\x9f\x00\xff\x81*#\x05^\xfe\x30"), "笔记本1", "笔记本2", true},
+        // Numbers are names like any other.
+        {"2147483647", "^2147483647^-1^", "2147483647", "-1", false},
+        {"1E+308", "^1E+308^abc^", "1E+308", "abc", false},
     };
     for (const Case& c : cases) {
         platform::files::deleteFile(path + QStringLiteral(".damaged"));

@@ -193,6 +193,12 @@ TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) 
         platform::files::plainTextToRtf(lessonOf({record("Hello", 1), record("World", 2)}));
     QByteArray strayInside = lesson;
     strayInside.insert(strayInside.indexOf("Hello"), '\xff');
+    // The first record with `start` where its start time goes: a record all the same.
+    const auto startingAt = [](const QString& start) {
+        return platform::files::plainTextToRtf(
+            lessonOf({QStringLiteral(u"^Hello$hello$$$$$^.^#中文1#%1#1.9#").arg(start),
+                      record("World", 2)}));
+    };
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -206,6 +212,10 @@ TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) 
         {"0xFF inside a record", strayInside, 2},
         {"cut in the middle of a record", lesson.left(lesson.indexOf("World")), 1},
         {"empty", QByteArray(), 0},
+        {"text where a number goes", startingAt(QStringLiteral("abc")), 2},
+        {"2147483647", startingAt(QStringLiteral("2147483647")), 2},
+        {"-1", startingAt(QStringLiteral("-1")), 2},
+        {"1E+308", startingAt(QStringLiteral("1E+308")), 2},
     };
     int n = 30;
     for (const Case& c : cases) {

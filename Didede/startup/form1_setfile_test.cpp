@@ -78,7 +78,7 @@ TEST_F(Form1Test, SetDatWritesExactly208ValuesAndKeepsWhatItDoesNotOwn) {
         {3, QStringLiteral("13"), "ModeIndex kept as its text"},
         {10, QStringLiteral("2"), "the read count as held"},
         {11, QStringLiteral("70000"), "the interval code as held"},
-        {12, QStringLiteral("2"), "a read count \"v12\" is no number: a new learner's"},
+        {12, QStringLiteral("0"), "a read count \"v12\" is no number: a first start's, 0"},
         {41, QStringLiteral("0"), "the text filter, restored as a number"},
         {46, QString(), "reserved"},
         {47, QStringLiteral("1"), "the start count (no number stored before)"},
@@ -180,7 +180,7 @@ TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
         own << QString();
     }
     for (const SetFileNumber& number : setFileNumbers()) {
-        own[number.value - 1] = QString::fromLatin1(number.newLearner);
+        own[number.value - 1] = QString::fromLatin1(number.firstStart);
     }
     own[10 - 1] = QStringLiteral("5");
     own[129 - 1] = QStringLiteral("600");
@@ -211,13 +211,15 @@ TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
         {"cut in the middle of a record", whole.left(whole.indexOf("/x140/") + 3), "5", "600",
          true},
         {"a trailing 0xFF", whole + "\xff", "5", "600", true},
-        {"0xFF inside a value", line({{10, "5\xff"}}), "3", "600", true},
-        {"text where a number goes", line({{10, "abc"}, {129, "abc"}}), "3", "0", true},
-        {"empty", line({{10, ""}, {129, ""}}), "3", "0", true},
-        {"2147483647", line({{10, "2147483647"}, {129, "2147483647"}, {131, "2147483647"}}), "3",
+        {"0xFF inside a value", line({{10, "5\xff"}}), "0", "600", true},
+        {"text where a number goes", line({{10, "abc"}, {129, "abc"}}), "0", "0", true},
+        // The empty value is the file's unset value (a first start writes it): a read count of 0,
+        // the window centred, nothing replaced.
+        {"empty", line({{10, ""}, {129, ""}}), "0", "0", false},
+        {"2147483647", line({{10, "2147483647"}, {129, "2147483647"}, {131, "2147483647"}}), "0",
          "0", true},
-        {"-1", line({{10, "-1"}, {129, "-1"}}), "3", "-1", true},
-        {"1E+308", line({{10, "1E+308"}, {129, "1E+308"}, {132, "1E+308"}}), "3", "0", true},
+        {"-1", line({{10, "-1"}, {129, "-1"}}), "0", "-1", true},
+        {"1E+308", line({{10, "1E+308"}, {129, "1E+308"}, {132, "1E+308"}}), "0", "0", true},
     };
     const QString kept = kSetFile + QStringLiteral(".damaged");
     for (const Case& c : cases) {
@@ -238,10 +240,13 @@ TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
         } else {
             EXPECT_TRUE(f.TM19.toNumber().has_value()) << f.TM19.toText().toStdString();
         }
-        const QRectF screen(0, 0, platform::forms::Screen::width(),
-                            platform::forms::Screen::height());
-        EXPECT_TRUE(screen.contains(QRectF(f.left(), f.top(), f.width(), f.height())))
-            << f.left() << "," << f.top() << " " << f.width() << "x" << f.height();
+        // On the screen: wholly, or from its left edge where the window's least width is wider.
+        const float screenWidth = platform::forms::Screen::width();
+        const float screenHeight = platform::forms::Screen::height();
+        EXPECT_TRUE(f.left() >= 0 && f.top() >= 0 && f.top() + f.height() <= screenHeight &&
+                    (f.left() + f.width() <= screenWidth || f.left() == 0))
+            << f.left() << "," << f.top() << " " << f.width() << "x" << f.height() << " on "
+            << screenWidth << "x" << screenHeight;
         // One study step, then the save.
         f.ModeIndex = 2;
         f.NodeIndex = 5;

@@ -122,46 +122,49 @@ constexpr double kMostIntervalCode = 110000;  // the longest after-read interval
 constexpr double kMostColour = 16777215;      // RGB(255, 255, 255)
 constexpr double kMostTwips = 1e7;            // seven digits, as the file keeps a position
 
-constexpr SetFileNumber readCount(int k, const char* newLearner) {
-    return {k, 0, kMostReadCount, true, newLearner};
+// A read count is used as it stands (a fraction too); an interval code, colour or font size is
+// taken by the nearest whole number the timer, colour or font can hold.
+constexpr SetFileNumber readCount(int k) {
+    return {k, 0, kMostReadCount, false, ""};
 }
-constexpr SetFileNumber intervalCode(int k, const char* newLearner) {
-    return {k, 0, kMostIntervalCode, true, newLearner};
+constexpr SetFileNumber intervalCode(int k) {
+    return {k, 0, kMostIntervalCode, false, ""};
 }
-constexpr SetFileNumber colour(int k, const char* newLearner) {
-    return {k, 0, kMostColour, true, newLearner};
+constexpr SetFileNumber colour(int k, const char* firstStart) {
+    return {k, 0, kMostColour, false, firstStart};
 }
-constexpr SetFileNumber fontSize(int k, const char* newLearner) {
-    return {k, 1, 200, false, newLearner};
+constexpr SetFileNumber fontSize(int k, const char* firstStart) {
+    return {k, 1, 200, false, firstStart};
 }
 
-// The values the start-up takes as numbers, with a new learner's file's value (the empty text
-// where that file holds none: the program's own start value then).
+// The values the start-up takes as numbers, each with the value a first start (no settings file)
+// writes there: the empty text where it leaves the setting unset (a read count of 0, an interval
+// the mode's menu sets, a colour or window mode the design keeps).
 const SetFileNumber kNumbers[] = {
-    {6, 0, 2, true, "0"},  // the window mode: normal, maximised
+    {6, 0, 2, true, ""},  // the window mode: normal, maximised
     // read counts and after-read interval codes of the nine modes that repeat a sentence
-    readCount(10, "3"),
-    intervalCode(11, "2000"),
-    readCount(12, "2"),
-    intervalCode(13, "2000"),
-    readCount(14, "1"),
-    intervalCode(15, ""),
-    readCount(16, ""),
-    intervalCode(17, ""),
-    readCount(18, ""),
-    intervalCode(19, ""),
-    colour(28, ""),
-    readCount(36, ""),
-    intervalCode(37, ""),
-    readCount(38, ""),
-    intervalCode(39, ""),
-    colour(40, ""),
-    readCount(43, "1"),
-    intervalCode(44, "1000"),
-    readCount(68, ""),
-    {69, 0, 65535, true, "2000"},  // the gap between words (ms)
-    readCount(70, ""),
-    intervalCode(71, ""),
+    readCount(10),
+    intervalCode(11),
+    readCount(12),
+    intervalCode(13),
+    readCount(14),
+    intervalCode(15),
+    readCount(16),
+    intervalCode(17),
+    readCount(18),
+    intervalCode(19),
+    colour(28, "131586"),
+    readCount(36),
+    intervalCode(37),
+    readCount(38),
+    intervalCode(39),
+    colour(40, "65535"),
+    readCount(43),
+    intervalCode(44),
+    readCount(68),
+    {69, 0, 65535, false, "2000"},  // the gap between words (ms), a timer's interval
+    readCount(70),
+    intervalCode(71),
     colour(88, "16777215"),
     fontSize(89, "14.25"),
     fontSize(91, "10.5"),
@@ -174,8 +177,8 @@ const SetFileNumber kNumbers[] = {
     colour(105, ""),
     colour(107, "16711680"),
     colour(108, "255"),
-    // the normal window's rectangle (TM19 to TM22), "0" while unset: a new learner's window is
-    // centred on the screen
+    // the normal window's rectangle (TM19 to TM22), "0" while unset: a first start centres the
+    // window on the screen and writes where it put it
     {129, -kMostTwips, kMostTwips, false, "0"},
     {130, -kMostTwips, kMostTwips, false, "0"},
     {131, 0, kMostTwips, false, "0"},
@@ -189,7 +192,9 @@ std::span<const SetFileNumber> setFileNumbers() {
 }
 
 bool isUsableSetFileNumber(const SetFileNumber& number, const QString& value) {
-    if (value == QLatin1String(number.newLearner)) {
+    // The empty text is the file's unset value: a first start writes it for every setting it
+    // has not set, and each reader then keeps its start value (a read count of 0).
+    if (value.isEmpty() || value == QLatin1String(number.firstStart)) {
         return true;
     }
     const std::optional<double> figure = platform::runtime::cDbl(value);
@@ -217,7 +222,7 @@ bool replaceUnusableValues(QString* text) {
             continue;
         }
         const int start = number.value == 1 ? 1 : pos[number.value - 1] + 1;
-        text->replace(start - 1, pos[number.value] - start, QString::fromLatin1(number.newLearner));
+        text->replace(start - 1, pos[number.value] - start, QString::fromLatin1(number.firstStart));
         replaced = true;
     }
     return replaced;
