@@ -150,11 +150,10 @@ TEST(SetFileFormat, UnusableNumbersTakeTheFirstStartsValues) {
         const char* stored;
         bool usable;  // in every number's range (read counts up to 99, sizes from 1)
     };
+    // A fraction is used as it stands or rounded, but for the window mode.
     const Case cases[] = {
         {"1", true},    {"2147483647", false},    {"-1", false}, {"1E+308", false},
-        {"abc", false}, {"1\xef\xbf\xbd", false}, {"2.5", true},  // a fraction is used as it stands
-                                                                  // or rounded, but for the window
-                                                                  // mode
+        {"abc", false}, {"1\xef\xbf\xbd", false}, {"2.5", true},
     };
     for (const SetFileNumber& number : setFileNumbers()) {
         for (const Case& c : cases) {
