@@ -186,7 +186,7 @@ TEST(SetFileFormat, UnusableNumbersTakeTheFirstStartsValues) {
     ASSERT_TRUE(replaceUnusableValues(&cut));
     EXPECT_EQ(cut.count(u'/'), 19);
     const SetFilePositions pos = findSetFilePositions(cut);
-    EXPECT_EQ(setFileValue(cut, pos, 10), QStringLiteral("3"));
+    EXPECT_EQ(setFileValue(cut, pos, 10), QString()) << "a first start's read count";
     EXPECT_EQ(setFileValue(cut, pos, 19), QString());
     EXPECT_FALSE(setFileValue(cut, pos, 20).has_value());
     QString none;
