@@ -43,5 +43,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::check(k == 0 || slotOfValue(k) == n, "slot of value");
     }
     (void)setFileDate(before.value(0));
+
+    // As the start reads it: every number usable afterwards, and a save of what was read reads
+    // back whole, with the same values.
+    QString usable = text;
+    const bool replaced = replaceUnusableValues(&usable);
+    fuzz::check(replaced || usable == text, "a usable file is kept as it is");
+    if (!usable.isEmpty()) {
+        const QStringList read = values(usable);
+        for (const SetFileNumber& number : setFileNumbers()) {
+            fuzz::check(isUsableSetFileNumber(number, read[number.value - 1]), "a usable number");
+        }
+        QString again = usable;
+        fuzz::check(!replaceUnusableValues(&again) && again == usable, "read again, whole");
+        QString saved = fuzz::rtfRoundTrip(buildSetFileLine(read));
+        fuzz::check(!replaceUnusableValues(&saved), "the saved file reads whole");
+        fuzz::check(
+            values(saved) ==
+                [&] {
+                    QStringList safe;
+                    for (const QString& v : read) {
+                        safe << safeSetFileValue(v);
+                    }
+                    return safe;
+                }(),
+            "the saved values read back");
+    }
     return 0;
 }
