@@ -52,17 +52,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!usable.isEmpty()) {
         const QStringList read = values(usable);
         for (const SetFileNumber& number : setFileNumbers()) {
-            fuzz::check(isUsableSetFileNumber(number, read[number.value - 1]), "a usable number");
+            const QString& v = read[number.value - 1];
+            fuzz::check(v == QStringLiteral("<missing>") || isUsableSetFileNumber(number, v),
+                        "a usable number");
         }
+        // Read again, nothing more changes (a cut file still says it is cut: its missing values
+        // stay missing so that their settings keep the start values).
         QString again = usable;
-        fuzz::check(!replaceUnusableValues(&again) && again == usable, "read again, whole");
-        QString saved = fuzz::rtfRoundTrip(buildSetFileLine(read));
+        const bool cut = replaceUnusableValues(&again);
+        fuzz::check(again == usable, "read again, the same");
+        fuzz::check(!cut || usable.count(QLatin1Char('/')) < kSetFileValueCount,
+                    "read again, whole");
+        // A value the cut file lacks is saved as the program holds it; empty stands for that here.
+        QStringList kept;
+        for (const QString& v : read) {
+            kept << (v == QStringLiteral("<missing>") ? QString() : v);
+        }
+        QString saved = fuzz::rtfRoundTrip(buildSetFileLine(kept));
         fuzz::check(!replaceUnusableValues(&saved), "the saved file reads whole");
         fuzz::check(
             values(saved) ==
                 [&] {
                     QStringList safe;
-                    for (const QString& v : read) {
+                    for (const QString& v : kept) {
                         safe << safeSetFileValue(v);
                     }
                     return safe;

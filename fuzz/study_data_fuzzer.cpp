@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool damaged = false;
         const QString readable =
             text.isEmpty() ? emptyStudyList() : readableStudyList(file, text, &damaged);
-        fuzz::check(damaged || readable == text, "a whole list is kept as it is");
+        // An empty file is no damage: it reads as the empty list a first start writes.
+        fuzz::check(damaged || text.isEmpty() || readable == text, "a whole list is kept as it is");
         fuzz::check(wellFormed(readable), "the readable part is a list");
         bool again = true;
         fuzz::check(readableStudyList(file, readable, &again) == readable && !again,
