@@ -1,5 +1,6 @@
 // Fuzz target: a course's book list ("^" title "^" ...) read, saved back (RTF) and read again:
-// the same titles; a rename changes exactly one title and never adds one.
+// the same titles; a rename changes exactly one title and never adds one; a damaged notebook list
+// rebuilt reads back whole.
 #include <QStringList>
 
 #include "Didede/catalogue/book_list.h"
@@ -29,6 +30,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QStringList after = bookListTitles(fuzz::rtfRoundTrip(renamed));
         fuzz::check(after.size() == titles.size(), "a rename adds no title");
         fuzz::check(after.mid(1) == titles.mid(1), "a rename changes one title");
+    }
+    // The notebook list as the program reads it: a damaged one rebuilt whole, the readable titles
+    // kept in place; the rebuilt list saved reads back whole with the same titles.
+    if (!isWholeBookList(text)) {
+        const QString rebuilt = rebuiltNotebookList(text, static_cast<int>(size % 40));
+        fuzz::check(isWholeBookList(rebuilt), "a rebuilt list is whole");
+        const QStringList names = bookListTitles(rebuilt);
+        fuzz::check(names.size() >= kNewNotebookCount, "every notebook named");
+        for (qsizetype i = 0; i < names.size() && i < titles.size(); ++i) {
+            fuzz::check(!text.startsWith(u'^') || names[i] == titles[i] ||
+                            names[i] == newNotebookName(static_cast<int>(i) + 1),
+                        "a readable title kept in place");
+        }
+        const QString saved = fuzz::rtfRoundTrip(rebuilt);
+        fuzz::check(isWholeBookList(saved) && bookListTitles(saved) == names, "saved whole");
+    } else {
+        fuzz::check(isWholeBookList(back), "a whole list stays whole");
     }
     return 0;
 }

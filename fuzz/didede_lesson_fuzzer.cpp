@@ -4,6 +4,7 @@
 // at the next load.
 #include <QStringList>
 
+#include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "fuzz/round_trip.h"
 
@@ -74,5 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     fuzz::check(parsed(again.records) == before, "fields read back");
+    // A lesson with a readable record is opened as it is; one without is replaced by the empty
+    // lesson, which reads back empty and whole.
+    if (holdsNoReadableRecord(text)) {
+        const QString empty = fuzz::rtfRoundTrip(QString());
+        fuzz::check(!holdsNoReadableRecord(empty) && recordCount(empty) == 0, "the empty lesson");
+    } else {
+        fuzz::check(!holdsNoReadableRecord(back) || records.isEmpty(), "readable records stay so");
+    }
     return 0;
 }

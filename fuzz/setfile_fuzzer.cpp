@@ -43,5 +43,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::check(k == 0 || slotOfValue(k) == n, "slot of value");
     }
     (void)setFileDate(before.value(0));
+
+    // As the start reads it: every number usable afterwards, and a save of what was read reads
+    // back whole, with the same values.
+    QString usable = text;
+    const bool replaced = replaceUnusableValues(&usable);
+    fuzz::check(replaced || usable == text, "a usable file is kept as it is");
+    if (!usable.isEmpty()) {
+        const QStringList read = values(usable);
+        for (const SetFileNumber& number : setFileNumbers()) {
+            const QString& v = read[number.value - 1];
+            fuzz::check(v == QStringLiteral("<missing>") || isUsableSetFileNumber(number, v),
+                        "a usable number");
+        }
+        // Read again, nothing more changes (a cut file still says it is cut: its missing values
+        // stay missing so that their settings keep the start values).
+        QString again = usable;
+        const bool cut = replaceUnusableValues(&again);
+        fuzz::check(again == usable, "read again, the same");
+        fuzz::check(!cut || usable.count(QLatin1Char('/')) < kSetFileValueCount,
+                    "read again, whole");
+        // A value the cut file lacks is saved as the program holds it; empty stands for that here.
+        QStringList kept;
+        for (const QString& v : read) {
+            kept << (v == QStringLiteral("<missing>") ? QString() : v);
+        }
+        QString saved = fuzz::rtfRoundTrip(buildSetFileLine(kept));
+        fuzz::check(!replaceUnusableValues(&saved), "the saved file reads whole");
+        fuzz::check(
+            values(saved) ==
+                [&] {
+                    QStringList safe;
+                    for (const QString& v : kept) {
+                        safe << safeSetFileValue(v);
+                    }
+                    return safe;
+                }(),
+            "the saved values read back");
+    }
     return 0;
 }

@@ -1,52 +1,63 @@
 // Fuzz target: the study-data lists StudyData.dat, StudyData2.dat, WordData.dat and WordData2.dat
-// ("*" entry "*" ..., plain GB18030 text) read, saved back as plain text and read again: the same
-// entries; an entry made safe and appended is found and adds exactly one.
+// ("*" entry "*" ..., plain GB18030 text) read as the start reads them, one study appended, saved
+// back as plain text and read again: a well-formed list with the same entries, and whole lists as
+// they were.
 #include <QStringList>
 
 #include "Didede/startup/study_data.h"
 #include "fuzz/round_trip.h"
+#include "platform/files/text_codec.h"
 
 using namespace Didede::startup;
 
+namespace {
+
+bool wellFormed(const QString& list) {
+    if (!list.startsWith(u'*') || !list.endsWith(u'*')) {
+        return false;
+    }
+    for (const QChar c : list) {
+        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = studyListOrEmpty(fuzz::readFile(data, size));
-    if (!fuzz::storable(text) || !text.startsWith(u'*')) {
-        // The program writes lists that start with "*": a plain file never then starts as an RTF
-        // document or a byte-order mark does (what the file reader takes them for).
-        return 0;
-    }
-    const QString back = studyListOrEmpty(fuzz::plainRoundTrip(text));
-    fuzz::check(back == text, "list text");
-    fuzz::check(countStudyEntries(back) == countStudyEntries(text), "entry count");
-    const QStringList entries = text.split(u'*');
-    for (qsizetype i = 1; i + 1 < entries.size() && i < 50; ++i) {
-        fuzz::check(studyListContains(back, entries[i]), "entry found");
-    }
-    // The word lists as the start reads them: the readable part is a whole list that keeps the
-    // readable records in order, and a whole list as it is.
-    {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = platform::files::plainTextOfBytes(bytes);
+    for (const StudyDataFile file : {StudyDataFile::Sentences, StudyDataFile::Words}) {
         bool damaged = false;
-        const QString readable = readableWordStudyList(text, &damaged);
-        fuzz::check(damaged || readable == text, "a whole word list is kept as it is");
+        const QString readable =
+            text.isEmpty() ? emptyStudyList() : readableStudyList(file, text, &damaged);
+        // An empty file is no damage: it reads as the empty list a first start writes.
+        fuzz::check(damaged || text.isEmpty() || readable == text, "a whole list is kept as it is");
+        fuzz::check(wellFormed(readable), "the readable part is a list");
         bool again = true;
-        fuzz::check(readableWordStudyList(readable, &again) == readable && !again,
-                    "the readable part");
-        qsizetype from = 0;
-        for (const QStringView record : QStringView(readable).split(u'*', Qt::SkipEmptyParts)) {
-            const qsizetype at = text.indexOf(record, from);
-            fuzz::check(at >= 0, "a record kept comes from the text");
-            from = at + record.size();
+        fuzz::check(readableStudyList(file, readable, &again) == readable && !again,
+                    "the readable part reads as it is");
+        if (!fuzz::storable(readable)) {
+            continue;
         }
-    }
-    if (text.endsWith(u'*')) {
-        const QString entry = safeStudyEntry(QStringLiteral("new*word\r\n") + entries.value(1));
-        const QString more = text + entry + QStringLiteral("*");
-        if (!fuzz::storable(more)) {
-            return 0;
+        // One study step, then the save and the next start's read.
+        const QString entry = file == StudyDataFile::Sentences
+                                  ? QStringLiteral("9121")
+                                  : safeStudyEntry(QStringLiteral("new*word\r\n"));
+        const bool known = studyListContains(readable, entry);
+        const QString more = known ? readable : readable + entry + QStringLiteral("*");
+        bool reread = true;
+        const QString back = readableStudyList(file, fuzz::plainRoundTrip(more), &reread);
+        fuzz::check(!reread && back == more, "the saved list reads back whole");
+        fuzz::check(countStudyEntries(back) == countStudyEntries(readable) + (known ? 0 : 1),
+                    "one entry added");
+        fuzz::check(studyListContains(back, entry), "added entry found");
+        const QStringList entries = readable.split(u'*');
+        for (qsizetype i = 1; i + 1 < entries.size() && i < 50; ++i) {
+            fuzz::check(studyListContains(back, entries[i]), "entry found");
         }
-        const QString saved = fuzz::plainRoundTrip(more);
-        fuzz::check(countStudyEntries(saved) == countStudyEntries(text) + 1, "one entry added");
-        fuzz::check(studyListContains(saved, entry), "added entry found");
     }
     return 0;
 }

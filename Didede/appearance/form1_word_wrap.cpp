@@ -7,6 +7,7 @@
 // A label starts a new line only when it reaches past the measure and its caption ends in a
 // letter: punctuation stays at the end of its line. Widths and heights are never touched, so the
 // flow is a run of moves over labels whose sizes the sentence's layout already gave.
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form26.h"
 #include "platform/runtime/variant.h"
@@ -113,6 +114,7 @@ int Form1::SenWordWrap() {
         return n;
     }
     WriteWordText.move(WriteWordLabel(writing).left(), WriteWordLabel(writing).top());
+    layout::makeRoomAroundDictationBox(*this);
 
     // 6. In the dictation test: the word refresh, the level strip beside the input, the focus.
     const int mode = indexOf(ModeIndex);

@@ -1,5 +1,7 @@
 #include "Didede/catalogue/book_list.h"
 
+#include <algorithm>
+
 #include "common/records.h"
 
 namespace Didede::catalogue {
@@ -61,6 +63,60 @@ QString renameBookListTitle(const QString& text, int n, const QString& newTitle)
     QString result = text;
     result.replace(start, carets[n] - start, safeBookListTitle(newTitle));
     return result;
+}
+
+namespace {
+
+bool isReadableTitle(const QString& title) {
+    if (title.isEmpty()) {
+        return false;
+    }
+    for (const QChar c : title) {
+        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QString newNotebookName(int n) {
+    return QStringLiteral(u"笔记本%1").arg(n);
+}
+
+bool isWholeBookList(const QString& text) {
+    QString list = text;
+    while (list.endsWith(QLatin1Char('\r')) || list.endsWith(QLatin1Char('\n'))) {
+        list.chop(1);
+    }
+    if (!list.startsWith(QLatin1Char('^')) || !list.endsWith(QLatin1Char('^')) || list.size() < 2) {
+        return false;
+    }
+    const QStringList titles = bookListTitles(list);
+    return std::all_of(titles.begin(), titles.end(), isReadableTitle);
+}
+
+QString rebuiltNotebookList(const QString& damaged, int count) {
+    QStringList old;
+    if (damaged.startsWith(QLatin1Char('^'))) {
+        QString list = damaged;
+        while (list.endsWith(QLatin1Char('\r')) || list.endsWith(QLatin1Char('\n'))) {
+            list.chop(1);
+        }
+        old = bookListTitles(list);
+        // A cut last title (no closing "^") is still the learner's name.
+        const qsizetype last = list.lastIndexOf(QLatin1Char('^'));
+        if (last + 1 < list.size()) {
+            old << list.mid(last + 1);
+        }
+    }
+    QStringList titles;
+    for (int n = 1; n <= std::max(count, kNewNotebookCount); ++n) {
+        const QString title = old.value(n - 1);
+        titles << (isReadableTitle(title) ? title : newNotebookName(n));
+    }
+    return buildBookList(titles);
 }
 
 }  // namespace Didede::catalogue

@@ -32,4 +32,18 @@ QString safeBookListTitle(const QString& title);
 // any text after the last "^" stay as they were. Unchanged when there is no title n.
 QString renameBookListTitle(const QString& text, int n, const QString& newTitle);
 
+// The number of notebooks of a new learner, and the name notebook n has until it is renamed.
+inline constexpr int kNewNotebookCount = 20;
+QString newNotebookName(int n);
+
+// True when a book-list text is whole: it opens and closes with "^" (line ends aside) and every
+// title is readable (not empty, no undecodable byte, no control character).
+bool isWholeBookList(const QString& text);
+
+// The notebook course's book list rebuilt from a damaged one: `count` titles (at least
+// kNewNotebookCount), title n the readable title n of `damaged` when that opens with "^" (a cut
+// last title counted), else newNotebookName(n), the name a new learner's list gives it (notebook
+// files hold entries only, no name).
+QString rebuiltNotebookList(const QString& damaged, int count);
+
 }  // namespace Didede::catalogue

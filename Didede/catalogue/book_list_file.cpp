@@ -1,16 +1,43 @@
 #include "Didede/catalogue/book_list_file.h"
 
 #include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/course_catalogue.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
+#include "platform/files/text_file.h"
 
 namespace Didede::catalogue {
+
+namespace {
+
+// The highest notebook number that has a file in the notebook folder; 0 when none has.
+int lastNotebookFile() {
+    int last = 0;
+    const QString folder = QStringLiteral("\\Book\\") + QString::fromUtf16(kNotebookCourse);
+    for (const QString& name : platform::files::listFolder(folder, QStringLiteral("*.dat"))) {
+        bool ok = false;
+        const int n = name.first(name.size() - 4).toInt(&ok);
+        if (ok && n > last && n <= 10000) {
+            last = n;
+        }
+    }
+    return last;
+}
+
+}  // namespace
 
 std::optional<QString> readBookListFile(const QString& course) {
     QString text;
     if (!platform::files::isSafeComponent(course) ||
         !common::readTextFile(bookListFilePath(course), &text)) {
         return std::nullopt;
+    }
+    // A damaged notebook list would hide every notebook: it is kept aside and rebuilt with a
+    // title for each notebook file of the folder (the readable names kept), and saved so.
+    if (course == QString::fromUtf16(kNotebookCourse) && !isWholeBookList(text) &&
+        platform::files::keepDamagedOriginal(bookListFilePath(course))) {
+        text = rebuiltNotebookList(text, lastNotebookFile());
+        saveBookListFile(course, text);
     }
     return text;
 }

@@ -34,5 +34,66 @@ TEST_F(BookListFileTest, RenameChangesOnlyTheCurrentTitle) {
     EXPECT_FALSE(saveBookListFile(QStringLiteral(".."), QStringLiteral("^x^")));
 }
 
+// A damaged notebook list is kept aside byte for byte and rebuilt with a title for every notebook
+// file of the folder, its readable names kept; a rename then works on the rebuilt list.
+TEST_F(BookListFileTest, ADamagedNotebookListIsKeptAsideAndRebuiltFromTheNotebookFiles) {
+    const QString course = QStringLiteral(u"我的笔记本");
+    const QString path = bookListFilePath(course);
+    makeFolder(QStringLiteral(u"\\Book\\我的笔记本"));
+    writePlain(QStringLiteral(u"\\Book\\我的笔记本\\3.dat"), QStringLiteral("*a#b#*"));
+    writePlain(QStringLiteral(u"\\Book\\我的笔记本\\24.dat"), QStringLiteral("*a#b#*"));
+    const QByteArray names = platform::files::encodeGb18030(QStringLiteral(u"^单词^句子^"));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* first;  // title 1 afterwards
+        const char* second;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"whole", names, "单词", "句子", false},
+        // The cut last name is still the learner's.
+        {"cut in the middle of a record", names.left(names.size() - 3), "单词", "句", true},
+        {"a trailing 0xFF", names + "\xff", "单词", "句子", true},
+        {"0xFF inside a title", names.left(3) + "\xff" + names.mid(3), "笔记本1", "句子", true},
+        {"text where a title list goes", "abc", "笔记本1", "笔记本2", true},
+        {"empty", QByteArray(), "笔记本1", "笔记本2", true},
+        {"random bytes", QByteArray("\x9f\x00\xff\x81*#\x05^\xfe\x30"), "笔记本1", "笔记本2", true},
+        // Numbers are names like any other.
+        {"2147483647", "^2147483647^-1^", "2147483647", "-1", false},
+        {"1E+308", "^1E+308^abc^", "1E+308", "abc", false},
+    };
+    for (const Case& c : cases) {
+        platform::files::deleteFile(path + QStringLiteral(".damaged"));
+        {
+            QFile file(platform::files::resolve(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        const auto text = readBookListFile(course);
+        ASSERT_TRUE(text.has_value()) << c.name;
+        const QStringList titles = bookListTitles(*text);
+        EXPECT_EQ(titles.value(0), QString::fromUtf8(c.first)) << c.name;
+        EXPECT_EQ(titles.value(1), QString::fromUtf8(c.second)) << c.name;
+        EXPECT_EQ(exists(path + QStringLiteral(".damaged")), c.damaged) << c.name;
+        if (!c.damaged) {
+            EXPECT_EQ(titles.size(), 2) << c.name;
+            continue;
+        }
+        EXPECT_EQ(titles.size(), 24) << c.name << ": up to the last notebook file";
+        EXPECT_EQ(titles.value(23), QStringLiteral(u"笔记本24")) << c.name;
+        EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.bytes) << c.name;
+        EXPECT_TRUE(isWholeBookList(read(path))) << c.name << ": the live file";
+        // A rename, and the next read: the rebuilt list as saved, nothing kept aside again.
+        ASSERT_TRUE(renameBookListTitleInFile(course, 2, QStringLiteral("Words"))) << c.name;
+        EXPECT_EQ(bookListTitles(*readBookListFile(course)).value(1), QStringLiteral("Words"));
+        EXPECT_FALSE(exists(path + QStringLiteral(".damaged.2"))) << c.name;
+    }
+    // Another course's list is read as it is.
+    writePlain(bookListFilePath(QStringLiteral("X")), QStringLiteral("abc"));
+    EXPECT_EQ(*readBookListFile(QStringLiteral("X")), QStringLiteral("abc"));
+    EXPECT_FALSE(exists(bookListFilePath(QStringLiteral("X")) + QStringLiteral(".damaged")));
+}
+
 }  // namespace
 }  // namespace Didede::catalogue

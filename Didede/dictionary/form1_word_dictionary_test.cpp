@@ -244,7 +244,8 @@ TEST_F(WordDictionaryTest, ADamagedStudyFileKeepsItsReadableRecordsAndIsKeptAsid
         QByteArray keptBefore;  // a damaged version kept by an earlier run
     } cases[] = {
         {"not opening with *", u"\\SETTING\\WordData.dat", gb.sliced(1), records, {}},
-        {"undecodable", u"\\SETTING\\WordData2.dat", QByteArray("*a\x81\x20*b*"), u"*b*"_s, {}},
+        // The undecodable byte is left out; the rest of its record is the learner's.
+        {"undecodable", u"\\SETTING\\WordData2.dat", QByteArray("*a\x81\x20*b*"), u"*a *b*"_s, {}},
         {"one stray byte", u"\\SETTING\\WordData.dat", gb + "\xFF", records, {}},
         {"UTF-8 from an editor", u"\\SETTING\\WordData.dat", records.toUtf8(), records, {}},
         {"a cut last record",

@@ -272,11 +272,17 @@ void Form1::SetCnTop() {
     const platform::forms::Image& stars = IconImage(64);
     Picture7(64).setTop(stars.top() - 15 * r);
     Picture7(64).setLeft(rightOf(stars) + (stars.isVisible() ? 75 : -60) * r);
-    // 3. The new-word badge over the class badge's end.
+    // 3. The new-word badge over the class badge's end, but its "*" after the class's text: a
+    // class label as wide as its badge ran under the mark.
     platform::forms::PictureBox& badge = Picture7(48);
-    badge.setLeft(rightOf(Picture7(64)) - 180 * r);
-    badge.setTop(Picture7(64).top() - 15 * r);
     Label1(160).setLeft((yaHei ? 60 : 90) * r);
+    float badgeLeft = rightOf(Picture7(64)) - 180 * r;
+    if (Picture7(64).isVisible()) {
+        badgeLeft = std::max(
+            badgeLeft, Picture7(64).left() + rightOf(Label1(272)) + 15 * r - Label1(160).left());
+    }
+    badge.setLeft(badgeLeft);
+    badge.setTop(Picture7(64).top() - 15 * r);
     Label1(162).setLeft((yaHei ? 210 : 255) * r);
     Label1(161).setLeft(rightOf(Label1(162)) + 30 * r);
     badge.setWidth(rightOf(Label1(161)) + 90 * r);
@@ -284,7 +290,7 @@ void Form1::SetCnTop() {
     platform::forms::PictureBox& notice = Picture7(63);
     notice.setLeft((Picture7(64).isVisible() ? rightOf(Picture7(64)) : rightOf(stars)) + 90 * r);
     if (badge.isVisible()) {
-        notice.setLeft(notice.left() + badge.width());
+        notice.setLeft(std::max(notice.left() + badge.width(), rightOf(badge) + 90 * r));
     }
     // The meaning inside the panel, wrapped at its present width.
     fitMeaningLine(*this);

@@ -287,15 +287,15 @@ TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
 // opens, and the exam's kept record holds the sub-mode. The word fill counts every word typed,
 // its last too.
 TEST_F(ExamWalkToTheScore, TheWordOrderDictationChosenIsTheExamsAlsoAfterARestartInTheMiddle) {
-    // The row restarted at listen-and-choose is left out for now: after the fixture's restart the
-    // listen-and-choose answers do not end that test (under investigation).
-    for (const bool restart : {false}) {
+    for (const bool restart : {false, true}) {
         SCOPED_TRACE(restart ? "restarted at listen-and-choose" : "in one run");
         ASSERT_TRUE(common::writeTextFile(
             dictionary::kWordDataFile,
             u"$big[]adj. 大的$hello[]int. 你好$i[]pron. 我$like[]v. 喜欢$tom[]n. 汤姆$tree[]n. 树$"_s));
         Form1& f = onWords(examLesson());
+        // The lesson's own order, as the shipped settings give it and a restart reads it back.
         f.om = 1;
+        f.TM57 = u"0"_s;
         Form2& m = form2();
         m.LookWriteModeSet_Click(0);
         ASSERT_EQ(f.WriteMode.toVal(), 2);

@@ -41,4 +41,14 @@ void handOverWindowMove(Form1& form, int button);
 // box over the words after a short blank.)
 float answerBoxNarrowest(Form1& form);
 
+// The dictation's labels after the typing box on its line moved right, past the box and the
+// rewrite icon after it; every other label of the dictation back on its place in the sentence.
+void makeRoomAroundDictationBox(Form1& form);
+// How far the dictation moves its copy of label `k` right to make that room (0 for a label
+// before the box, on another line, or clear of the box).
+float dictationRoomShift(Form1& form, int k);
+// The dictation's continue hint (in sight) beside its word while that covers no word and no
+// study-count strip, else over the word, after the line's end or under the line.
+void placeDictationContinueHint(Form1& form);
+
 }  // namespace Didede::layout

@@ -3,6 +3,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
+#include "platform/forms/dialogs.h"
 
 namespace Didede {
 
@@ -39,6 +40,21 @@ void Form1::ReadLessonFile() {
     const int lesson = static_cast<int>(LessonIndex.toVal());
     // Both files of the lesson are read together, its course folder found once.
     lessons::LessonFileTexts texts = lessons::readLessonFiles(course, lesson);
+    // A file that holds no readable record (random bytes, another kind of file) would show as a
+    // sentence of mojibake and be saved back as records: it is kept aside, replaced by the empty
+    // lesson, and the learner told where the copy is. Kept only when the copy could be made.
+    if (texts.lesson && lessons::holdsNoReadableRecord(*texts.lesson)) {
+        const std::optional<QString> copy = lessons::keepDamagedLessonFile(course, lesson);
+        if (copy && lessons::saveLessonFile(course, lesson, QString())) {
+            texts.lesson = QString();
+        } else {
+            texts.lesson.reset();
+        }
+        platform::forms::MsgBox(
+            QStringLiteral(u"这一课的文件已损坏，读不出句子，现作为空课文打开。") +
+                (copy ? QStringLiteral(u"原文件已另存为：\n") + *copy : QString()),
+            platform::forms::vbInformation, QStringLiteral(u"提示"));
+    }
     const std::optional<QString>& text = texts.lesson;
     LessonData = text.value_or(QString());
     // Its record count is noted when the cut has it (an earlier read still waiting is counted

@@ -5,6 +5,7 @@
 #include "Didede/state/form1_fixture.h"
 #include "platform/files/rtf.h"
 #include "platform/files/text_file.h"
+#include "platform/testing/scripted_dialogs.h"
 
 namespace Didede {
 namespace {
@@ -171,6 +172,83 @@ TEST_F(LessonTest, FailedReadNeverCarriesAnEarlierLessonOn) {
     f.SaveData();
     EXPECT_FALSE(exists(lessonFilePath(kCourse, 2))) << "nothing is saved under the new name";
     EXPECT_EQ(lessonOnDisk(1), first) << "and the lesson that was read is not overwritten";
+}
+
+// Bytes no lesson holds: a fixed pseudo-random run.
+QByteArray randomBytes(int size, quint32 seed) {
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        bytes.append(static_cast<char>(seed >> 24));
+    }
+    return bytes;
+}
+
+// A lesson (or notebook) file with no readable record opens as the empty lesson with a message
+// that names the copy kept of it, and is replaced by the empty lesson; a file with readable
+// records opens them, with no message.
+TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) {
+    platform::testing::ScriptedDialogs dialogs;
+    const QByteArray lesson =
+        platform::files::plainTextToRtf(lessonOf({record("Hello", 1), record("World", 2)}));
+    QByteArray strayInside = lesson;
+    strayInside.insert(strayInside.indexOf("Hello"), '\xff');
+    // The first record with `start` where its start time goes: a record all the same.
+    const auto startingAt = [](const QString& start) {
+        return platform::files::plainTextToRtf(
+            lessonOf({QStringLiteral(u"^Hello$hello$$$$$^.^#中文1#%1#1.9#").arg(start),
+                      record("World", 2)}));
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int records;  // -1: damaged, the empty lesson
+    };
+    const Case cases[] = {
+        {"random bytes", randomBytes(700, 7), -1},
+        {"random bytes, another run", randomBytes(3000, 138), -1},
+        {"text with no record", QByteArray("no lesson here\r\n"), -1},
+        {"a trailing 0xFF", lesson + "\xff", 2},
+        {"0xFF inside a record", strayInside, 2},
+        {"cut in the middle of a record", lesson.left(lesson.indexOf("World")), 1},
+        {"empty", QByteArray(), 0},
+        {"text where a number goes", startingAt(QStringLiteral("abc")), 2},
+        {"2147483647", startingAt(QStringLiteral("2147483647")), 2},
+        {"-1", startingAt(QStringLiteral("-1")), 2},
+        {"1E+308", startingAt(QStringLiteral("1E+308")), 2},
+    };
+    int n = 30;
+    for (const Case& c : cases) {
+        ++n;
+        const QString path = lessonFilePath(kCourse, n);
+        {
+            QFile file(platform::files::resolve(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        dialogs.clearRecords();
+        Form1& f = open(n);
+        const bool damaged = c.records < 0;
+        EXPECT_EQ(f.AllSenCount.toVal(), damaged ? 0 : c.records) << c.name;
+        EXPECT_EQ(exists(path + QStringLiteral(".damaged")), damaged) << c.name;
+        EXPECT_EQ(dialogs.messages().size(), damaged ? 1 : 0) << c.name;
+        if (damaged) {
+            const QString copy = platform::files::resolve(path) + QStringLiteral(".damaged");
+            EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.bytes) << c.name;
+            EXPECT_TRUE(dialogs.lastMessage().text.contains(copy)) << c.name;
+            EXPECT_EQ(lessonOnDisk(n), QString()) << c.name << ": the empty lesson";
+            // The save of the lesson and its next opening: the empty lesson, no message again.
+            f.SaveData();
+            dialogs.clearRecords();
+            platform::forms::Forms::reset();
+            Form1& again = open(n);
+            EXPECT_EQ(again.AllSenCount.toVal(), 0) << c.name;
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << c.name;
+            EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.bytes) << c.name;
+            EXPECT_FALSE(exists(path + QStringLiteral(".damaged.2"))) << c.name;
+        }
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(LessonTest, SplitsNormalisesAndCountsDictatedSentences) {

@@ -1,5 +1,6 @@
 #include "Didede/lessons/lesson_files.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include "Didede/lessons/lesson_record.h"
@@ -56,6 +57,65 @@ LessonFileTexts readLessonFiles(const QString& course, int lesson) {
         texts.wrongWords = std::move(text);
     }
     return texts;
+}
+
+bool holdsNoReadableRecord(const QString& lesson) {
+    bool content = false;
+    for (const QChar c : lesson) {
+        if (c != QLatin1Char('*') && !c.isSpace()) {
+            content = true;
+            break;
+        }
+    }
+    if (!content) {
+        return false;  // the empty lesson, whatever its separators
+    }
+    // A record with a field separator and no undecodable byte or control character is one a
+    // sentence can be read from; random bytes hold such characters in every piece of any length.
+    const auto readable = [](QStringView record) {
+        if (!record.contains(u'#')) {
+            return false;
+        }
+        for (const QChar c : record) {
+            if (c == QChar::ReplacementCharacter ||
+                (c.category() == QChar::Other_Control && c != QLatin1Char('\t') &&
+                 c != QLatin1Char('\r') && c != QLatin1Char('\n'))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const QList<QStringView> pieces = QStringView(lesson).split(u'*');
+    // The records: the pieces between two "*" (text before the first or after the last is none).
+    for (qsizetype i = 1; i + 1 < pieces.size(); ++i) {
+        if (readable(pieces[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QString> keepDamagedLessonFile(const QString& course, int lesson) {
+    const QString path = lessonFilePath(course, lesson);
+    QByteArray bytes;
+    if (!platform::files::isSafeComponent(course) || !platform::files::readBytes(path, &bytes) ||
+        !platform::files::keepDamagedOriginal(path)) {
+        return std::nullopt;
+    }
+    // The copy that holds these bytes: the one just made, or one made before.
+    const QString real = platform::files::resolve(path);
+    for (int n = 1; n < 10000; ++n) {
+        const QString copy = real + QStringLiteral(".damaged") +
+                             (n == 1 ? QString() : QLatin1Char('.') + QString::number(n));
+        QFile file(copy);
+        if (!file.exists()) {
+            break;
+        }
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes) {
+            return copy;
+        }
+    }
+    return std::nullopt;
 }
 
 bool saveLessonFile(const QString& course, int lesson, const QString& text, bool asRtf) {

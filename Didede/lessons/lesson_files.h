@@ -28,6 +28,14 @@ struct LessonFileTexts {
     QString lessonRealPath;  // where the lesson was read; empty when it was not
 };
 LessonFileTexts readLessonFiles(const QString& course, int lesson);
+// True when a lesson text holds something besides "*" and blanks but no record a sentence can be
+// read from (one with a "#" and no undecodable byte or control character): random bytes or
+// another kind of file, not a lesson.
+bool holdsNoReadableRecord(const QString& lesson);
+// Keeps the lesson's file as found aside ("<n>.dat.damaged", or the next free
+// "<n>.dat.damaged.N"; none when one of them holds the same bytes) and gives the real path of
+// the copy that holds it; nothing when no copy could be made.
+std::optional<QString> keepDamagedLessonFile(const QString& course, int lesson);
 // Saves a lesson text as the lesson's file (RTF, or plain text when `asRtf` is false); false when
 // the save failed or was refused.
 bool saveLessonFile(const QString& course, int lesson, const QString& text, bool asRtf = true);

@@ -244,13 +244,21 @@ TEST_F(MenuHolderTest, NotebookNamesReplaceTheDesignedCaptionsByTheBoundedScan) 
             first20 << QStringLiteral("N%1").arg(i);
         }
     }
+    // A damaged list (empty, a title with no name, no closing "^") is kept aside and rebuilt:
+    // the readable names kept, each other notebook named as a new learner's list names it.
+    const auto rebuilt = [](QStringList names) {
+        for (int n = static_cast<int>(names.size()) + 1; n <= 20; ++n) {
+            names << QStringLiteral(u"笔记本%1").arg(n);
+        }
+        return names;
+    };
     const std::vector<Case> cases = {
         {"two names", QStringLiteral(u"^单词本^Travel^"), L({u"单词本", u"Travel"})},
-        {"two carets only", QStringLiteral("^^"), QStringList{QString()}},
+        {"two carets only", QStringLiteral("^^"), rebuilt({})},
         {"no file", std::nullopt, {}},
-        {"empty file", QString(), {}},
+        {"empty file", QString(), rebuilt({})},
         {"more than twenty", many, first20},
-        {"no closing caret", QStringLiteral("^A^B"), L({u"A"})},
+        {"no closing caret", QStringLiteral("^A^B"), rebuilt(L({u"A", u"B"}))},
         {"a line break after the last caret", QStringLiteral("^A^B^\r\n"), L({u"A", u"B"})},
     };
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "Didede/dictionary/add_word_window.h"
 #include "Didede/exam/score_window.h"
 #include "Didede/exam/wrong_word_stats_window.h"
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
@@ -70,7 +71,9 @@ float sentenceLineStripLeft(Form1& f) {
         wordFill ? f.CurrentWordSenLabel(words) : f.SenWordLabel(words);
     const platform::forms::PictureBox& panel =
         wordFill ? f.CurrentWordModePicture : f.SenModePicture;
-    const float base = f.left() + panel.left() + last.left() + last.width();
+    // The dictation's line may stand wider, making room for its typing box.
+    const float base = f.left() + panel.left() + last.left() + last.width() +
+                       (wordFill ? 0 : layout::dictationRoomShift(f, words));
     const bool blank = endsWithBlank(last.caption());
     float x = 0;
     // Sentence browse's note icon stands after its line; word fill's line has none.

@@ -141,8 +141,11 @@ void Form1::Form_Load() {
     // every setting keeps its default.
     if (auto text = readSetFile()) {
         // A counter no use reaches (a damaged or edited file) would be shown, counted on and
-        // written back: it starts again from 0, and the file as found is kept first.
-        if (replaceDamagedCounters(&*text)) {
+        // written back: it starts again from 0. A read count, interval, colour, font size,
+        // window rectangle or study position that is empty, no number or out of range (or
+        // missing from a cut file) takes a new learner's value. The file as found is kept first.
+        const bool values = replaceUnusableValues(&*text);
+        if (replaceDamagedCounters(&*text) || values) {
             platform::files::keepDamagedOriginal(setFileFilePath());
         }
         SetRichTextBox.setText(*text);

@@ -1,6 +1,7 @@
 // The settings file as the main window reads it at start and writes it with SetDat.
 #include "Didede/startup/setfile_format.h"
 #include "Didede/state/form1_fixture.h"
+#include "platform/forms/screen.h"
 
 namespace Didede {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(Form1Test, SetDatWritesExactly208ValuesAndKeepsWhatItDoesNotOwn) {
         {3, QStringLiteral("13"), "ModeIndex kept as its text"},
         {10, QStringLiteral("2"), "the read count as held"},
         {11, QStringLiteral("70000"), "the interval code as held"},
-        {12, QStringLiteral("0"), "a read count restored from \"v12\": its leading number"},
+        {12, QStringLiteral("0"), "a read count \"v12\" is no number: a first start's, 0"},
         {41, QStringLiteral("0"), "the text filter, restored as a number"},
         {46, QString(), "reserved"},
         {47, QStringLiteral("1"), "the start count (no number stored before)"},
@@ -165,6 +166,107 @@ TEST_F(Form1Test, SentenceOrderComesFromTheOrderMenuSlot) {
         } else {
             EXPECT_EQ(f.om.toVal(), c.om) << "TM57 \"" << c.tm57.toStdString() << "\"";
         }
+        platform::forms::Forms::reset();
+    }
+}
+
+// A damaged settings file never spreads: a number that is missing, empty, no number or out of
+// range takes a new learner's value, the file as found is kept aside byte for byte, the window
+// opens on the screen, and a study and the save write a file whose numbers are all usable.
+TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
+    // A learner's own file: read count 5 in sentence study (value 10), the window at 600, 400.
+    QStringList own;
+    for (int k = 1; k <= kSetFileValueCount; ++k) {
+        own << QString();
+    }
+    for (const SetFileNumber& number : setFileNumbers()) {
+        own[number.value - 1] = QString::fromLatin1(number.firstStart);
+    }
+    own[10 - 1] = QStringLiteral("5");
+    own[129 - 1] = QStringLiteral("600");
+    own[130 - 1] = QStringLiteral("400");
+    own[80 - 1] = QStringLiteral("2026-12-13");
+    own[140 - 1] = QStringLiteral("x140");  // where the cut file ends
+    const auto line = [&](std::initializer_list<std::pair<int, QByteArray>> damage) {
+        QStringList values = own;
+        for (const auto& [k, v] : damage) {
+            values[k - 1] = QStringLiteral("#%1#").arg(k);
+        }
+        QByteArray bytes = platform::files::encodeGb18030(buildSetFileLine(values));
+        for (const auto& [k, v] : damage) {
+            bytes.replace(QStringLiteral("#%1#").arg(k).toLatin1(), v);
+        }
+        return bytes;
+    };
+    const QByteArray whole = line({});
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* readCount;  // value 10 as the start takes it
+        const char* left;       // value 129 ("0": replaced, unset)
+        bool kept;
+    };
+    const Case cases[] = {
+        {"whole", whole, "5", "600", false},
+        {"cut in the middle of a record", whole.left(whole.indexOf("/x140/") + 3), "5", "600",
+         true},
+        {"a trailing 0xFF", whole + "\xff", "5", "600", true},
+        {"0xFF inside a value", line({{10, "5\xff"}}), "0", "600", true},
+        {"text where a number goes", line({{10, "abc"}, {129, "abc"}}), "0", "0", true},
+        // The empty value is the file's unset value (a first start writes it): a read count of 0,
+        // the window centred, nothing replaced.
+        {"empty", line({{10, ""}, {129, ""}}), "0", "0", false},
+        {"2147483647", line({{10, "2147483647"}, {129, "2147483647"}, {131, "2147483647"}}), "0",
+         "0", true},
+        {"-1", line({{10, "-1"}, {129, "-1"}}), "0", "-1", true},
+        {"1E+308", line({{10, "1E+308"}, {129, "1E+308"}, {132, "1E+308"}}), "0", "0", true},
+    };
+    const QString kept = kSetFile + QStringLiteral(".damaged");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::files::deleteFile(kept);
+        platform::files::deleteFile(kept + QStringLiteral(".2"));
+        {
+            QFile file(platform::files::resolve(kSetFile));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        Form1& f = form();
+        // The load: usable values, the window on the screen.
+        EXPECT_EQ(f.SenReadCount.toText(), QString::fromLatin1(c.readCount));
+        // A place replaced is unset ("0"): the window is centred, which sets it.
+        if (QByteArray(c.left) != "0") {
+            EXPECT_EQ(f.TM19.toText(), QString::fromLatin1(c.left));
+        } else {
+            EXPECT_TRUE(f.TM19.toNumber().has_value()) << f.TM19.toText().toStdString();
+        }
+        // On the screen: wholly, or from its left edge where the window's least width is wider.
+        const float screenWidth = platform::forms::Screen::width();
+        const float screenHeight = platform::forms::Screen::height();
+        EXPECT_TRUE(f.left() >= 0 && f.top() >= 0 && f.top() + f.height() <= screenHeight &&
+                    (f.left() + f.width() <= screenWidth || f.left() == 0))
+            << f.left() << "," << f.top() << " " << f.width() << "x" << f.height() << " on "
+            << screenWidth << "x" << screenHeight;
+        // One study step, then the save.
+        f.ModeIndex = 2;
+        f.NodeIndex = 5;
+        f.StartSenIndex = 3;
+        f.CurrentStudyId = QStringLiteral("5-3");
+        f.SenStudyAdd();
+        ASSERT_TRUE(f.SetDat());
+        EXPECT_EQ(exists(kept), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(bytes(kept), c.bytes);
+        }
+        QString saved = read(kSetFile);
+        const QStringList values = valuesOnDisk(saved);
+        for (const SetFileNumber& number : setFileNumbers()) {
+            EXPECT_TRUE(isUsableSetFileNumber(number, values[number.value - 1]))
+                << "value " << number.value << ": " << values[number.value - 1].toStdString();
+        }
+        EXPECT_EQ(values[10 - 1], QString::fromLatin1(c.readCount));
+        EXPECT_EQ(values[76 - 1], QStringLiteral("1")) << "the study counted";
+        EXPECT_FALSE(replaceUnusableValues(&saved)) << "the saved file reads whole";
         platform::forms::Forms::reset();
     }
 }

@@ -11,14 +11,15 @@ using namespace Didede::startup;
 void Form1::OpenData() {
     // Each file is read by itself: a missing or unreadable one is the empty list, and the others
     // are still read, so the exit never writes one run's entries over a list that did not load.
-    SenStudyData = studyListOrEmpty(readStudyDataFile(StudyDataFile::Sentences));
-    SenStudyData2 = studyListOrEmpty(readStudyDataFile(StudyDataFile::TodaySentences));
+    // A list that is not a whole one (undecodable bytes, a cut last entry, pieces that are no
+    // entry) is kept aside and the run starts from its readable entries, closed, so that nothing
+    // appended runs into a cut entry.
+    SenStudyData = readStudyDataFile(StudyDataFile::Sentences);
+    SenStudyData2 = readStudyDataFile(StudyDataFile::TodaySentences);
+    WordStudyData = readStudyDataFile(StudyDataFile::Words);
+    WordStudyData2 = readStudyDataFile(StudyDataFile::TodayWords);
     Label1(167).setCaption(QString::number(countStudyEntries(SenStudyData.toText())));
     Label1(282).setCaption(QString::number(countStudyEntries(SenStudyData2.toText())));
-    // A word list that is not one (undecodable, or not opening with "*") is kept aside and the
-    // run starts from the empty list.
-    WordStudyData = readWordStudyList(StudyDataFile::Words);
-    WordStudyData2 = readWordStudyList(StudyDataFile::TodayWords);
     Label1(171).setCaption(QString::number(countStudyEntries(WordStudyData.toText())));
     Label1(286).setCaption(QString::number(countStudyEntries(WordStudyData2.toText())));
     // The user word dictionary as the last run left it: its next save keeps every entry.

@@ -50,11 +50,11 @@ TEST_F(Form1Test, EachStudyDataFileIsReadByItself) {
          {nullptr, nullptr, nullptr, nullptr},
          {"*", "*", "*", "*"},
          {0, 0, 0, 0}},
+        // A list that is not one is kept aside and the run starts from its readable entries.
         {"an empty file and a sentence list without stars",
          {"", "no stars", "*", "*"},
-         {"*", "no stars", "*", "*"},
-         {0, -1, 0, 0}},
-        // A word list that is not one is kept aside and the run starts empty.
+         {"*", "*", "*", "*"},
+         {0, 0, 0, 0}},
         {"a word list without stars",
          {"*", "*", "no stars", "*"},
          {"*", "*", "*", "*"},
@@ -83,12 +83,105 @@ TEST_F(Form1Test, EachStudyDataFileIsReadByItself) {
 }
 
 TEST_F(Form1Test, StudyDataFilesAreReadWithoutRtfHandling) {
+    // The markup is no document here: the word list keeps it as the entries it splits into.
     const QByteArray rtf = "{\\rtf1 *1*}";
-    QFile file(platform::files::resolve(kSentences));
+    QFile file(platform::files::resolve(kWords));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(rtf);
     file.close();
-    EXPECT_EQ(form().SenStudyData.toText(), QString::fromLatin1(rtf));
+    EXPECT_EQ(form().WordStudyData.toText(), QStringLiteral("*{\\rtf1 *1*}*"));
+}
+
+TEST_F(Form1Test, DamagedStudyListsKeepTheirReadableEntriesAndACopyOfTheFile) {
+    // Each row: the bytes of the all-time sentence list and of the all-time word list; the lists
+    // as the start reads them; and the files after one study of sentence 53 and of the word
+    // "pear" and the exit's save. A damaged file is kept aside byte for byte before the save.
+    struct Case {
+        const char* name;
+        QByteArray sentences;
+        QByteArray words;
+        const char* sentencesRead;
+        const char* wordsRead;
+        const char* sentencesSaved;
+        const char* wordsSaved;
+        bool sentencesDamaged;
+        bool wordsDamaged;
+    };
+    const QByteArray apple = QByteArrayLiteral("apple$3$\xa1\xf4$c\\1$$$$");  // "◆" in GB18030
+    const Case cases[] = {
+        {"cut in the middle of a record", "*21*22*23*24*31", "*" + apple + "*pe",
+         "*21*22*23*24*31*", "*apple$3$◆$c\\1$$$$*pe*", "*21*22*23*24*31*53*",
+         "*apple$3$◆$c\\1$$$$*pe*pear$1$$c\\2$$$$*", true, true},
+        {"a trailing 0xFF", "*21*22*\xff", "*" + apple + "*\xff", "*21*22*", "*apple$3$◆$c\\1$$$$*",
+         "*21*22*53*", "*apple$3$◆$c\\1$$$$*pear$1$$c\\2$$$$*", true, true},
+        {"0xFF inside a record", "*21*22\xff*23*", "*ap\xffple$3$\xa1\xf4$c\\1$$$$*", "*21*22*23*",
+         "*apple$3$◆$c\\1$$$$*", "*21*22*23*53*", "*apple$3$◆$c\\1$$$$*pear$1$$c\\2$$$$*", true,
+         true},
+        {"text where a number goes", "*21*abc*22*", "*apple$abc$$c\\1$$$$*", "*21*22*",
+         "*apple$abc$$c\\1$$$$*", "*21*22*53*", "*apple$abc$$c\\1$$$$*pear$1$$c\\2$$$$*", true,
+         false},
+        {"empty", "", "", "*", "*", "*53*", "*pear$1$$c\\2$$$$*", false, false},
+        {"2147483647", "*2147483647*", "*apple$2147483647$$c\\1$$$$*", "*2147483647*",
+         "*apple$2147483647$$c\\1$$$$*", "*2147483647*53*",
+         "*apple$2147483647$$c\\1$$$$*pear$1$$c\\2$$$$*", false, false},
+        {"-1", "*-1*21*", "*apple$-1$$c\\1$$$$*", "*-1*21*", "*apple$-1$$c\\1$$$$*", "*-1*21*53*",
+         "*apple$-1$$c\\1$$$$*pear$1$$c\\2$$$$*", false, false},
+        {"1E+308", "*21*1E+308*", "*apple$1E+308$$c\\1$$$$*", "*21*", "*apple$1E+308$$c\\1$$$$*",
+         "*21*53*", "*apple$1E+308$$c\\1$$$$*pear$1$$c\\2$$$$*", true, false},
+    };
+    for (const Case& c : cases) {
+        const QString kept[] = {kSentences + QStringLiteral(".damaged"),
+                                kWords + QStringLiteral(".damaged")};
+        for (const QString& path : {kSentences, kWords, kept[0], kept[1]}) {
+            QFile::remove(platform::files::resolve(path));
+        }
+        const QByteArray originals[] = {c.sentences, c.words};
+        for (int i = 0; i < 2; ++i) {
+            QFile file(platform::files::resolve(i == 0 ? kSentences : kWords));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(originals[i]);
+        }
+        Form1& f = form();
+        EXPECT_EQ(f.SenStudyData.toText(), QString::fromUtf8(c.sentencesRead)) << c.name;
+        EXPECT_EQ(f.WordStudyData.toText(), QString::fromUtf8(c.wordsRead)) << c.name;
+        // One study step of each kind.
+        f.ModeIndex = 2;
+        f.NodeIndex = 5;
+        f.StartSenIndex = 3;
+        f.CurrentStudyId = QStringLiteral("5-3");
+        f.SenStudyAdd();
+        f.CurrentWord = QStringLiteral("pear");
+        f.DownLoadIndex = QStringLiteral("c");
+        f.LessonIndex = 2;
+        f.bmf = QString();
+        f.WordStudyAdd();
+        ASSERT_TRUE(f.SaveWordLib()) << c.name;
+        EXPECT_EQ(bytes(kSentences), QByteArray(c.sentencesSaved)) << c.name;
+        EXPECT_EQ(read(kWords), QString::fromUtf8(c.wordsSaved)) << c.name;
+        const bool damaged[] = {c.sentencesDamaged, c.wordsDamaged};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(exists(kept[i]), damaged[i]) << c.name << ", file " << i;
+            if (damaged[i]) {
+                EXPECT_EQ(bytes(kept[i]), originals[i]) << c.name << ", file " << i;
+            }
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(Form1Test, AListReadByAGuessIsKeptAsideBeforeTheExitRewritesIt) {
+    // Whole lists in UTF-8 are read by a guess: the exit's save writes them in the code page, so
+    // the file as found is kept first.
+    for (const QString& path : {kSentences, kWords}) {
+        QFile file(platform::files::resolve(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(path == kSentences ? QByteArray("*21*") : QStringLiteral(u"*苹果*").toUtf8());
+    }
+    Form1& f = form();
+    EXPECT_EQ(f.WordStudyData.toText(), QStringLiteral(u"*苹果*"));
+    ASSERT_TRUE(f.SaveWordLib());
+    EXPECT_EQ(bytes(kWords + QStringLiteral(".damaged")), QStringLiteral(u"*苹果*").toUtf8());
+    EXPECT_FALSE(exists(kSentences + QStringLiteral(".damaged"))) << "a whole list is no damage";
 }
 
 TEST_F(Form1Test, SaveWordLibWritesPlainTextInTheCodePage) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "common/records.h"
 #include "platform/runtime/numbers.h"
@@ -107,6 +109,120 @@ bool replaceDamagedCounters(QString* text) {
         }
         const int start = k == 1 ? 1 : pos[k - 1] + 1;
         text->replace(start - 1, pos[k] - start, QStringLiteral("0"));
+        replaced = true;
+    }
+    return replaced;
+}
+
+namespace {
+
+// Kinds of number, with their ranges.
+constexpr double kMostReadCount = 99;
+constexpr double kMostIntervalCode = 110000;  // the longest after-read interval code
+constexpr double kMostColour = 16777215;      // RGB(255, 255, 255)
+constexpr double kMostTwips = 1e7;            // seven digits, as the file keeps a position
+
+// A read count is used as it stands (a fraction too); an interval code, colour or font size is
+// taken by the nearest whole number the timer, colour or font can hold.
+constexpr SetFileNumber readCount(int k) {
+    return {k, 0, kMostReadCount, false, ""};
+}
+constexpr SetFileNumber intervalCode(int k) {
+    return {k, 0, kMostIntervalCode, false, ""};
+}
+constexpr SetFileNumber colour(int k, const char* firstStart) {
+    return {k, 0, kMostColour, false, firstStart};
+}
+constexpr SetFileNumber fontSize(int k, const char* firstStart) {
+    return {k, 1, 200, false, firstStart};
+}
+
+// The values the start-up takes as numbers, each with the value a first start (no settings file)
+// writes there: the empty text where it leaves the setting unset (a read count of 0, an interval
+// the mode's menu sets, a colour or window mode the design keeps).
+const SetFileNumber kNumbers[] = {
+    {6, 0, 2, true, ""},  // the window mode: normal, maximised
+    // read counts and after-read interval codes of the nine modes that repeat a sentence
+    readCount(10),
+    intervalCode(11),
+    readCount(12),
+    intervalCode(13),
+    readCount(14),
+    intervalCode(15),
+    readCount(16),
+    intervalCode(17),
+    readCount(18),
+    intervalCode(19),
+    colour(28, "131586"),
+    readCount(36),
+    intervalCode(37),
+    readCount(38),
+    intervalCode(39),
+    colour(40, "65535"),
+    readCount(43),
+    intervalCode(44),
+    readCount(68),
+    {69, 0, 65535, false, "2000"},  // the gap between words (ms), a timer's interval
+    readCount(70),
+    intervalCode(71),
+    colour(88, "16777215"),
+    fontSize(89, "14.25"),
+    fontSize(91, "10.5"),
+    fontSize(94, "18"),
+    fontSize(95, "10.5"),
+    fontSize(97, "36"),
+    fontSize(99, "24"),
+    fontSize(101, "14.25"),
+    fontSize(103, "10.5"),
+    colour(105, ""),
+    colour(107, "16711680"),
+    colour(108, "255"),
+    // the normal window's rectangle (TM19 to TM22), "0" while unset: a first start centres the
+    // window on the screen and writes where it put it
+    {129, -kMostTwips, kMostTwips, false, "0"},
+    {130, -kMostTwips, kMostTwips, false, "0"},
+    {131, 0, kMostTwips, false, "0"},
+    {132, 0, kMostTwips, false, "0"},
+};
+
+}  // namespace
+
+std::span<const SetFileNumber> setFileNumbers() {
+    return kNumbers;
+}
+
+bool isUsableSetFileNumber(const SetFileNumber& number, const QString& value) {
+    // The empty text is the file's unset value: a first start writes it for every setting it
+    // has not set, and each reader then keeps its start value (a read count of 0).
+    if (value.isEmpty() || value == QLatin1String(number.firstStart)) {
+        return true;
+    }
+    const std::optional<double> figure = platform::runtime::cDbl(value);
+    if (!figure || *figure < number.least || *figure > number.most) {
+        return false;
+    }
+    return !number.whole || *figure == static_cast<double>(static_cast<qint64>(*figure));
+}
+
+bool replaceUnusableValues(QString* text) {
+    if (text->isEmpty()) {
+        return false;
+    }
+    // A cut file is damage, kept aside as found; its missing values stay missing, so that each
+    // setting they hold keeps the program's own start value, as with no file.
+    bool replaced = text->count(QLatin1Char('/')) < kSetFileValueCount;
+    std::vector<SetFileNumber> numbers(std::begin(kNumbers), std::end(kNumbers));
+    // From the last value back, so that the positions of the earlier ones stay as found.
+    std::sort(numbers.begin(), numbers.end(),
+              [](const SetFileNumber& a, const SetFileNumber& b) { return a.value > b.value; });
+    const SetFilePositions pos = findSetFilePositions(*text);
+    for (const SetFileNumber& number : numbers) {
+        const std::optional<QString> value = setFileValue(*text, pos, number.value);
+        if (!value || isUsableSetFileNumber(number, *value)) {
+            continue;
+        }
+        const int start = number.value == 1 ? 1 : pos[number.value - 1] + 1;
+        text->replace(start - 1, pos[number.value] - start, QString::fromLatin1(number.firstStart));
         replaced = true;
     }
     return replaced;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace Didede::startup {
 
@@ -64,6 +65,30 @@ const std::array<int, 18>& setFileCounterValues();
 // Puts "0" in place of every counter of `text` that is a number outside 0 to
 // kMostCounterFigure, leaving every other character as it was; true when one was replaced.
 bool replaceDamagedCounters(QString* text);
+
+// A value of the line that holds a number the program takes as it stands (a read count, an
+// interval code, a colour, a font size, a window rectangle or the window mode), the range the
+// program can use, whether only a whole number is, and the value a first start (no settings file)
+// writes there.
+struct SetFileNumber {
+    int value;
+    double least;
+    double most;
+    bool whole;
+    const char* firstStart;
+};
+std::span<const SetFileNumber> setFileNumbers();
+
+// True when `value` is a number `number` can hold (in its range, whole where it must be), the
+// first start's value or the empty text (the file's unset value, which each reader takes as
+// unset).
+bool isUsableSetFileNumber(const SetFileNumber& number, const QString& value);
+
+// Makes every value of setFileNumbers() usable: one that is no number or out of its range takes
+// the first start's value. Every other character stays as it was; true when a value was
+// replaced or the text is cut short (fewer than 208 values: the missing ones stay missing). The
+// empty text (no file) is no damage.
+bool replaceUnusableValues(QString* text);
 
 // The date text as the settings file keeps it: every "/" turned into "-", cut before its first
 // blank.

@@ -134,5 +134,64 @@ TEST(SetFileFormat, CountersOutOfRangeAreReplacedByZeroAndNothingElseChanges) {
     EXPECT_EQ(valueOfSlot(53), 163);
 }
 
+// Numbered values, each number of setFileNumbers() holding its first start's value.
+QStringList usableValues() {
+    QStringList values = numberedValues();
+    for (const SetFileNumber& number : setFileNumbers()) {
+        values[number.value - 1] = QString::fromLatin1(number.firstStart);
+    }
+    return values;
+}
+
+// Each number read as found: kept when usable, else the first start's value; a cut file gets its
+// missing values; nothing else changes.
+TEST(SetFileFormat, UnusableNumbersTakeTheFirstStartsValues) {
+    struct Case {
+        const char* stored;
+        bool usable;  // in every number's range (read counts up to 99, sizes from 1)
+    };
+    // A fraction is used as it stands or rounded, but for the window mode.
+    const Case cases[] = {
+        {"1", true},    {"2147483647", false},    {"-1", false}, {"1E+308", false},
+        {"abc", false}, {"1\xef\xbf\xbd", false}, {"2.5", true},
+    };
+    for (const SetFileNumber& number : setFileNumbers()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << "value " << number.value << " holding " << c.stored);
+            QStringList values = usableValues();
+            values[number.value - 1] = QString::fromUtf8(c.stored);
+            QString text = buildSetFileLine(values);
+            // -1 is a place on a screen left of the first one.
+            const bool usable = (c.usable && !(number.whole && QByteArray(c.stored) == "2.5")) ||
+                                (QByteArray(c.stored) == "-1" && number.least < 0);
+            EXPECT_EQ(replaceUnusableValues(&text), !usable);
+            if (!usable) {
+                values[number.value - 1] = QString::fromLatin1(number.firstStart);
+            }
+            EXPECT_EQ(text, buildSetFileLine(values));
+        }
+        // The empty value is the file's unset value, which a first start writes itself: kept.
+        QStringList values = usableValues();
+        values[number.value - 1] = QString();
+        QString text = buildSetFileLine(values);
+        EXPECT_FALSE(replaceUnusableValues(&text)) << number.value;
+        EXPECT_TRUE(isUsableSetFileNumber(number, QString::fromLatin1(number.firstStart)));
+    }
+    // A cut file is damage; its missing values stay missing, the numbers it holds are mended.
+    QStringList values = usableValues();
+    values[10 - 1] = QStringLiteral("abc");
+    const QString line = buildSetFileLine(values);
+    QString cut = line.left(line.indexOf(u"/v20/") + 3);  // "…/v2"
+    ASSERT_TRUE(replaceUnusableValues(&cut));
+    EXPECT_EQ(cut.count(u'/'), 19);
+    const SetFilePositions pos = findSetFilePositions(cut);
+    EXPECT_EQ(setFileValue(cut, pos, 10), QString()) << "a first start's read count";
+    EXPECT_EQ(setFileValue(cut, pos, 19), QString());
+    EXPECT_FALSE(setFileValue(cut, pos, 20).has_value());
+    QString none;
+    EXPECT_FALSE(replaceUnusableValues(&none)) << "no file: nothing to mend";
+}
+
 }  // namespace
 }  // namespace Didede::startup

@@ -18,21 +18,7 @@ bool saveSetFile(const QString& line) {
     return common::writeRtfFile(setFileFilePath(), line);
 }
 
-std::optional<QString> readStudyDataFile(StudyDataFile file) {
-    const QString path = studyDataFilePath(file);
-    QByteArray bytes;
-    if (!platform::files::readBytes(path, &bytes)) {
-        return std::nullopt;
-    }
-    bool guessed = false;
-    QString text = platform::files::plainTextOfBytes(bytes, &guessed);
-    if (guessed) {
-        platform::files::keepDamagedOriginal(path);
-    }
-    return text;
-}
-
-QString readWordStudyList(StudyDataFile file) {
+QString readStudyDataFile(StudyDataFile file) {
     const QString path = studyDataFilePath(file);
     QByteArray bytes;
     if (!platform::files::readBytes(path, &bytes) || bytes.isEmpty()) {
@@ -41,7 +27,7 @@ QString readWordStudyList(StudyDataFile file) {
     bool guessed = false;
     const QString text = platform::files::plainTextOfBytes(bytes, &guessed);
     bool damaged = false;
-    QString readable = readableWordStudyList(text, &damaged);
+    QString readable = readableStudyList(file, text, &damaged);
     if (guessed || damaged) {
         platform::files::keepDamagedOriginal(path);
     }

@@ -17,16 +17,12 @@ std::optional<QString> readSetFile();
 // Saves the settings line as an RTF document; false when the save failed.
 bool saveSetFile(const QString& line);
 
-// The whole text of a study-data file, decoded as GB18030 (UTF-8 when an editor saved it so; an
-// RTF document is taken as its source); nothing when it is missing or unreadable. A file that held
-// bytes that are no text, or was read by a guess, is kept aside first ("<name>.damaged", or the
-// next free "<name>.damaged.N"): the exit writes the text read over it.
-std::optional<QString> readStudyDataFile(StudyDataFile file);
-// The list of a word study-data file (Words, TodayWords): the empty list when the file is missing
-// or empty; otherwise every readable record (readableWordStudyList), the file kept aside first
-// when that is not the whole file or it was read by a guess, so that the exit, which writes the
-// readable records over it, loses nothing.
-QString readWordStudyList(StudyDataFile file);
+// The list of a study-data file: the empty list when the file is missing, unreadable or empty;
+// otherwise every readable entry (readableStudyList), read as GB18030 (UTF-8 when an editor saved
+// it so; an RTF document is taken as its source). A file that is not a whole list, or was read by
+// a guess, is kept aside first ("<name>.damaged", or the next free "<name>.damaged.N"), so that the
+// exit, which writes the readable entries over it, loses nothing.
+QString readStudyDataFile(StudyDataFile file);
 // Saves a study-data file as plain text; false when the save failed.
 bool saveStudyDataFile(StudyDataFile file, const QString& text);
 

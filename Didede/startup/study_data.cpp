@@ -31,31 +31,55 @@ QString studyListOrEmpty(const std::optional<QString>& text) {
     return *text;
 }
 
-QString readableWordStudyList(const QString& text, bool* damaged) {
-    *damaged = false;
+namespace {
+
+// The piece without what no entry holds: undecodable bytes and control characters.
+QString readablePart(QStringView piece) {
+    QString part;
+    part.reserve(piece.size());
+    for (const QChar c : piece) {
+        if (c != QChar::ReplacementCharacter && c.category() != QChar::Other_Control) {
+            part += c;
+        }
+    }
+    return part;
+}
+
+bool isSentenceId(QStringView entry) {
+    for (const QChar c : entry) {
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && c != QLatin1Char('-') &&
+            c != QLatin1Char('.')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QString readableStudyList(StudyDataFile file, const QString& text, bool* damaged) {
     const QChar separator = QLatin1Char('*');
-    const auto isRecord = [](QStringView piece) {
-        return !piece.isEmpty() && !piece.contains(QChar::ReplacementCharacter) &&
-               !piece.contains(QLatin1Char('\r')) && !piece.contains(QLatin1Char('\n'));
-    };
+    const bool ids = file == StudyDataFile::Sentences || file == StudyDataFile::TodaySentences;
     bool whole = text.startsWith(separator) && text.endsWith(separator);
-    QStringList records;
+    QStringList entries;
     // A text without a single separator is no list at all.
     const QList<QStringView> pieces =
         text.contains(separator) ? QStringView(text).split(separator) : QList<QStringView>{};
     for (const QStringView piece : pieces) {
-        if (isRecord(piece)) {
-            records << piece.toString();
+        const QString part = readablePart(piece);
+        if (!part.isEmpty() && (!ids || isSentenceId(part))) {
+            entries << part;
+            whole = whole && part.size() == piece.size();
         } else if (!piece.isEmpty()) {
             whole = false;
         }
     }
+    *damaged = !whole;
     if (whole) {
         return text;
     }
-    *damaged = true;
-    return separator + records.join(separator) +
-           (records.isEmpty() ? QString() : QString(separator));
+    return separator + entries.join(separator) +
+           (entries.isEmpty() ? QString() : QString(separator));
 }
 
 int countStudyEntries(const QString& text) {

@@ -26,12 +26,15 @@ QString emptyStudyList();
 // be read or held no characters at all.
 QString studyListOrEmpty(const std::optional<QString>& text);
 
-// The readable part of a word study list ("*" entry "*" … "*"; an entry is a record word "$"
-// fields, or a word of today's list): `text` itself when it opens and closes with "*" and no piece
-// between two "*" holds an undecodable character or a line break; otherwise "*" followed by each
-// readable entry and "*" (the empty list when none is, as for a text without any "*"), with
-// `damaged` set.
-QString readableWordStudyList(const QString& text, bool* damaged);
+// The readable part of a study list ("*" entry "*" … "*"): `text` itself when it opens and closes
+// with "*" and every piece between two "*" is an entry of `file` as it stands; otherwise "*"
+// followed by each entry's readable part and "*" (the empty list when none is, as for a text
+// without any "*"), with `damaged` set. The readable part of a piece is the piece without the
+// characters that stand for undecodable bytes and without line breaks or other control
+// characters; it is kept when it is not empty and, in the sentence lists (Sentences,
+// TodaySentences), an id: digits, with a "-" or "." as a number's text may hold. A cut last entry
+// is kept and closed, so that an entry appended later never runs into it.
+QString readableStudyList(StudyDataFile file, const QString& text, bool* damaged);
 
 // The entry count of a list as its label shows it: the number of "*" minus one ("*" gives 0, a
 // text without "*" gives -1).

@@ -3,6 +3,7 @@
 // with none left the sentence is complete: the prompt shows and, in the test mode, the sentence is
 // scored against the pass score and a pass is kept in the lesson. The prompt tells the learner how
 // to go on in the way they have been working.
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form26.h"
@@ -194,6 +195,10 @@ void Form1::WriteSenEnd() {
     Text1(2).move(WriteWordText.left(), WriteWordText.top(), WriteWordText.width(),
                   WriteWordText.height());
 
+    if (!found) {
+        WriteWordText.setVisible(false);
+    }
+    layout::makeRoomAroundDictationBox(*this);
     if (!found) {
         // The sentence is complete.
         WriteWordText.setVisible(false);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/typing/word_fill_p.h"
@@ -196,8 +197,12 @@ void Form1::WriteWordText_Change() {
         // follows the word directly it covers that punctuation's label.
         const Label& label = WriteWordLabel(i);
         PictureBox& icons = Picture7(37);
-        icons.setLeft(std::max(Label1(59).width(), wordfill::typedTextWidth(WriteWordText, text)) +
-                      label.left() + 15 * r);
+        // After the box also where the box is wider than the text (a one-letter word's box is as
+        // wide as "A").
+        icons.setLeft(
+            std::max(std::max(Label1(59).width(), wordfill::typedTextWidth(WriteWordText, text)) +
+                         label.left() + 15 * r,
+                     WriteWordText.left() + WriteWordText.width() + 15 * r));
         const bool punctuationNext = i < SenWordCount.toVal() && WriteWordLabel.isLoaded(i + 1) &&
                                      WriteWordLabel(i + 1).caption() != QStringLiteral(" ");
         if (punctuationNext) {
@@ -238,6 +243,9 @@ void Form1::WriteWordText_Change() {
             Picture7(38).setTop(-988);
         }
     }
+    layout::makeRoomAroundDictationBox(*this);
+    KeepNumFormAfterTypedBox();
+    layout::placeDictationContinueHint(*this);
 }
 
 void Form1::WordCheck() {
@@ -487,6 +495,7 @@ void Form1::WritWordBack() {
     SetFoc();
     Text1(2).move(WriteWordText.left(), WriteWordText.top(), WriteWordText.width(),
                   WriteWordText.height());
+    layout::makeRoomAroundDictationBox(*this);
     WriteCommand(6).setEnabled(back > first);
     WriteWordText.setText(QString());
     WriteLetterCount = 0;

@@ -3,6 +3,7 @@
 // backup engine and after an engine switch either way) and stops or goes on at the lesson's end;
 // the bar's buttons, the sentence bar's click and tooltip; the subtitle layout, the overlay's
 // shape, the word action and the two subtitle switches.
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include "Didede/menus/form2.h"
 #include "Didede/startup/setfile_format.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/redraws_asked.h"
 #include "Didede/video/video_form.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
@@ -862,6 +864,10 @@ TEST_F(Subtitles, AtASentenceChangeOnlyTheNewSubtitleShows) {
         ASSERT_FALSE(oldCut.isEmpty());
 
         CutsAtPaint log(window);
+        ASSERT_TRUE(platform::forms::Forms::exists<VideoForm>());
+        QWidget* picture = videoForm().WindowsMediaPlayer1().videoSurface();
+        ASSERT_NE(picture, nullptr);
+        RedrawsAsked redraws(picture);
         f.f = next;
         f.ShowSentence();
         // Checked before any event is handled: what the screen shows right after the change.
@@ -881,6 +887,10 @@ TEST_F(Subtitles, AtASentenceChangeOnlyTheNewSubtitleShows) {
         EXPECT_TRUE(window->mask().subtracted(labels).isEmpty()) << "the cut holds nothing else";
         ASSERT_FALSE(log.cuts.isEmpty());
         EXPECT_TRUE(log.cuts.last() == window->mask()) << "the new letters wait for a later paint";
+        // The video under the old letters draws again at once: without a compositor the screen
+        // would keep them beside the new subtitle until the picture's next frame.
+        QCoreApplication::sendPostedEvents(picture, QEvent::MetaCall);
+        EXPECT_GE(redraws.count, 1) << "the picture under the old letters draws again";
     }
 }
 

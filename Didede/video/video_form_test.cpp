@@ -3,6 +3,7 @@
 // release pops the video menus, the pointer in full screen brings the toolbar, a double click
 // leaves full screen, a click on the empty window opens the closed picture. The same tests run at
 // 96 dpi and, in their own process, at 120 dpi (DpiRatio 0.8).
+#include <QCoreApplication>
 #include <QCursor>
 
 #include "Didede/dictionary/word_picture_form.h"
@@ -10,6 +11,7 @@
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
 #include "Didede/video/form15.h"
+#include "Didede/video/redraws_asked.h"
 #include "Didede/video/video_form.h"
 #include "platform/forms/screen.h"
 
@@ -108,6 +110,45 @@ TEST_F(VideoHost, TheLoadScalesTheWindowAndItsPictureOnlyAwayFrom96Dpi) {
     const float perPixel = 15 * r;
     EXPECT_EQ(picture, QSize(qRound(3000 / perPixel), qRound(1500 / perPixel)));
     EXPECT_EQ(surface->size(), picture);
+}
+
+// The picture placed in its window at the load draws there at once: a paused or closed video
+// would otherwise show nothing there until a frame came.
+TEST_F(VideoHost, TheHostedPictureIsAskedToDrawAtTheLoad) {
+    shown();
+    VideoForm& video = videoForm();
+    video.unload();
+    video.load();
+    ASSERT_TRUE(video.playersCreated());
+    QWidget* picture = video.WindowsMediaPlayer1().videoSurface();
+    ASSERT_NE(picture, nullptr);
+    RedrawsAsked redraws(picture);
+    QCoreApplication::sendPostedEvents(picture, QEvent::MetaCall);
+    EXPECT_GE(redraws.count, 1);
+}
+
+// A file opened draws the picture once, whatever it holds: a surface draws its first picture only
+// when it first paints, and without a frame of its own (a file of sound alone) that came with the
+// learner's first click on it, which it swallowed.
+TEST_F(VideoHost, AnOpenedFileAsksThePictureToDrawOnce) {
+    for (const char* file : {"sound.wav", "video.wmv"}) {
+        SCOPED_TRACE(file);
+        shown();
+        VideoForm& video = videoForm();
+        ASSERT_TRUE(video.playersCreated());
+        QWidget* picture = video.WindowsMediaPlayer1().videoSurface();
+        ASSERT_NE(picture, nullptr);
+        QCoreApplication::sendPostedEvents();
+        RedrawsAsked redraws(picture);
+        media_.setDuration(QString::fromLatin1(file), 5.0);
+        video.WindowsMediaPlayer1().setUrl(QString::fromLatin1(file));
+        for (int i = 0; i < 3; ++i) {
+            clock_.advance(10);
+            QCoreApplication::sendPostedEvents();
+        }
+        EXPECT_GE(redraws.count, 1) << "the picture waits for a first click to draw";
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(VideoHost, WithoutAMediaEngineTheLoadLeavesWmpEnableAtZero) {

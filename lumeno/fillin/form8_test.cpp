@@ -300,11 +300,12 @@ TEST_F(FillInTest, TheSpinnersKeepTheCountAndTheGapInRange) {
         {"60", "0", &Form8::Command6_Click, "61", "0", 10},
         {"1", "0", &Form8::Command8_Click, "0", "0", 10},
         {"0", "0", &Form8::Command8_Click, "0", "0", 10},
-        {"x", "0", &Form8::Command6_Click, "1", "0", 10},
+        // A count or gap that is no number takes the master's, 2 times and 3 seconds.
+        {"x", "0", &Form8::Command6_Click, "3", "0", 10},
         {"1", "60", &Form8::Command10_Click, "1", "60", 60010},
         {"1", "59", &Form8::Command10_Click, "1", "60", 60010},
         {"1", "0", &Form8::Command9_Click, "1", "0", 10},
-        {"1", "x", &Form8::Command9_Click, "1", "0", 10},
+        {"1", "x", &Form8::Command9_Click, "1", "2", 2010},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.count) + "/" + c.gap);

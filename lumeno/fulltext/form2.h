@@ -335,8 +335,9 @@ class Form2 : public platform::forms::Form {
     bool PagePlaying() const;
     std::optional<KeptPlace> kept_;
     // At the end of the layout: the kept place back on the page, once. Returns the end label of
-    // the sentence that was current (0 for none or nothing kept); `stopped` tells whether the
-    // page had been stopped (a kept place only).
+    // the sentence that was current (0 for none or nothing kept); `stopped` is set to whether
+    // the page had been stopped when a place of this lesson text was kept, and left as it is
+    // otherwise.
     int RestoreKeptPlace(bool* stopped);
     // Makes the sentence of end label `end` current without playing it: underlined, its Chinese
     // in the bar, its times taken up.

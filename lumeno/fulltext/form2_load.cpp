@@ -163,8 +163,8 @@ void Form2::Form_Load() {
 }
 
 void Form2::Form_Unload(int&) {
-    // However the page goes, a note typed into the open panel goes with it.
-    KeepTypedNote();
+    // However the page goes, a note typed into the open panel goes with it (the page's text takes
+    // it in).
     RebuildLessonText();
     if (pageKept_) {
         form6().kewen = RichTextBox1.text();

@@ -234,9 +234,10 @@ TEST_F(FullTextPanelTest, ANoteTypedIntoTheOpenPanelReachesTheLessonFileHoweverT
         w.Text1.setText(QString());
         typeText(w.Text1, QStringLiteral("lost note 丢失 5*3"));
         c.away(w);
-        EXPECT_TRUE(
-            read(file).contains(QStringLiteral("#你好。#000# lost note 丢失 5＊3#1#2#1#2*")))
-            << read(file).toStdString();
+        // The note in its sentence, and the rest of the lesson as it was.
+        const QString kept = QStringLiteral("*Good day.#你好。#000# lost note 丢失 5＊3#1#2#1#2*") +
+                             QStringLiteral("Bye now.#再见。#000# #3#4#3#4*");
+        EXPECT_TRUE(read(file).contains(kept)) << read(file).toStdString();
     }
 }
 

@@ -32,20 +32,16 @@ void Form2::KeepPlace() {
 
 bool Form2::PagePlaying() const {
     const Form6& main = form6();
-    bool sounding = false;
-    if (main.Option2.value()) {
-        sounding = platform::forms::Forms::exists<Form16>() && form16().isLoaded() &&
-                   form16().RealAudio1().isPlaying();
-    } else if (main.Option5.value()) {
-        sounding = main.Timer7.enabled();
-    } else {
-        sounding = main.Timer1.enabled();
-    }
+    // The end watcher of the sound engine chosen in the options.
+    const bool sounding = main.Option2.value()
+                              ? platform::forms::Forms::exists<Form16>() && form16().isLoaded() &&
+                                    form16().RealAudio1().isPlaying()
+                          : main.Option5.value() ? main.Timer7.enabled()
+                                                 : main.Timer1.enabled();
     return sounding || Timer6.enabled() || Timer1.enabled() || LessonEndTimer_.enabled();
 }
 
 int Form2::RestoreKeptPlace(bool* stopped) {
-    *stopped = false;
     if (!kept_) {
         return 0;
     }

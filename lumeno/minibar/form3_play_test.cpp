@@ -321,8 +321,9 @@ TEST_F(MiniBarTest, ThePauseGivesTheRepeatTimerAnIntervalWithinItsRange) {
         int interval;
     };
     const Case cases[] = {
-        // A pause outside 0 to 60 seconds is damage: the master pause, 2 seconds, is used.
-        {"2", 2010}, {"0", 10}, {"", 10}, {"-5", 2010}, {"1.5", 1510}, {"100", 2010}, {"x", 10},
+        // A pause that is empty, no number or outside 0 to 60 seconds is damage: the master
+        // pause, 2 seconds, is used.
+        {"2", 2010}, {"0", 10}, {"", 2010}, {"-5", 2010}, {"1.5", 1510}, {"100", 2010}, {"x", 2010},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pause);

@@ -82,8 +82,9 @@ TEST_F(MiniBarTest, TheStoredSettingsTakeEffectWhenTheBarOpens) {
         {"translucent", "1", "1", "255", "65280", 182, true, 255, 65280},
         {"opaque, Chinese hidden", "0", "0", "16777215", "12615808", 255, false, 16777215,
          12615808},
-        {"empty settings: translucent, shown, black", "", "", "", "", 182, true, 0, 0},
-        {"no numbers: translucent, shown, black", "x", "yes", "red", "blue", 182, true, 0, 0},
+        // Values no window can use take the master's: opaque, shown, black on white.
+        {"empty settings: the master's", "", "", "", "", 255, true, 0, 16777215},
+        {"no numbers: the master's", "x", "yes", "red", "blue", 255, true, 0, 16777215},
         {"other numbers: opaque, shown", "2", "5", "255", "255", 255, true, 255, 255},
     };
     for (const Case& c : cases) {

@@ -54,8 +54,9 @@ TEST_F(MiniBarTest, TheSettingsDialogStoresItsLabelsOnlyOnOk) {
         {"both moved, cancel", "3", "5", 3, 5, "3", "5", 7, 9, "cancel", "3", "5"},
         {"both moved, close button", "3", "5", 3, 5, "3", "5", 7, 9, "close", "3", "5"},
         {"150 is out of range, kept on OK", "150", "5", 0, 5, "150", "5", -1, -1, "ok", "150", "5"},
-        {"an empty pause stays empty", "3", "", 3, 0, "3", "", -1, -1, "ok", "3", ""},
-        {"not a number", "abc", "2", 0, 2, "abc", "2", -1, -1, "ok", "abc", "2"},
+        // An empty pause or a count that is no number takes the master's: 3 times, 2 seconds.
+        {"an empty pause takes the master's", "3", "", 3, 2, "3", "2", -1, -1, "ok", "3", "2"},
+        {"not a number", "abc", "2", 3, 2, "3", "2", -1, -1, "ok", "3", "2"},
         {"a fraction is rounded", "3.6", "2", 4, 2, "4", "2", -1, -1, "ok", "4", "2"},
         {"the largest values", "3", "5", 3, 5, "3", "5", 100, 60, "ok", "100", "60"},
     };

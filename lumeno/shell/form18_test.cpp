@@ -85,7 +85,8 @@ TEST_F(StudyMenusTest, StartUpTicksLandOnTheItems) {
     const Case cases[] = {
         {"1", "1", "False", "0", true, false, false, false},
         {"1", "2", "True", "1", false, true, true, true},
-        {"3", "1", "x", "1", true, false, true, true},  // unreadable flag: design ticks stay
+        // An unreadable flag takes the master's, not maximised.
+        {"3", "1", "x", "1", true, false, false, true},
     };
     for (const Case& c : cases) {
         setSetting(QStringLiteral("全文模式"), QStringLiteral("窗口最大化"),

@@ -59,25 +59,31 @@ platform::forms::Label& Form6::SettingsLabelOf(const SettingsKey& key) {
 
 void Form6::ReadAllSettings() {
     IniPath = platform::files::programFolder() + settingsPath(form4().Combo1.text());
+    const QString masterPath = platform::files::programFolder() + kMasterSettingsFile;
     // Tested once: the marker is written later in the load.
     const bool firstStart = !platform::files::fileExists(QStringLiteral("\\User\\1.dat"));
-    bool damaged = false;
+    QStringList read;
+    QStringList master;
     for (const SettingsKey& key : settingsKeys()) {
-        Label& label = SettingsLabelOf(key);
-        label.setCaption(
-            GetFromINI(QString::fromUtf8(key.section), QString::fromUtf8(key.key), IniPath));
+        const QString section = QString::fromUtf8(key.section);
+        const QString name = QString::fromUtf8(key.key);
+        read << GetFromINI(section, name, IniPath);
+        master << GetFromINI(section, name, masterPath);
         if (isFirstStartFontKey(key) && firstStart && WinOrder.toVal() == 1) {
-            label.setCaption(QStringLiteral("微软雅黑"));
-        }
-        // A count or pause no window can take (a damaged or edited file) would be shown and
-        // kept as it is: the key takes the master value, and the exit writes that.
-        if (!isSaneSetting(key, label.caption())) {
-            label.setCaption(QString::fromUtf8(key.masterValue));
-            damaged = true;
+            read.last() = QStringLiteral("微软雅黑");
         }
     }
+    // A value that is missing, no number where one is needed or out of every window's range (a
+    // damaged or edited file) would open an empty lesson or a window no one can use, and be
+    // written back as it is: it takes the value a new user starts with, and the exit writes that.
+    bool replaced = false;
+    const QStringList values = usableSettings(read, master, &replaced);
+    qsizetype i = 0;
+    for (const SettingsKey& key : settingsKeys()) {
+        SettingsLabelOf(key).setCaption(values.value(i++));
+    }
     // The file as found is kept before the exit rewrites it.
-    if (damaged) {
+    if (replaced && platform::files::fileExists(settingsPath(form4().Combo1.text()))) {
         KeepDamagedOriginal(settingsPath(form4().Combo1.text()));
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
 #include "platform/files/rtf.h"
+#include "platform/files/text_codec.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/fonts.h"
@@ -44,6 +45,17 @@ class MainWindowTest : public testing::ShellTest {
     }
 };
 
+// A distinct value for each key that the key can use: a text "值<n>", else the number n, else
+// (a switch or choice that n is outside of) its master value.
+QString distinctValue(const SettingsKey& key, int n) {
+    for (const QString& value : {QStringLiteral("值%1").arg(n), QString::number(n)}) {
+        if (isUsableSetting(key, value)) {
+            return value;
+        }
+    }
+    return QString::fromUtf8(key.masterValue);
+}
+
 TEST_F(MainWindowTest, EveryKeyIsReadIntoItsLabelAndWrittenBackAtExit) {
     // A distinct value per key, so that a key read into the wrong label shows.
     QString text;
@@ -51,13 +63,13 @@ TEST_F(MainWindowTest, EveryKeyIsReadIntoItsLabelAndWrittenBackAtExit) {
     for (const SettingsKey& key : settingsKeys()) {
         text = platform::files::profile_text::withValue(text, QString::fromUtf8(key.section),
                                                         QString::fromUtf8(key.key),
-                                                        QStringLiteral("值%1").arg(n++));
+                                                        distinctValue(key, n++));
     }
     writePlain(kDefaultSettings, text);
     Form6& main = start();
     n = 0;
     for (const SettingsKey& key : settingsKeys()) {
-        const QString expected = QStringLiteral("值%1").arg(n++);
+        const QString expected = distinctValue(key, n++);
         if (key.label == SettingsLabel::ctl || key.label == SettingsLabel::soption ||
             key.label == SettingsLabel::wpl) {
             continue;  // rewritten by the start-up from the choices they select
@@ -65,7 +77,8 @@ TEST_F(MainWindowTest, EveryKeyIsReadIntoItsLabelAndWrittenBackAtExit) {
         EXPECT_EQ(main.SettingsLabelOf(key).caption(), expected) << key.section << "/" << key.key;
     }
     EXPECT_EQ(main.Label1.caption(), QStringLiteral("值2"));  // [课程] 名称
-    EXPECT_EQ(main.pim.toText(), QStringLiteral("值61"));     // [英汉互译] 学习方式
+    EXPECT_EQ(main.pim.toText(), QStringLiteral("3"));  // [英汉互译] 学习方式 (61: no tab)
+    EXPECT_FALSE(exists(kDefaultSettings + QStringLiteral(".damaged"))) << "nothing replaced";
 
     // Settings changed while the program runs are what the exit stores.
     main.Label8(9).setCaption(QStringLiteral("20.25"));
@@ -74,23 +87,24 @@ TEST_F(MainWindowTest, EveryKeyIsReadIntoItsLabelAndWrittenBackAtExit) {
     EXPECT_EQ(ends(), 1);
     EXPECT_EQ(setting("课文浏览", "英文字号"), QStringLiteral("20.25"));
     EXPECT_EQ(setting("使用要点", "要点4"), QStringLiteral("0"));
-    EXPECT_EQ(setting("课文浏览", "朗读次数"), QStringLiteral("值3"));
+    EXPECT_EQ(setting("课文浏览", "朗读次数"), QStringLiteral("3"));
     EXPECT_EQ(setting("小窗口", "中文名称"), QStringLiteral("值53"));
 }
 
-TEST_F(MainWindowTest, AMissingSettingsFileGivesEmptyLabelsAndTheFirstChoices) {
+TEST_F(MainWindowTest, AMissingSettingsFileGivesTheMasterValuesAndTheFirstChoices) {
     // Without the master too: the login would otherwise copy it back for the user.
     platform::files::deleteFile(kDefaultSettings);
     platform::files::deleteFile(kMasterSettingsFile);
     Form6& main = start();
-    // Selecting the options already selected runs no click, so every label stays empty.
     for (const SettingsKey& key : settingsKeys()) {
-        EXPECT_EQ(main.SettingsLabelOf(key).caption(), QString()) << key.section << "/" << key.key;
+        EXPECT_EQ(main.SettingsLabelOf(key).caption(), QString::fromUtf8(key.masterValue))
+            << key.section << "/" << key.key;
     }
     EXPECT_TRUE(main.Option1.value());  // media player
     EXPECT_TRUE(main.Option3.value());  // British recording
     EXPECT_TRUE(main.Option6.value());  // normal speed
     EXPECT_EQ(main.Check2.value(), 1);  // next lesson on
+    EXPECT_FALSE(exists(kDefaultSettings + QStringLiteral(".damaged"))) << "no file, no copy";
 
     click(main.Command7(2));
     EXPECT_EQ(ends(), 1);
@@ -100,8 +114,99 @@ TEST_F(MainWindowTest, AMissingSettingsFileGivesEmptyLabelsAndTheFirstChoices) {
     }
     EXPECT_EQ(keys, 79);
     EXPECT_EQ(platform::files::profileSections(kDefaultSettings).size(), 10);
-    // The [课程] keys come from the window's state at the end.
-    EXPECT_EQ(setting("课程", "书本"), QString());
+    // The [课程] keys come from the window's state at the end: the master's lesson.
+    EXPECT_EQ(setting("课程", "书本"), QStringLiteral("1"));
+    EXPECT_EQ(setting("课程", "课文"), QStringLiteral("1"));
+}
+
+// A damaged settings file never spreads: every value that is missing, no number where one is
+// needed or out of range takes the master file's value, the file as found is kept aside once, the
+// lesson opens, and the exit writes a file of usable values that the next start reads whole.
+TEST_F(MainWindowTest, ADamagedSettingsFileTakesTheMasterValuesAndIsKeptAsideOnce) {
+    // The user's own file: lesson 3, each sentence read five times, English at 20.
+    QString own = masterSettingsText();
+    using platform::files::profile_text::withValue;
+    own = withValue(own, QStringLiteral("课程"), QStringLiteral("课文"), QStringLiteral("3"));
+    own =
+        withValue(own, QStringLiteral("课程"), QStringLiteral("名称"), QStringLiteral("Lesson 3"));
+    own =
+        withValue(own, QStringLiteral("课文浏览"), QStringLiteral("朗读次数"), QStringLiteral("5"));
+    own = withValue(own, QStringLiteral("课文浏览"), QStringLiteral("英文字号"),
+                    QStringLiteral("20"));
+    const QByteArray whole = platform::files::encodeGb18030(own);
+    auto valueAs = [&](const char* section, const char* key, const QByteArray& value) {
+        return platform::files::encodeGb18030(
+                   withValue(own, QString::fromUtf8(section), QString::fromUtf8(key), QString()))
+            .replace(platform::files::encodeGb18030(QString::fromUtf8(key)) + "=\r\n",
+                     platform::files::encodeGb18030(QString::fromUtf8(key)) + "=" + value + "\r\n");
+    };
+    const qsizetype cut = whole.indexOf(platform::files::encodeGb18030(QStringLiteral("间隔时间")));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* lesson;  // 课文 as the start takes it
+        const char* count;   // [课文浏览] 朗读次数
+        const char* size;    // [课文浏览] 英文字号
+        const char* pause;   // [课文浏览] 间隔时间
+        bool kept;
+    };
+    const Case cases[] = {
+        {"cut in the middle of a record", whole.left(cut + 3), "3", "5", "18", "2", true},
+        {"a trailing 0xFF", whole + "\xff", "3", "5", "20", "2", true},
+        {"0xFF inside a value", valueAs("课文浏览", "朗读次数", "5\xff"), "3", "3", "20", "2",
+         true},
+        {"text where a number goes", valueAs("课文浏览", "朗读次数", "abc"), "3", "3", "20", "2",
+         true},
+        {"empty", QByteArray(), "1", "3", "18", "2", true},
+        {"2147483647", valueAs("课程", "课文", "2147483647"), "1", "5", "20", "2", true},
+        {"-1", valueAs("课文浏览", "间隔时间", "-1"), "3", "5", "20", "2", true},
+        {"1E+308", valueAs("课文浏览", "英文字号", "1E+308"), "3", "5", "18", "2", true},
+    };
+    for (const Case& c : cases) {
+        Forms::reset();
+        platform::files::deleteFile(kDefaultSettings + QStringLiteral(".damaged"));
+        platform::files::deleteFile(kDefaultSettings + QStringLiteral(".damaged.2"));
+        ASSERT_TRUE(platform::files::writeBytes(kDefaultSettings, c.bytes)) << c.name;
+        dialogs.clearRecords();
+        Form6& main = start();
+        // The load: the values the program can use, the lesson open, no message.
+        EXPECT_EQ(main.Label7(1).caption(), QString::fromUtf8(c.lesson)) << c.name;
+        EXPECT_EQ(main.Label8(0).caption(), QString::fromUtf8(c.count)) << c.name;
+        EXPECT_EQ(main.Label8(9).caption(), QString::fromUtf8(c.size)) << c.name;
+        EXPECT_EQ(main.Label8(1).caption(), QString::fromUtf8(c.pause)) << c.name;
+        EXPECT_GT(LessonText(main.kewen).sentenceCount(), 0) << c.name << ": the lesson opened";
+        EXPECT_TRUE(dialogs.messages().isEmpty())
+            << c.name << ": " << dialogs.lastMessage().text.toStdString();
+        for (const SettingsKey& key : settingsKeys()) {
+            EXPECT_TRUE(isUsableSetting(key, main.SettingsLabelOf(key).caption()))
+                << c.name << ": " << key.section << "/" << key.key;
+        }
+        // A change made while the program runs, then the exit; the file as found is kept aside
+        // before the exit writes over it.
+        main.Label8(1).setCaption(QStringLiteral("4"));
+        click(main.Command7(0));
+        EXPECT_EQ(exists(kDefaultSettings + QStringLiteral(".damaged")), c.kept) << c.name;
+        if (c.kept) {
+            EXPECT_EQ(bytes(kDefaultSettings + QStringLiteral(".damaged")), c.bytes) << c.name;
+        }
+        for (const SettingsKey& key : settingsKeys()) {
+            EXPECT_TRUE(isUsableSetting(key, setting(key.section, key.key)))
+                << c.name << ": saved " << key.section << "/" << key.key;
+        }
+        EXPECT_EQ(setting("课文浏览", "间隔时间"), QStringLiteral("4")) << c.name;
+        EXPECT_EQ(setting("课程", "课文"), QString::fromUtf8(c.lesson)) << c.name;
+        // The next start reads the saved file whole: nothing is kept aside again.
+        const QByteArray saved = bytes(kDefaultSettings);
+        restart();
+        click(form4().Command1);
+        EXPECT_EQ(form6().Label8(1).caption(), QStringLiteral("4")) << c.name;
+        EXPECT_FALSE(exists(kDefaultSettings + QStringLiteral(".damaged.2"))) << c.name;
+        if (!c.kept) {
+            EXPECT_FALSE(exists(kDefaultSettings + QStringLiteral(".damaged"))) << c.name;
+        }
+        click(form6().Command7(0));
+        EXPECT_EQ(bytes(kDefaultSettings), saved) << c.name;
+    }
 }
 
 TEST_F(MainWindowTest, ChineseValuesReadBackExactlyAndLongOnesAreCut) {
@@ -320,9 +425,10 @@ TEST_F(MainWindowTest, StoredChoicesSelectEngineVoiceAndNextLesson) {
         {"media player", "1", "1", "1", &Form6::Option1, true, 1},
         {"MCI", "3", "2", "0", &Form6::Option5, false, 0},
         {"RealAudio", "2", "1", "1", &Form6::Option2, true, 1},
+        // Values no choice stands for take the master's: the first choices.
         {"empty", "", "", "", &Form6::Option1, true, 1},
         {"not a number", "abc", "x", "y", &Form6::Option1, true, 1},
-        {"another number", "7", "5", "2", &Form6::Option2, false, 0},
+        {"another number", "7", "5", "2", &Form6::Option1, true, 1},
     };
     for (const Case& c : cases) {
         Forms::reset();
@@ -337,7 +443,10 @@ TEST_F(MainWindowTest, StoredChoicesSelectEngineVoiceAndNextLesson) {
         EXPECT_EQ(main.Option4.value(), !c.british) << c.name;
         EXPECT_EQ(main.Check2.value(), c.nextTick) << c.name;
         // The box starts ticked; only a change runs its click, which writes ctl.
-        EXPECT_EQ(main.ctl.caption(), c.nextTick ? c.next : QStringLiteral("0")) << c.name;
+        EXPECT_EQ(main.ctl.caption(), !c.nextTick                     ? QStringLiteral("0")
+                                      : c.next == QStringLiteral("1") ? c.next
+                                                                      : QStringLiteral("1"))
+            << c.name;
     }
 }
 

@@ -117,18 +117,119 @@ constexpr std::array<SettingsKey, 79> kKeys{{
 
 }  // namespace
 
-bool isSaneSetting(const SettingsKey& key, const QString& value) {
+namespace {
+
+// What a key holds.
+enum class Kind { Text, Count, Pause, Position, Colour, FontSize, Switch, Choice };
+
+struct Rule {
+    Kind kind;
+    double least = 0;
+    double most = 0;
+};
+
+constexpr double kMostPosition = 99999;
+constexpr double kMostColour = 16777215;  // RGB(255, 255, 255)
+
+Rule ruleOf(const SettingsKey& key) {
     const QByteArray name(key.key);
-    const bool count = name.endsWith("朗读次数");
-    const bool pause = name.endsWith("间隔时间");
-    if (!count && !pause) {
+    if (name.endsWith("朗读次数")) {
+        return {Kind::Count, 0, kMostStoredReadings};
+    }
+    if (name.endsWith("间隔时间") || name == "词义缓出") {
+        return {Kind::Pause, 0, kLongestStoredPause};
+    }
+    if (name.endsWith("颜色") || name.endsWith("色")) {
+        return {Kind::Colour, 0, kMostColour};
+    }
+    if (name == "书本" || name == "课文" || name == "句子") {
+        return {Kind::Position, 1, kMostPosition};
+    }
+    if (name == "单词位置") {
+        return {Kind::Position, 0, kMostPosition};
+    }
+    if (name.endsWith("字号") ||
+        (key.label == SettingsLabel::Label11 && (key.index == 7 || key.index == 8))) {
+        return {Kind::FontSize, 1, 200};
+    }
+    if (name.endsWith("字体") || name.endsWith("名称")) {
+        return {Kind::Text};
+    }
+    switch (key.label) {
+        case SettingsLabel::soption:
+            return {Kind::Choice, 1, 3};
+        case SettingsLabel::ppr:
+        case SettingsLabel::wpl:
+            return {Kind::Choice, 1, 2};
+        case SettingsLabel::ctl:
+            return {Kind::Choice, 0, 1};
+        case SettingsLabel::pu:
+            return {Kind::Choice, 1, 9};
+        default:
+            break;
+    }
+    // The study modes; every other key is an on/off switch.
+    if (name.endsWith("模式") || name == "拼写框") {
+        return {Kind::Choice, 0, 9};
+    }
+    return {Kind::Switch, -1, 2};  // a tick box's grey state is 2
+}
+
+bool isCourseKey(const SettingsKey& key) {
+    return key.label == SettingsLabel::Label7;
+}
+
+}  // namespace
+
+bool isUsableSetting(const SettingsKey& key, const QString& value) {
+    const Rule rule = ruleOf(key);
+    if (rule.kind == Kind::Text) {
+        return !value.trimmed().isEmpty();
+    }
+    if (rule.kind == Kind::Switch &&
+        (value.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+         value.trimmed().compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)) {
         return true;
     }
     const std::optional<double> number = platform::runtime::cDbl(value);
-    if (!number) {
-        return true;
+    if (!number || *number < rule.least || *number > rule.most) {
+        return false;
     }
-    return *number >= 0 && *number <= (count ? kMostStoredReadings : kLongestStoredPause);
+    const bool whole =
+        rule.kind != Kind::Count && rule.kind != Kind::Pause && rule.kind != Kind::FontSize;
+    return !whole || *number == static_cast<double>(static_cast<qint64>(*number));
+}
+
+QStringList usableSettings(const QStringList& read, const QStringList& master, bool* replaced) {
+    *replaced = false;
+    QStringList values;
+    bool courseReplaced = false;
+    qsizetype i = 0;
+    for (const SettingsKey& key : kKeys) {
+        const QString value = read.value(i);
+        if (isUsableSetting(key, value)) {
+            values << value;
+        } else {
+            const QString fromMaster = master.value(i);
+            values << (isUsableSetting(key, fromMaster) ? fromMaster
+                                                        : QString::fromUtf8(key.masterValue));
+            *replaced = true;
+            courseReplaced = courseReplaced || isCourseKey(key);
+        }
+        ++i;
+    }
+    if (courseReplaced) {
+        i = 0;
+        for (const SettingsKey& key : kKeys) {
+            if (isCourseKey(key)) {
+                const QString fromMaster = master.value(i);
+                values[i] = isUsableSetting(key, fromMaster) ? fromMaster
+                                                             : QString::fromUtf8(key.masterValue);
+            }
+            ++i;
+        }
+    }
+    return values;
 }
 
 std::span<const SettingsKey> settingsKeys() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <span>
 
 namespace lumeno {
@@ -52,11 +53,20 @@ QString masterSettingsText();
 inline constexpr double kMostStoredReadings = 999;
 inline constexpr double kLongestStoredPause = 60;
 
-// True when `value` is one the key can hold: a read count from 0 to kMostStoredReadings, a pause
-// from 0 to kLongestStoredPause (the empty text and text that is no number included: each window
-// reads those in its own way). Any other count or pause is damage. Keys that are no count always
-// pass.
-bool isSaneSetting(const SettingsKey& key, const QString& value);
+// True when `value` is one the program can use for `key`: a read count from 0 to
+// kMostStoredReadings, a pause from 0 to kLongestStoredPause, a book, lesson, sentence or word
+// position a whole number (from 1; a word position from 0), a colour a colour number, a font size
+// from 1 to 200, a switch "True" or "False" (any letter case) or a whole number from -1 to 2, a
+// mode or choice a whole number the windows know, a font or lesson name any text that is not empty.
+// Empty values and text where a number goes are not usable.
+bool isUsableSetting(const SettingsKey& key, const QString& value);
+
+// The values the program runs with, in the order of settingsKeys(), from the values read from a
+// user's file and from the master file (an empty list or value: none there): each value that is
+// not usable takes the master file's value, or the built-in master value when that is not usable
+// either. The three [课程] keys go together: when one of them is replaced, all three take the
+// master's lesson. `replaced` tells whether any value was.
+QStringList usableSettings(const QStringList& read, const QStringList& master, bool* replaced);
 
 // The master settings file delivered with the program, copied for each new user.
 inline const QString kMasterSettingsFile = QStringLiteral("\\set.ini");

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include "platform/runtime/numbers.h"
+
 namespace lumeno {
 namespace {
 
@@ -78,6 +80,123 @@ TEST(SettingsIni, MiniBarKeepsSizesUnderItsFontKeys) {
         }
     }
     EXPECT_EQ(settingsPath(QStringLiteral("小明")), QStringLiteral("\\user\\小明\\set.ini"));
+}
+
+const SettingsKey& keyOf(const char* section, const char* name) {
+    for (const SettingsKey& key : settingsKeys()) {
+        if (QString::fromUtf8(key.section) == QString::fromUtf8(section) &&
+            QString::fromUtf8(key.key) == QString::fromUtf8(name)) {
+            return key;
+        }
+    }
+    ADD_FAILURE() << section << "/" << name;
+    return settingsKeys().front();
+}
+
+TEST(SettingsIni, EveryMasterValueIsUsable) {
+    for (const SettingsKey& key : settingsKeys()) {
+        EXPECT_TRUE(isUsableSetting(key, QString::fromUtf8(key.masterValue)))
+            << key.section << "/" << key.key;
+    }
+}
+
+TEST(SettingsIni, UsableValuesByKind) {
+    // No key takes an empty value; no key of a number or switch takes text or a figure far
+    // out of range.
+    for (const SettingsKey& key : settingsKeys()) {
+        EXPECT_FALSE(isUsableSetting(key, QString())) << key.section << "/" << key.key;
+        const QString master = QString::fromUtf8(key.masterValue);
+        if (master != QStringLiteral("True") && master != QStringLiteral("False") &&
+            !platform::runtime::cDbl(master)) {
+            continue;  // a name: any text
+        }
+        for (const char* damaged : {"1E+308", "2147483647", "abc", "1\xef\xbf\xbd"}) {
+            EXPECT_FALSE(isUsableSetting(key, QString::fromUtf8(damaged)))
+                << key.section << "/" << key.key << " takes " << damaged;
+        }
+    }
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"课程", "书本", "2", true},
+        {"课程", "书本", "0", false},
+        {"课程", "书本", "-1", false},
+        {"课程", "书本", "1.5", false},
+        {"课程", "书本", "abc", false},
+        {"课程", "书本", "", false},
+        {"课程", "书本", "2147483647", false},
+        {"课程", "名称", "Lesson 9", true},
+        {"课程", "名称", "", false},
+        {"课文浏览", "朗读次数", "0", true},
+        {"课文浏览", "朗读次数", "999", true},
+        {"课文浏览", "朗读次数", "1000", false},
+        {"课文浏览", "朗读次数", "-1", false},
+        {"课文浏览", "朗读次数", "abc", false},
+        {"课文浏览", "间隔时间", "1.5", true},
+        {"课文浏览", "间隔时间", "61", false},
+        {"课文浏览", "英文", "True", true},
+        {"课文浏览", "英文", "false", true},
+        {"课文浏览", "英文", "abc", false},
+        {"课文浏览", "英文", "2147483647", false},
+        {"课文浏览", "关键词颜色", "16777215", true},
+        {"课文浏览", "关键词颜色", "16777216", false},
+        {"课文浏览", "关键词颜色", "-1", false},
+        {"课文浏览", "英文字号", "20.25", true},
+        {"课文浏览", "英文字号", "0", false},
+        {"课文浏览", "英文字号", "1E+308", false},
+        {"课文浏览", "英文字体", "Arial", true},
+        {"课文浏览", "英文字体", " ", false},
+        {"小窗口", "英文字体", "14.25", true},
+        {"小窗口", "英文字体", "Arial", false},
+        {"听写练习", "显示中文", "2", true},
+        {"听写练习", "显示中文", "3", false},
+        {"生词浏览", "单词位置", "0", true},
+        {"发音方式", "播放器", "3", true},
+        {"发音方式", "播放器", "4", false},
+        {"发音方式", "速度", "2", true},
+        {"发音方式", "速度", "-1", false},
+        {"发音方式", "自动跳转下一课", "2", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isUsableSetting(keyOf(c.section, c.key), QString::fromUtf8(c.value)), c.usable)
+            << c.section << "/" << c.key << " = " << c.value;
+    }
+}
+
+TEST(SettingsIni, UnusableValuesTakeTheMastersAndTheLessonGoesWhole) {
+    QStringList builtIn;
+    for (const SettingsKey& key : settingsKeys()) {
+        builtIn << QString::fromUtf8(key.masterValue);
+    }
+    QStringList master = builtIn;
+    master[3] = QStringLiteral("4");  // the master file's [课文浏览] 朗读次数
+    bool replaced = true;
+    EXPECT_EQ(usableSettings(builtIn, master, &replaced), builtIn);
+    EXPECT_FALSE(replaced);
+
+    QStringList read = builtIn;
+    read[1] = QStringLiteral("7");    // 课文
+    read[2] = QStringLiteral("L 7");  // 名称
+    read[3] = QStringLiteral("abc");
+    read[4] = QStringLiteral("-1");  // 间隔时间, and a master that is no better
+    master[4] = QStringLiteral("x");
+    QStringList expected = read;
+    expected[3] = QStringLiteral("4");
+    expected[4] = builtIn[4];
+    EXPECT_EQ(usableSettings(read, master, &replaced), expected);
+    EXPECT_TRUE(replaced);
+
+    read[0] = QStringLiteral("2147483647");  // 书本: the master's lesson 1 of book 1, whole
+    expected[0] = builtIn[0];
+    expected[1] = builtIn[1];
+    expected[2] = builtIn[2];
+    EXPECT_EQ(usableSettings(read, master, &replaced), expected);
+    // A file of fewer values (a cut one): the missing ones are the master's.
+    EXPECT_EQ(usableSettings(QStringList{}, master, &replaced).value(3), QStringLiteral("4"));
 }
 
 }  // namespace

@@ -386,10 +386,18 @@ TEST_F(TranslationWindowTest, WhatTheLearnerUncoveredStaysOverTheSizeSwitch) {
          [](Form15& w, int t) { return w.Label2(t).foreColor() == w.Label2(0).foreColor(); }},
         {"4", [](Form15& w, int t) { click(w.Label7(t - 1)); },
          [](Form15& w, int t) { return w.Label1(t - 1).foreColor() == w.Label1(0).foreColor(); }},
+        // In mode 5 a covered line is grey on grey under an opaque cover: uncovered, its text,
+        // its ground and its cover are as the page's.
         {"5", [](Form15& w, int t) { click(w.wil(t)); },
-         [](Form15& w, int t) { return w.Label2(t).foreColor() == w.Label2(0).foreColor(); }},
+         [](Form15& w, int t) {
+             return w.Label2(t).foreColor() == w.Label2(0).foreColor() &&
+                    w.Label2(t).backColor() == w.Label2(0).backColor() && w.wil(t).backStyle() == 0;
+         }},
         {"5", [](Form15& w, int t) { click(w.Label1(t - 1)); },
-         [](Form15& w, int t) { return w.Label1(t - 1).foreColor() == w.Label1(0).foreColor(); }},
+         [](Form15& w, int t) {
+             return w.Label1(t - 1).foreColor() == w.Label1(0).foreColor() &&
+                    w.Label1(t - 1).backColor() == 0xFFFFFF;
+         }},
     };
     beginDrill(lessonOf(3), QStringLiteral("3"));
     for (const Case& c : cases) {

@@ -123,7 +123,7 @@ TEST_F(RichControlsTest, ATitleWiderThanTheTreeStaysWholeAndTheTreeScrollsSidewa
 }
 
 // A node whose title the tree cuts off shows it whole in a tool tip where the pointer rests; a
-// node seen whole shows none.
+// node seen whole shows the tree's own tool tip, or none when the tree has none.
 TEST_F(RichControlsTest, ACutTitleShowsWholeInAToolTip) {
     TreeView& tree = form().TreeView1;
     const QString title = QStringLiteral("Unit 1 My classroom and a much longer title than fits");
@@ -139,11 +139,28 @@ TEST_F(RichControlsTest, ACutTitleShowsWholeInAToolTip) {
         QHelpEvent e(QEvent::ToolTip, at, w->viewport()->mapToGlobal(at));
         QCoreApplication::sendEvent(w->viewport(), &e);
     };
-    rest(1);
-    EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
-    rest(0);
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), title);
+    const struct {
+        const char* name;
+        QString treeTip;  // the tree's own tool tip
+        int row;
+        QString shown;  // empty: no tool tip
+    } cases[] = {
+        // In the order a learner meets them: a hidden tip takes a moment to go.
+        {"a title seen whole, a tree without a tip", QString(), 1, QString()},
+        {"a cut title, a tree without a tip", QString(), 0, title},
+        {"a title seen whole, a tree with a tip", QStringLiteral("双击打开课程"), 1,
+         QStringLiteral("双击打开课程")},
+        {"a cut title, a tree with a tip", QStringLiteral("双击打开课程"), 0, title},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.setToolTipText(c.treeTip);
+        rest(c.row);
+        EXPECT_EQ(QToolTip::isVisible(), !c.shown.isEmpty()) << QToolTip::text().toStdString();
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(QToolTip::text(), c.shown);
+        }
+    }
     QToolTip::hideText();
 }
 
