@@ -77,6 +77,10 @@ enum Observed : quint64 { kTimePos = 1, kAudioPts, kDuration, kEofReached };
 // every few tens of milliseconds; a core that reports nothing for longer has stalled or is
 // buffering, and the position waits for it.
 constexpr double kLongestCarry = 0.3;
+// How far behind the position last given a report of mpv may come (the audio clock's jitter
+// against the carried position, more under load) without taking the position back: a watcher
+// that saw a point passed never sees it again. A report further behind is a real step back.
+constexpr double kSettleJitter = 0.05;
 
 void* getProcAddress(void* /*ctx*/, const char* name) {
     QOpenGLContext* context = QOpenGLContext::currentContext();
@@ -366,6 +370,7 @@ void MpvEngine::play() {
         return;
     }
     const bool wasPlaying = state_ == PlayState::Playing;
+    frozenAt_ = -1;
     setState(PlayState::Playing);
     if (eofReached_ && seeksInFlight_ == 0) {
         reachEnd();  // at the end nothing plays; report the end again
@@ -394,6 +399,7 @@ void MpvEngine::pause() {
     }
     wantPlay_ = false;
     freezePosition();
+    frozenAt_ = reading_;
     setFlag("pause", true);
     askPosition(true);  // where the pause left it
     setState(PlayState::Paused);
@@ -405,6 +411,7 @@ void MpvEngine::stop() {
     }
     wantPlay_ = false;
     freezePosition();
+    frozenAt_ = reading_;
     setFlag("pause", true);
     askPosition(true);
     setState(PlayState::Stopped);
@@ -425,6 +432,7 @@ void MpvEngine::seek(double seconds, bool exact) {
 }
 
 void MpvEngine::applySeek(double seconds, bool exact) {
+    frozenAt_ = -1;
     lastPosition_ = seconds;
     reading_ = seconds;
     readingAge_.start();
@@ -459,6 +467,9 @@ double MpvEngine::position() const {
         at += std::min(carried, kLongestCarry);
         if (duration_ > 0) {
             at = std::min(at, duration_);
+        }
+        if (at < lastPosition_ && lastPosition_ - at < kSettleJitter) {
+            at = lastPosition_;  // held until the carried position catches up
         }
     }
     lastPosition_ = std::max(0.0, at);
@@ -582,6 +593,12 @@ void MpvEngine::takeReading(quint64 which, const mpv_event_property& property) {
         at = std::max(0.0, timePos_);
     } else {
         return;
+    }
+    // The audio clock settles a little behind the position carried forward to the pause: a
+    // watcher that paused playback past an end point must still find it past that point (the
+    // next play goes on from mpv's own place; the difference is a few milliseconds).
+    if (state_ != PlayState::Playing && frozenAt_ > at && frozenAt_ - at < kSettleJitter) {
+        at = frozenAt_;
     }
     if (state_ == PlayState::Playing && at != reading_) {
         moving_ = true;

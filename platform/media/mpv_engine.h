@@ -123,8 +123,11 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     bool haveAudioPts_ = false;
     double reading_ = 0;
     QElapsedTimer readingAge_;
-    double readingLead_ = 0;              // how old the reading already was when it came (s)
-    bool moving_ = false;                 // readings have advanced since playback last (re)started
+    double readingLead_ = 0;  // how old the reading already was when it came (s)
+    bool moving_ = false;     // readings have advanced since playback last (re)started
+    // Where a pause or a stop froze the position; mpv's settled report does not take it back
+    // before this by a carry's jitter (-1: nothing frozen).
+    double frozenAt_ = -1;
     mutable bool positionAsked_ = false;  // a read of the position is on its way
     mutable QElapsedTimer positionAskedAt_;
     double duration_ = 0;
