@@ -1,6 +1,10 @@
 // The lesson exam walked as a learner takes it, from "开始考试" to its score.
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "Didede/dictionary/dictionary_fixture.h"
 #include "Didede/dictionary/word_data.h"
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/exam/score_window.h"
 #include "Didede/lessons/study_list.h"
 #include "Didede/menus/form2.h"
@@ -369,6 +373,117 @@ TEST_F(ExamWalkToTheScore, TheWordOrderDictationChosenIsTheExamsAlsoAfterARestar
         EXPECT_TRUE(w->Picture7(89).isVisible());
         platform::forms::Forms::reset();
     }
+}
+
+// The exam's word-order dictation typed after the notices of the four tests before it. Each
+// notice is a window of its own that takes the activation while it shows; where nothing hands it
+// back when it closes (a desktop without a window manager), no window of the program is active
+// and the display gives each key to the window under the pointer. The card of a word just written
+// opens by itself under the box, and there under the pointer resting where the last notice was
+// answered: it must not take the keys that follow, the blank that confirms the word above all.
+TEST_F(ExamWalkToTheScore, TheCardOfAWordWrittenInTheExamsDictationLeavesTheKeysToTheBox) {
+    ASSERT_TRUE(common::writeTextFile(
+        dictionary::kWordDataFile,
+        u"$big[]adj. 大的$hello[]int. 你好$i[]pron. 我$like[]v. 喜欢$tom[]n. 汤姆$tree[]n. 树$"_s));
+    Form1& f = onWords(examLesson());
+    f.om = 1;
+    f.TM57 = u"0"_s;
+    Form2& m = form2();
+    m.LookWriteModeSet_Click(0);
+    m.WriteReadWord.setChecked(true);
+    f.ModeIndex = 1;
+    f.ModeSelect();
+    m.LessonFace_Click(3);
+    click(f.Command12(38));
+    ASSERT_TRUE(f.Picture7(89).isVisible());
+    for (int word = 1; word <= 2; ++word) {
+        click(f.Label5(1));
+        if (word < 2) {
+            click(f.SelectModePicture);
+        }
+    }
+    typeText(f.CurrentWordWriteText, u"tom"_s);
+    pressKey(f.CurrentWordWriteText, platform::forms::vbKeySpace);
+    typeText(f.CurrentWordWriteText, u"like"_s);
+    for (int sentence = 1; sentence <= 3; ++sentence) {
+        clock_.advance(500);
+        for (int k = 1; k <= 4; ++k) {
+            if (f.Label8(k).caption() == f.SenChineseLabel.caption()) {
+                click(f.Label8(k));
+                break;
+            }
+        }
+        if (sentence < 3) {
+            click(f.Picture7(83));
+        }
+    }
+    for (int sentence = 1; sentence <= 3; ++sentence) {
+        for (int step = 0; step < 4 && f.ModeIndex.toVal() == 10; ++step) {
+            const QString wanted =
+                f.OrderLabel(static_cast<int>(f.OrderSlotIndex.toVal())).caption();
+            for (int k = 1; f.ShowClickLabel.isLoaded(k); ++k) {
+                if (f.ShowClickLabel(k).isVisible() && f.ShowClickLabel(k).caption() == wanted) {
+                    click(f.ShowClickLabel(k));
+                    break;
+                }
+            }
+        }
+        if (sentence < 3) {
+            click(f.OrderModePicture);
+        }
+    }
+    ASSERT_EQ(f.ModeIndex.toVal(), 4);
+    ASSERT_EQ(f.WriteWordIndex.toVal(), 1);
+    clock_.advance(1000);
+
+    // The last notice answered: a window that took the activation while it showed and closed
+    // with nothing handing it back, so that none of the program's windows is active.
+    f.show();
+    {
+        QWidget notice;
+        notice.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &notice);
+        notice.hide();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    WordPictureForm& card = wordPictureForm();
+    const auto keys = [&](const QString& text) {
+        for (const QChar ch : text) {
+            QWidget* const active = QApplication::activeWindow();
+            QWidget* window = active;
+            if (window == nullptr) {
+                // The window under the pointer: the card where it opened, else the main window.
+                window = card.isVisible() ? card.widget() : f.widget();
+            }
+            ASSERT_NE(window, nullptr);
+            QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+            const int key =
+                ch == u' ' ? Qt::Key_Space : Qt::Key_A + (ch.toUpper().unicode() - u'A');
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(target, &release);
+            clock_.advance(200);
+            // What the display tells before the next key: the activations the program asked for.
+            // This test platform also activates every window it shows; the display activates no
+            // window shown without activation, so the activation stays where it was.
+            QCoreApplication::processEvents();
+            if (QApplication::activeWindow() == card.widget()) {
+                QApplication::setActiveWindow(active);
+            }
+        }
+    };
+    keys(u"hello"_s);
+    ASSERT_TRUE(card.isVisible()) << "the card of the word written";
+    keys(u" "_s);
+    EXPECT_EQ(f.WriteWordIndex.toVal(), 2) << "the blank confirmed the word";
+    EXPECT_EQ(f.WriteWordText.text(), QString());
+    keys(u"tom "_s);
+    EXPECT_TRUE(f.Picture7(5).isVisible()) << "the sentence written";
+    EXPECT_EQ(f.SenFractionLabel.caption(), u"100"_s) << "no word charged";
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"0"_s);
 }
 
 }  // namespace

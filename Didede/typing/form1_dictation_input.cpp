@@ -5,6 +5,7 @@
 // selected, the sentence charged, the word counted in the wrong-word file); a text that is the
 // word or its dictionary form is complete and waits for its blank. Setting the text from code runs
 // the judging again at once, nested; each step reads the text again after such a run.
+#include <QApplication>
 #include <algorithm>
 
 #include "Didede/dictionary/word_picture_form.h"
@@ -107,6 +108,21 @@ bool blankEnds(const QString& text, const QString& word, const QString& lemma) {
     }
     const qsizetype lastBlank = text.lastIndexOf(QLatin1Char(' ')) + 1;
     return lastBlank >= word.size() || same(text, lemma + QLatin1Char(' '));
+}
+
+// The keys typed reach this box, so the program has the keyboard. Where nothing handed the
+// activation back when a notice closed (a desktop without a window manager: the exam's notices
+// between its tests), none of its windows is active and the display gives each key to the window
+// under the pointer; the card of the word just written, which opens by itself under the box, would
+// then take the blank that confirms the word and every letter after it. The window typed in takes
+// the activation, without coming to the front.
+void keepTheKeyboard(Form1& f) {
+    if (QApplication::activeWindow() != nullptr || !f.isVisible()) {
+        return;
+    }
+    if (QWidget* window = f.widget()) {
+        window->activateWindow();
+    }
 }
 
 }  // namespace
@@ -282,6 +298,7 @@ void Form1::WordCheck() {
 
 void Form1::WriteWordText_KeyPress(int& KeyAscii) {
     const float r = DpiRatio;
+    keepTheKeyboard(*this);
     KeyTypedFlag = true;
     KeyAscii = halfWidth(KeyAscii);
     if (KeyAscii == '=') {
