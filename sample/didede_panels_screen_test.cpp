@@ -382,6 +382,21 @@ TEST_P(SampleDidedePanels, ThePanelIsLaidOutForEveryStateItIsShownIn) {
                 const QString word = f.SenWordLabel(i).caption().trimmed();
                 // The box stands on its own word, however the line made room for the last one.
                 EXPECT_EQ(f.WriteWordText.left(), f.WriteWordLabel(i).left()) << "word " << i;
+                if (k == 1) {
+                    // The cue button held: the whole sentence, the word being written shown in
+                    // its box at its place, whole.
+                    screen::pressMouse(f.WriteCommand(7), platform::forms::vbLeftButton, 0, 60, 60);
+                    settle(1500);
+                    EXPECT_TRUE(f.Text1(2).isVisible()) << "the whole sentence";
+                    EXPECT_EQ(f.Text1(2).left(), f.SenWordLabel(i).left());
+                    EXPECT_EQ(f.Text1(2).top(), f.SenWordLabel(i).top());
+                    EXPECT_TRUE(screen::fullyVisible(f.Text1(2)))
+                        << screen::notFullyVisible(f.Text1(2)).toStdString();
+                    screen::releaseMouse(f.WriteCommand(7), platform::forms::vbLeftButton, 0, 60,
+                                         60);
+                    settle(500);
+                    ASSERT_TRUE(f.WriteWordText.isVisible());
+                }
                 screen::typeText(f.WriteWordText, word);
                 settle(500);
                 look(f, "word " + std::to_string(i) + " \"" + word.toStdString() + "\" typed");
@@ -395,6 +410,20 @@ TEST_P(SampleDidedePanels, ThePanelIsLaidOutForEveryStateItIsShownIn) {
             for (int k = 1; k <= static_cast<int>(f.SenWordCount.toVal()); ++k) {
                 EXPECT_EQ(f.WriteWordLabel(k).left(), f.SenWordLabel(k).left()) << "label " << k;
             }
+            // The next sentence filled by the held "填写", word after word to its end: the same.
+            f.SenNextCommand_Click();
+            settle();
+            screen::pressMouse(f.WriteCommand(5), platform::forms::vbLeftButton, 0, 60, 60);
+            for (int k = 0; k < 40 && !f.Picture7(5).isVisible(); ++k) {
+                settle(100);
+            }
+            ASSERT_TRUE(f.Picture7(5).isVisible()) << "the sentence's end";
+            look(f, "the second sentence filled");
+            for (int k = 1; k <= static_cast<int>(f.SenWordCount.toVal()); ++k) {
+                EXPECT_EQ(f.WriteWordLabel(k).left(), f.SenWordLabel(k).left()) << "label " << k;
+            }
+            screen::releaseMouse(f.WriteCommand(5), platform::forms::vbLeftButton, 0, 60, 60);
+            settle();
         }
         // The other size and back, where the learner is.
         const auto sizeChanges = [&](Didede::Form1& w, const std::string& where) {
@@ -508,12 +537,15 @@ TEST_F(SampleDidede, TheWordDetailsReturnNoticeStandsAfterTheNewWordBadge) {
 
 // The records of the lesson shown with every result a finished test writes into them: the
 // dictation's score of each sentence, the word fill's or the meaning choice's mark of each new
-// word (the tokens marked "◆").
-void finishTestOfTheLesson(Didede::Form1& f, int mode) {
+// word (the tokens marked "◆"); all but record `open`, which the learner then takes.
+void finishTestOfTheLesson(Didede::Form1& f, int mode, int open = 0) {
     namespace lessons = Didede::lessons;
     const int records = static_cast<int>(f.AllSenCount.toVal());
     ASSERT_GT(records, 0);
     for (int i = 1; i <= records; ++i) {
+        if (i == open) {
+            continue;
+        }
         QString record = f.BasicLabel(i).caption();
         if (mode == 4) {
             record = lessons::replaceRecordField(record, lessons::kDictationScoreField,
@@ -555,7 +587,8 @@ TEST_F(SampleDidede, AFinishedTestsRetestLinkStandsBesideItsPassLabel) {
             // In test: the dictation's and the word fill's test, the word panel's meaning choice.
             const QHash<int, QString> test = {{42, "1"}, {48, "1"}, {72, "3"}};
             Didede::Form1& first = started(c.mode, false, test);
-            finishTestOfTheLesson(first, c.mode);
+            // The dictation's last sentence is written by the learner: the pass ends there.
+            finishTestOfTheLesson(first, c.mode, c.mode == 4 ? 1 : 0);
             if (HasFatalFailure()) {
                 return;
             }
@@ -567,6 +600,19 @@ TEST_F(SampleDidede, AFinishedTestsRetestLinkStandsBesideItsPassLabel) {
             Control& pass = f.Label1(c.pass);
             Control& icon = f.IconImage(c.icon);
             Control& link = f.Label1(c.link);
+            if (c.mode == 4) {
+                ASSERT_FALSE(link.isVisible()) << "one sentence to write";
+                f.SenFrist();
+                settle();
+                for (int k = 0; k < 20 && f.WriteWordText.isVisible(); ++k) {
+                    const int i = static_cast<int>(f.WriteWordIndex.toVal());
+                    screen::typeText(f.WriteWordText, f.SenWordLabel(i).caption().trimmed());
+                    settle(500);
+                    screen::typeText(f.WriteWordText, QStringLiteral(" "));
+                    settle(500);
+                }
+                settle();
+            }
             ASSERT_TRUE(link.isVisible()) << "the test is finished";
             for (Control* shown : {&pass, &icon, &link}) {
                 EXPECT_TRUE(screen::fullyVisible(*shown))

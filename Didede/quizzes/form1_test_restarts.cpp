@@ -17,7 +17,6 @@ void Form1::ShowPassLabel(int field, int label, int icon) {
     const int passes = lessons::countPassMarks(lessons::studyListField(entry, field));
     Label1(label).setCaption(QStringLiteral("[第%1遍]").arg(passes + 1));
     IconImage(icon).setLeft(Label1(label).left() + Label1(label).width() + 60 * DpiRatio);
-    placeRetestLink(*this, icon);
     switch (field) {
         case lessons::kOrderPasses:
             OrderPassCount = passes;
