@@ -1,13 +1,15 @@
 // Every study mode's panel laid out for the state it is shown in, on a copy of the sample folder:
-// opened from the full text, the program started in it, maximised, restored, at the next
-// sentence, at the last sentence and in the next lesson, started at the design size and started
-// maximised. In each state no control the panel shows runs past the panel (or past the panel
-// inside it that holds it), none is drawn over another unless the design lays one over the
+// opened from the full text, the program started in it, maximised, restored, at every sentence
+// (or word) of the lesson and maximised and restored there, ended and started again in the
+// middle and at the last sentence, and in the next lesson, started at the design size and
+// started maximised. In each state no control the panel shows runs past the panel (or past the
+// panel inside it that holds it), none is drawn over another unless the design lays one over the
 // other, every caption is whole, and the study-count strip (a window of its own above the main
 // window) stands over none of them. A few states have a look of their own: the word fill's last
-// word offers the lesson's end, and each test's "再次测试" stands beside its pass count.
+// word offers the lesson's end, and each finished test's "再次测试" stands beside its pass count.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRectF>
 #include <QSet>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
@@ -81,42 +84,48 @@ std::string modeName(const testing::TestParamInfo<ModeCase>& info) {
     return "mode" + std::to_string(info.param.mode);
 }
 
-class SampleDidedePanels : public ::testing::TestWithParam<ModeCase> {
+class SampleDidede : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         ASSERT_TRUE(platform::testing::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), dir_.path()));
         files::setProgramFolder(dir_.path());
         platform::forms::Forms::reset();
+        // The exit's end of the program leaves the test's run going.
+        platform::forms::Forms::setEndAction([] {});
         platform::forms::Screen::setSimulatedGeometry(QRect(0, 0, 1280, 800),
                                                       QRect(0, 0, 1280, 800));
         settings_ = common::readTextFile(QStringLiteral("\\SETTING\\SetFile.dat"));
     }
     void TearDown() override {
         platform::forms::Forms::reset();
+        platform::forms::Forms::setEndAction([] { QCoreApplication::quit(); });
         platform::forms::Screen::setSimulatedGeometry(QRect(), QRect());
         files::setProgramFolder(QString());
     }
 
     // The sample's settings with study mode `mode` stored (and, for a writing mode, its writing
-    // sub-mode).
-    void storeMode(int mode) {
+    // sub-mode), and settings value k (from 1) as `more` gives it.
+    void storeMode(int mode, const QHash<int, QString>& more = {}) {
         QStringList values = settings_.split(QLatin1Char('/'));
-        ASSERT_GT(values.size(), 33);
+        ASSERT_GT(values.size(), 72);
         values[2] = QString::number(mode);
         if (mode == 4 || mode == 7 || mode == 11) {
             values[32] = mode == 4   ? QStringLiteral("2")
                          : mode == 7 ? QStringLiteral("1")
                                      : QStringLiteral("5");
         }
+        for (auto k = more.begin(); k != more.end(); ++k) {
+            values[k.key() - 1] = k.value();
+        }
         ASSERT_TRUE(common::writeTextFile(QStringLiteral("\\SETTING\\SetFile.dat"),
                                           values.join(QLatin1Char('/'))));
     }
 
     // A new start with `mode` stored, its deferred passes run, maximised on request.
-    Didede::Form1& started(int mode, bool maximised) {
+    Didede::Form1& started(int mode, bool maximised, const QHash<int, QString>& more = {}) {
         platform::forms::Forms::reset();
-        storeMode(mode);
+        storeMode(mode, more);
         Didede::Form1& f = platform::forms::Forms::get<Didede::Form1>();
         f.show();
         settle();
@@ -124,6 +133,16 @@ class SampleDidedePanels : public ::testing::TestWithParam<ModeCase> {
             sizeTo(f, true);
         }
         return f;
+    }
+    // The program ended through its exit (which stores the mode, the lesson and the place) and
+    // started again, as a learner ends and starts it.
+    Didede::Form1& restarted(Didede::Form1& f) {
+        f.ExitCommand_Click();
+        platform::forms::Forms::reset();
+        Didede::Form1& g = platform::forms::Forms::get<Didede::Form1>();
+        g.show();
+        settle();
+        return g;
     }
     void settle(int ms = 2000) {
         clock.advance(ms);
@@ -238,7 +257,8 @@ class SampleDidedePanels : public ::testing::TestWithParam<ModeCase> {
             return !static_cast<platform::forms::Label&>(c).caption().trimmed().isEmpty() &&
                    !c.name().endsWith(QLatin1String("Line"));
         }
-        return type == QLatin1String("CommandButton") || type == QLatin1String("TextBox") ||
+        // Buttons go by two type names: the standard one and the one most windows use.
+        return isButton(c) || type == QLatin1String("TextBox") ||
                type == QLatin1String("RichTextBox") || type == QLatin1String("Image") ||
                type == QLatin1String("CheckBox") || type == QLatin1String("ListBox") ||
                type == QLatin1String("ComboBox");
@@ -286,6 +306,10 @@ class SampleDidedePanels : public ::testing::TestWithParam<ModeCase> {
         if (is(over, f.RichTextBox2) && is(under, f.WriteSenEnglishLabel)) {
             return true;
         }
+        // In word fill's test "提示" lies over "填写", which the test keeps out of reach.
+        if (is(over, f.Command7(1)) && is(under, f.Command9)) {
+            return true;
+        }
         // The invitation to a first note lies over the empty note box.
         if (is(over, f.NoneNoteLabel) && is(under, f.SenNoteText) &&
             f.SenNoteText.text().isEmpty()) {
@@ -297,10 +321,12 @@ class SampleDidedePanels : public ::testing::TestWithParam<ModeCase> {
     // Two buttons in one place: the one drawn over the other is the one in force (enabled), or
     // its twin of the same caption. A greyed button drawn over its stand-in shows one action and
     // does another.
+    static bool isButton(const Control& c) {
+        return dynamic_cast<const platform::forms::CommandButton*>(&c) != nullptr;
+    }
     static bool samePlaceButtons(const Control& a, const Control& b) {
-        return a.typeName() == QLatin1String("CommandButton") &&
-               b.typeName() == QLatin1String("CommandButton") && a.left() == b.left() &&
-               a.top() == b.top() && a.container() == b.container();
+        return isButton(a) && isButton(b) && a.left() == b.left() && a.top() == b.top() &&
+               a.container() == b.container();
     }
     static std::string standInFault(Control& a, Control& b) {
         const bool aOver = screen::notFullyVisible(b).contains(QStringLiteral("covered by ") +
@@ -328,6 +354,8 @@ class SampleDidedePanels : public ::testing::TestWithParam<ModeCase> {
     QString settings_;
 };
 
+class SampleDidedePanels : public SampleDidede, public ::testing::WithParamInterface<ModeCase> {};
+
 TEST_P(SampleDidedePanels, ThePanelIsLaidOutForEveryStateItIsShownIn) {
     const ModeCase& m = GetParam();
     for (const bool startMaximised : {false, true}) {
@@ -354,6 +382,21 @@ TEST_P(SampleDidedePanels, ThePanelIsLaidOutForEveryStateItIsShownIn) {
                 const QString word = f.SenWordLabel(i).caption().trimmed();
                 // The box stands on its own word, however the line made room for the last one.
                 EXPECT_EQ(f.WriteWordText.left(), f.WriteWordLabel(i).left()) << "word " << i;
+                if (k == 1) {
+                    // The cue button held: the whole sentence, the word being written shown in
+                    // its box at its place, whole.
+                    screen::pressMouse(f.WriteCommand(7), platform::forms::vbLeftButton, 0, 60, 60);
+                    settle(1500);
+                    EXPECT_TRUE(f.Text1(2).isVisible()) << "the whole sentence";
+                    EXPECT_EQ(f.Text1(2).left(), f.SenWordLabel(i).left());
+                    EXPECT_EQ(f.Text1(2).top(), f.SenWordLabel(i).top());
+                    EXPECT_TRUE(screen::fullyVisible(f.Text1(2)))
+                        << screen::notFullyVisible(f.Text1(2)).toStdString();
+                    screen::releaseMouse(f.WriteCommand(7), platform::forms::vbLeftButton, 0, 60,
+                                         60);
+                    settle(500);
+                    ASSERT_TRUE(f.WriteWordText.isVisible());
+                }
                 screen::typeText(f.WriteWordText, word);
                 settle(500);
                 look(f, "word " + std::to_string(i) + " \"" + word.toStdString() + "\" typed");
@@ -361,23 +404,59 @@ TEST_P(SampleDidedePanels, ThePanelIsLaidOutForEveryStateItIsShownIn) {
                 settle(500);
             }
             look(f, "the first sentence written");
+            // Written whole, every word and mark back on its place in the line: no room kept
+            // for the typing box that has gone.
+            ASSERT_TRUE(f.Picture7(5).isVisible()) << "the sentence's end";
+            for (int k = 1; k <= static_cast<int>(f.SenWordCount.toVal()); ++k) {
+                EXPECT_EQ(f.WriteWordLabel(k).left(), f.SenWordLabel(k).left()) << "label " << k;
+            }
+            // The next sentence filled by the held "填写", word after word to its end: the same.
+            f.SenNextCommand_Click();
+            settle();
+            screen::pressMouse(f.WriteCommand(5), platform::forms::vbLeftButton, 0, 60, 60);
+            for (int k = 0; k < 40 && !f.Picture7(5).isVisible(); ++k) {
+                settle(100);
+            }
+            ASSERT_TRUE(f.Picture7(5).isVisible()) << "the sentence's end";
+            look(f, "the second sentence filled");
+            for (int k = 1; k <= static_cast<int>(f.SenWordCount.toVal()); ++k) {
+                EXPECT_EQ(f.WriteWordLabel(k).left(), f.SenWordLabel(k).left()) << "label " << k;
+            }
+            screen::releaseMouse(f.WriteCommand(5), platform::forms::vbLeftButton, 0, 60, 60);
+            settle();
         }
-        sizeTo(f, !startMaximised);
-        look(f, startMaximised ? "restored" : "maximised");
-        sizeTo(f, startMaximised);
-        look(f, startMaximised ? "maximised again" : "restored");
+        // The other size and back, where the learner is.
+        const auto sizeChanges = [&](Didede::Form1& w, const std::string& where) {
+            const bool normal = w.MaxCommand.isVisible();
+            sizeTo(w, normal);
+            look(w, where + (normal ? ", maximised" : ", restored"));
+            sizeTo(w, !normal);
+            look(w, where + (normal ? ", restored" : ", maximised again"));
+        };
+        sizeChanges(f, "at the start");
         stepOn(f, m.mode);
         settle();
         look(f, "one step on");
-        for (int steps = 0; steps < 200 && canStepOn(f, m.mode); ++steps) {
-            stepOn(f, m.mode);
-            clock.advance(100);
+        // Ended in the middle of the lesson and started again: the mode, the lesson and the place
+        // as the exit stored them.
+        Didede::Form1* at = &restarted(f);
+        look(*at, "started again after one step on");
+        // Every sentence (word) of the lesson, the size changed at each.
+        for (int step = 2; step < 200 && canStepOn(*at, m.mode); ++step) {
+            stepOn(*at, m.mode);
+            settle(500);
+            const std::string where = "step " + std::to_string(step);
+            look(*at, where);
+            sizeChanges(*at, where);
         }
         settle();
-        look(f, "at the last sentence");
-        f.IntoNextLesson();
+        look(*at, "at the last sentence");
+        sizeChanges(*at, "at the last sentence");
+        at = &restarted(*at);
+        look(*at, "started again at the last sentence");
+        at->IntoNextLesson();
         settle();
-        look(f, "in the next lesson");
+        look(*at, "in the next lesson");
         if (HasFatalFailure()) {
             return;
         }
@@ -385,5 +464,176 @@ TEST_P(SampleDidedePanels, ThePanelIsLaidOutForEveryStateItIsShownIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStudyMode, SampleDidedePanels, testing::ValuesIn(kModes), modeName);
+
+// Word fill at the lesson's last new word, reached by writing each new word, maximised and
+// restored there: the button a click at the next-word place reaches says what the click does
+// ("下一课" opens the next lesson, "首词" goes back to the first new word), with "自动跳转下一课"
+// ticked and not, in practice and in the test.
+TEST_F(SampleDidede, WordFillsLastWordButtonSaysWhatItDoesAfterASizeChange) {
+    for (const bool nextLesson : {true, false}) {
+        for (const bool test : {true, false}) {
+            SCOPED_TRACE(nextLesson ? "自动跳转下一课" : "no automatic next lesson");
+            SCOPED_TRACE(test ? "test" : "practice");
+            Didede::Form1& f =
+                started(9, false, {{73, nextLesson ? "True" : "False"}, {48, test ? "1" : "0"}});
+            ASSERT_EQ(Didede::form2().AutoNextLesson.isChecked(), nextLesson);
+            for (int k = 0; k < 50 && f.Command1.isEnabled(); ++k) {
+                const int i = static_cast<int>(f.CurrentWriteIndex.toVal());
+                screen::typeText(f.CurrentWordWriteText, f.SenWordLabel(i).caption().trimmed());
+                settle(500);
+                screen::typeText(f.CurrentWordWriteText, QStringLiteral(" "));
+                settle(500);
+            }
+            settle();
+            ASSERT_FALSE(f.Command1.isEnabled()) << "at the last new word";
+            sizeTo(f, true);
+            sizeTo(f, false);
+            const Control* reached = screen::topControlAt(f, f.Command1);
+            ASSERT_NE(reached, nullptr);
+            const auto* button = dynamic_cast<const platform::forms::CommandButton*>(reached);
+            ASSERT_NE(button, nullptr) << screen::controlName(*reached).toStdString();
+            EXPECT_EQ(button->caption(),
+                      nextLesson ? QStringLiteral("下一课") : QStringLiteral("首词"))
+                << screen::controlName(*reached).toStdString();
+            const double lesson = f.LessonIndex.toVal();
+            screen::clickOnScreen(f.Command1);
+            settle();
+            if (nextLesson) {
+                EXPECT_EQ(f.LessonIndex.toVal(), lesson + 1);
+            } else {
+                EXPECT_EQ(f.LessonIndex.toVal(), lesson);
+                EXPECT_TRUE(f.Command1.isEnabled()) << "back at the first new word";
+            }
+        }
+    }
+}
+
+// "查看单词详解" on a new word of the new-word list: word study shows the word with its new-word
+// badge and, after it, the notice that a click returns to the full text; neither over the other,
+// both whole, the notice beside the badge, at the design size and maximised.
+TEST_F(SampleDidede, TheWordDetailsReturnNoticeStandsAfterTheNewWordBadge) {
+    const ModeCase& wordStudy = kModes[4];
+    ASSERT_EQ(wordStudy.mode, 6);
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Didede::Form1& f = started(1, maximised);
+        ASSERT_TRUE(f.EnglishClickLabel(1).isVisible()) << "the new-word list";
+        dialogs.queueMenuPick(QStringLiteral("查看单词详解"));
+        screen::click(f.EnglishClickLabel(1), platform::forms::vbRightButton);
+        settle();
+        ASSERT_EQ(f.ModeIndex.toVal(), 6);
+        const Control& notice = f.Picture7(63);
+        const Control& badge = f.Picture7(48);
+        ASSERT_TRUE(notice.isVisible());
+        ASSERT_TRUE(badge.isVisible()) << "a new word";
+        EXPECT_EQ(faults(f, wordStudy), "");
+        EXPECT_TRUE(screen::fullyVisible(f.Picture7(63)))
+            << screen::notFullyVisible(f.Picture7(63)).toStdString();
+        const float gap = notice.left() - (badge.left() + badge.width());
+        EXPECT_GE(gap, 0) << "the notice after the badge";
+        EXPECT_LE(gap, 600 * f.DpiRatio) << "beside it";
+    }
+}
+
+// The records of the lesson shown with every result a finished test writes into them: the
+// dictation's score of each sentence, the word fill's or the meaning choice's mark of each new
+// word (the tokens marked "◆"); all but record `open`, which the learner then takes.
+void finishTestOfTheLesson(Didede::Form1& f, int mode, int open = 0) {
+    namespace lessons = Didede::lessons;
+    const int records = static_cast<int>(f.AllSenCount.toVal());
+    ASSERT_GT(records, 0);
+    for (int i = 1; i <= records; ++i) {
+        if (i == open) {
+            continue;
+        }
+        QString record = f.BasicLabel(i).caption();
+        if (mode == 4) {
+            record = lessons::replaceRecordField(record, lessons::kDictationScoreField,
+                                                 QStringLiteral("90"));
+        } else {
+            const int at = mode == 9 ? lessons::kTokenSpellingResult : lessons::kTokenChoiceResult;
+            const QString mark =
+                mode == 9 ? QStringLiteral("（拼写正确）") : QStringLiteral("（选择正确）");
+            QStringList tokens = record.split(QLatin1Char('^'));
+            for (QString& token : tokens) {
+                QStringList parts = token.split(QLatin1Char('$'));
+                if (parts.size() > lessons::kTokenNewWordMark &&
+                    parts[lessons::kTokenNewWordMark] == QStringLiteral("◆")) {
+                    while (parts.size() <= at) {
+                        parts << QString();
+                    }
+                    parts[at] = mark;
+                    token = parts.join(QLatin1Char('$'));
+                }
+            }
+            record = tokens.join(QLatin1Char('^'));
+        }
+        f.BasicLabel(i).setCaption(record);
+    }
+    f.SaveData();
+}
+
+// A finished test of the lesson, the program started in it: its "再次测试" stands right after its
+// pass icon, which stands right after the pass label "[第n遍]", all three whole in the results
+// row, at the design size and maximised; a click on the link starts the next pass.
+TEST_F(SampleDidede, AFinishedTestsRetestLinkStandsBesideItsPassLabel) {
+    const struct {
+        int mode;
+        int pass, icon, link;
+    } cases[] = {{4, 296, 36, 297}, {9, 303, 34, 262}, {6, 322, 62, 330}};
+    for (const auto& c : cases) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE("mode " + std::to_string(c.mode) + (maximised ? ", maximised" : ""));
+            // In test: the dictation's and the word fill's test, the word panel's meaning choice.
+            const QHash<int, QString> test = {{42, "1"}, {48, "1"}, {72, "3"}};
+            Didede::Form1& first = started(c.mode, false, test);
+            // The dictation's last sentence is written by the learner: the pass ends there.
+            finishTestOfTheLesson(first, c.mode, c.mode == 4 ? 1 : 0);
+            if (HasFatalFailure()) {
+                return;
+            }
+            Didede::Form1& f = restarted(first);
+            if (maximised) {
+                sizeTo(f, true);
+            }
+            ASSERT_EQ(f.ModeIndex.toVal(), c.mode);
+            Control& pass = f.Label1(c.pass);
+            Control& icon = f.IconImage(c.icon);
+            Control& link = f.Label1(c.link);
+            if (c.mode == 4) {
+                ASSERT_FALSE(link.isVisible()) << "one sentence to write";
+                f.SenFrist();
+                settle();
+                for (int k = 0; k < 20 && f.WriteWordText.isVisible(); ++k) {
+                    const int i = static_cast<int>(f.WriteWordIndex.toVal());
+                    screen::typeText(f.WriteWordText, f.SenWordLabel(i).caption().trimmed());
+                    settle(500);
+                    screen::typeText(f.WriteWordText, QStringLiteral(" "));
+                    settle(500);
+                }
+                settle();
+            }
+            ASSERT_TRUE(link.isVisible()) << "the test is finished";
+            for (Control* shown : {&pass, &icon, &link}) {
+                EXPECT_TRUE(screen::fullyVisible(*shown))
+                    << screen::notFullyVisible(*shown).toStdString();
+            }
+            EXPECT_EQ(link.container(), pass.container());
+            EXPECT_FLOAT_EQ(link.top(), pass.top()) << "one row";
+            const float r = f.DpiRatio;
+            const float afterPass = icon.left() - (pass.left() + pass.width());
+            const float afterIcon = link.left() - (icon.left() + icon.width());
+            EXPECT_GE(afterPass, 0);
+            EXPECT_LE(afterPass, 120 * r);
+            EXPECT_GE(afterIcon, 0);
+            EXPECT_LE(afterIcon, 120 * r) << "再次测试 far from its pass";
+            const int passNow = f.Label1(c.pass).caption().mid(2).chopped(2).toInt();
+            screen::clickOnScreen(link);
+            settle();
+            EXPECT_FALSE(link.isVisible()) << "the test starts again";
+            EXPECT_EQ(f.Label1(c.pass).caption(), QStringLiteral("[第%1遍]").arg(passNow + 1));
+        }
+    }
+}
 
 }  // namespace

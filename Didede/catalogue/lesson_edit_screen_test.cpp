@@ -88,15 +88,25 @@ TEST_F(LessonEditScreen, TheStudyCountStripStaysOffTheAddWordWindow) {
     Form32& strip = form32();
     ASSERT_TRUE(strip.isVisible()) << "the count beside the sentence";
     AddWordWindow& words = addWordWindow();
-    // Where the learner saw "[1]" over the prompt.
+    const auto open = [&] {
+        dialogs.queueMenuPick(u"添加单词至列表"_s);
+        platform::testing::click(f.EnglishClickLabel(1), platform::forms::vbRightButton);
+        clock_.advance(1000);
+    };
+    // Opened once and closed: the strip stands beside the sentence the click chose.
+    open();
+    ASSERT_TRUE(words.isVisible());
+    platform::testing::click(words.Command2);
+    clock_.advance(1000);
+    ASSERT_TRUE(strip.isVisible());
+    // Where the learner saw "[1]" over the prompt: the window opened again over the strip.
     words.move(strip.left() - words.Label1.left() - 300, strip.top() - words.Label1.top() - 200);
     const auto over = [&strip, &words] {
         return strip.isVisible() &&
                QRectF(strip.left(), strip.top(), strip.width(), strip.height())
                    .intersects(QRectF(words.left(), words.top(), words.width(), words.height()));
     };
-    dialogs.queueMenuPick(u"添加单词至列表"_s);
-    platform::testing::click(f.EnglishClickLabel(1), platform::forms::vbRightButton);
+    open();
     ASSERT_TRUE(words.isVisible());
     EXPECT_FALSE(over()) << "opened";
     platform::testing::typeText(words.Text1, u"like"_s);

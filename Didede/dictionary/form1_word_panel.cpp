@@ -325,14 +325,7 @@ void Form1::SetCnTop() {
             label.setLeft(RecordWordLabel(1).left());
         }
     }
-    // 7. The entry's size.
-    if (equalsOrUnevaluable(ModeIndex, 6)) {
-        const float height =
-            layout::heightAboveButtonBar(VoiceModePicture.height(), RichTextBox5.top(), 590, r);
-        if (height > 0) {
-            RichTextBox5.setHeight(height);
-        }
-    }
+    // 7. The entry's width (its height once its top is known, below).
     RichTextBox5.setWidth(VoiceModePicture.width() - RichTextBox5.left() - 120 * r);
     // 8-9. The Chinese under the words, the picture frame under the Chinese.
     const int lastWord = RecordWordLabel.isLoaded(words) ? words : 0;
@@ -366,6 +359,15 @@ void Form1::SetCnTop() {
     for (int i : {70, 80}) {
         IconImage(i).setWidth(Picture7(62).width() / 2);
         IconImage(i).setLeft(Picture7(62).width() / 2);
+    }
+    // 13. The entry down to the button bar from where it now starts: sized before its top moved
+    // (a taller window draws a taller word picture above it), it ran over the bar's buttons.
+    if (equalsOrUnevaluable(ModeIndex, 6)) {
+        const float height =
+            layout::heightAboveButtonBar(VoiceModePicture.height(), RichTextBox5.top(), 590, r);
+        if (height > 0) {
+            RichTextBox5.setHeight(height);
+        }
     }
 }
 

@@ -187,12 +187,13 @@ void makeRoomAroundDictationBox(Form1& f) {
         // On its word's place in the sentence: the step from a word that had room made lands
         // on the next word's moved copy.
         box.move(f.SenWordLabel(writing).left(), f.SenWordLabel(writing).top());
+        // The whole sentence's box over the word takes its place; its height is its own (the
+        // whole sentence's view sizes it to the word it shows).
         f.Text1(2).move(box.left(), box.top());
         // As high as a line of its font needs inside its frame: the word's label is a line of
         // the same font without a frame.
         if (const float high = lineBoxHeight(box); high > box.height()) {
             box.setHeight(high);
-            f.Text1(2).setHeight(high);
         }
     }
     for (int k = 1; k <= words; ++k) {

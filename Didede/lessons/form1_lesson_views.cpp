@@ -2,6 +2,7 @@
 // placing the dictation progress labels and a full-text icon, and reloading the lesson.
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/menus/form2.h"
+#include "Didede/quizzes/pass_marks.h"
 #include "Didede/state/form1.h"
 
 namespace Didede {
@@ -53,6 +54,7 @@ void Form1::ResetCommand_Click() {
 void Form1::PlacePassCountLabel() {
     Label1(296).setLeft(Label1(27).left() + Label1(27).width() + 105 * DpiRatio);
     IconImage(36).setLeft(Label1(296).left() + Label1(296).width() + 30 * DpiRatio);
+    placeRetestLink(*this, 36);
     Picture7(27).setLeft(SenModePicture.left() + 60 * DpiRatio);
 }
 

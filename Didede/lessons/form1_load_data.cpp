@@ -9,6 +9,7 @@
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/study_list.h"
 #include "Didede/menus/form2.h"
+#include "Didede/quizzes/pass_marks.h"
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
 
@@ -81,6 +82,7 @@ void Form1::LoadData() {
         // completed pass as the marks alone would name it pass 0 once the program starts again.)
         Label1(label).setCaption(passCaption(count + 1));
         IconImage(icon).setLeft(Label1(label).left() + Label1(label).width() + 60 * DpiRatio);
+        placeRetestLink(*this, icon);
     };
     testPasses(lessons::kOrderPasses, OrderPassCount, 294, 59);
     {

@@ -3,6 +3,7 @@
 // lesson's records. Nothing of them is stored.
 #include <cmath>
 
+#include "Didede/quizzes/pass_marks.h"
 #include "Didede/state/form1.h"
 #include "platform/runtime/numbers.h"
 
@@ -60,6 +61,7 @@ void Form1::ShowTestSummaries() {
             platform::forms::Label& pass = Label1(p.pass);
             pass.setLeft(progress.left() + progress.width() + p.passGap * r);
             IconImage(p.icon).setLeft(pass.left() + pass.width() + p.iconGap * r);
+            placeRetestLink(*this, p.icon);
         };
         if (p.placedBeforeBar) {
             placePassLabel();

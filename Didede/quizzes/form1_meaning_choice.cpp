@@ -10,6 +10,7 @@
 #include "Didede/exam/score_window.h"
 #include "Didede/layout/layout_rules_p.h"
 #include "Didede/menus/form2.h"
+#include "Didede/quizzes/pass_marks.h"
 #include "Didede/state/form1.h"
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
@@ -202,6 +203,7 @@ void Form1::CurrentSelectSave() {
     }
     Label1(322).setLeft(Label1(334).left() + Label1(334).width() + 105 * r);
     IconImage(62).setLeft(Label1(322).left() + Label1(322).width() + 30 * r);
+    placeRetestLink(*this, 62);
 
     // 5. The pass goes on until every new word is answered.
     if (answered != total) {

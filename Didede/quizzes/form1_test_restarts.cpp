@@ -51,6 +51,21 @@ void countFinishedPass(Form1& f, int field, int icon) {
     f.SetStudyListField(field, marks.isEmpty() ? QStringLiteral("$$") : marks + QLatin1Char('$'));
 }
 
+void placeRetestLink(Form1& f, int icon) {
+    static constexpr struct {
+        int icon;
+        int link;
+    } kLinks[] = {{36, 297}, {34, 262}, {62, 330}};
+    for (const auto& k : kLinks) {
+        const platform::forms::Image& after = f.IconImage(icon);
+        platform::forms::Label& link = f.Label1(k.link);
+        // Listen-and-choose's link has a row of its own under its results box.
+        if (k.icon == icon && link.container() == after.container()) {
+            link.setLeft(after.left() + after.width() + 60 * f.DpiRatio);
+        }
+    }
+}
+
 void Form1::StripResultMarks(const QString& first, const QString& second, bool atSentence) {
     const auto strip = [&](platform::forms::Label& record) {
         QString text = record.caption();

@@ -8,6 +8,7 @@
 
 #include "Didede/exam/score_window.h"
 #include "Didede/menus/form2.h"
+#include "Didede/quizzes/pass_marks.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/numbers.h"
@@ -115,6 +116,7 @@ void Form1::CurrentWordSave() {
     }
     Label1(303).setLeft(Label1(299).left() + Label1(299).width() + 105 * r);
     IconImage(34).setLeft(Label1(303).left() + Label1(303).width() + 30 * r);
+    placeRetestLink(*this, 34);
 
     // The test's end.
     if (written != total) {
