@@ -99,7 +99,7 @@ void Form1::OpenLastLesson() {
         WindowsMode = *v;
     }
     // The text filter, with the key-sentence menus following it.
-    if (const auto v = SetFileValue(41); v && !v->isEmpty()) {
+    if (const auto v = SetFileValue(41)) {
         ShowLessonMode = platform::runtime::val(*v);
         Form2& menus = form2();
         if (equalsOrUnevaluable(ShowLessonMode, 0)) {

@@ -327,6 +327,9 @@ TEST_F(StartUpTest, ScrollPositionKeySentenceMenusAndModePanelsAreRestored) {
         {"0", "1", "7", true, true, false, true},
         {"0", "0", "4", true, false, false, false},
         {"1", "1", "2", false, false, true, false},
+        // An empty text filter (what a start that never set it writes) reads as 0, all
+        // sentences: the colour items follow the highlight switch, and 0 is written back.
+        {"", "0", "2", true, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.showLessonMode.toStdString());
@@ -351,6 +354,9 @@ TEST_F(StartUpTest, ScrollPositionKeySentenceMenusAndModePanelsAreRestored) {
         const QStringList v = valuesOnDisk();
         EXPECT_EQ(v[4 - 1], QStringLiteral("-1200.5")) << "written back as restored";
         EXPECT_EQ(v[5 - 1], QStringLiteral("360"));
+        if (c.showLessonMode.isEmpty()) {
+            EXPECT_EQ(v[41 - 1], QStringLiteral("0"));
+        }
         restart();
     }
 }

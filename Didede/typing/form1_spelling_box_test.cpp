@@ -160,6 +160,9 @@ TEST_F(SpellingBox, EnterOnAWrongWordTellsTheLearnerAndKeepsTheText) {
         EXPECT_EQ(f.Text1(3).selLength(), c.selLength);
         EXPECT_TRUE(f.Picture7(124).isVisible());
         EXPECT_TRUE(f.Label1(494).caption().startsWith(u"拼写错误"_s));
+        // As wide as its text, with its frame drawn whole round it.
+        EXPECT_FLOAT_EQ(f.Picture7(124).width(), f.Label1(494).width() + 145 * f.DpiRatio);
+        EXPECT_FLOAT_EQ(f.ModeShape(64).width(), f.Picture7(124).width());
         EXPECT_TRUE(sounds().contains(u"wrong.wav"_s, Qt::CaseInsensitive));
         EXPECT_FALSE(f.Picture7(10).isVisible());
         f.Text1(3).setSelStart(0);

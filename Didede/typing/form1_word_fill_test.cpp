@@ -218,6 +218,9 @@ TEST_F(WordFillTest, AWrongWordIsToldAndEnterAnswersIt) {
         EXPECT_TRUE(f.WordCueUsed);
         EXPECT_TRUE(f.Picture7(123).isVisible());
         EXPECT_TRUE(f.Label1(493).caption().startsWith(u"拼写错误"_s));
+        // As wide as its text, with its frame drawn whole round it.
+        EXPECT_FLOAT_EQ(f.Picture7(123).width(), f.Label1(493).width() + 180 * f.DpiRatio);
+        EXPECT_FLOAT_EQ(f.ModeShape(63).width(), f.Picture7(123).width());
         EXPECT_FALSE(f.Picture7(0).isVisible());
         f.CurrentWordWriteText.setSelStart(0);
         f.CurrentWordWriteText.setSelLength(static_cast<int>(c.text.size()));
