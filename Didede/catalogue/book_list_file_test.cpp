@@ -42,6 +42,9 @@ TEST_F(BookListFileTest, ADamagedNotebookListIsKeptAsideAndRebuiltFromTheNoteboo
     makeFolder(QStringLiteral(u"\\Book\\我的笔记本"));
     writePlain(QStringLiteral(u"\\Book\\我的笔记本\\3.dat"), QStringLiteral("*a#b#*"));
     writePlain(QStringLiteral(u"\\Book\\我的笔记本\\24.dat"), QStringLiteral("*a#b#*"));
+    // Files that are no notebook of the list: no number, or a number no list reaches.
+    writePlain(QStringLiteral(u"\\Book\\我的笔记本\\notes.dat"), QStringLiteral("*a#b#*"));
+    writePlain(QStringLiteral(u"\\Book\\我的笔记本\\10001.dat"), QStringLiteral("*a#b#*"));
     const QByteArray names = platform::files::encodeGb18030(QStringLiteral(u"^单词^句子^"));
     struct Case {
         const char* name;
@@ -56,6 +59,11 @@ TEST_F(BookListFileTest, ADamagedNotebookListIsKeptAsideAndRebuiltFromTheNoteboo
         {"cut in the middle of a record", names.left(names.size() - 3), "单词", "句", true},
         {"a trailing 0xFF", names + "\xff", "单词", "句子", true},
         {"0xFF inside a title", names.left(3) + "\xff" + names.mid(3), "笔记本1", "句子", true},
+        {"a control character inside a title", names.left(3) + "\x05" + names.mid(3), "笔记本1",
+         "句子", true},
+        // A cut last name with the line end an editor adds: the name without it.
+        {"cut, with a line end", names.left(names.size() - 3) + "\r\n", "单词", "句", true},
+        {"a lone caret", "^", "笔记本1", "笔记本2", true},
         {"text where a title list goes", "abc", "笔记本1", "笔记本2", true},
         {"empty", QByteArray(), "笔记本1", "笔记本2", true},
         {"random bytes", QByteArray("\x9f\x00\xff\x81*#\x05^\xfe\x30"), "笔记本1", "笔记本2", true},

@@ -1,7 +1,8 @@
 // The deferred start pass: the first tick of WinTimer, once the window is shown, places the
 // floating windows and a few controls, prepares the word study mode when the program starts in it,
-// shows the lesson selected in the course tree, shows the usage note at the first start, sets the
-// start height and pins the corner area. The timer switches itself off, so it runs once a start.
+// shows the lesson selected in the course tree, shows the message of a damaged last lesson and the
+// usage note at the first start, sets the start height and pins the corner area. The timer
+// switches itself off, so it runs once a start.
 //
 // Each step skips by itself when what it reads is missing (no settings file, a member not loaded).
 #include "Didede/layout/layout_rules_p.h"
@@ -108,6 +109,8 @@ void Form1::WinTimer_Timer() {
         mark.zOrder(0);
     }
     WordCuePicture.zOrder(0);
+    // A damaged last lesson's message, over the window now shown.
+    ShowDamagedLessonNotice();
     // The usage note at the first start; the pass waits for it.
     if (equalsOrUnevaluable(StartCount, 1)) {
         platform::forms::MsgBox(

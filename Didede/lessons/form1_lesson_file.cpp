@@ -1,4 +1,6 @@
 // Reading the lesson file into LessonData, the first step of a lesson opening that finds its file.
+#include <utility>
+
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
@@ -50,10 +52,14 @@ void Form1::ReadLessonFile() {
         } else {
             texts.lesson.reset();
         }
-        platform::forms::MsgBox(
+        damagedLessonNotice_ =
             QStringLiteral(u"这一课的文件已损坏，读不出句子，现作为空课文打开。") +
-                (copy ? QStringLiteral(u"原文件已另存为：\n") + *copy : QString()),
-            platform::forms::vbInformation, QStringLiteral(u"提示"));
+            (copy ? QStringLiteral(u"原文件已另存为：\n") + *copy : QString());
+        // The last lesson opens while the window loads, before it is shown: the message waits
+        // for the start pass, so that it stands over the window like every other message.
+        if (!isLoading() || isVisible()) {
+            ShowDamagedLessonNotice();
+        }
     }
     const std::optional<QString>& text = texts.lesson;
     LessonData = text.value_or(QString());
@@ -79,6 +85,12 @@ void Form1::ReadLessonFile() {
 
     // The whole lesson as read, before the fix-ups.
     LastData = LessonData;
+}
+
+void Form1::ShowDamagedLessonNotice() {
+    if (const std::optional<QString> notice = std::exchange(damagedLessonNotice_, std::nullopt)) {
+        platform::forms::MsgBox(*notice, platform::forms::vbInformation, QStringLiteral(u"提示"));
+    }
 }
 
 namespace {

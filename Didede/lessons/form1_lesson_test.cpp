@@ -208,6 +208,9 @@ TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) 
         {"random bytes", randomBytes(700, 7), -1},
         {"random bytes, another run", randomBytes(3000, 138), -1},
         {"text with no record", QByteArray("no lesson here\r\n"), -1},
+        {"pieces with no field", QByteArray("*no*lesson*here*"), -1},
+        // The empty lesson, whatever its separators: its two blank records as they stand.
+        {"separators and blanks only", QByteArray("* *\r\n*"), 2},
         {"a trailing 0xFF", lesson + "\xff", 2},
         {"0xFF inside a record", strayInside, 2},
         {"cut in the middle of a record", lesson.left(lesson.indexOf("World")), 1},
@@ -236,6 +239,8 @@ TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) 
             const QString copy = platform::files::resolve(path) + QStringLiteral(".damaged");
             EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.bytes) << c.name;
             EXPECT_TRUE(dialogs.lastMessage().text.contains(copy)) << c.name;
+            EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral(u"提示")) << c.name;
+            EXPECT_EQ(dialogs.lastMessage().icon, platform::forms::vbInformation) << c.name;
             EXPECT_EQ(lessonOnDisk(n), QString()) << c.name << ": the empty lesson";
             // The save of the lesson and its next opening: the empty lesson, no message again.
             f.SaveData();
@@ -249,6 +254,38 @@ TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) 
         }
         platform::forms::Forms::reset();
     }
+}
+
+// A copy kept before is never overwritten: the message names the copy that holds the file as
+// found, a new one beside an earlier copy of other bytes, or the earlier one that holds the same.
+TEST_F(LessonTest, TheDamagedLessonsMessageNamesTheCopyThatHoldsIt) {
+    platform::testing::ScriptedDialogs dialogs;
+    const QString path = lessonFilePath(kCourse, 40);
+    const QString real = platform::files::resolve(path);
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    write(real + QStringLiteral(".damaged"), "an earlier copy");
+    const QByteArray damaged = randomBytes(500, 40);
+    write(real, damaged);
+    open(40);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().text.endsWith(real + QStringLiteral(".damaged.2")))
+        << dialogs.lastMessage().text.toStdString();
+    EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), QByteArray("an earlier copy"));
+    EXPECT_EQ(bytes(path + QStringLiteral(".damaged.2")), damaged);
+    // The same bytes put back: the copy that holds them is named, and no other is made.
+    platform::forms::Forms::reset();
+    write(real, damaged);
+    dialogs.clearRecords();
+    Form1& f = open(40);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().text.endsWith(real + QStringLiteral(".damaged.2")));
+    EXPECT_FALSE(exists(path + QStringLiteral(".damaged.3")));
+    EXPECT_EQ(f.AllSenCount.toVal(), 0);
+    EXPECT_EQ(lessonOnDisk(40), QString());
 }
 
 TEST_F(LessonTest, SplitsNormalisesAndCountsDictatedSentences) {

@@ -74,31 +74,34 @@ class ReadCounts : public CatalogueTest {
 };
 
 TEST_F(ReadCounts, EachModeTakesItsCountItsTickAndItsCode) {
-    // Every count text against what it gives: the count, the ticked item (-1 none) and what the
-    // settings file gets back at exit (the count as held: a number, never the empty text).
+    // Every count text against what it gives: the count, the ticked item (-1 none), what the
+    // settings file gets back at exit (the count as held: a number, never the empty text) and
+    // whether the file as found is kept aside first (a text the program never writes there).
     const struct {
         const char* text;
         double count;
         int item;
         const char* saved;
-    } counts[] = {{"0", 0, 0, "0"},
-                  {"1", 1, 1, "1"},
-                  {"2", 2, 2, "2"},
-                  {"3", 3, 3, "3"},
-                  {"5", 5, 4, "5"},
-                  {"8", 8, 5, "8"},
-                  {"10", 10, 6, "10"},
-                  {"20", 20, 7, "20"},
-                  {" 3", 3, 3, "3"},
-                  {"3.0", 3, 3, "3"},
-                  {"4", 4, -1, "4"},
-                  {"2.5", 2.5, -1, "2.5"},
-                  {"abc", 0, 0, "0"},
-                  {"", 0, 0, "0"},
-                  // No count: what a first start leaves, read as 0 (the file is kept aside).
-                  {"7x", 0, 0, "0"},
-                  {"-1", 0, 0, "0"},
-                  {"2147483647", 0, 0, "0"}};
+        bool kept;
+    } counts[] = {{"0", 0, 0, "0", false},
+                  {"1", 1, 1, "1", false},
+                  {"2", 2, 2, "2", false},
+                  {"3", 3, 3, "3", false},
+                  {"5", 5, 4, "5", false},
+                  {"8", 8, 5, "8", false},
+                  {"10", 10, 6, "10", false},
+                  {"20", 20, 7, "20", false},
+                  {" 3", 3, 3, "3", false},
+                  {"3.0", 3, 3, "3", false},
+                  {"4", 4, -1, "4", false},
+                  {"2.5", 2.5, -1, "2.5", false},
+                  {"abc", 0, 0, "0", true},
+                  {"", 0, 0, "0", false},
+                  // Text after a count: the count it begins with.
+                  {"7x", 7, -1, "7", true},
+                  // No count: what a first start leaves, read as 0.
+                  {"-1", 0, 0, "0", true},
+                  {"2147483647", 0, 0, "0", true}};
     for (const auto& c : counts) {
         SCOPED_TRACE(c.text);
         Values values;
@@ -124,6 +127,9 @@ TEST_F(ReadCounts, EachModeTakesItsCountItsTickAndItsCode) {
             SCOPED_TRACE(p.countValue);
             EXPECT_EQ(savedValue(p.countValue), QString::fromLatin1(c.saved));
         }
+        const QString copy = kSetFile + QStringLiteral(".damaged");
+        EXPECT_EQ(exists(copy), c.kept);
+        platform::files::deleteFile(copy);
         platform::forms::Forms::reset();
     }
 }

@@ -211,7 +211,10 @@ TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
         {"cut in the middle of a record", whole.left(whole.indexOf("/x140/") + 3), "5", "600",
          true},
         {"a trailing 0xFF", whole + "\xff", "5", "600", true},
-        {"0xFF inside a value", line({{10, "5\xff"}}), "0", "600", true},
+        // A figure with a stray byte after it, or text after it, is the figure as the start-up
+        // reads it; text with no figure is what a first start leaves.
+        {"0xFF inside a value", line({{10, "5\xff"}}), "5", "600", true},
+        {"text after a number", line({{10, "7x"}, {129, "600x"}}), "7", "600", true},
         {"text where a number goes", line({{10, "abc"}, {129, "abc"}}), "0", "0", true},
         // The empty value is the file's unset value (a first start writes it): a read count of 0,
         // the window centred, nothing replaced.

@@ -59,6 +59,16 @@ TEST_F(Form1Test, EachStudyDataFileIsReadByItself) {
          {"*", "*", "no stars", "*"},
          {"*", "*", "*", "*"},
          {0, 0, 0, 0}},
+        // Both sentence lists keep only ids (as the program makes them, a "-" or "." too); the
+        // word lists keep any readable word. A line break or control character is no part of an
+        // entry.
+        {"entries that are no ids",
+         {"*21*pear*5-1*", "*2.5*pear*22*",
+          "*pear*2\x01"
+          "1*",
+          "*pear*\r\n"},
+         {"*21*5-1*", "*2.5*22*", "*pear*21*", "*pear*"},
+         {2, 2, 2, 1}},
     };
     const QString paths[] = {kSentences, kTodaySentences, kWords, kTodayWords};
     writePlain(QStringLiteral("\\SETTING\\SetFile.dat"), settingsOfToday());

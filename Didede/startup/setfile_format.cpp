@@ -185,6 +185,30 @@ const SetFileNumber kNumbers[] = {
     {132, 0, kMostTwips, false, "0"},
 };
 
+// The number a value that is no number as a whole begins with ("7x", a figure with a stray byte
+// after it), as the start-up reads it: blanks, tabs and line feeds left out, a sign, then a digit
+// or a point and a digit. Nothing when it begins with none.
+std::optional<QString> leadingNumber(const QString& value) {
+    QString figure;
+    for (const QChar c : value) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n')) {
+            figure += c;
+        }
+    }
+    const auto isDigit = [&figure](qsizetype i) {
+        return i < figure.size() && figure[i] >= QLatin1Char('0') && figure[i] <= QLatin1Char('9');
+    };
+    qsizetype i =
+        figure.startsWith(QLatin1Char('+')) || figure.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (i < figure.size() && figure[i] == QLatin1Char('.')) {
+        ++i;
+    }
+    if (!isDigit(i)) {
+        return std::nullopt;
+    }
+    return platform::runtime::cStr(platform::runtime::val(figure));
+}
+
 }  // namespace
 
 std::span<const SetFileNumber> setFileNumbers() {
@@ -221,8 +245,15 @@ bool replaceUnusableValues(QString* text) {
         if (!value || isUsableSetFileNumber(number, *value)) {
             continue;
         }
+        // A value that begins with a number the setting can hold is that number, as the start-up
+        // reads it; any other takes the first start's.
+        QString usable = QString::fromLatin1(number.firstStart);
+        if (const std::optional<QString> leading = leadingNumber(*value);
+            leading && isUsableSetFileNumber(number, *leading)) {
+            usable = *leading;
+        }
         const int start = number.value == 1 ? 1 : pos[number.value - 1] + 1;
-        text->replace(start - 1, pos[number.value] - start, QString::fromLatin1(number.firstStart));
+        text->replace(start - 1, pos[number.value] - start, usable);
         replaced = true;
     }
     return replaced;

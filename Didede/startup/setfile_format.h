@@ -85,7 +85,8 @@ std::span<const SetFileNumber> setFileNumbers();
 bool isUsableSetFileNumber(const SetFileNumber& number, const QString& value);
 
 // Makes every value of setFileNumbers() usable: one that is no number or out of its range takes
-// the first start's value. Every other character stays as it was; true when a value was
+// the number it begins with when the setting can hold that ("7x" is 7, as the start-up reads it),
+// else the first start's value. Every other character stays as it was; true when a value was
 // replaced or the text is cut short (fewer than 208 values: the missing ones stay missing). The
 // empty text (no file) is no damage.
 bool replaceUnusableValues(QString* text);

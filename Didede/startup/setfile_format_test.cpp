@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Didede/test_support.h"
+#include "platform/runtime/numbers.h"
 
 namespace Didede::startup {
 namespace {
@@ -143,17 +144,29 @@ QStringList usableValues() {
     return values;
 }
 
-// Each number read as found: kept when usable, else the first start's value; a cut file gets its
-// missing values; nothing else changes.
+// Each number read as found: kept when usable, else the number it begins with when that is
+// usable (as the start-up reads it), else the first start's value; a cut file gets its missing
+// values; nothing else changes.
 TEST(SetFileFormat, UnusableNumbersTakeTheFirstStartsValues) {
     struct Case {
         const char* stored;
-        bool usable;  // in every number's range (read counts up to 99, sizes from 1)
+        bool usable;          // in every number's range (read counts up to 99, sizes from 1)
+        const char* leading;  // the number a text that is no number begins with, when it does
     };
     // A fraction is used as it stands or rounded, but for the window mode.
     const Case cases[] = {
-        {"1", true},    {"2147483647", false},    {"-1", false}, {"1E+308", false},
-        {"abc", false}, {"1\xef\xbf\xbd", false}, {"2.5", true},
+        {"1", true, nullptr},
+        {"2147483647", false, nullptr},
+        {"-1", false, nullptr},
+        {"1E+308", false, nullptr},
+        {"abc", false, nullptr},
+        {"x7", false, nullptr},
+        {"1\xef\xbf\xbd", false, "1"},  // a stray byte after the figure
+        {"7x", false, "7"},
+        {" 2 0x", false, "20"},  // blanks inside are left out
+        {".5x", false, "0.5"},
+        {"-1x", false, "-1"},
+        {"2.5", true, nullptr},
     };
     for (const SetFileNumber& number : setFileNumbers()) {
         for (const Case& c : cases) {
@@ -167,7 +180,12 @@ TEST(SetFileFormat, UnusableNumbersTakeTheFirstStartsValues) {
                                 (QByteArray(c.stored) == "-1" && number.least < 0);
             EXPECT_EQ(replaceUnusableValues(&text), !usable);
             if (!usable) {
-                values[number.value - 1] = QString::fromLatin1(number.firstStart);
+                const QString leading = QString::fromLatin1(c.leading);
+                const std::optional<double> figure = platform::runtime::cDbl(leading);
+                const bool fits = c.leading && figure && *figure >= number.least &&
+                                  *figure <= number.most &&
+                                  (!number.whole || leading.indexOf(u'.') < 0);
+                values[number.value - 1] = fits ? leading : QString::fromLatin1(number.firstStart);
             }
             EXPECT_EQ(text, buildSetFileLine(values));
         }

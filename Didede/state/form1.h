@@ -273,6 +273,10 @@ class Form1 : public platform::forms::Form {
     // file into LessonData (empty when the read fails), makes sure the wrong-word file exists and
     // keeps the copy in LastData. In a filtered view (CurrentKeyMode) the file is not read.
     void ReadLessonFile();
+    // Shows the message of a lesson file found damaged while the window loaded, now that the
+    // window is shown and the message stands over it (the start pass calls it); nothing when
+    // none waits.
+    void ShowDamagedLessonNotice();
     // Applies the load-time fix-ups to LessonData.
     void ApplyLessonFixUps();
     // Sets the record cursor to the lesson's first "*" before the sentence loop, cutting the lesson
@@ -429,6 +433,9 @@ class Form1 : public platform::forms::Form {
         QString text;
     };
     std::optional<PendingRecordNote> pendingRecordNote_;
+    // The message of a lesson file found damaged while the window loads: shown then, it would
+    // open at the screen's corner with no window under it.
+    std::optional<QString> damagedLessonNotice_;
     // Notes the pending record count as `records` when `lesson` is the very text it waits for.
     void notePendingRecordCount(const QString& lesson, int records);
     // Notes the pending record count, counting its text.
