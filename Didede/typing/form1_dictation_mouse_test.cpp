@@ -146,6 +146,28 @@ TEST_F(DictationMouse, TheFillButtonFillsByItsStyle) {
     }
 }
 
+// Each whole-word fill from an empty box moves the box onto the next word; a short word's box is
+// wider than the word, and the words after it make room, so the box covers none of them.
+TEST_F(DictationMouse, TheBoxAWholeWordFillMovesOnCoversNoFollowingWord) {
+    Form1& f = dictation({{u"This"_s, u"is"_s, u"a"_s, u"big"_s, u"cat"_s, u"."_s}});
+    f.FillModeIndex = 2;
+    f.show();
+    for (int step = 1; step <= 4; ++step) {
+        tap(f, 5);
+        const int i = at(f);
+        SCOPED_TRACE(f.WriteWordLabel(i).caption().toStdString());
+        const auto& box = f.WriteWordText;
+        ASSERT_TRUE(box.isVisible());
+        EXPECT_EQ(box.left(), f.WriteWordLabel(i).left());
+        for (int k = i + 1; k <= f.SenWordCount.toVal(); ++k) {
+            if (f.WriteWordLine(k).isVisible()) {
+                EXPECT_GE(f.WriteWordLabel(k).left(), box.left() + box.width())
+                    << "covered: " << f.WriteWordLabel(k).caption().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(DictationMouse, AHeldFillButtonStepsEvery50msFrom300msAndStopsAtTheSentenceEnd) {
     Form1& f = dictation({kHello, kHello});
     f.FillModeIndex = 2;
