@@ -30,11 +30,51 @@ class ExamWalk : public WordTest {
             sentence({token(u"Big"_s, u"big"_s), token(u"trees"_s, u"tree"_s), u"."_s}, 3),
         };
     }
-    Form1& started() {
-        // Every word with a meaning of its own, so that the meaning choice is a test.
-        EXPECT_TRUE(common::writeTextFile(
+    // Every word with a meaning of its own, so that the meaning choice is a test.
+    static void writeExamWords() {
+        ASSERT_TRUE(common::writeTextFile(
             dictionary::kWordDataFile,
             u"$big[]adj. 大的$hello[]int. 你好$i[]pron. 我$like[]v. 喜欢$tom[]n. 汤姆$tree[]n. 树$"_s));
+    }
+    // Listen and choose: each sentence's translation clicked, the one of sentence `wrong` answered
+    // wrong, then the blank panel to the next sentence.
+    void chooseTranslations(Form1& f, int wrong = 0) {
+        for (int sentence = 1; sentence <= 3; ++sentence) {
+            clock_.advance(500);
+            int right = 0;
+            for (int k = 1; k <= 4; ++k) {
+                if (f.Label8(k).caption() == f.SenChineseLabel.caption()) {
+                    right = k;
+                }
+            }
+            ASSERT_GT(right, 0) << sentence;
+            click(f.Label8(sentence == wrong ? right % 4 + 1 : right));
+            if (sentence < 3) {
+                click(f.Picture7(83));
+            }
+        }
+    }
+    // Ordering: the tiles clicked in the sentence's order, then the blank panel.
+    static void orderTiles(Form1& f) {
+        for (int sentence = 1; sentence <= 3; ++sentence) {
+            for (int step = 0; step < 4 && f.ModeIndex.toVal() == 10; ++step) {
+                const QString wanted =
+                    f.OrderLabel(static_cast<int>(f.OrderSlotIndex.toVal())).caption();
+                for (int k = 1; f.ShowClickLabel.isLoaded(k); ++k) {
+                    if (f.ShowClickLabel(k).isVisible() &&
+                        f.ShowClickLabel(k).caption() == wanted) {
+                        click(f.ShowClickLabel(k));
+                        break;
+                    }
+                }
+            }
+            if (sentence < 3) {
+                click(f.OrderModePicture);
+            }
+        }
+    }
+    Form1& started() {
+        writeExamWords();
         Form1& f = onWords(examLesson());
         form2().AutoNextLesson.setChecked(true);
         f.ModeIndex = 1;
@@ -102,6 +142,40 @@ class ExamWalkToTheScore : public ExamWalk {
     QString lastMessage() const {
         return dialogs.messages().isEmpty() ? QString() : dialogs.messages().last().text;
     }
+    // The exam started from the exam centre with word-order dictation as the writing sub-mode,
+    // the lesson in its own order as the shipped settings give it and a restart reads it back;
+    // with `readWord`, a word written is read and its card shown.
+    Form1& startedInWordOrder(bool readWord = false) {
+        writeExamWords();
+        Form1& f = onWords(examLesson());
+        f.om = 1;
+        f.TM57 = u"0"_s;
+        Form2& m = form2();
+        m.LookWriteModeSet_Click(0);
+        if (readWord) {
+            m.WriteReadWord.setChecked(true);
+        }
+        f.ModeIndex = 1;
+        f.ModeSelect();
+        m.LessonFace_Click(3);
+        click(f.Command12(38));
+        return f;
+    }
+    // The meaning choice: the right meaning of each new word, the blank panel between.
+    static void chooseMeanings(Form1& f) {
+        for (int word = 1; word <= 2; ++word) {
+            click(f.Label5(1));
+            if (word < 2) {
+                click(f.SelectModePicture);
+            }
+        }
+    }
+    // The word fill: each word typed, a blank between.
+    static void fillWords(Form1& f) {
+        typeText(f.CurrentWordWriteText, u"tom"_s);
+        pressKey(f.CurrentWordWriteText, platform::forms::vbKeySpace);
+        typeText(f.CurrentWordWriteText, u"like"_s);
+    }
 };
 
 TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
@@ -120,9 +194,7 @@ TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
     for (const auto& c : cases) {
         const QString number = QString::number(++next);
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(common::writeTextFile(
-            dictionary::kWordDataFile,
-            u"$big[]adj. 大的$hello[]int. 你好$i[]pron. 我$like[]v. 喜欢$tom[]n. 汤姆$tree[]n. 树$"_s));
+        writeExamWords();
         Form1& f = onWords(examLesson());
         // The lesson's own order, as the shipped settings give it.
         f.om = 1;
@@ -164,42 +236,14 @@ TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
         // 3. Listen and choose: the sentence's translation, then the blank panel; the second
         // sentence answered wrong.
         ASSERT_EQ(f.ModeIndex.toVal(), 8);
-        for (int sentence = 1; sentence <= 3; ++sentence) {
-            clock_.advance(500);
-            int right = 0;
-            for (int k = 1; k <= 4; ++k) {
-                if (f.Label8(k).caption() == f.SenChineseLabel.caption()) {
-                    right = k;
-                }
-            }
-            ASSERT_GT(right, 0) << sentence;
-            click(f.Label8(sentence == 2 && !c.allRight ? right % 4 + 1 : right));
-            if (sentence < 3) {
-                click(f.Picture7(83));
-            }
-        }
+        chooseTranslations(f, c.allRight ? 0 : 2);
         EXPECT_TRUE(lastMessage().startsWith(c.allRight ? u"听译练习得分：100分"_s
                                                         : u"听译练习得分：66分"_s))
             << lastMessage().toStdString();
 
         // 4. Ordering: the tiles clicked in the sentence's order, then the blank panel.
         ASSERT_EQ(f.ModeIndex.toVal(), 10);
-        for (int sentence = 1; sentence <= 3; ++sentence) {
-            for (int step = 0; step < 4 && f.ModeIndex.toVal() == 10; ++step) {
-                const QString wanted =
-                    f.OrderLabel(static_cast<int>(f.OrderSlotIndex.toVal())).caption();
-                for (int k = 1; f.ShowClickLabel.isLoaded(k); ++k) {
-                    if (f.ShowClickLabel(k).isVisible() &&
-                        f.ShowClickLabel(k).caption() == wanted) {
-                        click(f.ShowClickLabel(k));
-                        break;
-                    }
-                }
-            }
-            if (sentence < 3) {
-                click(f.OrderModePicture);
-            }
-        }
+        orderTiles(f);
         EXPECT_TRUE(lastMessage().startsWith(u"排序练习得分：100分"_s))
             << lastMessage().toStdString();
 
@@ -293,32 +337,13 @@ TEST_F(ExamWalkToTheScore, EveryTestAnsweredLeadsToTheScoreKeptAfterARestart) {
 TEST_F(ExamWalkToTheScore, TheWordOrderDictationChosenIsTheExamsAlsoAfterARestartInTheMiddle) {
     for (const bool restart : {false, true}) {
         SCOPED_TRACE(restart ? "restarted at listen-and-choose" : "in one run");
-        ASSERT_TRUE(common::writeTextFile(
-            dictionary::kWordDataFile,
-            u"$big[]adj. 大的$hello[]int. 你好$i[]pron. 我$like[]v. 喜欢$tom[]n. 汤姆$tree[]n. 树$"_s));
-        Form1& f = onWords(examLesson());
-        // The lesson's own order, as the shipped settings give it and a restart reads it back.
-        f.om = 1;
-        f.TM57 = u"0"_s;
-        Form2& m = form2();
-        m.LookWriteModeSet_Click(0);
+        Form1& f = startedInWordOrder();
         ASSERT_EQ(f.WriteMode.toVal(), 2);
-        f.ModeIndex = 1;
-        f.ModeSelect();
-        m.LessonFace_Click(3);
-        click(f.Command12(38));
         ASSERT_TRUE(f.Picture7(89).isVisible());
-        for (int word = 1; word <= 2; ++word) {
-            click(f.Label5(1));
-            if (word < 2) {
-                click(f.SelectModePicture);
-            }
-        }
+        chooseMeanings(f);
         ASSERT_EQ(f.ModeIndex.toVal(), 9);
         const double typedBefore = f.TypedWordCount.toVal();
-        typeText(f.CurrentWordWriteText, u"tom"_s);
-        pressKey(f.CurrentWordWriteText, platform::forms::vbKeySpace);
-        typeText(f.CurrentWordWriteText, u"like"_s);
+        fillWords(f);
         ASSERT_EQ(f.ModeIndex.toVal(), 8);
         EXPECT_EQ(f.TypedWordCount.toVal(), typedBefore + 2);
         EXPECT_EQ(f.Label1(298).caption(), QString::number(typedBefore + 2));
@@ -334,37 +359,9 @@ TEST_F(ExamWalkToTheScore, TheWordOrderDictationChosenIsTheExamsAlsoAfterARestar
             ASSERT_EQ(w->ModeIndex.toVal(), 8);
             w->SenFrist();
         }
-        for (int sentence = 1; sentence <= 3; ++sentence) {
-            clock_.advance(500);
-            int right = 0;
-            for (int k = 1; k <= 4; ++k) {
-                if (w->Label8(k).caption() == w->SenChineseLabel.caption()) {
-                    right = k;
-                }
-            }
-            ASSERT_GT(right, 0) << sentence;
-            click(w->Label8(right));
-            if (sentence < 3) {
-                click(w->Picture7(83));
-            }
-        }
+        chooseTranslations(*w);
         ASSERT_EQ(w->ModeIndex.toVal(), 10);
-        for (int sentence = 1; sentence <= 3; ++sentence) {
-            for (int step = 0; step < 4 && w->ModeIndex.toVal() == 10; ++step) {
-                const QString wanted =
-                    w->OrderLabel(static_cast<int>(w->OrderSlotIndex.toVal())).caption();
-                for (int k = 1; w->ShowClickLabel.isLoaded(k); ++k) {
-                    if (w->ShowClickLabel(k).isVisible() &&
-                        w->ShowClickLabel(k).caption() == wanted) {
-                        click(w->ShowClickLabel(k));
-                        break;
-                    }
-                }
-            }
-            if (sentence < 3) {
-                click(w->OrderModePicture);
-            }
-        }
+        orderTiles(*w);
         EXPECT_TRUE(lastMessage().endsWith(u"下一考试科目：听写测试"_s))
             << lastMessage().toStdString();
         EXPECT_EQ(w->ModeIndex.toVal(), 4);
@@ -382,56 +379,12 @@ TEST_F(ExamWalkToTheScore, TheWordOrderDictationChosenIsTheExamsAlsoAfterARestar
 // opens by itself under the box, and there under the pointer resting where the last notice was
 // answered: it must not take the keys that follow, the blank that confirms the word above all.
 TEST_F(ExamWalkToTheScore, TheCardOfAWordWrittenInTheExamsDictationLeavesTheKeysToTheBox) {
-    ASSERT_TRUE(common::writeTextFile(
-        dictionary::kWordDataFile,
-        u"$big[]adj. 大的$hello[]int. 你好$i[]pron. 我$like[]v. 喜欢$tom[]n. 汤姆$tree[]n. 树$"_s));
-    Form1& f = onWords(examLesson());
-    f.om = 1;
-    f.TM57 = u"0"_s;
-    Form2& m = form2();
-    m.LookWriteModeSet_Click(0);
-    m.WriteReadWord.setChecked(true);
-    f.ModeIndex = 1;
-    f.ModeSelect();
-    m.LessonFace_Click(3);
-    click(f.Command12(38));
+    Form1& f = startedInWordOrder(true);
     ASSERT_TRUE(f.Picture7(89).isVisible());
-    for (int word = 1; word <= 2; ++word) {
-        click(f.Label5(1));
-        if (word < 2) {
-            click(f.SelectModePicture);
-        }
-    }
-    typeText(f.CurrentWordWriteText, u"tom"_s);
-    pressKey(f.CurrentWordWriteText, platform::forms::vbKeySpace);
-    typeText(f.CurrentWordWriteText, u"like"_s);
-    for (int sentence = 1; sentence <= 3; ++sentence) {
-        clock_.advance(500);
-        for (int k = 1; k <= 4; ++k) {
-            if (f.Label8(k).caption() == f.SenChineseLabel.caption()) {
-                click(f.Label8(k));
-                break;
-            }
-        }
-        if (sentence < 3) {
-            click(f.Picture7(83));
-        }
-    }
-    for (int sentence = 1; sentence <= 3; ++sentence) {
-        for (int step = 0; step < 4 && f.ModeIndex.toVal() == 10; ++step) {
-            const QString wanted =
-                f.OrderLabel(static_cast<int>(f.OrderSlotIndex.toVal())).caption();
-            for (int k = 1; f.ShowClickLabel.isLoaded(k); ++k) {
-                if (f.ShowClickLabel(k).isVisible() && f.ShowClickLabel(k).caption() == wanted) {
-                    click(f.ShowClickLabel(k));
-                    break;
-                }
-            }
-        }
-        if (sentence < 3) {
-            click(f.OrderModePicture);
-        }
-    }
+    chooseMeanings(f);
+    fillWords(f);
+    chooseTranslations(f);
+    orderTiles(f);
     ASSERT_EQ(f.ModeIndex.toVal(), 4);
     ASSERT_EQ(f.WriteWordIndex.toVal(), 1);
     clock_.advance(1000);
