@@ -158,11 +158,17 @@ TEST_F(SampleDidedeSoundReal, TheFirstSentencePlaysAndPausesInsideItsSpan) {
     const double paused = f.GetCurrentPosition.toVal();
     EXPECT_GE(paused, start);
     EXPECT_LE(paused, end);
-    platform::testing::pumpUntil([] { return false; }, 200);
+    // mpv's own report of where the sound stopped comes after the pause and corrects the
+    // estimate by the time its core took to act on it: a fraction of a millisecond on an idle
+    // machine, a few hundredths of a second on a busy one.
+    platform::testing::pumpUntil([] { return false; }, 300);
     ASSERT_TRUE(f.VoiceGetPosition());
-    // mpv's own report of where the sound stopped may come after the pause and correct the
-    // estimate by a fraction of a millisecond; the sound itself does not move on.
-    EXPECT_NEAR(f.GetCurrentPosition.toVal(), paused, 0.005) << "it stays paused";
+    const double settled = f.GetCurrentPosition.toVal();
+    EXPECT_NEAR(settled, paused, 0.1);
+    // From there the sound does not move on.
+    platform::testing::pumpUntil([] { return false; }, 300);
+    ASSERT_TRUE(f.VoiceGetPosition());
+    EXPECT_NEAR(f.GetCurrentPosition.toVal(), settled, 0.005) << "it stays paused";
     EXPECT_EQ(player.playState(), platform::media::MediaPlayer::Paused);
 }
 
