@@ -6,10 +6,10 @@
 // "impatient" tries twice, without waiting for an answer nor between
 // the tries, and prints "paused" where a real start would pause. While it runs, "count" on
 // standard input counts once more, "dialog" opens a modal dialog of the window and prints
-// "dialog", "hang" prints "hung" and stops it answering anything (as a
-// hung program does), "orphan" forks a child that hangs holding the lock, prints "orphan <pid>"
-// and ends the parent, a request from a later start prints "front", and the end of standard input
-// ends it.
+// "dialog modal" ("dialog" when it holds nothing), "hang" prints "hung" and stops it answering
+// anything (as a hung program does), "orphan" forks a child that hangs holding the lock, prints
+// "orphan <pid>" and ends the parent, a request from a later start prints "front", and the end of
+// standard input ends it.
 #include <unistd.h>
 #include <QApplication>
 #include <QDialog>
@@ -93,7 +93,9 @@ int main(int argc, char** argv) {
             auto* dialog = new QDialog(&window);
             dialog->setModal(true);
             dialog->show();
-            say("dialog");
+            // Whether it holds the window under it, as the application sees it: a dialog that
+            // does not would let the learner use the window while it waits.
+            say(QApplication::activeModalWidget() == dialog ? "dialog modal" : "dialog");
         }
         if (command.contains("orphan")) {
             // A child forked by a library that kept every file of the process, hung, and its

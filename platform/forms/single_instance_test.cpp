@@ -168,7 +168,7 @@ TEST_F(SingleInstanceFolder, ASecondStartRestoresTheWindowUnderItsDialog) {
     Probe first(dir_.path());
     ASSERT_EQ(first.line(), "claimed");
     first.send("dialog\n");
-    ASSERT_EQ(first.line(), "dialog");
+    ASSERT_EQ(first.line(), "dialog modal") << "the window under the dialog cannot be used";
     Probe second(dir_.path());
     EXPECT_EQ(second.exitCode(), 3);
     EXPECT_EQ(first.line(), "front") << "the minimised window under the dialog is restored";
