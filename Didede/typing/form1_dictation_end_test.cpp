@@ -147,6 +147,26 @@ TEST_F(DictationEnd, TheLastScoredSentenceOpensTheScoreWindowAndEndsTheExam) {
     }
 }
 
+// The count grows a digit as the last of ten sentences is scored ("9 / 10" to "10 / 10"): the
+// pass label, its mark and "再次测试" move on with it, clear of one another.
+TEST_F(DictationEnd, ThePassMarkAndTheRetestLinkMoveOnAsTheCountGrows) {
+    QStringList records;
+    for (int n = 1; n <= 9; ++n) {
+        records << scored(n, u"90"_s);
+    }
+    records << tokens(10, kHello);
+    Form1& f = dictationOf(records, true);
+    showSentence(f, 10);
+    ASSERT_EQ(f.Label1(27).caption(), u"9 / 10"_s);
+    writeAll(f);
+    ASSERT_EQ(f.Label1(27).caption(), u"10 / 10"_s);
+    ASSERT_TRUE(f.Label1(297).isVisible());
+    const auto right = [](const auto& c) { return c.left() + c.width(); };
+    EXPECT_GT(f.Label1(296).left(), right(f.Label1(27)));
+    EXPECT_GT(f.IconImage(36).left(), right(f.Label1(296)));
+    EXPECT_FLOAT_EQ(f.Label1(297).left(), right(f.IconImage(36)) + 60 * f.DpiRatio);
+}
+
 TEST_F(DictationEnd, TheLastSentenceWithEarlierOnesUnscoredNamesTheEndAction) {
     Form1& f = dictation({kHello, kHello}, true);
     showSentence(f, 2);
