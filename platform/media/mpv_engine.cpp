@@ -61,17 +61,21 @@ constexpr Option kOptions[] = {
 // Names this build of libmpv lacks are skipped.
 constexpr const char* kDeviceOutputsThenNull = "pulse,pipewire,alsa,oss,jack,sndio,null";
 
-// Reply numbers of the asynchronous requests whose answers matter. A load carries its own number
-// (kLoadTag plus the load's count) so that the answers of a replaced load are recognised as stale.
-constexpr quint64 kSeekTag = 1;
-constexpr quint64 kEofCheckTag = 2;
+// Reply numbers of the asynchronous requests whose answers matter and of the observed
+// properties, each its own: the answers of different requests come as the same kind of event and
+// are told apart by this number alone. A load carries its own number (kLoadTag plus the load's
+// count) so that the answers of a replaced load are recognised as stale.
+enum Reply : quint64 {
+    kTimePos = 1,  // the position reads: "time-pos" and "audio-pts"
+    kAudioPts,
+    kDuration,    // observed
+    kEofReached,  // observed: only that it may have changed
+    kEofCheck,    // a read of "eof-reached"
+    kSeek,
+};
 constexpr quint64 kLoadTag = quint64(1) << 32;
 constexpr quint64 kDurationTag = quint64(2) << 32;
 constexpr quint64 kTagKind = ~quint64(0) << 32;
-
-// The observed properties by their reply numbers, and the position reads (replies to
-// asynchronous reads of "time-pos" and "audio-pts").
-enum Observed : quint64 { kTimePos = 1, kAudioPts, kDuration, kEofReached };
 
 // How far a position is carried forward from mpv's last report while playing: mpv reports it
 // every few tens of milliseconds; a core that reports nothing for longer has stalled or is
@@ -198,7 +202,11 @@ bool MpvEngine::initialise() {
         return false;
     }
     api_.observeProperty(mpv_.get(), kDuration, "duration", MPV_FORMAT_DOUBLE);
-    api_.observeProperty(mpv_.get(), kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+    // mpv compares an observed value with the one it last sent and sends nothing when they are
+    // equal, so an end, a seek back and the next end between two of its looks go unreported; and
+    // the value it sends may be older than a read answered before it. Only the notice that the
+    // end may have changed is taken; the value comes from a read asked for then (checkEnd()).
+    api_.observeProperty(mpv_.get(), kEofReached, "eof-reached", MPV_FORMAT_NONE);
     // mpv's own thread calls this; it only queues one drain onto the UI thread.
     api_.setWakeupCallback(
         mpv_.get(),
@@ -310,8 +318,9 @@ bool MpvEngine::loadFile() {
 }
 
 void MpvEngine::loadFailed() {
+    // A reply still due for an earlier load may come after this: it finds the engine closed, not
+    // loading, and changes nothing (the next load starts its own count).
     loading_ = false;
-    loadReplyPending_ = false;
     reopening_ = false;
     wantPlay_ = false;
     hasPendingSeek_ = false;
@@ -442,7 +451,7 @@ void MpvEngine::applySeek(double seconds, bool exact) {
     eofReached_ = false;
     seekSent_.start();
     ++seeksInFlight_;
-    send({"seek", number(seconds), exact ? "absolute+exact" : "absolute+keyframes"}, kSeekTag);
+    send({"seek", number(seconds), exact ? "absolute+exact" : "absolute+keyframes"}, kSeek);
 }
 
 double MpvEngine::position() const {
@@ -552,6 +561,12 @@ void MpvEngine::reachEnd() {
     postEndOfFile();
 }
 
+void MpvEngine::checkEnd() {
+    // Every notice is answered by a read of its own: the last read asked comes after the last
+    // change, so its answer is where playback stands (drainEvents() takes it).
+    api_.getPropertyAsync(mpv_.get(), kEofCheck, "eof-reached", MPV_FORMAT_FLAG);
+}
+
 void MpvEngine::fileLoaded() {
     loading_ = false;
     if (hasPendingSeek_) {
@@ -621,7 +636,7 @@ void MpvEngine::drainEvents() {
         const quint64 tag = event->reply_userdata;
         switch (event->event_id) {
             case MPV_EVENT_COMMAND_REPLY: {
-                if (tag == kSeekTag && event->error < 0 && seeksInFlight_ > 0) {
+                if (tag == kSeek && event->error < 0 && seeksInFlight_ > 0) {
                     --seeksInFlight_;  // refused: no playback restart will end it
                     break;
                 }
@@ -659,13 +674,15 @@ void MpvEngine::drainEvents() {
                     if (tag == kAudioPts) {
                         positionAsked_ = false;
                     }
-                } else if (tag == kEofCheckTag) {
-                    if (event->error < 0 || property->format != MPV_FORMAT_FLAG) {
+                } else if (tag == kEofCheck) {
+                    // An answer asked for before a seek or a load still under way belongs to
+                    // where playback stood before it; that seek's end asks again.
+                    if (event->error < 0 || property->format != MPV_FORMAT_FLAG ||
+                        seeksInFlight_ > 0 || loading_ || state_ == PlayState::Closed) {
                         break;
                     }
                     eofReached_ = *static_cast<int*>(property->data) != 0;
-                    if (eofReached_ && seeksInFlight_ == 0 && state_ == PlayState::Playing &&
-                        !loading_) {
+                    if (eofReached_ && state_ == PlayState::Playing) {
                         reachEnd();
                     }
                 } else if ((tag & kTagKind) == kDurationTag &&
@@ -704,9 +721,9 @@ void MpvEngine::drainEvents() {
                 readingAge_.start();
                 readingLead_ = 0;
                 askPosition(true);
-                // A seek to or past the end while playing ends the file without a new change of
-                // eof-reached; it is asked for, and the answer comes after this seek.
-                api_.getPropertyAsync(mpv_.get(), kEofCheckTag, "eof-reached", MPV_FORMAT_FLAG);
+                // Whether the seek landed at the end: a seek to or past it while playing ends the
+                // file with no further notice.
+                checkEnd();
                 break;
             case MPV_EVENT_END_FILE: {
                 auto* end = static_cast<mpv_event_end_file*>(event->data);
@@ -735,17 +752,9 @@ void MpvEngine::drainEvents() {
                     }
                     break;
                 }
-                if (tag != kEofReached || property->format != MPV_FORMAT_FLAG) {
-                    break;
-                }
-                // mpv sends the value the property has when the event is taken. While a seek is
-                // on its way the value belongs to before it; the seek's end asks again.
-                if (seeksInFlight_ > 0 || loading_) {
-                    break;
-                }
-                eofReached_ = *static_cast<int*>(property->data) != 0;
-                if (eofReached_ && state_ == PlayState::Playing) {
-                    reachEnd();
+                // While a seek is on its way the end is looked at when it is done.
+                if (tag == kEofReached && seeksInFlight_ == 0 && !loading_) {
+                    checkEnd();
                 }
                 break;
             }

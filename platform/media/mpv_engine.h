@@ -73,6 +73,8 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     void setString(const char* name, const QByteArray& value);
     void applySeek(double seconds, bool exact);
     void reachEnd();
+    // Asks mpv whether playback stands at the end; the answer comes as an event.
+    void checkEnd();
     bool loadFile();
     void loadFailed();
     void fileLoaded();

@@ -273,6 +273,59 @@ TEST_F(MpvEngineTest, EndOfFileIsReportedAsStoppedOnceWithThePositionKept) {
     ASSERT_TRUE(platform::testing::pumpUntil([&] { return ends == 3; }));
 }
 
+// Played again after a pause or a stop, the position waits where it stood until mpv reports its
+// sound moving: a core slow to start again must not find the sentence's end passed before any of
+// it has been heard. The position is read at once after play(), before mpv can have reported
+// anything, and then by the program's 10 ms watcher with the sentence's end 0.2 s ahead.
+TEST_F(MpvEngineTest, PlayedAgainAfterAPauseOrAStopThePositionWaitsForTheSound) {
+    struct Case {
+        const char* name;
+        void (Engine::*halt)();
+        PlayState halted;
+    };
+    const Case cases[] = {
+        {"after a pause", &Engine::pause, PlayState::Paused},
+        {"after a stop", &Engine::stop, PlayState::Stopped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Engine> engine = Engine::create();
+        ASSERT_NE(engine, nullptr);
+        engine->open(wav_, true);
+        engine->seek(1.0, true);
+        engine->play();
+        ASSERT_TRUE(platform::testing::pumpUntil([&] { return engine->position() > 1.2; }));
+        (engine.get()->*c.halt)();
+        EXPECT_EQ(engine->state(), c.halted);
+        // The halt settles, and the learner waits a moment before going on.
+        platform::testing::pumpUntil([] { return false; }, 400);
+        const double held = engine->position();
+        engine->play();
+        std::vector<double> seen{engine->position()};
+        EXPECT_NEAR(seen.front(), held, 0.005) << "ran ahead of a sound not yet playing";
+        const double end = held + 0.2;
+        std::function<void()> watch;
+        bool halted = false;
+        watch = [&] {
+            const double at = engine->position();
+            seen.push_back(at);
+            if (at > end) {
+                engine->pause();
+                halted = true;
+                return;
+            }
+            runtime::Clock::current().schedule(10, watch);
+        };
+        runtime::Clock::current().schedule(10, watch);
+        ASSERT_TRUE(platform::testing::pumpUntil([&] { return halted; }));
+        ASSERT_GE(seen.size(), 3u) << "the end was found passed at the first look";
+        EXPECT_NEAR(seen[1], held, 0.1);
+        for (size_t i = 1; i < seen.size(); ++i) {
+            EXPECT_GE(seen[i], seen[i - 1]) << "position went back at poll " << i;
+        }
+    }
+}
+
 TEST_F(MpvEngineTest, EndSetInsideTheFileEndsPlaybackThere) {
     std::unique_ptr<Engine> engine = Engine::create();
     ASSERT_NE(engine, nullptr);

@@ -1,7 +1,9 @@
 // The libmpv engine over a core that has stalled for good (an audio output hung in its driver):
 // the learner's steps on the players never wait for the core, and the program's end waits for
 // the engines' closes only so long. The stalled library (stalled_mpv.cpp) records every wait of
-// the UI thread inside it; the watchdog is that record (no wait at all, none near 200 ms).
+// the UI thread inside it; the watchdog is that record (no wait at all, none near 200 ms). The
+// same library lets a test play the core's part by hand, giving the engine orders of reports a
+// real core gives only now and then.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include "platform/media/real_player.h"
 #include "platform/media/sound_file.h"
 #include "platform/media/stalled_mpv_control.h"
+#include "platform/testing/event_loop.h"
 
 namespace platform::media {
 namespace {
@@ -131,6 +134,116 @@ TEST_F(StalledEngine, ALearnersStepsNeverWaitForTheCore) {
     step("the exit: the players go", [&] { engine.reset(); });
     EXPECT_EQ(stall_.uiWaits(), 0);
     EXPECT_LT(stall_.longestUiWaitMs(), 200) << "the watchdog: no stall of the UI thread";
+}
+
+// The core's reports after a seek back from the end, in orders a real core gives only now and
+// then, made here by hand one at a time: every end a learner plays to is reported once, as a
+// stop at the end, whichever way the reports come; an answer that belongs to before the seek
+// reports no end.
+TEST_F(StalledEngine, EveryEndIsReportedWhateverTheOrderOfTheCoresReports) {
+    enum Step {
+        Back,      // the learner seeks back to shortly before the end and plays
+        Seek,      // mpv begins the seek
+        Restart,   // and ends it
+        Refused,   // mpv refuses the seek
+        Notice,    // mpv says the end may have changed
+        AtEnd,     // the engine's newest question "at the end?" is answered yes
+        NotAtEnd,  // ... no
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int ends;  // ends reported in all, the first included
+        PlayState after;
+    };
+    const Case cases[] = {
+        {"the seek lands at the end", {Back, Seek, Restart, AtEnd}, 2, PlayState::Stopped},
+        {"the end's notice comes before the seek's end",
+         {Back, Seek, Notice, Restart, AtEnd},
+         2,
+         PlayState::Stopped},
+        {"the end comes after the seek",
+         {Back, Seek, Restart, NotAtEnd, Notice, AtEnd},
+         2,
+         PlayState::Stopped},
+        {"mpv refuses the seek", {Back, Refused, Notice, AtEnd}, 2, PlayState::Stopped},
+        {"an answer asked for before the seek comes after it",
+         {Notice, Back, AtEnd, Seek, Restart, NotAtEnd},
+         1,
+         PlayState::Playing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Engine> engine = Engine::create();
+        ASSERT_NE(engine, nullptr);
+        int ends = 0;
+        QObject::connect(engine.get(), &Engine::endOfFile, [&] { ++ends; });
+        const auto turn = [] {
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::processEvents();
+            }
+        };
+        const auto answerEnd = [&](bool at) {
+            const quint64 question = stall_.request("get eof-reached");
+            ASSERT_NE(question, 0u) << "the engine did not ask whether playback stands at the end";
+            stall_.send(MPV_EVENT_GET_PROPERTY_REPLY, question, 0, "eof-reached", MPV_FORMAT_FLAG,
+                        at ? 1 : 0);
+        };
+        const auto run = [&](Step step) {
+            switch (step) {
+                case Back:
+                    engine->seek(3.9, true);
+                    engine->play();
+                    break;
+                case Seek:
+                    stall_.send(MPV_EVENT_SEEK);
+                    break;
+                case Restart:
+                    stall_.send(MPV_EVENT_PLAYBACK_RESTART);
+                    break;
+                case Refused:
+                    stall_.send(MPV_EVENT_COMMAND_REPLY, stall_.request("seek"), MPV_ERROR_COMMAND);
+                    break;
+                case Notice:
+                    stall_.send(MPV_EVENT_PROPERTY_CHANGE,
+                                stall_.request("observe eof-reached", false), 0, "eof-reached");
+                    break;
+                case AtEnd:
+                case NotAtEnd:
+                    answerEnd(step == AtEnd);
+                    break;
+            }
+            turn();
+        };
+
+        // A four-second sound opened, played from 3.7 s to its end.
+        engine->open(file("1.wav"), true);
+        stall_.send(MPV_EVENT_COMMAND_REPLY, stall_.request("loadfile"));
+        stall_.send(MPV_EVENT_START_FILE);
+        stall_.send(MPV_EVENT_FILE_LOADED);
+        turn();
+        stall_.send(MPV_EVENT_GET_PROPERTY_REPLY, stall_.request("get duration"), 0, "duration",
+                    MPV_FORMAT_DOUBLE, 4.0);
+        turn();
+        ASSERT_DOUBLE_EQ(engine->duration(), 4.0);
+        engine->seek(3.7, true);
+        engine->play();
+        for (Step step : {Seek, Restart, NotAtEnd, Notice, AtEnd}) {
+            run(step);
+        }
+        ASSERT_TRUE(platform::testing::pumpUntil([&] { return ends == 1; }, 5000));
+        ASSERT_EQ(engine->state(), PlayState::Stopped);
+
+        for (Step step : c.steps) {
+            run(step);
+        }
+        platform::testing::pumpUntil([&] { return ends > c.ends; }, 100);
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(engine->state(), c.after);
+        if (c.after == PlayState::Stopped) {
+            EXPECT_DOUBLE_EQ(engine->position(), 4.0) << "the position kept at the end";
+        }
+    }
 }
 
 // The end of a run: engines whose closes do not end are left behind after the bound, and the

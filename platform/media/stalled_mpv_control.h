@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLibrary>
+#include <cstdint>
 
 #include "platform/media/engine.h"
 #include "platform/media/mpv_library.h"
@@ -44,6 +45,20 @@ class StalledMpv {
     int asyncCalls() { return get<int (*)()>("stalled_mpv_async_calls")(); }
     // Handles whose destruction waits for the core.
     int closesOpen() { return get<int (*)()>("stalled_mpv_closes_open")(); }
+
+    // Playing the core's part. The reply number of the newest unanswered request of the engine
+    // made last whose text starts with `prefix` ("loadfile", "seek", "get eof-reached", "observe
+    // duration"), taken off the list when `take`; 0 when it made none.
+    quint64 request(const char* prefix, bool take = true) {
+        return get<uint64_t (*)(const char*, int)>("stalled_mpv_request")(prefix, take ? 1 : 0);
+    }
+    // Sends an event of the core to that engine: a property's value in its format (flag or
+    // double), a started file's playlist entry as `value`.
+    void send(mpv_event_id id, quint64 reply = 0, int error = 0, const char* name = nullptr,
+              mpv_format format = MPV_FORMAT_NONE, double value = 0) {
+        get<void (*)(int, uint64_t, int, const char*, int, double)>("stalled_mpv_send")(
+            id, reply, error, name, format, value);
+    }
 
   private:
     template <typename F>
