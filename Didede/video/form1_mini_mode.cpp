@@ -282,6 +282,10 @@ void Form1::MiniNextSen() {
     TreeToNum();
     StartSenIndex = 1;
     LoadData();
+    // The lesson's load sizes the window again after it has laid out the strip: laid out once
+    // more, the strip holds the new lesson's sentence at its own size, drawn at once, instead of
+    // waiting for the settle delay half a second later.
+    SetMiniMode();
     SetFocusTimer.setEnabled(true);
 }
 

@@ -192,12 +192,17 @@ TEST_F(MiniScreen, AtALessonChangeTheStripHoldsTheNewSentenceWholeAndReadsInTheO
 // compositor the screen shows a window's new size at once and its new drawing only when it comes.)
 class StripMoments : public QObject {
   public:
-    explicit StripMoments(Form1& f) : f_(f), window_(f.widgetAsIs()) {
+    explicit StripMoments(Form1& f)
+        : f_(f), window_(f.widgetAsIs()), strip_(f.MiniModePicture.widgetAsIs()) {
         window_->installEventFilter(this);
+        strip_->installEventFilter(this);
     }
     ~StripMoments() override {
         if (window_ != nullptr) {
             window_->removeEventFilter(this);
+        }
+        if (strip_ != nullptr) {
+            strip_->removeEventFilter(this);
         }
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -205,10 +210,17 @@ class StripMoments : public QObject {
             (event->type() == QEvent::Resize || event->type() == QEvent::UpdateRequest)) {
             check(event->type() == QEvent::Resize ? "a size change" : "a drawing");
         }
+        if (watched == window_ && event->type() == QEvent::Resize) {
+            sizeNotDrawn = true;
+        } else if (watched == strip_ && event->type() == QEvent::Paint) {
+            sizeNotDrawn = false;
+        }
         return false;
     }
     QStringList faults;
     int seen = 0;
+    // The window changed its size and its strip has not drawn since.
+    bool sizeNotDrawn = false;
 
   private:
     void check(const char* moment) {
@@ -250,6 +262,7 @@ class StripMoments : public QObject {
     }
     Form1& f_;
     QPointer<QWidget> window_;
+    QPointer<QWidget> strip_;  // the strip, which covers the window: its drawing is the window's
 };
 
 TEST_F(MiniScreen, EachChangeOfSentenceOrLessonTakesTheStripsSizeButtonsAndWordsInOneStep) {
@@ -283,6 +296,8 @@ TEST_F(MiniScreen, EachChangeOfSentenceOrLessonTakesTheStripsSizeButtonsAndWords
             const double sentence = f.f.toVal();
             const double lesson = f.LessonIndex.toVal();
             clock_.advance(10);
+            // The new size is drawn in the step that made it, not at a later turn of the loop.
+            EXPECT_FALSE(moments.sizeNotDrawn) << "sentence " << f.f.toVal();
             platform::testing::paintNow();
             if (f.f.toVal() != sentence || f.LessonIndex.toVal() != lesson) {
                 ++changes;
