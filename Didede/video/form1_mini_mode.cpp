@@ -14,6 +14,7 @@
 #include "Didede/video/form26.h"
 #include "Didede/video/video_form.h"
 #include "common/text_files.h"
+#include "platform/forms/refresh.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
 
@@ -98,7 +99,10 @@ void Form1::SetMiniMode() {
         chinese.setAutoSize(true);
     }
 
-    // The first word begins at 137 × r.
+    // The first word begins at 137 × r. The strip is laid out whole before the window takes its
+    // size: without a compositor the screen shows a window's new size at once and its new
+    // drawing only when it comes, so a size changed ahead of the words and buttons stood for a
+    // moment as the new sentence's width over the old sentence, cut, without its buttons.
     Label& model = MiniEnglishTextLabel(0);
     model.setLeft(137 * r - model.width());
     for (int i : MiniEnglishTextLabel.indexes()) {
@@ -106,6 +110,7 @@ void Form1::SetMiniMode() {
             MiniEnglishTextLabel.unload(i);
         }
     }
+    float windowLeft = left();
     const int n = std::max(0, static_cast<int>(SenWordCount.toVal()));
     for (int i = 1; i <= n; ++i) {
         const Label& before = MiniEnglishTextLabel(i - 1);
@@ -120,7 +125,7 @@ void Form1::SetMiniMode() {
         if (isWord && rightOf(word) > limit) {
             word.setLeft(MiniEnglishTextLabel(1).left());
             word.setTop(bottomOf(before));
-            setLeft(60 * r);
+            windowLeft = 60 * r;
         }
     }
     // Without words the Chinese line stands alone under the template's line.
@@ -133,12 +138,10 @@ void Form1::SetMiniMode() {
         stripWidth = limit;
     }
     MiniModePicture.setWidth(stripWidth);
-    setWidth(stripWidth);
-    setHeight(MiniModePicture.height());
-    if (left() + width() > screenWidth - 60 * r) {
-        setLeft(screenWidth - width() - 60 * r);
+    if (windowLeft + stripWidth > screenWidth - 60 * r) {
+        windowLeft = screenWidth - stripWidth - 60 * r;
     }
-    Image15.setWidth(width());
+    Image15.setWidth(stripWidth);
 
     chinese.setTop(bottomOf(last) + (MiniYaHei ? 0 : 50 * r));
     if (chinese.width() > limit) {
@@ -153,7 +156,6 @@ void Form1::SetMiniMode() {
     if (rightOf(chinese) > stripWidth) {
         stripWidth = rightOf(chinese);
         MiniModePicture.setWidth(stripWidth);
-        setWidth(stripWidth);
     }
 
     if (form2().MiniChinese.caption() != QStringLiteral("显示中文")) {
@@ -163,10 +165,14 @@ void Form1::SetMiniMode() {
         MiniModePicture.setHeight(bottomOf(last) + 90 * r);
         chinese.setVisible(false);
     }
-    setHeight(MiniModePicture.height());
 
     Command12(2).setLeft(stripWidth - Command12(2).width() - 15 * r);
     Command12(3).setLeft(Command12(2).left() - Command12(3).width());
+
+    // The window last, in one step, and drawn at once behind it: the new size and the new
+    // drawing reach the screen together.
+    move(windowLeft, top(), stripWidth, MiniModePicture.height());
+    platform::forms::refresh(*this);
 }
 
 void Form1::MiniClose() {
@@ -276,8 +282,9 @@ void Form1::MiniNextSen() {
     TreeToNum();
     StartSenIndex = 1;
     LoadData();
-    // The strip holds the new lesson's sentence at once, its buttons at its right end; laid out
-    // by the settle delay only, it stood half a second as narrow as the sentence before.
+    // The lesson's load sizes the window again after it has laid out the strip: laid out once
+    // more, the strip holds the new lesson's sentence at its own size, drawn at once, instead of
+    // waiting for the settle delay half a second later.
     SetMiniMode();
     SetFocusTimer.setEnabled(true);
 }

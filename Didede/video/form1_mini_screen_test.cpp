@@ -2,6 +2,10 @@
 // drawn in full, each taking the click at its place, the drag bar reached where nothing lies over
 // it; and the link "迷你模式" back in reach once the strip closes, at the normal size and
 // maximised.
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/stepping_fixture.h"
 #include "platform/testing/screen_check.h"
@@ -178,6 +182,132 @@ TEST_F(MiniScreen, AtALessonChangeTheStripHoldsTheNewSentenceWholeAndReadsInTheO
         }
         EXPECT_EQ(read[0], orders[0]);
         EXPECT_EQ(read[1], orders[1]);
+        platform::forms::Forms::reset();
+    }
+}
+
+// Whenever the strip's window changes its size or hands a drawing to the screen, across sentence
+// changes and a lesson change, the size, the two buttons at its right end and the words are those
+// of one sentence: never the new size over the old words or the old buttons' places. (Without a
+// compositor the screen shows a window's new size at once and its new drawing only when it comes.)
+class StripMoments : public QObject {
+  public:
+    explicit StripMoments(Form1& f)
+        : f_(f), window_(f.widgetAsIs()), strip_(f.MiniModePicture.widgetAsIs()) {
+        window_->installEventFilter(this);
+        strip_->installEventFilter(this);
+    }
+    ~StripMoments() override {
+        if (window_ != nullptr) {
+            window_->removeEventFilter(this);
+        }
+        if (strip_ != nullptr) {
+            strip_->removeEventFilter(this);
+        }
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::UpdateRequest)) {
+            check(event->type() == QEvent::Resize ? "a size change" : "a drawing");
+        }
+        if (watched == window_ && event->type() == QEvent::Resize) {
+            sizeNotDrawn = true;
+        } else if (watched == strip_ && event->type() == QEvent::Paint) {
+            sizeNotDrawn = false;
+        }
+        return false;
+    }
+    QStringList faults;
+    int seen = 0;
+    // The window changed its size and its strip has not drawn since.
+    bool sizeNotDrawn = false;
+
+  private:
+    void check(const char* moment) {
+        ++seen;
+        const float r = f_.DpiRatio;
+        const float strip = f_.MiniModePicture.width();
+        const auto fault = [&](const QString& what) {
+            faults << QStringLiteral("%1 at sentence %2 of lesson %3: %4")
+                          .arg(QString::fromLatin1(moment), f_.f.toText(), f_.LessonIndex.toText(),
+                               what);
+        };
+        if (f_.width() != strip) {
+            fault(QStringLiteral("window %1 wide, strip %2").arg(f_.width()).arg(strip));
+        }
+        if (f_.Command12(2).left() + f_.Command12(2).width() + 15 * r != strip ||
+            f_.Command12(3).left() + f_.Command12(3).width() != f_.Command12(2).left()) {
+            fault(QStringLiteral("buttons at %1 and %2, not at the strip's end %3")
+                      .arg(f_.Command12(3).left())
+                      .arg(f_.Command12(2).left())
+                      .arg(strip));
+        }
+        const int words = static_cast<int>(f_.SenWordCount.toVal());
+        for (int i = 1; i <= words; ++i) {
+            const platform::forms::Label& word = f_.MiniEnglishTextLabel(i);
+            if (!f_.MiniEnglishTextLabel.isLoaded(i) ||
+                word.caption() != f_.SenWordLabel(i).caption()) {
+                fault(QStringLiteral("word %1 shows \"%2\" of another sentence")
+                          .arg(i)
+                          .arg(word.caption()));
+                break;
+            }
+            if (word.left() + word.width() > strip) {
+                fault(QStringLiteral("word %1 \"%2\" cut at the strip's edge")
+                          .arg(i)
+                          .arg(word.caption()));
+                break;
+            }
+        }
+    }
+    Form1& f_;
+    QPointer<QWidget> window_;
+    QPointer<QWidget> strip_;  // the strip, which covers the window: its drawing is the window's
+};
+
+TEST_F(MiniScreen, EachChangeOfSentenceOrLessonTakesTheStripsSizeButtonsAndWordsInOneStep) {
+    // Read by falling length: sentences of 9, 2 and 1 words, then the next lesson's 9, 6 and 3:
+    // the strip narrows at each sentence and widens at the lesson change; from a normal and from a
+    // maximised window.
+    for (const char* windowsMode : {"0", "1"}) {
+        SCOPED_TRACE(windowsMode);
+        writeAllCourses(2, 3);
+        writeLesson(course(1), 1, lessons::joinRecords({record(1, 2), record(2, 9), record(3, 1)}));
+        writeLesson(course(1), 2, lessons::joinRecords({record(1, 3), record(2, 9), record(3, 6)}));
+        Form1& f = opened();
+        f.show();
+        clock_.advance(3000);
+        f.TM57 = QStringLiteral("4");  // length, falling
+        f.WindowsMode = QString::fromLatin1(windowsMode);
+        f.WinMax();
+        clickNode(f, 2);
+        ASSERT_EQ(f.om.toVal(), 4);
+        f.MiniReadCount = 1;
+        f.Timer12Interval = 10;
+        f.Timer12.setInterval(10);
+        f.MiniNextLesson = 1;
+        f.TM14 = QStringLiteral("0");
+        platform::testing::click(f.MiniLabel);
+        ASSERT_EQ(f.ModeIndex.toVal(), 12);
+        platform::testing::paintNow();
+        StripMoments moments(f);
+        int changes = 0;
+        for (int t = 0; t < 20000 && changes < 5; t += 10) {
+            const double sentence = f.f.toVal();
+            const double lesson = f.LessonIndex.toVal();
+            clock_.advance(10);
+            // The new size is drawn in the step that made it, not at a later turn of the loop.
+            EXPECT_FALSE(moments.sizeNotDrawn) << "sentence " << f.f.toVal();
+            platform::testing::paintNow();
+            if (f.f.toVal() != sentence || f.LessonIndex.toVal() != lesson) {
+                ++changes;
+            }
+        }
+        EXPECT_EQ(f.LessonIndex.toVal(), 2) << "the run reached the next lesson";
+        EXPECT_GE(changes, 4);
+        EXPECT_GT(moments.seen, 0);
+        EXPECT_TRUE(moments.faults.isEmpty())
+            << moments.faults.join(QLatin1Char('\n')).toStdString();
         platform::forms::Forms::reset();
     }
 }

@@ -17,6 +17,7 @@
 #include "Didede/video/video_form.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
+#include "platform/forms/color_key_cut.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
@@ -57,6 +58,10 @@ void showSwitchPicture(platform::forms::Image& image, const QString& path) {
 
 void Form1::xdp() {
     Form15& overlay = form15();
+    // What the overlay shows leaves the screen before anything of it moves or draws anew: the
+    // window's new place, size and letters then show together when its cut is made again below,
+    // and at no moment does the old sentence stand beside the new one.
+    platform::forms::clearColorKeyCut(overlay);
     const float r = DpiRatio;
     const int m = static_cast<int>(SenWordCount.toVal());
     const double W = SubtitleLineWidth.toVal();

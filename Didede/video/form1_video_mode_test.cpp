@@ -894,6 +894,101 @@ TEST_F(Subtitles, AtASentenceChangeOnlyTheNewSubtitleShows) {
     }
 }
 
+// What the overlay's window puts on the screen, watched at every change of its place or size and at
+// every drawing: the letters it last drew (one sentence's words and Chinese line), and whether
+// its cut shows them. Without a compositor a window that moves or changes size while its cut shows
+// letters leaves those letters on the screen where they stood, beside what it draws next; so it
+// may move only while it shows the sentence it holds, or nothing.
+class OverlayOnScreen : public QObject {
+  public:
+    explicit OverlayOnScreen(Form1& f) : f_(f), window_(form15().widget()) {
+        drawn_ = held();
+        window_->installEventFilter(this);
+    }
+    ~OverlayOnScreen() override { window_->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_) {
+            return false;
+        }
+        if (event->type() == QEvent::Paint) {
+            drawn_ = held();
+            ++drawings;
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                   !window_->mask().intersected(window_->rect()).isEmpty() && drawn_ != held()) {
+            faults << QStringLiteral(
+                          "at sentence %1 the window %2 showing \"%3\" while it holds "
+                          "\"%4\"")
+                          .arg(f_.f.toText(),
+                               event->type() == QEvent::Move ? QStringLiteral("moved")
+                                                             : QStringLiteral("changed size"),
+                               drawn_, held());
+        }
+        return false;
+    }
+    QStringList faults;
+    int drawings = 0;
+
+  private:
+    // The subtitle the overlay's labels hold now: its shown words, then its Chinese line.
+    QString held() const {
+        Form15& overlay = form15();
+        QStringList words;
+        for (int i : overlay.Label1.indexes()) {
+            if (i > 0 && overlay.Label1(i).isVisible()) {
+                words << overlay.Label1(i).caption();
+            }
+        }
+        if (overlay.Label2.isVisible()) {
+            words << QStringLiteral("/ ") + overlay.Label2.caption();
+        }
+        return words.join(QLatin1Char(' '));
+    }
+    Form1& f_;
+    QWidget* window_;
+    QString drawn_;
+};
+
+TEST_F(Subtitles, AcrossARunOfSentenceChangesTheScreenNeverHoldsTwoSubtitles) {
+    // Sentences of one row and of several (words ending in a small letter wrap), both lines on,
+    // played through twice: at each change the overlay's height and place change with its rows.
+    const auto sentence = [](int n, int words) {
+        QString english = QStringLiteral("^");
+        for (int w = 1; w <= words; ++w) {
+            english += QStringLiteral("word%1s$word%1s$$$$$^").arg(w);
+        }
+        return english + QStringLiteral("#中文%1#%1.5#%1.9#").arg(n);
+    };
+    Form1& f = playing();
+    writeLesson(course(1), 1,
+                lessons::joinRecords({sentence(1, 30), sentence(2, 1), sentence(3, 12)}));
+    f.VideoEnglishCheck = 1;
+    f.VideoChineseCheck = 1;
+    clickNode(f, 2);
+    ASSERT_TRUE(continuous(f));
+    platform::testing::paintNow();
+    ASSERT_TRUE(form15().isVisible());
+    OverlayOnScreen screen(f);
+    QList<int> shown = {static_cast<int>(f.f.toVal())};
+    for (int round = 0; round < 2; ++round) {
+        for (int t = 0; t < 4000 && continuous(f); t += 10) {
+            clock_.advance(10);
+            platform::testing::paintNow();
+            if (f.f.toVal() != shown.last()) {
+                shown << static_cast<int>(f.f.toVal());
+            }
+        }
+        if (round == 0) {
+            f.SenFrist();
+            f.VideoReadCommandClick();
+            platform::testing::paintNow();
+            shown << static_cast<int>(f.f.toVal());
+        }
+    }
+    EXPECT_GE(shown.size(), 6) << "two runs through the lesson";
+    EXPECT_GT(screen.drawings, 0);
+    EXPECT_TRUE(screen.faults.isEmpty()) << screen.faults.join(QLatin1Char('\n')).toStdString();
+}
+
 // At a lesson change the new lesson's subtitle does not stand over the old video's last frame: the
 // overlay shows nothing of it until the player has the new video, then the new sentence alone.
 TEST_F(Subtitles, AtALessonChangeTheNewSubtitleWaitsForItsVideo) {

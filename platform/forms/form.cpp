@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/forms/color_key_cut.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/design_pictures.h"
 #include "platform/forms/dialogs.h"
@@ -859,6 +860,17 @@ void Form::refreshColorKey() {
     // inside it, and the windows below where the old cut no longer stands.
     w->repaint();
     w->cutMoved(w->cutOnScreen());
+}
+
+void clearColorKeyCut(Form& form) {
+    auto* w = dynamic_cast<FormWindow*>(form.widgetAsIs());
+    if (!w || form.colorKey() < 0 || !w->background.isNull() || !w->isVisible() ||
+        w->shownCut.isEmpty()) {
+        return;
+    }
+    // All of it cut away (an empty mask would mean no cut at all).
+    w->setMask(QRegion(-1, -1, 1, 1));
+    w->cutMoved(QRegion());
 }
 
 void Form::geometryChanged() {

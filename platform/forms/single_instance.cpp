@@ -377,13 +377,12 @@ bool claimProgramFolder(const QString& program, const QStringList& otherProgramF
 }
 
 bool offerToEndUnresponsiveCopy(const QString& program) {
-    // Over no window (none is shown yet): modal for the whole application, so that nothing of
-    // this start goes on until the learner has chosen.
+    // Over no window (none is shown yet): exec() makes a box without a parent modal for the whole
+    // application, so nothing of this start goes on until the learner has chosen.
     QMessageBox box(
         QMessageBox::Warning, program,
         program + QStringLiteral(u" 已在运行，但现在没有响应。\n\n要结束它并重新启动吗？"
                                  u"它已经保存的内容都会保留，没有保存的改动会丢失。"));
-    box.setWindowModality(Qt::ApplicationModal);
     QPushButton* end = box.addButton(QStringLiteral(u"结束并重新启动"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QStringLiteral(u"取消"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);

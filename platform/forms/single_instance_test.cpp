@@ -2,6 +2,8 @@
 // processes holding a temporary program folder.
 #include "platform/forms/single_instance.h"
 
+#include "platform/files/paths.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -16,14 +18,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace platform::forms {
 namespace {
@@ -352,6 +360,41 @@ TEST(SingleInstanceOffer, TheOfferIsModalAndOnlyItsEndChoiceEndsTheCopy) {
         EXPECT_EQ(offerToEndUnresponsiveCopy(QStringLiteral("Didede")), c.ends);
         EXPECT_TRUE(seen) << "the offer waited for the learner";
     }
+}
+
+// The learner ends a copy that does not answer, but what holds the folder does not go (a holder
+// the kill cannot reach; here this test process itself, which the start never kills): the start
+// waits its bound, then ends, and never stays behind as a process without a window.
+TEST_F(SingleInstanceFolder, AStartThatCannotEndTheHolderEndsAfterItsWait) {
+    const QString folderBefore = files::programFolder();
+    files::setProgramFolder(dir_.path());
+    QLockFile held(path(QStringLiteral(".probe.lock")));
+    ASSERT_TRUE(held.tryLock(0));
+    ClaimPatience patience;
+    patience.attempts = 1;
+    patience.replyTimeoutMs = 0;
+    patience.pause = nullptr;
+    bool offered = false;
+    patience.offerToEnd = [&offered](const QString&) {
+        offered = true;
+        return true;
+    };
+    patience.endWaitMs = 100;
+    // A start that waits on without end is cut off here, as a failure, not by the test's timeout.
+    std::promise<void> ended;
+    std::thread watchdog([done = ended.get_future()] {
+        if (done.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+            std::fprintf(stderr, "the start still waits for the holder 30 s after the offer\n");
+            std::_Exit(1);
+        }
+    });
+    const bool claimedFolder = claimProgramFolder(QStringLiteral("probe"), {}, patience);
+    ended.set_value();
+    watchdog.join();
+    EXPECT_TRUE(offered);
+    EXPECT_FALSE(claimedFolder) << "the holder stays: the start ends";
+    EXPECT_TRUE(held.isLocked()) << "this process still holds the folder";
+    files::setProgramFolder(folderBefore);
 }
 
 // A start killed while it took over a stale lock leaves an empty removal lock beside the data

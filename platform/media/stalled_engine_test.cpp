@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "platform/media/engine.h"
@@ -247,9 +249,20 @@ TEST_F(StalledEngine, EveryEndIsReportedWhateverTheOrderOfTheCoresReports) {
 }
 
 // The end of a run: engines whose closes do not end are left behind after the bound, and the
-// program ends with its own status; closes that end are waited for.
+// program ends with its own status and its last output written out; closes that end are waited
+// for.
 TEST_F(StalledEngine, TheEndWaitsForClosesOnlySoLong) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child of the exit check runs this test again from its start: it takes the parent's
+    // output file from the environment it inherits.
+    const char* const kOutputVariable = "STALLED_ENGINE_END_OUTPUT";
+    QTemporaryDir outputFolder;
+    ASSERT_TRUE(outputFolder.isValid());
+    if (!qEnvironmentVariableIsSet(kOutputVariable)) {
+        qputenv(kOutputVariable,
+                QFile::encodeName(outputFolder.filePath(QStringLiteral("out.txt"))));
+    }
+    const QByteArray output = qgetenv(kOutputVariable);
     EXPECT_EXIT(
         {
             stall_.setStall(60000);
@@ -257,6 +270,12 @@ TEST_F(StalledEngine, TheEndWaitsForClosesOnlySoLong) {
                 std::unique_ptr<Engine> engine = Engine::create();
                 engine->open(file("1.wav"), false);
             }
+            // The program's output goes to a file (a log, the journal), held in its buffer.
+            if (std::freopen(output.constData(), "w", stdout) == nullptr) {
+                std::_Exit(98);
+            }
+            std::setvbuf(stdout, nullptr, _IOFBF, 4096);
+            std::printf("the run's last line\n");
             QElapsedTimer ending;
             ending.start();
             const int status = endAfterEngineCloses(7, 300);
@@ -265,6 +284,11 @@ TEST_F(StalledEngine, TheEndWaitsForClosesOnlySoLong) {
             std::_Exit(99);
         },
         ::testing::ExitedWithCode(7), "did not close within 300 ms");
+    QFile written(QFile::decodeName(output));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("the run's last line\n"))
+        << "what the program wrote before the end is not lost with it";
+    qunsetenv(kOutputVariable);
 
     {
         std::unique_ptr<Engine> engine = Engine::create();
