@@ -669,11 +669,14 @@ std::vector<PictureFile> didedeDesignPictures() {
     out.icon("Form1", "IconImage_72", 210, 210, Glyph::Tick);
     out.icon("Form1", "IconImage_73", 210, 210, Glyph::Close);
     // The marks of a finished test beside "再次测试": word fill's, the dictation strip's and
-    // ordering's; ordering's mark of a passed sentence; the dictation strip's score icon after
-    // its bar.
+    // ordering's (meaning choice's and listen-and-choose's below); ordering's mark of a passed
+    // sentence; the dictation strip's score icon after its bar.
     out.icon("Form1", "IconImage_34", 240, 240, Glyph::Tick);
     out.icon("Form1", "IconImage_36", 240, 240, Glyph::Tick);
     out.icon("Form1", "IconImage_59", 240, 240, Glyph::Tick);
+    // Meaning choice's and listen-and-choose's, after their pass labels.
+    out.icon("Form1", "IconImage_62", 240, 240, Glyph::Tick);
+    out.icon("Form1", "IconImage_75", 240, 240, Glyph::Tick);
     out.icon("Form1", "IconImage_58", 240, 240, Glyph::Tick);
     out.icon("Form1", "IconImage_26", 240, 240, Glyph::Note);
     // The rule of the word panel's entry header, from the header's middle to its end.

@@ -10,21 +10,29 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
 #include <QHash>
 #include <QRectF>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/lessons/lesson_record.h"
+#include "Didede/lessons/study_list.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
 #include "platform/forms/form.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/testing/copy_tree.h"
 #include "platform/testing/screen_check.h"
@@ -192,10 +200,21 @@ class SampleDidede : public ::testing::Test {
         // The controls a learner reads or uses, shown in the panel and not kept out of sight on
         // purpose (wholly outside what holds them, as the mark of a complete word is).
         std::vector<Control*> shown;
+        // The two dictations' score strip belongs to the window, not to the panel, and stands
+        // on it: its captions are judged with the panel's.
+        PictureBox& strip = f.Picture7(27);
+        const bool withStrip = (m.mode == 4 || m.mode == 11) && strip.isVisible();
+        std::vector<Control*> onStrip;
         for (Control* c : f.controls()) {
-            if (c->widgetAsIs() && c->width() > 0 && c->height() > 0 && shownIn(*c, panel) &&
-                readable(*c) && !outOfSight(*c)) {
+            if (!c->widgetAsIs() || c->width() <= 0 || c->height() <= 0 || !readable(*c) ||
+                outOfSight(*c) || underSubPanel(f, *c)) {
+                continue;
+            }
+            if (shownIn(*c, panel)) {
                 shown.push_back(c);
+            } else if (withStrip && shownIn(*c, strip)) {
+                shown.push_back(c);
+                onStrip.push_back(c);
             }
         }
         std::string out;
@@ -212,7 +231,8 @@ class SampleDidede : public ::testing::Test {
                     out += name + ": " + part.toStdString() + "\n";
                 }
             }
-            if (!inPanel.contains(placeOf(*c))) {
+            if (!inPanel.contains(placeOf(*c)) &&
+                std::find(onStrip.begin(), onStrip.end(), c) == onStrip.end()) {
                 out += name + ": past the panel\n";
             }
         }
@@ -225,12 +245,34 @@ class SampleDidede : public ::testing::Test {
                     designedOver(f, *shown[j], *shown[i])) {
                     continue;
                 }
+                if (underOthersPanel(f, *shown[i], *shown[j], both) ||
+                    underOthersPanel(f, *shown[j], *shown[i], both)) {
+                    continue;
+                }
                 if (samePlaceButtons(*shown[i], *shown[j])) {
                     out += standInFault(*shown[i], *shown[j]);
                     continue;
                 }
                 out += screen::controlName(*shown[i]).toStdString() + " and " +
                        screen::controlName(*shown[j]).toStdString() + " overlap\n";
+            }
+        }
+        // An open word card, a window above the main window, over none of the cue panel's rows
+        // (the panel stands under the word the card is about).
+        if (f.WordCuePicture.isVisible() &&
+            platform::forms::Forms::exists<Didede::WordPictureForm>() &&
+            Didede::wordPictureForm().isVisible()) {
+            const Didede::WordPictureForm& card = Didede::wordPictureForm();
+            const QRectF cardAt(card.left() - f.left(), card.top() - f.top(), card.width(),
+                                card.height());
+            for (Control* c : f.controls()) {
+                if (c->widgetAsIs() && c->width() > 0 && c->height() > 0 &&
+                    shownIn(*c, f.WordCuePicture) && readable(*c) && !outOfSight(*c)) {
+                    const QRectF both = cardAt & placeOf(*c);
+                    if (both.width() > 15 && both.height() > 15) {
+                        out += screen::controlName(*c).toStdString() + ": under the word card\n";
+                    }
+                }
             }
         }
         // The study-count strip, a window above the main window, over none of them.
@@ -247,6 +289,50 @@ class SampleDidede : public ::testing::Test {
             }
         }
         return out;
+    }
+
+    // Wholly under a panel that is not one of its containers: a sub-mode's panel laid over the
+    // mode's own rows (meaning choice over word study's, listen-and-choose over recall's) hides
+    // them from sight and from the mouse.
+    static bool underSubPanel(Didede::Form1& f, Control& c) {
+        Control* top = screen::topControlAt(f, c);
+        if (top == nullptr || top == &c ||
+            (top != &f.SelectModePicture && top != &f.SoundChineseModePicture)) {
+            return false;
+        }
+        for (const Control* p = c.container(); p; p = p->container()) {
+            if (p == top) {
+                return false;
+            }
+        }
+        return placeOf(*top).contains(placeOf(c));
+    }
+
+    // Where `a` and `b` meet (`both`), `a` lies under a panel that holds `b` and not `a`: a
+    // sub-mode's panel laid over the mode's own rows, which hides `a` there.
+    static bool underOthersPanel(Didede::Form1& f, Control& a, Control& b, const QRectF& both) {
+        Control* top = screen::topControlAt(f, static_cast<float>(both.center().x()),
+                                            static_cast<float>(both.center().y()));
+        if (top == nullptr) {
+            return false;
+        }
+        const auto holds = [](const Control* box, const Control& c) {
+            for (const Control* p = c.container(); p; p = p->container()) {
+                if (p == box) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        // The sub-modes' panels: meaning choice in word study, listen-and-choose in recall.
+        for (const Control* panel : {static_cast<const Control*>(&f.SelectModePicture),
+                                     static_cast<const Control*>(&f.SoundChineseModePicture)}) {
+            if (panel->isVisible() && (top == panel || holds(panel, *top)) && holds(panel, b) &&
+                !holds(panel, a)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // A control a learner reads or uses: a caption, a box, a button, an icon; not a frame, a
@@ -308,6 +394,16 @@ class SampleDidede : public ::testing::Test {
         }
         // In word fill's test "提示" lies over "填写", which the test keeps out of reach.
         if (is(over, f.Command7(1)) && is(under, f.Command9)) {
+            return true;
+        }
+        // In the two dictations' test (keyboard only) the test's buttons lie over the mouse's
+        // stand-ins of the practice: "重置" over "填写" and the skip button, "提示" over "删除",
+        // reverse dictation's "提示" over its "填写".
+        if (f.WriteTestMode.toVal() == 1 &&
+            ((is(over, f.WriteCommand(8)) &&
+              (is(under, f.WriteCommand(4)) || is(under, f.WriteCommand(5)))) ||
+             (is(over, f.WriteCommand(7)) && is(under, f.WriteCommand(6))) ||
+             (is(over, f.BackModeCommand(4)) && is(under, f.BackModeCommand(7))))) {
             return true;
         }
         // The invitation to a first note lies over the empty note box.
@@ -400,6 +496,18 @@ TEST_P(SampleDidedePanels, ThePanelIsLaidOutForEveryStateItIsShownIn) {
                 screen::typeText(f.WriteWordText, word);
                 settle(500);
                 look(f, "word " + std::to_string(i) + " \"" + word.toStdString() + "\" typed");
+                // Each word's underline runs along the bottom of the word where it stands now,
+                // moved past the box or not.
+                for (int k = 1; k <= static_cast<int>(f.SenWordCount.toVal()); ++k) {
+                    const platform::forms::Line& line = f.WriteWordLine(k);
+                    const platform::forms::Label& label = f.WriteWordLabel(k);
+                    if (!line.isVisible()) {
+                        continue;
+                    }
+                    EXPECT_FLOAT_EQ(line.x1(), label.left()) << "underline " << k;
+                    EXPECT_FLOAT_EQ(line.x2(), label.left() + label.width()) << "underline " << k;
+                    EXPECT_FLOAT_EQ(line.y1(), label.top() + label.height()) << "underline " << k;
+                }
                 screen::typeText(f.WriteWordText, QStringLiteral(" "));
                 settle(500);
             }
@@ -464,6 +572,328 @@ TEST_P(SampleDidedePanels, ThePanelIsLaidOutForEveryStateItIsShownIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStudyMode, SampleDidedePanels, testing::ValuesIn(kModes), modeName);
+
+// A test of the lesson as a learner takes it: the settings that put the mode in its test, the
+// panel it shows in, the key target, and the pass label, icon and "再次测试" of its results row.
+struct TestCase {
+    const char* name;
+    int mode;
+    PictureBox Didede::Form1::*panel;
+    QHash<int, QString> settings;
+    int pass, icon, link;
+};
+
+const TestCase kTests[] = {
+    {"dictation", 4, &Didede::Form1::WriteWordModePicture, {{42, "1"}}, 296, 36, 297},
+    {"reverseDictation", 11, &Didede::Form1::BackModePicture, {{42, "1"}}, 296, 36, 297},
+    {"wordFill", 9, &Didede::Form1::CurrentWordModePicture, {{48, "1"}, {158, "1"}}, 303, 34, 262},
+    {"meaningChoice", 6, &Didede::Form1::VoiceModePicture, {{72, "3"}}, 322, 62, 330},
+    {"listenAndChoose", 8, &Didede::Form1::ClickWordModePicture, {{137, "2"}}, 348, 75, 356},
+};
+
+class SampleDidedeTests : public SampleDidede, public ::testing::WithParamInterface<TestCase> {
+  protected:
+    // The control the learner's keys go to in the test.
+    static Control& keyTarget(Didede::Form1& f, int mode) {
+        switch (mode) {
+            case 4:
+                return f.WriteWordText;
+            case 11:
+                return f.BackText;
+            case 9:
+                return f.CurrentWordWriteText;
+            default:
+                return f.SenNextCommand;
+        }
+    }
+    // The current item answered as a learner answers it: every word of the sentence typed, the
+    // word typed, or the first option chosen (right or wrong, an answer ends the item).
+    void answer(Didede::Form1& f, int mode) {
+        if (mode == 4) {
+            for (int k = 0; k < 40 && f.WriteWordText.isVisible() && !f.Picture7(5).isVisible();
+                 ++k) {
+                const int i = static_cast<int>(f.WriteWordIndex.toVal());
+                screen::typeText(f.WriteWordText, f.SenWordLabel(i).caption().trimmed() + " ");
+                settle(300);
+            }
+        } else if (mode == 11) {
+            for (int k = 0; k < 40 && f.BackText.isVisible() && !f.Picture7(2).isVisible(); ++k) {
+                const int i = static_cast<int>(f.BackIndex.toVal());
+                if (i < 1 || !f.SenWordLabel.isLoaded(i)) {
+                    break;
+                }
+                screen::typeText(f.BackText, f.SenWordLabel(i).caption().trimmed() + " ");
+                settle(300);
+            }
+        } else if (mode == 9) {
+            const int i = static_cast<int>(f.CurrentWriteIndex.toVal());
+            if (f.CurrentWordWriteText.isVisible() && i >= 1) {
+                screen::typeText(f.CurrentWordWriteText, f.SenWordLabel(i).caption().trimmed());
+            }
+        } else if (mode == 6) {
+            if (f.Label5(1).isVisible()) {
+                screen::click(f.Label5(1));
+            }
+        } else if (mode == 8) {
+            if (f.Label8(1).isVisible()) {
+                screen::click(f.Label8(1));
+            }
+        }
+        settle(500);
+    }
+};
+
+// Every test through a pass of the lesson, answered item by item as a learner answers, then on
+// into the next lesson by PageDown, at the design size and maximised: the panel laid out at every
+// item, at the end of the pass (the pass label, its icon and "再次测试" in that order on one row,
+// all drawn whole) and in the next lesson.
+TEST_P(SampleDidedeTests, APassToItsEndAndPageDownIntoTheNextLesson) {
+    const TestCase& t = GetParam();
+    const ModeCase m{t.mode, t.panel, -1};
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        QHash<int, QString> settings = t.settings;
+        settings.insert(73, QStringLiteral("True"));
+        Didede::Form1& f = started(t.mode, maximised, settings);
+        const auto look = [&](const std::string& state) {
+            EXPECT_EQ(faults(f, m), "") << t.name << ", " << state;
+        };
+        look("the test started");
+        Control& link = f.Label1(t.link);
+        for (int item = 1; item < 100 && !link.isVisible(); ++item) {
+            answer(f, t.mode);
+            look("item " + std::to_string(item) + " answered");
+            const double word = f.CurrentWriteIndex.toVal();
+            if (t.mode == 9) {
+                // The word written whole: the blank goes on to the next.
+                screen::typeText(f.CurrentWordWriteText, QStringLiteral(" "));
+                settle(500);
+            }
+            if (link.isVisible() || (t.mode == 9 && f.CurrentWriteIndex.toVal() != word)) {
+                continue;
+            }
+            if (!canStepOn(f, t.mode)) {
+                break;
+            }
+            stepOn(f, t.mode);
+            settle(500);
+        }
+        settle();
+        ASSERT_TRUE(link.isVisible()) << t.name << ": the pass is at its end";
+        look("the end of the pass");
+        Control& pass = f.Label1(t.pass);
+        Control& icon = f.IconImage(t.icon);
+        for (Control* shown : {&pass, &icon, &link}) {
+            EXPECT_TRUE(screen::fullyVisible(*shown))
+                << t.name << ": " << screen::notFullyVisible(*shown).toStdString();
+        }
+        EXPECT_TRUE(screen::inkIn(icon)) << t.name << ": the pass icon drawn";
+        EXPECT_EQ(link.container(), pass.container()) << t.name;
+        EXPECT_FLOAT_EQ(link.top(), pass.top()) << t.name << ": one row";
+        const float r = f.DpiRatio;
+        const float afterPass = icon.left() - (pass.left() + pass.width());
+        const float afterIcon = link.left() - (icon.left() + icon.width());
+        EXPECT_GE(afterPass, 0) << t.name;
+        EXPECT_LE(afterPass, 120 * r) << t.name;
+        EXPECT_GE(afterIcon, 0) << t.name;
+        EXPECT_LE(afterIcon, 120 * r) << t.name << ": 再次测试 far from its pass";
+        // A score window the end opened is closed as the learner closes it.
+        screen::pressKey(keyTarget(f, t.mode), platform::forms::vbKeySpace);
+        settle();
+        const double lesson = f.LessonIndex.toVal();
+        for (int k = 0; k < 100 && f.LessonIndex.toVal() == lesson; ++k) {
+            screen::pressKey(keyTarget(f, t.mode), platform::forms::vbKeyPageDown);
+            settle(500);
+        }
+        ASSERT_NE(f.LessonIndex.toVal(), lesson) << t.name << ": in the next lesson";
+        settle();
+        look("in the next lesson by PageDown");
+        screen::pressKey(keyTarget(f, t.mode), platform::forms::vbKeyPageDown);
+        settle();
+        look("in the next lesson, one PageDown on");
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTest, SampleDidedeTests, testing::ValuesIn(kTests),
+                         [](const testing::TestParamInfo<TestCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Recall with a word's card open, then "重置" and F5 (the whole word as a cue), in both recall
+// sub-modes that open cards, at the design size and maximised: the cue panel under the word
+// stands clear of any card, every row of it in sight.
+TEST_F(SampleDidede, RecallsCuePanelAfterAResetWithACardOpen) {
+    const ModeCase& recall = kModes[6];
+    ASSERT_EQ(recall.mode, 8);
+    for (const char* subMode : {"0", "1"}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(std::string("sub-mode ") + subMode + (maximised ? ", maximised" : ""));
+            Didede::Form1& f = started(8, maximised, {{137, QString::fromLatin1(subMode)}});
+            int word = 0;
+            for (int i = 1; i <= static_cast<int>(f.SenWordCount.toVal()) && word == 0; ++i) {
+                const QString text = f.ClickWordLabel(i).caption().trimmed();
+                if (!text.isEmpty() && text.at(0).isLetter()) {
+                    word = i;
+                }
+            }
+            ASSERT_GT(word, 0);
+            // Shown, then its card opened, the pointer on the word as the learner's is (the card
+            // opens beside the pointer).
+            QWidget* at = f.ClickWordLabel(word).widget();
+            ASSERT_NE(at, nullptr);
+            QCursor::setPos(at->mapToGlobal(at->rect().center()));
+            screen::click(f.ClickWordLabel(word));
+            settle(500);
+            screen::click(f.ClickWordLabel(word), subMode == std::string("0")
+                                                      ? platform::forms::vbLeftButton
+                                                      : platform::forms::vbRightButton);
+            settle(500);
+            ASSERT_TRUE(platform::forms::Forms::exists<Didede::WordPictureForm>() &&
+                        Didede::wordPictureForm().isVisible())
+                << "the word's card";
+            ASSERT_TRUE(f.ClickWordModeCommand(4).isVisible());
+            screen::click(f.ClickWordModeCommand(4));
+            settle(500);
+            EXPECT_EQ(faults(f, recall), "") << "after 重置";
+            screen::pressKey(f.SenNextCommand, 116);
+            settle(500);
+            EXPECT_EQ(faults(f, recall), "") << "after 重置 and F5";
+            // The card opened again on the shown word, then F5.
+            screen::click(f.ClickWordLabel(word));
+            settle(500);
+            screen::click(f.ClickWordLabel(word), subMode == std::string("0")
+                                                      ? platform::forms::vbLeftButton
+                                                      : platform::forms::vbRightButton);
+            settle(500);
+            screen::pressKey(f.SenNextCommand, 116);
+            settle(500);
+            EXPECT_EQ(faults(f, recall), "") << "F5 with a card open";
+        }
+    }
+}
+
+// A sentence put into the notebook by Shift and a click, then the notice's "打开笔记本", at the
+// design size and maximised: the notebook opens in the full text, and the course tree shows it
+// selected, its row and its course's row whole in the tree's box.
+TEST_F(SampleDidede, OpenNotebookShowsTheNotebookInTheTree) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        // The sample's notebook folder, empty, as the program folder holds it (the copy leaves
+        // empty folders out).
+        ASSERT_TRUE(QDir().mkpath(files::resolve(QStringLiteral("\\Book\\我的笔记本"))));
+        Didede::Form1& f = started(1, maximised);
+        // The learner's Shift and click on a sentence of the full text (another one the second
+        // time: the first is in the notebook already).
+        const int count = f.AllWordTextLabel.ubound();
+        for (int k = 1; k <= count && !f.Picture7(23).isVisible(); ++k) {
+            const int i = maximised ? count + 1 - k : k;
+            const QString text = f.AllWordTextLabel(i).caption().trimmed();
+            if (f.AllWordTextLabel(i).isVisible() && text.size() > 1 && text.at(0).isLetter()) {
+                // Shift held: its key down marks the next click as one for the notebook.
+                int shift = platform::forms::vbKeyShift;
+                f.Form_KeyDown(shift, 1);
+                screen::click(f.AllWordTextLabel(i), platform::forms::vbLeftButton, 1);
+                break;
+            }
+        }
+        ASSERT_TRUE(f.Picture7(23).isVisible())
+            << "the notice; " << screen::lastMessageText(dialogs).toStdString();
+        ASSERT_TRUE(f.Command12(11).isVisible());
+        screen::click(f.Command12(11));
+        settle();
+        auto* tree = qobject_cast<QTreeWidget*>(f.TreeView1.widget());
+        ASSERT_NE(tree, nullptr);
+        const QTreeWidgetItem* notebook = tree->currentItem();
+        ASSERT_NE(notebook, nullptr);
+        EXPECT_EQ(notebook->text(0), QStringLiteral("笔记本1"));
+        const QRect rows = tree->viewport()->rect();
+        const auto inSight = [&rows](const QRect& row) {
+            return row.height() > 0 && row.top() >= rows.top() && row.bottom() <= rows.bottom();
+        };
+        const QRect at = tree->visualItemRect(notebook);
+        EXPECT_TRUE(inSight(at)) << "the open notebook in the tree: row " << at.y() << "+"
+                                 << at.height() << " in " << rows.height();
+        ASSERT_NE(notebook->parent(), nullptr);
+        EXPECT_TRUE(inSight(tree->visualItemRect(notebook->parent()))) << "and its course above it";
+        EXPECT_TRUE(screen::fullyVisible(f.TreeView1))
+            << screen::notFullyVisible(f.TreeView1).toStdString();
+    }
+}
+
+// The hints of a first start's clicks on the full text ("如果不能朗读请点击 这里 更换发音引擎"
+// after the second) go when the learner chooses from a menu, and when a word card opens.
+TEST_F(SampleDidede, TheClickHintsGoAtAMenuChoiceAndAtAWordCard) {
+    for (const bool card : {false, true}) {
+        SCOPED_TRACE(card ? "a word card" : "a menu choice");
+        Didede::Form1& f = started(1, false);
+        f.StartCount = 1;
+        int word = 0;
+        for (int i = 1; i <= f.AllWordTextLabel.ubound() && word == 0; ++i) {
+            const QString text = f.AllWordTextLabel(i).caption().trimmed();
+            if (f.AllWordTextLabel(i).isVisible() && text.size() > 1 && text.at(0).isLetter()) {
+                word = i;
+            }
+        }
+        ASSERT_GT(word, 0);
+        screen::click(f.AllWordTextLabel(word));
+        settle(500);
+        screen::click(f.AllWordTextLabel(word));
+        settle(500);
+        ASSERT_TRUE(f.Picture7(30).isVisible()) << "the second click's hint";
+        if (card) {
+            screen::click(f.AllWordTextLabel(word), platform::forms::vbRightButton);
+            settle(500);
+            ASSERT_TRUE(platform::forms::Forms::exists<Didede::WordPictureForm>() &&
+                        Didede::wordPictureForm().isVisible())
+                << "the word's card";
+        } else {
+            ASSERT_TRUE(f.EnglishClickLabel(1).isVisible()) << "the new-word list";
+            dialogs.queueMenuPick(QStringLiteral("查看单词详解"));
+            screen::click(f.EnglishClickLabel(1), platform::forms::vbRightButton);
+            settle(500);
+            ASSERT_EQ(f.ModeIndex.toVal(), 6) << "the choice made";
+        }
+        EXPECT_FALSE(f.Picture7(30).isVisible());
+        EXPECT_FALSE(f.Picture7(41).isVisible());
+    }
+}
+
+// The caption strip at the window's top right ends with "退出": nothing of the strip's row runs
+// on past the exit button to be cut at the window's edge, at the design size and maximised.
+TEST_F(SampleDidede, TheCaptionStripEndsWithTheExitButton) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Didede::Form1& f = started(1, maximised);
+        EXPECT_TRUE(screen::fullyVisible(f.ExitCommand))
+            << screen::notFullyVisible(f.ExitCommand).toStdString();
+        const QRectF exit = placeOf(f.ExitCommand);
+        for (Control* c : f.controls()) {
+            // The edge grips (captionless labels along the window's edges) are meant to end there.
+            const bool panelOrText =
+                dynamic_cast<PictureBox*>(c) != nullptr ||
+                (dynamic_cast<platform::forms::Label*>(c) != nullptr && readable(*c)) ||
+                isButton(*c);
+            if (!panelOrText || !c->widgetAsIs() || !c->isVisible() || c->width() <= 0 ||
+                c->height() <= 0) {
+                continue;
+            }
+            bool shown = true;
+            for (const Control* p = c->container(); p; p = p->container()) {
+                shown = shown && p->isVisible();
+            }
+            const QRectF at = placeOf(*c);
+            if (shown && at.top() < exit.bottom() && at.bottom() > exit.top() &&
+                at.right() > exit.right() + 15) {
+                ADD_FAILURE() << screen::controlName(*c).toStdString() << " runs past 退出 to "
+                              << at.right() << " (退出 ends at " << exit.right()
+                              << ", the window at " << f.width() << ")";
+            }
+        }
+    }
+}
 
 // Word fill at the lesson's last new word, reached by writing each new word, maximised and
 // restored there: the button a click at the next-word place reaches says what the click does
@@ -550,6 +980,9 @@ void finishTestOfTheLesson(Didede::Form1& f, int mode, int open = 0) {
         if (mode == 4) {
             record = lessons::replaceRecordField(record, lessons::kDictationScoreField,
                                                  QStringLiteral("90"));
+        } else if (mode == 8) {
+            record = lessons::replaceRecordField(record, lessons::kListenChoiceField,
+                                                 QStringLiteral("（正确）"));
         } else {
             const int at = mode == 9 ? lessons::kTokenSpellingResult : lessons::kTokenChoiceResult;
             const QString mark =
@@ -575,63 +1008,79 @@ void finishTestOfTheLesson(Didede::Form1& f, int mode, int open = 0) {
 
 // A finished test of the lesson, the program started in it: its "再次测试" stands right after its
 // pass icon, which stands right after the pass label "[第n遍]", all three whole in the results
-// row, at the design size and maximised; a click on the link starts the next pass.
+// row, at the design size and maximised, at the first pass and at a pass of two digits (the
+// label wider than the one the lesson's summaries were placed after); a click on the link
+// starts the next pass.
 TEST_F(SampleDidede, AFinishedTestsRetestLinkStandsBesideItsPassLabel) {
+    namespace lessons = Didede::lessons;
     const struct {
         int mode;
         int pass, icon, link;
-    } cases[] = {{4, 296, 36, 297}, {9, 303, 34, 262}, {6, 322, 62, 330}};
+        int field;
+    } cases[] = {{4, 296, 36, 297, lessons::kWritePasses},
+                 {9, 303, 34, 262, lessons::kWordFillPasses},
+                 {6, 322, 62, 330, lessons::kSelectPasses},
+                 {8, 348, 75, 356, lessons::kChoicePasses}};
     for (const auto& c : cases) {
-        for (const bool maximised : {false, true}) {
-            SCOPED_TRACE("mode " + std::to_string(c.mode) + (maximised ? ", maximised" : ""));
-            // In test: the dictation's and the word fill's test, the word panel's meaning choice.
-            const QHash<int, QString> test = {{42, "1"}, {48, "1"}, {72, "3"}};
-            Didede::Form1& first = started(c.mode, false, test);
-            // The dictation's last sentence is written by the learner: the pass ends there.
-            finishTestOfTheLesson(first, c.mode, c.mode == 4 ? 1 : 0);
-            if (HasFatalFailure()) {
-                return;
-            }
-            Didede::Form1& f = restarted(first);
-            if (maximised) {
-                sizeTo(f, true);
-            }
-            ASSERT_EQ(f.ModeIndex.toVal(), c.mode);
-            Control& pass = f.Label1(c.pass);
-            Control& icon = f.IconImage(c.icon);
-            Control& link = f.Label1(c.link);
-            if (c.mode == 4) {
-                ASSERT_FALSE(link.isVisible()) << "one sentence to write";
-                f.SenFrist();
-                settle();
-                for (int k = 0; k < 20 && f.WriteWordText.isVisible(); ++k) {
-                    const int i = static_cast<int>(f.WriteWordIndex.toVal());
-                    screen::typeText(f.WriteWordText, f.SenWordLabel(i).caption().trimmed());
-                    settle(500);
-                    screen::typeText(f.WriteWordText, QStringLiteral(" "));
-                    settle(500);
+        for (const int earlier : {0, 10}) {
+            for (const bool maximised : {false, true}) {
+                SCOPED_TRACE("mode " + std::to_string(c.mode) + (maximised ? ", maximised" : "") +
+                             ", " + std::to_string(earlier) + " passes before");
+                // In test: the dictation's and the word fill's test, the word panel's meaning
+                // choice, recall's listen-and-choose.
+                const QHash<int, QString> test = {
+                    {42, "1"}, {48, "1"}, {72, "3"}, {158, "1"}, {137, "2"}};
+                Didede::Form1& first = started(c.mode, false, test);
+                if (earlier > 0) {
+                    ASSERT_TRUE(
+                        first.SetStudyListField(c.field, QString(earlier + 1, QLatin1Char('$'))));
                 }
+                // The dictation's last sentence is written by the learner: the pass ends there.
+                finishTestOfTheLesson(first, c.mode, c.mode == 4 ? 1 : 0);
+                if (HasFatalFailure()) {
+                    return;
+                }
+                Didede::Form1& f = restarted(first);
+                if (maximised) {
+                    sizeTo(f, true);
+                }
+                ASSERT_EQ(f.ModeIndex.toVal(), c.mode);
+                Control& pass = f.Label1(c.pass);
+                Control& icon = f.IconImage(c.icon);
+                Control& link = f.Label1(c.link);
+                if (c.mode == 4) {
+                    ASSERT_FALSE(link.isVisible()) << "one sentence to write";
+                    f.SenFrist();
+                    settle();
+                    for (int k = 0; k < 20 && f.WriteWordText.isVisible(); ++k) {
+                        const int i = static_cast<int>(f.WriteWordIndex.toVal());
+                        screen::typeText(f.WriteWordText, f.SenWordLabel(i).caption().trimmed());
+                        settle(500);
+                        screen::typeText(f.WriteWordText, QStringLiteral(" "));
+                        settle(500);
+                    }
+                    settle();
+                }
+                ASSERT_TRUE(link.isVisible()) << "the test is finished";
+                for (Control* shown : {&pass, &icon, &link}) {
+                    EXPECT_TRUE(screen::fullyVisible(*shown))
+                        << screen::notFullyVisible(*shown).toStdString();
+                }
+                EXPECT_EQ(link.container(), pass.container());
+                EXPECT_FLOAT_EQ(link.top(), pass.top()) << "one row";
+                const float r = f.DpiRatio;
+                const float afterPass = icon.left() - (pass.left() + pass.width());
+                const float afterIcon = link.left() - (icon.left() + icon.width());
+                EXPECT_GE(afterPass, 0);
+                EXPECT_LE(afterPass, 120 * r);
+                EXPECT_GE(afterIcon, 0);
+                EXPECT_LE(afterIcon, 120 * r) << "再次测试 far from its pass";
+                const int passNow = f.Label1(c.pass).caption().mid(2).chopped(2).toInt();
+                screen::clickOnScreen(link);
                 settle();
+                EXPECT_FALSE(link.isVisible()) << "the test starts again";
+                EXPECT_EQ(f.Label1(c.pass).caption(), QStringLiteral("[第%1遍]").arg(passNow + 1));
             }
-            ASSERT_TRUE(link.isVisible()) << "the test is finished";
-            for (Control* shown : {&pass, &icon, &link}) {
-                EXPECT_TRUE(screen::fullyVisible(*shown))
-                    << screen::notFullyVisible(*shown).toStdString();
-            }
-            EXPECT_EQ(link.container(), pass.container());
-            EXPECT_FLOAT_EQ(link.top(), pass.top()) << "one row";
-            const float r = f.DpiRatio;
-            const float afterPass = icon.left() - (pass.left() + pass.width());
-            const float afterIcon = link.left() - (icon.left() + icon.width());
-            EXPECT_GE(afterPass, 0);
-            EXPECT_LE(afterPass, 120 * r);
-            EXPECT_GE(afterIcon, 0);
-            EXPECT_LE(afterIcon, 120 * r) << "再次测试 far from its pass";
-            const int passNow = f.Label1(c.pass).caption().mid(2).chopped(2).toInt();
-            screen::clickOnScreen(link);
-            settle();
-            EXPECT_FALSE(link.isVisible()) << "the test starts again";
-            EXPECT_EQ(f.Label1(c.pass).caption(), QStringLiteral("[第%1遍]").arg(passNow + 1));
         }
     }
 }

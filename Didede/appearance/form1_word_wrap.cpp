@@ -108,6 +108,8 @@ int Form1::SenWordWrap() {
     Picture7(42).setLeft(last.left() + last.width() + 30 * d);
     IconImage(28).setLeft(Picture7(42).left());
 
+    layout::makeRoomAroundWordFillBox(*this);
+
     // 5. The dictation input on the word being written.
     const int writing = indexOf(WriteWordIndex);
     if (!WriteWordLabel.isLoaded(writing)) {

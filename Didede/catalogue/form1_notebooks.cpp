@@ -234,6 +234,9 @@ void Form1::OpenNotebookFromNotice() {
     SetPictureScroll();
     AllSen();
     MoveTabMarker(1);
+    // The notebook's node brought into view in the tree as it stands now: the load rebuilt and
+    // placed the tree after the first selection, which left it scrolled at the top.
+    TreeView1.setNodeSelected(node, true);
 }
 
 }  // namespace Didede

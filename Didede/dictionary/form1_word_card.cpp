@@ -147,6 +147,7 @@ void Form1::ShowWordPicture() {
     // The card takes no focus from the typing boxes; the focus goes back to the mode's input.
     WordPictureForm& card = wordPictureForm();
     card.OpenedFromList = false;
+    HideClickHints();
     if (equalsOrUnevaluable(ModeIndex, 5)) {
         card.showWithoutActivation(&videoForm());
     } else {

@@ -72,6 +72,11 @@ void keepInside(Form1& f) {
 }
 
 void showCuePanel(Form1& f) {
+    // Recall's cue panel opens under the word, where an open word card stands: the cue asked
+    // for takes the card's place.
+    if (inMode(f, 8)) {
+        f.HideWordCard();
+    }
     f.WordCuePicture.setVisible(true);
 }
 

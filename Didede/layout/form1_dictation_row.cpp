@@ -203,4 +203,43 @@ void makeRoomAroundDictationBox(Form1& f) {
     }
 }
 
+void makeRoomAroundWordFillBox(Form1& f) {
+    const int words = static_cast<int>(f.SenWordCount.toVal());
+    for (int k = 1; k <= words; ++k) {
+        if (!loaded({&f.CurrentWordSenLabel(k), &f.SenWordLabel(k), &f.CurrentWordSenLine(k)})) {
+            return;
+        }
+    }
+    const platform::forms::TextBox& box = f.CurrentWordWriteText;
+    const int filling = static_cast<int>(f.CurrentWriteIndex.toVal());
+    // The first label with something to read after the box on its line, and how far it moves.
+    int first = words + 1;
+    float shift = 0;
+    if (f.ModeIndex.toVal() == 9 && box.isVisible() && filling >= 1 && filling <= words) {
+        const Label& word = f.SenWordLabel(filling);
+        for (int i = filling + 1; i <= words && sameLine(f.SenWordLabel(i), word); ++i) {
+            if (f.CurrentWordSenLabel(i).isVisible() &&
+                !f.SenWordLabel(i).caption().trimmed().isEmpty()) {
+                first = i;
+                shift = std::max(0.0f, rightOf(box) - f.SenWordLabel(i).left());
+                break;
+            }
+        }
+    }
+    const float lastBefore = words >= 1 ? f.CurrentWordSenLabel(words).left() : 0;
+    for (int k = 1; k <= words; ++k) {
+        const Label& place = f.SenWordLabel(k);
+        const bool moved = k >= first && sameLine(place, f.SenWordLabel(filling));
+        Label& copy = f.CurrentWordSenLabel(k);
+        copy.move(place.left() + (moved ? shift : 0), place.top());
+        underline(f.CurrentWordSenLine(k), copy);
+    }
+    // The study-count strip stands after the line's last label: it moves with it.
+    const float moved = words >= 1 ? f.CurrentWordSenLabel(words).left() - lastBefore : 0;
+    if (moved != 0 && f.ModeIndex.toVal() == 9 && platform::forms::Forms::exists<Form32>() &&
+        form32().isVisible()) {
+        form32().setLeft(form32().left() + moved);
+    }
+}
+
 }  // namespace Didede::layout

@@ -45,6 +45,24 @@ PictureBox& designTip(Form1& f, int panel, int label, PictureBox* container, flo
 
 }  // namespace
 
+void Form1::HideClickHints() {
+    for (int hint : {41, 30}) {
+        if (Picture7.isLoaded(hint)) {
+            Picture7(hint).setVisible(false);
+        }
+    }
+}
+
+void Form1::popupMenu(platform::forms::Menu& menu) {
+    HideClickHints();
+    platform::forms::Form::popupMenu(menu);
+}
+
+void Form1::popupMenu(platform::forms::Menu& menu, float x, float y) {
+    HideClickHints();
+    platform::forms::Form::popupMenu(menu, x, y);
+}
+
 void Form1::DesignHoverTipControls() {
     // The class tags beside the word of the word panel and of word fill; the word level's
     // bookkeeping writes the tag and shows it.

@@ -9,6 +9,7 @@ namespace Didede {
 
 using design::Place;
 using design::Row;
+using design::Visibility;
 
 void Form1::DesignLayoutControls() {
     const float w = width();
@@ -53,7 +54,9 @@ void Form1::DesignLayoutControls() {
     constexpr float kStripPanelWidth = 2880;
     const Row panels[] = {
         {.index = 7, .place = Place{w - 160 - kStripPanelWidth, 30, kStripPanelWidth, 375}},
-        {.index = 52, .place = Place{w - 160, 30, 1200, 375}},
+        // The panel after it, placed by the strip; it would hold a link to more books, which this
+        // program does not offer: shown empty, it stood past "退出", cut by the window's edge.
+        {.index = 52, .place = Place{w - 160, 30, 1200, 375}, .visibility = Visibility::Hidden},
     };
     design::applyDesign(Picture7, panels);
     // The two links stand in the caption strip's panel, which keeps them by the right edge; the

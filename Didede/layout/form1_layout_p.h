@@ -47,6 +47,10 @@ void makeRoomAroundDictationBox(Form1& form);
 // How far the dictation moves its copy of label `k` right to make that room (0 for a label
 // before the box, on another line, or clear of the box).
 float dictationRoomShift(Form1& form, int k);
+// Word fill's labels after its answer box on the box's line moved right past the box (which
+// grows with the typed text and is never narrower than "A"), every other label of word fill on
+// its place in the sentence, each underline under its label.
+void makeRoomAroundWordFillBox(Form1& form);
 // The dictation's continue hint (in sight) beside its word while that covers no word and no
 // study-count strip, else over the word, after the line's end or under the line.
 void placeDictationContinueHint(Form1& form);

@@ -141,6 +141,12 @@ void Form1::LayoutDictationResultPanel() {
     if (!loaded({&result})) {
         return;
     }
+    // Reverse dictation's input area stands under its Chinese line: the strip goes under the
+    // input area (and its notice), wherever the lesson was reached from.
+    if (equalsOrUnevaluable(ModeIndex, 11) && loaded({&Picture7(2), &Picture7(3), &Label1(64)})) {
+        PlaceBackNotice();
+        return;
+    }
     float k = 645;
     if (equalsOrUnevaluable(ModeIndex, 4)) {
         k = shownOrUnknown(Picture7(5)) ? 590 : 210;
@@ -185,6 +191,7 @@ void Form1::LayoutWordFillCueRow() {
                 std::max(CurrentWordWriteText.width(), layout::answerBoxNarrowest(*this)));
         }
         CurrentWordWriteText.setHeight(word.height());
+        layout::makeRoomAroundWordFillBox(*this);
     }
     platform::forms::Line& line = CurrentWordSenLine(current);
     const platform::forms::Line& from = WriteWordLine(current);

@@ -83,8 +83,7 @@ void Form1::DesignOpeningEndControls() {
     }
 
     // Each panel: the progress caption, pass label, icon and "again" link in one line, the
-    // counts of correct and tested below, and the accuracy under them (listen-and-choose's link
-    // is Label1(356), made with its result).
+    // counts of correct and tested below, and the accuracy under them.
     Control* const fill = &Picture7(72);
     Control* const choice = &Picture7(78);
     Control* const listen = &Picture7(83);
@@ -123,6 +122,7 @@ void Form1::DesignOpeningEndControls() {
         text(365, listen, u"0", 1100, 360),
         text(366, listen, u"-", 1100, 660),
         text(367, listen, u"正确率：", 120, 660),
+        text(356, listen, u"再次测试", 4800, 60, Visibility::Hidden),
         // The current sentence's result beside the counts, its tick after it.
         text(344, listen, u"（未测试）", 4300, 360),
     };

@@ -213,6 +213,7 @@ void Form1::wcd() {
                                SenCountLabel.caption());
         Label1(348).setLeft(Label1(360).left() + Label1(360).width() + 60 * r);
         IconImage(75).setLeft(Label1(348).left() + Label1(348).width() + 60 * r);
+        placeRetestLink(*this, 75);
         const double total = val(SenCountLabel.caption());
         if (total != 0) {
             Picture7(88).setLeft(
@@ -254,8 +255,8 @@ void Form1::wcd() {
                         ? QStringLiteral(u"本课句子已测试完成，请点击“再次测试”重新开始测试")
                         : QStringLiteral(u"该句子已进行过测试，请点击页面空白处进入下一句"));
     }
-    Picture7(85).setTop(Label1(356).isVisible() ? Label1(356).top() + Label1(356).height() + 90 * r
-                                                : Label1(356).top());
+    // The notice under the results box, whose first row holds "再次测试".
+    Picture7(85).setTop(Picture7(83).top() + Picture7(83).height() + 120 * r);
 }
 
 void Form1::ChineseReturn() {

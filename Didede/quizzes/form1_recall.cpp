@@ -153,6 +153,9 @@ void Form1::ClickModeRest() {
     }
     CueStep = 0;
     WordCuePicture.setVisible(false);
+    // The card of a word the sentence covers again would show it, and it stood over the cue
+    // panel the next cue opens under that word.
+    HideWordCard();
     LastWord = QString();
     LastClickWordIndex = Variant();
     if (equalsOrUnevaluable(ClickChineseCheck, 0)) {

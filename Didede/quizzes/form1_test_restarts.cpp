@@ -55,11 +55,10 @@ void placeRetestLink(Form1& f, int icon) {
     static constexpr struct {
         int icon;
         int link;
-    } kLinks[] = {{36, 297}, {34, 262}, {62, 330}};
+    } kLinks[] = {{36, 297}, {34, 262}, {62, 330}, {75, 356}};
     for (const auto& k : kLinks) {
         const platform::forms::Image& after = f.IconImage(icon);
         platform::forms::Label& link = f.Label1(k.link);
-        // Listen-and-choose's link has a row of its own under its results box.
         if (k.icon == icon && link.container() == after.container()) {
             link.setLeft(after.left() + after.width() + 60 * f.DpiRatio);
         }

@@ -11,8 +11,7 @@ void countFinishedPass(Form1& f, int field, int icon);
 
 // The "再次测试" link of the test panel whose pass icon is `icon` placed right after that icon,
 // which follows the pass label: at its own place in the panel it stood far from the pass it
-// restarts. The ordering places its link with the rest of its results row; listen-and-choose's
-// stands on a row of its own under its results.
+// restarts. The ordering places its link with the rest of its results row.
 void placeRetestLink(Form1& f, int icon);
 
 }  // namespace Didede

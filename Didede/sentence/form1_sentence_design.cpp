@@ -84,9 +84,6 @@ void Form1::DesignSentenceControls() {
         // the "再次测试" link.
         label(305, &Picture7(27), u"0", 5800, 60),
         label(308, &Picture7(27), u"本句得分：", 4900, 60),
-        // Listen-and-choose of recall (its result is the summary's): the "again" link under the
-        // summary, where the notice stands while the link is hidden.
-        label(356, &SoundChineseModePicture, u"再次测试", 360, 2940, Visibility::Hidden),
     };
     design::applyDesign(Label1, labels);
 

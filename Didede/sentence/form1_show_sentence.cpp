@@ -156,13 +156,9 @@ void Form1::ReadSentenceRecord() {
     }
     IconImage(74).setVisible(Label1(344).caption() == QStringLiteral("（正确）"));
 
-    // The hint box of the listen-and-choose panel, under its "again" link.
+    // The hint box of the listen-and-choose panel, under its results box.
     Picture7(85).setVisible(false);
-    if (Label1(356).isVisible()) {
-        Picture7(85).setTop(Label1(356).top() + Label1(356).height() + 90 * r);
-    } else {
-        Picture7(85).setTop(Label1(356).top());
-    }
+    Picture7(85).setTop(Picture7(83).top() + Picture7(83).height() + 120 * r);
 
     // The study count in the strip window, its "]" after the count and the width fitted.
     Form32& strip = form32();

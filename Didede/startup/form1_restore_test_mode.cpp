@@ -45,7 +45,9 @@ void Form1::RestorePracticeOrTest() {
             PlaceBackNotice();
         }
     }
-    Label1(71).setVisible(true);
+    // The plain sentence counter stands for the score strip's count in practice only: a test
+    // shows its count on the strip, at a start as after a switch to the test from the menu.
+    Label1(71).setVisible(!test);
     // In a test the badges show whether the current sentence has a score at all.
     const bool scored = test && !S4.toText().isEmpty();
     Picture7(35).setVisible(scored);

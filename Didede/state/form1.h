@@ -1843,6 +1843,12 @@ class Form1 : public platform::forms::Form {
     // The tip panels of the word panels (class, level and new-word tips) with their labels, and
     // the class tags they are shown under (called once by the constructor).
     void DesignHoverTipControls();
+    // The first clicks' hints of the text ("如果不能朗读请点击 这里 更换发音引擎" and the one
+    // before it) hidden: a menu of the window or a word card takes the learner past them.
+    void HideClickHints();
+    // Every popup menu of the main window, the click hints hidden first.
+    void popupMenu(platform::forms::Menu& menu);
+    void popupMenu(platform::forms::Menu& menu, float x, float y);
 
     // The last press on a panel of Picture7: which panel, which button.
     int Picture7PressIndex = -1;

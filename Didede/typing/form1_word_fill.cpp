@@ -221,6 +221,7 @@ void fitBox(Form1& f, const QString& text) {
         }
     }
     box.setWidth(std::max(box.width(), layout::answerBoxNarrowest(f)));
+    layout::makeRoomAroundWordFillBox(f);
 }
 
 // One more letter of the sentence's word; the whole word once that completes it.
@@ -313,6 +314,7 @@ void Form1::ShowCurrentWord() {
     }
     box.setWidth(std::max(box.width(), layout::answerBoxNarrowest(*this)));
     box.setVisible(true);
+    layout::makeRoomAroundWordFillBox(*this);
     box.setText(QString());
     Picture7(wordfill::kFillWrongNotice).setVisible(false);
     FillLetterCount = 0;
