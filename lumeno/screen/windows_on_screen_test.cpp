@@ -484,8 +484,8 @@ TEST_F(WindowsOnScreenTest, TheFullTextAtTheLessonsTopStaysThereWhenMaximisedAnd
     Form2& w = form2();
     // How far sentence 1 stands under the top edge of the page's view, in pixels.
     const auto sentenceOneBelow = [&w] {
-        const float label = platform::testing::centreInWindow(w.Label1(1)).y() -
-                            w.Label1(1).height() / 2;
+        const float label =
+            platform::testing::centreInWindow(w.Label1(1)).y() - w.Label1(1).height() / 2;
         const float view =
             platform::testing::centreInWindow(w.Picture1).y() - w.Picture1.height() / 2;
         return (label - view) / 15;
@@ -643,8 +643,9 @@ TEST_F(WindowsOnScreenTest, EveryColourDialogOpensOnTheColourItChanges) {
         std::function<void()> close;
     };
     const Case cases[] = {
-        {"mini bar, 背景颜色", [&main] { click(main.Command8); }, [] { return form3().backColor(); },
-         [] { form3().AR13_Click(); }, [] { form3().AR5_Click(); }},
+        {"mini bar, 背景颜色", [&main] { click(main.Command8); },
+         [] { return form3().backColor(); }, [] { form3().AR13_Click(); },
+         [] { form3().AR5_Click(); }},
         {"mini bar, 字体颜色",
          [&main] {
              click(main.Command8);
@@ -662,8 +663,7 @@ TEST_F(WindowsOnScreenTest, EveryColourDialogOpensOnTheColourItChanges) {
         {"sentence browse, new-word colour", [&main] { click(main.Command1); },
          [] { return form1().Label3.foreColor(); }, [] { form1().Label3_Click(); },
          [] { click(form1().Command7(0)); }},
-        {"new-word browse, colour",
-         [&main] { click(main.Command12); },
+        {"new-word browse, colour", [&main] { click(main.Command12); },
          [] { return int(form6().Label18(7).caption().toInt()); },
          [] { form12().Command3_Click(); }, [] { click(form12().Command7(0)); }},
     };
@@ -696,8 +696,8 @@ int firstInkColumn(platform::forms::TextBox& box) {
     return -1;
 }
 
-// The sentence editor of sentence browse ("设置 > 修改句子") as the learner saw it: the texts touched
-// the boxes' left borders. Each stands off its border, the editor shown whole.
+// The sentence editor of sentence browse ("设置 > 修改句子") as the learner saw it: the texts
+// touched the boxes' left borders. Each stands off its border, the editor shown whole.
 TEST_F(WindowsOnScreenTest, TheSentenceEditorsTextsKeepOffTheirBoxesBorders) {
     startProgram();
     click(logIn().Command1);

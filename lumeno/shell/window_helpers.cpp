@@ -114,8 +114,7 @@ bool mayBreakBetween(QChar before, QChar after) {
 // Whether a line breaks there by choice, keeping words whole: after a blank or a punctuation
 // mark, and before an opening bracket.
 bool wordBreakBetween(QChar before, QChar after) {
-    return mayBreakBetween(before, after) &&
-           (before.isSpace() || before.isPunct() || opens(after));
+    return mayBreakBetween(before, after) && (before.isSpace() || before.isPunct() || opens(after));
 }
 
 }  // namespace

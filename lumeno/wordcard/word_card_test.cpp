@@ -271,7 +271,8 @@ TEST_F(WordCardTest, NoLineOfTheMeaningEndsInAnOpeningBracketOrStartsWithAClosin
             if (character.top() != top) {
                 lines.append(QString());
                 top = character.top();
-                EXPECT_FLOAT_EQ(character.left(), w.WordChineseLabel(1).left()) << "character " << k;
+                EXPECT_FLOAT_EQ(character.left(), w.WordChineseLabel(1).left())
+                    << "character " << k;
             }
             lines.last() += character.caption();
             // Inside the card, with its margin on the right and below.
