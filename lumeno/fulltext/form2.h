@@ -326,6 +326,8 @@ class Form2 : public platform::forms::Form {
         qint16 layout = 0;
         int currentEnd = 0;       // end label of the current sentence, 0 for none
         int anchor = 0;           // the label on the line at the view's top
+        float anchorBelow = 0;    // how far its top stood below the view's top (twips)
+        bool atTop = false;       // the page at its top
         QList<int> shownChinese;  // layout 3: end labels whose Chinese is shown
         QList<int> shownRuns;     // layout 4: runs uncovered
         bool playing = false;     // a sentence sounding or its pause running

@@ -26,6 +26,10 @@ void Form2::KeepPlace() {
         }
     }
     place.anchor = FirstInView(ScrollBar(), tops) + 1;
+    if (place.anchor >= 1) {
+        place.anchorBelow = Label1(place.anchor).top() + Picture6.top();
+    }
+    place.atTop = Picture6.top() >= 0;
     place.playing = PagePlaying();
     kept_ = place;
 }
@@ -60,10 +64,14 @@ int Form2::RestoreKeptPlace(bool* stopped) {
             Label1(i).setVisible(true);
         }
     }
-    // The line that was at the view's top is there again; the current sentence is in view.
+    // The line that was at the view's top is there again, as far below it as it was; a page at
+    // its top stays there, its first line under the page's margin, not at the view's edge. The
+    // current sentence is in view.
     const PageScrollBar bar = ScrollBar();
-    if (place.anchor >= 1) {
-        ScrollPageTo(bar, Label1(place.anchor).top());
+    if (place.atTop) {
+        ScrollPageTo(bar, 0);
+    } else if (place.anchor >= 1) {
+        ScrollPageTo(bar, Label1(place.anchor).top() - place.anchorBelow);
     }
     if (place.currentEnd > 0) {
         const int first = PreviousEndLabel(place.currentEnd) + 1;

@@ -187,6 +187,51 @@ TEST_F(FullTextPlaceTest, UncoveredChineseAndEnglishAndTheChosenSentenceStayOver
     }
 }
 
+// A page at its top stays there over a size or layout change: sentence 1 under the page's top
+// margin and the thumb at the top of its track. As the learner saw it, the first maximise moved
+// the page up by that margin (sentence 1 at the view's edge, the thumb off the top), and the
+// restore kept it so. A page scrolled down keeps its top line as far under the view's top.
+TEST_F(FullTextPlaceTest, APageAtItsTopStaysAtItsTopWhenTheWindowIsMaximisedOrRestored) {
+    for (const char* layout : {"1", "2"}) {
+        SCOPED_TRACE(layout);
+        platform::forms::Forms::reset();
+        settings[0] = QString::fromUtf8(layout);
+        beginOn(lessonOf(40), "1");
+        Form2& w = open();
+        ASSERT_TRUE(w.Image33.isVisible()) << "a page longer than its view";
+        ASSERT_EQ(w.Picture6.top(), 0);
+        const float margin = w.Label1(1).top();
+        ASSERT_GT(margin, 0) << "sentence 1 stands under the page's top margin";
+        const float thumbTop = w.Image33.top();
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"设置 > 窗口最大化", [] { pickMenuItem(form18().WinMax); }},
+            {"restored", [] { pickMenuItem(form18().WinMax); }},
+            {"maximised by a double-click", [&w] { w.Form_DblClick(); }},
+            {"restored by a double-click", [&w] { w.Form_DblClick(); }},
+        };
+        for (const auto& [name, act] : steps) {
+            SCOPED_TRACE(name);
+            act();
+            ASSERT_TRUE(w.isVisible());
+            EXPECT_EQ(w.Picture6.top(), 0) << "the page at its top";
+            EXPECT_FLOAT_EQ(w.Label1(1).top() + w.Picture6.top(), margin);
+            EXPECT_FLOAT_EQ(w.Image33.top(), thumbTop) << "the thumb at its top";
+        }
+        // Scrolled down by one step, the line at the view's top keeps its distance under it.
+        click(w.Command33);
+        const float viewTop = -w.Picture6.top();
+        int anchor = 1;
+        for (int i = 1; i < w.Label1.count() && w.Label1(i).top() <= viewTop; ++i) {
+            anchor = i;
+        }
+        const float below = w.Label1(anchor).top() - viewTop;
+        pickMenuItem(form18().WinMax);
+        EXPECT_FLOAT_EQ(w.Label1(anchor).top() + w.Picture6.top(), below) << "maximised";
+        pickMenuItem(form18().WinMax);
+        EXPECT_FLOAT_EQ(w.Label1(anchor).top() + w.Picture6.top(), below) << "restored";
+    }
+}
+
 TEST_F(FullTextPlaceTest, AnotherLessonOrAFreshOpeningStartsAtTheTop) {
     settings[1] = QStringLiteral("1");
     beginOn(lessonOf(12), "1");

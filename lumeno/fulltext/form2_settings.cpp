@@ -141,6 +141,7 @@ void Form2::Check3_MouseUp(int, int, float, float) {
 
 void Form2::Labelcol_Click() {
     CommonDialog& dialog = form17().CommonDialog1;
+    dialog.Color = Labelcol.foreColor();  // the dialog opens on the colour it changes
     if (!dialog.ShowColor()) {
         return;  // cancelled: nothing changes
     }

@@ -39,8 +39,9 @@ void Form3::ApplyTranslucency() {
 }
 
 void Form3::AR13_Click() {
-    // The dialog opens on whatever the shared dialog last held.
+    // The dialog opens on the bar's colour, the one it changes.
     CommonDialog& dialog = form17().CommonDialog1;
+    dialog.Color = backColor();
     if (!dialog.ShowColor()) {
         return;
     }
@@ -49,6 +50,7 @@ void Form3::AR13_Click() {
 
 void Form3::AR12_Click() {
     CommonDialog& dialog = form17().CommonDialog1;
+    dialog.Color = Label1(0).foreColor();
     if (!dialog.ShowColor()) {
         return;
     }

@@ -10,7 +10,7 @@ namespace {
 using testing::lessonOf;
 using testing::MiniBarTest;
 
-TEST_F(MiniBarTest, ColourDialogsOpenOnTheLastColourAndACancelChangesNothing) {
+TEST_F(MiniBarTest, ColourDialogsOpenOnTheColourTheyChangeAndACancelChangesNothing) {
     Form6& main = startOn(1, 1);
     Form3& bar = openBar();
     form17().CommonDialog1.Color = 4242;  // what another window chose last
@@ -23,8 +23,10 @@ TEST_F(MiniBarTest, ColourDialogsOpenOnTheLastColourAndACancelChangesNothing) {
     pick(bar, "AR12");
     EXPECT_EQ(bar.backColor(), back);
     EXPECT_EQ(bar.Label4.foreColor(), text);
+    // Each dialog opens on the colour it changes, not on what another window chose last.
     ASSERT_EQ(dialogs.colorInitials().size(), 2);
-    EXPECT_EQ(dialogs.colorInitials()[0], 4242);
+    EXPECT_EQ(dialogs.colorInitials()[0], back);
+    EXPECT_EQ(dialogs.colorInitials()[1], text);
 
     // The background colour changes the background only.
     dialogs.queueColor(128);
@@ -32,11 +34,11 @@ TEST_F(MiniBarTest, ColourDialogsOpenOnTheLastColourAndACancelChangesNothing) {
     EXPECT_EQ(bar.backColor(), 128);
     EXPECT_EQ(bar.Label4.foreColor(), text);
 
-    // The text colour reaches the template, every word and the Chinese, and the next dialog opens
-    // on it.
+    // The text colour reaches the template, every word and the Chinese; its dialog opens on the
+    // text's colour, not on the background just chosen.
     dialogs.queueColor(32768);
     pick(bar, "AR12");
-    EXPECT_EQ(dialogs.colorInitials().last(), 128);
+    EXPECT_EQ(dialogs.colorInitials().last(), text);
     for (const int index : bar.Label1.indexes()) {
         EXPECT_EQ(bar.Label1(index).foreColor(), 32768) << "label " << index;
     }

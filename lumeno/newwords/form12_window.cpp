@@ -273,11 +273,13 @@ void Form12::Command3_Click() {
     // A cancelled dialog changes nothing (the sound stays halted).
     main.StopSentenceSound();
     CommonDialog& dialog = form17().CommonDialog1;
+    // The dialog opens on the colour it changes.
+    const int old = static_cast<int>(val(main.Label18(7).caption()));
+    dialog.Color = old;
     if (!dialog.ShowColor()) {
         return;
     }
     // The words marked in the old colour take the new one.
-    const int old = static_cast<int>(val(main.Label18(7).caption()));
     for (const int i : Label3.indexes()) {
         if (i > 0 && Label3(i).foreColor() == old) {
             Label3(i).setForeColor(dialog.Color);

@@ -34,6 +34,7 @@ namespace {
 
 using platform::forms::Form;
 using platform::testing::click;
+using platform::testing::pickMenuItem;
 
 std::string lines(const QStringList& list) {
     return list.join(QStringLiteral("\n")).toStdString();
@@ -470,6 +471,46 @@ TEST_F(WindowsOnScreenTest, ALongPageScrollsByItsThumb) {
     }
 }
 
+// The full text opened at the lesson's top stays at its top when it is maximised and restored:
+// sentence 1 as far under the view's top edge as at the opening, drawn whole, and the thumb at the
+// top of its track. As the learner saw it, the first maximise moved the page up by that margin
+// (sentence 1 at the edge, the thumb off the top) and the restore kept it so.
+TEST_F(WindowsOnScreenTest, TheFullTextAtTheLessonsTopStaysThereWhenMaximisedAndRestored) {
+    chooseLesson(2, 2);
+    startProgram();
+    Form6& main = logIn();
+    fullTextLayout(2);
+    click(main.Command5);
+    Form2& w = form2();
+    // How far sentence 1 stands under the top edge of the page's view, in pixels.
+    const auto sentenceOneBelow = [&w] {
+        const float label =
+            platform::testing::centreInWindow(w.Label1(1)).y() - w.Label1(1).height() / 2;
+        const float view =
+            platform::testing::centreInWindow(w.Picture1).y() - w.Picture1.height() / 2;
+        return (label - view) / 15;
+    };
+    platform::testing::paintNow();
+    ASSERT_TRUE(w.Image33.isVisible()) << "the sample lesson's page is longer than its view";
+    const float below = sentenceOneBelow();
+    EXPECT_GE(below, 15) << "sentence 1 stands under the page's top margin";
+    for (const char* state : {"design size", "maximised", "restored", "maximised again"}) {
+        SCOPED_TRACE(state);
+        if (QByteArray(state) != "design size") {
+            pickMenuItem(form18().WinMax);
+        }
+        Form2& page = form2();
+        platform::testing::paintNow();
+        EXPECT_EQ(form18().WinMax.isChecked(), QByteArray(state).startsWith("maximised"));
+        EXPECT_FLOAT_EQ(sentenceOneBelow(), below);
+        EXPECT_NEAR(page.Image33.top(), page.Command32.top() + page.Command32.height(), 1)
+            << "the thumb at the top of its track";
+        EXPECT_EQ(platform::testing::notFullyVisible(page.Image33).toStdString(), "");
+    }
+    pickMenuItem(form18().WinMax);
+    click(form2().Command7(0));
+}
+
 // The translation drill's "重置" stands whole beside its settings button, at the design size and
 // maximised, and a click on it covers a revealed line again.
 TEST_F(WindowsOnScreenTest, TheTranslationDrillsResetIsShownAndCoversARevealedLineAgain) {
@@ -586,6 +627,97 @@ TEST_F(WindowsOnScreenTest, TheFullTextsNoteKeepsOffItsBoxsBorder) {
     EXPECT_GE(firstInk, 5) << "the text keeps off the border";
     click(w.Command5);
     click(w.Command7(0));
+}
+
+// Every colour dialog opens on the colour it changes: as the learner saw it, the mini bar's
+// "背景颜色" opened on black whatever the bar's colour, as did the others on whatever colour was
+// chosen last.
+TEST_F(WindowsOnScreenTest, EveryColourDialogOpensOnTheColourItChanges) {
+    startProgram();
+    Form6& main = logIn();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<int()> current;
+        std::function<void()> choose;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"mini bar, 背景颜色", [&main] { click(main.Command8); },
+         [] { return form3().backColor(); }, [] { form3().AR13_Click(); },
+         [] { form3().AR5_Click(); }},
+        {"mini bar, 字体颜色",
+         [&main] {
+             click(main.Command8);
+             form3().Label1(0).setForeColor(0x40C0FF);  // the sample's is black
+         },
+         [] { return form3().Label1(0).foreColor(); }, [] { form3().AR12_Click(); },
+         [] { form3().AR5_Click(); }},
+        {"full text, new-word colour",
+         [&main] {
+             fullTextLayout(2);
+             click(main.Command5);
+         },
+         [] { return form2().Labelcol.foreColor(); }, [] { form2().Labelcol_Click(); },
+         [] { click(form2().Command7(0)); }},
+        {"sentence browse, new-word colour", [&main] { click(main.Command1); },
+         [] { return form1().Label3.foreColor(); }, [] { form1().Label3_Click(); },
+         [] { click(form1().Command7(0)); }},
+        {"new-word browse, colour", [&main] { click(main.Command12); },
+         [] { return int(form6().Label18(7).caption().toInt()); },
+         [] { form12().Command3_Click(); }, [] { click(form12().Command7(0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        const int current = c.current();
+        ASSERT_NE(current, 0) << "a colour other than the dialog's black";
+        dialogs.clearRecords();
+        c.choose();  // the dialog answers cancel
+        ASSERT_EQ(dialogs.colorInitials().size(), 1);
+        EXPECT_EQ(dialogs.colorInitials().last(), current);
+        EXPECT_EQ(c.current(), current) << "cancelled: nothing changed";
+        c.close();
+    }
+}
+
+// The first pixel column of ink in the top quarter of a text box, inside its two-pixel border (-1
+// when nothing is drawn there).
+int firstInkColumn(platform::forms::TextBox& box) {
+    const QImage shown = platform::testing::shownPixels(box).convertToFormat(QImage::Format_RGB32);
+    const QRgb white = shown.pixel(shown.width() - 4, shown.height() - 4);
+    for (int x = 2; x < shown.width() / 2; ++x) {
+        for (int y = 2; y < std::max(3, shown.height() / 4); ++y) {
+            if (qGray(shown.pixel(x, y)) < qGray(white) - 80) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+// The sentence editor of sentence browse ("设置 > 修改句子") as the learner saw it: the texts
+// touched the boxes' left borders. Each stands off its border, the editor shown whole.
+TEST_F(WindowsOnScreenTest, TheSentenceEditorsTextsKeepOffTheirBoxesBorders) {
+    startProgram();
+    click(logIn().Command1);
+    Form1& w = form1();
+    form18().ChangeSen_Click();
+    ASSERT_TRUE(w.Picture8.isVisible());
+    const std::pair<platform::forms::TextBox*, const char*> boxes[] = {
+        {&w.Text3, "Look at this."}, {&w.Text4, "看这个。"}, {&w.Text5, "注释 note"}};
+    for (const auto& [box, text] : boxes) {
+        box->setText(QString::fromUtf8(text));
+    }
+    platform::testing::paintNow();
+    EXPECT_EQ(lines(faults(w, {}, &w.Picture8)), "");
+    for (const auto& [box, text] : boxes) {
+        SCOPED_TRACE(platform::testing::controlName(*box).toStdString());
+        const int ink = firstInkColumn(*box);
+        ASSERT_GE(ink, 0) << "the text is drawn";
+        EXPECT_GE(ink, 5) << "the text keeps off the border";
+    }
+    click(w.Command15);
 }
 
 // New-word browse shows the word's sentence in English and, under it, in Chinese, at every step.

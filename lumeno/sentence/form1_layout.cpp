@@ -276,6 +276,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
         field.box->setBackColor(kWhite);
         field.box->setForeColor(0);
         field.box->move(225, field.boxTop, 7125, field.boxHeight);
+        // The texts read as running text: kept off the boxes' borders.
+        field.box->setInnerMargin(60);
     }
     Text5.setScrollBars(2);
     captionLabel(Label10.add(14), "注：带“☆”号的单词为生词", 240, 4575);

@@ -163,6 +163,7 @@ void Form1::Form_MouseMove(int, int, float, float) {
 
 void Form1::Label3_Click() {
     CommonDialog& dialog = form17().CommonDialog1;
+    dialog.Color = Label3.foreColor();  // the dialog opens on the colour it changes
     if (!dialog.ShowColor()) {
         return;  // cancelled: nothing changes
     }

@@ -151,10 +151,22 @@ void Form4::Form_Load() {
     if (last && *last >= 0 && *last < Combo1.listCount()) {
         Combo1.setListIndex(*last);
     }
-    // Automatic login only when a user is selected: with no one to log in, the window waits.
+    // Automatic login only when a user is selected who needs no password: with no one to log
+    // in, the window waits; a user with a password types it (logged in without it, the start
+    // would only say that the password is wrong, before any window, at every start).
     if (RichTextBox6.text() == QStringLiteral("1") && Combo1.listIndex() >= 0) {
-        Command1_Click();
+        if (UserHasPassword(Combo1.text())) {
+            Text1.setFocus();
+        } else {
+            Command1_Click();
+        }
     }
+}
+
+bool Form4::UserHasPassword(const QString& name) const {
+    const UserList users(RichTextBox1.text());
+    const int index = users.indexOf(name);
+    return index >= 0 && !users.storedPassword(index).isEmpty();
 }
 
 void Form4::Command1_Click() {

@@ -36,6 +36,11 @@ class Form4 : public platform::forms::Form {
     // Enter in the password box runs the login action.
     void Text1_KeyPress(int& keyAscii);
 
+    // Whether the listed user `name` logs in with a password: such a user cannot log in
+    // automatically, so the start waits for the password and the main window's tick for the
+    // automatic login is refused.
+    bool UserHasPassword(const QString& name) const;
+
     // Controls.
     platform::forms::Label Label3{this, "Label3"};
     platform::forms::ControlArray<platform::forms::Label> Label1{this, "Label1"};

@@ -268,16 +268,64 @@ TEST_F(LoginTest, AutomaticLoginOnlyWithOne) {
     }
 }
 
-TEST_F(LoginTest, AutomaticLoginOfAUserWithPasswordAsksForIt) {
-    writeRtf(kUserInfoFile, u'$' + kDefaultUserName + QStringLiteral("@$Ann@") +
-                                hashPassword(QStringLiteral("pw"), "0123456789abcdef", 1000) +
-                                u'$');
-    writeRtf(kUserIndexFile, QStringLiteral("1"));
-    writeRtf(kUserAutoFile, QStringLiteral("1"));
-    StartLumeno();
-    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("密码错误，请输入正确的密码！"));
-    EXPECT_FALSE(mainWindowOpen());
-    EXPECT_TRUE(form4().isVisible());
+// Automatic login is for a user without a password. A user with one, last at the end of the run
+// before, finds the login window waiting with their name chosen, without a message (logged in
+// without the password, every start said "密码错误，请输入正确的密码！" before any window), and
+// the main window's tick for the automatic login is clear and refused with a word why; the exit
+// then stores "0". A user without a password ticks and clears it freely.
+TEST_F(LoginTest, AutomaticLoginIsForUsersWithoutAPassword) {
+    struct Case {
+        const char* name;
+        int index;  // in the user list
+        const char* password;
+        bool opensAtOnce;
+    };
+    const Case cases[] = {
+        {"默认用户", 0, "", true},
+        {"Bob, no password", 2, "", true},
+        {"Ann, with a password", 1, "pw", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Forms::reset();
+        dialogs.clearRecords();
+        writeRtf(kUserInfoFile, u'$' + kDefaultUserName + QStringLiteral("@$Ann@") +
+                                    hashPassword(QStringLiteral("pw"), "0123456789abcdef", 1000) +
+                                    QStringLiteral("$Bob@$"));
+        writeRtf(kUserIndexFile, QString::number(c.index));
+        writeRtf(kUserAutoFile, QStringLiteral("1"));
+        StartLumeno();
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << lastMessageText(dialogs).toStdString();
+        EXPECT_EQ(mainWindowOpen(), c.opensAtOnce);
+        if (!c.opensAtOnce) {
+            Form4& login = form4();
+            EXPECT_TRUE(login.isVisible());
+            EXPECT_EQ(login.Combo1.listIndex(), c.index);
+            typeText(login.Text1, QString::fromUtf8(c.password));
+            click(login.Command1);
+            ASSERT_TRUE(mainWindowOpen());
+        }
+        Form6& main = form6();
+        const bool hasPassword = *c.password != 0;
+        EXPECT_EQ(main.Check1.value(), hasPassword ? 0 : 1);
+        // A click on the tick: a user with a password is refused, with why; another clears it
+        // and ticks it again.
+        click(main.Check1);
+        if (hasPassword) {
+            ASSERT_EQ(dialogs.messages().size(), 1);
+            EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("提示"));
+            EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral("设有密码")))
+                << lastMessageText(dialogs).toStdString();
+            EXPECT_EQ(main.Check1.value(), 0);
+        } else {
+            EXPECT_EQ(main.Check1.value(), 0);
+            click(main.Check1);
+            EXPECT_EQ(main.Check1.value(), 1);
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << lastMessageText(dialogs).toStdString();
+        }
+        click(main.Command7(0));
+        EXPECT_EQ(read(kUserAutoFile), hasPassword ? QStringLiteral("0") : QStringLiteral("1"));
+    }
 }
 
 TEST_F(LoginTest, NamesThatCannotBeAUserAreRefused) {

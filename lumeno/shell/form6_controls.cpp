@@ -3,13 +3,24 @@
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/window_helpers.h"
+#include "platform/forms/dialogs.h"
 #include "platform/runtime/numbers.h"
 
 namespace lumeno {
 
 void Form6::Check1_Click() {
+    Form4& login = form4();
+    // A user with a password cannot log in without typing it: the tick is refused, with why.
+    if (Check1.value() == 1 && login.UserHasPassword(login.Combo1.text())) {
+        platform::forms::MsgBox(
+            QStringLiteral("“%1”设有密码，不能自动登录：每次启动时请在登录窗口输入密码。")
+                .arg(login.Combo1.text()),
+            platform::forms::vbInformation, QStringLiteral("提示"));
+        Check1.setValue(0);  // its Click stores "0"
+        return;
+    }
     // The login window keeps the automatic-login flag until the exit saves it.
-    form4().RichTextBox6.setText(Check1.value() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    login.RichTextBox6.setText(Check1.value() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void Form6::Check2_Click() {

@@ -47,8 +47,15 @@ void Form6::Form_Load() {
         Label20.setHeight(Label20.height() + 125 * dpiFactor_);
     }
 
-    // Auto-login tick from the login window's flag holder; its click writes the flag back.
-    Check1.setValue(form4().RichTextBox6.text() == QStringLiteral("0") ? 0 : 1);
+    // Auto-login tick from the login window's flag holder; its click writes the flag back. A
+    // user with a password cannot log in automatically: the tick stays clear, silently, and the
+    // exit stores "0".
+    const bool autoLogin = form4().RichTextBox6.text() != QStringLiteral("0") &&
+                           !form4().UserHasPassword(form4().Combo1.text());
+    Check1.setValue(autoLogin ? 1 : 0);
+    if (!autoLogin) {
+        form4().RichTextBox6.setText(QStringLiteral("0"));
+    }
 
     // The original's Windows and system folders map to subfolders of the program folder.
     sysdir = platform::files::programFolder() + QStringLiteral("\\System");

@@ -92,9 +92,29 @@ void DragWindow(platform::forms::Control& panel) {
 
 namespace {
 
-// A line may end after this character: a blank or a punctuation mark (full-width ones included).
-bool breaksAfter(QChar c) {
-    return c.isSpace() || c.isPunct();
+// An opening bracket or quote: it belongs to what follows, so no line ends in it.
+bool opens(QChar c) {
+    return c.category() == QChar::Punctuation_Open ||
+           c.category() == QChar::Punctuation_InitialQuote;
+}
+
+// A closing bracket or quote, or a mark that ends a phrase ("，", "。", ","): it belongs to what
+// goes before, so no line starts with it.
+bool closes(QChar c) {
+    static const QString kNoStart = QStringLiteral("，。、；：？！…,.;:?!");
+    return c.category() == QChar::Punctuation_Close ||
+           c.category() == QChar::Punctuation_FinalQuote || kNoStart.contains(c);
+}
+
+// Whether a line may break between `before` and `after` at all.
+bool mayBreakBetween(QChar before, QChar after) {
+    return !opens(before) && !closes(after);
+}
+
+// Whether a line breaks there by choice, keeping words whole: after a blank or a punctuation
+// mark, and before an opening bracket.
+bool wordBreakBetween(QChar before, QChar after) {
+    return mayBreakBetween(before, after) && (before.isSpace() || before.isPunct() || opens(after));
 }
 
 }  // namespace
@@ -113,20 +133,28 @@ void LayOutCharacterLabels(platform::forms::ControlArray<platform::forms::Label>
         character.setCaption(text.mid(k - 1, 1));
         character.setVisible(true);
     }
+    // Character k of the label array is text.at(k - 1).
+    const auto at = [&text](int k) { return text.at(k - 1); };
     const Label& first = characters(0);
     const float lineLeft = first.left() + first.width();
     float x = lineLeft;
     float top = first.top();
+    int lineStart = 1;  // the first character of the line being filled
+    const auto newLine = [&](int from) {
+        top += characters(from - 1).height();
+        x = lineLeft;
+        lineStart = from;
+    };
     int k = 1;
     while (k <= n) {
-        // The piece up to the next place a line may break; its closing blanks may stand past
-        // the line's end, where they show nothing.
+        // The piece up to the next place a line breaks by choice; its closing blanks may stand
+        // past the line's end, where they show nothing.
         int end = k;
-        while (end < n && !breaksAfter(text.at(end - 1))) {
+        while (end < n && !wordBreakBetween(at(end), at(end + 1))) {
             ++end;
         }
         int inked = end;
-        while (inked > k && text.at(inked - 1).isSpace()) {
+        while (inked > k && at(inked).isSpace()) {
             --inked;
         }
         float width = 0;
@@ -135,14 +163,26 @@ void LayOutCharacterLabels(platform::forms::ControlArray<platform::forms::Label>
         }
         if (x > lineLeft && x + width > lineRight && lineLeft + width <= lineRight) {
             // It fits a line of its own: the next line, not cut.
-            x = lineLeft;
-            top += characters(k - 1).height();
+            newLine(k);
         }
         for (int i = k; i <= end; ++i) {
             Label& character = characters(i);
             if (x > lineLeft && x + character.width() > lineRight && i <= inked) {
-                x = lineLeft;
-                top += characters(i - 1).height();
+                // A piece longer than a line breaks where the line is full, but never after an
+                // opening bracket or before a closing mark: the characters that would stand
+                // alone there go down with it.
+                int from = i;
+                while (from > lineStart + 1 && !mayBreakBetween(at(from - 1), at(from))) {
+                    --from;
+                }
+                if (!mayBreakBetween(at(from - 1), at(from))) {
+                    from = i;  // a whole line without a place to break: cut where it is full
+                }
+                newLine(from);
+                for (int m = from; m < i; ++m) {
+                    characters(m).move(x, top);
+                    x += characters(m).width();
+                }
             }
             character.move(x, top);
             x += character.width();

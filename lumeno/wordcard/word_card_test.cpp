@@ -238,6 +238,54 @@ TEST_F(WordCardTest, TheMeaningBreaksBetweenWordsNotInsideOne) {
     }
 }
 
+// Brackets and quotes keep to what they enclose: no line of the meaning ends in an opening one and
+// none starts with a closing one or with a mark that ends a phrase; the card still holds every line
+// inside its margin. As the learner saw it: "v. 旅行（" / "travel的现在分词）".
+TEST_F(WordCardTest, NoLineOfTheMeaningEndsInAnOpeningBracketOrStartsWithAClosingMark) {
+    struct Case {
+        const char* meaning;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"v. 旅行（travel的现在分词）", {"v. 旅行（travel的", "现在分词）"}},
+        {"n. 一二三四五（六）", {"n. 一二三四五", "（六）"}},
+        {"一二三四五六七八(九)", {"一二三四五六七八", "(九)"}},
+        {"一二三四五六七八九）", {"一二三四五六七八", "九）"}},
+        {"一二三四五六七八九，十", {"一二三四五六七八", "九，十"}},
+        {"一二三四五六七八“九”", {"一二三四五六七八", "“九”"}},
+        {"一二三四五六七八《九》", {"一二三四五六七八", "《九》"}},
+        {"（一二三四五六七八九十）", {"（一二三四五六七八", "九十）"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        platform::forms::Forms::reset();
+        const QString meaning = QString::fromUtf8(c.meaning);
+        Form1& w = openOn("A word.", QStringLiteral("$word[w]") + meaning + QStringLiteral("$"));
+        release(w, labelOf(w, "word"));
+        ASSERT_EQ(meaningShown(w), meaning);
+        // The lines as drawn: the characters of one top, left to right.
+        QStringList lines;
+        float top = -1;
+        for (int k = 1; k <= int(meaning.size()); ++k) {
+            const Form1::Label& character = w.WordChineseLabel(k);
+            if (character.top() != top) {
+                lines.append(QString());
+                top = character.top();
+                EXPECT_FLOAT_EQ(character.left(), w.WordChineseLabel(1).left())
+                    << "character " << k;
+            }
+            lines.last() += character.caption();
+            // Inside the card, with its margin on the right and below.
+            EXPECT_LE(character.left() + character.width(), w.Picture1.width() - 90)
+                << "character " << k;
+            EXPECT_LE(character.top() + character.height(), w.Picture1.height() - 90)
+                << "character " << k;
+        }
+        EXPECT_EQ(lines.join(QLatin1Char('/')).toStdString(),
+                  c.lines.join(QLatin1Char('/')).toStdString());
+    }
+}
+
 TEST_F(WordCardTest, APhraseThatBeginsWithTheWordStandsBelowItsMeaning) {
     const char* dictionary =
         "$look[luk]v. 看$look at[]看；注视$look at it[]看看它$at[æt]prep. 在$it[it]pron. 它$"

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "platform/forms/control.h"
@@ -239,6 +240,24 @@ std::optional<FontChoice> QtDialogs::fontDialog(const FontChoice& preset) {
     QFont current = toQFont(f);
     if (!QFontDatabase::families().contains(current.family())) {
         current.setFamily(drawingFamily(current));
+    }
+    // The dialog selects a style by its name, and a plain font's own name for its style
+    // ("Normal") is not in a family's list ("Regular", "Bold" …): the dialog then showed the
+    // list's first style, Bold for most families. The family's style of the font's slant and the
+    // nearest weight is named instead.
+    {
+        const QString family = current.family();
+        int nearest = -1;
+        for (const QString& style : QFontDatabase::styles(family)) {
+            if (QFontDatabase::italic(family, style) != current.italic()) {
+                continue;
+            }
+            const int distance = std::abs(QFontDatabase::weight(family, style) - current.weight());
+            if (nearest < 0 || distance < nearest) {
+                nearest = distance;
+                current.setStyleName(style);
+            }
+        }
     }
     dialog.setCurrentFont(current);
     // A preset family that is not installed shows as the family drawn in its place; unless the

@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <csignal>
 #include <functional>
+#include <memory>
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
@@ -419,6 +420,43 @@ TEST_F(LifetimeTest, TheFontDialogShowsAProgramFaceAsTheFamilyThatDrawsIt) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->name, preset.name);
     EXPECT_EQ(chosen->size, preset.size);
+}
+
+// The dialog opens on the preset's face: a plain font as the family's plain style, not as the
+// first style of its list. As the learner saw it, in the Chinese dialog (whose own name for a
+// plain style matched no style of the list) the page's plain Arial opened as "Bold".
+TEST_F(LifetimeTest, TheFontDialogOpensOnThePresetsStyle) {
+    const std::unique_ptr<QTranslator> chinese(installQtTranslations());
+    ASSERT_NE(chinese, nullptr) << "Qt's Chinese catalogue";
+    struct Case {
+        const char* name;
+        bool bold;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"Arial", false, false}, {"Times New Roman", false, false}, {"新宋体", false, false},
+        {"Arial", true, false},  {"Times New Roman", false, true},  {"Arial", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.bold ? " bold" : "") + (c.italic ? " italic" : ""));
+        FontChoice preset;
+        preset.name = QString::fromUtf8(c.name);
+        preset.size = 18;
+        preset.bold = c.bold;
+        preset.italic = c.italic;
+        QFont shown;
+        runInTurn({[&] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->currentFont();
+            dialog->reject();
+        }});
+        Dialogs::current().fontDialog(preset);
+        EXPECT_EQ(shown.family(), drawingFamily(toQFont(Font{preset.name, preset.size})));
+        EXPECT_EQ(shown.bold(), c.bold) << shown.styleName().toStdString();
+        EXPECT_EQ(shown.italic(), c.italic) << shown.styleName().toStdString();
+        EXPECT_EQ(shown.pointSizeF(), 18);
+    }
 }
 
 TEST_F(LifetimeTest, TheFontDialogsPreviewShowsItsSampleWhole) {

@@ -237,6 +237,36 @@ TEST(TextBoxInnerMargin, KeepsTheTextOffTheFrame) {
     Forms::reset();
 }
 
+// A note box whose design keeps its text off the frame, as the full text's note box does.
+class NoteBoxForm : public Form {
+  public:
+    NoteBoxForm() : Form(QStringLiteral("NoteBoxForm")) {
+        move(0, 0, 4000, 3000);
+        Text1.setMultiLine(true);
+        Text1.move(0, 0, 4000, 3000);
+        Text1.setInnerMargin(60);
+    }
+    TextBox Text1{this, QStringLiteral("Text1")};
+};
+
+// The margin of the design holds on every box the window makes, also when the window is unloaded
+// and shown again (as the full text reopens itself at a maximise): the note's text stays off the
+// frame each time.
+TEST(TextBoxInnerMargin, HoldsOnTheBoxOfAWindowShownAgain) {
+    for (const char* round : {"first show", "shown again after an unload"}) {
+        SCOPED_TRACE(round);
+        NoteBoxForm& form = Forms::get<NoteBoxForm>();
+        form.Text1.setText(QStringLiteral("a note"));
+        form.show();
+        auto* edit = qobject_cast<QPlainTextEdit*>(form.Text1.widget());
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->document()->documentMargin(), 4.0);
+        EXPECT_GE(edit->cursorRect(QTextCursor(edit->document())).left(), 4);
+        form.unload();
+    }
+    Forms::reset();
+}
+
 // The height a box needs for its text is the height its lines take in the box as shown: one line
 // when empty, each paragraph wrapped at the box's width, Chinese and English alike.
 TEST(TextBoxTextHeight, IsTheHeightOfTheLinesAsTheBoxLaysThemOut) {
