@@ -1,6 +1,7 @@
 #include "lumeno/shell/settings_ini.h"
 
 #include <array>
+#include <cmath>
 
 #include "common/text_files.h"
 #include "lumeno/shell/damaged_files.h"
@@ -146,7 +147,7 @@ bool isUsableSetting(const SettingsKey& key, const QString& value) {
     if (!number) {
         return false;
     }
-    const bool whole = *number == static_cast<double>(static_cast<qint64>(*number));
+    const bool whole = std::floor(*number) == *number;  // never cast: the figure may be huge
     switch (key.form) {
         case SettingForm::Count:
             return *number >= 0 && *number <= kMostStoredReadings;
