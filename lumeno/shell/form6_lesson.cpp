@@ -45,7 +45,7 @@ QString Form6::UsableLessonCopy(const QString& path, const QString& book, const 
                                 const QString& text) {
     // The copy's values are checked as it is read; the book lesson is read only when the copy
     // is damaged, so that a sound copy opens as fast as ever.
-    if (isUsableLessonText(text) && LessonText(text).sentenceCount() > 0) {
+    if (isUsableLessonText(text)) {
         return text;
     }
     const QString master = lessonMasterPath(book.toInt(), lesson.toInt());

@@ -260,9 +260,8 @@ MendedLesson mendedLesson(const QString& copy, const QString& givenMaster) {
     const QString master = isUsableLessonText(givenMaster)
                                ? givenMaster
                                : mendedLesson(givenMaster, QStringLiteral("*")).text;
-    if (isUsableLessonText(copy) &&
-        (LessonText(copy).sentenceCount() > 0 || LessonText(master).sentenceCount() == 0)) {
-        mended.text = copy;
+    if (isUsableLessonText(copy)) {
+        mended.text = copy;  // a lesson with no sentence ("*") included, as the book's exercises
         return mended;
     }
     mended.damaged = true;

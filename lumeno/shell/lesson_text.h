@@ -97,8 +97,9 @@ bool isUsableLessonText(const QString& text);
 // a field outside its values takes the master's field of the same sentence (a new user's copy
 // holds exactly that), or, without one, the empty text, "000", a blank note or 0 seconds; a record
 // without a usable English field is the master's record, or is dropped when the master has none;
-// sentences the copy lost at its end come back from the master. A copy with no usable record at
-// all is the master as it is.
+// sentences the copy lost at its end come back from the master. A copy that is not usable and
+// has no usable record at all (0 bytes, garbage) is the master as it is; a usable copy, "*"
+// without a sentence included, is left as it is.
 struct MendedLesson {
     QString text;
     bool damaged = false;     // the copy was not usable as it was
