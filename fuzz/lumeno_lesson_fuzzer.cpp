@@ -1,5 +1,7 @@
 // Fuzz target: a lumeno lesson file ("*" record "*" ..., eight "#" fields a record) read, saved
-// back as the program saves it (RTF) and read again: the same sentences, field by field.
+// back as the program saves it (RTF) and read again: the same sentences, field by field. A copy
+// made usable against its master holds only usable values and reads back with the same records,
+// needing no more mending.
 #include <QStringList>
 
 #include "fuzz/round_trip.h"
@@ -32,6 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const lumeno::LessonText second(fuzz::rtfRoundTrip(first.text()));
     fuzz::check(second.text() == first.text(), "lesson text");
     fuzz::check(sentences(second) == before, "lesson sentences");
+    // The copy mended as the main window mends a damaged one, against a master and against none.
+    const QString master = QStringLiteral(
+        "*Hello.#你好。#000# #1.5#3#1.25#2.75*Good morning.#早上好。#000# #3#5.5#2.75#5*");
+    for (const QString& m : {master, QStringLiteral("*")}) {
+        const lumeno::MendedLesson mended = lumeno::mendedLesson(text, m);
+        fuzz::check(lumeno::isUsableLessonText(mended.text), "a mended lesson is usable");
+        fuzz::check(mended.damaged || mended.text == text, "a usable lesson is left as it is");
+        const QString saved = fuzz::rtfRoundTrip(mended.text);
+        fuzz::check(saved == mended.text, "a mended lesson saves as it is");
+        fuzz::check(!lumeno::mendedLesson(saved, m).damaged, "a mended lesson reads back whole");
+    }
     // Rewriting one record changes that record only.
     if (first.sentenceCount() > 0) {
         lumeno::LessonText edited(first.text());

@@ -1,5 +1,7 @@
-// Fuzz target: a user's review schedule ("^" key "#" dates "^" ...) read, saved back (RTF) and
-// read again: the same records, keys and dates; appending a lesson keeps every record before it.
+// Fuzz target: a user's review schedule ("^" key "#" dates "^" ...) read as the review window
+// reads it (only usable records), saved back (RTF) and read again: the saved schedule holds only
+// usable records and reads back with the same records, keys and dates; appending a lesson keeps
+// every record before it.
 #include <QDate>
 #include <QStringList>
 
@@ -23,10 +25,12 @@ QStringList parsed(const QString& schedule) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = fuzz::savedLineEnds(fuzz::readFile(data, size));
-    if (!fuzz::storable(text)) {
+    const QString found = fuzz::savedLineEnds(fuzz::readFile(data, size));
+    if (!fuzz::storable(found)) {
         return 0;
     }
+    const QString text = lumeno::usableSchedule(found);
+    fuzz::check(lumeno::isUsableSchedule(text), "the schedule read holds only usable records");
     const QStringList before = parsed(text);
     const QString back = fuzz::rtfRoundTrip(text);
     fuzz::check(back == text, "schedule text");
@@ -47,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::check(after[i] == records[i], "records kept by an append");
         }
     }
+    fuzz::check(lumeno::isUsableSchedule(more), "the schedule saved holds only usable records");
     fuzz::check(lumeno::isScheduled(
                     more, lumeno::reviewKey(QStringLiteral("1"), QStringLiteral("Lesson 1 Hello"))),
                 "appended lesson scheduled");

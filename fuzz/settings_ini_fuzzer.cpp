@@ -1,6 +1,6 @@
 // Fuzz target: lumeno's per-user settings file set.ini as the main window reads and writes it:
 // the 79 values read from whatever the file holds, each unusable one replaced by the master's,
-// written back over the file's text and read again: every value the same and usable, nothing
+// written back (every key, nothing else) and read again: every value the same and usable, nothing
 // replaced at the next start.
 #include <QStringList>
 
@@ -10,7 +10,6 @@
 
 using namespace lumeno;
 using platform::files::profile_text::value;
-using platform::files::profile_text::withValues;
 
 namespace {
 
@@ -31,14 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList master = valuesOf(masterSettingsText());
     bool replaced = false;
     const QStringList read = usableSettings(valuesOf(text), master, &replaced);
-    QList<platform::files::ProfileEntry> entries;
     qsizetype i = 0;
     for (const SettingsKey& key : settingsKeys()) {
         fuzz::check(isUsableSetting(key, read[i]), "a value the program runs with is usable");
-        entries.append({QString::fromUtf8(key.section), QString::fromUtf8(key.key), read[i]});
         ++i;
     }
-    const QString saved = withValues(text, entries);
+    // Written as the exit writes it: every key, nothing else.
+    const QString saved = settingsText(read);
+    fuzz::check(isWellFormedSettingsText(saved), "the file saved holds only the keys");
     if (!fuzz::storable(saved)) {
         return 0;
     }

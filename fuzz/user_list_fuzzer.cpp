@@ -1,5 +1,7 @@
-// Fuzz target: the user list "\user\UserInfo.sim" ("$" name "@" password "$" ...) read, saved
-// back (RTF) and read again: the same users and passwords, and the list saved is never damaged.
+// Fuzz target: the user list "\user\UserInfo.sim" ("$" name "@" password "$" ...) read, rebuilt
+// as the login window rebuilds a damaged one, saved back (RTF) and read again: the saved list holds
+// only usable records, the default user among them, and reads back with the same users and
+// passwords, never damaged.
 #include <QStringList>
 
 #include "fuzz/round_trip.h"
@@ -22,8 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::storable(text)) {
         return 0;
     }
-    lumeno::UserList first(text);
+    const lumeno::UserList read(text);
+    lumeno::UserList first = read.damaged() ? read.rebuilt({}) : read;
     const QStringList before = users(first);
+    fuzz::check(lumeno::isUsableUserFileText(lumeno::kUserInfoFile, first.text()),
+                "the list saved holds only usable records");
+    fuzz::check(first.indexOf(lumeno::kDefaultUserName) >= 0 || !read.damaged(),
+                "the default user is listed in a rebuilt list");
     const QString saved = fuzz::rtfRoundTrip(first.text());
     fuzz::check(saved == first.text(), "user list text");
     const lumeno::UserList second(saved);

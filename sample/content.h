@@ -18,8 +18,8 @@ namespace sample {
 struct Sentence {
     const char* english;
     const char* chinese;
-    // The note field (lumeno's, and Didede's field 4): nullptr leaves it empty; " " is lumeno's
-    // stored form of no note.
+    // The note field (lumeno's, and Didede's field 4): nullptr is no note (empty in Didede, " " in
+    // lumeno, its stored form of no note); " " is the same in lumeno.
     const char* note = nullptr;
     // Didede only: the speaker (nullptr for none) and the key-sentence mark.
     const char* speaker = nullptr;

@@ -490,9 +490,11 @@ bool writeLumenoLesson(Run& run, int book, const Lesson& lesson) {
         }
         sentence.chinese = QString::fromUtf8(lesson.sentences[i].chinese);
         sentence.scores = QStringLiteral("000");
-        if (const char* note = lesson.sentences[i].note) {
-            sentence.note = QString::fromUtf8(note);
-        }
+        // A sentence without a note stores the program's own form of no note, the one a study
+        // window writes back when it rewrites the record, so that the note icon means the same
+        // before and after.
+        const char* note = lesson.sentences[i].note;
+        sentence.note = note != nullptr ? QString::fromUtf8(note) : lumeno::kNoNote;
         sentence.britishStart = secondsText(british.spans[i].startMs);
         sentence.britishEnd = secondsText(british.spans[i].endMs);
         sentence.americanStart = secondsText(american.spans[i].startMs);

@@ -205,6 +205,7 @@ TEST_F(LumenoFolder, EveryLessonParsesAndItsTimesLieInsideItsSounds) {
                 lumeno::readLessonFile(lumeno::lessonMasterPath(book.number, lesson.number), &text))
                 << where;
             const lumeno::LessonText parsed(text);
+            EXPECT_TRUE(lumeno::isUsableLessonText(text)) << where;
             ASSERT_EQ(parsed.sentenceCount(), int(lesson.sentences.size())) << where;
             const double british = soundSeconds(files::resolve(
                 QStringLiteral("\\sound\\%1\\%2.mp3").arg(book.number).arg(lesson.number)));
@@ -230,6 +231,11 @@ TEST_F(LumenoFolder, EveryLessonParsesAndItsTimesLieInsideItsSounds) {
                           QString::fromUtf8(lesson.sentences[size_t(k - 1)].chinese))
                     << at;
                 EXPECT_EQ(sentence.currentScore(), QStringLiteral("000")) << at;
+                // A note means the same after a study window rewrites the record (a dictation's
+                // score): a sentence keeps or lacks its note icon as before.
+                EXPECT_EQ(lumeno::LessonSentence::fromRecord(sentence.rewrittenRecord()).note,
+                          sentence.note)
+                    << at << ": note \"" << str(sentence.note) << "\"";
                 expectSpanInside(sentence.britishStart, sentence.britishEnd, british, at);
                 expectSpanInside(sentence.americanStart, sentence.americanEnd, american, at);
                 EXPECT_GT(millisecondsOf(sentence.britishStart), previousEnd) << at;

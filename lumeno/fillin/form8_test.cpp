@@ -538,7 +538,8 @@ TEST_F(FillInTest, AShortRecordReadsItsMissingFieldsAsEmpty) {
     Form8& w = openFillIn(1, "1", QStringLiteral("*Hello☆ world#你好*"));
     EXPECT_EQ(blankTexts(w), (QStringList{"Hello", "world"}));
     EXPECT_EQ(w.Label4.caption(), QStringLiteral("你好"));
-    EXPECT_EQ(w.ScoreHistory, QString());
+    // The copy's missing fields are the book lesson's (a new copy's score history).
+    EXPECT_EQ(w.ScoreHistory, QStringLiteral("000"));
     EXPECT_DOUBLE_EQ(form6().kv1.toVal(), 0);
     EXPECT_EQ(w.Label6.caption(), QStringLiteral("1"));
 }

@@ -173,7 +173,9 @@ class EditTest : public SentencePlayTest {
 };
 
 TEST_F(EditTest, OkWritesTheEditedRecordAtItsPlaceAndShowsItWithoutPlaying) {
-    Form1& w = open();
+    // A lesson the exit can save: every value usable (a time of "x" is never saved back).
+    Form1& w =
+        open(QString(kTwoSentences).replace(QStringLiteral("#x#"), QStringLiteral("#2.75#")));
     w.Picture8.setVisible(true);  // "修改句子" of the settings menu
     EXPECT_EQ(w.Text3.text(), QStringLiteral("Hello, Tom☆."));
     EXPECT_EQ(w.Text4.text(), QStringLiteral("你好，汤姆。"));
@@ -186,7 +188,7 @@ TEST_F(EditTest, OkWritesTheEditedRecordAtItsPlaceAndShowsItWithoutPlaying) {
     EXPECT_FALSE(w.Picture8.isVisible());
     EXPECT_EQ(record(1),
               QStringLiteral("Hello, Tom☆.#你好，汤姆！#000# a ＊ and a ＃#1.5#3#1.25#2.75"));
-    EXPECT_EQ(record(2), QStringLiteral("Good morning.#早上好。#080##3.50#5.0#x#5"));
+    EXPECT_EQ(record(2), QStringLiteral("Good morning.#早上好。#080##3.50#5.0#2.75#5"));
     EXPECT_EQ(w.Label4.caption(), QStringLiteral("你好，汤姆！"));
     EXPECT_EQ(w.Text2.text(), QStringLiteral("a ＊ and a ＃"));
     EXPECT_EQ(w.Label1(3).caption(), QStringLiteral("Tom"));              // the new-word mark kept

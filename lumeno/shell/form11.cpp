@@ -12,6 +12,7 @@
 #include "lumeno/shell/window_helpers.h"
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/session_end.h"
 #include "platform/runtime/dates.h"
 
 namespace lumeno {
@@ -25,6 +26,12 @@ const Font kSong9{QStringLiteral("新宋体"), 9.0f};
 const Font kSong9Bold{QStringLiteral("新宋体"), 9.0f, true};
 
 }  // namespace
+
+bool WriteReviewSchedule(const QString& path, const QString& schedule) {
+    // The one place the schedule is written: only a usable schedule (checked in test builds).
+    Q_ASSERT_X(isUsableSchedule(schedule), "WriteReviewSchedule", "an unusable schedule");
+    return common::writeRtfFile(path, schedule);
+}
 
 QString reviewSchedulePath(const QString& user) {
     return QStringLiteral("\\user\\") + user + QStringLiteral("\\review.sim");
@@ -86,16 +93,32 @@ void Form11::Form_Load() {
     const QString user = form4().Combo1.text();
     const bool userOk = platform::files::isSafeComponent(user);
     QString text;
-    if (!userOk || !common::readTextFile(reviewSchedulePath(user), &text)) {
-        text = kEmptyReviewSchedule;
+    const bool present = userOk && common::readTextFile(reviewSchedulePath(user), &text);
+    // Only usable records are read (and written back); the file as found is kept before the save
+    // below rewrites it, and when a lesson's schedule was lost (or nothing of the file could be
+    // read) the learner is told where the kept copy is.
+    bool damaged = false;
+    int lost = 0;
+    const QString found = text;
+    text = usableSchedule(found, &damaged, &lost);
+    if (present && (damaged || found.isEmpty()) && reviewRecords(text).isEmpty()) {
+        damaged = true;
+        lost = qMax(lost, 1);  // a schedule with nothing left: made again as a missing one
     }
-    if (userOk && !text.isEmpty() &&
-        (!text.startsWith(QLatin1Char('^')) || !text.endsWith(QLatin1Char('^')))) {
-        KeepDamagedOriginal(reviewSchedulePath(user));  // before the save below rewrites it
+    QString kept;
+    if (userOk && damaged) {
+        kept = KeepDamagedOriginalNamed(reviewSchedulePath(user));
     }
     schedule_ = scheduleLesson(text, main.Label5.caption(), main.Label1.caption(), TodayDate);
-    // Saved whether or not a record was added.
-    saved_ = userOk && common::writeRtfFile(reviewSchedulePath(user), schedule_);
+    // Saved whether or not a record was added; not over a damaged file that could not be kept.
+    saved_ = userOk && (!damaged || !kept.isEmpty()) &&
+             WriteReviewSchedule(reviewSchedulePath(user), schedule_);
+    if (saved_ && lost > 0 && !platform::forms::isSessionEnding()) {
+        MsgBox(QStringLiteral("复习计划文件已损坏，无法读出的复习日期已从计划中去掉。"
+                              "损坏的文件保存在：") +
+                   kept,
+               platform::forms::vbInformation, QStringLiteral("提示"));
+    }
 
     List1.clear();
     for (const QString& entry : dueLessons(schedule_, TodayDate)) {

@@ -55,6 +55,9 @@ inline const QString kNothingToReview = QStringLiteral("没有要复习的课程
 
 // The user's schedule file.
 QString reviewSchedulePath(const QString& user);
+// Writes a schedule to `path`; the one place the schedule is written, so only a usable schedule
+// is (checked in test builds). False when the write failed.
+bool WriteReviewSchedule(const QString& path, const QString& schedule);
 
 // Loads the review window without showing it and unloads it again, so that the main window's
 // current lesson is on the schedule; false when the schedule could not be saved.

@@ -136,7 +136,10 @@ TEST_F(ReviewTest, ADamagedScheduleKeepsItsRecordsAndTheOriginalIsKeptAsideOnce)
     writeRtf(kReview, QStringLiteral("garbage"));
     EXPECT_TRUE(ScheduleCurrentLesson());
     EXPECT_EQ(bytes(kReview + QStringLiteral(".damaged")), original);
-    EXPECT_TRUE(read(kReview).contains(QStringLiteral("garbage")));
+    // What is no record is not written back; that version is kept aside too.
+    EXPECT_FALSE(read(kReview).contains(QStringLiteral("garbage")));
+    EXPECT_TRUE(isUsableSchedule(read(kReview)));
+    EXPECT_EQ(read(kReview + QStringLiteral(".damaged.2")), QStringLiteral("garbage"));
 }
 
 TEST_F(ReviewTest, ClosingThroughTheWindowManagerBringsTheMainWindowBack) {

@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 #include "lumeno/shell/damaged_files.h"
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/lesson_text.h"
@@ -135,12 +137,13 @@ Form4::Form4() : Form(QStringLiteral("Form4")) {
 void Form4::Form_Load() {
     ScaleWindowForDpi(*this);
     centre();
-    RichTextBox6.setText(readUserFile(kUserAutoFile));
-    RichTextBox2.setText(readUserFile(kUserIndexFile));
-    RichTextBox1.setText(readUserFile(kUserInfoFile));
-    if (UserList(RichTextBox1.text()).damaged()) {
-        KeepDamagedOriginal(kUserInfoFile);  // before a login or a new user rewrites it
-    }
+    // Each of the three files holds only what the program can use once it is read: a damaged one
+    // is kept aside and written again at once (see UsableUserList, UsableUserFile).
+    RichTextBox1.setText(UsableUserList());
+    const int users = UserList(RichTextBox1.text()).count();
+    RichTextBox2.setText(UsableUserFile(
+        kUserIndexFile, [users](const QString& t) { return isUsableUserIndex(t, users); }));
+    RichTextBox6.setText(UsableUserFile(kUserAutoFile, isUsableAutoLogin));
 
     for (const QString& name : UserList(RichTextBox1.text()).names()) {
         Combo1.addItem(name);
@@ -201,12 +204,13 @@ void Form4::Command1_Click() {
             }
         }
     } else {
-        // The default user logs in whatever was typed.
-        if (name == kDefaultUserName) {
+        // The default user logs in whatever was typed, whatever its record holds.
+        const bool anyPassword = name == kDefaultUserName;
+        if (anyPassword) {
             Text1.setText(QString());
         }
         const QString stored = users.storedPassword(index);
-        if (!passwordMatches(stored, Text1.text())) {
+        if (!anyPassword && !passwordMatches(stored, Text1.text())) {
             platform::forms::MsgBox(QStringLiteral("密码错误，请输入正确的密码！"),
                                     platform::forms::vbInformation | platform::forms::vbOKOnly,
                                     QStringLiteral("错误提示"));
@@ -229,6 +233,55 @@ void Form4::Command1_Click() {
     }
     // In every case: after a wrong password this writes back the index read at start.
     writeUserFile(kUserIndexFile, RichTextBox2.text());
+}
+
+QString Form4::UsableUserList() {
+    QString text;
+    bool bytesDamaged = false;
+    const bool present = ReadTextNotingDamage(kUserInfoFile, &text, &bytesDamaged);
+    const UserList read(text);
+    if (present && !text.isEmpty() && !read.damaged() && !bytesDamaged) {
+        return text;
+    }
+    // A list that cannot be read in full (or is gone) is made again from the user folders that
+    // exist: every usable record keeps its name and password, a user whose record was lost is
+    // listed by its folder's name without a password, and the default user is always there. No
+    // learner is ever locked out.
+    QStringList relisted;
+    const UserList list = read.rebuilt(files::listSubfolders(QStringLiteral("\\user")), &relisted);
+    const QString kept = present ? KeepDamagedOriginalNamed(kUserInfoFile) : QString();
+    if (present && kept.isEmpty()) {
+        return list.text();  // not rewritten while the list as found cannot be kept
+    }
+    const QStringList withoutPassword = read.passwordsLost() + relisted;
+    // The learner is told when a user's record was lost: that user signs in without a password
+    // from now on.
+    if (writeUserFile(kUserInfoFile, list.text()) && present && !withoutPassword.isEmpty()) {
+        notice(QStringLiteral("用户列表文件已损坏，已按现有的用户文件夹重新建立。"
+                              "以下用户的记录已丢失，已重新列出，登录时不需要密码：") +
+               withoutPassword.join(QStringLiteral("、")) + QStringLiteral("。损坏的文件保存在：") +
+               kept);
+    }
+    return list.text();
+}
+
+QString Form4::UsableUserFile(const QString& path,
+                              const std::function<bool(const QString&)>& usable) {
+    QString text;
+    bool bytesDamaged = false;
+    if (!ReadTextNotingDamage(path, &text, &bytesDamaged)) {
+        return QString();  // missing: the save that follows writes it
+    }
+    if (usable(text) && !bytesDamaged) {
+        return text;
+    }
+    // A value that is no value takes the installed one ("0"); the file as found is kept first,
+    // and the live file holds the value in use from now on.
+    const QString value = usable(text) ? text : QStringLiteral("0");
+    if (KeepDamagedOriginal(path)) {
+        writeUserFile(path, value);
+    }
+    return value;
 }
 
 bool Form4::CreateUserFiles(const QString& name) {

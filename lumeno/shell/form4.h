@@ -8,6 +8,8 @@
 // and writes there.
 #pragma once
 
+#include <functional>
+
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -59,6 +61,14 @@ class Form4 : public platform::forms::Form {
     platform::forms::RichTextBox RichTextBox6{this, "RichTextBox6"};
 
   private:
+    // The text of the user list to use: the file's when it is usable, otherwise the list rebuilt
+    // from the user folders, written at once after the file as found is kept aside, with a message
+    // that names the kept copy and the users listed again without a password.
+    QString UsableUserList();
+    // The text of the small user file at `path` (the list position, the automatic-login flag)
+    // when `usable` takes it and its bytes are whole; otherwise the value as installed ("0"), or
+    // the usable text of damaged bytes, written at once after the file as found is kept aside.
+    QString UsableUserFile(const QString& path, const std::function<bool(const QString&)>& usable);
     // Creates the folders and copies of the user `name`, keeping files already there; a failing
     // copy is skipped. False when the user's folder cannot be made.
     bool CreateUserFiles(const QString& name);

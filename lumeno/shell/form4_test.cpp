@@ -504,9 +504,10 @@ TEST_F(LoginTest, DamagedUserListsNeitherHangNorBreakTheFormat) {
     const Case cases[] = {
         {"missing", std::nullopt, {kDefaultUserName}},
         {"empty", QString(), {kDefaultUserName}},
-        {"no leading $", QStringLiteral("Ann@$"), {QStringLiteral("Ann")}},
-        {"cut off", QStringLiteral("$Ann@$Bo"), {QStringLiteral("Ann")}},
-        {"no separators", QStringLiteral("garbage"), {}},
+        // A damaged list is rebuilt: the default user, whose folder remains, is listed again.
+        {"no leading $", QStringLiteral("Ann@$"), {QStringLiteral("Ann"), kDefaultUserName}},
+        {"cut off", QStringLiteral("$Ann@$Bo"), {QStringLiteral("Ann"), kDefaultUserName}},
+        {"no separators", QStringLiteral("garbage"), {kDefaultUserName}},
     };
     for (const Case& c : cases) {
         Forms::reset();
@@ -538,8 +539,8 @@ TEST_F(LoginTest, ADamagedUserListIsKeptAsideBeforeItIsRewritten) {
     logIn(QStringLiteral("新人"), QString());
     EXPECT_TRUE(mainWindowOpen());
     EXPECT_EQ(bytes(kUserInfoFile + QStringLiteral(".damaged")), original);
-    EXPECT_TRUE(read(kUserInfoFile).startsWith(QStringLiteral("$默认用户@$Ann@$Bo@h$新人@")))
-        << "the cut-off record is kept";
+    EXPECT_TRUE(read(kUserInfoFile).startsWith(QStringLiteral("$默认用户@$Ann@$Bo@$新人@")))
+        << "the cut-off record keeps its name, without a password that may be cut";
 }
 
 TEST_F(LoginTest, TheHelpPanelOpensAndCloses) {

@@ -80,6 +80,11 @@ class Form6 : public platform::forms::Form {
     // Loads the user copy of CurrentBook / CurrentLesson into kewen (through RichTextBox1) and
     // remembers that lesson as the one later saves write to; false when the copy is missing.
     bool LoadLessonText();
+    // The lesson text to use for the copy at `path` of `book` lesson `lesson`, read as `text`: the
+    // text itself when every value is usable; otherwise the copy is kept aside, mended against
+    // the book lesson (mendedLesson) and rewritten, and the learner is told where the copy is.
+    QString UsableLessonCopy(const QString& path, const QString& book, const QString& lesson,
+                             const QString& text);
     // The unload handler: saves the lesson and ends the program.
     void Form_Unload(int& cancel);
 

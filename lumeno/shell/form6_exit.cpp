@@ -28,7 +28,7 @@ bool Form6::SaveExitState(QStringList* failed) {
     exiting_ = true;
     bool ok = true;
     // The automatic-login flag, read by the login window at the next start.
-    if (!common::writeRtfFile(kUserAutoFile, form4().RichTextBox6.text())) {
+    if (!writeUserFile(kUserAutoFile, form4().RichTextBox6.text())) {
         failed->append(QStringLiteral("自动登录设置"));
         ok = false;
     }

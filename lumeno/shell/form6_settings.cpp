@@ -1,5 +1,6 @@
 // The settings store of the main window: the 79 keys of the user's SettingsIni mirrored by hidden
 // labels, read when the window loads and written back by the exit.
+#include "common/text_files.h"
 #include "lumeno/shell/damaged_files.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
@@ -73,6 +74,13 @@ void Form6::ReadAllSettings() {
             read.last() = QStringLiteral("微软雅黑");
         }
     }
+    // A file cut off inside its last value: what is left of that value is no value.
+    const QString path = settingsPath(form4().Combo1.text());
+    QString found;
+    const bool readable = platform::files::fileExists(path) && common::readTextFile(path, &found);
+    if (const int cut = cutSettingIndex(found); cut >= 0) {
+        read[cut].clear();
+    }
     // A value that is missing, no number where one is needed or out of every window's range (a
     // damaged or edited file) would open an empty lesson or a window no one can use, and be
     // written back as it is: it takes the value a new user starts with, and the exit writes that.
@@ -82,9 +90,11 @@ void Form6::ReadAllSettings() {
     for (const SettingsKey& key : settingsKeys()) {
         SettingsLabelOf(key).setCaption(values.value(i++));
     }
-    // The file as found is kept before the exit rewrites it.
-    if (replaced && platform::files::fileExists(settingsPath(form4().Combo1.text()))) {
-        KeepDamagedOriginal(settingsPath(form4().Combo1.text()));
+    // The file as found is kept before the exit rewrites it: a value replaced, or anything in it
+    // that is no key of the file (the exit writes the keys alone).
+    if (platform::files::fileExists(path) &&
+        (replaced || !readable || !isWellFormedSettingsText(found))) {
+        KeepDamagedOriginal(path);
     }
 }
 
@@ -92,15 +102,13 @@ bool Form6::WriteAllSettings() {
     Label7(0).setCaption(CurrentBook.toText());
     Label7(1).setCaption(CurrentLesson.toText());
     Label7(2).setCaption(Label1.caption());
-    // All keys are set in the file's text and the file is replaced once, so an exit never
-    // leaves a file with only some of the keys written.
-    QList<platform::files::ProfileEntry> entries;
-    entries.reserve(static_cast<qsizetype>(settingsKeys().size()));
+    // The whole file is written once, every key and nothing else, so an exit never leaves a file
+    // with only some of the keys written, nor keeps what a damaged file held besides them.
+    QStringList values;
     for (const SettingsKey& key : settingsKeys()) {
-        entries.append({QString::fromUtf8(key.section), QString::fromUtf8(key.key),
-                        SettingsLabelOf(key).caption()});
+        values << SettingsLabelOf(key).caption();
     }
-    return platform::files::writeProfileStrings(IniPath, entries);
+    return writeSettingsFile(settingsPath(form4().Combo1.text()), values);
 }
 
 }  // namespace lumeno

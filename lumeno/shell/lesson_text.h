@@ -19,6 +19,10 @@
 
 namespace lumeno {
 
+// The note field of a sentence without a note: one blank. A study window that rewrites a record
+// writes this form (rewrittenRecord), and a page shows no note icon for it.
+inline const QString kNoNote = QStringLiteral(" ");
+
 // One sentence record, its fields as text.
 struct LessonSentence {
     QString english;        // field 1, new words marked "☆"
@@ -76,7 +80,31 @@ QString lessonMasterPath(int book, int lesson);
 bool readLessonFile(const QString& relativePath, QString* text);
 // Writes a lesson text as an RTF document; false when it could not be written (nothing is then
 // changed on disk). A file read damaged, or holding more sentences than `text`, is first kept
-// aside as "<name>.damaged" (common/text_files.h).
+// aside as "<name>.damaged" (common/text_files.h). Only a usable text is ever written (see
+// isUsableLessonText; checked in test builds).
 bool writeLessonFile(const QString& relativePath, const QString& text);
+
+// The values a lesson can use. A text begins with "*" and each of its records has exactly eight
+// fields (seven "#"); English is text that is not empty, Chinese and the note text; the score
+// history one or more groups of three digits; each time a number of seconds from 0 to
+// kLongestLessonSecond. No field holds a control character (other than line ends and tabs) or
+// U+FFFD, a byte that was no text. Blanks and line ends after the final "*" are allowed (a copy
+// saved by a text editor). A text with no record ("*") is usable.
+inline constexpr double kLongestLessonSecond = 86400;
+bool isUsableLessonText(const QString& text);
+
+// A user's copy of a lesson made usable against its master (the book lesson it was copied from):
+// a field outside its values takes the master's field of the same sentence (a new user's copy
+// holds exactly that), or, without one, the empty text, "000", a blank note or 0 seconds; a record
+// without a usable English field is the master's record, or is dropped when the master has none;
+// sentences the copy lost at its end come back from the master. A copy that is not usable and
+// has no usable record at all (0 bytes, garbage) is the master as it is; a usable copy, "*"
+// without a sentence included, is left as it is.
+struct MendedLesson {
+    QString text;
+    bool damaged = false;     // the copy was not usable as it was
+    bool fromMaster = false;  // nothing of the copy could be used: it is the master again
+};
+MendedLesson mendedLesson(const QString& copy, const QString& master);
 
 }  // namespace lumeno

@@ -1,5 +1,6 @@
 #include "lumeno/shell/review_schedule.h"
 
+#include "lumeno/shell/damaged_files.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
 
@@ -69,6 +70,43 @@ bool isScheduled(const QString& schedule, const QString& key) {
     return false;
 }
 
+namespace {
+
+// True when `key` is a usable record key (see usableSchedule).
+bool isUsableKey(const QString& key) {
+    if (key.size() < 5 || key.at(0) != QStringLiteral("第").at(0) || key.at(1) < u'1' ||
+        key.at(1) > u'4' || key.at(2) != QStringLiteral("册").at(0) || key.at(3) != u' ') {
+        return false;
+    }
+    const QStringView title = QStringView(key).mid(4);
+    return !title.trimmed().isEmpty() && !holdsUnusableCharacters(title) && !title.contains(u'^') &&
+           !title.contains(u'#') && !title.contains(u'\r') && !title.contains(u'\n');
+}
+
+// The record mended from its key and the first of its dates that reads in its place; nullopt
+// when it has no usable key or no such date.
+std::optional<QString> mendedRecord(const QString& record) {
+    const qsizetype mark = record.lastIndexOf(kDateMark);
+    if (mark < 0) {
+        return std::nullopt;
+    }
+    const QString key = record.left(mark);
+    if (!isUsableKey(key)) {
+        return std::nullopt;
+    }
+    const QStringList words = record.mid(mark + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size() && i < 6; ++i) {
+        const std::optional<QDate> date = platform::runtime::readDateText(words.at(i));
+        if (date && date->isValid() && date->year() >= 1900 && date->year() <= 9999) {
+            const QDate day = platform::runtime::dateAddDays(*date, -kReviewDays[i]);
+            return reviewRecord(key.mid(1, 1), key.mid(4), day);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 QString scheduleLesson(const QString& schedule, const QString& book, const QString& title,
                        const QDate& today, bool* added) {
     // A text without its leading "^" keeps its records behind a new one.
@@ -79,6 +117,7 @@ QString scheduleLesson(const QString& schedule, const QString& book, const QStri
         text += kRecordEnd;
     }
     const bool add = !book.isEmpty() && !title.isEmpty() && today.isValid() &&
+                     isUsableKey(reviewKey(book, title)) &&
                      !isScheduled(text, reviewKey(book, title));
     if (add) {
         text += reviewRecord(book, title, today) + kRecordEnd;
@@ -87,6 +126,40 @@ QString scheduleLesson(const QString& schedule, const QString& book, const QStri
         *added = add;
     }
     return text;
+}
+
+QString usableSchedule(const QString& schedule, bool* damaged, int* lost) {
+    QString text = kEmptyReviewSchedule;
+    int dropped = 0;
+    // Records as reviewRecords reads them, plus a text before the first "^" (no leading "^")
+    // and a tail after the last one (a cut record).
+    const QStringList parts = schedule.split(kRecordEnd);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& part = parts.at(i);
+        if (part.isEmpty()) {
+            continue;
+        }
+        if (const std::optional<QString> record = mendedRecord(part)) {
+            if (!isScheduled(text, reviewRecordKey(*record))) {
+                text += *record + kRecordEnd;
+            }
+        } else if (part.contains(kDateMark) &&
+                   isUsableKey(part.left(part.lastIndexOf(kDateMark)))) {
+            ++dropped;
+        }
+    }
+    if (damaged != nullptr) {
+        *damaged = !schedule.isEmpty() && text != schedule;
+    }
+    if (lost != nullptr) {
+        *lost = dropped;
+    }
+    return text;
+}
+
+bool isUsableSchedule(const QString& schedule) {
+    bool damaged = false;
+    return !schedule.isEmpty() && (usableSchedule(schedule, &damaged), !damaged);
 }
 
 QStringList dueLessons(const QString& schedule, const QDate& today) {

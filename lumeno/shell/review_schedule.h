@@ -40,6 +40,17 @@ bool isScheduled(const QString& schedule, const QString& key);
 // leading "^") is taken as the empty schedule, and a missing final "^" is put back.
 QString scheduleLesson(const QString& schedule, const QString& book, const QString& title,
                        const QDate& today, bool* added = nullptr);
+// The schedule made usable: "^", then each usable record followed by "^". A record is usable
+// when its key is "第" + a book "1" to "4" + "册 " + a title (text without control characters,
+// U+FFFD, "^" or "#"), followed by "#", a blank and its six dates each followed by a blank. A
+// record whose key is usable and one of whose dates reads as a date in its place is written again
+// whole from that date; any other record is damage and is dropped (`lost` counts those with a
+// usable key: a lesson's schedule the learner loses). `damaged` tells whether the text was not
+// already exactly the usable schedule (an empty text is the empty schedule, not damage).
+QString usableSchedule(const QString& schedule, bool* damaged = nullptr, int* lost = nullptr);
+// True when `schedule` is a usable schedule as it is.
+bool isUsableSchedule(const QString& schedule);
+
 // The keys of the records due on `today`, in file order.
 QStringList dueLessons(const QString& schedule, const QDate& today);
 

@@ -1,7 +1,10 @@
 #include "lumeno/shell/settings_ini.h"
 
 #include <array>
+#include <cmath>
 
+#include "common/text_files.h"
+#include "lumeno/shell/damaged_files.h"
 #include "platform/files/profile.h"
 #include "platform/runtime/numbers.h"
 
@@ -10,6 +13,10 @@ namespace lumeno {
 namespace {
 
 using L = SettingsLabel;
+using F = SettingForm;
+
+// The highest position of a sentence or word a lesson can have.
+constexpr int kMostPosition = 99999;
 
 // Section names.
 constexpr const char* kLesson = "课程";
@@ -24,180 +31,238 @@ constexpr const char* kNewWords = "生词浏览";
 constexpr const char* kSound = "发音方式";
 
 constexpr std::array<SettingsKey, 79> kKeys{{
-    {kLesson, "书本", L::Label7, 0, "1"},
-    {kLesson, "课文", L::Label7, 1, "1"},
-    {kLesson, "名称", L::Label7, 2, "Lesson 1"},
+    {kLesson, "书本", L::Label7, 0, "1", F::Code, 1, 4},
+    {kLesson, "课文", L::Label7, 1, "1", F::Position, 1, kMostPosition},
+    {kLesson, "名称", L::Label7, 2, "Lesson 1", F::Text},
 
-    {kSentence, "朗读次数", L::Label8, 0, "3"},
-    {kSentence, "间隔时间", L::Label8, 1, "2"},
-    {kSentence, "英文", L::Label8, 2, "True"},
-    {kSentence, "中文", L::Label8, 3, "True"},
-    {kSentence, "注释", L::Label8, 4, "True"},
-    {kSentence, "自动播放", L::Label8, 5, "True"},
-    {kSentence, "关键词颜色", L::Label8, 6, "255"},
-    {kSentence, "句子", L::Label8, 7, "1"},
-    {kSentence, "拼写框", L::Label8, 8, "0"},
-    {kSentence, "英文字号", L::Label8, 9, "18"},
-    {kSentence, "英文字体", L::Label8, 10, "Arial"},
-    {kSentence, "中文字号", L::Label8, 11, "10.5"},
-    {kSentence, "中文字体", L::Label8, 12, "新宋体"},
+    {kSentence, "朗读次数", L::Label8, 0, "3", F::Count},
+    {kSentence, "间隔时间", L::Label8, 1, "2", F::Seconds},
+    {kSentence, "英文", L::Label8, 2, "True", F::TrueFalse},
+    {kSentence, "中文", L::Label8, 3, "True", F::TrueFalse},
+    {kSentence, "注释", L::Label8, 4, "True", F::TrueFalse},
+    {kSentence, "自动播放", L::Label8, 5, "True", F::TrueFalse},
+    {kSentence, "关键词颜色", L::Label8, 6, "255", F::Colour},
+    {kSentence, "句子", L::Label8, 7, "1", F::Position, 1, kMostPosition},
+    {kSentence, "拼写框", L::Label8, 8, "0", F::Flag},
+    {kSentence, "英文字号", L::Label8, 9, "18", F::Size},
+    {kSentence, "英文字体", L::Label8, 10, "Arial", F::Font},
+    {kSentence, "中文字号", L::Label8, 11, "10.5", F::Size},
+    {kSentence, "中文字体", L::Label8, 12, "新宋体", F::Font},
 
-    {kFillIn, "朗读次数", L::Label9, 0, "2"},
-    {kFillIn, "间隔时间", L::Label9, 1, "3"},
-    {kFillIn, "显示中文", L::Label9, 2, "1"},
-    {kFillIn, "词长", L::Label9, 3, "True"},
-    {kFillIn, "解释", L::Label9, 4, "True"},
-    {kFillIn, "音标", L::Label9, 5, "False"},
-    {kFillIn, "读音", L::Label9, 6, "False"},
-    {kFillIn, "字母", L::Label9, 7, "False"},
-    {kFillIn, "单词", L::Label9, 8, "False"},
-    {kFillIn, "整句", L::Label9, 9, "False"},
-    {kFillIn, "只听写关键词", L::Label9, 10, "0"},
-    {kFillIn, "听写模式", L::Label9, 11, "1"},
-    {kFillIn, "句子", L::Label9, 12, "1"},
-    {kFillIn, "拼写后读词", L::Label9, 13, "1"},
+    {kFillIn, "朗读次数", L::Label9, 0, "2", F::Count},
+    {kFillIn, "间隔时间", L::Label9, 1, "3", F::Seconds},
+    {kFillIn, "显示中文", L::Label9, 2, "1", F::Flag},
+    {kFillIn, "词长", L::Label9, 3, "True", F::TrueFalse},
+    {kFillIn, "解释", L::Label9, 4, "True", F::TrueFalse},
+    {kFillIn, "音标", L::Label9, 5, "False", F::TrueFalse},
+    {kFillIn, "读音", L::Label9, 6, "False", F::TrueFalse},
+    {kFillIn, "字母", L::Label9, 7, "False", F::TrueFalse},
+    {kFillIn, "单词", L::Label9, 8, "False", F::TrueFalse},
+    {kFillIn, "整句", L::Label9, 9, "False", F::TrueFalse},
+    {kFillIn, "只听写关键词", L::Label9, 10, "0", F::Code, 0, 1},
+    {kFillIn, "听写模式", L::Label9, 11, "1", F::Code, 1, 2},
+    {kFillIn, "句子", L::Label9, 12, "1", F::Position, 1, kMostPosition},
+    {kFillIn, "拼写后读词", L::Label9, 13, "1", F::Flag},
 
-    {kFullText, "学习模式", L::Label10, 0, "1"},
-    {kFullText, "朗读次数", L::Label10, 1, "1"},
-    {kFullText, "间隔时间", L::Label10, 2, "1"},
-    {kFullText, "中文", L::Label10, 3, "1"},
-    {kFullText, "自动播放", L::Label10, 4, "True"},
-    {kFullText, "显示生词", L::Label10, 5, "1"},
-    {kFullText, "生词颜色", L::Label10, 6, "255"},
-    {kFullText, "窗口最大化", L::Label10, 7, "False"},
-    {kFullText, "英文字号", L::Label10, 8, "14.25"},
-    {kFullText, "英文字体", L::Label10, 9, "Times New Roman"},
-    {kFullText, "中文字号", L::Label10, 10, "10.5"},
-    {kFullText, "中文字体", L::Label10, 11, "新宋体"},
-    {kFullText, "显示句子序号", L::Label10, 12, "True"},
+    {kFullText, "学习模式", L::Label10, 0, "1", F::Code, 1, 4},
+    {kFullText, "朗读次数", L::Label10, 1, "1", F::Count},
+    {kFullText, "间隔时间", L::Label10, 2, "1", F::Seconds},
+    {kFullText, "中文", L::Label10, 3, "1", F::Flag},
+    {kFullText, "自动播放", L::Label10, 4, "True", F::TrueFalse},
+    {kFullText, "显示生词", L::Label10, 5, "1", F::Flag},
+    {kFullText, "生词颜色", L::Label10, 6, "255", F::Colour},
+    {kFullText, "窗口最大化", L::Label10, 7, "False", F::TrueFalse},
+    {kFullText, "英文字号", L::Label10, 8, "14.25", F::Size},
+    {kFullText, "英文字体", L::Label10, 9, "Times New Roman", F::Font},
+    {kFullText, "中文字号", L::Label10, 10, "10.5", F::Size},
+    {kFullText, "中文字体", L::Label10, 11, "新宋体", F::Font},
+    {kFullText, "显示句子序号", L::Label10, 12, "True", F::TrueFalse},
 
-    {kMiniBar, "朗读次数", L::Label11, 0, "3"},
-    {kMiniBar, "间隔时间", L::Label11, 1, "2"},
-    {kMiniBar, "句子", L::Label11, 2, "1"},
-    {kMiniBar, "显示中文", L::Label11, 3, "1"},
-    {kMiniBar, "字体颜色", L::Label11, 4, "0"},
-    {kMiniBar, "背景颜色", L::Label11, 5, "16777215"},
-    {kMiniBar, "半透明", L::Label11, 6, "0"},
-    {kMiniBar, "英文字体", L::Label11, 7, "14.25"},
-    {kMiniBar, "中文字体", L::Label11, 8, "10.5"},
-    {kMiniBar, "英文名称", L::Label11, 9, "Times New Roman"},
-    {kMiniBar, "中文名称", L::Label11, 10, "新宋体"},
+    {kMiniBar, "朗读次数", L::Label11, 0, "3", F::Count},
+    {kMiniBar, "间隔时间", L::Label11, 1, "2", F::Seconds},
+    {kMiniBar, "句子", L::Label11, 2, "1", F::Position, 1, kMostPosition},
+    {kMiniBar, "显示中文", L::Label11, 3, "1", F::Flag},
+    {kMiniBar, "字体颜色", L::Label11, 4, "0", F::Colour},
+    {kMiniBar, "背景颜色", L::Label11, 5, "16777215", F::Colour},
+    {kMiniBar, "半透明", L::Label11, 6, "0", F::Flag},
+    {kMiniBar, "英文字体", L::Label11, 7, "14.25", F::Size},
+    {kMiniBar, "中文字体", L::Label11, 8, "10.5", F::Size},
+    {kMiniBar, "英文名称", L::Label11, 9, "Times New Roman", F::Font},
+    {kMiniBar, "中文名称", L::Label11, 10, "新宋体", F::Font},
 
-    {kTips, "要点1", L::Label12, 0, "1"},
-    {kTips, "要点2", L::Label12, 1, "1"},
-    {kTips, "要点3", L::Label12, 2, "1"},
-    {kTips, "要点4", L::Label12, 3, "1"},
-    {kTips, "要点5", L::Label12, 4, "1"},
-    {kTips, "要点6", L::Label12, 5, "1"},
-    {kTips, "要点7", L::Label12, 6, "1"},
+    {kTips, "要点1", L::Label12, 0, "1", F::Flag},
+    {kTips, "要点2", L::Label12, 1, "1", F::Flag},
+    {kTips, "要点3", L::Label12, 2, "1", F::Flag},
+    {kTips, "要点4", L::Label12, 3, "1", F::Flag},
+    {kTips, "要点5", L::Label12, 4, "1", F::Flag},
+    {kTips, "要点6", L::Label12, 5, "1", F::Flag},
+    {kTips, "要点7", L::Label12, 6, "1", F::Flag},
 
     // A new user's translation drill opens as "点出中文", the mode its tabs offer first.
-    {kTranslate, "学习方式", L::pu, -1, "3"},
+    {kTranslate, "学习方式", L::pu, -1, "3", F::Code, 1, 5},
 
-    {kDictation, "朗读次数", L::Label14, 0, "2"},
-    {kDictation, "间隔时间", L::Label14, 1, "3"},
-    {kDictation, "显示中文", L::Label14, 2, "1"},
-    {kDictation, "句子", L::Label14, 3, "1"},
-    {kDictation, "进步曲线", L::Label14, 4, "1"},
+    {kDictation, "朗读次数", L::Label14, 0, "2", F::Count},
+    {kDictation, "间隔时间", L::Label14, 1, "3", F::Seconds},
+    {kDictation, "显示中文", L::Label14, 2, "1", F::Flag},
+    {kDictation, "句子", L::Label14, 3, "1", F::Position, 1, kMostPosition},
+    {kDictation, "进步曲线", L::Label14, 4, "1", F::Flag},
 
-    {kNewWords, "单词朗读次数", L::Label18, 0, "2"},
-    {kNewWords, "单词间隔时间", L::Label18, 1, "2"},
-    {kNewWords, "句子朗读次数", L::Label18, 2, "1"},
-    {kNewWords, "句子间隔时间", L::Label18, 3, "2"},
-    {kNewWords, "单词位置", L::Label18, 4, "1"},
-    {kNewWords, "词义缓出", L::Label18, 5, "0"},
-    {kNewWords, "播放模式", L::Label18, 6, "1"},
-    {kNewWords, "单词标注色", L::Label18, 7, "255"},
+    {kNewWords, "单词朗读次数", L::Label18, 0, "2", F::Count},
+    {kNewWords, "单词间隔时间", L::Label18, 1, "2", F::Seconds},
+    {kNewWords, "句子朗读次数", L::Label18, 2, "1", F::Count},
+    {kNewWords, "句子间隔时间", L::Label18, 3, "2", F::Seconds},
+    {kNewWords, "单词位置", L::Label18, 4, "1", F::Position, 0, kMostPosition},
+    {kNewWords, "词义缓出", L::Label18, 5, "0", F::Seconds},
+    {kNewWords, "播放模式", L::Label18, 6, "1", F::Code, 0, 1},
+    {kNewWords, "单词标注色", L::Label18, 7, "255", F::Colour},
 
-    {kSound, "播放器", L::soption, -1, "1"},
-    {kSound, "语音", L::ppr, -1, "1"},
-    {kSound, "速度", L::wpl, -1, "1"},
-    {kSound, "自动跳转下一课", L::ctl, -1, "1"},
+    {kSound, "播放器", L::soption, -1, "1", F::Code, 1, 3},
+    {kSound, "语音", L::ppr, -1, "1", F::Code, 1, 2},
+    {kSound, "速度", L::wpl, -1, "1", F::Code, 1, 2},
+    {kSound, "自动跳转下一课", L::ctl, -1, "1", F::Flag},
 }};
 
 }  // namespace
 
-namespace {
-
-// What a key holds.
-enum class Kind { Text, Count, Pause, Position, Colour, FontSize, Switch, Choice };
-
-struct Rule {
-    Kind kind;
-    double least = 0;
-    double most = 0;
-};
-
-constexpr double kMostPosition = 99999;
-constexpr double kMostColour = 16777215;  // RGB(255, 255, 255)
-
-Rule ruleOf(const SettingsKey& key) {
-    const QByteArray name(key.key);
-    if (name.endsWith("朗读次数")) {
-        return {Kind::Count, 0, kMostStoredReadings};
+bool isUsableSetting(const SettingsKey& key, const QString& value) {
+    if (holdsUnusableCharacters(value) || value.contains(u'\r') || value.contains(u'\n')) {
+        return false;
     }
-    if (name.endsWith("间隔时间") || name == "词义缓出") {
-        return {Kind::Pause, 0, kLongestStoredPause};
-    }
-    if (name.endsWith("颜色") || name.endsWith("色")) {
-        return {Kind::Colour, 0, kMostColour};
-    }
-    if (name == "书本" || name == "课文" || name == "句子") {
-        return {Kind::Position, 1, kMostPosition};
-    }
-    if (name == "单词位置") {
-        return {Kind::Position, 0, kMostPosition};
-    }
-    if (name.endsWith("字号") ||
-        (key.label == SettingsLabel::Label11 && (key.index == 7 || key.index == 8))) {
-        return {Kind::FontSize, 1, 200};
-    }
-    if (name.endsWith("字体") || name.endsWith("名称")) {
-        return {Kind::Text};
-    }
-    switch (key.label) {
-        case SettingsLabel::soption:
-            return {Kind::Choice, 1, 3};
-        case SettingsLabel::ppr:
-        case SettingsLabel::wpl:
-            return {Kind::Choice, 1, 2};
-        case SettingsLabel::ctl:
-            return {Kind::Choice, 0, 1};
-        case SettingsLabel::pu:
-            return {Kind::Choice, 1, 9};
+    const QString trimmed = value.trimmed();
+    switch (key.form) {
+        case SettingForm::Text:
+        case SettingForm::Font:
+            // A font is any name: the program maps the names it cannot find to a font it has.
+            return !trimmed.isEmpty();
+        case SettingForm::TrueFalse:
+            if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+                trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+                return true;
+            }
+            break;
         default:
             break;
     }
-    // The study modes; every other key is an on/off switch.
-    if (name.endsWith("模式") || name == "拼写框") {
-        return {Kind::Choice, 0, 9};
+    const std::optional<double> number = platform::runtime::cDbl(value);
+    if (!number) {
+        return false;
     }
-    return {Kind::Switch, -1, 2};  // a tick box's grey state is 2
+    const bool whole = std::floor(*number) == *number;  // never cast: the figure may be huge
+    switch (key.form) {
+        case SettingForm::Count:
+            return *number >= 0 && *number <= kMostStoredReadings;
+        case SettingForm::Seconds:
+            return *number >= 0 && *number <= kLongestStoredPause;
+        case SettingForm::Size:
+            return *number >= 1 && *number <= 200;
+        case SettingForm::Colour:
+            return whole && *number >= 0 && *number <= 16777215;
+        case SettingForm::Flag:
+            return trimmed == QLatin1String("0") || trimmed == QLatin1String("1");
+        case SettingForm::TrueFalse:
+            // A number reads as a true/false value too: 0 false, -1 or 1 true.
+            return whole && *number >= -1 && *number <= 1;
+        case SettingForm::Position:
+        case SettingForm::Code:
+            return whole && *number >= key.least && *number <= key.most;
+        case SettingForm::Text:
+        case SettingForm::Font:
+            break;
+    }
+    return false;
 }
+
+namespace {
 
 bool isCourseKey(const SettingsKey& key) {
     return key.label == SettingsLabel::Label7;
 }
 
+// The known section and key names, for telling a well-formed file from one holding anything else.
+bool isKnownKey(const QString& section, const QString& key) {
+    for (const SettingsKey& k : kKeys) {
+        if (section.compare(QString::fromUtf8(k.section), Qt::CaseInsensitive) == 0 &&
+            key.compare(QString::fromUtf8(k.key), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-bool isUsableSetting(const SettingsKey& key, const QString& value) {
-    const Rule rule = ruleOf(key);
-    if (rule.kind == Kind::Text) {
-        return !value.trimmed().isEmpty();
+int cutSettingIndex(const QString& text) {
+    if (text.isEmpty() || text.endsWith(u'\n')) {
+        return -1;
     }
-    if (rule.kind == Kind::Switch &&
-        (value.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
-         value.trimmed().compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)) {
-        return true;
+    // The section the last line lies in, and the key it names.
+    const qsizetype lineStart = text.lastIndexOf(u'\n') + 1;
+    const QStringView line = QStringView(text).mid(lineStart).trimmed();
+    const qsizetype equals = line.indexOf(u'=');
+    const qsizetype header = text.lastIndexOf(u'[', lineStart);
+    if (equals <= 0 || header < 0) {
+        return -1;
     }
-    const std::optional<double> number = platform::runtime::cDbl(value);
-    if (!number || *number < rule.least || *number > rule.most) {
+    const qsizetype close = text.indexOf(u']', header);
+    const QString section = text.mid(header + 1, close - header - 1).trimmed();
+    const QString key = line.left(equals).trimmed().toString();
+    int i = 0;
+    for (const SettingsKey& k : kKeys) {
+        if (section.compare(QString::fromUtf8(k.section), Qt::CaseInsensitive) == 0 &&
+            key.compare(QString::fromUtf8(k.key), Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+        ++i;
+    }
+    return -1;
+}
+
+bool isWellFormedSettingsText(const QString& text) {
+    // Every line the program writes ends with a line end: a last line without one was cut off.
+    if (holdsUnusableCharacters(text) || (!text.isEmpty() && !text.endsWith(u'\n'))) {
         return false;
     }
-    const bool whole =
-        rule.kind != Kind::Count && rule.kind != Kind::Pause && rule.kind != Kind::FontSize;
-    return !whole || *number == static_cast<double>(static_cast<qint64>(*number));
+    QString section;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty()) {
+            continue;
+        }
+        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+            section = trimmed.mid(1, trimmed.size() - 2).toString();
+            continue;
+        }
+        const qsizetype equals = trimmed.indexOf(u'=');
+        if (equals <= 0 || !isKnownKey(section, trimmed.left(equals).trimmed().toString())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString settingsText(const QStringList& values) {
+    QList<platform::files::ProfileEntry> entries;
+    qsizetype i = 0;
+    for (const SettingsKey& key : kKeys) {
+        entries.append(
+            {QString::fromUtf8(key.section), QString::fromUtf8(key.key), values.value(i++)});
+    }
+    return platform::files::profile_text::withValues(QString(), entries);
+}
+
+bool writeSettingsFile(const QString& path, const QStringList& values) {
+    // The one place the file is written: every key once, in order, each value usable (a value
+    // that is not would be a fault of the window that set it, caught here in test builds; the
+    // new user's value is written instead).
+    QStringList usable;
+    qsizetype i = 0;
+    for (const SettingsKey& key : kKeys) {
+        const QString value = values.value(i++);
+        Q_ASSERT_X(isUsableSetting(key, value), "writeSettingsFile",
+                   (QByteArray(key.section) + "/" + key.key + " = " + value.toUtf8()).constData());
+        usable << (isUsableSetting(key, value) ? value : QString::fromUtf8(key.masterValue));
+    }
+    return common::writeTextFile(path, settingsText(usable));
 }
 
 QStringList usableSettings(const QStringList& read, const QStringList& master, bool* replaced) {
@@ -237,12 +302,11 @@ std::span<const SettingsKey> settingsKeys() {
 }
 
 QString masterSettingsText() {
-    QList<platform::files::ProfileEntry> entries;
+    QStringList values;
     for (const SettingsKey& key : kKeys) {
-        entries.append({QString::fromUtf8(key.section), QString::fromUtf8(key.key),
-                        QString::fromUtf8(key.masterValue)});
+        values << QString::fromUtf8(key.masterValue);
     }
-    return platform::files::profile_text::withValues(QString(), entries);
+    return settingsText(values);
 }
 
 QString settingsPath(const QString& user) {

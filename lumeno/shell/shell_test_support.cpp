@@ -28,7 +28,19 @@ void ShellTest::SetUp() {
     platform::files::setProgramFolder(dir_.path());
     platform::forms::Forms::reset();
     platform::forms::Forms::setEndAction([this] { ++ends_; });
+    writeFixture();
+}
 
+void ShellTest::startInNewFolder() {
+    platform::forms::Forms::reset();
+    dialogs.clearRecords();
+    moreDirs_.push_back(std::make_unique<QTemporaryDir>());
+    ASSERT_TRUE(moreDirs_.back()->isValid());
+    platform::files::setProgramFolder(moreDirs_.back()->path());
+    writeFixture();
+}
+
+void ShellTest::writeFixture() {
     writeRtf(kUserInfoFile, u'$' + kDefaultUserName + QStringLiteral("@$"));
     writeRtf(kUserIndexFile, QStringLiteral("0"));
     writeRtf(kUserAutoFile, QStringLiteral("0"));

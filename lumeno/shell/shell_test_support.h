@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 #include "platform/testing/scripted_dialogs.h"
 #include "platform/testing/virtual_clock.h"
@@ -36,6 +37,10 @@ class ShellTest : public ::testing::Test {
     QByteArray bytes(const QString& programPath) const;
     // Writes every master lesson (book 1: the odd lessons 1 to 143; books 2 to 4: 96, 60, 48).
     void writeAllMasters();
+    // Forgets every window and dialog record and moves to a new program folder holding the
+    // fixture's files, as a fresh copy of the tree (nothing read or written before is remembered
+    // for it).
+    void startInNewFolder();
     // Forgets every window (as a new run of the program) and starts the program again.
     void restart();
     // Logs in as `name` with `password` through the login window (typing both, clicking "登录").
@@ -47,7 +52,9 @@ class ShellTest : public ::testing::Test {
     platform::testing::ScriptedDialogs dialogs;
 
   private:
+    void writeFixture();
     QTemporaryDir dir_;
+    std::vector<std::unique_ptr<QTemporaryDir>> moreDirs_;
     int ends_ = 0;
 };
 

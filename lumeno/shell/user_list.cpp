@@ -3,68 +3,105 @@
 #include <QFile>
 
 #include "common/text_files.h"
+#include "lumeno/shell/damaged_files.h"
 #include "lumeno/shell/lesson_text.h"
+#include "lumeno/shell/password_hash.h"
 #include "lumeno/shell/settings_ini.h"
 #include "platform/files/paths.h"
 
 namespace lumeno {
 
+namespace {
+
+bool isUsableName(const QString& name) {
+    return !name.trimmed().isEmpty() && !holdsUnusableCharacters(name) && !name.contains(u'$') &&
+           !name.contains(u'@') && platform::files::isSafeComponent(name);
+}
+
+bool isUsablePassword(const QString& stored) {
+    return !holdsUnusableCharacters(stored) && !stored.contains(u'$') && !stored.contains(u'\r') &&
+           !stored.contains(u'\n');
+}
+
+}  // namespace
+
 UserList::UserList(const QString& source) {
-    QString text = source;
-    if (text.isEmpty()) {
+    if (source.isEmpty()) {
         // Nothing readable: the list as installed.
-        text = u'$' + kDefaultUserName + QStringLiteral("@$");
+        users_.append({kDefaultUserName, QString()});
+        return;
     }
-    if (!text.startsWith(u'$')) {
-        text.prepend(u'$');
-        damaged_ = true;
-    }
-    // Records lie between consecutive "$"; a tail after the last "$" is a cut-off record, kept
-    // as one (the text to store closes it with "$"), so that it is not lost at the next save.
-    if (!text.endsWith(u'$')) {
-        text.append(u'$');
-        damaged_ = true;
-    }
-    qsizetype p = 0;
-    while (true) {
-        const qsizetype q = text.indexOf(u'$', p + 1);
-        if (q < 0) {
+    damaged_ = !source.startsWith(u'$') || !source.endsWith(u'$');
+    // Records lie between consecutive "$"; text before the first "$" (no leading "$") is a
+    // record too, a tail after the last "$" a record cut off.
+    qsizetype p = source.startsWith(u'$') ? 0 : -1;
+    while (p < source.size()) {
+        qsizetype q = source.indexOf(u'$', p + 1);
+        const bool cut = q < 0;
+        if (cut) {
+            q = source.size();
+        }
+        const QString raw = source.mid(p + 1, q - p - 1);
+        p = q;
+        if (cut && raw.isEmpty()) {
             break;
         }
-        Record record;
-        record.raw = text.mid(p + 1, q - p - 1);
-        const qsizetype at = record.raw.indexOf(u'@');
-        record.isUser = at >= 0;
-        if (record.isUser) {
-            record.name = record.raw.left(at);
-            record.password = record.raw.mid(at + 1);
-            users_.append(static_cast<int>(records_.size()));
+        const qsizetype at = raw.indexOf(u'@');
+        Record record{raw.left(at), raw.mid(at + 1)};
+        if (at < 0 || !isUsableName(record.name) || indexOf(record.name) >= 0) {
+            damaged_ = true;  // no user, or one listed already
+            continue;
         }
-        records_.append(record);
-        p = q;
+        if (!isUsablePassword(record.password) || (cut && !isPasswordHash(record.password))) {
+            // A password that is no password (or may be cut short) is none: the user signs in
+            // without one, which rebuilt() tells.
+            if (!record.password.isEmpty()) {
+                passwordsLost_.append(record.name);
+            }
+            record.password.clear();
+            damaged_ = true;
+        }
+        users_.append(record);
     }
+    damaged_ = damaged_ || users_.isEmpty();  // no usable record: a list to make again
+}
+
+UserList UserList::rebuilt(const QStringList& folders, QStringList* relisted) const {
+    UserList list = *this;
+    list.damaged_ = false;
+    if (list.indexOf(kDefaultUserName) < 0) {
+        list.append(kDefaultUserName, QString());
+    }
+    for (const QString& folder : folders) {
+        if (isUsableName(folder) && list.indexOf(folder) < 0) {
+            list.append(folder, QString());
+            if (relisted != nullptr) {
+                relisted->append(folder);
+            }
+        }
+    }
+    return list;
 }
 
 QString UserList::text() const {
     QString text(u'$');
-    for (const Record& record : records_) {
-        text += record.isUser ? record.name + u'@' + record.password : record.raw;
-        text += u'$';
+    for (const Record& record : users_) {
+        text += record.name + u'@' + record.password + u'$';
     }
     return text;
 }
 
 QStringList UserList::names() const {
     QStringList names;
-    for (int r : users_) {
-        names.append(records_.at(r).name);
+    for (const Record& record : users_) {
+        names.append(record.name);
     }
     return names;
 }
 
 int UserList::indexOf(const QString& name) const {
     for (int i = 0; i < users_.size(); ++i) {
-        if (records_.at(users_.at(i)).name == name) {
+        if (users_.at(i).name == name) {
             return i;
         }
     }
@@ -75,25 +112,49 @@ QString UserList::storedPassword(int index) const {
     if (index < 0 || index >= users_.size()) {
         return QString();
     }
-    return records_.at(users_.at(index)).password;
+    return users_.at(index).password;
 }
 
 void UserList::setStoredPassword(int index, const QString& stored) {
     if (index < 0 || index >= users_.size()) {
         return;
     }
-    records_[users_.at(index)].password = stored;
+    users_[index].password = stored;
 }
 
 int UserList::append(const QString& name, const QString& stored) {
-    Record record;
-    record.isUser = true;
-    record.name = name;
-    record.password = stored;
-    record.raw = name + u'@' + stored;
-    users_.append(static_cast<int>(records_.size()));
-    records_.append(record);
+    users_.append({name, stored});
     return static_cast<int>(users_.size()) - 1;
+}
+
+bool isUsableUserIndex(const QString& text, int count) {
+    if (text.isEmpty() || text.size() > 9) {
+        return false;
+    }
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            return false;
+        }
+    }
+    return text.toInt() < count;
+}
+
+bool isUsableAutoLogin(const QString& text) {
+    return text == QStringLiteral("0") || text == QStringLiteral("1");
+}
+
+bool isUsableUserFileText(const QString& path, const QString& text) {
+    if (path.compare(kUserInfoFile, Qt::CaseInsensitive) == 0) {
+        const UserList list(text);
+        return !text.isEmpty() && !list.damaged() && list.text() == text;
+    }
+    if (path.compare(kUserIndexFile, Qt::CaseInsensitive) == 0) {
+        return isUsableUserIndex(text, 1000000000);
+    }
+    if (path.compare(kUserAutoFile, Qt::CaseInsensitive) == 0) {
+        return isUsableAutoLogin(text);
+    }
+    return true;
 }
 
 QString readUserFile(const QString& path) {
@@ -103,6 +164,7 @@ QString readUserFile(const QString& path) {
 }
 
 bool writeUserFile(const QString& path, const QString& text) {
+    Q_ASSERT_X(isUsableUserFileText(path, text), "writeUserFile", "an unusable user file");
     return common::writeRtfFile(path, text);
 }
 

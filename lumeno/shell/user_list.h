@@ -6,11 +6,14 @@
 // in automatically. Each is written as a minimal RTF document wrapping its text and read back as
 // plain text (plain files read the same way).
 //
-// UserList reads a record text tolerantly: a missing or empty text is the list as installed
-// (the default user without a password), a text that does not begin with "$" gets one, and a
-// damaged tail after the last "$" is kept as a record of its own, closed with "$", so every scan
-// ends, nothing readable is lost and every appended record keeps the format. Names are matched
-// exactly (letter case counts).
+// UserList reads a record text as far as it is usable: a missing or empty text is the list as
+// installed (the default user without a password). A record is usable when it lies between two
+// "$", holds "@", its name is a user name (text without control characters or U+FFFD that can be
+// a folder name) and its password is empty, a hash, or an older clear text without such
+// characters; a record cut off after the last "$" keeps its name, and its password only when that
+// is a whole hash. Every other record is damage and is dropped, so that nothing unusable is
+// written back; rebuilt() lists again, without a password, the users whose folders remain. Names
+// are matched exactly (letter case counts).
 #pragma once
 
 #include <QString>
@@ -36,8 +39,15 @@ class UserList {
 
     // The text to store: "$", then name "@" password "$" per record.
     QString text() const;
-    // True when the text read was damaged (no leading "$", or a tail after the last "$").
+    // True when the text read was damaged (not exactly a list of usable records).
     bool damaged() const { return damaged_; }
+    // The users whose password read was no password (or may have been cut short): they are
+    // listed without one.
+    const QStringList& passwordsLost() const { return passwordsLost_; }
+    // The list with a record, without a password, for each of `folders` (the user folders that
+    // exist) that it does not list, and for the default user when it is not listed; `relisted`
+    // (when given) names the users added other than the default user.
+    UserList rebuilt(const QStringList& folders, QStringList* relisted = nullptr) const;
     // The names in list order; the list position of a user is its index here.
     QStringList names() const;
     // The list position of the user called exactly `name`, or -1.
@@ -53,19 +63,28 @@ class UserList {
 
   private:
     bool damaged_ = false;
+    QStringList passwordsLost_;
     struct Record {
-        QString raw;       // text between its two "$" as read (kept for records without "@")
-        bool isUser;       // false for a record without "@", which lists no one
         QString name;      // before the first "@"
         QString password;  // after the first "@"
     };
-    QVector<Record> records_;
-    QVector<int> users_;  // list position → index into records_
+    QVector<Record> users_;  // in list order
 };
+
+// True when `text` is what the program writes into the user file at `path` (one of the three):
+// the records of a usable list, a list position as decimal text, "0" or "1" for the
+// automatic-login flag.
+bool isUsableUserFileText(const QString& path, const QString& text);
+// True when `text` of the list-position file names a position of a list of `count` users.
+bool isUsableUserIndex(const QString& text, int count);
+// True when `text` of the automatic-login file is one of its values.
+bool isUsableAutoLogin(const QString& text);
 
 // Reads one of the three user files as plain text; "" when it is missing or unreadable.
 QString readUserFile(const QString& path);
 // Writes one of the three user files as an RTF document wrapping `text`; false when it failed.
+// The one place these files are written: only usable texts (isUsableUserFileText, checked in test
+// builds).
 bool writeUserFile(const QString& path, const QString& text);
 
 // The longest folder name, in bytes of the file system's encoding, that every common file system

@@ -21,11 +21,21 @@ TEST(UserList, ReadsNamesInFileOrder) {
         {"missing or empty file", QString(), {def}, u'$' + def + QStringLiteral("@$")},
         {"two users", QStringLiteral("$a@$b@pw$"), {"a", "b"}, QStringLiteral("$a@$b@pw$")},
         {"no leading $", QStringLiteral("a@$b@$"), {"a", "b"}, QStringLiteral("$a@$b@$")},
-        {"cut-off tail kept", QStringLiteral("$a@$b@p"), {"a", "b"}, QStringLiteral("$a@$b@p$")},
+        // A record cut off keeps its name; its password only when it is a whole hash.
+        {"cut-off tail", QStringLiteral("$a@$b@p"), {"a", "b"}, QStringLiteral("$a@$b@$")},
         {"only $", QStringLiteral("$"), {}, QStringLiteral("$")},
-        {"record without @", QStringLiteral("$junk$b@$"), {"b"}, QStringLiteral("$junk$b@$")},
-        {"empty records", QStringLiteral("$$$a@$"), {"a"}, QStringLiteral("$$$a@$")},
-        {"no $ at all", QStringLiteral("garbage"), {}, QStringLiteral("$garbage$")},
+        // Records that are no user, or hold what no name or password can, are dropped.
+        {"record without @", QStringLiteral("$junk$b@$"), {"b"}, QStringLiteral("$b@$")},
+        {"empty records", QStringLiteral("$$$a@$"), {"a"}, QStringLiteral("$a@$")},
+        {"no $ at all", QStringLiteral("garbage"), {}, QStringLiteral("$")},
+        {"control character in a name",
+         QStringLiteral("$a\x01"
+                        "b@$c@$"),
+         {"c"},
+         QStringLiteral("$c@$")},
+        {"U+FFFD in a password", QStringLiteral("$a@x\uFFFDy$"), {"a"}, QStringLiteral("$a@$")},
+        {"a name that is no folder", QStringLiteral("$../x@$b@$"), {"b"}, QStringLiteral("$b@$")},
+        {"a name listed twice", QStringLiteral("$a@1$a@2$"), {"a"}, QStringLiteral("$a@1$")},
     };
     for (const Case& c : cases) {
         const UserList list(c.text);
@@ -56,17 +66,43 @@ TEST(UserList, AppendKeepsTheFormatEvenAfterADamagedText) {
     EXPECT_EQ(empty.text(), QStringLiteral("$n@h$"));
 }
 
-TEST(UserList, ATailAfterTheLastSeparatorIsKeptAsARecord) {
-    UserList cut(QStringLiteral("$Ann@$Bo@h"));
+TEST(UserList, ADamagedListIsRebuiltFromTheUserFolders) {
+    UserList cut(QStringLiteral("$Ann@h1$Bo@h"));
     EXPECT_TRUE(cut.damaged());
     EXPECT_EQ(cut.names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bo")}));
-    EXPECT_EQ(cut.text(), QStringLiteral("$Ann@$Bo@h$")) << "nothing lost at the next save";
-    UserList noUser(QStringLiteral("$Ann@$Bo"));
-    EXPECT_EQ(noUser.names(), QStringList{QStringLiteral("Ann")});
-    EXPECT_EQ(noUser.text(), QStringLiteral("$Ann@$Bo$"));
+    EXPECT_EQ(cut.storedPassword(0), QStringLiteral("h1")) << "a whole record keeps its password";
+    EXPECT_EQ(cut.storedPassword(1), QString()) << "a cut password is none";
+    QStringList relisted;
+    const UserList rebuilt = cut.rebuilt(
+        {QStringLiteral("Bo"), QStringLiteral("Cy"), kDefaultUserName, QStringLiteral("a\x01")},
+        &relisted);
+    EXPECT_EQ(rebuilt.names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bo"),
+                                            kDefaultUserName, QStringLiteral("Cy")}));
+    EXPECT_EQ(relisted, QStringList{QStringLiteral("Cy")}) << "the default user goes unnamed";
+    EXPECT_FALSE(rebuilt.damaged());
+    EXPECT_EQ(rebuilt.text(), QStringLiteral("$Ann@h1$Bo@$默认用户@$Cy@$"));
+    EXPECT_FALSE(UserList(rebuilt.text()).damaged()) << "a rebuilt list reads whole";
+    EXPECT_TRUE(isUsableUserFileText(kUserInfoFile, rebuilt.text()));
+    // The default user is always there, even with no folder left.
+    EXPECT_EQ(UserList(QStringLiteral("garbage")).rebuilt({}).names(),
+              QStringList{kDefaultUserName});
     EXPECT_FALSE(UserList(QStringLiteral("$Ann@$")).damaged());
     EXPECT_FALSE(UserList().damaged()) << "a missing list is the installed one";
     EXPECT_TRUE(UserList(QStringLiteral("Ann@$")).damaged());
+    EXPECT_TRUE(UserList(QStringLiteral("$")).damaged()) << "no user: a list to make again";
+}
+
+TEST(UserList, TheSmallFilesHoldOnlyTheirValues) {
+    EXPECT_TRUE(isUsableUserIndex(QStringLiteral("0"), 1));
+    EXPECT_TRUE(isUsableUserIndex(QStringLiteral("2"), 3));
+    for (const char* bad : {"3", "-1", "abc", "", "1E+308", "2147483647", "1 "}) {
+        EXPECT_FALSE(isUsableUserIndex(QString::fromUtf8(bad), 3)) << bad;
+    }
+    EXPECT_TRUE(isUsableAutoLogin(QStringLiteral("1")));
+    EXPECT_TRUE(isUsableAutoLogin(QStringLiteral("0")));
+    for (const char* bad : {"", "-1", "2", "True", "1\xef\xbf\xbd"}) {
+        EXPECT_FALSE(isUsableAutoLogin(QString::fromUtf8(bad))) << bad;
+    }
 }
 
 TEST(UserList, RewritesOnePasswordInPlace) {
