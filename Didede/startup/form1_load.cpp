@@ -2,6 +2,7 @@
 // when what it needs is missing (a file, a value of the settings file), and the start-up goes on;
 // it shows no message.
 #include "Didede/menus/form4.h"
+#include "Didede/startup/restored_values_p.h"
 #include "Didede/startup/settings_files.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
@@ -144,7 +145,7 @@ void Form1::Form_Load() {
         // written back: it starts again from 0. A read count, interval, colour, font size,
         // window rectangle or study position that is empty, no number or out of range (or
         // missing from a cut file) takes a new learner's value. The file as found is kept first.
-        const bool values = replaceUnusableValues(&*text);
+        const bool values = replaceUnusableValues(&*text, systemHasFont);
         if (replaceDamagedCounters(&*text) || values) {
             platform::files::keepDamagedOriginal(setFileFilePath());
         }

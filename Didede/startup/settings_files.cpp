@@ -1,5 +1,7 @@
 #include "Didede/startup/settings_files.h"
 
+#include <cassert>
+
 #include "Didede/startup/setfile_format.h"
 #include "common/text_files.h"
 #include "platform/files/text_file.h"
@@ -15,6 +17,7 @@ std::optional<QString> readSetFile() {
 }
 
 bool saveSetFile(const QString& line) {
+    assert(holdsOnlyUsableValues(line) && "a settings value no setting can hold");
     return common::writeRtfFile(setFileFilePath(), line);
 }
 
@@ -35,6 +38,10 @@ QString readStudyDataFile(StudyDataFile file) {
 }
 
 bool saveStudyDataFile(StudyDataFile file, const QString& text) {
+    // The one writer of the four lists writes whole lists of usable entries only.
+    [[maybe_unused]] bool damaged = false;
+    assert((text.isEmpty() || (readableStudyList(file, text, &damaged), !damaged)) &&
+           "a study-data list with an entry no reader can use");
     return common::writeTextFile(studyDataFilePath(file), text);
 }
 

@@ -14,7 +14,9 @@ namespace Didede::startup {
 
 // The plain text of the settings file; nothing when it is missing or unreadable.
 std::optional<QString> readSetFile();
-// Saves the settings line as an RTF document; false when the save failed.
+// Saves the settings line as an RTF document; false when the save failed. The one writer of the
+// file: a line holding a value its setting cannot hold is a fault of the caller (checked in test
+// builds).
 bool saveSetFile(const QString& line);
 
 // The list of a study-data file: the empty list when the file is missing, unreadable or empty;
