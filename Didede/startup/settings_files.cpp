@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "Didede/lessons/lesson_files.h"
 #include "Didede/startup/setfile_format.h"
 #include "common/text_files.h"
 #include "platform/files/text_file.h"
@@ -21,7 +22,7 @@ bool saveSetFile(const QString& line) {
     return common::writeRtfFile(setFileFilePath(), line);
 }
 
-QString readStudyDataFile(StudyDataFile file) {
+QString readStudyDataFile(StudyDataFile file, QString* lostCopy) {
     const QString path = studyDataFilePath(file);
     QByteArray bytes;
     if (!platform::files::readBytes(path, &bytes) || bytes.isEmpty()) {
@@ -32,7 +33,12 @@ QString readStudyDataFile(StudyDataFile file) {
     bool damaged = false;
     QString readable = readableStudyList(file, text, &damaged);
     if (guessed || damaged) {
-        platform::files::keepDamagedOriginal(path);
+        const std::optional<QString> copy = lessons::keepDamagedFile(path);
+        // Nothing of the learner's list could be read: it starts again, and the learner is told
+        // where the file as found is.
+        if (lostCopy && copy && damaged && countStudyEntries(readable) <= 0) {
+            *lostCopy = *copy;
+        }
     }
     return readable;
 }

@@ -24,7 +24,9 @@ bool saveSetFile(const QString& line);
 // it so; an RTF document is taken as its source). A file that is not a whole list, or was read by
 // a guess, is kept aside first ("<name>.damaged", or the next free "<name>.damaged.N"), so that the
 // exit, which writes the readable entries over it, loses nothing.
-QString readStudyDataFile(StudyDataFile file);
+// `lostCopy` (when given) gets the real path of the copy when no entry of a damaged file could
+// be read (the learner's list starts again), and is left as it was otherwise.
+QString readStudyDataFile(StudyDataFile file, QString* lostCopy = nullptr);
 // Saves a study-data file as plain text; false when the save failed.
 bool saveStudyDataFile(StudyDataFile file, const QString& text);
 

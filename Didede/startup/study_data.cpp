@@ -168,12 +168,14 @@ QString readableStudyList(StudyDataFile file, const QString& text, bool* damaged
     // A text without a single separator is no list at all.
     const QList<QStringView> pieces =
         text.contains(separator) ? QStringView(text).split(separator) : QList<QStringView>{};
-    for (const QStringView piece : pieces) {
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QStringView piece = pieces[i];
         const QString part = readablePart(piece);
         if (!part.isEmpty() && (!ids || isSentenceId(part))) {
             entries << part;
             whole = whole && part.size() == piece.size();
-        } else if (!piece.isEmpty()) {
+        } else if (!piece.isEmpty() || (i > 0 && i + 1 < pieces.size())) {
+            // An empty entry ("**") is no id either.
             whole = false;
         }
     }
