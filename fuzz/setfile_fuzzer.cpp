@@ -66,10 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::check(again == usable, "read again, the same");
         fuzz::check(!cut || usable.count(QLatin1Char('/')) < kSetFileValueCount,
                     "read again, whole");
-        // A value the cut file lacks is saved as the program holds it; empty stands for that here.
+        // A value the cut file lacks is saved as the program holds it; empty stands for that here,
+        // and the save makes it usable as the program's save does.
         QStringList kept;
         for (const QString& v : read) {
             kept << (v == QStringLiteral("<missing>") ? QString() : v);
+        }
+        {
+            QString line = buildSetFileLine(kept);
+            replaceUnusableValues(&line);
+            kept = values(line);
         }
         QString saved = fuzz::rtfRoundTrip(buildSetFileLine(kept));
         fuzz::check(!replaceUnusableValues(&saved), "the saved file reads whole");

@@ -36,7 +36,16 @@ struct Format {
     QString survivor;
     // Damage this format's reader takes as usable data (nothing to keep aside), and why.
     std::function<const char*(Damage)> harmless;
+    // Why the learner is not told of a file of which nothing could be read; none: told.
+    const char* silentLoss = nullptr;
 };
+
+// In a plain-text file "}" is a character like any other (a word's, a meaning's), not the end of
+// an RTF group: a record that holds it is whole.
+const char* braceIsText(Damage d) {
+    return d == Damage::BraceInRecord ? "a plain-text file: \"}\" is a character of the record"
+                                      : nullptr;
+}
 
 const QString kSetFile = QStringLiteral("\\SETTING\\SetFile.dat");
 
@@ -116,7 +125,7 @@ std::vector<Format> formats() {
         out.push_back({"WordData.dat", startup::studyDataFilePath(StudyDataFile::Words), bytes,
                        {at(bytes, "c\\2", 1), at(bytes, "pear$2", 5), 1}, nullptr, nullptr,
                        [](const QString& t) { return wholeStudyData(StudyDataFile::Words, t); },
-                       QStringLiteral("*apple$3$◆$c\\1$$$$*"), never});
+                       QStringLiteral("*apple$3$◆$c\\1$$$$*"), braceIsText});
     }
     {
         const QByteArray bytes = "*apple*pear*";
@@ -124,7 +133,7 @@ std::vector<Format> formats() {
                        bytes, {at(bytes, "pear", 2), std::nullopt, 0}, nullptr,
                        "a list of words holds no number",
                        [](const QString& t) { return wholeStudyData(StudyDataFile::TodayWords, t); },
-                       QStringLiteral("*apple*"), never});
+                       QStringLiteral("*apple*"), braceIsText});
     }
     {
         const QStringList titles = {courseOne() + QStringLiteral(" 第1课"),
@@ -145,12 +154,15 @@ std::vector<Format> formats() {
                        QStringLiteral("2026-12-01"), never});
     }
     {
-        const QByteArray bytes = platform::files::encodeGb18030(u"^单词^句子^");
+        // Saved as an RTF document, as the rename saves it.
+        const QByteArray bytes = platform::files::plainTextToRtf(u"^单词^句子^");
         out.push_back({"notebook list", catalogue::bookListFilePath(QStringLiteral(u"我的笔记本")),
-                       bytes, {bytes.size() - 3, std::nullopt, 0}, nullptr,
+                       bytes, {at(bytes, "\\'d7"), std::nullopt, 0}, nullptr,
                        "a list of names holds no number",
                        [](const QString& t) { return catalogue::isWholeBookList(t); },
-                       QStringLiteral(u"^单词^"), never});
+                       QStringLiteral(u"^单词^"), never,
+                       "it holds only the notebooks' names: each notebook's entries stay in its "
+                       "own file, and it is listed again under a new learner's name"});
     }
     {
         const QByteArray bytes = platform::files::encodeGb18030(u"$apple[ˈæpl]苹果$pear[peə]梨$");
@@ -162,7 +174,7 @@ std::vector<Format> formats() {
                            dictionary::readableWordData(t, &damaged);
                            return !damaged;
                        },
-                       QStringLiteral(u"$apple[ˈæpl]苹果$"), never});
+                       QStringLiteral(u"$apple[ˈæpl]苹果$"), braceIsText});
     }
     return out;
 }
@@ -192,8 +204,11 @@ class DamagedFilesTest : public CatalogueTest {
     void startStudyAndSave() {
         Form1& f = form();
         f.ShowDamagedLessonNotice();
-        // The notebook list, as the tree's notebooks read it.
+        // The notebook list, as the tree's notebooks read it, and a rename of the first notebook
+        // (to the name it has), which writes it.
         catalogue::readBookListFile(QStringLiteral(u"我的笔记本"));
+        EXPECT_TRUE(catalogue::renameBookListTitleInFile(QStringLiteral(u"我的笔记本"), 1,
+                                                         QStringLiteral(u"单词")));
         // A sentence and a word studied, a figure of the lesson's entry, a word's meaning.
         f.ModeIndex = 2;
         f.CurrentStudyId = QStringLiteral("1-3");
@@ -204,7 +219,7 @@ class DamagedFilesTest : public CatalogueTest {
         f.bmf = QString();
         f.WordStudyAdd();
         f.SetStudyListField(lessons::kStudyShare, QStringLiteral("50"));
-        QString words = f.WordData.toText();
+        QString words = f.WordData;
         dictionary::setWordDataEntry(&words, QStringLiteral("plum"), QString(),
                                      QStringLiteral(u"李子"));
         f.WordData = words;
@@ -255,7 +270,7 @@ TEST_F(DamagedFilesTest, DamageNeverSpreadsInAnyFormat) {
                 EXPECT_TRUE(live.contains(format.survivor))
                     << "the learner's readable data: " << live.left(300).toStdString();
             }
-            if (damage.kind == Damage::RandomBytes) {
+            if (damage.kind == Damage::RandomBytes && !format.silentLoss) {
                 const QString real = platform::files::resolve(copy);
                 bool told = false;
                 for (const auto& message : dialogs.messages()) {
