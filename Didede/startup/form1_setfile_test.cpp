@@ -194,7 +194,7 @@ TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
     own[129 - 1] = QStringLiteral("600");
     own[130 - 1] = QStringLiteral("400");
     own[80 - 1] = QStringLiteral("2026-12-13");
-    own[140 - 1] = QStringLiteral("x140");  // where the cut file ends
+    own[150 - 1] = QStringLiteral("x150");  // where the cut file ends
     const auto line = [&](std::initializer_list<std::pair<int, QByteArray>> damage) {
         QStringList values = own;
         for (const auto& [k, v] : damage) {
@@ -216,7 +216,7 @@ TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
     };
     const Case cases[] = {
         {"whole", whole, "5", "600", false},
-        {"cut in the middle of a record", whole.left(whole.indexOf("/x140/") + 3), "5", "600",
+        {"cut in the middle of a record", whole.left(whole.indexOf("/x150/") + 3), "5", "600",
          true},
         {"a trailing 0xFF", whole + "\xff", "5", "600", true},
         // A figure with a stray byte after it, or text after it, is the figure as the start-up

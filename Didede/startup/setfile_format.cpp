@@ -334,6 +334,20 @@ std::span<const SetFileFont> setFileFonts() {
     return kFonts;
 }
 
+QStringList newLearnerValues() {
+    QStringList values;
+    for (int k = 1; k <= kSetFileValueCount; ++k) {
+        values << QString();
+    }
+    for (const SetFileSetting& setting : kSettings) {
+        values[setting.value - 1] = QString::fromLatin1(setting.newLearner);
+    }
+    for (const SetFileFont& font : kFonts) {
+        values[font.value - 1] = QString::fromUtf8(font.newLearner);
+    }
+    return values;
+}
+
 bool isUsableFontName(const QString& name, FontCheck hasFont) {
     if (name.isEmpty() || name.size() > 64) {
         return false;
@@ -345,8 +359,10 @@ bool isUsableFontName(const QString& name, FontCheck hasFont) {
         }
     }
     // The program's own names are drawn by the faces that stand in for them.
-    for (const SetFileFont& font : kFonts) {
-        if (name == QString::fromUtf8(font.newLearner)) {
+    static const char* const kProgramFonts[] = {"新宋体", "宋体",  "仿宋", "微软雅黑", "Arial",
+                                                "Times New Roman", "pron", "Kingsoft Phonetic Plain"};
+    for (const char* font : kProgramFonts) {
+        if (name == QString::fromUtf8(font)) {
             return true;
         }
     }

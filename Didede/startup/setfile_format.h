@@ -113,6 +113,10 @@ using FontCheck = bool (*)(const QString& name);
 // system has (by `hasFont`, when given).
 bool isUsableFontName(const QString& name, FontCheck hasFont = nullptr);
 
+// The 208 values with a new learner's value where the file must hold one (setFileSettings(),
+// setFileFonts()) and the empty text elsewhere: a line a reader takes as whole.
+QStringList newLearnerValues();
+
 // Makes every value of setFileNumbers() usable: one that is no number or out of its range takes
 // the number it begins with when the setting can hold that ("7x" is 7, as the start-up reads it),
 // else the first start's value; likewise every value of setFileSettings() and setFileFonts() that
