@@ -143,6 +143,15 @@ QString readableStudyList(StudyDataFile file, const QString& text, bool* damaged
             const bool last = i + 1 == pieces.size();
             if (i == 0 || (last && piece.isEmpty())) {
                 whole = whole && piece.isEmpty();
+                // A word list that lost its leading "*": a whole record before the first "*" is
+                // still the learner's.
+                if (i == 0 && !last && file == StudyDataFile::Words &&
+                    piece.contains(QLatin1Char('$'))) {
+                    bool ignored = true;
+                    if (const auto record = usableWordRecord(piece, false, &ignored)) {
+                        entries << *record;
+                    }
+                }
                 continue;
             }
             if (file == StudyDataFile::Words) {
