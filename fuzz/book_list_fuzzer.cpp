@@ -45,6 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         const QString saved = fuzz::rtfRoundTrip(rebuilt);
         fuzz::check(isWholeBookList(saved) && bookListTitles(saved) == names, "saved whole");
+        // A cut last name (text after the last "^") is never kept.
+        const qsizetype last = text.lastIndexOf(u'^');
+        const QString tail = last < 0 ? QString() : text.mid(last + 1).trimmed();
+        fuzz::check(tail.isEmpty() || !text.startsWith(u'^') || names.size() <= titles.size() ||
+                        names[titles.size()] != tail || tail == newNotebookName(int(titles.size()) + 1),
+                    "a cut last name is no name");
     } else {
         fuzz::check(isWholeBookList(back), "a whole list stays whole");
     }

@@ -48,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // back whole, with the same values.
     QString usable = text;
     const bool replaced = replaceUnusableValues(&usable);
+    // The counters, as the start mends them too.
+    QString counted = usable;
+    replaceDamagedCounters(&counted);
     fuzz::check(replaced || usable == text, "a usable file is kept as it is");
     if (!usable.isEmpty()) {
         const QStringList read = values(usable);
@@ -63,13 +66,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::check(again == usable, "read again, the same");
         fuzz::check(!cut || usable.count(QLatin1Char('/')) < kSetFileValueCount,
                     "read again, whole");
-        // A value the cut file lacks is saved as the program holds it; empty stands for that here.
+        // A value the cut file lacks is saved as the program holds it; empty stands for that here,
+        // and the save makes it usable as the program's save does.
         QStringList kept;
         for (const QString& v : read) {
             kept << (v == QStringLiteral("<missing>") ? QString() : v);
         }
+        {
+            QString line = buildSetFileLine(kept);
+            replaceUnusableValues(&line);
+            kept = values(line);
+        }
         QString saved = fuzz::rtfRoundTrip(buildSetFileLine(kept));
         fuzz::check(!replaceUnusableValues(&saved), "the saved file reads whole");
+        // A whole line read and mended, saved: only usable values.
+        if (usable.count(QLatin1Char('/')) >= kSetFileValueCount) {
+            QStringList mended;
+            const QStringList countedValues = values(counted);
+            for (const QString& v : countedValues) {
+                mended << v;
+            }
+            fuzz::check(holdsOnlyUsableValues(fuzz::rtfRoundTrip(buildSetFileLine(mended))),
+                        "a save of what was read holds only usable values");
+        }
         fuzz::check(
             values(saved) ==
                 [&] {

@@ -1,6 +1,7 @@
 // Fuzz target: a course's study list ("*" entry "*" ..., 21 "#" fields an entry) read as the main
 // window reads it (line breaks dropped), saved back (RTF) and read again: the same entries and
-// fields; a field set in one entry changes that entry only.
+// fields; a field set in one entry changes that entry only; the usable part of any text, changed
+// and saved, holds only usable entries.
 #include <QStringList>
 
 #include "Didede/lessons/study_list.h"
@@ -50,6 +51,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (after[i].first() != title) {
             fuzz::check(after[i] == before[i], "other entries untouched");
         }
+    }
+    // As the start reads it: what is usable of any text is a whole list of usable entries that
+    // reads as it is, a whole list is kept as it is, and a field set and saved keeps it whole.
+    bool damaged = false;
+    const QString usable = usableStudyList(text, &damaged);
+    bool again = true;
+    fuzz::check(usable.isEmpty() || (usableStudyList(usable, &again) == usable && !again),
+                "the usable part reads as it is");
+    fuzz::check(damaged || usable == text, "a whole list is kept as it is");
+    if (!usable.isEmpty()) {
+        const QStringList titles = usable.split(u'*');
+        const QString first = titles.value(1).section(u'#', 0, 0);
+        const QString saved = withoutLineBreaks(
+            fuzz::rtfRoundTrip(setStudyListField(usable, first, kStudyShare, QStringLiteral("50%"))));
+        bool savedDamaged = true;
+        usableStudyList(saved, &savedDamaged);
+        fuzz::check(!savedDamaged, "a save of what was read holds only usable entries");
     }
     (void)countPassMarks(before.first().value(kOrderPasses));
     (void)countStudyPassMarks(before.first().value(kStudyPasses));

@@ -104,12 +104,9 @@ QString rebuiltNotebookList(const QString& damaged, int count) {
         while (list.endsWith(QLatin1Char('\r')) || list.endsWith(QLatin1Char('\n'))) {
             list.chop(1);
         }
+        // A cut last title (no closing "^") is damage: the part left may be any part of the
+        // learner's name, so the notebook gets a new learner's name as in a random list.
         old = bookListTitles(list);
-        // A cut last title (no closing "^") is still the learner's name.
-        const qsizetype last = list.lastIndexOf(QLatin1Char('^'));
-        if (last + 1 < list.size()) {
-            old << list.mid(last + 1);
-        }
     }
     QStringList titles;
     for (int n = 1; n <= std::max(count, kNewNotebookCount); ++n) {

@@ -42,8 +42,8 @@ bool isWholeBookList(const QString& text);
 
 // The notebook course's book list rebuilt from a damaged one: `count` titles (at least
 // kNewNotebookCount), title n the readable title n of `damaged` when that opens with "^" (a cut
-// last title counted), else newNotebookName(n), the name a new learner's list gives it (notebook
-// files hold entries only, no name).
+// last title, with no closing "^", is none), else newNotebookName(n), the name a new learner's
+// list gives it (notebook files hold entries only, no name).
 QString rebuiltNotebookList(const QString& damaged, int count);
 
 }  // namespace Didede::catalogue

@@ -1,5 +1,7 @@
 #include "Didede/catalogue/book_list_file.h"
 
+#include <cassert>
+
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/course_catalogue.h"
 #include "common/text_files.h"
@@ -43,6 +45,9 @@ std::optional<QString> readBookListFile(const QString& course) {
 }
 
 bool saveBookListFile(const QString& course, const QString& text) {
+    // The one writer of the format: the notebook list it writes is always whole.
+    assert((course != QString::fromUtf16(kNotebookCourse) || isWholeBookList(text)) &&
+           "a notebook list with a name no reader can use");
     return platform::files::isSafeComponent(course) &&
            common::writeRtfFile(bookListFilePath(course), text);
 }

@@ -55,14 +55,15 @@ TEST_F(BookListFileTest, ADamagedNotebookListIsKeptAsideAndRebuiltFromTheNoteboo
     };
     const Case cases[] = {
         {"whole", names, "单词", "句子", false},
-        // The cut last name is still the learner's.
-        {"cut in the middle of a record", names.left(names.size() - 3), "单词", "句", true},
+        // A cut last name is damage: a part of a name is no name, the notebook's new one stands.
+        {"cut in the middle of a record", names.left(names.size() - 3), "单词", "笔记本2", true},
         {"a trailing 0xFF", names + "\xff", "单词", "句子", true},
         {"0xFF inside a title", names.left(3) + "\xff" + names.mid(3), "笔记本1", "句子", true},
         {"a control character inside a title", names.left(3) + "\x05" + names.mid(3), "笔记本1",
          "句子", true},
-        // A cut last name with the line end an editor adds: the name without it.
-        {"cut, with a line end", names.left(names.size() - 3) + "\r\n", "单词", "句", true},
+        // A cut last name with the line end an editor adds: still cut.
+        {"cut, with a line end", names.left(names.size() - 3) + "\r\n", "单词", "笔记本2",
+         true},
         {"a lone caret", "^", "笔记本1", "笔记本2", true},
         {"text where a title list goes", "abc", "笔记本1", "笔记本2", true},
         {"empty", QByteArray(), "笔记本1", "笔记本2", true},

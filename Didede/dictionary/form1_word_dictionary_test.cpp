@@ -244,14 +244,15 @@ TEST_F(WordDictionaryTest, ADamagedStudyFileKeepsItsReadableRecordsAndIsKeptAsid
         QByteArray keptBefore;  // a damaged version kept by an earlier run
     } cases[] = {
         {"not opening with *", u"\\SETTING\\WordData.dat", gb.sliced(1), records, {}},
-        // The undecodable byte is left out; the rest of its record is the learner's.
-        {"undecodable", u"\\SETTING\\WordData2.dat", QByteArray("*a\x81\x20*b*"), u"*a *b*"_s, {}},
+        // A word with an undecodable byte is no word: never cut down to its readable characters.
+        {"undecodable", u"\\SETTING\\WordData2.dat", QByteArray("*a\x81\x20*b*"), u"*b*"_s, {}},
         {"one stray byte", u"\\SETTING\\WordData.dat", gb + "\xFF", records, {}},
         {"UTF-8 from an editor", u"\\SETTING\\WordData.dat", records.toUtf8(), records, {}},
         {"a cut last record",
          u"\\SETTING\\WordData.dat",
          gb.chopped(6),
-         u"*apple$1$◆$c\\1$$$$*tree$2$$c\\*"_s,
+         // The field the list ends in may be cut: a new record's takes its place.
+         u"*apple$1$◆$c\\1$$$$*tree$2$$$$$$*"_s,
          {}},
         {"damaged while a damaged copy exists", u"\\SETTING\\WordData.dat", gb + "\xFF", records,
          "*an earlier damage"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Didede/lessons/lesson_files.h"
 #include "common/headwords.h"
 #include "common/records.h"
 #include "common/text_files.h"
@@ -136,7 +137,7 @@ QString readableWordData(const QString& text, bool* damaged) {
     return common::readableRecords(text, kEntrySeparator, isEntry, damaged);
 }
 
-QString readWordDataFile() {
+QString readWordDataFile(QString* lostCopy) {
     QByteArray bytes;
     if (!platform::files::readBytes(kWordDataFile, &bytes) || bytes.isEmpty()) {
         return QString();
@@ -147,7 +148,10 @@ QString readWordDataFile() {
     bool damaged = false;
     QString readable = readableWordData(text, &damaged);
     if (guessed || damaged) {
-        platform::files::keepDamagedOriginal(kWordDataFile);
+        const std::optional<QString> copy = lessons::keepDamagedFile(kWordDataFile);
+        if (lostCopy && copy && damaged && readable.size() <= 1) {
+            *lostCopy = *copy;
+        }
     }
     return readable;
 }

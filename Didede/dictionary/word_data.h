@@ -55,7 +55,9 @@ QString readableWordData(const QString& text, bool* damaged);
 // when an editor saved it so) and every readable entry kept; a file that was damaged or guessed at
 // is first kept aside ("lib.dll.damaged", or the next free "lib.dll.damaged.N"), so that the next
 // save, which holds only the readable entries, loses nothing.
-QString readWordDataFile();
+// `lostCopy` (when given) gets the real path of the copy when no entry of a damaged file could
+// be read.
+QString readWordDataFile(QString* lostCopy = nullptr);
 // Rewrites "\SETTING\lib.dll" whole with `wordData` as plain text, atomically; false when the save
 // failed (the file is then as it was).
 bool saveWordDataFile(const QString& wordData);

@@ -52,7 +52,9 @@ void Form1::ReadLessonFile() {
         } else {
             texts.lesson.reset();
         }
+        // After any other damage this opening found (the course's study list).
         damagedLessonNotice_ =
+            (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n") : QString()) +
             QStringLiteral(u"这一课的文件已损坏，读不出句子，现作为空课文打开。") +
             (copy ? QStringLiteral(u"原文件已另存为：\n") + *copy : QString());
         // The last lesson opens while the window loads, before it is shown: the message waits

@@ -30,17 +30,31 @@ void Form1::LoadData() {
     const QString course = CurrentBook;
 
     // The course's study list: read, or built from its book list the first time a lesson of
-    // the course opens (it reaches the disk with the first-study date below).
-    if (!common::fileExists(lessons::studyListFilePath(course))) {
+    // the course opens (it reaches the disk with the first-study date below). A list that holds
+    // no usable entry (empty, random bytes) is built again as a missing one is; when the
+    // learner's figures were in it, the learner is told where the file as found is kept.
+    lessons::StudyListDamage damage;
+    const auto read = lessons::readStudyListFile(course, &damage);
+    if (!read && (damage.noUsableEntry || !common::fileExists(lessons::studyListFilePath(course)))) {
         const QString bookList = catalogue::readBookListFile(course).value_or(QString());
         LessonRichTextBox.setText(bookList);
         BookListData = bookList;
         StudyListData = lessons::buildStudyList(catalogue::bookListTitles(bookList));
         RichTextBox4.setText(StudyListData);
         studyListCourse_ = course;
-    } else if (const auto list = lessons::readStudyListFile(course)) {
-        RichTextBox4.setText(*list);
-        StudyListData = *list;
+        if (damage.noUsableEntry && !damage.keptCopy.isEmpty()) {
+            damagedLessonNotice_ =
+                (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n")
+                                      : QString()) +
+                QStringLiteral(u"这门课程的学习记录文件已损坏，已重新建立。原文件已另存为：\n") +
+                damage.keptCopy;
+            if (!isLoading() || isVisible()) {
+                ShowDamagedLessonNotice();
+            }
+        }
+    } else if (read) {
+        RichTextBox4.setText(*read);
+        StudyListData = *read;
         studyListCourse_ = course;
     }
 

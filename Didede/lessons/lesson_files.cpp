@@ -1,8 +1,13 @@
 #include "Didede/lessons/lesson_files.h"
 
 #include <QFile>
+#include <QStringView>
+
+#include <cassert>
 #include <QStringList>
 
+#include "Didede/catalogue/book_list.h"
+#include "Didede/catalogue/book_list_file.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "common/records.h"
@@ -96,10 +101,15 @@ bool holdsNoReadableRecord(const QString& lesson) {
 }
 
 std::optional<QString> keepDamagedLessonFile(const QString& course, int lesson) {
-    const QString path = lessonFilePath(course, lesson);
+    if (!platform::files::isSafeComponent(course)) {
+        return std::nullopt;
+    }
+    return keepDamagedFile(lessonFilePath(course, lesson));
+}
+
+std::optional<QString> keepDamagedFile(const QString& path) {
     QByteArray bytes;
-    if (!platform::files::isSafeComponent(course) || !platform::files::readBytes(path, &bytes) ||
-        !platform::files::keepDamagedOriginal(path)) {
+    if (!platform::files::readBytes(path, &bytes) || !platform::files::keepDamagedOriginal(path)) {
         return std::nullopt;
     }
     // The copy that holds these bytes: the one just made, or one made before.
@@ -145,16 +155,73 @@ QString wrongWordFilePath(const QString& course, int lesson) {
            QStringLiteral(".wro");
 }
 
-std::optional<QString> readStudyListFile(const QString& course) {
+std::optional<QString> readStudyListFile(const QString& course, StudyListDamage* damage) {
     QString text;
+    const QString path = studyListFilePath(course);
     if (!platform::files::isSafeComponent(course) ||
-        !common::readRecordFile(studyListFilePath(course), &text, studyListEntries)) {
+        !common::readRecordFile(path, &text, studyListEntries)) {
         return std::nullopt;
     }
-    return withoutLineBreaks(text);
+    text = withoutLineBreaks(text);
+    bool damaged = false;
+    QStringList titles;
+    QString usable = usableStudyList(text, &damaged, &titles);
+    if (!damaged && !usable.isEmpty()) {
+        return usable;
+    }
+    // The file as found is kept aside before anything is written over it.
+    QByteArray bytes;
+    platform::files::readBytes(path, &bytes);
+    const std::optional<QString> copy =
+        bytes.isEmpty() ? std::nullopt : keepDamagedFile(path);
+    if (damage) {
+        damage->keptCopy = copy.value_or(QString());
+    }
+    // Only the course's own lessons are kept (a damaged list may hold a title-shaped piece of
+    // garbage), and every lesson the list lost gets a new entry, so that the study of any lesson
+    // has its entry to go to.
+    const QStringList lessons =
+        catalogue::bookListTitles(catalogue::readBookListFile(course).value_or(QString()));
+    if (!lessons.isEmpty()) {
+        QStringList entries;
+        const QList<QStringView> pieces = QStringView(usable).split(QLatin1Char('*'));
+        for (qsizetype i = 1; i + 1 < pieces.size(); ++i) {
+            if (lessons.contains(titles.value(i - 1))) {
+                entries << pieces[i].toString();
+            }
+        }
+        titles.removeIf([&lessons](const QString& t) { return !lessons.contains(t); });
+        if (entries.isEmpty()) {
+            usable.clear();
+        } else {
+            for (const QString& lesson : lessons) {
+                if (!titles.contains(lesson)) {
+                    entries << newStudyListEntry(lesson);
+                }
+            }
+            usable = QLatin1Char('*') + entries.join(QLatin1Char('*')) + QLatin1Char('*');
+        }
+    }
+    // A list with no usable entry is made again as a missing one is; the learner's data that was
+    // in it is in the copy.
+    if (usable.isEmpty() || usable == QStringLiteral("*")) {
+        if (damage) {
+            damage->noUsableEntry = true;
+        }
+        return std::nullopt;
+    }
+    // Saved mended now: the next start reads a whole list and keeps nothing more aside.
+    if (copy || bytes.isEmpty()) {
+        saveStudyListFile(course, usable);
+    }
+    return usable;
 }
 
 bool saveStudyListFile(const QString& course, const QString& text) {
+    // The one writer of the format writes whole lists of usable entries only.
+    [[maybe_unused]] bool damaged = false;
+    assert((text.isEmpty() || (usableStudyList(text, &damaged), !damaged)) &&
+           "a study list with an entry no reader can use");
     return platform::files::isSafeComponent(course) &&
            common::writeRecordFile(studyListFilePath(course), text, studyListEntries);
 }

@@ -36,6 +36,8 @@ bool holdsNoReadableRecord(const QString& lesson);
 // "<n>.dat.damaged.N"; none when one of them holds the same bytes) and gives the real path of
 // the copy that holds it; nothing when no copy could be made.
 std::optional<QString> keepDamagedLessonFile(const QString& course, int lesson);
+// The same for any data file at program path `path`.
+std::optional<QString> keepDamagedFile(const QString& path);
 // Saves a lesson text as the lesson's file (RTF, or plain text when `asRtf` is false); false when
 // the save failed or was refused.
 bool saveLessonFile(const QString& course, int lesson, const QString& text, bool asRtf = true);
@@ -51,8 +53,16 @@ QString wrongWordFilePath(const QString& course, int lesson);
 // "$" ("$" alone when none is), with `damaged` set.
 QString readableWrongWords(const QString& text, bool* damaged);
 
-// The text of a course's study list with every CR LF removed; nothing when it is missing.
-std::optional<QString> readStudyListFile(const QString& course);
+// What reading a damaged study list found.
+struct StudyListDamage {
+    bool noUsableEntry = false;  // nothing usable: the list is made again as a missing one is
+    QString keptCopy;            // the real path of the copy of the file as found; empty: none
+};
+// The text of a course's study list with every CR LF removed; nothing when it is missing or holds
+// no usable entry. A list that is not whole (usableStudyList) is kept aside as found, mended (its
+// usable entries of the course's lessons, and a new entry for each lesson of the course's book
+// list it lacks) and saved so; `damage` (when given) says what was found.
+std::optional<QString> readStudyListFile(const QString& course, StudyListDamage* damage = nullptr);
 // Saves a course's study list (RTF); false when the save failed or was refused.
 bool saveStudyListFile(const QString& course, const QString& text);
 

@@ -77,6 +77,73 @@ QString setStudyListField(const QString& list, const QString& title, int k, cons
     return replaceStudyListEntry(list, *pos, replaceRecordField(entry, k, value));
 }
 
+bool isUsableStudyListValue(QStringView text) {
+    for (const QChar c : text) {
+        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control ||
+            c == QLatin1Char('*') || c == QLatin1Char('#')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString usableStudyList(const QString& text, bool* damaged, QStringList* titles) {
+    const QChar separator = QLatin1Char('*');
+    const QStringList blank = newStudyListEntry(QString()).split(QLatin1Char('#'));
+    bool whole = text.startsWith(separator) && text.endsWith(separator);
+    QStringList entries;
+    const QList<QStringView> pieces = QStringView(text).split(separator);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QStringView piece = pieces[i];
+        // Text before the first "*" or after the last is no entry.
+        const bool inside = i > 0 && i + 1 < pieces.size();
+        if (!inside) {
+            whole = whole && piece.isEmpty();
+            // A cut last entry: the text ends inside it.
+            if (i == 0 || piece.isEmpty() || pieces.size() < 2) {
+                continue;
+            }
+        }
+        QList<QStringView> fields = piece.split(QLatin1Char('#'));
+        const QStringView title = fields.value(0);
+        // An entry without a usable title is no one lesson's; in a cut entry with no "#" the
+        // title itself may be cut.
+        if (title.isEmpty() || !isUsableStudyListValue(title) || (!inside && fields.size() < 2)) {
+            whole = false;
+            continue;
+        }
+        bool wellFormed = inside && fields.size() <= kStudyListFieldCount;
+        if (!inside) {
+            fields.removeLast();  // the field the text ends inside may be cut
+        }
+        QStringList kept;
+        for (qsizetype k = 0; k < fields.size() && k < kStudyListFieldCount; ++k) {
+            if (isUsableStudyListValue(fields[k])) {
+                kept << fields[k].toString();
+            } else {
+                kept << blank.value(k);
+                wellFormed = false;
+            }
+        }
+        // A cut entry is made whole as a new one: the fields it lost are a new entry's.
+        if (!inside) {
+            for (qsizetype k = kept.size(); k < kStudyListFieldCount; ++k) {
+                kept << blank.value(k);
+            }
+        }
+        whole = whole && wellFormed;
+        entries << kept.join(QLatin1Char('#'));
+        if (titles) {
+            *titles << kept.constFirst();
+        }
+    }
+    *damaged = !whole;
+    if (whole) {
+        return text;
+    }
+    return entries.isEmpty() ? QString() : separator + entries.join(separator) + separator;
+}
+
 int countPassMarks(const QString& field) {
     if (field.isEmpty()) {
         return 0;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QStringView>
+
 #include <optional>
 
 namespace Didede::lessons {
@@ -72,6 +74,22 @@ QString replaceStudyListEntry(const QString& list, const StudyListEntryPos& pos,
 // `list` with field k of the entry titled `title` set to `value`; the list unchanged when no
 // entry has that title.
 QString setStudyListField(const QString& list, const QString& title, int k, const QString& value);
+
+// The number of fields an entry has (its title, 19 figures and marks, and the exam score).
+inline constexpr int kStudyListFieldCount = 21;
+
+// True when `text` can stand as a value of an entry: no control character and no character that
+// stood for undecodable bytes (nor a separator of the list). A title must also not be empty.
+bool isUsableStudyListValue(QStringView text);
+
+// The usable part of a study list ("*" entry "*" ... "*", line breaks already removed): `text`
+// itself when it opens and closes with "*" and every entry is well-formed (a usable title, at
+// most kStudyListFieldCount fields, each a usable value); otherwise, with `damaged` set, "*"
+// followed by each entry that has a usable title and "*", each field kept where it is usable and
+// else as a new entry holds it, fields past the last dropped, and the last field of an entry the
+// text ends inside (a cut entry) taken as a new entry holds it. The empty text when no entry is
+// usable. `titles` (when given) gets the titles kept, in order.
+QString usableStudyList(const QString& text, bool* damaged, QStringList* titles = nullptr);
 
 // The pass marks of a test's field: the number of "$" among all characters but the last.
 int countPassMarks(const QString& field);

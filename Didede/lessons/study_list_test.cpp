@@ -1,5 +1,7 @@
 #include "Didede/lessons/study_list.h"
 
+#include "Didede/lessons/lesson_record.h"
+
 #include <gtest/gtest.h>
 
 #include "Didede/test_support.h"
@@ -102,6 +104,50 @@ TEST(StudyList, WritesTheStudyFiguresAndKeepsTheRest) {
     EXPECT_EQ(studyListField(updated, kStudyAverage), QStringLiteral("2.3"));
     EXPECT_EQ(studyListField(updated, kStudyFirstDate), QStringLiteral("2026-1-2"));
     EXPECT_EQ(updated.count(QLatin1Char('#')), 20);
+}
+
+// What is usable of a study list: a whole list as it is; any other keeps the entries with a usable
+// title, their usable values, and a new entry's in place of the others and of a cut field.
+TEST(StudyList, KeepsOnlyUsableEntriesAndValues) {
+    const QString one = newStudyListEntry(QStringLiteral("One"));
+    const QString dated = replaceRecordField(one, kStudyFirstDate, QStringLiteral("2026-12-01"));
+    const QString whole = QStringLiteral("*") + dated + QStringLiteral("*Two") + kTemplate +
+                          QStringLiteral("*");
+    struct Case {
+        const char* name;
+        QString text;
+        QString usable;
+        bool damaged;
+    };
+    const QString two = QStringLiteral("Two") + kTemplate;
+    const Case cases[] = {
+        {"whole", whole, whole, false},
+        {"empty", QString(), QString(), true},
+        {"no entry at all", QStringLiteral("abc"), QString(), true},
+        {"cut inside the second title", whole.left(whole.indexOf(u"Two") + 2),
+         QStringLiteral("*") + dated + QStringLiteral("*"), true},
+        {"cut inside the first date", whole.left(whole.indexOf(u"2026-12-01") + 7),
+         QStringLiteral("*") + one + QStringLiteral("*"), true},
+        {"undecodable bytes in a value",
+         QString(whole).replace(QStringLiteral("2026-12-01"), QStringLiteral(u"2026\uFFFD")),
+         QStringLiteral("*") + one + QStringLiteral("*") + two + QStringLiteral("*"), true},
+        {"a control character in a title", QString(whole).replace(QStringLiteral("Two"), QStringLiteral(u"T\u0001wo")),
+         QStringLiteral("*") + dated + QStringLiteral("*"), true},
+        {"more fields than an entry has", QString(whole).replace(QStringLiteral("Two"), QStringLiteral("Two#x#y")),
+         QStringLiteral("*") + dated + QStringLiteral("*Two#x#y") + QString(11, u'#') +
+             QStringLiteral(u"①②③④⑤⑥⑦") + QString(7, u'#') + QStringLiteral("*"),
+         true},
+        {"text after the last star", whole + QStringLiteral(u"\uFFFD"), whole, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool damaged = !c.damaged;
+        EXPECT_EQ(usableStudyList(c.text, &damaged), c.usable);
+        EXPECT_EQ(damaged, c.damaged);
+        bool again = true;
+        usableStudyList(c.usable, &again);
+        EXPECT_TRUE(c.usable.isEmpty() || !again) << "what is usable reads as it is";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The start-up of the main window (its Load handler), its steps in order. Each step is skipped
 // when what it needs is missing (a file, a value of the settings file), and the start-up goes on;
 // it shows no message.
+#include "Didede/lessons/lesson_files.h"
 #include "Didede/menus/form4.h"
+#include "Didede/startup/restored_values_p.h"
 #include "Didede/startup/settings_files.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form32.h"
@@ -144,9 +146,17 @@ void Form1::Form_Load() {
         // written back: it starts again from 0. A read count, interval, colour, font size,
         // window rectangle or study position that is empty, no number or out of range (or
         // missing from a cut file) takes a new learner's value. The file as found is kept first.
-        const bool values = replaceUnusableValues(&*text);
+        const bool values = replaceUnusableValues(&*text, systemHasFont);
         if (replaceDamagedCounters(&*text) || values) {
-            platform::files::keepDamagedOriginal(setFileFilePath());
+            const std::optional<QString> copy = lessons::keepDamagedFile(setFileFilePath());
+            // A text with hardly a separator (random bytes, another kind of file) kept none of
+            // the learner's settings: the learner is told where the file as found is.
+            if (copy && text->count(QLatin1Char('/')) < kSetFileValueCount / 10) {
+                damagedLessonNotice_ =
+                    (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n")
+                                          : QString()) +
+                    QStringLiteral(u"设置文件已损坏，已恢复默认设置。原文件已另存为：\n") + *copy;
+            }
         }
         SetRichTextBox.setText(*text);
     }

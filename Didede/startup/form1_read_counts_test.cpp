@@ -22,10 +22,7 @@ class ReadCounts : public CatalogueTest {
     }
     // A settings line of empty values with `values` in place.
     void writeSettings(const Values& values) {
-        QStringList line;
-        for (int k = 1; k <= kSetFileValueCount; ++k) {
-            line << QString();
-        }
+        QStringList line = newLearnerValues();  // where the file must hold a value
         for (const auto& [k, text] : values) {
             line[k - 1] = text;
         }

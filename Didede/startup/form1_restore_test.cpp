@@ -93,8 +93,9 @@ TEST_F(RestoreTest, SentenceBrowseShowsOrHidesItsChineseWithTheNoteBox) {
         {"hidden", QStringLiteral("0"), QString(), false, false},
         {"shown, no note", QStringLiteral("1"), QString(), true, true},
         {"shown, with a note", QStringLiteral("1"), QStringLiteral("a note"), true, false},
-        {"any other number shows", QStringLiteral("2"), QString(), true, true},
-        {"no number reads as 0", QStringLiteral("x"), QString(), false, false},
+        // Any other value is no switch: a new learner's, shown.
+        {"any other number is a new learner's", QStringLiteral("2"), QString(), true, true},
+        {"no number is a new learner's", QStringLiteral("x"), QString(), true, true},
         {"not stored: shown", kMissing, QString(), true, true},
     };
     for (const Case& c : cases) {
@@ -314,7 +315,8 @@ TEST_F(RestoreTest, TheNewWordColourKeptForSwitchingTheHighlightBackOn) {
     const Case cases[] = {
         {"none kept: the current colour", {{28, "255"}, {140, "0"}}, QStringLiteral("255")},
         {"kept", {{28, "255"}, {140, "128"}}, QStringLiteral("128")},
-        {"\" 0\" is a colour kept as text", {{28, "255"}, {140, " 0"}}, QStringLiteral(" 0")},
+        // Read as the number it begins with: no colour kept.
+        {"\" 0\" is 0", {{28, "255"}, {140, " 0"}}, QStringLiteral("255")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -379,10 +381,10 @@ TEST_F(RestoreTest, ThePassScoreStartsAfreshAndTheClickModeTicksItsOneItem) {
         {QStringLiteral("1"), {1}},
         {QStringLiteral("2"), {0}},
         {QStringLiteral("3"), {2}},
-        {QStringLiteral("4"), {}},
-        // A click mode that names no cover ticks none.
-        {QString(), {}},
-        {QStringLiteral("x"), {}},
+        // A click mode that names no cover is a new learner's, the Chinese covered.
+        {QStringLiteral("4"), {1}},
+        {QString(), {1}},
+        {QStringLiteral("x"), {1}},
         {kMissing, {}},
     };
     for (const Case& c : cases) {
@@ -430,9 +432,10 @@ TEST_F(RestoreTest, TheViewOfTheWordPanelOffersItsItems) {
         std::optional<QString> value72;
         int item;
     };
+    // A value that is no view is a new learner's, the browse view.
     const Case cases[] = {{QStringLiteral("1"), 0},  {QStringLiteral("2"), 1},
-                          {QStringLiteral("3"), 2},  {QString(), 2},
-                          {QStringLiteral("01"), 2}, {kMissing, 2}};
+                          {QStringLiteral("3"), 2},  {QString(), 0},
+                          {QStringLiteral("01"), 0}, {kMissing, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value72.value_or(QStringLiteral("<missing>")).toStdString());
         if (c.value72) {
@@ -449,7 +452,9 @@ TEST_F(RestoreTest, TheViewOfTheWordPanelOffersItsItems) {
             EXPECT_EQ(item->isVisible(), reading) << item->name().toStdString();
         }
         EXPECT_EQ(m.SelectPlayMode(3).isVisible(), !reading);
-        EXPECT_EQ(f.ViewIndex.toText(), c.value72.value_or(QString())) << "kept as read";
+        EXPECT_EQ(f.ViewIndex.toText(),
+                  c.value72 ? QString::number(c.item + 1) : QString())
+            << "kept as read, or a new learner's";
         restart();
     }
 }
@@ -604,13 +609,13 @@ TEST_F(RestoreTest, SlotsHoldingZeroOrNothingTakeTheirDefaults) {
          90,
          {1}},
         {"stored",
-         {{111, "3"}, {114, mine}, {116, mine}, {117, "0"}, {149, "x"}, {123, "5"}, {136, "80"}},
+         {{111, "3"}, {114, mine}, {116, mine}, {117, "0"}, {149, "x"}, {123, "1"}, {136, "80"}},
          "3",
          mine,
          mine,
          b2,
          "x",
-         "5",
+         "1",
          80,
          {2}},
         {"empty values count as \"0\"",
@@ -623,7 +628,10 @@ TEST_F(RestoreTest, SlotsHoldingZeroOrNothingTakeTheirDefaults) {
          "1",
          90,
          {1}},
-        {"\" 0\" is not \"0\"", {{111, " 0"}, {136, "75"}}, " 0", b1, b1, b2, b5, "1", 75, {}},
+        // A value its setting cannot hold is a new learner's ("1", "90"), one that begins with a
+        // number it can hold is that number (" 0" is "0", which the start-up takes as unset).
+        {"\" 0\" and 75", {{111, " 0"}, {136, "75"}}, "1", b1, b1, b2, b5, "1", 90, {1}},
+        {"TM13 of 5", {{123, "5"}}, "1", b1, b1, b2, b5, "1", 90, {1}},
         {"no settings file", {}, "1", b1, b1, b2, b5, "1", 90, {1}},
     };
     for (const Case& c : cases) {
@@ -679,10 +687,11 @@ TEST_F(RestoreTest, TheFullTextOptionMenusShowTheirSlots) {
          {3},
          false,
          true},
+        // The read-aloud switch (value 124) that is none is a new learner's, off.
         {"other texts",
          {{120, "5"}, {124, "x"}, {134, "x"}, {135, "x"}, {138, "3"}, {141, "x"}},
          {},
-         QStringLiteral(u"关闭中文朗读"),
+         QStringLiteral(u"开启中文朗读"),
          false,
          {1},
          {5},

@@ -2,11 +2,17 @@
 // general slots, SetFileValue hands the start-up's steps their values.
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
+#include "Didede/startup/restored_values_p.h"
 #include "Didede/startup/settings_files.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
+#include "platform/forms/fonts.h"
 
 namespace Didede {
+
+bool startup::systemHasFont(const QString& name) {
+    return platform::forms::installedFontNames().contains(name, Qt::CaseInsensitive);
+}
 
 using namespace Didede::startup;
 
@@ -149,8 +155,13 @@ bool Form1::SetDat() {
     // The first day of use is kept with "-" between its parts and without a time.
     FristDay = setFileDate(FristDay.toText());
 
-    // The whole line replaces the box's text in one step.
-    SetRichTextBox.setText(buildSetFileLine(SetFileValues()));
+    // The whole line replaces the box's text in one step. A setting that holds no value it can
+    // have (never set since a start without the file, or set out of its range) is saved as a new
+    // learner's file holds it, so the file never keeps what the next start could not use.
+    QString line = buildSetFileLine(SetFileValues());
+    replaceUnusableValues(&line, systemHasFont);
+    replaceDamagedCounters(&line);
+    SetRichTextBox.setText(line);
 
     // Saved as an RTF document; a failed save leaves the old file.
     return saveSetFile(SetRichTextBox.text());

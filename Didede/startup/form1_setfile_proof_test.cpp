@@ -144,9 +144,11 @@ TEST_F(SetFileProofTest,
     EXPECT_EQ(second[47 - 1], QStringLiteral("2"));
     QStringList expected = first;
     expected[47 - 1] = QStringLiteral("2");
-    // The read counts and the text filter, unset by a start without a file and so written empty,
-    // come back from the empty text as 0 and are written so.
-    for (int k : {10, 12, 14, 16, 18, 36, 38, 41, 43, 70}) {
+    // The read counts, unset by a start without a file and so written empty, come back from the
+    // empty text as 0 and are written so; the text filter is saved as a new learner's file holds
+    // it from the first exit on.
+    EXPECT_EQ(first[41 - 1], QStringLiteral("0"));
+    for (int k : {10, 12, 14, 16, 18, 36, 38, 43, 70}) {
         EXPECT_EQ(first[k - 1], QString()) << k;
         expected[k - 1] = QStringLiteral("0");
     }

@@ -35,7 +35,8 @@ QStringList valuesOnDisk(const QString& text) {
 TEST_F(Form1Test, StartUpFillsTheGeneralSlots) {
     writeRtf(kSetFile, settingsLine({{166, QStringLiteral("3")}, {47, QStringLiteral("5")}}));
     Form1& f = form();
-    EXPECT_EQ(f.TM1.toText(), QStringLiteral("v111"));
+    EXPECT_EQ(f.TM2.toText(), QStringLiteral("v112"));
+    EXPECT_EQ(f.TM1.toText(), QStringLiteral("1")) << "\"v111\" is no lesson: a new learner's";
     EXPECT_EQ(f.TM53.toText(), QStringLiteral("v163"));
     EXPECT_EQ(f.TM55.toText(), QStringLiteral("v164"));
     EXPECT_EQ(f.TM99.toText(), QStringLiteral("1")) << "the finished start-up marks TM99";
@@ -156,8 +157,9 @@ TEST_F(Form1Test, SentenceOrderComesFromTheOrderMenuSlot) {
         QString tm57;
         int om;  // 0: stays unset
     };
+    // Any other text is no item of the menu: the order a new learner's file holds, lesson order.
     const Case cases[] = {{"0", 1}, {"1", 2}, {"3", 3}, {"4", 4}, {"6", 5}, {"7", 6},
-                          {"2", 0}, {"5", 0}, {"", 0},  {"x", 0}, {"00", 0}};
+                          {"2", 1}, {"5", 1}, {"", 1},  {"x", 1}, {"00", 1}};
     for (const Case& c : cases) {
         writePlain(kSetFile, settingsLine({{166, c.tm57}}));
         Form1& f = form();
@@ -182,11 +184,17 @@ TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
     for (const SetFileNumber& number : setFileNumbers()) {
         own[number.value - 1] = QString::fromLatin1(number.firstStart);
     }
+    for (const SetFileSetting& setting : setFileSettings()) {
+        own[setting.value - 1] = QString::fromLatin1(setting.newLearner);
+    }
+    for (const SetFileFont& font : setFileFonts()) {
+        own[font.value - 1] = QString::fromUtf8(font.newLearner);
+    }
     own[10 - 1] = QStringLiteral("5");
     own[129 - 1] = QStringLiteral("600");
     own[130 - 1] = QStringLiteral("400");
     own[80 - 1] = QStringLiteral("2026-12-13");
-    own[140 - 1] = QStringLiteral("x140");  // where the cut file ends
+    own[150 - 1] = QStringLiteral("x150");  // where the cut file ends
     const auto line = [&](std::initializer_list<std::pair<int, QByteArray>> damage) {
         QStringList values = own;
         for (const auto& [k, v] : damage) {
@@ -208,7 +216,7 @@ TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
     };
     const Case cases[] = {
         {"whole", whole, "5", "600", false},
-        {"cut in the middle of a record", whole.left(whole.indexOf("/x140/") + 3), "5", "600",
+        {"cut in the middle of a record", whole.left(whole.indexOf("/x150/") + 3), "5", "600",
          true},
         {"a trailing 0xFF", whole + "\xff", "5", "600", true},
         // A figure with a stray byte after it, or text after it, is the figure as the start-up
@@ -270,6 +278,94 @@ TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
         EXPECT_EQ(values[10 - 1], QString::fromLatin1(c.readCount));
         EXPECT_EQ(values[76 - 1], QStringLiteral("1")) << "the study counted";
         EXPECT_FALSE(replaceUnusableValues(&saved)) << "the saved file reads whole";
+        platform::forms::Forms::reset();
+    }
+}
+
+// The values that were written back as found (the click mode, switches, menu items, mirrors of
+// counts, the sentence order, a font name): each damaged one, after a start, a study step and the
+// save, holds a value its setting can hold, the file as found is kept once byte for byte, and a
+// second start on the saved file keeps nothing more.
+TEST_F(Form1Test, DamagedSettingsAreNeverWrittenBack) {
+    QStringList own;
+    for (int k = 1; k <= kSetFileValueCount; ++k) {
+        own << QString();
+    }
+    for (const SetFileNumber& number : setFileNumbers()) {
+        own[number.value - 1] = QString::fromLatin1(number.firstStart);
+    }
+    for (const SetFileSetting& setting : setFileSettings()) {
+        own[setting.value - 1] = QString::fromLatin1(setting.newLearner);
+    }
+    for (const SetFileFont& font : setFileFonts()) {
+        own[font.value - 1] = QString::fromUtf8(font.newLearner);
+    }
+    const QString kept = kSetFile + QStringLiteral(".damaged");
+    for (const char* stored : {"2147483647", "-1", "1E+308", "abc", ""}) {
+        SCOPED_TRACE(stored);
+        QStringList values = own;
+        for (const SetFileSetting& setting : setFileSettings()) {
+            values[setting.value - 1] = QString::fromLatin1(stored);
+        }
+        for (const SetFileFont& font : setFileFonts()) {
+            if (QByteArray(stored).isEmpty()) {
+                values[font.value - 1] = QString();
+            }
+        }
+        const QByteArray found = platform::files::encodeGb18030(buildSetFileLine(values));
+        platform::files::deleteFile(kept);
+        platform::files::deleteFile(kept + QStringLiteral(".2"));
+        {
+            QFile file(platform::files::resolve(kSetFile));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(found);
+        }
+        Form1& f = form();
+        f.ModeIndex = 2;
+        f.NodeIndex = 5;
+        f.StartSenIndex = 3;
+        f.CurrentStudyId = QStringLiteral("5-3");
+        f.SenStudyAdd();
+        ASSERT_TRUE(f.SetDat());
+        EXPECT_EQ(bytes(kept), found) << "the file as found, kept aside";
+        QString saved = read(kSetFile);
+        const QStringList onDisk = valuesOnDisk(saved);
+        for (const SetFileSetting& setting : setFileSettings()) {
+            EXPECT_TRUE(isUsableSetFileSetting(setting, onDisk[setting.value - 1]))
+                << "value " << setting.value << ": " << onDisk[setting.value - 1].toStdString();
+        }
+        for (const SetFileFont& font : setFileFonts()) {
+            EXPECT_TRUE(isUsableFontName(onDisk[font.value - 1]))
+                << "value " << font.value << ": " << onDisk[font.value - 1].toStdString();
+        }
+        EXPECT_TRUE(holdsOnlyUsableValues(saved));
+        platform::forms::Forms::reset();
+        // The second start reads a whole file: no second copy.
+        Form1& again = form();
+        ASSERT_TRUE(again.SetDat());
+        EXPECT_FALSE(exists(kept + QStringLiteral(".2"))) << "a second copy";
+        platform::forms::Forms::reset();
+    }
+    // A font name with an RTF group's end, UTF-8 bytes or nothing in value 102: the copy is kept
+    // and the new learner's name written.
+    for (const QByteArray& name :
+         {QByteArray("\\'cb}\\'ce"), QByteArray("\xe5\xae\x8b\xe4\xbd\x93"), QByteArray()}) {
+        SCOPED_TRACE(name.toStdString());
+        QStringList values = own;
+        values[102 - 1] = QStringLiteral("#102#");
+        QByteArray found = "{\\rtf1\\ansi\\ansicpg936 " +
+                           platform::files::encodeGb18030(buildSetFileLine(values)) + "}";
+        found.replace("#102#", name);
+        platform::files::deleteFile(kept);
+        {
+            QFile file(platform::files::resolve(kSetFile));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(found);
+        }
+        Form1& f = form();
+        ASSERT_TRUE(f.SetDat());
+        EXPECT_EQ(bytes(kept), found) << "the file as found, kept aside";
+        EXPECT_EQ(valuesOnDisk(read(kSetFile)).value(102 - 1), QStringLiteral(u"宋体"));
         platform::forms::Forms::reset();
     }
 }

@@ -32,10 +32,7 @@ class StartUpTest : public CatalogueTest {
     }
     // A settings line of empty values with `values` put in place.
     void writeSettings(std::initializer_list<std::pair<int, QString>> values) {
-        QStringList line;
-        for (int k = 1; k <= kSetFileValueCount; ++k) {
-            line << QString();
-        }
+        QStringList line = newLearnerValues();  // where the file must hold a value
         for (const auto& [k, text] : values) {
             line[k - 1] = text;
         }

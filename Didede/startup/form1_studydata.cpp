@@ -4,6 +4,8 @@
 #include "Didede/startup/settings_files.h"
 #include "Didede/state/form1.h"
 
+#include <QStringList>
+
 namespace Didede {
 
 using namespace Didede::startup;
@@ -14,16 +16,40 @@ void Form1::OpenData() {
     // A list that is not a whole one (undecodable bytes, a cut last entry, pieces that are no
     // entry) is kept aside and the run starts from its readable entries, closed, so that nothing
     // appended runs into a cut entry.
-    SenStudyData = readStudyDataFile(StudyDataFile::Sentences);
-    SenStudyData2 = readStudyDataFile(StudyDataFile::TodaySentences);
-    WordStudyData = readStudyDataFile(StudyDataFile::Words);
-    WordStudyData2 = readStudyDataFile(StudyDataFile::TodayWords);
+    // A file of which nothing could be read is named to the learner with the copy kept of it, in
+    // the message the start pass shows.
+    QStringList lost;
+    const auto read = [&lost](StudyDataFile file) {
+        QString copy;
+        QString list = readStudyDataFile(file, &copy);
+        if (!copy.isEmpty()) {
+            lost << copy;
+        }
+        return list;
+    };
+    SenStudyData = read(StudyDataFile::Sentences);
+    SenStudyData2 = read(StudyDataFile::TodaySentences);
+    WordStudyData = read(StudyDataFile::Words);
+    WordStudyData2 = read(StudyDataFile::TodayWords);
     Label1(167).setCaption(QString::number(countStudyEntries(SenStudyData.toText())));
     Label1(282).setCaption(QString::number(countStudyEntries(SenStudyData2.toText())));
     Label1(171).setCaption(QString::number(countStudyEntries(WordStudyData.toText())));
     Label1(286).setCaption(QString::number(countStudyEntries(WordStudyData2.toText())));
     // The user word dictionary as the last run left it: its next save keeps every entry.
-    WordData = dictionary::readWordDataFile();
+    QString dictionaryCopy;
+    WordData = dictionary::readWordDataFile(&dictionaryCopy);
+    if (!dictionaryCopy.isEmpty()) {
+        lost << dictionaryCopy;
+    }
+    if (!lost.isEmpty()) {
+        damagedLessonNotice_ =
+            (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n") : QString()) +
+            QStringLiteral(u"学习记录文件已损坏，读不出内容，已重新开始。原文件已另存为：\n") +
+            lost.join(QLatin1Char('\n'));
+        if (!isLoading() || isVisible()) {
+            ShowDamagedLessonNotice();
+        }
+    }
 }
 
 bool Form1::SaveWordLib() {

@@ -2,6 +2,7 @@
 #include "Didede/startup/setfile_format.h"
 #include "Didede/startup/study_data.h"
 #include "Didede/state/form1_fixture.h"
+#include "platform/testing/damage_cases.h"
 
 namespace Didede {
 namespace {
@@ -67,8 +68,8 @@ TEST_F(Form1Test, EachStudyDataFileIsReadByItself) {
           "*pear*2\x01"
           "1*",
           "*pear*\r\n"},
-         {"*21*5-1*", "*2.5*22*", "*pear*21*", "*pear*"},
-         {2, 2, 2, 1}},
+         {"*21*5-1*", "*2.5*22*", "*pear*", "*pear*"},
+         {2, 2, 1, 1}},
     };
     const QString paths[] = {kSentences, kTodaySentences, kWords, kTodayWords};
     writePlain(QStringLiteral("\\SETTING\\SetFile.dat"), settingsOfToday());
@@ -93,13 +94,14 @@ TEST_F(Form1Test, EachStudyDataFileIsReadByItself) {
 }
 
 TEST_F(Form1Test, StudyDataFilesAreReadWithoutRtfHandling) {
-    // The markup is no document here: the word list keeps it as the entries it splits into.
+    // The markup is no document here: the word list keeps the entries it splits into (text before
+    // the first "*" and after the last is none).
     const QByteArray rtf = "{\\rtf1 *1*}";
     QFile file(platform::files::resolve(kWords));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(rtf);
     file.close();
-    EXPECT_EQ(form().WordStudyData.toText(), QStringLiteral("*{\\rtf1 *1*}*"));
+    EXPECT_EQ(form().WordStudyData.toText(), QStringLiteral("*1*"));
 }
 
 TEST_F(Form1Test, DamagedStudyListsKeepTheirReadableEntriesAndACopyOfTheFile) {
@@ -119,25 +121,34 @@ TEST_F(Form1Test, DamagedStudyListsKeepTheirReadableEntriesAndACopyOfTheFile) {
     };
     const QByteArray apple = QByteArrayLiteral("apple$3$\xa1\xf4$c\\1$$$$");  // "◆" in GB18030
     const Case cases[] = {
+        // A cut word is no word, a cut record loses the field it was cut in.
         {"cut in the middle of a record", "*21*22*23*24*31", "*" + apple + "*pe",
-         "*21*22*23*24*31*", "*apple$3$◆$c\\1$$$$*pe*", "*21*22*23*24*31*53*",
-         "*apple$3$◆$c\\1$$$$*pe*pear$1$$c\\2$$$$*", true, true},
+         "*21*22*23*24*31*", "*apple$3$◆$c\\1$$$$*", "*21*22*23*24*31*53*",
+         "*apple$3$◆$c\\1$$$$*pear$1$$c\\2$$$$*", true, true},
+        {"cut in the middle of a record's place", "*21*", "*" + apple + "*pear$2$$c\\",
+         "*21*", "*apple$3$◆$c\\1$$$$*pear$2$$$$$$*", "*21*53*",
+         "*apple$3$◆$c\\1$$$$*pear$3$$$$$$*", false, true},
         {"a trailing 0xFF", "*21*22*\xff", "*" + apple + "*\xff", "*21*22*", "*apple$3$◆$c\\1$$$$*",
          "*21*22*53*", "*apple$3$◆$c\\1$$$$*pear$1$$c\\2$$$$*", true, true},
+        // A word holding undecodable bytes is no word: the record goes, never a cut-down word.
         {"0xFF inside a record", "*21*22\xff*23*", "*ap\xffple$3$\xa1\xf4$c\\1$$$$*", "*21*22*23*",
-         "*apple$3$◆$c\\1$$$$*", "*21*22*23*53*", "*apple$3$◆$c\\1$$$$*pear$1$$c\\2$$$$*", true,
-         true},
+         "*", "*21*22*23*53*", "*pear$1$$c\\2$$$$*", true, true},
+        {"0xFF inside a record's place", "*21*", "*apple$3$\xa1\xf4$c\xff\\1$$$$*", "*21*",
+         "*apple$3$◆$$$$$*", "*21*53*", "*apple$3$◆$$$$$*pear$1$$c\\2$$$$*", false, true},
+        // A study count no learner reaches, or no count at all, is a new record's.
         {"text where a number goes", "*21*abc*22*", "*apple$abc$$c\\1$$$$*", "*21*22*",
-         "*apple$abc$$c\\1$$$$*", "*21*22*53*", "*apple$abc$$c\\1$$$$*pear$1$$c\\2$$$$*", true,
-         false},
+         "*apple$1$$c\\1$$$$*", "*21*22*53*", "*apple$1$$c\\1$$$$*pear$1$$c\\2$$$$*", true,
+         true},
         {"empty", "", "", "*", "*", "*53*", "*pear$1$$c\\2$$$$*", false, false},
         {"2147483647", "*2147483647*", "*apple$2147483647$$c\\1$$$$*", "*2147483647*",
-         "*apple$2147483647$$c\\1$$$$*", "*2147483647*53*",
-         "*apple$2147483647$$c\\1$$$$*pear$1$$c\\2$$$$*", false, false},
-        {"-1", "*-1*21*", "*apple$-1$$c\\1$$$$*", "*-1*21*", "*apple$-1$$c\\1$$$$*", "*-1*21*53*",
-         "*apple$-1$$c\\1$$$$*pear$1$$c\\2$$$$*", false, false},
-        {"1E+308", "*21*1E+308*", "*apple$1E+308$$c\\1$$$$*", "*21*", "*apple$1E+308$$c\\1$$$$*",
-         "*21*53*", "*apple$1E+308$$c\\1$$$$*pear$1$$c\\2$$$$*", true, false},
+         "*apple$1$$c\\1$$$$*", "*2147483647*53*", "*apple$1$$c\\1$$$$*pear$1$$c\\2$$$$*", false,
+         true},
+        {"-1", "*-1*21*", "*apple$-1$$c\\1$$$$*", "*-1*21*", "*apple$1$$c\\1$$$$*", "*-1*21*53*",
+         "*apple$1$$c\\1$$$$*pear$1$$c\\2$$$$*", false, true},
+        {"1E+308", "*21*1E+308*", "*apple$1E+308$$c\\1$$$$*", "*21*", "*apple$1$$c\\1$$$$*",
+         "*21*53*", "*apple$1$$c\\1$$$$*pear$1$$c\\2$$$$*", true, true},
+        {"random bytes", "*21*", platform::testing::damagedBytes({}, platform::testing::Damage::RandomBytes, {}),
+         "*21*", "*", "*21*53*", "*pear$1$$c\\2$$$$*", false, true},
     };
     for (const Case& c : cases) {
         const QString kept[] = {kSentences + QStringLiteral(".damaged"),

@@ -18,6 +18,9 @@
 
 namespace Didede::startup {
 
+// True when the system has a font named `name` (letter case aside), as the font menus list them.
+bool systemHasFont(const QString& name);
+
 // Value k as a number; nothing when it is not delivered.
 inline std::optional<double> numberValue(const Form1& form, int k) {
     if (const auto v = form.SetFileValue(k)) {

@@ -1,5 +1,7 @@
 #include "Didede/startup/setfile_format.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -228,20 +230,45 @@ bool isUsableSetFileNumber(const SetFileNumber& number, const QString& value) {
     return !number.whole || *figure == static_cast<double>(static_cast<qint64>(*figure));
 }
 
-bool replaceUnusableValues(QString* text) {
-    if (text->isEmpty()) {
-        return false;
-    }
-    // A cut file is damage, kept aside as found; its missing values stay missing, so that each
-    // setting they hold keeps the program's own start value, as with no file.
-    bool replaced = text->count(QLatin1Char('/')) < kSetFileValueCount;
-    std::vector<SetFileNumber> numbers(std::begin(kNumbers), std::end(kNumbers));
-    // From the last value back, so that the positions of the earlier ones stay as found.
-    std::sort(numbers.begin(), numbers.end(),
-              [](const SetFileNumber& a, const SetFileNumber& b) { return a.value > b.value; });
-    const SetFilePositions pos = findSetFilePositions(*text);
-    for (const SetFileNumber& number : numbers) {
-        const std::optional<QString> value = setFileValue(*text, pos, number.value);
+namespace {
+
+// The settings taken as text or compared with a menu's items, and the counts copied as they stand,
+// each with a new learner's value (the sample folder's settings file).
+const SetFileSetting kSettings[] = {
+    {8, "1|2|3", 0, 0, "1"},    // the covered text's click mode: Chinese, English or both covered
+    {20, "0|1", 0, 0, "1"},     // the show-Chinese switch of sentence browse
+    {23, "0|1", 0, 0, "0"},     // the show-English switch of free spelling
+    {24, "0|1", 0, 0, "1"},     // the show-Chinese switch of free spelling
+    {25, "0|1", 0, 0, "1"},     // sentence browse waits, or goes on by itself
+    {33, "1|2|5", 0, 0, "2"},   // the writing kind: free spelling, dictation, reverse dictation
+    {41, "0|1|2", 0, 0, "0"},   // which sentences the text shows
+    {72, "1|2|3", 0, 0, "1"},   // the word panel's view
+    {111, nullptr, 0, 100000, "1"},  // TM1: the lesson of the self-built book picked into
+    {123, "0|1", 0, 0, "1"},         // TM13
+    {124, "0|1", 0, 0, "0"},         // TM14: the Chinese read aloud
+    {136, "0|50|60|70|80|90|100", 0, 0, "90"},  // TM26: the ordering pass mark ("0": its default)
+    {138, "1|2|3", 0, 0, "2"},                   // TM28: how new words are marked
+    {140, nullptr, 0, 16777215, "255"},          // TM30: the new-word colour before the last change
+    {142, "0|1|2", 0, 0, "0"},                   // TM32: the dictation test's fill style
+    {143, "0|1", 0, 0, "0"},                     // TM33: word fill's fill style
+    {145, nullptr, 0, kMostCounterFigure, "0"},  // TM35: sentences studied, summed over the days
+    {146, nullptr, 0, kMostCounterFigure, "0"},  // TM36: words studied, summed over the days
+    {166, "0|1|3|4|6|7", 0, 0, "0"},             // TM57: the sentence order's ticked item
+};
+
+// The fonts of the views, each with a new learner's name.
+const SetFileFont kFonts[] = {
+    {90, "新宋体"}, {92, "新宋体"},  {93, "Arial"}, {96, "新宋体"},
+    {98, "Arial"},  {100, "新宋体"}, {102, "宋体"}, {104, "新宋体"},
+};
+
+// The replacements the tables ask for in `text`, by value number.
+std::vector<std::pair<int, QString>> usableReplacements(const QString& text,
+                                                         const SetFilePositions& pos,
+                                                         FontCheck hasFont) {
+    std::vector<std::pair<int, QString>> out;
+    for (const SetFileNumber& number : kNumbers) {
+        const std::optional<QString> value = setFileValue(text, pos, number.value);
         if (!value || isUsableSetFileNumber(number, *value)) {
             continue;
         }
@@ -252,11 +279,119 @@ bool replaceUnusableValues(QString* text) {
             leading && isUsableSetFileNumber(number, *leading)) {
             usable = *leading;
         }
-        const int start = number.value == 1 ? 1 : pos[number.value - 1] + 1;
-        text->replace(start - 1, pos[number.value] - start, usable);
+        out.emplace_back(number.value, usable);
+    }
+    for (const SetFileSetting& setting : kSettings) {
+        const std::optional<QString> value = setFileValue(text, pos, setting.value);
+        if (!value || isUsableSetFileSetting(setting, *value)) {
+            continue;
+        }
+        QString usable = QString::fromLatin1(setting.newLearner);
+        if (const std::optional<QString> leading = leadingNumber(*value);
+            leading && isUsableSetFileSetting(setting, *leading)) {
+            usable = *leading;
+        }
+        out.emplace_back(setting.value, usable);
+    }
+    for (const SetFileFont& font : kFonts) {
+        const std::optional<QString> value = setFileValue(text, pos, font.value);
+        if (value && !isUsableFontName(*value, hasFont)) {
+            out.emplace_back(font.value, QString::fromUtf8(font.newLearner));
+        }
+    }
+    // From the last value back, so that the positions of the earlier ones stay as found.
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    return out;
+}
+
+}  // namespace
+
+std::span<const SetFileSetting> setFileSettings() {
+    return kSettings;
+}
+
+bool isUsableSetFileSetting(const SetFileSetting& setting, const QString& value) {
+    if (value.isEmpty()) {
+        return false;
+    }
+    if (setting.listed != nullptr) {
+        const QStringList items = QString::fromLatin1(setting.listed).split(QLatin1Char('|'));
+        return items.contains(value);
+    }
+    // Digits only: the text is copied as it stands, so "+1", " 1" or "1.0" would be written back.
+    for (const QChar c : value) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return false;
+        }
+    }
+    const std::optional<double> figure = platform::runtime::cDbl(value);
+    return figure && *figure >= setting.least && *figure <= setting.most &&
+           (value.size() == 1 || value.front() != QLatin1Char('0'));
+}
+
+std::span<const SetFileFont> setFileFonts() {
+    return kFonts;
+}
+
+QStringList newLearnerValues() {
+    QStringList values;
+    for (int k = 1; k <= kSetFileValueCount; ++k) {
+        values << QString();
+    }
+    for (const SetFileSetting& setting : kSettings) {
+        values[setting.value - 1] = QString::fromLatin1(setting.newLearner);
+    }
+    for (const SetFileFont& font : kFonts) {
+        values[font.value - 1] = QString::fromUtf8(font.newLearner);
+    }
+    return values;
+}
+
+bool isUsableFontName(const QString& name, FontCheck hasFont) {
+    if (name.isEmpty() || name.size() > 64) {
+        return false;
+    }
+    for (const QChar c : name) {
+        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control ||
+            c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\')) {
+            return false;
+        }
+    }
+    // The program's own names are drawn by the faces that stand in for them.
+    static const char* const kProgramFonts[] = {"新宋体", "宋体",  "仿宋", "微软雅黑", "Arial",
+                                                "Times New Roman", "pron", "Kingsoft Phonetic Plain"};
+    for (const char* font : kProgramFonts) {
+        if (name == QString::fromUtf8(font)) {
+            return true;
+        }
+    }
+    return hasFont == nullptr || hasFont(name);
+}
+
+bool replaceUnusableValues(QString* text, FontCheck hasFont) {
+    if (text->isEmpty()) {
+        return false;
+    }
+    // A cut file is damage, kept aside as found; its missing values stay missing, so that each
+    // setting they hold keeps the program's own start value, as with no file.
+    bool replaced = text->count(QLatin1Char('/')) < kSetFileValueCount;
+    const SetFilePositions pos = findSetFilePositions(*text);
+    for (const auto& [k, usable] : usableReplacements(*text, pos, hasFont)) {
+        const int start = k == 1 ? 1 : pos[k - 1] + 1;
+        text->replace(start - 1, pos[k] - start, usable);
         replaced = true;
     }
     return replaced;
+}
+
+bool holdsOnlyUsableValues(const QString& line, FontCheck hasFont) {
+    const SetFilePositions pos = findSetFilePositions(line);
+    if (pos[kSetFileValueCount] == 0 || !usableReplacements(line, pos, hasFont).empty()) {
+        return false;
+    }
+    QString counters = line;
+    return !replaceDamagedCounters(&counters);
 }
 
 QString setFileDate(const QString& date) {

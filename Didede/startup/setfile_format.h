@@ -84,12 +84,50 @@ std::span<const SetFileNumber> setFileNumbers();
 // unset).
 bool isUsableSetFileNumber(const SetFileNumber& number, const QString& value);
 
+// A value of the line that holds a setting the start-up takes as its text or compares with the
+// items of a menu (a click mode, a show switch, a menu's ticked item), or a count it copies as it
+// stands: the texts the program can use (`listed`, "|" between them) or, without a list, the
+// whole numbers from `least` to `most`; and the value a new learner's file holds there. The empty
+// text is no such setting: the start-up would copy it and the save would write it back.
+struct SetFileSetting {
+    int value;
+    const char* listed;
+    double least;
+    double most;
+    const char* newLearner;
+};
+std::span<const SetFileSetting> setFileSettings();
+// True when `value` is one `setting` can hold.
+bool isUsableSetFileSetting(const SetFileSetting& setting, const QString& value);
+
+// A value of the line that holds a font name, and the name a new learner's file holds there.
+struct SetFileFont {
+    int value;
+    const char* newLearner;
+};
+std::span<const SetFileFont> setFileFonts();
+// Tells whether the system has a font of that name; none: every name of a usable shape is taken.
+using FontCheck = bool (*)(const QString& name);
+// True when `name` can stand as a font name: not empty, no control character, no character that
+// stood for undecodable bytes, no RTF group or escape character ("{", "}", "\"), and a name the
+// system has (by `hasFont`, when given).
+bool isUsableFontName(const QString& name, FontCheck hasFont = nullptr);
+
+// The 208 values with a new learner's value where the file must hold one (setFileSettings(),
+// setFileFonts()) and the empty text elsewhere: a line a reader takes as whole.
+QStringList newLearnerValues();
+
 // Makes every value of setFileNumbers() usable: one that is no number or out of its range takes
 // the number it begins with when the setting can hold that ("7x" is 7, as the start-up reads it),
-// else the first start's value. Every other character stays as it was; true when a value was
-// replaced or the text is cut short (fewer than 208 values: the missing ones stay missing). The
-// empty text (no file) is no damage.
-bool replaceUnusableValues(QString* text);
+// else the first start's value; likewise every value of setFileSettings() and setFileFonts() that
+// its setting cannot hold takes a new learner's value. Every other character stays as it was;
+// true when a value was replaced or the text is cut short (fewer than 208 values: the missing
+// ones stay missing). The empty text (no file) is no damage.
+bool replaceUnusableValues(QString* text, FontCheck hasFont = nullptr);
+
+// True when every value of a whole line (208 values) that the tables above declare is one its
+// setting can hold and every counter is in range: what the one writer of the file checks.
+bool holdsOnlyUsableValues(const QString& line, FontCheck hasFont = nullptr);
 
 // The date text as the settings file keeps it: every "/" turned into "-", cut before its first
 // blank.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Didede/test_support.h"
 #include "platform/runtime/numbers.h"
 
@@ -141,7 +143,84 @@ QStringList usableValues() {
     for (const SetFileNumber& number : setFileNumbers()) {
         values[number.value - 1] = QString::fromLatin1(number.firstStart);
     }
+    for (const SetFileSetting& setting : setFileSettings()) {
+        values[setting.value - 1] = QString::fromLatin1(setting.newLearner);
+    }
+    for (const SetFileFont& font : setFileFonts()) {
+        values[font.value - 1] = QString::fromUtf8(font.newLearner);
+    }
     return values;
+}
+
+// The settings taken as text, the counts copied as they stand and the font names: each damaged
+// value takes a new learner's value and says so; a usable one is kept. Every value of the line
+// the program reads as a number or a name has its set.
+TEST(SetFileFormat, UnusableSettingsAndFontNamesTakeANewLearnersValues) {
+    // The values that were written back as found before (a click mode, switches, menu items,
+    // mirrors of counts and a font name).
+    for (int k : {8, 20, 23, 24, 25, 33, 41, 72, 111, 123, 124, 136, 138, 140, 142, 143, 145, 146,
+                  166, 90, 92, 93, 96, 98, 100, 102, 104}) {
+        const auto inSettings = std::any_of(setFileSettings().begin(), setFileSettings().end(),
+                                            [k](const SetFileSetting& s) { return s.value == k; });
+        const auto inFonts = std::any_of(setFileFonts().begin(), setFileFonts().end(),
+                                         [k](const SetFileFont& f) { return f.value == k; });
+        EXPECT_TRUE(inSettings || inFonts) << "value " << k << " has no set of usable values";
+    }
+    const char* const damage[] = {"2147483647", "-1", "1E+308", "abc", "", "1.0", " 1", "01"};
+    for (const SetFileSetting& setting : setFileSettings()) {
+        for (const char* stored : damage) {
+            SCOPED_TRACE(::testing::Message() << "value " << setting.value << " holding \""
+                                              << stored << "\"");
+            QStringList values = usableValues();
+            values[setting.value - 1] = QString::fromLatin1(stored);
+            QString text = buildSetFileLine(values);
+            const bool usable = isUsableSetFileSetting(setting, QString::fromLatin1(stored));
+            EXPECT_EQ(replaceUnusableValues(&text), !usable);
+            EXPECT_FALSE(holdsOnlyUsableValues(buildSetFileLine(values)) && !usable);
+            const QString now = *setFileValue(text, findSetFilePositions(text), setting.value);
+            EXPECT_TRUE(isUsableSetFileSetting(setting, now)) << now.toStdString();
+            EXPECT_TRUE(holdsOnlyUsableValues(text));
+        }
+    }
+    EXPECT_TRUE(holdsOnlyUsableValues(buildSetFileLine(usableValues())));
+    // The sentence order: its six items, nothing else.
+    const SetFileSetting* order = nullptr;
+    for (const SetFileSetting& setting : setFileSettings()) {
+        order = setting.value == 166 ? &setting : order;
+    }
+    ASSERT_NE(order, nullptr);
+    for (const char* item : {"0", "1", "3", "4", "6", "7"}) {
+        EXPECT_TRUE(isUsableSetFileSetting(*order, QString::fromLatin1(item))) << item;
+    }
+    for (const char* other : {"2", "5", "8", "00", "x"}) {
+        EXPECT_FALSE(isUsableSetFileSetting(*order, QString::fromLatin1(other))) << other;
+    }
+    // Font names: empty, an RTF group's end, undecodable bytes, a control character, or a name
+    // the system has not got are damage; the new learner's name is written.
+    const auto installed = [](const QString& name) { return name == QStringLiteral("Arial Black"); };
+    struct Case {
+        const char* name;
+        QString stored;
+        bool usable;
+    };
+    const Case fonts[] = {
+        {"installed", QStringLiteral("Arial Black"), true},
+        {"a program name", QStringLiteral(u"宋体"), true},
+        {"empty", QString(), false},
+        {"\"}\" inside", QStringLiteral(u"宋}体"), false},
+        {"undecodable bytes", QStringLiteral(u"宋\uFFFD体"), false},
+        {"a control character", QStringLiteral(u"宋\u0001体"), false},
+        {"UTF-8 bytes read in the code page", QStringLiteral(u"瀹嬩綋"), false},
+    };
+    for (const Case& c : fonts) {
+        SCOPED_TRACE(c.name);
+        QStringList values = usableValues();
+        values[102 - 1] = c.stored;
+        QString text = buildSetFileLine(values);
+        EXPECT_EQ(replaceUnusableValues(&text, +installed), !c.usable);
+        EXPECT_EQ(*setFileValue(text, findSetFilePositions(text), 102),
+                  c.usable ? c.stored : QStringLiteral(u"宋体"));
+    }
 }
 
 // Each number read as found: kept when usable, else the number it begins with when that is
@@ -200,13 +279,14 @@ TEST(SetFileFormat, UnusableNumbersTakeTheFirstStartsValues) {
     QStringList values = usableValues();
     values[10 - 1] = QStringLiteral("abc");
     const QString line = buildSetFileLine(values);
-    QString cut = line.left(line.indexOf(u"/v20/") + 3);  // "…/v2"
+    QString cut = line.left(line.indexOf(u"/v21/") + 3);  // "…/v2"
     ASSERT_TRUE(replaceUnusableValues(&cut));
-    EXPECT_EQ(cut.count(u'/'), 19);
+    EXPECT_EQ(cut.count(u'/'), 20);
     const SetFilePositions pos = findSetFilePositions(cut);
     EXPECT_EQ(setFileValue(cut, pos, 10), QString()) << "a first start's read count";
     EXPECT_EQ(setFileValue(cut, pos, 19), QString());
-    EXPECT_FALSE(setFileValue(cut, pos, 20).has_value());
+    EXPECT_EQ(setFileValue(cut, pos, 20), QStringLiteral("1"));
+    EXPECT_FALSE(setFileValue(cut, pos, 21).has_value());
     QString none;
     EXPECT_FALSE(replaceUnusableValues(&none)) << "no file: nothing to mend";
 }

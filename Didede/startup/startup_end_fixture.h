@@ -33,12 +33,10 @@ class StartupEndTest : public CatalogueTest {
         fonts_.emplace(QStringList{QStringLiteral("Arial"), QStringLiteral(u"新宋体"),
                                    QStringLiteral(u"宋体"), QStringLiteral(u"微软雅黑")});
     }
-    // A settings line of empty values with `values` put in place.
+    // A settings line of empty values, but a new learner's where the file must hold a value (the
+    // settings taken as text, the font names), with `values` put in place.
     void writeSettings(const Values& values) {
-        QStringList line;
-        for (int k = 1; k <= startup::kSetFileValueCount; ++k) {
-            line << QString();
-        }
+        QStringList line = startup::newLearnerValues();
         for (const auto& [k, text] : values) {
             line[k - 1] = text;
         }

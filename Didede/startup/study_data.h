@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -35,6 +36,21 @@ QString studyListOrEmpty(const std::optional<QString>& text);
 // TodaySentences), an id: digits, with a "-" or "." as a number's text may hold. A cut last entry
 // is kept and closed, so that an entry appended later never runs into it.
 QString readableStudyList(StudyDataFile file, const QString& text, bool* damaged);
+
+// The word lists are read by their records: in WordData.dat each entry is a word study record of
+// eight "$"-separated fields (word, study count, new-word mark, place, four more) or, in an older
+// list, a word alone; in WordData2.dat a word. Text before the first "*" is no entry. A piece
+// whose word is not usable (isUsableWord) is dropped, never cut down to a word; a record keeps
+// each usable value and takes a new record's for the others (a count of 1: a whole number up to
+// 1e9 without leading zeros; no mark, or "◆"; an empty value), with fields past the eighth
+// dropped and missing ones added. A cut last piece loses the field the text ends in (a cut word
+// loses the piece). Such a change is damage.
+//
+// True when `value` can stand in a word record: no control character, no character that stood
+// for undecodable bytes, no separator of the list ("*", "$").
+bool isUsableWordRecordValue(QStringView value);
+// True when `word` can be a studied word: a usable value, not empty, at most 100 characters.
+bool isUsableWord(QStringView word);
 
 // The entry count of a list as its label shows it: the number of "*" minus one ("*" gives 0, a
 // text without "*" gives -1).
