@@ -390,6 +390,29 @@ void Form::hide() {
     }
 }
 
+namespace {
+
+// The windows whose close or unload runs now, innermost last.
+QList<const Form*>& closingForms() {
+    static QList<const Form*> forms;
+    return forms;
+}
+
+// Marks a window as closing for the length of its close or unload.
+struct ClosingMark {
+    explicit ClosingMark(const Form* form) : form(form) { closingForms().append(form); }
+    ~ClosingMark() { closingForms().removeOne(form); }
+    ClosingMark(const ClosingMark&) = delete;
+    ClosingMark& operator=(const ClosingMark&) = delete;
+    const Form* form;
+};
+
+}  // namespace
+
+bool detail::isClosing(const Form* form) {
+    return closingForms().contains(form);
+}
+
 bool Form::unload() {
     return unload(vbFormCode);
 }
@@ -398,6 +421,7 @@ bool Form::unload(int unloadMode) {
     if (!loaded_ || unloading_) {
         return true;
     }
+    const ClosingMark closing(this);
     int cancel = 0;
     if (auto f = queryUnload_) {
         f(cancel, unloadMode);
@@ -426,6 +450,7 @@ bool Form::requestClose() {
     if (!loaded_) {
         return true;
     }
+    const ClosingMark closing(this);
     if (auto f = closeProcedure_) {
         // The procedure unloads, hides or keeps the window as the window's own close does.
         f();

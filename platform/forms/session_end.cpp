@@ -174,6 +174,12 @@ void endSession(Form* mainWindow) {
     if (Forms::hasEnded() || running() || waitingForModals()) {
         return;
     }
+    if (mainWindow != nullptr && detail::isClosing(mainWindow)) {
+        // The main window's own close is under way and turned the event loop (a bounded wait,
+        // a message): it runs the saves and ends the program itself. Unloading it again beneath
+        // its handlers would save twice and tear down a window its handlers still use.
+        return;
+    }
     if (detail::isModalLoopRunning()) {
         // A message box, dialog or pop-up menu waits for the user, and the code that opened it
         // still runs beneath it: those close first, and the windows unload once that code has

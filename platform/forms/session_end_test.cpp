@@ -118,6 +118,55 @@ TEST_F(SessionEndTest, TermSignalAndTheQuitThatFollowsRunTheSavesOnce) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(SessionEndTest, TheSessionsEndDuringTheWindowsOwnCloseLeavesTheSavesToThatClose) {
+    // A close whose saves turn the event loop (a bounded wait for the sound engine, a message),
+    // with the session's end arriving in the middle, at each place where the loop is turned.
+    for (const bool inUnload : {false, true}) {
+        SCOPED_TRACE(inUnload ? "during Unload" : "during QueryUnload");
+        main().show();
+        installSessionEnd([] { return &main(); });
+        bool raised = false;
+        const auto endArrives = [&] {
+            if (raised) {
+                return;
+            }
+            raised = true;
+            ASSERT_EQ(std::raise(SIGTERM), 0);
+            for (int turn = 0; turn < 20; ++turn) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            }
+        };
+        main().onQueryUnload([&](int&, int mode) {
+            log.append(QStringLiteral("Main:query:") + QString::number(mode));
+            if (!inUnload) {
+                endArrives();
+            }
+        });
+        main().onUnload([&](int&) {
+            log.append(QStringLiteral("Main:unload"));
+            if (inUnload) {
+                endArrives();
+            }
+        });
+        main().requestClose();
+        EXPECT_TRUE(raised);
+        EXPECT_EQ(log,
+                  (QStringList{QStringLiteral("Main:query:") + QString::number(vbFormControlMenu),
+                               QStringLiteral("Main:unload")}))
+            << "the saves run once, by the close";
+        EXPECT_FALSE(main().isLoaded());
+        // The close's own end follows; the session's end added nothing.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit",
+                                  Qt::DirectConnection);
+        EXPECT_EQ(log.size(), 2);
+        uninstallSessionEnd();
+        Forms::reset();
+        main().log = &log;
+        log.clear();
+        ends = 0;
+    }
+}
+
 TEST_F(SessionEndTest, QuitWithoutTheProgramsExitRunsTheSaves) {
     main().show();
     installSessionEnd([] { return &main(); });

@@ -13,6 +13,10 @@
 #include "platform/forms/control.h"
 #include "platform/forms/keys.h"
 
+namespace platform::forms {
+class Form;
+}
+
 namespace platform::forms::detail {
 
 // Depth of event dispatch from widgets and of the platform's modal loops (message boxes, dialogs,
@@ -62,6 +66,12 @@ bool isModalLoopRunning();
 // later ones answer at once as a cancel would (the session is ending); `then` runs from the event
 // loop once the last of them has returned, or at once when none runs.
 void endModalLoops(std::function<void()> then);
+
+// True while `form` runs its own close or unload (its QueryUnload and Unload handlers and its
+// teardown): a session's end that arrives then, from an event loop the handlers turn, leaves the
+// close in progress to finish the saves and end the program, instead of unloading the window a
+// second time beneath its own handlers.
+bool isClosing(const Form* form);
 
 int buttonFromQt(Qt::MouseButton button);
 int buttonsFromQt(Qt::MouseButtons buttons);
