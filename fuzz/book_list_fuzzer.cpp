@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const qsizetype last = text.lastIndexOf(u'^');
         const QString tail = last < 0 ? QString() : text.mid(last + 1).trimmed();
         fuzz::check(tail.isEmpty() || !text.startsWith(u'^') || names.size() <= titles.size() ||
-                        names[titles.size()] != tail || tail == newNotebookName(int(titles.size()) + 1),
+                        names[titles.size()] != tail ||
+                        tail == newNotebookName(int(titles.size()) + 1),
                     "a cut last name is no name");
     } else {
         fuzz::check(isWholeBookList(back), "a whole list stays whole");

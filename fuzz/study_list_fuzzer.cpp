@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!usable.isEmpty()) {
         const QStringList titles = usable.split(u'*');
         const QString first = titles.value(1).section(u'#', 0, 0);
-        const QString saved = withoutLineBreaks(
-            fuzz::rtfRoundTrip(setStudyListField(usable, first, kStudyShare, QStringLiteral("50%"))));
+        const QString saved = withoutLineBreaks(fuzz::rtfRoundTrip(
+            setStudyListField(usable, first, kStudyShare, QStringLiteral("50%"))));
         bool savedDamaged = true;
         usableStudyList(saved, &savedDamaged);
         fuzz::check(!savedDamaged, "a save of what was read holds only usable entries");

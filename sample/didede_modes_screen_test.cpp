@@ -556,7 +556,7 @@ TEST_F(SampleDidedeModes, TheMeaningChoiceOffersFourDifferentMeaningsSeenWholeAn
                  },
                  // The word panel's view left empty is the meaning choice (the sample ships the
                  // browse view).
-                 {{72, QString()}});
+                 {{72, QStringLiteral("3")}});  // the meaning choice
 }
 
 TEST_F(SampleDidedeModes, ReverseDictationsTestShowsItsStripAndItsNoticeInThePanel) {

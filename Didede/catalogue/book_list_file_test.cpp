@@ -62,8 +62,7 @@ TEST_F(BookListFileTest, ADamagedNotebookListIsKeptAsideAndRebuiltFromTheNoteboo
         {"a control character inside a title", names.left(3) + "\x05" + names.mid(3), "笔记本1",
          "句子", true},
         // A cut last name with the line end an editor adds: still cut.
-        {"cut, with a line end", names.left(names.size() - 3) + "\r\n", "单词", "笔记本2",
-         true},
+        {"cut, with a line end", names.left(names.size() - 3) + "\r\n", "单词", "笔记本2", true},
         {"a lone caret", "^", "笔记本1", "笔记本2", true},
         {"text where a title list goes", "abc", "笔记本1", "笔记本2", true},
         {"empty", QByteArray(), "笔记本1", "笔记本2", true},

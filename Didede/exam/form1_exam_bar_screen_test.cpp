@@ -23,7 +23,7 @@ TEST_F(ExamBarScreen, TheResumedExamsBarAndTabCoverAtDesignSizeAndMaximised) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
         // The last save recorded a running exam, in reverse dictation.
-        writeSettings({{1, "2"}, {2, "1"}, {3, "11"}, {164, "1"}});
+        writeSettings({{1, "2"}, {2, "1"}, {3, "11"}, {33, "5"}, {164, "1"}});
         Form1& f = started();
         f.show();
         if (maximised) {

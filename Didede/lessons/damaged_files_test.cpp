@@ -99,41 +99,61 @@ std::vector<Format> formats() {
         for (int k = 0; k < 7; ++k) {
             value8 = bytes.indexOf('/', value8 + 1);
         }
-        out.push_back({"SetFile.dat", kSetFile, bytes,
+        out.push_back({"SetFile.dat",
+                       kSetFile,
+                       bytes,
                        // Inside the font name of value 102 (near the line's middle).
                        {at(bytes, platform::files::encodeGb18030(u"/宋体/"), 3), value8 + 1, 1},
-                       nullptr, nullptr,
+                       nullptr,
+                       nullptr,
                        [](const QString& text) { return startup::holdsOnlyUsableValues(text); },
-                       QStringLiteral("/5/"), never});
+                       QStringLiteral("/5/"),
+                       never});
     }
     {
         const QByteArray bytes = "*21*22*23*";
-        out.push_back(
-            {"StudyData.dat", startup::studyDataFilePath(StudyDataFile::Sentences), bytes,
-             {at(bytes, "23", 1), at(bytes, "22"), 2}, nullptr, nullptr,
-             [](const QString& t) { return wholeStudyData(StudyDataFile::Sentences, t); },
-             QStringLiteral("*21*"), [](Damage d) -> const char* {
-                 // A sentence id is the node's digits and the sentence's, of any length, with a
-                 // "-" as a number's text may hold: these read as ids.
-                 return d == Damage::IntMax || d == Damage::MinusOne
-                            ? "an id of digits (and \"-\") is an id, whatever its length"
-                            : nullptr;
-             }});
+        out.push_back({"StudyData.dat",
+                       startup::studyDataFilePath(StudyDataFile::Sentences),
+                       bytes,
+                       {at(bytes, "23", 1), at(bytes, "22"), 2},
+                       nullptr,
+                       nullptr,
+                       [](const QString& t) { return wholeStudyData(StudyDataFile::Sentences, t); },
+                       QStringLiteral("*21*"),
+                       [](Damage d) -> const char* {
+                           // A sentence id is the node's digits and the sentence's, of any length,
+                           // with a
+                           // "-" as a number's text may hold: these read as ids.
+                           return d == Damage::IntMax || d == Damage::MinusOne
+                                      ? "an id of digits (and \"-\") is an id, whatever its length"
+                                      : nullptr;
+                       }});
     }
     {
-        const QByteArray bytes = platform::files::encodeGb18030(u"*apple$3$◆$c\\1$$$$*pear$2$$c\\2$$$$*");
-        out.push_back({"WordData.dat", startup::studyDataFilePath(StudyDataFile::Words), bytes,
-                       {at(bytes, "c\\2", 1), at(bytes, "pear$2", 5), 1}, nullptr, nullptr,
+        const QByteArray bytes =
+            platform::files::encodeGb18030(u"*apple$3$◆$c\\1$$$$*pear$2$$c\\2$$$$*");
+        out.push_back({"WordData.dat",
+                       startup::studyDataFilePath(StudyDataFile::Words),
+                       bytes,
+                       {at(bytes, "c\\2", 1), at(bytes, "pear$2", 5), 1},
+                       nullptr,
+                       nullptr,
                        [](const QString& t) { return wholeStudyData(StudyDataFile::Words, t); },
-                       QStringLiteral("*apple$3$◆$c\\1$$$$*"), braceIsText});
+                       QStringLiteral("*apple$3$◆$c\\1$$$$*"),
+                       braceIsText});
     }
     {
         const QByteArray bytes = "*apple*pear*";
-        out.push_back({"WordData2.dat", startup::studyDataFilePath(StudyDataFile::TodayWords),
-                       bytes, {at(bytes, "pear", 2), std::nullopt, 0}, nullptr,
-                       "a list of words holds no number",
-                       [](const QString& t) { return wholeStudyData(StudyDataFile::TodayWords, t); },
-                       QStringLiteral("*apple*"), braceIsText});
+        out.push_back(
+            {"WordData2.dat",
+             startup::studyDataFilePath(StudyDataFile::TodayWords),
+             bytes,
+             {at(bytes, "pear", 2), std::nullopt, 0},
+             nullptr,
+             "a list of words holds no number",
+             [](const QString& t) { return wholeStudyData(StudyDataFile::TodayWords, t); },
+             QStringLiteral("*apple*"),
+             braceIsText});
     }
     {
         const QStringList titles = {courseOne() + QStringLiteral(" 第1课"),
@@ -142,8 +162,11 @@ std::vector<Format> formats() {
         list = lessons::setStudyListField(list, titles[0], lessons::kStudyFirstDate,
                                           QStringLiteral("2026-12-01"));
         const QByteArray bytes = platform::files::plainTextToRtf(list);
-        out.push_back({"study list", lessons::studyListFilePath(courseOne()), bytes,
-                       {at(bytes, "\\'b5\\'da2", 4), std::nullopt, 0}, nullptr,
+        out.push_back({"study list",
+                       lessons::studyListFilePath(courseOne()),
+                       bytes,
+                       {at(bytes, "\\'b5\\'da2", 4), std::nullopt, 0},
+                       nullptr,
                        "an entry's figures are shown as they are stored; no field is read as a "
                        "number",
                        [](const QString& t) {
@@ -151,30 +174,39 @@ std::vector<Format> formats() {
                            lessons::usableStudyList(lessons::withoutLineBreaks(t), &damaged);
                            return !damaged;
                        },
-                       QStringLiteral("2026-12-01"), never});
+                       QStringLiteral("2026-12-01"),
+                       never});
     }
     {
         // Saved as an RTF document, as the rename saves it.
         const QByteArray bytes = platform::files::plainTextToRtf(u"^单词^句子^");
-        out.push_back({"notebook list", catalogue::bookListFilePath(QStringLiteral(u"我的笔记本")),
-                       bytes, {at(bytes, "\\'d7"), std::nullopt, 0}, nullptr,
+        out.push_back({"notebook list",
+                       catalogue::bookListFilePath(QStringLiteral(u"我的笔记本")),
+                       bytes,
+                       {at(bytes, "\\'d7"), std::nullopt, 0},
+                       nullptr,
                        "a list of names holds no number",
                        [](const QString& t) { return catalogue::isWholeBookList(t); },
-                       QStringLiteral(u"^单词^"), never,
+                       QStringLiteral(u"^单词^"),
+                       never,
                        "it holds only the notebooks' names: each notebook's entries stay in its "
                        "own file, and it is listed again under a new learner's name"});
     }
     {
         const QByteArray bytes = platform::files::encodeGb18030(u"$apple[ˈæpl]苹果$pear[peə]梨$");
-        out.push_back({"lib.dll", dictionary::kWordDataFile, bytes,
-                       {bytes.size() - 3, std::nullopt, 0}, nullptr,
+        out.push_back({"lib.dll",
+                       dictionary::kWordDataFile,
+                       bytes,
+                       {bytes.size() - 3, std::nullopt, 0},
+                       nullptr,
                        "a dictionary entry holds no number",
                        [](const QString& t) {
                            bool damaged = true;
                            dictionary::readableWordData(t, &damaged);
                            return !damaged;
                        },
-                       QStringLiteral(u"$apple[ˈæpl]苹果$"), braceIsText});
+                       QStringLiteral(u"$apple[ˈæpl]苹果$"),
+                       braceIsText});
     }
     return out;
 }
@@ -281,8 +313,7 @@ TEST_F(DamagedFilesTest, DamageNeverSpreadsInAnyFormat) {
 
             // A second start on the same folder: nothing more is kept aside.
             startStudyAndSave();
-            EXPECT_FALSE(exists(format.path + QStringLiteral(".damaged.2")))
-                << "no second copy";
+            EXPECT_FALSE(exists(format.path + QStringLiteral(".damaged.2"))) << "no second copy";
             EXPECT_TRUE(format.usable(read(format.path)));
         }
     }

@@ -35,7 +35,8 @@ void Form1::LoadData() {
     // learner's figures were in it, the learner is told where the file as found is kept.
     lessons::StudyListDamage damage;
     const auto read = lessons::readStudyListFile(course, &damage);
-    if (!read && (damage.noUsableEntry || !common::fileExists(lessons::studyListFilePath(course)))) {
+    if (!read &&
+        (damage.noUsableEntry || !common::fileExists(lessons::studyListFilePath(course)))) {
         const QString bookList = catalogue::readBookListFile(course).value_or(QString());
         LessonRichTextBox.setText(bookList);
         BookListData = bookList;

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QStringView>
 
-#include <cassert>
 #include <QStringList>
+#include <cassert>
 
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/book_list_file.h"
@@ -172,8 +172,7 @@ std::optional<QString> readStudyListFile(const QString& course, StudyListDamage*
     // The file as found is kept aside before anything is written over it.
     QByteArray bytes;
     platform::files::readBytes(path, &bytes);
-    const std::optional<QString> copy =
-        bytes.isEmpty() ? std::nullopt : keepDamagedFile(path);
+    const std::optional<QString> copy = bytes.isEmpty() ? std::nullopt : keepDamagedFile(path);
     if (damage) {
         damage->keptCopy = copy.value_or(QString());
     }

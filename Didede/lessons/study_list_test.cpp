@@ -111,8 +111,8 @@ TEST(StudyList, WritesTheStudyFiguresAndKeepsTheRest) {
 TEST(StudyList, KeepsOnlyUsableEntriesAndValues) {
     const QString one = newStudyListEntry(QStringLiteral("One"));
     const QString dated = replaceRecordField(one, kStudyFirstDate, QStringLiteral("2026-12-01"));
-    const QString whole = QStringLiteral("*") + dated + QStringLiteral("*Two") + kTemplate +
-                          QStringLiteral("*");
+    const QString whole =
+        QStringLiteral("*") + dated + QStringLiteral("*Two") + kTemplate + QStringLiteral("*");
     struct Case {
         const char* name;
         QString text;
@@ -131,9 +131,11 @@ TEST(StudyList, KeepsOnlyUsableEntriesAndValues) {
         {"undecodable bytes in a value",
          QString(whole).replace(QStringLiteral("2026-12-01"), QStringLiteral(u"2026\uFFFD")),
          QStringLiteral("*") + one + QStringLiteral("*") + two + QStringLiteral("*"), true},
-        {"a control character in a title", QString(whole).replace(QStringLiteral("Two"), QStringLiteral(u"T\u0001wo")),
+        {"a control character in a title",
+         QString(whole).replace(QStringLiteral("Two"), QStringLiteral(u"T\u0001wo")),
          QStringLiteral("*") + dated + QStringLiteral("*"), true},
-        {"more fields than an entry has", QString(whole).replace(QStringLiteral("Two"), QStringLiteral("Two#x#y")),
+        {"more fields than an entry has",
+         QString(whole).replace(QStringLiteral("Two"), QStringLiteral("Two#x#y")),
          QStringLiteral("*") + dated + QStringLiteral("*Two#x#y") + QString(11, u'#') +
              QStringLiteral(u"①②③④⑤⑥⑦") + QString(7, u'#') + QStringLiteral("*"),
          true},

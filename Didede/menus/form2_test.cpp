@@ -258,7 +258,8 @@ TEST_F(MenuHolderTest, NotebookNamesReplaceTheDesignedCaptionsByTheBoundedScan) 
         {"no file", std::nullopt, {}},
         {"empty file", QString(), rebuilt({})},
         {"more than twenty", many, first20},
-        {"no closing caret", QStringLiteral("^A^B"), rebuilt(L({u"A", u"B"}))},
+        // A cut last name is damage: the notebook takes a new learner's name.
+        {"no closing caret", QStringLiteral("^A^B"), rebuilt(L({u"A"}))},
         {"a line break after the last caret", QStringLiteral("^A^B^\r\n"), L({u"A", u"B"})},
     };
     for (const Case& c : cases) {

@@ -452,8 +452,7 @@ TEST_F(RestoreTest, TheViewOfTheWordPanelOffersItsItems) {
             EXPECT_EQ(item->isVisible(), reading) << item->name().toStdString();
         }
         EXPECT_EQ(m.SelectPlayMode(3).isVisible(), !reading);
-        EXPECT_EQ(f.ViewIndex.toText(),
-                  c.value72 ? QString::number(c.item + 1) : QString())
+        EXPECT_EQ(f.ViewIndex.toText(), c.value72 ? QString::number(c.item + 1) : QString())
             << "kept as read, or a new learner's";
         restart();
     }

@@ -117,7 +117,8 @@ TEST_F(StartUpTest, StartCountSentenceOrderAndScoreListsComeFromTheSettings) {
     };
     const Case cases[] = {
         {"fifth start before", "5", "1", "2", "0", 6, 2, 2, 0},
-        {"no number stored", "x", "2", "3", "", 1, 0, -1, -1},
+        // "2" is no item of the order menu: the order a new learner starts with.
+        {"no number stored", "x", "2", "3", "", 1, 1, -1, -1},
         {"empty", "", "7", "1", "1", 1, 6, 1, 1},
     };
     for (const Case& c : cases) {
@@ -319,9 +320,12 @@ TEST_F(StartUpTest, ScrollPositionKeySentenceMenusAndModePanelsAreRestored) {
     struct Case {
         QString showLessonMode, tm25, mode;
         bool keyItems, colourItems, keyOnlyTicked, writePanel;
+        // The writing kind: a new learner's dictation opens the word panel of mode 4, so the
+        // sentence writing panel of mode 7 is restored with free spelling.
+        QString writeKind = QStringLiteral("2");
     };
     const Case cases[] = {
-        {"0", "1", "7", true, true, false, true},
+        {"0", "1", "7", true, true, false, true, QStringLiteral("1")},
         {"0", "0", "4", true, false, false, false},
         {"1", "1", "2", false, false, true, false},
         // An empty text filter (what a start that never set it writes) reads as 0, all
@@ -335,6 +339,7 @@ TEST_F(StartUpTest, ScrollPositionKeySentenceMenusAndModePanelsAreRestored) {
                        {5, "360"},
                        {41, c.showLessonMode},
                        {135, c.tm25},
+                       {33, c.writeKind},
                        {80, kToday}});
         Form1& f = started();
         Form2& m = form2();

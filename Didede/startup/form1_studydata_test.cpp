@@ -125,9 +125,9 @@ TEST_F(Form1Test, DamagedStudyListsKeepTheirReadableEntriesAndACopyOfTheFile) {
         {"cut in the middle of a record", "*21*22*23*24*31", "*" + apple + "*pe",
          "*21*22*23*24*31*", "*apple$3$◆$c\\1$$$$*", "*21*22*23*24*31*53*",
          "*apple$3$◆$c\\1$$$$*pear$1$$c\\2$$$$*", true, true},
-        {"cut in the middle of a record's place", "*21*", "*" + apple + "*pear$2$$c\\",
-         "*21*", "*apple$3$◆$c\\1$$$$*pear$2$$$$$$*", "*21*53*",
-         "*apple$3$◆$c\\1$$$$*pear$3$$$$$$*", false, true},
+        {"cut in the middle of a record's place", "*21*", "*" + apple + "*pear$2$$c\\", "*21*",
+         "*apple$3$◆$c\\1$$$$*pear$2$$$$$$*", "*21*53*", "*apple$3$◆$c\\1$$$$*pear$3$$$$$$*", false,
+         true},
         {"a trailing 0xFF", "*21*22*\xff", "*" + apple + "*\xff", "*21*22*", "*apple$3$◆$c\\1$$$$*",
          "*21*22*53*", "*apple$3$◆$c\\1$$$$*pear$1$$c\\2$$$$*", true, true},
         // A word holding undecodable bytes is no word: the record goes, never a cut-down word.
@@ -137,8 +137,7 @@ TEST_F(Form1Test, DamagedStudyListsKeepTheirReadableEntriesAndACopyOfTheFile) {
          "*apple$3$◆$$$$$*", "*21*53*", "*apple$3$◆$$$$$*pear$1$$c\\2$$$$*", false, true},
         // A study count no learner reaches, or no count at all, is a new record's.
         {"text where a number goes", "*21*abc*22*", "*apple$abc$$c\\1$$$$*", "*21*22*",
-         "*apple$1$$c\\1$$$$*", "*21*22*53*", "*apple$1$$c\\1$$$$*pear$1$$c\\2$$$$*", true,
-         true},
+         "*apple$1$$c\\1$$$$*", "*21*22*53*", "*apple$1$$c\\1$$$$*pear$1$$c\\2$$$$*", true, true},
         {"empty", "", "", "*", "*", "*53*", "*pear$1$$c\\2$$$$*", false, false},
         {"2147483647", "*2147483647*", "*apple$2147483647$$c\\1$$$$*", "*2147483647*",
          "*apple$1$$c\\1$$$$*", "*2147483647*53*", "*apple$1$$c\\1$$$$*pear$1$$c\\2$$$$*", false,
@@ -147,8 +146,9 @@ TEST_F(Form1Test, DamagedStudyListsKeepTheirReadableEntriesAndACopyOfTheFile) {
          "*apple$1$$c\\1$$$$*pear$1$$c\\2$$$$*", false, true},
         {"1E+308", "*21*1E+308*", "*apple$1E+308$$c\\1$$$$*", "*21*", "*apple$1$$c\\1$$$$*",
          "*21*53*", "*apple$1$$c\\1$$$$*pear$1$$c\\2$$$$*", true, true},
-        {"random bytes", "*21*", platform::testing::damagedBytes({}, platform::testing::Damage::RandomBytes, {}),
-         "*21*", "*", "*21*53*", "*pear$1$$c\\2$$$$*", false, true},
+        {"random bytes", "*21*",
+         platform::testing::damagedBytes({}, platform::testing::Damage::RandomBytes, {}), "*21*",
+         "*", "*21*53*", "*pear$1$$c\\2$$$$*", false, true},
     };
     for (const Case& c : cases) {
         const QString kept[] = {kSentences + QStringLiteral(".damaged"),

@@ -235,18 +235,18 @@ namespace {
 // The settings taken as text or compared with a menu's items, and the counts copied as they stand,
 // each with a new learner's value (the sample folder's settings file).
 const SetFileSetting kSettings[] = {
-    {8, "1|2|3", 0, 0, "1"},    // the covered text's click mode: Chinese, English or both covered
-    {20, "0|1", 0, 0, "1"},     // the show-Chinese switch of sentence browse
-    {23, "0|1", 0, 0, "0"},     // the show-English switch of free spelling
-    {24, "0|1", 0, 0, "1"},     // the show-Chinese switch of free spelling
-    {25, "0|1", 0, 0, "1"},     // sentence browse waits, or goes on by itself
-    {33, "1|2|5", 0, 0, "2"},   // the writing kind: free spelling, dictation, reverse dictation
-    {41, "0|1|2", 0, 0, "0"},   // which sentences the text shows
-    {72, "1|2|3", 0, 0, "1"},   // the word panel's view
+    {8, "1|2|3", 0, 0, "1"},   // the covered text's click mode: Chinese, English or both covered
+    {20, "0|1", 0, 0, "1"},    // the show-Chinese switch of sentence browse
+    {23, "0|1", 0, 0, "0"},    // the show-English switch of free spelling
+    {24, "0|1", 0, 0, "1"},    // the show-Chinese switch of free spelling
+    {25, "0|1", 0, 0, "1"},    // sentence browse waits, or goes on by itself
+    {33, "1|2|5", 0, 0, "2"},  // the writing kind: free spelling, dictation, reverse dictation
+    {41, "0|1|2", 0, 0, "0"},  // which sentences the text shows
+    {72, "1|2|3", 0, 0, "1"},  // the word panel's view
     {111, nullptr, 0, 100000, "1"},  // TM1: the lesson of the self-built book picked into
     {123, "0|1", 0, 0, "1"},         // TM13
     {124, "0|1", 0, 0, "0"},         // TM14: the Chinese read aloud
-    {136, "0|50|60|70|80|90|100", 0, 0, "90"},  // TM26: the ordering pass mark ("0": its default)
+    {136, "0|50|60|70|80|90|100", 0, 0, "90"},   // TM26: the ordering pass mark ("0": its default)
     {138, "1|2|3", 0, 0, "2"},                   // TM28: how new words are marked
     {140, nullptr, 0, 16777215, "255"},          // TM30: the new-word colour before the last change
     {142, "0|1|2", 0, 0, "0"},                   // TM32: the dictation test's fill style
@@ -264,8 +264,8 @@ const SetFileFont kFonts[] = {
 
 // The replacements the tables ask for in `text`, by value number.
 std::vector<std::pair<int, QString>> usableReplacements(const QString& text,
-                                                         const SetFilePositions& pos,
-                                                         FontCheck hasFont) {
+                                                        const SetFilePositions& pos,
+                                                        FontCheck hasFont) {
     std::vector<std::pair<int, QString>> out;
     for (const SetFileNumber& number : kNumbers) {
         const std::optional<QString> value = setFileValue(text, pos, number.value);
@@ -359,8 +359,10 @@ bool isUsableFontName(const QString& name, FontCheck hasFont) {
         }
     }
     // The program's own names are drawn by the faces that stand in for them.
-    static const char* const kProgramFonts[] = {"新宋体", "宋体",  "仿宋", "微软雅黑", "Arial",
-                                                "Times New Roman", "pron", "Kingsoft Phonetic Plain"};
+    static const char* const kProgramFonts[] = {"新宋体", "宋体",
+                                                "仿宋",   "微软雅黑",
+                                                "Arial",  "Times New Roman",
+                                                "pron",   "Kingsoft Phonetic Plain"};
     for (const char* font : kProgramFonts) {
         if (name == QString::fromUtf8(font)) {
             return true;

@@ -158,8 +158,8 @@ QStringList usableValues() {
 TEST(SetFileFormat, UnusableSettingsAndFontNamesTakeANewLearnersValues) {
     // The values that were written back as found before (a click mode, switches, menu items,
     // mirrors of counts and a font name).
-    for (int k : {8, 20, 23, 24, 25, 33, 41, 72, 111, 123, 124, 136, 138, 140, 142, 143, 145, 146,
-                  166, 90, 92, 93, 96, 98, 100, 102, 104}) {
+    for (int k : {8,   20,  23,  24,  25,  33, 41, 72, 111, 123, 124, 136, 138, 140,
+                  142, 143, 145, 146, 166, 90, 92, 93, 96,  98,  100, 102, 104}) {
         const auto inSettings = std::any_of(setFileSettings().begin(), setFileSettings().end(),
                                             [k](const SetFileSetting& s) { return s.value == k; });
         const auto inFonts = std::any_of(setFileFonts().begin(), setFileFonts().end(),
@@ -169,8 +169,8 @@ TEST(SetFileFormat, UnusableSettingsAndFontNamesTakeANewLearnersValues) {
     const char* const damage[] = {"2147483647", "-1", "1E+308", "abc", "", "1.0", " 1", "01"};
     for (const SetFileSetting& setting : setFileSettings()) {
         for (const char* stored : damage) {
-            SCOPED_TRACE(::testing::Message() << "value " << setting.value << " holding \""
-                                              << stored << "\"");
+            SCOPED_TRACE(::testing::Message()
+                         << "value " << setting.value << " holding \"" << stored << "\"");
             QStringList values = usableValues();
             values[setting.value - 1] = QString::fromLatin1(stored);
             QString text = buildSetFileLine(values);
@@ -197,7 +197,9 @@ TEST(SetFileFormat, UnusableSettingsAndFontNamesTakeANewLearnersValues) {
     }
     // Font names: empty, an RTF group's end, undecodable bytes, a control character, or a name
     // the system has not got are damage; the new learner's name is written.
-    const auto installed = [](const QString& name) { return name == QStringLiteral("Arial Black"); };
+    const auto installed = [](const QString& name) {
+        return name == QStringLiteral("Arial Black");
+    };
     struct Case {
         const char* name;
         QString stored;
