@@ -287,6 +287,8 @@ const PictureCase kPictures[] = {
     {D, "\\Bitmap\\Form1\\IconImage_34.bmp", px(240), px(240), S, "Form1 word fill test done"},
     {D, "\\Bitmap\\Form1\\IconImage_36.bmp", px(240), px(240), S, "Form1 dictation test done"},
     {D, "\\Bitmap\\Form1\\IconImage_59.bmp", px(240), px(240), S, "Form1 ordering test done"},
+    {D, "\\Bitmap\\Form1\\IconImage_62.bmp", px(240), px(240), S, "Form1 meaning choice test done"},
+    {D, "\\Bitmap\\Form1\\IconImage_75.bmp", px(240), px(240), S, "Form1 listen-and-choose test done"},
     {D, "\\Bitmap\\Form1\\IconImage_58.bmp", px(240), px(240), S, "Form1 ordering sentence done"},
     {D, "\\Bitmap\\Form1\\IconImage_26.bmp", px(240), px(240), S, "Form1 dictation score icon"},
     {D, "\\Bitmap\\Form1\\IconImage_71.bmp", px(210), px(210), S, "Form1 chosen meaning cross"},

@@ -147,16 +147,30 @@ TEST_F(SentenceBlock, WithNoSentenceLaidOutTheChineseLineStays) {
     EXPECT_FLOAT_EQ(f.Label1(120).top(), 777);
 }
 
+TEST_F(SentenceBlock, ReverseDictationsResultStripSitsUnderItsInputAreaAndNotice) {
+    for (float r : kRatios) {
+        for (const bool noticeShown : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "r " << r << " notice " << noticeShown);
+            Form1& f = withPlainLesson(1);
+            f.DpiRatio = r;
+            f.ModeIndex = 11;
+            f.Picture7(2).setVisible(noticeShown);
+            f.LayoutDictationResultPanel();
+            const float above = noticeShown ? f.Picture7(2).top() + f.Picture7(2).height()
+                                            : f.Picture7(3).top() + f.Picture7(3).height();
+            EXPECT_FLOAT_EQ(f.Picture7(27).top(), f.BackModePicture.top() + above + 90 * r);
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
 TEST_F(SentenceBlock, TheDictationResultPanelSitsUnderTheChineseLineByModeAndMessage) {
     const struct {
         int mode;
         bool dictationDone;  // Picture7(5)
         bool backDone;       // Picture7(2)
         float k;
-    } cases[] = {{4, true, false, 590},
-                 {4, false, true, 210},
-                 {11, false, true, 1025},
-                 {2, false, false, 645}};
+    } cases[] = {{4, true, false, 590}, {4, false, true, 210}, {2, false, false, 645}};
     for (float r : kRatios) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "r " << r << " mode " << c.mode << " k " << c.k);

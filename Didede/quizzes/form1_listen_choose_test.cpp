@@ -173,7 +173,9 @@ TEST_F(ListenChoose, ARightAnswerIsMarkedKeptAndCounted) {
     EXPECT_EQ(f.Label1(366).caption(), u"100%"_s);
     EXPECT_EQ(f.Label1(360).caption(), u"1 / 3"_s);
     EXPECT_FALSE(f.Label1(356).isVisible());
-    EXPECT_EQ(f.Picture7(85).top(), f.Label1(356).top());
+    // The notice stands under the results box.
+    EXPECT_EQ(f.Picture7(85).top(),
+              f.Picture7(83).top() + f.Picture7(83).height() + 120 * f.DpiRatio);
 
     // A second answer is refused and changes nothing.
     const QString record = f.BasicLabel(1).caption();
@@ -262,8 +264,11 @@ TEST_F(ListenChoose, TheLessonScoreIsThreeDigitsAtThePassEnd) {
         EXPECT_TRUE(f.Label1(356).isVisible());
         EXPECT_TRUE(f.IconImage(75).isVisible());
         EXPECT_EQ(f.Label1(346).caption(), u"本课测试完成，如需重新测试请点击“再次测试”"_s);
+        // "再次测试" in the results box after the pass icon; the notice under the box.
+        EXPECT_EQ(f.Label1(356).left(),
+                  f.IconImage(75).left() + f.IconImage(75).width() + 60 * f.DpiRatio);
         EXPECT_EQ(f.Picture7(85).top(),
-                  f.Label1(356).top() + f.Label1(356).height() + 90 * f.DpiRatio);
+                  f.Picture7(83).top() + f.Picture7(83).height() + 120 * f.DpiRatio);
         EXPECT_EQ(f.Picture7(85).width(), f.Label1(346).width() + 180 * f.DpiRatio);
         EXPECT_TRUE(scoreWindow().isVisible());
         EXPECT_TRUE(scoreWindow().Label1.caption().endsWith(u"（空格关闭）"_s));
