@@ -238,6 +238,16 @@ QChar fullWidthOf(QChar separator) {
     return separator;
 }
 
+bool isStorableValue(QStringView text, QStringView separators) {
+    for (const QChar c : text) {
+        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control ||
+            separators.contains(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString protectSeparators(const QString& text, QStringView separators) {
     QString out = text;
     for (QChar& c : out) {

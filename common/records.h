@@ -52,6 +52,10 @@ QString field(QStringView record, int n, QChar separator = u'#');
 // The record with field n set to `value`; missing fields up to n are added empty.
 QString replaceField(QStringView record, int n, QStringView value, QChar separator = u'#');
 
+// True when `text` can stand as one value of a separator format as it is: none of the characters
+// of `separators`, no control character and no U+FFFD (a byte that was no text).
+bool isStorableValue(QStringView text, QStringView separators);
+
 // User-typed text made safe for a separator format: each character of `separators` that occurs
 // in it is replaced by its full-width form ("*"→"＊", "#"→"＃", "^"→"＾", "$"→"＄", "@"→"＠",
 // "~"→"～", "/"→"／", "["→"［", "]"→"］"); other characters are kept.

@@ -55,5 +55,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         fuzz::check(isWholeBookList(back), "a whole list stays whole");
     }
+    // A course's list as the program reads it: a damaged one rebuilt whole (or nothing when no
+    // title is left), every readable title in place; saved, it reads back with the same titles.
+    if (!isWholeBookList(text)) {
+        const int lessons = static_cast<int>(size % 7);
+        const QString rebuilt = rebuiltBookList(text, lessons);
+        fuzz::check(rebuilt.isEmpty() || isWholeBookList(rebuilt),
+                    "a rebuilt course list is whole");
+        const QStringList names = bookListTitles(rebuilt);
+        fuzz::check(rebuilt.isEmpty() == names.isEmpty(), "nothing only when no title");
+        fuzz::check(names.size() >= lessons, "a title for every lesson file");
+        for (qsizetype i = 0; i < names.size() && i < titles.size(); ++i) {
+            fuzz::check(!text.startsWith(u'^') || names[i] == titles[i] ||
+                            names[i] == newLessonTitle(static_cast<int>(i) + 1),
+                        "a readable course title kept in place");
+        }
+        if (!rebuilt.isEmpty()) {
+            const QString saved = fuzz::rtfRoundTrip(rebuilt);
+            fuzz::check(isWholeBookList(saved) && bookListTitles(saved) == names,
+                        "a rebuilt course list saved whole");
+        }
+    }
     return 0;
 }

@@ -1,8 +1,8 @@
 // Fuzz target: Didede's daily points "\SETTING\DayPoints.dat" ("*" date "$" points "*" ..., plain
 // text) read as the daily-points window reads it, written back as it saves the file and read
 // again: the same days in the same order, each figure as the file stores a number, and nothing
-// passed over; every entry kept is a day with points a day can earn, and every piece of the text
-// is an entry, a later entry of the same day or counted as passed over.
+// passed over and no damage; every entry kept is a day with points a day can earn, and every piece
+// of the text is an entry, a later entry of the same day or counted as passed over.
 #include <QSet>
 
 #include "Didede/exam/day_points_format.h"
@@ -36,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString written = dayPointsText(days);
     fuzz::check(dayPointsPieces(written) == days.size(), "one piece an entry");
     int again = -1;
-    const QList<DayPoints> back = parseDayPoints(fuzz::plainRoundTrip(written), &again);
-    fuzz::check(again == 0, "a save holds no damage");
+    bool damaged = true;
+    const QList<DayPoints> back = parseDayPoints(fuzz::plainRoundTrip(written), &again, &damaged);
+    fuzz::check(again == 0 && !damaged, "a save holds only usable entries");
     fuzz::check(back.size() == days.size(), "a save keeps every day");
     for (qsizetype i = 0; i < days.size(); ++i) {
         fuzz::check(back[i].day == days[i].day, "the same day in the same place");
@@ -51,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const DayPoints today{QDate(2026, 3, 4), 12.5};
     const QList<DayPoints> more = withDay(days, today);
     fuzz::check(more.size() == days.size() + (seen.contains(today.day) ? 0 : 1), "today added");
-    fuzz::check(parseDayPoints(dayPointsText(more)).contains(today), "today read back");
+    bool moreDamaged = true;
+    fuzz::check(
+        parseDayPoints(dayPointsText(more), nullptr, &moreDamaged).contains(today) && !moreDamaged,
+        "today read back");
     return 0;
 }

@@ -1,6 +1,7 @@
 // Fuzz target: the word dictionary "\dkl.ocb" ("$" headword "[" phonetic "]" meaning ... "$")
-// read, saved back (RTF) and read again: the same entries; lookups through the index give what
-// plain scans of the text give.
+// read (only usable entries), saved back (RTF) and read again: the saved text holds only usable
+// entries and reads back with the same entries; a meaning edit of its first entry saves a usable
+// text; lookups through the index give what plain scans of the text give.
 #include <QStringList>
 
 #include "fuzz/round_trip.h"
@@ -22,9 +23,28 @@ QList<QStringList> entries(const QString& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = fuzz::savedLineEnds(fuzz::readFile(data, size));
-    if (!fuzz::storable(text)) {
+    const QString found = fuzz::savedLineEnds(fuzz::readFile(data, size));
+    if (!fuzz::storable(found)) {
         return 0;
+    }
+    const QString text = lumeno::UsableWordDictionary(found);
+    fuzz::check(lumeno::IsUsableWordDictionary(text),
+                "the dictionary read holds only usable entries");
+    fuzz::check(lumeno::IsUsableWordDictionary(lumeno::UsableWordDictionary(found, true)),
+                "a cut dictionary read holds only usable entries");
+    // The meaning editor's save: the first entry's meaning replaced by the input typed.
+    if (const qsizetype at = text.indexOf(u'$'); at >= 0) {
+        const lumeno::WordEntry first = lumeno::WordEntryAt(text, static_cast<int>(at) + 1);
+        if (first.EntryEndPos > 0 && first.phonetic()) {
+            const QString start = u'$' + first.headword() + first.bracketedPhonetic();
+            const QString oldEntry = start + first.meaning() + u'$';
+            QString edited = text;
+            if (lumeno::ReplaceEntryAt(&edited, first.EntryPos, oldEntry,
+                                       start + lumeno::SafeMeaning(found) + u'$')) {
+                fuzz::check(lumeno::IsUsableWordDictionary(edited),
+                            "a meaning edit saves only usable entries");
+            }
+        }
     }
     const QList<QStringList> before = entries(text);
     const QString back = fuzz::rtfRoundTrip(text);

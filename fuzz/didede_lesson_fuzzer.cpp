@@ -83,5 +83,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         fuzz::check(!holdsNoReadableRecord(back) || records.isEmpty(), "readable records stay so");
     }
+    // What the reader makes of the lesson holds only usable values: a save of it is taken as it
+    // is and reads back as the same records, and the records that were usable are kept in order.
+    bool damaged = false;
+    const QString usable = usableLesson(text, &damaged);
+    bool again2 = true;
+    const QString mendedAgain = usableLesson(usable, &again2);
+    fuzz::check(!again2 && mendedAgain == usable, "a mended lesson is usable");
+    fuzz::check(damaged || usable == text, "a usable lesson is kept as it is");
+    for (const QString& record : splitRecords(usable)) {
+        for (int k = 0; k < kRecordFieldCount && k < record.count(u'#'); ++k) {
+            fuzz::check(isUsableFieldValue(k, recordField(record, k)), "every field usable");
+        }
+    }
+    if (fuzz::storable(usable)) {
+        const QString saved2 = fuzz::rtfRoundTrip(usable);
+        bool savedDamaged = true;
+        usableLesson(saved2, &savedDamaged);
+        fuzz::check(!savedDamaged, "a saved usable lesson reads back usable");
+        fuzz::check(splitRecords(saved2) == splitRecords(usable), "the same records read back");
+    }
     return 0;
 }

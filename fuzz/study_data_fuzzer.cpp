@@ -29,7 +29,8 @@ bool wellFormed(const QString& list) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString text = platform::files::plainTextOfBytes(bytes);
-    for (const StudyDataFile file : {StudyDataFile::Sentences, StudyDataFile::Words}) {
+    for (const StudyDataFile file :
+         {StudyDataFile::Sentences, StudyDataFile::TodaySentences, StudyDataFile::Words}) {
         bool damaged = false;
         const QString readable =
             text.isEmpty() ? emptyStudyList() : readableStudyList(file, text, &damaged);
@@ -43,14 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         // One study step, then the save and the next start's read.
-        const QString entry = file == StudyDataFile::Sentences
+        const QString entry = file != StudyDataFile::Words
                                   ? QStringLiteral("9121")
                                   : safeStudyEntry(QStringLiteral("new*word\r\n"));
         const bool known = studyListContains(readable, entry);
         const QString more = known ? readable : readable + entry + QStringLiteral("*");
         bool reread = true;
         const QString back = readableStudyList(file, fuzz::plainRoundTrip(more), &reread);
-        fuzz::check(!reread && back == more, "the saved list reads back whole");
+        fuzz::check(!reread && back == more && wellFormed(back),
+                    "the saved list holds only usable entries and reads back whole");
         fuzz::check(countStudyEntries(back) == countStudyEntries(readable) + (known ? 0 : 1),
                     "one entry added");
         fuzz::check(studyListContains(back, entry), "added entry found");

@@ -5,8 +5,9 @@
 // started maximised. In each state no control the panel shows runs past the panel (or past the
 // panel inside it that holds it), none is drawn over another unless the design lays one over the
 // other, every caption is whole, and the study-count strip (a window of its own above the main
-// window) stands over none of them. A few states have a look of their own: the word fill's last
-// word offers the lesson's end, and each finished test's "再次测试" stands beside its pass count.
+// window) stands over none of them, nor a word card over the cue panel or a dictation's score
+// strip. A few states have a look of their own: the word fill's last word offers the lesson's
+// end, and each finished test's "再次测试" stands beside its pass count.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -258,16 +259,19 @@ class SampleDidede : public ::testing::Test {
             }
         }
         // An open word card, a window above the main window, over none of the cue panel's rows
-        // (the panel stands under the word the card is about).
-        if (f.WordCuePicture.isVisible() &&
-            platform::forms::Forms::exists<Didede::WordPictureForm>() &&
+        // (the panel stands under the word the card is about) and none of the two dictations'
+        // score strip (the card of a word just written opens under the typing box).
+        if (platform::forms::Forms::exists<Didede::WordPictureForm>() &&
             Didede::wordPictureForm().isVisible()) {
             const Didede::WordPictureForm& card = Didede::wordPictureForm();
             const QRectF cardAt(card.left() - f.left(), card.top() - f.top(), card.width(),
                                 card.height());
             for (Control* c : f.controls()) {
+                const bool onCuePanel =
+                    f.WordCuePicture.isVisible() && shownIn(*c, f.WordCuePicture);
                 if (c->widgetAsIs() && c->width() > 0 && c->height() > 0 &&
-                    shownIn(*c, f.WordCuePicture) && readable(*c) && !outOfSight(*c)) {
+                    (onCuePanel || std::find(onStrip.begin(), onStrip.end(), c) != onStrip.end()) &&
+                    readable(*c) && !outOfSight(*c)) {
                     const QRectF both = cardAt & placeOf(*c);
                     if (both.width() > 15 && both.height() > 15) {
                         out += screen::controlName(*c).toStdString() + ": under the word card\n";
@@ -607,14 +611,26 @@ class SampleDidedeTests : public SampleDidede, public ::testing::WithParamInterf
         }
     }
     // The current item answered as a learner answers it: every word of the sentence typed, the
-    // word typed, or the first option chosen (right or wrong, an answer ends the item).
-    void answer(Didede::Form1& f, int mode) {
+    // word typed, or the first option chosen (right or wrong, an answer ends the item). In the
+    // two dictations each word is looked at once written, with the card it opens, before the
+    // blank goes on; what is wrong there is added to `typed`.
+    void answer(Didede::Form1& f, const ModeCase& m, std::string& typed) {
+        const int mode = m.mode;
+        const auto wordDone = [&](Control& box, int i) {
+            const QString word = f.SenWordLabel(i).caption().trimmed();
+            screen::typeText(box, word);
+            settle(300);
+            const std::string seen = faults(f, m);
+            if (!seen.empty()) {
+                typed += "\"" + word.toStdString() + "\" written: " + seen;
+            }
+            screen::typeText(box, QStringLiteral(" "));
+            settle(300);
+        };
         if (mode == 4) {
             for (int k = 0; k < 40 && f.WriteWordText.isVisible() && !f.Picture7(5).isVisible();
                  ++k) {
-                const int i = static_cast<int>(f.WriteWordIndex.toVal());
-                screen::typeText(f.WriteWordText, f.SenWordLabel(i).caption().trimmed() + " ");
-                settle(300);
+                wordDone(f.WriteWordText, static_cast<int>(f.WriteWordIndex.toVal()));
             }
         } else if (mode == 11) {
             for (int k = 0; k < 40 && f.BackText.isVisible() && !f.Picture7(2).isVisible(); ++k) {
@@ -622,8 +638,7 @@ class SampleDidedeTests : public SampleDidede, public ::testing::WithParamInterf
                 if (i < 1 || !f.SenWordLabel.isLoaded(i)) {
                     break;
                 }
-                screen::typeText(f.BackText, f.SenWordLabel(i).caption().trimmed() + " ");
-                settle(300);
+                wordDone(f.BackText, i);
             }
         } else if (mode == 9) {
             const int i = static_cast<int>(f.CurrentWriteIndex.toVal());
@@ -661,7 +676,9 @@ TEST_P(SampleDidedeTests, APassToItsEndAndPageDownIntoTheNextLesson) {
         look("the test started");
         Control& link = f.Label1(t.link);
         for (int item = 1; item < 100 && !link.isVisible(); ++item) {
-            answer(f, t.mode);
+            std::string typed;
+            answer(f, m, typed);
+            EXPECT_EQ(typed, "") << t.name << ", item " << item << " written word by word";
             look("item " + std::to_string(item) + " answered");
             const double word = f.CurrentWriteIndex.toVal();
             if (t.mode == 9) {
@@ -771,6 +788,40 @@ TEST_F(SampleDidede, RecallsCuePanelAfterAResetWithACardOpen) {
             screen::pressKey(f.SenNextCommand, 116);
             settle(500);
             EXPECT_EQ(faults(f, recall), "") << "F5 with a card open";
+        }
+    }
+}
+
+// A start on a mode kept at one dictation while the learner's writing kind is the other (a mode
+// kept at the exam's dictation, say), in the test, at the design size and maximised: the panel
+// of the learner's kind, its score strip where a start on that kind puts it, from the start on.
+TEST_F(SampleDidede, TheScoreStripStandsInItsPlaceAfterAStartOnTheOtherDictation) {
+    const struct {
+        const char* name;
+        int kept, shown;
+        const char* writing;  // the writing kind that shows `shown`
+        const ModeCase& panel;
+    } cases[] = {
+        {"kept at reverse dictation, writing the dictation", 11, 4, "2", kModes[3]},
+        {"kept at the dictation, writing reverse dictation", 4, 11, "5", kModes[9]},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.panel.mode, c.shown) << c.name;
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (maximised ? ", maximised" : ", design size"));
+            float expected = 0;
+            {
+                Didede::Form1& f = started(c.shown, maximised, {{42, QStringLiteral("1")}});
+                ASSERT_TRUE(f.Picture7(27).isVisible());
+                expected = f.Picture7(27).top();
+            }
+            Didede::Form1& f =
+                started(c.kept, maximised,
+                        {{33, QString::fromLatin1(c.writing)}, {42, QStringLiteral("1")}});
+            ASSERT_EQ(static_cast<int>(f.ModeIndex.toVal()), c.shown);
+            ASSERT_TRUE(f.Picture7(27).isVisible());
+            EXPECT_FLOAT_EQ(f.Picture7(27).top(), expected) << "the score strip";
+            EXPECT_EQ(faults(f, c.panel), "");
         }
     }
 }

@@ -85,7 +85,9 @@ QString newNotebookName(int n) {
     return QStringLiteral(u"笔记本%1").arg(n);
 }
 
-bool isWholeBookList(const QString& text) {
+namespace {
+
+bool isWholeList(const QString& text, bool emptyTitles) {
     QString list = text;
     while (list.endsWith(QLatin1Char('\r')) || list.endsWith(QLatin1Char('\n'))) {
         list.chop(1);
@@ -94,26 +96,73 @@ bool isWholeBookList(const QString& text) {
         return false;
     }
     const QStringList titles = bookListTitles(list);
-    return std::all_of(titles.begin(), titles.end(), isReadableTitle);
+    return std::all_of(titles.begin(), titles.end(), [emptyTitles](const QString& title) {
+        return (emptyTitles && title.isEmpty()) || isReadableTitle(title);
+    });
+}
+
+}  // namespace
+
+bool isWholeBookList(const QString& text) {
+    return isWholeList(text, false);
+}
+
+bool isWholeCourseList(const QString& text) {
+    return isWholeList(text, true);
+}
+
+namespace {
+
+// The titles of `damaged` that stand whole in place (empty where title n is not readable), when it
+// opens with "^"; a cut last title (no closing "^") is damage: the part left may be any part of
+// the learner's name.
+QStringList titlesInPlace(const QString& damaged) {
+    if (!damaged.startsWith(QLatin1Char('^'))) {
+        return {};
+    }
+    QString list = damaged;
+    while (list.endsWith(QLatin1Char('\r')) || list.endsWith(QLatin1Char('\n'))) {
+        list.chop(1);
+    }
+    QStringList titles = bookListTitles(list);
+    for (QString& title : titles) {
+        if (!isReadableTitle(title)) {
+            title.clear();
+        }
+    }
+    return titles;
+}
+
+QString rebuilt(const QStringList& old, int count, QString (*nameOf)(int)) {
+    QStringList titles;
+    for (int n = 1; n <= count; ++n) {
+        const QString title = old.value(n - 1);
+        titles << (title.isEmpty() ? nameOf(n) : title);
+    }
+    return buildBookList(titles);
+}
+
+}  // namespace
+
+QString newLessonTitle(int n) {
+    return QStringLiteral(u"第%1课").arg(n);
+}
+
+QString rebuiltBookList(const QString& damaged, int count) {
+    const QStringList old = titlesInPlace(damaged);
+    // The last readable title sets the least count: none of the learner's titles is dropped.
+    int readable = 0;
+    for (int n = 1; n <= old.size(); ++n) {
+        if (!old[n - 1].isEmpty()) {
+            readable = n;
+        }
+    }
+    const int total = std::max(count, readable);
+    return total == 0 ? QString() : rebuilt(old, total, newLessonTitle);
 }
 
 QString rebuiltNotebookList(const QString& damaged, int count) {
-    QStringList old;
-    if (damaged.startsWith(QLatin1Char('^'))) {
-        QString list = damaged;
-        while (list.endsWith(QLatin1Char('\r')) || list.endsWith(QLatin1Char('\n'))) {
-            list.chop(1);
-        }
-        // A cut last title (no closing "^") is damage: the part left may be any part of the
-        // learner's name, so the notebook gets a new learner's name as in a random list.
-        old = bookListTitles(list);
-    }
-    QStringList titles;
-    for (int n = 1; n <= std::max(count, kNewNotebookCount); ++n) {
-        const QString title = old.value(n - 1);
-        titles << (isReadableTitle(title) ? title : newNotebookName(n));
-    }
-    return buildBookList(titles);
+    return rebuilt(titlesInPlace(damaged), std::max(count, kNewNotebookCount), newNotebookName);
 }
 
 }  // namespace Didede::catalogue

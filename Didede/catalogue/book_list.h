@@ -40,6 +40,19 @@ QString newNotebookName(int n);
 // title is readable (not empty, no undecodable byte, no control character).
 bool isWholeBookList(const QString& text);
 
+// True when a course's book-list text is whole: as isWholeBookList, except that a title may be
+// empty (a lesson without a title; the notebook list names every notebook).
+bool isWholeCourseList(const QString& text);
+
+// The title lesson n of a course has in a book list rebuilt without it.
+QString newLessonTitle(int n);
+
+// A course's book list rebuilt from a damaged one: `count` titles (at least as many as `damaged`
+// has readable ones in place), title n the readable title n of `damaged` when that opens with "^"
+// (a cut last title, with no closing "^", is none), else newLessonTitle(n). Nothing ("") when
+// that gives no title.
+QString rebuiltBookList(const QString& damaged, int count);
+
 // The notebook course's book list rebuilt from a damaged one: `count` titles (at least
 // kNewNotebookCount), title n the readable title n of `damaged` when that opens with "^" (a cut
 // last title, with no closing "^", is none), else newNotebookName(n), the name a new learner's

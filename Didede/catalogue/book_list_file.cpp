@@ -1,6 +1,9 @@
 #include "Didede/catalogue/book_list_file.h"
 
+#include <QFile>
+
 #include <cassert>
+#include <utility>
 
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/course_catalogue.h"
@@ -12,10 +15,10 @@ namespace Didede::catalogue {
 
 namespace {
 
-// The highest notebook number that has a file in the notebook folder; 0 when none has.
-int lastNotebookFile() {
+// The highest lesson number of a course that has a file in the course's folder; 0 when none has.
+int lastLessonFile(const QString& course) {
     int last = 0;
-    const QString folder = QStringLiteral("\\Book\\") + QString::fromUtf16(kNotebookCourse);
+    const QString folder = QStringLiteral("\\Book\\") + course;
     for (const QString& name : platform::files::listFolder(folder, QStringLiteral("*.dat"))) {
         bool ok = false;
         const int n = name.first(name.size() - 4).toInt(&ok);
@@ -26,6 +29,29 @@ int lastNotebookFile() {
     return last;
 }
 
+// The copies of book lists of which no title could be read, for the learner to be told of.
+QStringList& lostListCopies() {
+    static QStringList copies;
+    return copies;
+}
+
+// The real path of the kept copy of `path` that holds `bytes`; empty when there is none.
+QString copyHolding(const QString& path, const QByteArray& bytes) {
+    const QString real = platform::files::resolve(path);
+    for (int n = 1; n < 10000; ++n) {
+        const QString copy = real + QStringLiteral(".damaged") +
+                             (n == 1 ? QString() : QLatin1Char('.') + QString::number(n));
+        QFile file(copy);
+        if (!file.exists()) {
+            break;
+        }
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes) {
+            return copy;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<QString> readBookListFile(const QString& course) {
@@ -34,20 +60,49 @@ std::optional<QString> readBookListFile(const QString& course) {
         !common::readTextFile(bookListFilePath(course), &text)) {
         return std::nullopt;
     }
-    // A damaged notebook list would hide every notebook: it is kept aside and rebuilt with a
-    // title for each notebook file of the folder (the readable names kept), and saved so.
-    if (course == QString::fromUtf16(kNotebookCourse) && !isWholeBookList(text) &&
-        platform::files::keepDamagedOriginal(bookListFilePath(course))) {
-        text = rebuiltNotebookList(text, lastNotebookFile());
-        saveBookListFile(course, text);
+    const bool notebooks = course == QString::fromUtf16(kNotebookCourse);
+    if (notebooks ? isWholeBookList(text) : isWholeCourseList(text)) {
+        return text;
     }
-    return text;
+    // A damaged list would hide the course's lessons (or every notebook): it is kept aside as
+    // found and rebuilt, the readable titles kept in place and a title for each lesson file of
+    // the course's folder (each notebook file), and saved so.
+    const QString path = bookListFilePath(course);
+    if (!platform::files::keepDamagedOriginal(path)) {
+        return text;  // nothing is written over a file that could not be kept
+    }
+    if (!notebooks && bookListTitles(rebuiltBookList(text, 0)).isEmpty()) {
+        // Not one title could be read: the list is treated as missing (a course's list is
+        // delivered with it; the program makes none). Some of its titles may
+        // have been the learner's (renamed), so the learner is told where the copy is.
+        QByteArray found;
+        platform::files::readBytes(path, &found);
+        const QString copy = found.isEmpty() ? QString() : copyHolding(path, found);
+        if (!copy.isEmpty() && !lostListCopies().contains(copy)) {
+            lostListCopies() << copy;
+        }
+        // Kept aside, it leaves the live folder: nothing of it is read again or written back.
+        platform::files::deleteFile(path);
+        return std::nullopt;
+    }
+    const QString mended = notebooks ? rebuiltNotebookList(text, lastLessonFile(course))
+                                     : rebuiltBookList(text, lastLessonFile(course));
+    saveBookListFile(course, mended);
+    return mended;
+}
+
+QStringList takeLostBookListCopies() {
+    QStringList copies = std::exchange(lostListCopies(), {});
+    // A copy since removed is no longer anywhere to be found.
+    copies.removeIf([](const QString& copy) { return !QFile::exists(copy); });
+    return copies;
 }
 
 bool saveBookListFile(const QString& course, const QString& text) {
-    // The one writer of the format: the notebook list it writes is always whole.
-    assert((course != QString::fromUtf16(kNotebookCourse) || isWholeBookList(text)) &&
-           "a notebook list with a name no reader can use");
+    // The one writer of the format: the list it writes is always whole.
+    assert((course == QString::fromUtf16(kNotebookCourse) ? isWholeBookList(text)
+                                                          : isWholeCourseList(text)) &&
+           "a book list with a title no reader can use");
     return platform::files::isSafeComponent(course) &&
            common::writeRtfFile(bookListFilePath(course), text);
 }

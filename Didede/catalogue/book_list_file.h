@@ -5,14 +5,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace Didede::catalogue {
 
-// The plain text of a course's book list; nothing when it is missing or unreadable.
+// The plain text of a course's book list; nothing when it is missing or unreadable. A list that
+// is not whole (isWholeBookList) is kept aside as found, rebuilt (rebuiltBookList with a title for
+// each lesson file of the course, rebuiltNotebookList for the notebooks) and saved so; one from
+// which no title is left is treated as missing.
 std::optional<QString> readBookListFile(const QString& course);
-// Saves a course's book list (RTF); false when the save failed or was refused.
+// The real paths of the kept copies of course book lists of which no title could be read, since
+// the last call: the learner is told where they are.
+QStringList takeLostBookListCopies();
+// Saves a course's book list (RTF); false when the save failed or was refused. Only whole lists
+// are written (the one writer of the format checks it in test builds).
 bool saveBookListFile(const QString& course, const QString& text);
 // Renames title n of a course's book list in its file; false when the file could not be read,
 // has no title n, or could not be saved.

@@ -97,10 +97,81 @@ TEST_F(BookListFileTest, ADamagedNotebookListIsKeptAsideAndRebuiltFromTheNoteboo
         EXPECT_EQ(bookListTitles(*readBookListFile(course)).value(1), QStringLiteral("Words"));
         EXPECT_FALSE(exists(path + QStringLiteral(".damaged.2"))) << c.name;
     }
-    // Another course's list is read as it is.
+    // Another course's list of which no title can be read is treated as missing.
     writePlain(bookListFilePath(QStringLiteral("X")), QStringLiteral("abc"));
-    EXPECT_EQ(*readBookListFile(QStringLiteral("X")), QStringLiteral("abc"));
-    EXPECT_FALSE(exists(bookListFilePath(QStringLiteral("X")) + QStringLiteral(".damaged")));
+    takeLostBookListCopies();
+    EXPECT_FALSE(readBookListFile(QStringLiteral("X")).has_value());
+    EXPECT_TRUE(exists(bookListFilePath(QStringLiteral("X")) + QStringLiteral(".damaged")));
+    EXPECT_EQ(takeLostBookListCopies().size(), 1);
+}
+
+// A damaged course list (a self-built textbook's too) is kept aside byte for byte and rebuilt: the
+// readable titles in place, a title for every lesson file of the course's folder. One of which
+// no title can be read is treated as missing, and the learner is told where its copy is. An
+// empty title is a lesson's like any other.
+TEST_F(BookListFileTest, ADamagedCourseListIsKeptAsideAndRebuiltFromTheLessonFiles) {
+    const QString course = QStringLiteral(u"[自建]课本2");
+    const QString path = bookListFilePath(course);
+    const QByteArray titles = platform::files::encodeGb18030(QStringLiteral(u"^问候^告别^"));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int lessonFiles;       // lesson files 1 to n in the course's folder
+        const char16_t* list;  // the list afterwards; none: treated as missing
+        bool damaged;
+        bool told;  // the copy is named to the learner
+    };
+    const Case cases[] = {
+        {"whole", titles, 3, u"^问候^告别^", false, false},
+        {"cut inside the last title", titles.left(titles.size() - 3), 3, u"^问候^第2课^第3课^",
+         true, false},
+        {"an empty title", "^A^^C^", 0, u"^A^^C^", false, false},
+        {"cut after an empty title", "^A^^C", 3, u"^A^第2课^第3课^", true, false},
+        {"0xFF inside the first title", titles.left(3) + "\xff" + titles.mid(3), 2, u"^第1课^告别^",
+         true, false},
+        {"random bytes", QByteArray("\x9f\x00\xff\x81*#\x05^\xfe\x30"), 2, nullptr, true, true},
+        {"random bytes, no lesson file", QByteArray("\x9f\x00\xff\x81*#\x05^\xfe\x30"), 0, nullptr,
+         true, true},
+        {"empty", QByteArray(), 2, nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::files::deleteFile(path + QStringLiteral(".damaged"));
+        makeFolder(QStringLiteral("\\Book\\") + course);
+        for (int n = 1; n <= 3; ++n) {
+            const QString lesson = QStringLiteral(u"\\Book\\[自建]课本2\\%1.dat").arg(n);
+            platform::files::deleteFile(lesson);
+            if (n <= c.lessonFiles) {
+                writePlain(lesson, QStringLiteral("*a#b#*"));
+            }
+        }
+        {
+            QFile file(platform::files::resolve(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        takeLostBookListCopies();
+        const auto text = readBookListFile(course);
+        EXPECT_EQ(text.has_value(), c.list != nullptr);
+        if (c.list) {
+            EXPECT_EQ(*text, QString::fromUtf16(c.list));
+            EXPECT_TRUE(isWholeCourseList(read(path))) << "the live file";
+        } else {
+            EXPECT_FALSE(exists(path)) << "missing, as it is treated";
+        }
+        EXPECT_EQ(exists(path + QStringLiteral(".damaged")), c.damaged);
+        if (c.damaged) {
+            EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.bytes) << "byte for byte";
+        }
+        const QStringList told = takeLostBookListCopies();
+        EXPECT_EQ(told.size(), c.told ? 1 : 0);
+        if (c.told && !told.isEmpty()) {
+            EXPECT_EQ(told[0], platform::files::resolve(path) + QStringLiteral(".damaged"));
+        }
+        // A second read keeps nothing more aside.
+        readBookListFile(course);
+        EXPECT_FALSE(exists(path + QStringLiteral(".damaged.2")));
+    }
 }
 
 }  // namespace

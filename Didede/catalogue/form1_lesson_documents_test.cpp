@@ -289,12 +289,16 @@ TEST_F(SelfBooksTest, SavePickSoundWritesTheTimesIntoTheirFields) {
         const char16_t* end;
         const char16_t* storedStart;
     } cases[] = {
-        {1, false, u"0", u"2.5", u"0.01"}, {2, false, u"0", u"3", u"0"},
-        {1, true, u"0", u"2.5", u"0.01"},  {3, true, u"4.25", u"5", u"4.25"},
-        {2, false, u"1#2", u"3", u"1＃2"},
+        {1, false, u"0", u"2.5", u"0.01"},
+        {2, false, u"0", u"3", u"0"},
+        {1, true, u"0", u"2.5", u"0.01"},
+        {3, true, u"4.25", u"5", u"4.25"},
+        // What is no number of seconds is refused: the times stay as they were.
+        {2, false, u"1#2", u"3", u"0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sentence);
+        dialogs.clearRecords();
         f.Option3.setValue(c.backup);
         f.f = c.sentence;
         editor.Text3.setText(QString::fromUtf16(c.start));
@@ -307,7 +311,10 @@ TEST_F(SelfBooksTest, SavePickSoundWritesTheTimesIntoTheirFields) {
         EXPECT_EQ(lessons::recordField(record, lessons::kEndField), QString::fromUtf16(c.end));
         EXPECT_EQ(lessons::recordField(record, lessons::kChineseField),
                   u"中文%1"_s.arg(c.sentence));
-        EXPECT_EQ(editor.Text3.text(), QString::fromUtf16(c.storedStart).replace(u"＃"_s, u"#"_s));
+        const bool refused = QString::fromUtf16(c.start).contains(u'#');
+        EXPECT_EQ(editor.Text3.text(),
+                  refused ? QString::fromUtf16(c.start) : QString::fromUtf16(c.storedStart));
+        EXPECT_EQ(shownMessages().size(), refused ? 1 : 0);
     }
 }
 

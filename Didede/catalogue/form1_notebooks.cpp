@@ -79,7 +79,11 @@ void showNotice(Form1& f, const QString& text) {
 }
 
 // Writes `text` as the current notebook's file; a notebook that cannot be written is said so.
-bool saveNotebook(Form1& f, const QString& text) {
+bool saveNotebook(Form1& f, QString text) {
+    // A buffer that lost its leading "*" (an empty one) gets it back: every entry is a record.
+    if (!text.startsWith(QLatin1Char('*'))) {
+        text.prepend(QLatin1Char('*'));
+    }
     const double n = f.NoteBookIndex.toNumber().value_or(0);
     if (n < 1 || n > 20 || n != std::trunc(n) ||
         !lessons::saveLessonFile(notebookCourse(), static_cast<int>(n), text)) {

@@ -90,12 +90,20 @@ void Form1::SavePickSound() {
     if (current == 1 && editor.Text3.text() == QStringLiteral("0")) {
         editor.Text3.setText(QStringLiteral("0.01"));
     }
+    // Only seconds are stored as times: a lesson's times are what its player seeks to.
+    const QString start = editor.Text3.text().trimmed();
+    const QString end = editor.Text4.text().trimmed();
+    if (!lessons::isUsableFieldValue(lessons::kStartField, start) ||
+        !lessons::isUsableFieldValue(lessons::kEndField, end)) {
+        platform::forms::MsgBox(QStringLiteral("开始和结束时间请输入秒数"),
+                                platform::forms::vbOKOnly | platform::forms::vbInformation,
+                                QStringLiteral("提示"));
+        return;
+    }
     // The two times go into their own fields, whatever the other fields hold.
     QString record = BasicLabel(current).caption();
-    record = lessons::replaceRecordField(record, lessons::kStartField,
-                                         lessons::safeRecordText(editor.Text3.text()));
-    record = lessons::replaceRecordField(record, lessons::kEndField,
-                                         lessons::safeRecordText(editor.Text4.text()));
+    record = lessons::replaceRecordField(record, lessons::kStartField, start);
+    record = lessons::replaceRecordField(record, lessons::kEndField, end);
     BasicLabel(current).setCaption(record);
     SaveData();
 }

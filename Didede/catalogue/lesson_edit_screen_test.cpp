@@ -1,6 +1,10 @@
 // What the learner sees of each lesson-editing window, opened as its menu item opens it: every
 // control shown in full inside the window, drawn, and reached by a click at its place. The same
 // tests run at 96 dpi and, in their own program, at 120 dpi.
+#include <QImage>
+#include <algorithm>
+#include <vector>
+
 #include "Didede/catalogue/add_sentence_window.h"
 #include "Didede/catalogue/key_sentence_manager_window.h"
 #include "Didede/catalogue/lesson_edit_fixture.h"
@@ -73,6 +77,55 @@ TEST_F(LessonEditScreen, EachEditingWindowIsSeenWhole) {
     SentenceEditWindow& edit = sentenceEditWindow();
     EXPECT_NEAR(edit.left() + edit.width() / 2, f.left() + f.width() / 2 + 360 * f.DpiRatio, 30);
     EXPECT_NEAR(edit.top() + edit.height() / 2, f.top() + f.height() / 2, 30);
+}
+
+// The first pixel column of ink in the top quarter of a text box, inside its two-pixel border (-1
+// when nothing is drawn there).
+int firstInkColumn(platform::forms::TextBox& box) {
+    const QImage shown = platform::testing::shownPixels(box).convertToFormat(QImage::Format_RGB32);
+    const QRgb white = shown.pixel(shown.width() - 4, shown.height() - 4);
+    for (int x = 2; x < shown.width() / 2; ++x) {
+        for (int y = 2; y < std::max(3, shown.height() / 4); ++y) {
+            if (qGray(shown.pixel(x, y)) < qGray(white) - 80) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+// The sentence windows as the learner saw them: their texts touched the boxes' left borders.
+// Each text of several lines stands off its border, the window seen whole.
+TEST_F(LessonEditScreen, TheSentenceWindowsTextsKeepOffTheirBoxesBorders) {
+    Form1& f = inSelfBook(selfLesson(), 3);
+    f.show();
+    SentenceEditWindow& edit = sentenceEditWindow();
+    AddSentenceWindow& add = addSentenceWindow();
+    SentenceSplitWindow& split = sentenceSplitWindow();
+    const struct {
+        const char16_t* item;  // the menu item that opens it
+        platform::forms::Form* window;
+        std::vector<platform::forms::TextBox*> boxes;
+    } windows[] = {
+        {u"修改句子", &edit, {&edit.Text1, &edit.Text2, &edit.Text3}},
+        {u"添加句子", &add, {&add.Text1, &add.Text2}},
+        {u"拆分句子", &split, {&split.Text2}},
+    };
+    for (const auto& w : windows) {
+        choose(f, QString::fromUtf16(w.item));
+        for (platform::forms::TextBox* box : w.boxes) {
+            box->setText(u"Look at this. 看这个。"_s);
+        }
+        expectWhole(*w.window);
+        for (platform::forms::TextBox* box : w.boxes) {
+            SCOPED_TRACE(QString::fromUtf16(w.item).toStdString() + " " +
+                         platform::testing::controlName(*box).toStdString());
+            const int ink = firstInkColumn(*box);
+            ASSERT_GE(ink, 0) << "the text is drawn";
+            EXPECT_GE(ink, 5) << "the text keeps off the border";
+        }
+        w.window->hide();
+    }
 }
 
 // The study-count strip, a window above the main window, never stands over the "添加生词" window:

@@ -29,9 +29,8 @@ std::optional<QString> seconds(const QString& typed) {
     if (text.isEmpty()) {
         return QStringLiteral("0");
     }
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || value < 0) {
+    // Seconds as a lesson stores them (digits and one "."), within the longest lesson.
+    if (!lessons::isUsableFieldValue(lessons::kStartField, text)) {
         return std::nullopt;
     }
     return text;
@@ -166,6 +165,8 @@ void SelfBookEditorWindow::Command1_Click() {
     QString text = QStringLiteral("*");
     if (lessons::lessonFileExists(book, lesson)) {
         const auto read = lessons::readLessonFile(book, lesson);
+        // A lesson found damaged is told of (where the file as found is kept).
+        main.ShowDamagedLessonNotice();
         if (!read) {
             tell(QStringLiteral("课文保存失败"));
             return;

@@ -25,6 +25,7 @@ SentenceEditWindow::SentenceEditWindow()
     Label3.setCaption(QStringLiteral("注释"));
     Text3.move(120, 3420, 6960, 720);
     Text3.setMultiLine(true);
+    Text3.setInnerMargin(60);
     Label4.move(120, 4365, 1200, 300);
     Label4.setCaption(QStringLiteral("开始（秒）"));
     Text4.move(1320, 4320, 1200, 330);

@@ -23,6 +23,9 @@ SentenceFieldsWindow::SentenceFieldsWindow(const QString& name, const QString& c
     Label2.setCaption(chineseCaption);
     Text2.move(120, 2100, 6960, 900);
     Text2.setMultiLine(true);
+    // The sentence reads as running text: kept off the boxes' borders.
+    Text1.setInnerMargin(60);
+    Text2.setInnerMargin(60);
 }
 
 void SentenceFieldsWindow::connectButtons(platform::forms::CommandButton& save,

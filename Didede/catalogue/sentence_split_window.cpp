@@ -74,6 +74,7 @@ SentenceSplitWindow::SentenceSplitWindow() : Form(QStringLiteral("SentenceSplitW
     Label3.setCaption(QStringLiteral("第二句的中文："));
     Text2.move(120, 4200, 5760, 720);
     Text2.setMultiLine(true);
+    Text2.setInnerMargin(60);
     Command1.move(2880, 5280, 1440, 480);
     Command1.setCaption(QStringLiteral("保存"));
     Command2.move(4440, 5280, 1440, 480);

@@ -192,6 +192,27 @@ void Form1::PlaceWordCard() {
     card.move(left, top);
 }
 
+void Form1::KeepWordCardOffScoreStrip() {
+    // The two dictations open a word's card under the typing box, where the test's score strip
+    // may stand: the strip's counts and bar stay in sight, the card goes on under the strip.
+    const platform::forms::PictureBox& strip = Picture7(27);
+    if (!strip.isVisible()) {
+        return;
+    }
+    float left = strip.left() + this->left();
+    float top = strip.top() + this->top();
+    for (const platform::forms::Control* p = strip.container(); p; p = p->container()) {
+        left += p->left();
+        top += p->top();
+    }
+    WordPictureForm& card = wordPictureForm();
+    const bool across = card.left() < left + strip.width() && left < card.left() + card.width();
+    const bool down = card.top() < top + strip.height() && top < card.top() + card.height();
+    if (across && down) {
+        card.setTop(top + strip.height() + 30 * DpiRatio);
+    }
+}
+
 void Form1::WordCardSecondPass() {
     Timer25(33).setEnabled(false);
     const float r = DpiRatio;

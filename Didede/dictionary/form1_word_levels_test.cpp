@@ -6,7 +6,9 @@
 #include "Didede/dictionary/word_card_fixture.h"
 #include "Didede/dictionary/word_levels.h"
 #include "Didede/video/form26.h"
+#include "common/text_files.h"
 #include "platform/files/paths.h"
+#include "platform/files/text_codec.h"
 
 namespace Didede {
 namespace {
@@ -406,6 +408,62 @@ TEST_F(WordLevelMarks, Form4sLoadReadsTheListsFileAndWithoutItLeavesThemEmpty) {
     EXPECT_TRUE(lists.WordLevel1.isEmpty());
     EXPECT_EQ(lists.WordSort1, u"$x$"_s);
     EXPECT_TRUE(lists.WordSort7.isEmpty());
+}
+
+TEST(WordLevelFile, AListThatIsNotWholeKeepsItsUsableWordsAndIsDamage) {
+    const struct {
+        const char* name;
+        QString text;
+        dictionary::WordLevelLists lists;
+        bool damaged;
+    } cases[] = {
+        {"whole, with empty lines",
+         u"$a$b c$\r\n\r\n$\r\n"_s,
+         {u"$a$b c$"_s, u""_s, u"$"_s},
+         false},
+        {"a cut last word", u"$a$\r\n$b$cu"_s, {u"$a$"_s, u"$b$"_s}, true},
+        {"a line without $", u"no list\n$x$"_s, {u""_s, u"$x$"_s}, true},
+        {"an empty word", u"$a$$b$"_s, {u"$a$b$"_s}, true},
+        {"an undecodable or control character", u"$a\uFFFDb$c$d\u0001$"_s, {u"$c$"_s}, true},
+        {"a word of more than 100 characters",
+         u"$"_s + QString(101, u'w') + u"$v$"_s,
+         {u"$v$"_s},
+         true},
+        {"text past the tenth line",
+         u"\n\n\n\n\n\n\n\n\n$j$\ngarbage"_s,
+         {u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"$j$"_s},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool damaged = !c.damaged;
+        EXPECT_EQ(dictionary::parseWordLevelLists(c.text, &damaged), c.lists);
+        EXPECT_EQ(damaged, c.damaged);
+    }
+}
+
+// A damaged lists file is kept aside once as found and written again with its usable words.
+TEST_F(WordLevelMarks, ADamagedListsFileIsKeptAsideOnceAndWrittenWithItsUsableWords) {
+    Form1& f = onCards();
+    (void)f;
+    const QString found = u"$big$sm\uFFFDall$\n$cut"_s;
+    writeListsFile(found);
+    const QByteArray foundBytes = platform::files::encodeGb18030(found);
+    Form4& lists = form4();
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        lists.unload();
+        lists.load();
+        EXPECT_EQ(lists.WordLevel3, u"$big$"_s);
+        EXPECT_TRUE(lists.WordLevel2.isEmpty());
+        QFile copy(platform::files::resolve(dictionary::kWordLevelFile + u".damaged"_s));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), foundBytes) << "kept byte for byte";
+        EXPECT_EQ(common::readTextFile(dictionary::kWordLevelFile),
+                  u"$big$"_s + QString(u"\r\n"_s).repeated(10));
+        EXPECT_FALSE(
+            QFile::exists(platform::files::resolve(dictionary::kWordLevelFile + u".damaged.2"_s)));
+    }
 }
 
 TEST_F(WordLevelMarks, AWordOfTheListsFileShowsItsStarsAndClassOnTheCard) {

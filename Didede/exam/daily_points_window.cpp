@@ -5,6 +5,7 @@
 #include "Didede/exam/day_points.h"
 #include "Didede/exam/overview_rows.h"
 #include "Didede/state/form1.h"
+#include "platform/forms/dialogs.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
 
@@ -36,7 +37,14 @@ void DailyPointsWindow::showPoints(Form1& main, bool fromPanel) {
     const exam::PointFigures figures =
         fromPanel ? exam::panelFigures(main) : exam::pointFigures(main);
     const QDate today = platform::runtime::date();
-    exam::recordDayPoints({today, figures.today});
+    QString lostCopy;
+    exam::recordDayPoints({today, figures.today}, &lostCopy);
+    if (!lostCopy.isEmpty()) {
+        platform::forms::MsgBox(
+            QStringLiteral(u"每日积分记录已损坏，读不出内容，已重新开始。原文件已另存为：\n") +
+                lostCopy,
+            platform::forms::vbInformation, QStringLiteral(u"提示"));
+    }
     QList<exam::DayPoints> days = exam::readDayPoints();
     // The file may not be writable: today's figure is shown all the same.
     days = exam::withDay(days, {today, figures.today});

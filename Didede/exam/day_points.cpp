@@ -1,8 +1,10 @@
 #include "Didede/exam/day_points.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "Didede/exam/study_figures.h"
+#include "Didede/lessons/lesson_files.h"
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
 #include "platform/files/text_file.h"
@@ -26,17 +28,35 @@ QList<DayPoints> readDayPoints() {
     return parseDayPoints(text);
 }
 
-bool recordDayPoints(const DayPoints& today) {
+bool recordDayPoints(const DayPoints& today, QString* lostCopy) {
     QString text;
     const bool read = common::readRecordFile(kDayPointsFile, &text, dayPointsPieces);
     int passedOver = 0;
-    const QList<DayPoints> days =
-        withDay(read ? parseDayPoints(text, &passedOver) : QList<DayPoints>(), today);
-    // What the reader could not take is not written back: the file as found is kept aside first.
-    if (passedOver > 0 && !platform::files::keepDamagedOriginal(kDayPointsFile)) {
-        return false;
+    bool damaged = false;
+    const QList<DayPoints> found =
+        read ? parseDayPoints(text, &passedOver, &damaged) : QList<DayPoints>();
+    // What the reader could not take is not written back: the file as found is kept aside first,
+    // and when none of its days could be read the learner is told where the copy is.
+    if (damaged) {
+        const std::optional<QString> copy = lessons::keepDamagedFile(kDayPointsFile);
+        if (!copy) {
+            return false;
+        }
+        if (lostCopy && found.isEmpty() && passedOver > 0) {
+            *lostCopy = *copy;
+        }
     }
-    return common::writeRecordFile(kDayPointsFile, dayPointsText(days), dayPointsPieces, false);
+    // A figure past what a day can earn (counters gone astray) is stored as the most a day
+    // holds; one below 0, or no number, as none.
+    DayPoints day = today;
+    if (!isDayPointsFigure(day.points)) {
+        day.points = day.points > kMaxDayPoints ? kMaxDayPoints : 0;
+    }
+    const QString written = dayPointsText(withDay(found, day));
+    [[maybe_unused]] bool unusable = true;
+    assert(day.day.isValid() && (parseDayPoints(written, nullptr, &unusable), !unusable) &&
+           "a daily-points entry no reader can use");
+    return common::writeRecordFile(kDayPointsFile, written, dayPointsPieces, false);
 }
 
 PointFigures pointFigures(Form1& f) {

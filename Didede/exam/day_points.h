@@ -1,8 +1,8 @@
 // The points of each study day in "\SETTING\DayPoints.dat" (day_points_format.h), kept for the
 // daily-points window: nothing but that window reads or writes the file. A piece that is no
 // entry, or whose points no day can earn (below 0, past a day's most), is passed over by the
-// reader; the next save then keeps the file as found aside as "DayPoints.dat.damaged" first, and
-// every save is atomic.
+// reader; the next save then keeps the file as found aside as "DayPoints.dat.damaged" first (once
+// for the same bytes), and every save is atomic.
 #pragma once
 
 #include <QList>
@@ -18,7 +18,10 @@ namespace exam {
 // The entries of the file, none when it is missing or cannot be read.
 QList<DayPoints> readDayPoints();
 // Writes the file with `today` recorded; false when the save failed (the file is then as it was).
-bool recordDayPoints(const DayPoints& today);
+// The one writer of the file: it writes only days with points a day can earn. A damaged file is
+// kept aside first; `lostCopy` (when given) gets the real path of the copy when none of its days
+// could be read.
+bool recordDayPoints(const DayPoints& today, QString* lostCopy = nullptr);
 
 // The three point figures of the statistics panel, from the counters as they stand.
 struct PointFigures {

@@ -14,26 +14,47 @@ bool isDayPointsFigure(double points) {
     return points >= 0 && points <= kMaxDayPoints;
 }
 
-QList<DayPoints> parseDayPoints(const QString& text, int* passedOver) {
+QList<DayPoints> parseDayPoints(const QString& text, int* passedOver, bool* damaged) {
     QList<DayPoints> days;
     int skipped = 0;
-    for (const QString& piece : text.split(QLatin1Char('*'), Qt::SkipEmptyParts)) {
+    bool whole = text.trimmed().isEmpty() || (text.trimmed().startsWith(QLatin1Char('*')) &&
+                                              text.trimmed().endsWith(QLatin1Char('*')));
+    const QList<QStringView> pieces = QStringView(text).split(QLatin1Char('*'));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QStringView piece = pieces[i];
         if (piece.trimmed().isEmpty()) {
+            continue;
+        }
+        // The text ends inside its last piece: a figure there may have lost its last digits.
+        if (i + 1 == pieces.size()) {
+            ++skipped;
+            whole = false;
             continue;
         }
         const qsizetype dollar = piece.indexOf(QLatin1Char('$'));
         const QDate day =
-            dollar < 0 ? QDate() : QDate::fromString(piece.left(dollar).trimmed(), kDateForm);
+            dollar < 0 ? QDate()
+                       : QDate::fromString(piece.left(dollar).trimmed().toString(), kDateForm);
         const std::optional<double> points =
-            dollar < 0 ? std::nullopt : platform::runtime::cDbl(piece.mid(dollar + 1));
+            dollar < 0 ? std::nullopt : platform::runtime::cDbl(piece.mid(dollar + 1).toString());
         if (!day.isValid() || !points || !isDayPointsFigure(*points)) {
             ++skipped;
+            whole = false;
             continue;
         }
+        const qsizetype before = days.size();
         days = withDay(days, {day, *points});
+        // A day listed twice, or an entry written as the program never writes one.
+        if (days.size() == before || piece != day.toString(kDateForm) + QLatin1Char('$') +
+                                                  platform::runtime::cStr(*points)) {
+            whole = false;
+        }
     }
     if (passedOver) {
         *passedOver = skipped;
+    }
+    if (damaged) {
+        *damaged = !whole;
     }
     return days;
 }

@@ -28,9 +28,13 @@ inline constexpr double kMaxDayPoints = 1'000'000;
 bool isDayPointsFigure(double points);
 
 // The entries of the file's text, in its order; pieces that are not "yyyy-MM-dd$points" with
-// points a day can earn are left out (counted into `passedOver` when given), and a later entry of
-// a day replaces an earlier one.
-QList<DayPoints> parseDayPoints(const QString& text, int* passedOver = nullptr);
+// points a day can earn, and a last piece the text ends inside (cut, so its figure may be short),
+// are left out (counted into `passedOver` when given), and a later entry of a day replaces an
+// earlier one. `damaged` (when given) is set when the text is not the one the program writes of
+// these entries: a piece left out or replaced, a figure or date written otherwise, or the text not
+// opening and closing with "*" (blanks between entries aside).
+QList<DayPoints> parseDayPoints(const QString& text, int* passedOver = nullptr,
+                                bool* damaged = nullptr);
 // The file's text of `days` (each figure as the program writes a number: at most 15 significant
 // digits).
 QString dayPointsText(const QList<DayPoints>& days);

@@ -413,6 +413,36 @@ TEST_F(OverviewWindows, DayPointsTextRoundTrips) {
     EXPECT_EQ(exam::withDay(days, {d.addDays(2), 1}).size(), 3);
 }
 
+TEST_F(OverviewWindows, DayPointsNotWrittenAsTheProgramWritesThemAreDamage) {
+    const QDate d(2026, 3, 4);
+    const struct {
+        const char* name;
+        QString text;
+        QList<exam::DayPoints> days;
+        int passedOver;
+        bool damaged;
+    } cases[] = {
+        {"as written",
+         u"*2026-03-04$10*2026-03-05$25.5*"_s,
+         {{d, 10}, {d.addDays(1), 25.5}},
+         0,
+         false},
+        {"empty", u""_s, {}, 0, false},
+        {"a figure cut short", u"*2026-03-04$10*2026-03-05$2"_s, {{d, 10}}, 1, true},
+        {"a figure written otherwise", u"*2026-03-04$010*"_s, {{d, 10}}, 0, true},
+        {"a day listed twice", u"*2026-03-04$10*2026-03-04$12*"_s, {{d, 12}}, 0, true},
+        {"no leading *", u"2026-03-04$10*"_s, {{d, 10}}, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int passedOver = -1;
+        bool damaged = !c.damaged;
+        EXPECT_EQ(exam::parseDayPoints(c.text, &passedOver, &damaged), c.days);
+        EXPECT_EQ(passedOver, c.passedOver);
+        EXPECT_EQ(damaged, c.damaged);
+    }
+}
+
 // ---- Phonetic chart ----
 
 TEST_F(OverviewWindows, ThePhoneticChartOpensFromTheMenuAndTheCardAndReadsItsExamples) {

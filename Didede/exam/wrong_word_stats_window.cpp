@@ -74,7 +74,10 @@ void WrongWordStatsWindow::Command1_Click() {
     if (main.CurrentBook.isEmpty() || !common::readTextFile(path, &text)) {
         return;
     }
-    for (const WrongWordCount& entry : parseWrongWords(text)) {
+    // Only the entries the list can hold: a damaged file shows its readable words.
+    bool damaged = false;
+    for (const WrongWordCount& entry :
+         parseWrongWords(lessons::readableWrongWords(text, &damaged))) {
         List1.addItem(QStringLiteral(u"%1    %2次").arg(entry.word).arg(entry.count));
     }
 }

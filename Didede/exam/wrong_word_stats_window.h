@@ -1,8 +1,8 @@
 // Didede::WrongWordStatsWindow, "错词统计": the wrong words of the current lesson with the times
 // each was typed wrong, most first, read from the lesson's wrong-word file. The dictation and
 // reverse-dictation menus show it modeless over the main window and then call Command1_Click,
-// which reads the file again; a missing or damaged file gives an empty list, and nothing is ever
-// written.
+// which reads the file again; a missing file gives an empty list, a damaged one the entries its
+// reader keeps (lesson_files.h), and nothing is ever written.
 #pragma once
 
 #include <QList>

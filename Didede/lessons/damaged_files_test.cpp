@@ -8,8 +8,14 @@
 
 #include "Didede/catalogue/book_list_file.h"
 #include "Didede/catalogue/catalogue_fixture.h"
+#include "Didede/catalogue/notebook_entry.h"
+#include "Didede/catalogue/self_book_editor_window.h"
 #include "Didede/dictionary/word_data.h"
+#include "Didede/dictionary/word_levels.h"
+#include "Didede/exam/daily_points_window.h"
+#include "Didede/exam/day_points_format.h"
 #include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/startup/setfile_format.h"
 #include "Didede/startup/study_data.h"
 #include "platform/files/rtf.h"
@@ -51,6 +57,11 @@ const QString kSetFile = QStringLiteral("\\SETTING\\SetFile.dat");
 
 QString courseOne() {
     return catalogue::gradeBookCourses().at(0);
+}
+
+// The first self-built textbook, by a new learner's name for it.
+QString selfBook() {
+    return QStringLiteral(u"[自建]课本1");
 }
 
 // The offset of `marker` in `bytes` plus `into`.
@@ -208,6 +219,162 @@ std::vector<Format> formats() {
                        QStringLiteral(u"$apple[ˈæpl]苹果$"),
                        braceIsText});
     }
+    {
+        const QByteArray bytes = "*21*22*23*";
+        out.push_back(
+            {"StudyData2.dat",
+             startup::studyDataFilePath(StudyDataFile::TodaySentences),
+             bytes,
+             {at(bytes, "23", 1), at(bytes, "22"), 2},
+             nullptr,
+             nullptr,
+             [](const QString& t) { return wholeStudyData(StudyDataFile::TodaySentences, t); },
+             QStringLiteral("*21*"),
+             [](Damage d) -> const char* {
+                 return d == Damage::IntMax || d == Damage::MinusOne
+                            ? "an id of digits (and \"-\") is an id, whatever its length"
+                            : nullptr;
+             }});
+    }
+    {
+        // The first lesson's wrong words: a count in the second entry, a byte inside its word.
+        const QByteArray bytes = "$[2]apple$[3]pear$";
+        out.push_back({".wro list",
+                       lessons::wrongWordFilePath(courseOne(), 1),
+                       bytes,
+                       {at(bytes, "pear", 2), at(bytes, "[3]", 1), 1},
+                       nullptr,
+                       nullptr,
+                       [](const QString& t) {
+                           bool damaged = true;
+                           lessons::readableWrongWords(t, &damaged);
+                           return !damaged;
+                       },
+                       QStringLiteral("$[2]apple$"),
+                       braceIsText});
+    }
+    {
+        QString lines = QStringLiteral("$apple$\r\n$pear$plum$\r\n");
+        for (int k = 3; k <= 10; ++k) {
+            lines += QStringLiteral("$word%1$\r\n").arg(k);
+        }
+        const QByteArray bytes = platform::files::encodeGb18030(lines);
+        out.push_back({"WordLevel.dat",
+                       dictionary::kWordLevelFile,
+                       bytes,
+                       {at(bytes, "plum", 2), std::nullopt, 0},
+                       nullptr,
+                       "a word list holds no number",
+                       [](const QString& t) {
+                           bool damaged = true;
+                           dictionary::parseWordLevelLists(t, &damaged);
+                           return !damaged;
+                       },
+                       QStringLiteral("$apple$"),
+                       braceIsText,
+                       "the lists are the program's own data, not the learner's: no study of "
+                       "theirs is lost"});
+    }
+    {
+        const QByteArray bytes = "*2026-12-01$120*2026-12-02$35*";
+        out.push_back({"DayPoints.dat",
+                       exam::kDayPointsFile,
+                       bytes,
+                       {at(bytes, "2026-12-02", 5), at(bytes, "$35", 1), 2},
+                       nullptr,
+                       nullptr,
+                       [](const QString& t) {
+                           bool damaged = true;
+                           exam::parseDayPoints(t, nullptr, &damaged);
+                           return !damaged;
+                       },
+                       QStringLiteral("*2026-12-01$120*"),
+                       never});
+    }
+    // Lessons, notebooks and self-built lessons: one format, read and written by the lesson file
+    // layer. Each holds two records; the damage goes into the second, the first survives.
+    const auto noTime = [](Damage d) -> const char* {
+        return d == Damage::EmptyValue ? "an empty time is a record's without timing, as a blank "
+                                         "record's normal form holds"
+                                       : nullptr;
+    };
+    const auto usableLessonText = [](const QString& t) {
+        bool damaged = true;
+        lessons::usableLesson(t, &damaged);
+        return !damaged;
+    };
+    {
+        const QString first = QStringLiteral(u"^word1$word1$$$$$^#中文1#1.5#1.9#");
+        const QByteArray bytes = platform::files::plainTextToRtf(
+            QLatin1Char('*') + first + QStringLiteral(u"*^word2$word2$$$$$^#中文2#2.5#2.9#*"));
+        out.push_back({"lesson",
+                       lessons::lessonFilePath(courseOne(), 1),
+                       bytes,
+                       {at(bytes, "2.9", 1), at(bytes, "2.5"), 3},
+                       nullptr,
+                       nullptr,
+                       usableLessonText,
+                       first,
+                       noTime});
+    }
+    {
+        const QString first = QStringLiteral(u"^apple$apple$$$$$^#苹果#1.5#1.9#");
+        const QString second = QStringLiteral(u"^pear$pear$$$$$^#梨#2.5#2.9#");
+        const QString text = QLatin1Char('*') +
+                             catalogue::notebookEntry(lessons::normaliseRecord(first), courseOne(),
+                                                      QStringLiteral("1")) +
+                             QLatin1Char('*') +
+                             catalogue::notebookEntry(lessons::normaliseRecord(second), courseOne(),
+                                                      QStringLiteral("2")) +
+                             QLatin1Char('*');
+        const QByteArray bytes = platform::files::plainTextToRtf(text);
+        out.push_back({"notebook",
+                       catalogue::notebookFilePath(1),
+                       bytes,
+                       {at(bytes, "2.9", 1), at(bytes, "2.5"), 3},
+                       nullptr,
+                       nullptr,
+                       usableLessonText,
+                       first,
+                       noTime});
+    }
+    {
+        // Untimed, as the textbook editor stores a sentence typed without its times.
+        const QString first = QStringLiteral(u"^Hello$hello$$$$$$^#你好#0#0#");
+        const QByteArray bytes = platform::files::plainTextToRtf(
+            QLatin1Char('*') + lessons::normaliseRecord(first) + QLatin1Char('*') +
+            lessons::normaliseRecord(QStringLiteral(u"^Bye$bye$$$$$$^#再见#0#3#")) +
+            QLatin1Char('*'));
+        out.push_back({"self-built lesson",
+                       lessons::lessonFilePath(selfBook(), 1),
+                       bytes,
+                       {at(bytes, "#3#", 1), at(bytes, "#3#", 1), 1},
+                       nullptr,
+                       nullptr,
+                       usableLessonText,
+                       first,
+                       noTime});
+    }
+    {
+        // A course's book list as the rename saves it (RTF); self-built textbooks' lists are the
+        // same format through the same reader and writer.
+        const QString course = catalogue::gradeBookCourses().at(1);
+        const QString first = QLatin1Char('^') + course + QStringLiteral(u" 第1课^");
+        const QByteArray bytes =
+            platform::files::plainTextToRtf(first + course + QStringLiteral(u" 第2课^"));
+        out.push_back(
+            {"book list",
+             catalogue::bookListFilePath(course),
+             bytes,
+             {at(bytes, "\\'b5\\'da2", 4), std::nullopt, 0},
+             nullptr,
+             "a list of titles holds no number",
+             // A list of which no title can be read is treated as missing: kept
+             // aside, it leaves the live folder.
+             [](const QString& t) { return t.isEmpty() || catalogue::isWholeBookList(t); },
+             first,
+             never});
+    }
     return out;
 }
 
@@ -217,6 +384,8 @@ class DamagedFilesTest : public CatalogueTest {
         CatalogueTest::SetUp();
         makeFolder(QStringLiteral(u"\\Book\\我的笔记本"));
         writeAllCourses(2, 3);
+        makeFolder(QStringLiteral("\\Book\\") + selfBook());
+        writeBookList(selfBook(), catalogue::buildBookList({QStringLiteral(u"第1课")}));
     }
 
     // Every format's file as the learner left it, the copies of earlier rows gone.
@@ -232,7 +401,8 @@ class DamagedFilesTest : public CatalogueTest {
         }
     }
 
-    // A start, one study step that writes every format, and the exit's saves.
+    // A start (which reads the word levels, mending a damaged file), one study step that writes
+    // every other format, and the exit's saves.
     void startStudyAndSave() {
         Form1& f = form();
         f.ShowDamagedLessonNotice();
@@ -256,6 +426,26 @@ class DamagedFilesTest : public CatalogueTest {
                                      QStringLiteral(u"李子"));
         f.WordData = words;
         ASSERT_TRUE(dictionary::saveWordDataFile(words));
+        // A word typed wrong in the dictation of the lesson open: its wrong-word list.
+        f.WordLemma = QStringLiteral("plum");
+        f.WrongWordList();
+        // The daily points, as the statistics panel's button opens them: today's are recorded.
+        showDailyPoints(f);
+        dailyPointsWindow().unload();
+        // The first sentence into the notebook, a title of the second course renamed (to the name
+        // it has), and a typed sentence added to the first self-built lesson.
+        f.f = 1;
+        f.SetNote();
+        const QString course = catalogue::gradeBookCourses().at(1);
+        catalogue::renameBookListTitleInFile(course, 1, course + QStringLiteral(u" 第1课"));
+        SelfBookEditorWindow& editor = selfBookEditorWindow();
+        editor.show(&f);
+        editor.Combo2.setText(selfBook());
+        editor.Combo1.setListIndex(0);
+        editor.Text1.setText(QStringLiteral("Good night."));
+        editor.Text3.setText(QStringLiteral("1.5"));
+        editor.Text4.setText(QStringLiteral("2.5"));
+        editor.Command1_Click();
         ASSERT_TRUE(f.SetDat());
         ASSERT_TRUE(f.SaveWordLib());
         platform::forms::Forms::reset();

@@ -215,12 +215,14 @@ TEST_F(ClosingSteps, ChoiceOptionsTakeTheRecordsBetweenStars) {
         {"records between stars",
          QStringLiteral("*a#甲#1#*b#乙乙#2#*"),
          {QStringLiteral("[001]甲*"), QStringLiteral("[002]乙乙*")}},
-        {"no star first: the last record is left out",
+        // Text before the first star is no record: the reader keeps the file aside and leaves
+        // that text out, so the records after it are all taken.
+        {"no star first: the text before it is left out",
          QStringLiteral("a#甲#1#*b#乙乙#2#*c#丙#3#*"),
-         {QStringLiteral("[001]甲*"), QStringLiteral("[002]乙乙*")}},
-        {"a hash first is not looked at",
+         {QStringLiteral("[002]乙乙*"), QStringLiteral("[001]丙*")}},
+        {"a hash first: the text before the star is left out",
          QStringLiteral("#甲#乙#*b#丙#2#*c#丁#3#*"),
-         {QStringLiteral("[001]乙*"), QStringLiteral("[001]丙*")}},
+         {QStringLiteral("[001]丙*"), QStringLiteral("[001]丁*")}},
         {"a text not ending with a star",
          QStringLiteral("*a#甲#1#*b#乙乙#2#*c#丙#"),
          {QStringLiteral("[001]甲*"), QStringLiteral("[002]乙乙*")}},

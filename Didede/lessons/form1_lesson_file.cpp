@@ -1,10 +1,12 @@
 // Reading the lesson file into LessonData, the first step of a lesson opening that finds its file.
 #include <utility>
 
+#include "Didede/catalogue/book_list_file.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
+#include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
 
 namespace Didede {
@@ -41,22 +43,18 @@ void Form1::ReadLessonFile() {
     const QString course = CurrentBook;
     const int lesson = static_cast<int>(LessonIndex.toVal());
     // Both files of the lesson are read together, its course folder found once.
-    lessons::LessonFileTexts texts = lessons::readLessonFiles(course, lesson);
-    // A file that holds no readable record (random bytes, another kind of file) would show as a
-    // sentence of mojibake and be saved back as records: it is kept aside, replaced by the empty
-    // lesson, and the learner told where the copy is. Kept only when the copy could be made.
-    if (texts.lesson && lessons::holdsNoReadableRecord(*texts.lesson)) {
-        const std::optional<QString> copy = lessons::keepDamagedLessonFile(course, lesson);
-        if (copy && lessons::saveLessonFile(course, lesson, QString())) {
-            texts.lesson = QString();
-        } else {
-            texts.lesson.reset();
-        }
+    // A file that holds values no reader can use (random bytes, another kind of file, a damaged
+    // record) is kept aside as found and its usable records saved in its place; when none was
+    // usable it opens as the empty lesson, and the learner is told where the copy is.
+    lessons::LessonDamage damage;
+    lessons::LessonFileTexts texts = lessons::readLessonFiles(course, lesson, &damage);
+    if (damage.noUsableRecord) {
         // After any other damage this opening found (the course's study list).
         damagedLessonNotice_ =
             (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n") : QString()) +
             QStringLiteral(u"这一课的文件已损坏，读不出句子，现作为空课文打开。") +
-            (copy ? QStringLiteral(u"原文件已另存为：\n") + *copy : QString());
+            (!damage.keptCopy.isEmpty() ? QStringLiteral(u"原文件已另存为：\n") + damage.keptCopy
+                                        : QString());
         // The last lesson opens while the window loads, before it is shown: the message waits
         // for the start pass, so that it stands over the window like every other message.
         if (!isLoading() || isVisible()) {
@@ -80,9 +78,38 @@ void Form1::ReadLessonFile() {
     const QString wrongWords = lessons::wrongWordFilePath(course, lesson);
     if (!texts.wrongWords && !common::fileExists(wrongWords)) {
         WrongWordRichTextBox.setText(QStringLiteral("$"));
-        common::writeTextFile(wrongWords, WrongWordRichTextBox.text());
+        lessons::saveWrongWordFile(course, lesson, WrongWordRichTextBox.text());
+    } else if (texts.wrongWords && texts.wrongWords->isEmpty()) {
+        // An empty file holds no count: the list starts as a missing one does.
+        WrongWordRichTextBox.setText(QStringLiteral("$"));
+        lessons::saveWrongWordFile(course, lesson, WrongWordRichTextBox.text());
+    } else if (texts.wrongWords) {
+        // A list that is not whole (a cut entry, garbage, a count no check writes) is kept aside
+        // as found and replaced by its readable entries; while it cannot be kept, it stays as it
+        // is and only its readable entries are used. When none could be read, the learner is told
+        // where the copy is.
+        bool damaged = false;
+        const QString readable = lessons::readableWrongWords(*texts.wrongWords, &damaged);
+        if (damaged && platform::files::isSafeComponent(course)) {
+            const std::optional<QString> copy = lessons::keepDamagedFile(wrongWords);
+            if (copy) {
+                lessons::saveWrongWordFile(course, lesson, readable);
+            }
+            if (copy && readable.size() == 1) {
+                damagedLessonNotice_ =
+                    (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n")
+                                          : QString()) +
+                    QStringLiteral(
+                        u"这一课的错词记录已损坏，读不出内容，已重新开始。原文件已另存为：\n") +
+                    *copy;
+                if (!isLoading() || isVisible()) {
+                    ShowDamagedLessonNotice();
+                }
+            }
+        }
+        WrongWordRichTextBox.setText(readable);
     } else {
-        WrongWordRichTextBox.setText(texts.wrongWords.value_or(QString()));
+        WrongWordRichTextBox.setText(QString());
     }
 
     // The whole lesson as read, before the fix-ups.
@@ -90,6 +117,22 @@ void Form1::ReadLessonFile() {
 }
 
 void Form1::ShowDamagedLessonNotice() {
+    // Lessons (notebooks, self-built lessons) read with none of their records, and book lists
+    // rebuilt with none of their titles, since the last notice.
+    for (const QString& copy : lessons::takeLostLessonCopies()) {
+        damagedLessonNotice_ =
+            (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n") : QString()) +
+            QStringLiteral(
+                u"课文或笔记本的文件已损坏，读不出句子，现作为空课文打开。原文件已另存为：\n") +
+            copy;
+    }
+    for (const QString& copy : catalogue::takeLostBookListCopies()) {
+        damagedLessonNotice_ =
+            (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n") : QString()) +
+            QStringLiteral(
+                u"课程的课文目录文件已损坏，读不出课文标题，已重新建立。原文件已另存为：\n") +
+            copy;
+    }
     if (const std::optional<QString> notice = std::exchange(damagedLessonNotice_, std::nullopt)) {
         platform::forms::MsgBox(*notice, platform::forms::vbInformation, QStringLiteral(u"提示"));
     }

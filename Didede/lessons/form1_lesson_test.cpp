@@ -102,6 +102,53 @@ TEST_F(LessonTest, MakesAnEmptyWrongWordFileOnce) {
     EXPECT_EQ(f.WrongWordRichTextBox.text(), QStringLiteral("$[2]apple$"));
 }
 
+// The opening keeps only the wrong words a list can hold: a count of one digit 1 to 9 and a word
+// of its own. A list that is not whole is kept aside as found and written again with its usable
+// entries; when none is left, the learner is told where the copy is.
+TEST_F(LessonTest, TheOpeningKeepsOnlyUsableWrongWords) {
+    platform::testing::ScriptedDialogs dialogs;
+    writeLesson(3, lessonOf({record("Hello", 1)}));
+    const QString wro = QStringLiteral("\\Book\\Book1\\3.wro");
+    const struct {
+        const char* name;
+        const char16_t* found;
+        const char16_t* live;  // what the store and the file hold after the opening
+        bool told;
+    } cases[] = {
+        {"whole", u"$[9]apple$[1]Apple$", u"$[9]apple$[1]Apple$", false},
+        {"a count past 9", u"$[2]apple$[10]pear$", u"$[2]apple$[1]pear$", false},
+        {"a count of 0, -1 or none", u"$[0]a$[-1]b$[]c$", u"$[1]a$[1]b$[1]c$", false},
+        {"a word listed again", u"$[2]apple$[5]apple$", u"$[2]apple$", false},
+        {"a cut last word", u"$[2]apple$[3]pe", u"$[2]apple$", false},
+        {"an empty word or one with a control character", u"$[2]$[3]a\u0001b$[1]ok$", u"$[1]ok$",
+         false},
+        {"nothing usable", u"garbage", u"$", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(platform::files::resolve(wro) + QStringLiteral(".damaged"));
+        writePlain(wro, QString::fromUtf16(c.found));
+        dialogs.clearRecords();
+        Form1& f = open(3);
+        f.ShowDamagedLessonNotice();
+        const QString live = QString::fromUtf16(c.live);
+        EXPECT_EQ(f.WrongWordRichTextBox.text(), live);
+        EXPECT_EQ(read(wro), live);
+        const bool damaged = live != QString::fromUtf16(c.found);
+        EXPECT_EQ(exists(wro + QStringLiteral(".damaged")), damaged);
+        if (damaged) {
+            EXPECT_EQ(read(wro + QStringLiteral(".damaged")), QString::fromUtf16(c.found));
+        }
+        bool told = false;
+        for (const auto& message : dialogs.messages()) {
+            told = told || message.text.contains(platform::files::resolve(wro) +
+                                                 QStringLiteral(".damaged"));
+        }
+        EXPECT_EQ(told, c.told);
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(LessonTest, ReadsBothFilesOfTheLessonWhateverTheCaseOfTheirNames) {
     writeLesson(5, lessonOf({record("Hello", 1)}));
     writePlain(QStringLiteral("\\BOOK\\book1\\5.WRO"), QStringLiteral("$[1]x$"));
@@ -203,22 +250,28 @@ TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) 
         const char* name;
         QByteArray bytes;
         int records;  // -1: damaged, the empty lesson
+        bool mended;  // records that hold values no reader can use: kept aside, saved mended
     };
     const Case cases[] = {
-        {"random bytes", randomBytes(700, 7), -1},
-        {"random bytes, another run", randomBytes(3000, 138), -1},
-        {"text with no record", QByteArray("no lesson here\r\n"), -1},
-        {"pieces with no field", QByteArray("*no*lesson*here*"), -1},
+        {"random bytes", randomBytes(700, 7), -1, false},
+        {"random bytes, another run", randomBytes(3000, 138), -1, false},
+        {"text with no record", QByteArray("no lesson here\r\n"), -1, false},
+        {"pieces with no field", QByteArray("*no*lesson*here*"), -1, false},
         // The empty lesson, whatever its separators: its two blank records as they stand.
-        {"separators and blanks only", QByteArray("* *\r\n*"), 2},
-        {"a trailing 0xFF", lesson + "\xff", 2},
-        {"0xFF inside a record", strayInside, 2},
-        {"cut in the middle of a record", lesson.left(lesson.indexOf("World")), 1},
-        {"empty", QByteArray(), 0},
-        {"text where a number goes", startingAt(QStringLiteral("abc")), 2},
-        {"2147483647", startingAt(QStringLiteral("2147483647")), 2},
-        {"-1", startingAt(QStringLiteral("-1")), 2},
-        {"1E+308", startingAt(QStringLiteral("1E+308")), 2},
+        {"separators and blanks only", QByteArray("* *\r\n*"), 2, false},
+        // The byte after the last star is no record: left out.
+        {"a trailing 0xFF", lesson + "\xff", 2, true},
+        // The undecodable byte is left out of the sentence; the cut record is dropped.
+        {"0xFF inside a record", strayInside, 2, true},
+        {"cut in the middle of a record", lesson.left(lesson.indexOf("World")), 1, true},
+        {"empty", QByteArray(), 0, false},
+        // A time that is no number of seconds the player can seek to takes a new record's.
+        {"text where a number goes", startingAt(QStringLiteral("abc")), 2, true},
+        {"2147483647", startingAt(QStringLiteral("2147483647")), 2, true},
+        {"-1", startingAt(QStringLiteral("-1")), 2, true},
+        {"1E+308", startingAt(QStringLiteral("1E+308")), 2, true},
+        // No time: a record without timing, as a blank record's normal form holds.
+        {"empty value", startingAt(QString()), 2, false},
     };
     int n = 30;
     for (const Case& c : cases) {
@@ -233,8 +286,17 @@ TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) 
         Form1& f = open(n);
         const bool damaged = c.records < 0;
         EXPECT_EQ(f.AllSenCount.toVal(), damaged ? 0 : c.records) << c.name;
-        EXPECT_EQ(exists(path + QStringLiteral(".damaged")), damaged) << c.name;
+        EXPECT_EQ(exists(path + QStringLiteral(".damaged")), damaged || c.mended) << c.name;
         EXPECT_EQ(dialogs.messages().size(), damaged ? 1 : 0) << c.name;
+        if (c.mended) {
+            // Saved mended at once: only usable values, the records in their places.
+            EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.bytes) << c.name;
+            bool again = true;
+            usableLesson(lessonOnDisk(n), &again);
+            EXPECT_FALSE(again) << c.name << ": " << lessonOnDisk(n).toStdString();
+            EXPECT_EQ(recordCount(lessonOnDisk(n)), c.records) << c.name;
+            EXPECT_TRUE(lessonOnDisk(n).contains(QStringLiteral(u"#中文1#"))) << c.name;
+        }
         if (damaged) {
             const QString copy = platform::files::resolve(path) + QStringLiteral(".damaged");
             EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.bytes) << c.name;
@@ -507,9 +569,11 @@ TEST_F(LessonTest, TheRecordCountAsReadGuardsTheSavesOfTheLesson) {
                     records << record("Saved", i + 1);
                 }
                 ASSERT_TRUE(saveLessonFile(kCourse, n, lessonOf(records))) << name;
+                // Text outside the records is damage the read itself keeps aside.
+                const bool outside = !c.text.isEmpty() && !c.text.startsWith(u'*');
                 EXPECT_EQ(platform::files::fileExists(lessonFilePath(kCourse, n) +
                                                       QStringLiteral(".damaged")),
-                          fewer)
+                          fewer || outside)
                     << name;
             }
         }

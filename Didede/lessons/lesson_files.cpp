@@ -1,13 +1,17 @@
 #include "Didede/lessons/lesson_files.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringView>
 
 #include <QStringList>
 #include <cassert>
+#include <cmath>
+#include <utility>
 
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/book_list_file.h"
+#include "Didede/catalogue/course_catalogue.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/lessons/study_list.h"
 #include "common/records.h"
@@ -29,18 +33,66 @@ int studyListEntries(QStringView text) {
     return static_cast<int>(text.count(u'*'));
 }
 
+// The copies of lessons of which nothing could be read, for the learner to be told of.
+QStringList& lostLessonCopies() {
+    static QStringList copies;
+    return copies;
+}
+
+// `text`, read from lesson `lesson` of `course`, as a reader may use it: mended and saved when it
+// held anything unusable (the file as found kept aside first); nothing when it needed mending and
+// could not be kept aside or saved.
+std::optional<QString> usableLessonRead(const QString& course, int lesson, QString text,
+                                        LessonDamage* damage) {
+    bool damaged = false;
+    QString usable = usableLesson(text, &damaged);
+    if (!damaged) {
+        return text;
+    }
+    const std::optional<QString> copy = keepDamagedLessonFile(course, lesson);
+    const bool lost = usable.isEmpty();
+    if (damage) {
+        damage->keptCopy = copy.value_or(QString());
+        damage->noUsableRecord = lost;
+    } else if (lost && copy && !lostLessonCopies().contains(*copy)) {
+        lostLessonCopies() << *copy;
+    }
+    if (!copy || !saveLessonFile(course, lesson, usable)) {
+        return std::nullopt;
+    }
+    return usable;
+}
+
 }  // namespace
 
-std::optional<QString> readLessonFile(const QString& course, int lesson) {
+std::optional<QString> readLessonFile(const QString& course, int lesson, LessonDamage* damage) {
     QString text;
     if (!platform::files::isSafeComponent(course) ||
         !common::readRecordFile(lessonFilePath(course, lesson), &text, lessonRecords)) {
         return std::nullopt;
     }
-    return text;
+    return usableLessonRead(course, lesson, std::move(text), damage);
 }
 
-LessonFileTexts readLessonFiles(const QString& course, int lesson) {
+QStringList takeLostLessonCopies() {
+    QStringList copies = std::exchange(lostLessonCopies(), {});
+    // A copy since removed is no longer anywhere to be found.
+    copies.removeIf([](const QString& copy) { return !QFile::exists(copy); });
+    return copies;
+}
+
+QString readNotebookText(double n) {
+    const QString empty = QStringLiteral("*");
+    if (!(n >= 1 && n <= 10000) || n != std::trunc(n)) {
+        return empty;
+    }
+    const std::optional<QString> text =
+        readLessonFile(QString::fromUtf16(catalogue::kNotebookCourse), static_cast<int>(n));
+    // An empty file is the empty notebook: an entry added to it follows the leading "*".
+    return text && text->contains(u'*') ? *text : empty;
+}
+
+LessonFileTexts readLessonFiles(const QString& course, int lesson, LessonDamage* damage) {
     LessonFileTexts texts;
     QString text;
     if (!platform::files::isSafeComponent(course)) {
@@ -55,8 +107,10 @@ LessonFileTexts readLessonFiles(const QString& course, int lesson) {
     // The lesson file's real path found once, for the read and the record count.
     const QString lessonPath = folder.file(number + QStringLiteral(".dat"));
     if (platform::files::readTextFileAtRealPath(lessonPath, &text)) {
-        texts.lesson = std::move(text);
-        texts.lessonRealPath = lessonPath;
+        texts.lesson = usableLessonRead(course, lesson, std::move(text), damage);
+        if (texts.lesson) {
+            texts.lessonRealPath = lessonPath;
+        }
     }
     if (platform::files::readTextFile(folder, number + QStringLiteral(".wro"), &text)) {
         texts.wrongWords = std::move(text);
@@ -129,6 +183,9 @@ std::optional<QString> keepDamagedFile(const QString& path) {
 }
 
 bool saveLessonFile(const QString& course, int lesson, const QString& text, bool asRtf) {
+    // The one writer of the format writes only values its readers can use.
+    [[maybe_unused]] bool damaged = false;
+    assert((usableLesson(text, &damaged), !damaged) && "a lesson with a value no reader can use");
     return platform::files::isSafeComponent(course) &&
            common::writeRecordFile(lessonFilePath(course, lesson), text, lessonRecords, asRtf);
 }
@@ -138,16 +195,65 @@ bool lessonFileExists(const QString& course, int lesson) {
            common::fileExists(lessonFilePath(course, lesson));
 }
 
+bool isUsableWrongWord(QStringView word) {
+    if (word.isEmpty()) {
+        return false;
+    }
+    for (const QChar c : word) {
+        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control ||
+            c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char('$')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString readableWrongWords(const QString& text, bool* damaged) {
     const QChar separator = QLatin1Char('$');
-    const auto isEntry = [](QStringView piece) {
-        return piece.startsWith(QLatin1Char('[')) && piece.indexOf(QLatin1Char(']')) > 0 &&
-               !piece.contains(QChar::ReplacementCharacter) && !piece.contains(QLatin1Char('\r')) &&
-               !piece.contains(QLatin1Char('\n'));
-    };
-    const QString readable = common::readableRecords(text, separator, isEntry, damaged);
+    bool whole = text.startsWith(separator) && text.endsWith(separator);
+    QStringList entries;
+    QSet<QStringView> words;
+    const QList<QStringView> pieces = QStringView(text).split(separator);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QStringView piece = pieces[i];
+        if (piece.isEmpty()) {
+            continue;
+        }
+        // The text ends inside its last piece: its word may be cut short.
+        if (i + 1 == pieces.size() && !text.endsWith(separator)) {
+            whole = false;
+            continue;
+        }
+        const qsizetype close = piece.indexOf(QLatin1Char(']'));
+        const QStringView word = close < 0 ? QStringView() : piece.mid(close + 1);
+        if (!piece.startsWith(QLatin1Char('[')) || !isUsableWrongWord(word) ||
+            words.contains(word)) {
+            whole = false;
+            continue;
+        }
+        words.insert(word);
+        const QStringView count = piece.mid(1, close - 1);
+        if (count.size() == 1 && count[0] >= QLatin1Char('1') && count[0] <= QLatin1Char('9')) {
+            entries << piece.toString();
+        } else {
+            // A count no wrong check writes: the word counts as a new entry does.
+            whole = false;
+            entries << QStringLiteral("[1]") + word.toString();
+        }
+    }
+    *damaged = !whole;
+    if (whole) {
+        return text;
+    }
     // A list with nothing readable left is the empty list "$", as a new lesson's.
-    return *damaged && readable.isEmpty() ? QString(separator) : readable;
+    return separator + entries.join(separator) + (entries.isEmpty() ? QString() : separator);
+}
+
+bool saveWrongWordFile(const QString& course, int lesson, const QString& list) {
+    [[maybe_unused]] bool damaged = true;
+    assert((readableWrongWords(list, &damaged), !damaged) &&
+           "a wrong-word list with an entry no reader can use");
+    return common::writeTextFile(wrongWordFilePath(course, lesson), list);
 }
 
 QString wrongWordFilePath(const QString& course, int lesson) {

@@ -14,8 +14,16 @@
 
 namespace Didede::lessons {
 
-// The text of a lesson file; nothing when it is missing, unreadable or the course is refused.
-std::optional<QString> readLessonFile(const QString& course, int lesson);
+// What reading a damaged lesson file found: a file that held something outside the lesson's
+// usable values (usableLesson) is kept aside as found, and its usable records saved in its place.
+struct LessonDamage {
+    bool noUsableRecord = false;  // it held content, and none of it was a usable record
+    QString keptCopy;             // the real path of the copy of the file as found; empty: none
+};
+// The text of a lesson file; nothing when it is missing, unreadable or the course is refused. A
+// damaged file is mended as readLessonFiles does it.
+std::optional<QString> readLessonFile(const QString& course, int lesson,
+                                      LessonDamage* damage = nullptr);
 // The texts of a lesson's file and of its wrong-word file, as readLessonFile and a read of
 // wrongWordFilePath give them (nothing for a file that could not be read), with the course's
 // folder found once for both. Unlike readLessonFile it does not note the lesson's record count
@@ -27,11 +35,23 @@ struct LessonFileTexts {
     std::optional<QString> wrongWords;
     QString lessonRealPath;  // where the lesson was read; empty when it was not
 };
-LessonFileTexts readLessonFiles(const QString& course, int lesson);
+// A lesson file that holds anything its reader cannot use is kept aside as found (once), and
+// its usable records (usableLesson) saved over it before they are given; when no copy could be
+// made, or the mended lesson could not be saved, the lesson is not given (never written over).
+// `damage` (when given) says what was found.
+LessonFileTexts readLessonFiles(const QString& course, int lesson, LessonDamage* damage = nullptr);
 // True when a lesson text holds something besides "*" and blanks but no record a sentence can be
 // read from (one with a "#" and no undecodable byte or control character): random bytes or
 // another kind of file, not a lesson.
 bool holdsNoReadableRecord(const QString& lesson);
+// The text of notebook `n` (lesson n of the notebook course) as its buffer holds it: the file's
+// usable records, read as readLessonFile reads them; "*" (the empty notebook) when the number is no
+// notebook's, or the file is missing, unreadable or empty.
+QString readNotebookText(double n);
+// The real paths of the kept copies of lesson files (notebooks, self-built lessons) of which no
+// record could be read by a reader that does not tell the learner itself (no `damage` asked
+// for), since the last call: the main window tells the learner where they are.
+QStringList takeLostLessonCopies();
 // Keeps the lesson's file as found aside ("<n>.dat.damaged", or the next free
 // "<n>.dat.damaged.N"; none when one of them holds the same bytes) and gives the real path of
 // the copy that holds it; nothing when no copy could be made.
@@ -39,7 +59,8 @@ std::optional<QString> keepDamagedLessonFile(const QString& course, int lesson);
 // The same for any data file at program path `path`.
 std::optional<QString> keepDamagedFile(const QString& path);
 // Saves a lesson text as the lesson's file (RTF, or plain text when `asRtf` is false); false when
-// the save failed or was refused.
+// the save failed or was refused. The text holds only usable values (the one writer of the format
+// checks it in test builds).
 bool saveLessonFile(const QString& course, int lesson, const QString& text, bool asRtf = true);
 // True when the lesson's file exists.
 bool lessonFileExists(const QString& course, int lesson);
@@ -48,10 +69,19 @@ bool lessonFileExists(const QString& course, int lesson);
 QString wrongWordFilePath(const QString& course, int lesson);
 
 // The readable part of a wrong-word list ("$", then "[" count "]" word "$" per word): `text`
-// itself when it opens and closes with "$" and every piece between two "$" is "[" count "]" word
-// (no line break, no undecodable character); otherwise "$" followed by each readable piece and
-// "$" ("$" alone when none is), with `damaged` set.
+// itself when it opens and closes with "$" and every piece between two "$" is a usable entry: a
+// count of one digit 1 to 9 and a word of its own (not listed before) that is not empty and holds
+// no "[", "]", "$", control character or undecodable character. Otherwise "$" followed by each
+// readable entry and "$" ("$" alone when none is), with `damaged` set: an entry whose word is
+// usable keeps it, with a new entry's count 1 when its count is not usable; any other piece, a
+// word listed again and a last piece the text ends inside (a cut word) go.
 QString readableWrongWords(const QString& text, bool* damaged);
+// True when `word` can have an entry of a wrong-word list.
+bool isUsableWrongWord(QStringView word);
+// Saves a wrong-word list as the lesson's file (plain text); false when the save failed. The one
+// writer of the format: a list that is not whole and usable is a fault of the caller (checked in
+// test builds).
+bool saveWrongWordFile(const QString& course, int lesson, const QString& list);
 
 // What reading a damaged study list found.
 struct StudyListDamage {

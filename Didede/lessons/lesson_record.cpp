@@ -394,6 +394,174 @@ QString safeRecordText(const QString& text) {
     return common::protectSeparators(text, u"*#^$@");
 }
 
+namespace {
+
+bool holdsUnusableCharacter(QStringView text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0xFFFD || (u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') ||
+            (u >= 0x7F && u < 0xA0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Seconds: digits, at most one "." between digits, from 0 to the longest lesson; or nothing (a
+// record without timing, as a blank record is brought to the normal form).
+bool isSeconds(QStringView value) {
+    if (value.isEmpty()) {
+        return true;
+    }
+    if (value.size() > 24) {
+        return false;
+    }
+    qsizetype dot = -1;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == u'.' && dot < 0 && i > 0 && i + 1 < value.size()) {
+            dot = i;
+        } else if (c < u'0' || c > u'9') {
+            return false;
+        }
+    }
+    const QStringView whole = dot < 0 ? value : value.first(dot);
+    return whole.size() <= 6 && whole.toInt() <= static_cast<int>(kLongestLessonSeconds);
+}
+
+bool isLineEnd(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+bool onlyLineEnds(QStringView text) {
+    return std::all_of(text.begin(), text.end(), isLineEnd);
+}
+
+QString withoutUnusableCharacters(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (!holdsUnusableCharacter(QStringView(&c, 1))) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Record `record` with each field brought into its usable values: a time that is no such number
+// takes a new record's ("0"), a text field loses the characters no text holds. `changed` is set
+// when anything was changed; `readable` when the record as found was one a sentence can be read
+// from (a "#" and no unusable character).
+QString usableRecord(QStringView record, bool* changed, bool* readable) {
+    const bool clean = !holdsUnusableCharacter(record);
+    if (!record.contains(u'#')) {
+        // No field: kept as it stands (a blank record, a record of one unclosed field) unless it
+        // holds what no text holds, as garbage does.
+        if (clean) {
+            return record.toString();
+        }
+        *changed = true;
+        return {};
+    }
+    *readable = *readable || clean;
+    QString out;
+    bool mended = false;
+    int k = 0;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype hash = record.indexOf(u'#', from);
+        const QStringView field = hash < 0 ? record.sliced(from) : record.sliced(from, hash - from);
+        // Text after the last "#" is no field (every field is closed by its "#"): it is only text.
+        if (hash >= 0 && (k == kStartField || k == kEndField) && !isSeconds(field)) {
+            mended = true;
+            out += u'0';
+        } else if (!clean && holdsUnusableCharacter(field)) {
+            mended = true;
+            out += withoutUnusableCharacters(field);
+        } else {
+            out += field;
+        }
+        if (hash < 0) {
+            break;
+        }
+        out += u'#';
+        from = hash + 1;
+        ++k;
+    }
+    if (!mended) {
+        return record.toString();
+    }
+    *changed = true;
+    return out;
+}
+
+}  // namespace
+
+bool isUsableFieldValue(int k, QStringView value) {
+    if (holdsUnusableCharacter(value)) {
+        return false;
+    }
+    return k == kStartField || k == kEndField ? isSeconds(value) : true;
+}
+
+QString usableLesson(const QString& lesson, bool* damaged) {
+    *damaged = false;
+    const QStringView text(lesson);
+    const qsizetype first = text.indexOf(u'*');
+    const qsizetype last = text.lastIndexOf(u'*');
+    const bool content =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c != u'*' && !c.isSpace(); });
+    if (first < 0) {
+        // No record at all: the empty lesson, when it holds nothing else.
+        if (!content) {
+            return lesson;
+        }
+        *damaged = true;
+        return {};
+    }
+    bool changed = !onlyLineEnds(text.first(first)) || !onlyLineEnds(text.sliced(last + 1));
+    bool readable = false;
+    // Most lessons are whole: checked in place, copied only once something is mended.
+    QString out;
+    if (changed) {
+        out = QStringLiteral("*");
+    }
+    qsizetype begin = first + 1;
+    while (begin <= last) {
+        const qsizetype end = text.indexOf(u'*', begin);
+        const QStringView record = text.sliced(begin, end - begin);
+        bool recordChanged = false;
+        const QString usable = usableRecord(record, &recordChanged, &readable);
+        if (recordChanged) {
+            if (out.isNull()) {
+                // The records before this one, usable as they stood, each with its "*".
+                out = QStringLiteral("*");
+                out += text.sliced(first + 1, begin - first - 1);
+            }
+            changed = true;
+            if (!usable.isNull()) {
+                out += usable;
+                out += u'*';
+            }
+        } else if (!out.isNull()) {
+            out += record;
+            out += u'*';
+        }
+        begin = end + 1;
+    }
+    // Content with no record a sentence can be read from (random bytes, another kind of file):
+    // nothing of it is usable, the empty lesson stands for it.
+    if (content && !readable) {
+        *damaged = true;
+        return {};
+    }
+    if (!changed) {
+        return lesson;
+    }
+    *damaged = true;
+    return out;
+}
+
 StudyFigures studyFigures(const QStringList& records, int recordTotal) {
     int count = 0;
     double sum = 0;

@@ -148,6 +148,22 @@ QString tokenSubfield(const QString& token, int k);
 // a token or a key mark.
 QString safeRecordText(const QString& text);
 
+// The usable values of a lesson, field by field: no field holds a control character (tabs and
+// line ends aside) or an undecodable byte, and the times (fields 2 and 3) are seconds from 0 to
+// kLongestLessonSeconds, written with digits and at most one "." (what the player seeks to), or
+// empty (no timing: a blank record brought to the normal form).
+inline constexpr double kLongestLessonSeconds = 86400;
+// True when field k of a record may hold `value`.
+bool isUsableFieldValue(int k, QStringView value);
+// The usable part of a lesson text. A text with content but no record a sentence can be read
+// from (one with a "#" and no unusable character: random bytes, another kind of file) gives ""
+// (the empty lesson). Otherwise every record stays in its place, brought into the usable values:
+// a time that is no such number takes a new record's ("0"), a text field loses the characters no
+// text holds, and a record without a "#" that holds them (garbage) is dropped; so is text before
+// the first "*" or after the last (a cut record; line ends aside: an editor's). `damaged` is set
+// when anything was changed; the text is then returned mended, else as it is.
+QString usableLesson(const QString& lesson, bool* damaged);
+
 // The study figures of a lesson as the study list keeps them: the share of records studied at
 // least once (field 13 of 1 or more) in percent, and the average study count of those records.
 struct StudyFigures {

@@ -78,13 +78,7 @@ QString setStudyListField(const QString& list, const QString& title, int k, cons
 }
 
 bool isUsableStudyListValue(QStringView text) {
-    for (const QChar c : text) {
-        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control ||
-            c == QLatin1Char('*') || c == QLatin1Char('#')) {
-            return false;
-        }
-    }
-    return true;
+    return common::isStorableValue(text, u"*#");
 }
 
 QString usableStudyList(const QString& text, bool* damaged, QStringList* titles) {

@@ -361,18 +361,18 @@ TEST_F(FullTextMenuTest, ChoosingANotebookLoadsItsText) {
         Form1& f = lessonOf(3, 1);
         makeFolder(folder);
         if (withFile) {
-            writeRtf(folder + u"\\20.dat"_s, u"entry20*"_s);
+            writeRtf(folder + u"\\20.dat"_s, u"*entry20#*"_s);
         } else {
             QFile::remove(platform::files::resolve(folder + u"\\20.dat"_s));
         }
         choose(f, u"第20笔记本"_s);
         EXPECT_EQ(f.NoteBookIndex.toVal(), 20);
-        EXPECT_EQ(f.RichTextBox1.text(), withFile ? u"entry20*"_s : u"*"_s);
+        EXPECT_EQ(f.RichTextBox1.text(), withFile ? u"*entry20#*"_s : u"*"_s);
         EXPECT_EQ(ticks(form2().CurrentNoteIndex), QList<int>{19});
         // The ticked one again reads its file again.
-        writeRtf(folder + u"\\20.dat"_s, u"changed*"_s);
+        writeRtf(folder + u"\\20.dat"_s, u"*changed#*"_s);
         choose(f, u"第20笔记本"_s);
-        EXPECT_EQ(f.RichTextBox1.text(), u"changed*"_s);
+        EXPECT_EQ(f.RichTextBox1.text(), u"*changed#*"_s);
         platform::forms::Forms::reset();
     }
 }

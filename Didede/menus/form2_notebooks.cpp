@@ -11,11 +11,11 @@
 #include "Didede/catalogue/sentence_edit_window.h"
 #include "Didede/catalogue/sentence_split_window.h"
 #include "Didede/exam/lesson_statistics_window.h"
+#include "Didede/lessons/lesson_files.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sound/real_voice_window.h"
 #include "Didede/sound/synthetic_voice_window.h"
 #include "Didede/state/form1.h"
-#include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/variant.h"
@@ -91,13 +91,8 @@ void Form2::CurrentNoteIndex_Click(int Index) {
     }
     CurrentNoteIndex(Index).setChecked(true);
     // The notebook's text, "*" when it has none yet.
-    const QString file = QStringLiteral("\\Book\\") + notebookCourse() + QLatin1Char('\\') +
-                         m.NoteBookIndex.toText() + QStringLiteral(".dat");
-    if (platform::files::fileExists(file)) {
-        m.RichTextBox1.loadFile(platform::files::resolve(file));
-    } else {
-        m.RichTextBox1.setText(QStringLiteral("*"));
-    }
+    m.RichTextBox1.setText(lessons::readNotebookText(Index + 1));
+    m.ShowDamagedLessonNotice();
     CurrentNoteIndex(Index).setChecked(true);
     MoveTick(CurrentNoteIndex, Index, CurrentNoteIndexIndex, false);
 }

@@ -108,6 +108,12 @@ void Form1::SetWriteModePicture() {
         WriteModePicture.setVisible(current == 7);
         BackModePicture.setVisible(current == 11);
     }
+    // The score strip stands where the mode now shown wants it: a start on a mode kept at
+    // reverse dictation while the learner writes the dictation placed it under reverse
+    // dictation's input area, far below the dictation's sentence.
+    if (current != static_cast<int>(mode)) {
+        LayoutDictationResultPanel();
+    }
 }
 
 void Form1::ModeSelect() {

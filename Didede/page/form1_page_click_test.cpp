@@ -83,6 +83,19 @@ TEST_F(PageTest, TheClickHintsShowOnlyForTheFirstClicksOfTheFirstStarts) {
     }
 }
 
+TEST_F(PageTest, AWordsCardHidesTheClickHintsThatWouldStandOverIt) {
+    Form1& f = onPage();
+    // The second click of a first start shows the hint beside the word.
+    f.SenClickCount = 1;
+    f.StartCount = 1;
+    actions::click(f.PictureClickLabel(3));
+    ASSERT_TRUE(f.Picture7(30).isVisible());
+    actions::click(f.PictureClickLabel(3), platform::forms::vbRightButton);
+    EXPECT_TRUE(wordPictureForm().isVisible()) << "the word's card shows";
+    EXPECT_FALSE(f.Picture7(30).isVisible());
+    EXPECT_FALSE(f.Picture7(41).isVisible());
+}
+
 TEST_F(PageTest, ShiftAndAClickSendTheSentenceToTheNotebookOrTakeItOut) {
     const struct {
         const char16_t* course;

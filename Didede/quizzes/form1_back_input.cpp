@@ -237,6 +237,7 @@ void Form1::BackText_Change() {
         WordPictureForm& card = wordPictureForm();
         card.setLeft(left() + BackModePicture.left() + Picture7(3).left() + BackText.left() - 15);
         card.setTop(top() + Picture7(3).top() + 1515 * r);
+        KeepWordCardOffScoreStrip();
         WordCuePicture.setVisible(false);
         ShowWordPicture();
         SetWordButtons();

@@ -2,10 +2,10 @@
 // in their boxes, plays the span the boxes hold, writes the boxes into the record and saves, or
 // shifts every sentence from the current one to the last by the same number of seconds. The
 // boxes are read by their leading number; a number computed here is written back as number text
-// ("." and at most 15 significant digits), a text typed into a box is written as typed.
+// ("." and at most 15 significant digits), a text typed into a box is written as typed when it is
+// a number of seconds.
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
-#include "common/records.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/numbers.h"
 
@@ -19,14 +19,22 @@ void Form1::WriteTimingBoxes() {
     if (current < 1 || !BasicLabel.isLoaded(current)) {
         return;
     }
-    // A time typed into a box never breaks the record it is written into; the other fields
-    // keep their texts.
-    const auto asField = [](const QString& text) {
-        return common::protectSeparators(text, u"#*^$@~");
+    // A record keeps only times its player can seek to: a box's text when it is such a number of
+    // seconds, else the box's leading number when that is one, else the time the record had. The
+    // other fields keep their texts.
+    const auto asField = [](const QString& text, const QString& old) {
+        const QString typed = text.trimmed();
+        if (lessons::isUsableFieldValue(lessons::kStartField, typed)) {
+            return typed;
+        }
+        const QString number = cStr(val(text));
+        return lessons::isUsableFieldValue(lessons::kStartField, number) ? number : old;
     };
     QString record = BasicLabel(current).caption();
-    record = lessons::replaceRecordField(record, 2, asField(Text1(0).text()));
-    record = lessons::replaceRecordField(record, 3, asField(Text1(1).text()));
+    record = lessons::replaceRecordField(record, 2,
+                                         asField(Text1(0).text(), lessons::recordField(record, 2)));
+    record = lessons::replaceRecordField(record, 3,
+                                         asField(Text1(1).text(), lessons::recordField(record, 3)));
     BasicLabel(current).setCaption(record);
     // A filtered view writes the whole-lesson copy that the save takes.
     if (WholeLessonCopiesHeld()) {

@@ -74,7 +74,7 @@ TEST_F(TimingEditor, SaveWritesTheBoxesAsTypedAndAnUntimedRecordTakesATenth) {
     f.Text1(1).setText(u"13#4*"_s);
     click(f.Command12(21));
     EXPECT_EQ(savedField(2, 2), u"12.30"_s) << "as typed";
-    EXPECT_EQ(savedField(2, 3), u"13＃4＊"_s) << "separators made full-width";
+    EXPECT_EQ(savedField(2, 3), u"13"_s) << "what is no number of seconds: its leading number";
     EXPECT_EQ(savedField(2, 1), u"中文2"_s);
     EXPECT_EQ(savedField(1, 2), u"1.5"_s);
 

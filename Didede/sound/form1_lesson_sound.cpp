@@ -4,6 +4,7 @@
 // never waits for the download: it runs when the download window's timer fires.
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/catalogue/video_courses.h"
+#include "Didede/lessons/lesson_files.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/download_form.h"
 #include "platform/files/paths.h"
@@ -46,14 +47,10 @@ void StartDownload(Form1& f) {
 
 void Form1::OpenLessonSound() {
     // The notebook buffer: "*" is the empty notebook.
-    const QString notebookName = NoteBookIndex.toText() + QStringLiteral(".dat");
-    const QString notebook = QStringLiteral("\\Book\\") +
-                             QString::fromUtf16(catalogue::kNotebookCourse) + QLatin1Char('\\') +
-                             notebookName;
-    if (!platform::files::isSafeComponent(notebookName) || !platform::files::fileExists(notebook)) {
-        RichTextBox1.setText(QStringLiteral("*"));
-    } else {
-        RichTextBox1.loadFile(platform::files::resolve(notebook));
+    RichTextBox1.setText(lessons::readNotebookText(NoteBookIndex.toNumber().value_or(0)));
+    // A notebook found damaged is told of now, or by the start pass once the window shows.
+    if (!isLoading() || isVisible()) {
+        ShowDamagedLessonNotice();
     }
 
     VoiceSet();

@@ -22,6 +22,25 @@ QString settingsLine(std::initializer_list<std::pair<int, QString>> overrides = 
     return buildSetFileLine(values);
 }
 
+// A learner's own values as a first start stores them: every number at its first-start value,
+// every setting and font name a new learner's.
+QStringList firstStartValues() {
+    QStringList values;
+    for (int k = 1; k <= kSetFileValueCount; ++k) {
+        values << QString();
+    }
+    for (const SetFileNumber& number : setFileNumbers()) {
+        values[number.value - 1] = QString::fromLatin1(number.firstStart);
+    }
+    for (const SetFileSetting& setting : setFileSettings()) {
+        values[setting.value - 1] = QString::fromLatin1(setting.newLearner);
+    }
+    for (const SetFileFont& font : setFileFonts()) {
+        values[font.value - 1] = QString::fromUtf8(font.newLearner);
+    }
+    return values;
+}
+
 // The values of the settings file on disk, cut at its separators.
 QStringList valuesOnDisk(const QString& text) {
     const SetFilePositions pos = findSetFilePositions(text);
@@ -116,6 +135,21 @@ TEST_F(Form1Test, SetDatKeepsUserTextFromBreakingTheLine) {
     EXPECT_EQ(valuesOnDisk(text)[165 - 1], QStringLiteral(u"my／book name"));
 }
 
+TEST_F(Form1Test, ACountOutOfItsRangeIsSavedAsZeroNotAsItStands) {
+    // A count is only ever read through the start's check; one that a later change let run out of
+    // its range must still not reach the file, where the next start would keep it aside as damage.
+    for (double count : {-1.0, 1e308, kMostCounterFigure + 1}) {
+        SCOPED_TRACE(count);
+        Form1& f = form();
+        f.WriteWordCount = count;
+        ASSERT_TRUE(f.SetDat());
+        const QString saved = read(kSetFile);
+        EXPECT_EQ(valuesOnDisk(saved)[valueOfSlot(45) - 1], QStringLiteral("0"));
+        EXPECT_TRUE(holdsOnlyUsableValues(saved));
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(Form1Test, MissingSettingsFileLeavesEverySlotUnset) {
     Form1& f = made();
     f.TM10 = QStringLiteral("before");
@@ -177,19 +211,7 @@ TEST_F(Form1Test, SentenceOrderComesFromTheOrderMenuSlot) {
 // opens on the screen, and a study and the save write a file whose numbers are all usable.
 TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
     // A learner's own file: read count 5 in sentence study (value 10), the window at 600, 400.
-    QStringList own;
-    for (int k = 1; k <= kSetFileValueCount; ++k) {
-        own << QString();
-    }
-    for (const SetFileNumber& number : setFileNumbers()) {
-        own[number.value - 1] = QString::fromLatin1(number.firstStart);
-    }
-    for (const SetFileSetting& setting : setFileSettings()) {
-        own[setting.value - 1] = QString::fromLatin1(setting.newLearner);
-    }
-    for (const SetFileFont& font : setFileFonts()) {
-        own[font.value - 1] = QString::fromUtf8(font.newLearner);
-    }
+    QStringList own = firstStartValues();
     own[10 - 1] = QStringLiteral("5");
     own[129 - 1] = QStringLiteral("600");
     own[130 - 1] = QStringLiteral("400");
@@ -287,19 +309,7 @@ TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
 // save, holds a value its setting can hold, the file as found is kept once byte for byte, and a
 // second start on the saved file keeps nothing more.
 TEST_F(Form1Test, DamagedSettingsAreNeverWrittenBack) {
-    QStringList own;
-    for (int k = 1; k <= kSetFileValueCount; ++k) {
-        own << QString();
-    }
-    for (const SetFileNumber& number : setFileNumbers()) {
-        own[number.value - 1] = QString::fromLatin1(number.firstStart);
-    }
-    for (const SetFileSetting& setting : setFileSettings()) {
-        own[setting.value - 1] = QString::fromLatin1(setting.newLearner);
-    }
-    for (const SetFileFont& font : setFileFonts()) {
-        own[font.value - 1] = QString::fromUtf8(font.newLearner);
-    }
+    QStringList own = firstStartValues();
     const QString kept = kSetFile + QStringLiteral(".damaged");
     for (const char* stored : {"2147483647", "-1", "1E+308", "abc", ""}) {
         SCOPED_TRACE(stored);

@@ -60,13 +60,7 @@ bool isSentenceId(QStringView entry) {
 }  // namespace
 
 bool isUsableWordRecordValue(QStringView value) {
-    for (const QChar c : value) {
-        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control ||
-            c == QLatin1Char('*') || c == QLatin1Char('$')) {
-            return false;
-        }
-    }
-    return true;
+    return common::isStorableValue(value, u"*$");
 }
 
 bool isUsableWord(QStringView word) {
@@ -127,6 +121,16 @@ std::optional<QString> usableWordRecord(QStringView piece, bool cut, bool* whole
     return record.join(QLatin1Char('$'));
 }
 
+// The list as read: the text itself when it was whole, else its usable entries as a list again
+// ("*" when none is left).
+QString listAsRead(const QString& text, bool whole, const QStringList& entries, bool* damaged) {
+    *damaged = !whole;
+    if (whole) {
+        return text;
+    }
+    return u'*' + entries.join(u'*') + (entries.isEmpty() ? QString() : QStringLiteral("*"));
+}
+
 }  // namespace
 
 QString readableStudyList(StudyDataFile file, const QString& text, bool* damaged) {
@@ -164,12 +168,7 @@ QString readableStudyList(StudyDataFile file, const QString& text, bool* damaged
                 whole = false;
             }
         }
-        *damaged = !whole;
-        if (whole) {
-            return text;
-        }
-        return separator + entries.join(separator) +
-               (entries.isEmpty() ? QString() : QString(separator));
+        return listAsRead(text, whole, entries, damaged);
     }
     const bool ids = file == StudyDataFile::Sentences || file == StudyDataFile::TodaySentences;
     bool whole = text.startsWith(separator) && text.endsWith(separator);
@@ -188,12 +187,7 @@ QString readableStudyList(StudyDataFile file, const QString& text, bool* damaged
             whole = false;
         }
     }
-    *damaged = !whole;
-    if (whole) {
-        return text;
-    }
-    return separator + entries.join(separator) +
-           (entries.isEmpty() ? QString() : QString(separator));
+    return listAsRead(text, whole, entries, damaged);
 }
 
 int countStudyEntries(const QString& text) {

@@ -2172,6 +2172,8 @@ class Form1 : public platform::forms::Form {
     void WordCardPhraseHeight(int rows);
     void WordCardWordFormSizing();
     void PlaceWordCard();
+    // A card placed under a dictation's typing box moved down clear of the score strip.
+    void KeepWordCardOffScoreStrip();
     // The tips of the star level (Label7(0)) and of the class CurrentWordLevel, in
     // Didede/dictionary/form1_word_levels.cpp; skl first hides the card and pauses the sentence.
     void skl();

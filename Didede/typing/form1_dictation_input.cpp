@@ -205,6 +205,7 @@ void Form1::WriteWordText_Change() {
             card.setLeft(WriteWordModePicture.left() + left() + WriteWordText.left());
             card.setTop(WriteWordText.top() + WriteWordText.height() + 30 * r +
                         WriteWordModePicture.top() + top());
+            KeepWordCardOffScoreStrip();
             WordCuePicture.setVisible(false);
             ShowWordPicture();
             SetWordButtons();

@@ -147,7 +147,8 @@ TEST_F(DictationMouse, TheFillButtonFillsByItsStyle) {
 }
 
 // Each whole-word fill from an empty box moves the box onto the next word; a short word's box is
-// wider than the word, and the words after it make room, so the box covers none of them.
+// wider than the word, and the words after it make room, so the box covers none of them; each
+// word's underline runs under the word where it stands now.
 TEST_F(DictationMouse, TheBoxAWholeWordFillMovesOnCoversNoFollowingWord) {
     Form1& f = dictation({{u"This"_s, u"is"_s, u"a"_s, u"big"_s, u"cat"_s, u"."_s}});
     f.FillModeIndex = 2;
@@ -163,6 +164,15 @@ TEST_F(DictationMouse, TheBoxAWholeWordFillMovesOnCoversNoFollowingWord) {
             if (f.WriteWordLine(k).isVisible()) {
                 EXPECT_GE(f.WriteWordLabel(k).left(), box.left() + box.width())
                     << "covered: " << f.WriteWordLabel(k).caption().toStdString();
+            }
+        }
+        for (int k = 1; k <= f.SenWordCount.toVal(); ++k) {
+            const auto& line = f.WriteWordLine(k);
+            const auto& word = f.WriteWordLabel(k);
+            if (line.isVisible()) {
+                EXPECT_FLOAT_EQ(line.x1(), word.left()) << "underline " << k;
+                EXPECT_FLOAT_EQ(line.x2(), word.left() + word.width()) << "underline " << k;
+                EXPECT_FLOAT_EQ(line.y1(), word.top() + word.height()) << "underline " << k;
             }
         }
     }

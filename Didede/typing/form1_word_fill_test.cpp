@@ -183,6 +183,32 @@ TEST_F(WordFillTest, AWrongTailIsReplacedAndTheLengthCapped) {
     EXPECT_TRUE(f.Picture7(0).isVisible());
 }
 
+// Text wider than the blank widens the box as it is typed; the words after it on its line make
+// room, so the box never hides the mark or word that follows.
+TEST_F(WordFillTest, ABoxWidenedByTheTypedTextPushesTheWordsAfterItAside) {
+    Form1& f = wordFill();
+    f.show();
+    f.Command1_Click();
+    settle(f);
+    const platform::forms::TextBox& box = f.CurrentWordWriteText;
+    const float blank = box.width();
+    type(f, u"applesw"_s);
+    ASSERT_GT(box.width(), blank) << "the box widened with the text";
+    const int w = static_cast<int>(f.CurrentWriteIndex.toVal());
+    int after = 0;
+    for (int k = w + 1; k <= f.SenWordCount.toVal(); ++k) {
+        // The words are read from their copies over the sentence; the sentence's own labels keep
+        // the places the copies move from.
+        const platform::forms::Label& word = f.CurrentWordSenLabel(k);
+        if (word.isVisible() && f.SenWordLabel(k).top() == f.SenWordLabel(w).top()) {
+            ++after;
+            EXPECT_GE(word.left(), box.left() + box.width())
+                << "covered: " << word.caption().toStdString();
+        }
+    }
+    EXPECT_GT(after, 0) << "the sentence goes on after the word";
+}
+
 // A word typed wrong is told: by the length check as typed, and by Enter on any text that is
 // not the word, which keeps the text to be mended instead of leaving the panel; in practice and
 // in the test alike. The mended word takes the notice away.

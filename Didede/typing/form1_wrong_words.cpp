@@ -31,7 +31,9 @@ int leadingNumber(const QString& text) {
 void Form1::WrongWordList() {
     // The word may not break the format: its separators enter as their full-width forms.
     const QString word = common::protectSeparators(WordLemma.toText(), u"[]$");
-    if (word.isEmpty()) {
+    // A word no list can hold (empty, or with a control or undecodable character from a damaged
+    // lesson) is not counted.
+    if (!lessons::isUsableWrongWord(word)) {
         return;
     }
     const QString course = loadedLessonBook_;
@@ -67,7 +69,7 @@ void Form1::WrongWordList() {
     }
     WrongWordRichTextBox.setText(store);
     if (known) {
-        common::writeTextFile(path, store);
+        lessons::saveWrongWordFile(course, lesson, store);
     }
 }
 

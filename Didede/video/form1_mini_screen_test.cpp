@@ -20,7 +20,33 @@ using platform::testing::inkIn;
 using platform::testing::notFullyVisible;
 using platform::testing::topControlAt;
 
-using MiniScreen = SteppingTest;
+class MiniScreen : public SteppingTest {
+  protected:
+    // The strip entered on lesson 1 of the first course, reading lesson after lesson
+    // ("当前教材内循环播放") each sentence once by falling length, from a normal ("0") or a
+    // maximised ("1") window; lessons 1 and 2 hold `first` and `second`.
+    Form1& readingByFallingLength(const QString& first, const QString& second,
+                                  const char* windowsMode) {
+        writeAllCourses(2, 3);
+        writeLesson(course(1), 1, first);
+        writeLesson(course(1), 2, second);
+        Form1& f = opened();
+        f.show();
+        clock_.advance(3000);
+        f.TM57 = QStringLiteral("4");  // length, falling
+        f.WindowsMode = QString::fromLatin1(windowsMode);
+        f.WinMax();
+        clickNode(f, 2);
+        EXPECT_EQ(f.om.toVal(), 4);
+        f.MiniReadCount = 1;
+        f.Timer12Interval = 10;
+        f.Timer12.setInterval(10);
+        f.MiniNextLesson = 1;
+        f.TM14 = QStringLiteral("0");
+        platform::testing::click(f.MiniLabel);
+        return f;
+    }
+};
 
 TEST_F(MiniScreen, TheStripShowsEverythingInFullAndEachControlTakesItsClick) {
     for (const char* windowsMode : {"0", "1"}) {
@@ -129,23 +155,9 @@ TEST_F(MiniScreen, AtALessonChangeTheStripHoldsTheNewSentenceWholeAndReadsInTheO
     const QList<int> orders[] = {{2, 1, 3}, {2, 3, 1}};
     for (const char* windowsMode : {"0", "1"}) {
         SCOPED_TRACE(windowsMode);
-        writeAllCourses(2, 3);
-        writeLesson(course(1), 1, lessons::joinRecords({record(1, 2), record(2, 3), record(3, 1)}));
-        writeLesson(course(1), 2, lessons::joinRecords({record(1, 3), record(2, 9), record(3, 6)}));
-        Form1& f = opened();
-        f.show();
-        clock_.advance(3000);
-        f.TM57 = QStringLiteral("4");  // length, falling
-        f.WindowsMode = QString::fromLatin1(windowsMode);
-        f.WinMax();
-        clickNode(f, 2);
-        ASSERT_EQ(f.om.toVal(), 4);
-        f.MiniReadCount = 1;
-        f.Timer12Interval = 10;
-        f.Timer12.setInterval(10);
-        f.MiniNextLesson = 1;
-        f.TM14 = QStringLiteral("0");
-        platform::testing::click(f.MiniLabel);
+        Form1& f = readingByFallingLength(
+            lessons::joinRecords({record(1, 2), record(2, 3), record(3, 1)}),
+            lessons::joinRecords({record(1, 3), record(2, 9), record(3, 6)}), windowsMode);
         ASSERT_EQ(f.ModeIndex.toVal(), 12);
         QList<int> read[2];
         read[0] << static_cast<int>(f.f.toVal());
@@ -271,23 +283,9 @@ TEST_F(MiniScreen, EachChangeOfSentenceOrLessonTakesTheStripsSizeButtonsAndWords
     // maximised window.
     for (const char* windowsMode : {"0", "1"}) {
         SCOPED_TRACE(windowsMode);
-        writeAllCourses(2, 3);
-        writeLesson(course(1), 1, lessons::joinRecords({record(1, 2), record(2, 9), record(3, 1)}));
-        writeLesson(course(1), 2, lessons::joinRecords({record(1, 3), record(2, 9), record(3, 6)}));
-        Form1& f = opened();
-        f.show();
-        clock_.advance(3000);
-        f.TM57 = QStringLiteral("4");  // length, falling
-        f.WindowsMode = QString::fromLatin1(windowsMode);
-        f.WinMax();
-        clickNode(f, 2);
-        ASSERT_EQ(f.om.toVal(), 4);
-        f.MiniReadCount = 1;
-        f.Timer12Interval = 10;
-        f.Timer12.setInterval(10);
-        f.MiniNextLesson = 1;
-        f.TM14 = QStringLiteral("0");
-        platform::testing::click(f.MiniLabel);
+        Form1& f = readingByFallingLength(
+            lessons::joinRecords({record(1, 2), record(2, 9), record(3, 1)}),
+            lessons::joinRecords({record(1, 3), record(2, 9), record(3, 6)}), windowsMode);
         ASSERT_EQ(f.ModeIndex.toVal(), 12);
         platform::testing::paintNow();
         StripMoments moments(f);

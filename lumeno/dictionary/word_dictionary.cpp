@@ -3,8 +3,10 @@
 #include <array>
 
 #include "common/text_files.h"
+#include "lumeno/shell/damaged_files.h"
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
+#include "platform/files/text_file.h"
 
 namespace lumeno {
 
@@ -130,7 +132,113 @@ bool ReadWordDictionary(QString* text) {
 }
 
 bool WriteWordDictionary(const QString& text) {
+    Q_ASSERT_X(IsUsableWordDictionary(text), "WriteWordDictionary",
+               "a dictionary entry no reader can use");
     return common::writeRtfFile(kWordDictionaryFile, text);
+}
+
+namespace {
+
+// True when `entry` (the text between two "$") is a well-formed entry (see UsableWordDictionary).
+bool isWellFormedEntry(QStringView entry) {
+    const qsizetype open = entry.indexOf(kPhoneticOpen);
+    if (open < 0) {
+        return false;
+    }
+    const QStringView headword = entry.left(open);
+    if (headword.trimmed().isEmpty() || headword.contains(u'\r') || headword.contains(u'\n')) {
+        return false;
+    }
+    return !holdsUnusableCharacters(entry);
+}
+
+bool isBlank(QStringView text) {
+    return text.trimmed().isEmpty();
+}
+
+}  // namespace
+
+QString UsableWordDictionary(const QString& text, bool cutOff, bool* damaged, int* lost) {
+    QString usable;
+    bool dropped = false;
+    int lostEntries = 0;
+    const qsizetype first = text.indexOf(kOpen);
+    if (first < 0) {
+        dropped = !isBlank(text);
+    } else {
+        const QStringView before = QStringView(text).left(first);
+        dropped = !isBlank(before);
+        // Blank text before the first "$" is no damage and stays as it was.
+        if (!dropped) {
+            usable = before.toString();
+        }
+        qsizetype at = first;
+        while (at >= 0) {
+            const qsizetype end = text.indexOf(kOpen, at + 1);
+            const QStringView entry = end < 0 ? QStringView(text).mid(at + 1)
+                                              : QStringView(text).mid(at + 1, end - at - 1);
+            if (end < 0) {
+                // The text after the last "$": nothing, blanks, or a last entry left open.
+                if (isBlank(entry)) {
+                    usable += kOpen;
+                    usable += entry;
+                } else if (!cutOff && isWellFormedEntry(entry)) {
+                    usable += kOpen;
+                    usable += entry;
+                } else {
+                    dropped = true;
+                    lostEntries += entry.contains(kPhoneticOpen) ? 1 : 0;
+                    usable += kOpen;
+                }
+                break;
+            }
+            if (isWellFormedEntry(entry)) {
+                usable += kOpen;
+                usable += entry;
+            } else if (!entry.isEmpty()) {
+                dropped = true;
+                lostEntries += entry.contains(kPhoneticOpen) ? 1 : 0;
+            }
+            at = end;
+        }
+    }
+    if (damaged != nullptr) {
+        *damaged = dropped;
+    }
+    if (lost != nullptr) {
+        *lost = lostEntries;
+    }
+    return dropped ? usable : text;
+}
+
+bool IsUsableWordDictionary(const QString& text) {
+    bool damaged = false;
+    UsableWordDictionary(text, false, &damaged);
+    return !damaged;
+}
+
+QString LoadWordDictionary(QString* keptCopy) {
+    keptCopy->clear();
+    QByteArray bytes;
+    if (!platform::files::readBytes(kWordDictionaryFile, &bytes)) {
+        return QString();
+    }
+    bool bytesDamaged = false;
+    const QString text = platform::files::textOfBytes(bytes, &bytesDamaged);
+    bool damaged = false;
+    int lost = 0;
+    const QString usable = UsableWordDictionary(text, bytesDamaged, &damaged, &lost);
+    // A file of 0 bytes is damage (the program never writes one); a file with nothing readable
+    // left is as good as missing, and the learner's own meanings in it are lost.
+    if (!bytesDamaged && !damaged && !bytes.isEmpty()) {
+        return usable;
+    }
+    const bool nothingLeft = usable.indexOf(kPhoneticOpen) < 0;
+    const QString kept = KeepDamagedOriginalNamed(kWordDictionaryFile);
+    if (lost > 0 || nothingLeft) {
+        *keptCopy = kept;
+    }
+    return usable;
 }
 
 QString WordDictionaryText(const QList<WordDictionaryEntry>& entries) {
@@ -283,8 +391,17 @@ QString WebDictionaryBase() {
 }
 
 QString SafeMeaning(const QString& typed) {
-    QString safe = typed;
-    return safe.replace(kOpen, QChar(0xFF04));
+    QString safe;
+    safe.reserve(typed.size());
+    for (const QChar c : typed) {
+        if (c == kOpen) {
+            safe += QChar(0xFF04);
+        } else if (c == u'\r' || c == u'\n' || c == u'\t' ||
+                   !holdsUnusableCharacters(QStringView(&c, 1))) {
+            safe += c;
+        }
+    }
+    return safe;
 }
 
 bool ReplaceEntryAt(QString* dictionary, int entryPos, const QString& oldEntry,

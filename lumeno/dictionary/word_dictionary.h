@@ -30,8 +30,27 @@ inline const QString kWordNotFoundMeaning = QStringLiteral("<没找到!>");
 // Reads "\dkl.ocb" (RTF or plain text); false and "" when it is missing or unreadable.
 bool ReadWordDictionary(QString* text);
 // Saves `text` to "\dkl.ocb" as an RTF document, atomically; false when the save failed (the old
-// file is then untouched).
+// file is then untouched). The one writer of the file: `text` must be usable (checked in test
+// builds).
 bool WriteWordDictionary(const QString& text);
+
+// The dictionary text made usable: every well-formed entry in its order, each "$" headword "["
+// …, and the closing "$". An entry is well-formed when its headword (before its first "[") is a
+// word or phrase without line ends, and nothing in it is a control character other than a line end
+// or a tab in its meaning, or U+FFFD (a byte that was no text). Anything else is damage and is
+// dropped, as is text before the first "$" that is not blank; `lost` counts the dropped entries
+// that held a "[" (a word the learner loses; other text was never an entry). A last entry without
+// its closing "$" runs to the end of the text, unless the file's bytes were `cutOff` (damaged): it
+// may then be cut and is dropped. `damaged` tells whether anything was dropped; an empty text is no
+// damage.
+QString UsableWordDictionary(const QString& text, bool cutOff = false, bool* damaged = nullptr,
+                             int* lost = nullptr);
+// True when `text` is a usable dictionary text as it is (what the writer writes).
+bool IsUsableWordDictionary(const QString& text);
+// Reads "\dkl.ocb" for the program's use: its usable text ("" when missing). A file found
+// damaged is kept aside once, byte for byte, before anything can rewrite it; `keptCopy` is set to
+// the copy's real path when the learner lost something (an entry, or the whole file), else "".
+QString LoadWordDictionary(QString* keptCopy);
 
 // One entry as a writer composes it.
 struct WordDictionaryEntry {
@@ -127,7 +146,8 @@ inline const QString kProgramSettingsFile = QStringLiteral("\\program.ini");
 // that is absent or not an https address.
 QString WebDictionaryBase();
 
-// A typed meaning made safe for the dictionary text: every "$" becomes "＄".
+// A typed meaning made safe for the dictionary text: every "$" becomes "＄", and control
+// characters other than line ends and tabs, and U+FFFD, are dropped.
 QString SafeMeaning(const QString& typed);
 // Replaces the entry "$…$" that starts at `entryPos` by `newEntry` when the text there is exactly
 // `oldEntry` (both with their opening and closing "$"); false, and nothing changed, otherwise.

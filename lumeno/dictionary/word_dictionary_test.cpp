@@ -16,6 +16,7 @@ namespace lumeno {
 namespace {
 
 using platform::runtime::Compare;
+using namespace Qt::StringLiterals;
 
 // The headword a lookup shows, "" when it found nothing.
 QString foundHeadword(const QString& dictionary, const QString& word) {
@@ -387,9 +388,10 @@ TEST_F(WordDictionaryFile, ReadsPlainAndRtfAndWritesRtf) {
     EXPECT_EQ(read, text + QStringLiteral("cat[k]猫$"));
 }
 
-// A dictionary file edited by hand or damaged: every entry that can be read is in the text read,
-// a meaning edit's save holds all of it, and the file as found is kept aside byte for byte first,
-// beside every damaged version kept before; the program's own file reads and saves as it was.
+// A dictionary file edited by hand or damaged: every usable entry that can be read is in the text
+// the program reads, a meaning edit's save holds all of it and nothing else, and the file as found
+// is kept aside byte for byte first, beside every damaged version kept before; the learner is told
+// of the copy when an entry was lost. The program's own file reads and saves as it was.
 TEST_F(WordDictionaryFile, ADamagedDictionaryKeepsEveryReadableEntryAndIsKeptAside) {
     const QString entries = QStringLiteral("$book[buk]n. 书$look at[]看$school[sku:l]n. 学校$");
     const QByteArray own = platform::files::plainTextToRtf(entries);
@@ -400,19 +402,21 @@ TEST_F(WordDictionaryFile, ADamagedDictionaryKeepsEveryReadableEntryAndIsKeptAsi
         const char* what;
         QByteArray bytes;
         QString text;           // the text read
-        bool kept;              // kept aside at the save
+        bool kept;              // kept aside at the read
         QByteArray keptBefore;  // a damaged version kept by an earlier run
+        bool told;              // an entry was lost: the learner is told of the copy
     } cases[] = {
-        {"the program's own file", own, entries, false, {}},
-        {"RTF holding UTF-8 text", utf8, entries, true, {}},
-        {"plain UTF-8 text", entries.toUtf8(), entries, true, {}},
-        {"one stray byte", stray, entries + QChar(0xFFFD), true, {}},
+        {"the program's own file", own, entries, false, {}, false},
+        {"RTF holding UTF-8 text", utf8, entries, true, {}, false},
+        {"plain UTF-8 text", entries.toUtf8(), entries, true, {}, false},
+        {"one stray byte", stray, entries, true, {}, false},
         {"a cut last record",
          own.first(own.indexOf("\\'d1\\'a7")),
-         QStringLiteral("$book[buk]n. 书$look at[]看$school[sku:l]n. "),
+         QStringLiteral("$book[buk]n. 书$look at[]看$"),
          true,
-         {}},
-        {"damaged while a damaged copy exists", stray, entries + QChar(0xFFFD), true, "{\\rtf1 x"},
+         {},
+         true},
+        {"damaged while a damaged copy exists", stray, entries, true, "{\\rtf1 x", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -424,9 +428,11 @@ TEST_F(WordDictionaryFile, ADamagedDictionaryKeepsEveryReadableEntryAndIsKeptAsi
             ASSERT_TRUE(platform::files::writeBytes(
                 kWordDictionaryFile + QStringLiteral(".damaged"), c.keptBefore));
         }
-        QString read;
-        ASSERT_TRUE(ReadWordDictionary(&read));
+        QString told = QStringLiteral("a copy named before");
+        const QString read = LoadWordDictionary(&told);
         EXPECT_EQ(read, c.text);
+        EXPECT_TRUE(IsUsableWordDictionary(read));
+        EXPECT_EQ(told.isEmpty(), !c.told) << told.toStdString();
         EXPECT_EQ(FindWordEntry(read, QStringLiteral("book")).meaning(), QStringLiteral("n. 书"));
         // A meaning edit saves the whole text.
         const WordEntry book = FindWordEntry(read, QStringLiteral("book"));
@@ -451,6 +457,53 @@ TEST_F(WordDictionaryFile, ADamagedDictionaryKeepsEveryReadableEntryAndIsKeptAsi
             EXPECT_EQ(kept, c.keptBefore);
         }
     }
+}
+
+// The usable values of the dictionary: entries whose headword is a word or phrase of one line,
+// with no control character but a meaning's line ends and tabs, and no U+FFFD; anything else is
+// dropped and counted as lost when it held a "[".
+TEST(UsableWordDictionary, KeepsEveryWellFormedEntryAndDropsTheRest) {
+    const struct {
+        const char* what;
+        QString text;
+        bool cutOff;
+        QString usable;
+        int lost;  // -1: no damage
+    } cases[] = {
+        {"the empty text", u""_s, false, u""_s, -1},
+        {"no entry", u"$"_s, false, u"$"_s, -1},
+        {"whole", u"$book[buk]n. 书$look at[]看$"_s, false, u"$book[buk]n. 书$look at[]看$"_s, -1},
+        {"a meaning of two lines", u"$cat[kæt]n. 猫\r\nv. 抓$"_s, false,
+         u"$cat[kæt]n. 猫\r\nv. 抓$"_s, -1},
+        {"an entry without \"]\"", u"$odd[od n. 奇数$"_s, false, u"$odd[od n. 奇数$"_s, -1},
+        {"the last entry left open", u"$a[ə]一$cat[kæt]n. 猫"_s, false, u"$a[ə]一$cat[kæt]n. 猫"_s,
+         -1},
+        {"the last entry left open in a cut file", u"$a[ə]一$cat[kæt]n. 猫"_s, true, u"$a[ə]一$"_s,
+         1},
+        {"blanks around the entries", u"\r\n$a[ə]一$\r\n"_s, false, u"\r\n$a[ə]一$\r\n"_s, -1},
+        {"text before the first \"$\"", u"junk$a[ə]一$"_s, false, u"$a[ə]一$"_s, 0},
+        {"U+FFFD in a meaning", u"$a[ə]一$cat[kæt]n. \uFFFD猫$"_s, false, u"$a[ə]一$"_s, 1},
+        {"a control character in a headword",
+         u"$c\x01"
+         u"at[kæt]n. 猫$a[ə]一$"_s,
+         false, u"$a[ə]一$"_s, 1},
+        {"an empty headword", u"$[kæt]n. 猫$a[ə]一$"_s, false, u"$a[ə]一$"_s, 1},
+        {"a headword of two lines", u"$c\r\nat[kæt]n. 猫$"_s, false, u"$"_s, 1},
+        {"no \"[\"", u"$a[ə]一$garbage$"_s, false, u"$a[ə]一$"_s, 0},
+        {"nothing readable", u"\x02\x03\uFFFD"_s, false, u""_s, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool damaged = false;
+        int lost = 0;
+        EXPECT_EQ(UsableWordDictionary(c.text, c.cutOff, &damaged, &lost), c.usable);
+        EXPECT_EQ(damaged, c.lost >= 0);
+        EXPECT_EQ(lost, std::max(c.lost, 0));
+        EXPECT_TRUE(IsUsableWordDictionary(c.usable));
+        EXPECT_EQ(IsUsableWordDictionary(c.text), c.lost < 0 || c.cutOff);
+    }
+    // What the meaning editor stores of a typed meaning.
+    EXPECT_EQ(SafeMeaning(u"n. 猫$\x01\uFFFD\r\n\tv. 抓"_s), u"n. 猫＄\r\n\tv. 抓"_s);
 }
 
 TEST_F(WordDictionaryFile, TheWebDictionaryBaseIsAnHttpsSetting) {

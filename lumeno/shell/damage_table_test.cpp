@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "lumeno/dictionary/word_dictionary.h"
+#include "lumeno/sentence/form1.h"
+#include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form11.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
@@ -37,6 +40,11 @@ const QString kLesson = QStringLiteral("\\user\\默认用户\\book\\1\\1.knt");
 const QString kSettings = QStringLiteral("\\user\\默认用户\\set.ini");
 const QString kReview = QStringLiteral("\\user\\默认用户\\review.sim");
 const QString kLesson3Key = QStringLiteral("第1册 Lesson 3 红色的包");
+// The dictionary: the card of sentence 1's "Hello" edits the first entry; the damage goes in the
+// third.
+const QString kDictionary =
+    QStringLiteral("$hello[hə'ləu]int. 你好$morning['mɔ:niŋ]n. 早晨$good[gud]adj. 好的$");
+const QString kEditedMeaning = QStringLiteral("int. 喂");
 // Ann's password as stored (made once, after the program's statics are set up).
 const QString& annHash() {
     static const QString hash = hashPassword(QStringLiteral("pw"));
@@ -120,7 +128,34 @@ class DamageTableTest : public testing::ShellTest {
         }
         platform::testing::click(main.Command7(0));
     }
+    // Start, log in as the default user, open sentence browse on sentence 1, the card of "Hello",
+    // and type a new meaning into the card's meaning editor (which saves the dictionary).
+    void editMeaningOnce() {
+        RegisterSentenceBrowse();
+        StartLumeno();
+        logIn(kDefaultUserName, QString());
+        ASSERT_TRUE(Forms::exists<Form6>() && form6().isVisible()) << "the default user signs in";
+        platform::testing::click(form6().Command1);
+        ASSERT_TRUE(Forms::exists<Form1>() && form1().isVisible()) << "sentence browse opens";
+        Form1& browse = form1();
+        int hello = 0;
+        for (const int i : browse.Label1.indexes()) {
+            if (i > 0 && browse.Label1(i).caption() == QStringLiteral("Hello")) {
+                hello = i;
+                break;
+            }
+        }
+        ASSERT_GT(hello, 0) << "the word Hello is on sentence 1";
+        platform::testing::click(browse.Label1(hello));
+        platform::testing::click(browse.WordChineseLabel(1));
+        ASSERT_TRUE(browse.Text6.isVisible()) << "the meaning editor opens";
+        browse.Text6.setText(kEditedMeaning);
+        browse.Text6_LostFocus();
+    }
 };
+
+// The step of the walk that writes the file.
+enum class Step { Dictation, MeaningEdit };
 
 struct Format {
     const char* name;
@@ -137,6 +172,7 @@ struct Format {
     // Whether the learner is told where the kept copy is when the damage left nothing readable
     // (0 bytes, random bytes): the file held the learner's own data.
     bool tellsWhenNothingReadable;
+    Step step = Step::Dictation;
 };
 
 const char* noRecordCases(Damage kind) {
@@ -278,12 +314,32 @@ const Format kFormats[] = {
                 "kept aside by the files layer before its next save";
      },
      false},
-    {"dkl.ocb (the word dictionary)", QString(), nullptr, nullptr, nullptr, nullptr,
-     [](Damage) -> const char* {
-         return "written only by the word card's meaning edit, which this walk does not reach; "
-                "its reader drops what is no entry";
+    {"dkl.ocb (the word dictionary)", kWordDictionaryFile,
+     [] { return platform::files::plainTextToRtf(kDictionary); },
+     // Inside the third entry's meaning; the value: its headword.
+     [](const QByteArray& b) { return sitesIn(b, "adj.", 2, "$", "good"); },
+     [](const QString& text) { return IsUsableWordDictionary(text); },
+     [](DamageTableTest& t, bool readable, const std::string& at) {
+         if (readable) {
+             const QString live = t.liveText(kWordDictionaryFile);
+             EXPECT_TRUE(live.contains(QStringLiteral("$hello[hə'ləu]") + kEditedMeaning + u'$'))
+                 << at << ": the meaning edit; the live file holds " << live.toStdString();
+             EXPECT_TRUE(live.contains(QStringLiteral("$morning['mɔ:niŋ]n. 早晨$"))) << at;
+         }
      },
-     false},
+     [](Damage kind) -> const char* {
+         switch (kind) {
+             case Damage::TextForNumber:
+             case Damage::IntMax:
+             case Damage::MinusOne:
+             case Damage::HugeFloat:
+                 return "no number: headwords, phonetics and meanings are text";
+             default:
+                 return nullptr;
+         }
+     },
+     // The learner's own meanings are in it.
+     true, Step::MeaningEdit},
 };
 
 TEST_F(DamageTableTest, EveryFormatInEveryDamageKeepsTheOriginalOnceAndWritesOnlyUsableValues) {
@@ -308,7 +364,7 @@ TEST_F(DamageTableTest, EveryFormatInEveryDamageKeepsTheOriginalOnceAndWritesOnl
             ASSERT_TRUE(platform::files::writeBytes(format.path, damaged)) << at;
             ++walked;
 
-            studyOnce();
+            format.step == Step::MeaningEdit ? editMeaningOnce() : studyOnce();
             const QString copy = format.path + QStringLiteral(".damaged");
             EXPECT_TRUE(format.usable(read(format.path)))
                 << at << ": the live file holds \"" << read(format.path).toStdString() << "\"";
@@ -337,7 +393,7 @@ TEST_F(DamageTableTest, EveryFormatInEveryDamageKeepsTheOriginalOnceAndWritesOnl
             const QByteArray live = bytes(format.path);
             dialogs.clearRecords();
             Forms::reset();
-            studyOnce();
+            format.step == Step::MeaningEdit ? editMeaningOnce() : studyOnce();
             EXPECT_FALSE(exists(copy + QStringLiteral(".2"))) << at << ": a second start";
             if (format.path != kLesson) {  // the lesson takes the second study step's score
                 EXPECT_EQ(bytes(format.path), live) << at << ": a second start";

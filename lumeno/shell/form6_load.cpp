@@ -1,6 +1,7 @@
 // The main window's load: turns a logged-in user into a ready program. Every step is skipped
 // quietly when it fails (a missing file, an unreadable value) and the load goes on.
 #include "common/text_files.h"
+#include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form4.h"
@@ -9,7 +10,9 @@
 #include "lumeno/shell/study_windows.h"
 #include "lumeno/shell/window_helpers.h"
 #include "platform/files/paths.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/fonts.h"
+#include "platform/forms/session_end.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
 
@@ -71,9 +74,17 @@ void Form6::Form_Load() {
 
     LoadLessonText();
 
-    // Dictionary and phrase list; a missing file leaves the text empty.
-    QString text;
-    common::readTextFile(QStringLiteral("\\dkl.ocb"), &text);
+    // Dictionary and phrase list; a missing file leaves the text empty. Only the dictionary's
+    // usable entries are read, so that the meaning editor's save never writes damage back; when
+    // entries were lost the learner is told where the file as found is kept.
+    QString keptDictionary;
+    QString text = LoadWordDictionary(&keptDictionary);
+    if (!keptDictionary.isEmpty() && !platform::forms::isSessionEnding()) {
+        platform::forms::MsgBox(
+            QStringLiteral("词典文件已损坏，无法读出的词条已去掉。损坏的文件保存在：") +
+                keptDictionary,
+            platform::forms::vbInformation, QStringLiteral("提示"));
+    }
     RichTextBox2.setText(text);
     ciku = RichTextBox2.text();
     RichTextBox2.setText(QString());

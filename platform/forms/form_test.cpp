@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QWindow>
 
+#include "platform/forms/color_key_cut.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/keys.h"
@@ -486,6 +487,29 @@ TEST_F(FormTest, ANewColourKeyCutHasTheWindowsBelowDrawWhereTheOldOneStood) {
     // Cut again while hidden: nothing shows, nobody is asked to draw.
     below.painted = QRegion();
     keyed.Text.setCaption(QStringLiteral("A rather long line of text"));
+    keyed.refreshColorKey();
+    EXPECT_TRUE(below.painted.isEmpty());
+}
+
+TEST_F(FormTest, AClearedColourKeyCutHasTheWindowsBelowDrawAllOfItAtOnce) {
+    // Ahead of a change of what it shows, the keyed window's letters leave the screen at once:
+    // the window below draws wherever they stood, before the new cut is made.
+    auto& under = Forms::get<UnderForm>();
+    under.show();
+    auto& keyed = Forms::get<KeyedForm>();
+    keyed.Text.setCaption(QStringLiteral("A rather long line of text"));
+    keyed.show(&under);
+    keyed.refreshColorKey();
+    testing_::paintNow();
+    QWidget* window = keyed.widget();
+    const QRegion cut = window->mask().translated(window->mapToGlobal(QPoint(0, 0)));
+    ASSERT_FALSE(cut.isEmpty());
+
+    PaintedRegions below(under.widget());
+    clearColorKeyCut(keyed);
+    EXPECT_TRUE(cut.subtracted(below.painted).isEmpty()) << "the old letters stay on the screen";
+    // The cut made again over the same letters asks nothing more of the window below.
+    below.painted = QRegion();
     keyed.refreshColorKey();
     EXPECT_TRUE(below.painted.isEmpty());
 }
