@@ -6,6 +6,7 @@
 #include "Didede/typing/word_fill_fixture.h"
 
 #include "Didede/exam/score_window.h"
+#include "Didede/video/form32.h"
 
 namespace Didede {
 namespace {
@@ -207,6 +208,26 @@ TEST_F(WordFillTest, ABoxWidenedByTheTypedTextPushesTheWordsAfterItAside) {
         }
     }
     EXPECT_GT(after, 0) << "the sentence goes on after the word";
+}
+
+// The study-count strip stands after the sentence's last word: when the typed text pushes the
+// words after the box aside, the strip moves with them, so they never run under it.
+TEST_F(WordFillTest, TheStudyCountStripMovesWithTheWordsTheBoxPushesAside) {
+    Form1& f = wordFill();
+    form2().ShowNumForm.setEnabled(true);
+    f.StartCount = 1;
+    f.show();
+    f.Command1_Click();
+    settle(f);
+    f.SetNumForm();
+    ASSERT_TRUE(form32().isVisible());
+    const int last = static_cast<int>(f.SenWordCount.toVal());
+    const float wordBefore = f.CurrentWordSenLabel(last).left();
+    const float stripBefore = form32().left();
+    type(f, u"applesw"_s);
+    const float pushed = f.CurrentWordSenLabel(last).left() - wordBefore;
+    ASSERT_GT(pushed, 0) << "the words after the box moved";
+    EXPECT_FLOAT_EQ(form32().left() - stripBefore, pushed);
 }
 
 // A word typed wrong is told: by the length check as typed, and by Enter on any text that is
