@@ -448,10 +448,26 @@ QString withoutUnusableCharacters(QStringView text) {
     return out;
 }
 
+// True when the record's start and end times (the fields closed by their "#") are seconds.
+bool timesAreSeconds(QStringView record) {
+    qsizetype from = 0;
+    for (int k = 0; k <= std::max<int>(kStartField, kEndField); ++k) {
+        const qsizetype hash = record.indexOf(u'#', from);
+        if (hash < 0) {
+            return true;
+        }
+        if ((k == kStartField || k == kEndField) && !isSeconds(record.sliced(from, hash - from))) {
+            return false;
+        }
+        from = hash + 1;
+    }
+    return true;
+}
+
 // Record `record` with each field brought into its usable values: a time that is no such number
 // takes a new record's ("0"), a text field loses the characters no text holds. `changed` is set
-// when anything was changed; `readable` when the record as found was one a sentence can be read
-// from (a "#" and no unusable character).
+// when anything was changed (only then is the text returned the record); `readable` when the
+// record as found was one a sentence can be read from (a "#" and no unusable character).
 QString usableRecord(QStringView record, bool* changed, bool* readable) {
     const bool clean = !holdsUnusableCharacter(record);
     if (!record.contains(u'#')) {
@@ -464,6 +480,11 @@ QString usableRecord(QStringView record, bool* changed, bool* readable) {
         return {};
     }
     *readable = *readable || clean;
+    // Nearly every record is usable as it stands: checked without a copy, which the caller does
+    // not ask for then.
+    if (clean && timesAreSeconds(record)) {
+        return {};
+    }
     QString out;
     bool mended = false;
     int k = 0;
