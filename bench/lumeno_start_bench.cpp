@@ -94,12 +94,15 @@ class ProgramFolder {
         if (eighths <= 0) {
             return;
         }
-        // "word[phonetic]n. meaning$" entries.
+        // "$word[phonetic]n. meaning" entries, each opened by its "$" as the program writes them
+        // (text before the first "$" is no entry: the reader would drop it and keep the file aside
+        // as damaged at every start).
         QString entry;
         for (int i = 0; i < 20; ++i) {
             entry += QStringLiteral("word%1[wɜːd]n. 词语；单词；话$").arg(i);
         }
-        writeLike(kDictionary, repeatedTo(QString(), entry, kDictionaryBytes * eighths / 8, true),
+        writeLike(kDictionary,
+                  repeatedTo(QStringLiteral("$"), entry, kDictionaryBytes * eighths / 8, true),
                   isRtf(kDictionary));
         // The sample lesson's sentences again and again.
         const QString lesson = common::readTextFile(kLessonCopy);
