@@ -171,6 +171,20 @@ void BM_LessonFixUps(benchmark::State& state) {
 }
 BENCHMARK(BM_LessonFixUps)->Repetitions(kRatioRepetitions)->Unit(benchmark::kMillisecond);
 
+// The judgement that every value of the lesson as read is usable (the part of the load that keeps
+// damage from spreading), beside the read above.
+void BM_UsableLessonCheck(benchmark::State& state) {
+    fixture();
+    const QString text = Didede::lessons::readLessonFile(kCourse, kLesson).value_or(QString());
+    for (auto _ : state) {
+        bool damaged = false;
+        QString usable = Didede::lessons::usableLesson(text, &damaged);
+        benchmark::DoNotOptimize(usable);
+        benchmark::DoNotOptimize(damaged);
+    }
+}
+BENCHMARK(BM_UsableLessonCheck)->Repetitions(kRatioRepetitions)->Unit(benchmark::kMillisecond);
+
 // The cutting of the fixed-up lesson text into its records in the normal form.
 void BM_CutLessonRecords(benchmark::State& state) {
     fixture();

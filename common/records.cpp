@@ -2,10 +2,11 @@
 
 #include <QList>
 #include <QStringList>
+#include <bit>
 #include <cstdint>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace common {
@@ -238,10 +239,172 @@ QChar fullWidthOf(QChar separator) {
     return separator;
 }
 
+namespace {
+
+bool isUnusableCharacter(char16_t c, LineEnds lineEnds) {
+    if (c < 0x20) {
+        return lineEnds == LineEnds::Refused || (c != u'\t' && c != u'\r' && c != u'\n');
+    }
+    return (c >= 0x7F && c <= 0x9F) || c == 0xFFFD;
+}
+
+#if defined(__SSE2__)
+// Eight characters at a time: the lanes that are `a` or `b` or no stored text's.
+struct Stops {
+    const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i belowSpace = _mm_set1_epi16(static_cast<short>(0x20 ^ 0x8000));
+    const __m128i fromDel = _mm_set1_epi16(static_cast<short>((0x7F ^ 0x8000) - 1));
+    const __m128i toC1End = _mm_set1_epi16(static_cast<short>((0x9F ^ 0x8000) + 1));
+    const __m128i replacement = _mm_set1_epi16(static_cast<short>(0xFFFD));
+    const __m128i tab = _mm_set1_epi16(u'\t');
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    __m128i a;
+    __m128i b;
+    bool lineEndsAllowed;
+
+    Stops(char16_t stopA, char16_t stopB, LineEnds lineEnds)
+        : a(_mm_set1_epi16(static_cast<short>(stopA))),
+          b(_mm_set1_epi16(static_cast<short>(stopB))),
+          lineEndsAllowed(lineEnds == LineEnds::Allowed) {}
+
+    __m128i load(const char16_t* p) const {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
+    __m128i control(__m128i v) const {
+        const __m128i s = _mm_xor_si128(v, flip);  // unsigned order as signed order
+        return _mm_or_si128(
+            _mm_cmplt_epi16(s, belowSpace),
+            _mm_and_si128(_mm_cmpgt_epi16(s, fromDel), _mm_cmplt_epi16(s, toC1End)));
+    }
+    // The stops, where tab, CR and LF count as controls: nearly every block has none.
+    __m128i candidates(__m128i v) const {
+        return _mm_or_si128(_mm_or_si128(control(v), _mm_cmpeq_epi16(v, replacement)),
+                            _mm_or_si128(_mm_cmpeq_epi16(v, a), _mm_cmpeq_epi16(v, b)));
+    }
+    // The byte mask of the stops themselves.
+    unsigned exact(__m128i v) const {
+        __m128i hit = candidates(v);
+        if (lineEndsAllowed) {
+            const __m128i lineEnd =
+                _mm_or_si128(_mm_cmpeq_epi16(v, tab),
+                             _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+            hit = _mm_andnot_si128(
+                _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi16(v, a), _mm_cmpeq_epi16(v, b)),
+                                 lineEnd),
+                hit);
+        }
+        return static_cast<unsigned>(_mm_movemask_epi8(hit));
+    }
+};
+#endif
+
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#define COMMON_WIDE_SCAN 1
+// Sixteen characters per step on a processor that has the wide instructions (nearly every one
+// sold since 2013), chosen when the program runs. Returns the first stop or null, with `*from`
+// moved to where the narrower steps go on.
+__attribute__((target("avx2"))) const char16_t* findStopWide(const char16_t** from,
+                                                             const char16_t* end, char16_t a,
+                                                             char16_t b, bool lineEndsAllowed) {
+    const __m256i flip = _mm256_set1_epi16(static_cast<short>(0x8000));
+    const __m256i belowSpace = _mm256_set1_epi16(static_cast<short>(0x20 ^ 0x8000));
+    const __m256i fromDel = _mm256_set1_epi16(static_cast<short>((0x7F ^ 0x8000) - 1));
+    const __m256i toC1End = _mm256_set1_epi16(static_cast<short>((0x9F ^ 0x8000) + 1));
+    const __m256i replacement = _mm256_set1_epi16(static_cast<short>(0xFFFD));
+    const __m256i va = _mm256_set1_epi16(static_cast<short>(a));
+    const __m256i vb = _mm256_set1_epi16(static_cast<short>(b));
+    const char16_t* p = *from;
+    for (; end - p >= 16; p += 16) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i s = _mm256_xor_si256(v, flip);  // unsigned order as signed order
+        const __m256i stop = _mm256_or_si256(_mm256_cmpeq_epi16(v, va), _mm256_cmpeq_epi16(v, vb));
+        const __m256i control = _mm256_or_si256(
+            _mm256_cmpgt_epi16(belowSpace, s),
+            _mm256_and_si256(_mm256_cmpgt_epi16(s, fromDel), _mm256_cmpgt_epi16(toC1End, s)));
+        __m256i hit =
+            _mm256_or_si256(_mm256_or_si256(control, _mm256_cmpeq_epi16(v, replacement)), stop);
+        if (_mm256_movemask_epi8(hit) == 0) {
+            continue;
+        }
+        if (lineEndsAllowed) {
+            const __m256i lineEnd =
+                _mm256_or_si256(_mm256_cmpeq_epi16(v, _mm256_set1_epi16(u'\t')),
+                                _mm256_or_si256(_mm256_cmpeq_epi16(v, _mm256_set1_epi16(u'\r')),
+                                                _mm256_cmpeq_epi16(v, _mm256_set1_epi16(u'\n'))));
+            hit = _mm256_andnot_si256(_mm256_andnot_si256(stop, lineEnd), hit);
+        }
+        if (const unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(hit))) {
+            *from = p;
+            return p + std::countr_zero(mask) / 2;
+        }
+    }
+    *from = p;
+    return nullptr;
+}
+
+bool haveWideScan() {
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+#endif
+
+}  // namespace
+
+const QChar* findStopOrUnusable(const QChar* from, const QChar* to, char16_t a, char16_t b,
+                                LineEnds lineEnds) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(from);
+    const char16_t* const end = reinterpret_cast<const char16_t*>(to);
+    const auto at = [](const char16_t* q) { return reinterpret_cast<const QChar*>(q); };
+#if defined(COMMON_WIDE_SCAN)
+    if (haveWideScan()) {
+        if (const char16_t* q = findStopWide(&p, end, a, b, lineEnds == LineEnds::Allowed)) {
+            return at(q);
+        }
+    }
+#endif
+#if defined(__SSE2__)
+    // Nearly every block of sixteen holds no stop: two loads and one branch. Where one does, the
+    // lanes say which character it is.
+    const Stops stops(a, b, lineEnds);
+    for (; end - p >= 16; p += 16) {
+        const __m128i low = stops.load(p);
+        const __m128i high = stops.load(p + 8);
+        if (_mm_movemask_epi8(_mm_or_si128(stops.candidates(low), stops.candidates(high))) != 0) {
+            if (const unsigned mask = stops.exact(low)) {
+                return at(p + std::countr_zero(mask) / 2);
+            }
+            if (const unsigned mask = stops.exact(high)) {
+                return at(p + 8 + std::countr_zero(mask) / 2);
+            }
+        }
+    }
+    for (; end - p >= 8; p += 8) {
+        if (const unsigned mask = stops.exact(stops.load(p))) {
+            return at(p + std::countr_zero(mask) / 2);
+        }
+    }
+#endif
+    for (; p < end; ++p) {
+        if (*p == a || *p == b || isUnusableCharacter(*p, lineEnds)) {
+            return at(p);
+        }
+    }
+    return at(end);
+}
+
+bool holdsUnusableCharacter(QStringView text, LineEnds lineEnds) {
+    // U+FFFD as both stops: it is itself unusable, so only an unusable character stops the scan.
+    const QChar* end = text.end();
+    return findStopOrUnusable(text.begin(), end, 0xFFFD, 0xFFFD, lineEnds) != end;
+}
+
 bool isStorableValue(QStringView text, QStringView separators) {
+    if (holdsUnusableCharacter(text, LineEnds::Refused)) {
+        return false;
+    }
     for (const QChar c : text) {
-        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control ||
-            separators.contains(c)) {
+        if (separators.contains(c)) {
             return false;
         }
     }

@@ -52,6 +52,20 @@ QString field(QStringView record, int n, QChar separator = u'#');
 // The record with field n set to `value`; missing fields up to n are added empty.
 QString replaceField(QStringView record, int n, QStringView value, QChar separator = u'#');
 
+// Whether a text may hold line ends and tabs (a sentence, a note) or not (a title, a name).
+enum class LineEnds { Allowed, Refused };
+
+// True when `text` holds a character no stored text holds: U+FFFD (a byte that was no text) or a
+// control character (U+0000-U+001F, U+007F-U+009F), where tab, CR and LF count as usable when
+// `lineEnds` allows them. The one rule every reader and writer of both programs judges text by.
+bool holdsUnusableCharacter(QStringView text, LineEnds lineEnds);
+
+// The first character from `p` on that is `a` or `b` or one no stored text holds (see
+// holdsUnusableCharacter), `end` when there is none. Sixteen characters at a time: the records of
+// a lesson of megabytes are judged in one pass at every opening.
+const QChar* findStopOrUnusable(const QChar* p, const QChar* end, char16_t a, char16_t b,
+                                LineEnds lineEnds);
+
 // True when `text` can stand as one value of a separator format as it is: none of the characters
 // of `separators`, no control character and no U+FFFD (a byte that was no text).
 bool isStorableValue(QStringView text, QStringView separators);

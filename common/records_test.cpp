@@ -127,5 +127,67 @@ TEST(Records, DamagedTextEndsTheScan) {
     EXPECT_EQ(recordCount(damaged), 1);
 }
 
+// One rule for every stored text: no U+FFFD and no control character, line ends and tabs only
+// where the text may hold them. The character is tried at every place of a text long enough to
+// be judged several characters at a time, so that no place of a block goes unseen.
+TEST(UsableCharacters, EveryControlCharacterAndNoOtherAtEveryPlace) {
+    const struct {
+        char16_t c;
+        bool unusableWithLineEnds;
+        bool unusableWithoutLineEnds;
+    } cases[] = {
+        {u'a', false, false},   {u' ', false, false},   {u'~', false, false},
+        {u'\t', false, true},   {u'\r', false, true},   {u'\n', false, true},
+        {0x0000, true, true},   {0x0001, true, true},   {0x001F, true, true},
+        {0x007F, true, true},   {0x0080, true, true},   {0x009F, true, true},
+        {0x00A0, false, false}, {0x7EFF, false, false}, {0x807F, false, false},
+        {0x809F, false, false}, {0xFFFD, true, true},   {0xFFFC, false, false},
+        {0xFFFF, false, false}, {0x4F60, false, false}, {0x0020 ^ 0x8000, false, false},
+    };
+    for (const auto& c : cases) {
+        for (qsizetype at = 0; at < 19; ++at) {
+            QString text(19, u'x');
+            text[at] = QChar(c.c);
+            EXPECT_EQ(holdsUnusableCharacter(text, LineEnds::Allowed), c.unusableWithLineEnds)
+                << "U+" << QString::number(c.c, 16).toStdString() << " at " << at;
+            EXPECT_EQ(holdsUnusableCharacter(text, LineEnds::Refused), c.unusableWithoutLineEnds)
+                << "U+" << QString::number(c.c, 16).toStdString() << " at " << at;
+        }
+    }
+    EXPECT_FALSE(holdsUnusableCharacter(QStringView(), LineEnds::Refused));
+    EXPECT_FALSE(isStorableValue(u"a\tb", u"#"));
+    EXPECT_FALSE(isStorableValue(u"a#b", u"#"));
+    EXPECT_TRUE(isStorableValue(u"a b 你好", u"#"));
+}
+
+// The scan stops at the first stop or unusable character, wherever it stands in a block of
+// sixteen or eight characters or in the tail, and at the end when there is none.
+TEST(UsableCharacters, TheScanStopsAtTheFirstStopOrUnusableCharacter) {
+    const struct {
+        char16_t c;
+        bool stops;
+    } cases[] = {
+        {u'#', true},   {u'*', true},   {0x0001, true}, {0x0085, true},
+        {0xFFFD, true}, {u'\n', false}, {u'x', false},  {u'$', false},
+    };
+    for (const auto& c : cases) {
+        for (qsizetype length : {5, 8, 16, 29, 40}) {
+            for (qsizetype at = 0; at < length; ++at) {
+                QString text(length, u'a');
+                text[at] = QChar(c.c);
+                if (at + 2 < length) {
+                    text[at + 2] = u'*';  // a later stop never hides the first
+                }
+                const QChar* found =
+                    findStopOrUnusable(text.cbegin(), text.cend(), u'#', u'*', LineEnds::Allowed);
+                const qsizetype expected = c.stops ? at : (at + 2 < length ? at + 2 : length);
+                EXPECT_EQ(found - text.cbegin(), expected)
+                    << "U+" << QString::number(c.c, 16).toStdString() << " at " << at << " of "
+                    << length;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace common

@@ -68,15 +68,7 @@ QString renameBookListTitle(const QString& text, int n, const QString& newTitle)
 namespace {
 
 bool isReadableTitle(const QString& title) {
-    if (title.isEmpty()) {
-        return false;
-    }
-    for (const QChar c : title) {
-        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control) {
-            return false;
-        }
-    }
-    return true;
+    return !title.isEmpty() && !common::holdsUnusableCharacter(title, common::LineEnds::Refused);
 }
 
 }  // namespace

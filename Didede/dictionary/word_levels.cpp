@@ -4,6 +4,7 @@
 
 #include <cassert>
 
+#include "common/records.h"
 #include "common/text_files.h"
 #include "platform/files/text_file.h"
 
@@ -13,12 +14,7 @@ bool isUsableLevelWord(QStringView word) {
     if (word.isEmpty() || word.size() > 100) {
         return false;
     }
-    for (const QChar c : word) {
-        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control || c == u'$') {
-            return false;
-        }
-    }
-    return true;
+    return common::isStorableValue(word, u"$");
 }
 
 namespace {

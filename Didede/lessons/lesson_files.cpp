@@ -132,17 +132,8 @@ bool holdsNoReadableRecord(const QString& lesson) {
     // A record with a field separator and no undecodable byte or control character is one a
     // sentence can be read from; random bytes hold such characters in every piece of any length.
     const auto readable = [](QStringView record) {
-        if (!record.contains(u'#')) {
-            return false;
-        }
-        for (const QChar c : record) {
-            if (c == QChar::ReplacementCharacter ||
-                (c.category() == QChar::Other_Control && c != QLatin1Char('\t') &&
-                 c != QLatin1Char('\r') && c != QLatin1Char('\n'))) {
-                return false;
-            }
-        }
-        return true;
+        return record.contains(u'#') &&
+               !common::holdsUnusableCharacter(record, common::LineEnds::Allowed);
     };
     const QList<QStringView> pieces = QStringView(lesson).split(u'*');
     // The records: the pieces between two "*" (text before the first or after the last is none).
@@ -196,16 +187,7 @@ bool lessonFileExists(const QString& course, int lesson) {
 }
 
 bool isUsableWrongWord(QStringView word) {
-    if (word.isEmpty()) {
-        return false;
-    }
-    for (const QChar c : word) {
-        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control ||
-            c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char('$')) {
-            return false;
-        }
-    }
-    return true;
+    return !word.isEmpty() && common::isStorableValue(word, u"[]$");
 }
 
 QString readableWrongWords(const QString& text, bool* damaged) {

@@ -397,14 +397,7 @@ QString safeRecordText(const QString& text) {
 namespace {
 
 bool holdsUnusableCharacter(QStringView text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == 0xFFFD || (u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') ||
-            (u >= 0x7F && u < 0xA0)) {
-            return true;
-        }
-    }
-    return false;
+    return common::holdsUnusableCharacter(text, common::LineEnds::Allowed);
 }
 
 // Seconds: digits, at most one "." between digits, from 0 to the longest lesson; or nothing (a
@@ -426,7 +419,14 @@ bool isSeconds(QStringView value) {
         }
     }
     const QStringView whole = dot < 0 ? value : value.first(dot);
-    return whole.size() <= 6 && whole.toInt() <= static_cast<int>(kLongestLessonSeconds);
+    if (whole.size() > 6) {
+        return false;
+    }
+    int seconds = 0;
+    for (const QChar c : whole) {
+        seconds = seconds * 10 + (c.unicode() - u'0');  // digits only, checked above
+    }
+    return seconds <= static_cast<int>(kLongestLessonSeconds);
 }
 
 bool isLineEnd(QChar c) {
@@ -525,8 +525,55 @@ bool isUsableFieldValue(int k, QStringView value) {
     return k == kStartField || k == kEndField ? isSeconds(value) : true;
 }
 
+namespace {
+
+// True when the lesson is usable as it stands, judged in one pass without a copy: only line ends
+// around its records, no character no text holds, a "#" somewhere (a record a sentence can be
+// read from), and every start and end time seconds. Nearly every lesson opened is such a one;
+// anything else is left to the full judgement, which mends.
+bool usableAsItStands(QStringView text) {
+    const qsizetype first = text.indexOf(u'*');
+    const qsizetype last = text.lastIndexOf(u'*');
+    if (first < 0 || !onlyLineEnds(text.first(first)) || !onlyLineEnds(text.sliced(last + 1))) {
+        return false;
+    }
+    // One pass over the records: every character, and each record's fields up to its end time
+    // (the rest of a record is looked at only for its characters and its closing "*").
+    constexpr int kLastTimedField = std::max<int>(kStartField, kEndField);
+    const QChar* const end = text.begin() + last;
+    const QChar* fieldStart = text.begin() + first + 1;
+    bool anyField = false;
+    int k = 0;
+    for (;;) {
+        const char16_t field = k <= kLastTimedField ? u'#' : u'*';
+        const QChar* p =
+            common::findStopOrUnusable(fieldStart, end, field, u'*', common::LineEnds::Allowed);
+        if (p == end) {
+            break;
+        }
+        if (*p == u'#') {
+            anyField = true;
+            if ((k == kStartField || k == kEndField) && !isSeconds(QStringView(fieldStart, p))) {
+                return false;
+            }
+            ++k;
+        } else if (*p == u'*') {
+            k = 0;
+        } else {
+            return false;  // a character no text holds
+        }
+        fieldStart = p + 1;
+    }
+    return anyField;
+}
+
+}  // namespace
+
 QString usableLesson(const QString& lesson, bool* damaged) {
     *damaged = false;
+    if (usableAsItStands(lesson)) {
+        return lesson;
+    }
     const QStringView text(lesson);
     const qsizetype first = text.indexOf(u'*');
     const qsizetype last = text.lastIndexOf(u'*');

@@ -352,11 +352,8 @@ bool isUsableFontName(const QString& name, FontCheck hasFont) {
     if (name.isEmpty() || name.size() > 64) {
         return false;
     }
-    for (const QChar c : name) {
-        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control ||
-            c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\')) {
-            return false;
-        }
+    if (!common::isStorableValue(name, u"{}\\")) {
+        return false;
     }
     // The program's own names are drawn by the faces that stand in for them.
     static const char* const kProgramFonts[] = {"新宋体", "宋体",

@@ -40,7 +40,7 @@ QString readablePart(QStringView piece) {
     QString part;
     part.reserve(piece.size());
     for (const QChar c : piece) {
-        if (c != QChar::ReplacementCharacter && c.category() != QChar::Other_Control) {
+        if (!common::holdsUnusableCharacter(QStringView(&c, 1), common::LineEnds::Refused)) {
             part += c;
         }
     }

@@ -1,7 +1,9 @@
 #include "lumeno/dictionary/word_dictionary.h"
 
+#include <algorithm>
 #include <array>
 
+#include "common/records.h"
 #include "common/text_files.h"
 #include "lumeno/shell/damaged_files.h"
 #include "platform/files/paths.h"
@@ -140,67 +142,134 @@ bool WriteWordDictionary(const QString& text) {
 namespace {
 
 // True when `entry` (the text between two "$") is a well-formed entry (see UsableWordDictionary).
-bool isWellFormedEntry(QStringView entry) {
-    const qsizetype open = entry.indexOf(kPhoneticOpen);
-    if (open < 0) {
+// `cleanText`: the whole text is known to hold no unusable character, so the entry's characters
+// need no second look.
+bool isWellFormedEntry(QStringView entry, bool cleanText) {
+    const auto open = std::find(entry.begin(), entry.end(), kPhoneticOpen);
+    if (open == entry.end()) {
         return false;
     }
-    const QStringView headword = entry.left(open);
-    if (headword.trimmed().isEmpty() || headword.contains(u'\r') || headword.contains(u'\n')) {
+    const QStringView headword(entry.begin(), open);
+    // A headword opening with a letter is seen not to be blank without trimming it.
+    const bool opensWithLetter =
+        !headword.isEmpty() && headword.front() > u' ' && headword.front() < u'\x7F';
+    if ((!opensWithLetter && headword.trimmed().isEmpty()) ||
+        std::any_of(headword.begin(), headword.end(),
+                    [](QChar c) { return c == u'\r' || c == u'\n'; })) {
         return false;
     }
-    return !holdsUnusableCharacters(entry);
+    return cleanText || !holdsUnusableCharacters(entry);
 }
 
 bool isBlank(QStringView text) {
     return text.trimmed().isEmpty();
 }
 
+// One pass over the dictionary's pieces: sets `dropped` and `lostEntries`, and appends the usable
+// text to `usable` unless it is null (a dictionary with nothing to drop is returned whole, so the
+// pass that only judges it makes no copy of megabytes of text).
+void passOverEntries(const QString& text, bool cutOff, QString* usable, bool* dropped,
+                     int* lostEntries) {
+    const auto keep = [usable](QStringView piece) {
+        if (usable != nullptr) {
+            usable->append(piece);
+        }
+    };
+    const qsizetype first = text.indexOf(kOpen);
+    if (first < 0) {
+        *dropped = !isBlank(text);
+        return;
+    }
+    const bool cleanText = !holdsUnusableCharacters(text);
+    const QStringView before = QStringView(text).left(first);
+    *dropped = !isBlank(before);
+    // Blank text before the first "$" is no damage and stays as it was.
+    if (!*dropped) {
+        keep(before);
+    }
+    qsizetype at = first;
+    while (at >= 0) {
+        const qsizetype end = text.indexOf(kOpen, at + 1);
+        const QStringView entry =
+            end < 0 ? QStringView(text).mid(at + 1) : QStringView(text).mid(at + 1, end - at - 1);
+        // The entry with its opening "$".
+        const QStringView opened = QStringView(text).mid(at, entry.size() + 1);
+        if (end < 0) {
+            // The text after the last "$": nothing, blanks, or a last entry left open.
+            if (isBlank(entry) || (!cutOff && isWellFormedEntry(entry, cleanText))) {
+                keep(opened);
+            } else {
+                *dropped = true;
+                *lostEntries += entry.contains(kPhoneticOpen) ? 1 : 0;
+                keep(opened.first(1));
+            }
+            break;
+        }
+        if (isWellFormedEntry(entry, cleanText)) {
+            keep(opened);
+        } else if (!entry.isEmpty()) {
+            *dropped = true;
+            *lostEntries += entry.contains(kPhoneticOpen) ? 1 : 0;
+        }
+        at = end;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// True when the dictionary has nothing to drop, judged in one pass over its characters: blanks
+// before the first "$", and every entry empty or well-formed. The dictionary is megabytes long and
+// read at every start; anything else is left to the pass that drops.
+bool usableAsItStands(const QString& text) {
+    const auto find = [end = text.end()](const QChar* from, char16_t a, char16_t b) {
+        return common::findStopOrUnusable(from, end, a, b, common::LineEnds::Allowed);
+    };
+    const QChar* const end = text.end();
+    const QChar* at = find(text.begin(), kOpen.unicode(), kOpen.unicode());
+    if (at == end || *at != kOpen || !isBlank(QStringView(text.begin(), at))) {
+        return false;
+    }
+    while (at < end) {
+        const QChar* entry = at + 1;
+        const QChar* open = find(entry, kOpen.unicode(), kPhoneticOpen.unicode());
+        if (open == end) {
+            return isBlank(QStringView(entry, end));  // the text after the last "$"
+        }
+        if (*open == kOpen && open == entry) {
+            at = open;  // an empty entry
+            continue;
+        }
+        if (*open != kPhoneticOpen) {
+            return false;  // an entry with no phonetic, or a character no text holds
+        }
+        const QStringView headword(entry, open);
+        if (isBlank(headword) || std::any_of(headword.begin(), headword.end(),
+                                             [](QChar c) { return c == u'\r' || c == u'\n'; })) {
+            return false;
+        }
+        at = find(open + 1, kOpen.unicode(), kOpen.unicode());
+        if (at != end && *at != kOpen) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QString UsableWordDictionary(const QString& text, bool cutOff, bool* damaged, int* lost) {
-    QString usable;
     bool dropped = false;
     int lostEntries = 0;
-    const qsizetype first = text.indexOf(kOpen);
-    if (first < 0) {
-        dropped = !isBlank(text);
-    } else {
-        const QStringView before = QStringView(text).left(first);
-        dropped = !isBlank(before);
-        // Blank text before the first "$" is no damage and stays as it was.
-        if (!dropped) {
-            usable = before.toString();
-        }
-        qsizetype at = first;
-        while (at >= 0) {
-            const qsizetype end = text.indexOf(kOpen, at + 1);
-            const QStringView entry = end < 0 ? QStringView(text).mid(at + 1)
-                                              : QStringView(text).mid(at + 1, end - at - 1);
-            if (end < 0) {
-                // The text after the last "$": nothing, blanks, or a last entry left open.
-                if (isBlank(entry)) {
-                    usable += kOpen;
-                    usable += entry;
-                } else if (!cutOff && isWellFormedEntry(entry)) {
-                    usable += kOpen;
-                    usable += entry;
-                } else {
-                    dropped = true;
-                    lostEntries += entry.contains(kPhoneticOpen) ? 1 : 0;
-                    usable += kOpen;
-                }
-                break;
-            }
-            if (isWellFormedEntry(entry)) {
-                usable += kOpen;
-                usable += entry;
-            } else if (!entry.isEmpty()) {
-                dropped = true;
-                lostEntries += entry.contains(kPhoneticOpen) ? 1 : 0;
-            }
-            at = end;
-        }
+    if (cutOff || !usableAsItStands(text)) {
+        passOverEntries(text, cutOff, nullptr, &dropped, &lostEntries);
+    }
+    QString usable;
+    if (dropped) {
+        usable.reserve(text.size());
+        int again = 0;
+        passOverEntries(text, cutOff, &usable, &dropped, &again);
     }
     if (damaged != nullptr) {
         *damaged = dropped;

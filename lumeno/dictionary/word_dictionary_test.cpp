@@ -491,6 +491,12 @@ TEST(UsableWordDictionary, KeepsEveryWellFormedEntryAndDropsTheRest) {
         {"a headword of two lines", u"$c\r\nat[kæt]n. 猫$"_s, false, u"$"_s, 1},
         {"no \"[\"", u"$a[ə]一$garbage$"_s, false, u"$a[ə]一$"_s, 0},
         {"nothing readable", u"\x02\x03\uFFFD"_s, false, u""_s, 0},
+        {"an empty entry", u"$a[ə]一$$b[bi]二$"_s, false, u"$a[ə]一$$b[bi]二$"_s, -1},
+        {"a blank entry", u"$a[ə]一$ $b[bi]二$"_s, false, u"$a[ə]一$b[bi]二$"_s, 0},
+        {"a headword of blanks", u"$  [kæt]n. 猫$a[ə]一$"_s, false, u"$a[ə]一$"_s, 1},
+        {"a control character of the second range in a meaning", u"$a[ə]一\u0085$b[bi]二$"_s, false,
+         u"$b[bi]二$"_s, 1},
+        {"blank text after the last entry", u"$a[ə]一$  "_s, false, u"$a[ə]一$  "_s, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/records.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 
@@ -49,13 +50,7 @@ bool ReadTextNotingDamage(const QString& programPath, QString* text, bool* damag
 }
 
 bool holdsUnusableCharacters(QStringView text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == 0xFFFD || (u < 0x20 && u != u'\r' && u != u'\n' && u != u'\t') || u == 0x7F) {
-            return true;
-        }
-    }
-    return false;
+    return common::holdsUnusableCharacter(text, common::LineEnds::Allowed);
 }
 
 }  // namespace lumeno

@@ -2,6 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 #include "common/records.h"
 #include "common/text_files.h"
 #include "lumeno/shell/damaged_files.h"
@@ -184,13 +186,58 @@ QVarLengthArray<QStringView, kFields> splitFields(QStringView record) {
     return fields;
 }
 
-bool isUsableField(int index, QStringView value) {
-    if (holdsUnusableCharacters(value)) {
-        return false;
+// True when `value` is a number of seconds from 0 to the longest lesson. The times the program
+// writes ("12.5", "0") are judged here digit by digit: a lesson holds four per sentence and the
+// general number reader costs as much as reading the whole lesson again. Any other spelling of a
+// number goes to that reader, so that what counts as usable does not depend on the path.
+bool isUsableSeconds(QStringView value) {
+    // One pass: digits, at most one "." with digits on both sides.
+    constexpr int kBeyond = 1000000;  // any whole part past the longest lesson reads as this
+    int seconds = 0;
+    int wholeDigits = 0;
+    int fractionDigits = 0;
+    bool dot = false;
+    bool fractionNonZero = false;
+    bool plain = true;
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (dot) {
+                ++fractionDigits;
+                fractionNonZero = fractionNonZero || u != u'0';
+            } else {
+                ++wholeDigits;
+                seconds = std::min(seconds * 10 + (u - u'0'), kBeyond);
+            }
+        } else if (u == u'.' && !dot) {
+            dot = true;
+        } else {
+            plain = false;
+            break;
+        }
     }
+    if (plain && wholeDigits > 0 && (!dot || fractionDigits > 0)) {
+        if (seconds < kLongestLessonSecond ||
+            (seconds == kLongestLessonSecond && !fractionNonZero)) {
+            return true;
+        }
+        if (seconds > kLongestLessonSecond) {
+            return false;
+        }
+        // Just past the longest lesson by a fraction: rounding decides, as the number reader does.
+    }
+    bool ok = false;
+    const double read = value.toDouble(&ok);
+    return ok && read >= 0 && read <= kLongestLessonSecond;
+}
+
+// The field's value against its kind, its characters aside (see isUsableField).
+bool isUsableFieldValue(int index, QStringView value) {
     switch (index) {
         case English:
-            return !value.trimmed().isEmpty();
+            // Nearly every sentence opens with a letter, which needs no trimming to be seen.
+            return (!value.isEmpty() && value.front() > u' ' && value.front() < u'\x7F') ||
+                   !value.trimmed().isEmpty();
         case Chinese:
         case Note:
             return true;
@@ -205,24 +252,16 @@ bool isUsableField(int index, QStringView value) {
             }
             return true;
         default: {
-            bool ok = false;
-            const double seconds = value.trimmed().toDouble(&ok);
-            return ok && seconds >= 0 && seconds <= kLongestLessonSecond;
+            const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+            // A time as the program writes it has nothing to trim.
+            const bool bare = !value.isEmpty() && isDigit(value.front()) && isDigit(value.back());
+            return isUsableSeconds(bare ? value : value.trimmed());
         }
     }
 }
 
-bool isUsableRecord(QStringView record) {
-    const auto fields = splitFields(record);
-    if (fields.size() != kFields) {
-        return false;
-    }
-    for (int i = 0; i < kFields; ++i) {
-        if (!isUsableField(i, fields[i])) {
-            return false;
-        }
-    }
-    return true;
+bool isUsableField(int index, QStringView value) {
+    return !holdsUnusableCharacters(value) && isUsableFieldValue(index, value);
 }
 
 QString emptyField(int index) {
@@ -242,13 +281,41 @@ QString emptyField(int index) {
 }  // namespace
 
 bool isUsableLessonText(const QString& text) {
-    const Records records = splitRecords(text);
-    if (!records.wellFormed) {
-        return false;
+    // One pass over the text: every character, every record and its fields, as a lesson copy is
+    // judged at every opening and may be megabytes long.
+    QStringView rest(text);
+    while (!rest.isEmpty() && (rest.back() == u'\r' || rest.back() == u'\n' ||
+                               rest.back() == u' ' || rest.back() == u'\t')) {
+        rest.chop(1);
     }
-    for (const QStringView record : records.list) {
-        if (!isUsableRecord(record)) {
+    if (!rest.startsWith(u'*')) {
+        return false;  // the first record starts at the text's start
+    }
+    if (rest.size() > 1 && rest.back() != u'*') {
+        return false;  // the last record left open
+    }
+    const QChar* fieldStart = rest.begin() + 1;
+    int field = 0;
+    for (;;) {
+        const QChar* p = common::findStopOrUnusable(fieldStart, rest.end(), u'#', u'*',
+                                                    common::LineEnds::Allowed);
+        if (p == rest.end()) {
+            break;
+        }
+        if (*p != u'#' && *p != u'*') {
+            return false;  // a character no text holds
+        }
+        if (field >= kFields || ((field != Chinese && field != Note) &&
+                                 !isUsableFieldValue(field, QStringView(fieldStart, p)))) {
             return false;
+        }
+        ++field;
+        fieldStart = p + 1;
+        if (*p == u'*') {
+            if (field != kFields) {
+                return false;
+            }
+            field = 0;
         }
     }
     return true;

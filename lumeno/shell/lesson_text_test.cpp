@@ -112,5 +112,59 @@ TEST(LessonText, FilePaths) {
     EXPECT_EQ(lessonMasterPath(1, 143), QStringLiteral("\\book\\1\\143.knt"));
 }
 
+// A sentence's start time is usable when it is a number of seconds from 0 to the longest lesson,
+// however the number is spelt.
+TEST(LessonText, TimesAreUsableFromNoSecondsToTheLongestLesson) {
+    const struct {
+        const char* time;
+        bool usable;
+    } cases[] = {
+        {"0", true},        {"12.5", true},
+        {" 7 ", true},      {"000012", true},
+        {"86400", true},    {"86400.000", true},
+        {"0086400", true},  {"86400.00000000000000001", true},  // the same number once read
+        {"86400.5", false}, {"86401", false},
+        {"100000", false},  {"2147483647", false},
+        {"-1", false},      {"1E+308", false},
+        {"1e3", true},      {".5", true},
+        {"abc", false},     {"", false},
+        {"1.2.3", false},
+    };
+    for (const auto& c : cases) {
+        const QString text =
+            QStringLiteral("*Hi.#你好。#000# #%1#3#1.25#2.75*").arg(QString::fromUtf8(c.time));
+        EXPECT_EQ(isUsableLessonText(text), c.usable) << "start time \"" << c.time << "\"";
+    }
+}
+
+// A lesson is usable when it opens with "*" and every record is closed and holds its eight fields.
+TEST(LessonText, ALessonIsUsableOnlyWhenEveryRecordIsWholeAndClosed) {
+    const struct {
+        const char* text;
+        bool usable;
+    } cases[] = {
+        {"*", true},
+        {"*\r\n", true},
+        {"*Hi.#你好。#000# #1#2#3#4*", true},
+        {"*Hi.#你好。#000# #1#2#3#4*Bye.#再见。#000085#note#2#3#4#5*\r\n ", true},
+        {"", false},
+        {"Hi.#你好。#000# #1#2#3#4*", false},              // no opening "*"
+        {"*Hi.#你好。#000# #1#2#3#4", false},              // the last record left open
+        {"*Hi.#你好。#000# #1#2#3#4*Bye.#再见。", false},  // cut inside the second record
+        {"*Hi.#你好。#000# #1#2#3*", false},               // seven fields
+        {"*Hi.#你好。#000# #1#2#3#4#5*", false},           // nine fields
+        {"**", false},                                     // an empty record
+        {"* #你好。#000# #1#2#3#4*", false},               // no English
+        {"*Hi.#你好。#00# #1#2#3#4*", false},              // a score cut short
+        {"*Hi.#你好。#000# #1#2#3#4*x", false},            // text after the last record
+        {"*Hi.#你\x01好。#000# #1#2#3#4*", false},         // a control character
+        {"*Hi.#你好。#000#a\tb\r\nc#1#2#3#4*", true},      // a note over lines
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isUsableLessonText(QString::fromUtf8(c.text)), c.usable)
+            << "lesson \"" << c.text << "\"";
+    }
+}
+
 }  // namespace
 }  // namespace lumeno
