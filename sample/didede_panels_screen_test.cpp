@@ -6,8 +6,9 @@
 // panel inside it that holds it), none is drawn over another unless the design lays one over the
 // other, every caption is whole, and the study-count strip (a window of its own above the main
 // window) stands over none of them, nor a word card over the cue panel or a dictation's score
-// strip. A few states have a look of their own: the word fill's last word offers the lesson's
-// end, and each finished test's "再次测试" stands beside its pass count.
+// strip, and the cue panel's rows end inside its frame. A few states have a look of their own: the
+// word fill's last word offers the lesson's end, and each finished test's "再次测试" stands beside
+// its pass count.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@
 #include "Didede/video/form32.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
+#include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
@@ -276,6 +278,22 @@ class SampleDidede : public ::testing::Test {
                     if (both.width() > 15 && both.height() > 15) {
                         out += screen::controlName(*c).toStdString() + ": under the word card\n";
                     }
+                }
+            }
+        }
+        // The cue panel's five rows end inside its inner frame: the frames lie beneath the rows,
+        // and a row run on over them cuts the panel's edge into dashes.
+        if (f.WordCuePicture.isVisible()) {
+            const float line = platform::forms::twipsPerPixel();
+            const QRectF inside =
+                placeOf(f.ModeShape(17)).adjusted(line, line, -line, -line).adjusted(-1, -1, 1, 1);
+            for (int k = 1; k <= 5; ++k) {
+                Control& row = f.CueOrderPicture(k);
+                if (row.isVisible() && !inside.contains(placeOf(row))) {
+                    const QRectF at = placeOf(row);
+                    out += screen::controlName(row).toStdString() +
+                           ": past the cue panel's frame (" + std::to_string(at.right()) + " > " +
+                           std::to_string(inside.right()) + ")\n";
                 }
             }
         }

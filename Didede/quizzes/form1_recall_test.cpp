@@ -253,6 +253,41 @@ TEST_F(Recall, RightClicksInSubModeOneOpenTheCuePanelThenStepIt) {
     EXPECT_EQ(f.CurrentWriteIndex.toVal(), 1);
 }
 
+// "重置" covers the sentence and closes the cue panel but leaves the word cued and its cues: F5 on
+// the word whose whole word the panel showed goes on at once and uncovers it; after any other cue
+// the first F5 shows the whole word in the panel, the second uncovers it.
+TEST_F(Recall, F5AfterTheResetGoesOnFromTheCuesTheWordHad) {
+    constexpr int kF1 = 112;
+    constexpr int kF5 = 116;
+    const struct {
+        const char* name;
+        int cue;
+        const char16_t* afterOneF5;
+        bool panelAfterOneF5;
+    } cases[] = {{"the whole word cued", kF5, u"#..#", false},
+                 {"the meaning cued", kF1, u"#.##", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = standard(u"1"_s);
+        click(f.ClickWordLabel(3), 2);
+        ASSERT_TRUE(f.WordCuePicture.isVisible());
+        key(f, c.cue);
+        click(f.ClickWordModeCommand(4));
+        ASSERT_EQ(cover(f), u"#.##"_s);
+        ASSERT_FALSE(f.WordCuePicture.isVisible());
+        key(f, kF5);
+        EXPECT_EQ(cover(f), QString::fromUtf16(c.afterOneF5));
+        EXPECT_EQ(f.WordCuePicture.isVisible(), c.panelAfterOneF5);
+        if (c.panelAfterOneF5) {
+            EXPECT_EQ(f.CueWordTextLabel.caption(),
+                      wordPictureForm().WordEnglishTextLabel.caption());
+            key(f, kF5);
+            EXPECT_EQ(cover(f), u"#..#"_s);
+            EXPECT_FALSE(f.WordCuePicture.isVisible());
+        }
+    }
+}
+
 TEST_F(Recall, HoveringACoveredWordCountsOneStudyOnEntering) {
     Form1& f = standard(u"0"_s);
     const auto studies = [] { return wordPictureForm().Label6.caption(); };

@@ -110,7 +110,10 @@ void Form1::SetCueWidth() {
     for (int k = 1; k <= 5; ++k) {
         WordCueImage(k).setWidth(panel);
     }
-    const float boxes = panel - CueOrderPicture(1).left() - 15 * r;
+    // The rows keep the margin on the right that they keep on the left: the panel's two frames
+    // lie beneath them, and a row run on to the panel's edge would cover the frames' right side
+    // and leave it drawn only in the gaps between the rows.
+    const float boxes = panel - 2 * CueOrderPicture(1).left();
     for (int k = 1; k <= 5; ++k) {
         CueOrderPicture(k).setWidth(boxes);
     }

@@ -196,7 +196,7 @@ TEST_F(Cues, ThePanelWidensForItsCuesKeepsItsWidthAndStaysInsideTheWindow) {
     EXPECT_FLOAT_EQ(f.Shape1.width(), wide);
     EXPECT_FLOAT_EQ(f.ModeShape(17).width(), wide - 45 * r);
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_FLOAT_EQ(f.CueOrderPicture(k).width(), wide - f.CueOrderPicture(1).left() - 15 * r);
+        EXPECT_FLOAT_EQ(f.CueOrderPicture(k).width(), wide - 2 * f.CueOrderPicture(1).left());
         EXPECT_FLOAT_EQ(f.WordCueImage(k).width(), wide);
     }
     // A short meaning afterwards leaves it wide, until the next reset.
