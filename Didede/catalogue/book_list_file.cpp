@@ -1,12 +1,14 @@
 #include "Didede/catalogue/book_list_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cassert>
 #include <utility>
 
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/course_catalogue.h"
+#include "Didede/lessons/lesson_files.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -35,23 +37,6 @@ QStringList& lostListCopies() {
     return copies;
 }
 
-// The real path of the kept copy of `path` that holds `bytes`; empty when there is none.
-QString copyHolding(const QString& path, const QByteArray& bytes) {
-    const QString real = platform::files::resolve(path);
-    for (int n = 1; n < 10000; ++n) {
-        const QString copy = real + QStringLiteral(".damaged") +
-                             (n == 1 ? QString() : QLatin1Char('.') + QString::number(n));
-        QFile file(copy);
-        if (!file.exists()) {
-            break;
-        }
-        if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes) {
-            return copy;
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 std::optional<QString> readBookListFile(const QString& course) {
@@ -68,18 +53,17 @@ std::optional<QString> readBookListFile(const QString& course) {
     // found and rebuilt, the readable titles kept in place and a title for each lesson file of
     // the course's folder (each notebook file), and saved so.
     const QString path = bookListFilePath(course);
-    if (!platform::files::keepDamagedOriginal(path)) {
+    const std::optional<QString> copy = lessons::keepDamagedFile(path);
+    if (!copy) {
         return text;  // nothing is written over a file that could not be kept
     }
     if (!notebooks && bookListTitles(rebuiltBookList(text, 0)).isEmpty()) {
         // Not one title could be read: the list is treated as missing (a course's list is
-        // delivered with it; the program makes none). Some of its titles may
-        // have been the learner's (renamed), so the learner is told where the copy is.
-        QByteArray found;
-        platform::files::readBytes(path, &found);
-        const QString copy = found.isEmpty() ? QString() : copyHolding(path, found);
-        if (!copy.isEmpty() && !lostListCopies().contains(copy)) {
-            lostListCopies() << copy;
+        // delivered with it; the program makes none). Some of its titles may have been the
+        // learner's (renamed), so the learner is told where the copy is; an empty file held
+        // none, and its copy is nothing to be told of.
+        if (QFileInfo(*copy).size() > 0 && !lostListCopies().contains(*copy)) {
+            lostListCopies() << *copy;
         }
         // Kept aside, it leaves the live folder: nothing of it is read again or written back.
         platform::files::deleteFile(path);

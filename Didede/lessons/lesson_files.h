@@ -56,7 +56,8 @@ QStringList takeLostLessonCopies();
 // "<n>.dat.damaged.N"; none when one of them holds the same bytes) and gives the real path of
 // the copy that holds it; nothing when no copy could be made.
 std::optional<QString> keepDamagedLessonFile(const QString& course, int lesson);
-// The same for any data file at program path `path`.
+// The same for any data file at program path `path`. A file of 0 bytes is kept as well (its copy
+// holds nothing, so no caller names it to the learner: no data was lost to it).
 std::optional<QString> keepDamagedFile(const QString& path);
 // Saves a lesson text as the lesson's file (RTF, or plain text when `asRtf` is false); false when
 // the save failed or was refused. The text holds only usable values (the one writer of the format

@@ -1,5 +1,6 @@
 // The settings file as the main window reads it at start and writes it with SetDat.
 #include "Didede/startup/setfile_format.h"
+#include "Didede/startup/setfile_test_values.h"
 #include "Didede/state/form1_fixture.h"
 #include "platform/forms/screen.h"
 
@@ -20,25 +21,6 @@ QString settingsLine(std::initializer_list<std::pair<int, QString>> overrides = 
         values[k - 1] = text;
     }
     return buildSetFileLine(values);
-}
-
-// A learner's own values as a first start stores them: every number at its first-start value,
-// every setting and font name a new learner's.
-QStringList firstStartValues() {
-    QStringList values;
-    for (int k = 1; k <= kSetFileValueCount; ++k) {
-        values << QString();
-    }
-    for (const SetFileNumber& number : setFileNumbers()) {
-        values[number.value - 1] = QString::fromLatin1(number.firstStart);
-    }
-    for (const SetFileSetting& setting : setFileSettings()) {
-        values[setting.value - 1] = QString::fromLatin1(setting.newLearner);
-    }
-    for (const SetFileFont& font : setFileFonts()) {
-        values[font.value - 1] = QString::fromUtf8(font.newLearner);
-    }
-    return values;
 }
 
 // The values of the settings file on disk, cut at its separators.

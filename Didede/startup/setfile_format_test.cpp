@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Didede/startup/setfile_test_values.h"
 #include "Didede/test_support.h"
 #include "platform/runtime/numbers.h"
 
@@ -137,19 +138,10 @@ TEST(SetFileFormat, CountersOutOfRangeAreReplacedByZeroAndNothingElseChanges) {
     EXPECT_EQ(valueOfSlot(53), 163);
 }
 
-// Numbered values, each number of setFileNumbers() holding its first start's value.
+// Numbered values, each number of setFileNumbers() holding its first start's value, each setting
+// and font name a new learner's.
 QStringList usableValues() {
-    QStringList values = numberedValues();
-    for (const SetFileNumber& number : setFileNumbers()) {
-        values[number.value - 1] = QString::fromLatin1(number.firstStart);
-    }
-    for (const SetFileSetting& setting : setFileSettings()) {
-        values[setting.value - 1] = QString::fromLatin1(setting.newLearner);
-    }
-    for (const SetFileFont& font : setFileFonts()) {
-        values[font.value - 1] = QString::fromUtf8(font.newLearner);
-    }
-    return values;
+    return withFirstStartValues(numberedValues());
 }
 
 // The settings taken as text, the counts copied as they stand and the font names: each damaged

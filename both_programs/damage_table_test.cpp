@@ -1,0 +1,1206 @@
+// Damage never spreads, in any file either program reads and writes: one table of every format of
+// lumeno and Didede, each found damaged in every way a learner's disk can hold it, taken through
+// the program as a learner does (a start, one study step that writes the file, the exit's saves).
+// Afterwards the live file holds only values the program can use, the file as found is kept aside
+// once and byte for byte, what was readable of the learner's data is still there, and where data
+// was lost a message names the kept copy. A second start on the same folder keeps nothing more.
+// Where a case does not apply to a format, its row says why.
+#include <QDir>
+#include <QFileInfo>
+
+#include <cctype>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "Didede/catalogue/book_list_file.h"
+#include "Didede/catalogue/catalogue_fixture.h"
+#include "Didede/catalogue/notebook_entry.h"
+#include "Didede/catalogue/self_book_editor_window.h"
+#include "Didede/dictionary/word_data.h"
+#include "Didede/dictionary/word_levels.h"
+#include "Didede/exam/daily_points_window.h"
+#include "Didede/exam/day_points_format.h"
+#include "Didede/lessons/lesson_files.h"
+#include "Didede/lessons/lesson_record.h"
+#include "Didede/startup/setfile_format.h"
+#include "Didede/startup/setfile_test_values.h"
+#include "Didede/startup/study_data.h"
+#include "common/text_files.h"
+#include "lumeno/dictionary/word_dictionary.h"
+#include "lumeno/sentence/form1.h"
+#include "lumeno/sentence/sentence_browse.h"
+#include "lumeno/shell/form4.h"
+#include "lumeno/shell/form6.h"
+#include "lumeno/shell/lesson_text.h"
+#include "lumeno/shell/password_hash.h"
+#include "lumeno/shell/review_schedule.h"
+#include "lumeno/shell/settings_ini.h"
+#include "lumeno/shell/shell_test_support.h"
+#include "lumeno/shell/user_list.h"
+#include "platform/files/paths.h"
+#include "platform/files/profile.h"
+#include "platform/files/rtf.h"
+#include "platform/files/text_codec.h"
+#include "platform/files/text_file.h"
+#include "platform/forms/dialogs.h"
+#include "platform/testing/damage_cases.h"
+#include "platform/testing/user_actions.h"
+
+namespace damage_table {
+namespace {
+
+using platform::forms::Forms;
+using platform::testing::allDamageCases;
+using platform::testing::Damage;
+using platform::testing::DamageCase;
+using platform::testing::damagedBytes;
+using platform::testing::DamageSites;
+
+// The live folder's files, whichever program's folder is the program folder.
+QString read(const QString& path) {
+    return common::readTextFile(path);
+}
+QByteArray bytesOf(const QString& path) {
+    QByteArray data;
+    platform::files::readBytes(path, &data);
+    return data;
+}
+bool exists(const QString& path) {
+    return platform::files::fileExists(path);
+}
+QByteArray gb18030(QStringView text) {
+    return platform::files::encodeGb18030(text);
+}
+
+enum class Program { lumeno, Didede };
+
+// The study step of a walk that writes the file: lumeno's dictation score on sentence 1, or its
+// card's meaning edit (which saves the word dictionary); Didede's one step writes every format.
+enum class Step { Dictation, MeaningEdit, DidedeStudy };
+
+// When the learner must be told where the kept copy is.
+enum class Told {
+    OfNothingReadable,  // 0 bytes or random bytes: nothing of the learner's file could be read
+    OfRandomBytes,      // random bytes: their file is lost (a file of 0 bytes held no data)
+    Never,              // the file holds no data of the learner's (`notTold` says why)
+};
+
+// One row of the table: a format of one program, in the place the learner's folder holds it.
+struct Row {
+    Program program = Program::lumeno;
+    const char* name = nullptr;
+    // The format as the list of every format of both programs names it (nullptr: a file of the
+    // program's besides them).
+    const char* listed = nullptr;
+    QString path = {};
+    // The learner's file before the damage (nullptr: no case applies).
+    std::function<QByteArray()> whole = {};
+    // Where the cases act in the whole file.
+    std::function<DamageSites(const QByteArray&)> sites = {};
+    // Why a case does not apply to the format; nullptr where it does.
+    std::function<const char*(Damage)> notApplicable = {};
+    // The live file's text holds only usable values.
+    std::function<bool(const QString&)> usable = {};
+    // What was readable of the learner's data is there after the walk (`readable`: the damage
+    // left it readable).
+    std::function<void(bool readable)> dataKept = {};
+    Told told = Told::OfRandomBytes;
+    const char* notTold = nullptr;
+    Step step = Step::Dictation;
+    // Damage the reader takes as usable data (nothing to keep aside), and why; nullptr: none.
+    std::function<const char*(Damage)> harmless = [](Damage) -> const char* { return nullptr; };
+    // Why the second start's study step writes the live file again; nullptr: it stays as it was.
+    const char* secondStepWrites = nullptr;
+};
+
+const char* never(Damage) {
+    return nullptr;
+}
+
+// The cases that put something inside a record do not apply, and why.
+std::function<const char*(Damage)> noRecordCases(const char* why) {
+    return [why](Damage kind) -> const char* {
+        return kind == Damage::CutInRecord || kind == Damage::FFInRecord ||
+                       kind == Damage::BraceInRecord
+                   ? why
+                   : nullptr;
+    };
+}
+
+// The cases that put something else where a number goes do not apply, and why.
+std::function<const char*(Damage)> noNumberCases(const char* why) {
+    return [why](Damage kind) -> const char* {
+        return kind == Damage::TextForNumber || kind == Damage::IntMax ||
+                       kind == Damage::MinusOne || kind == Damage::HugeFloat
+                   ? why
+                   : nullptr;
+    };
+}
+
+// The cases that change a value (the number cases and the empty value) do not apply, and why.
+std::function<const char*(Damage)> noValueCases(const char* why) {
+    return [why](Damage kind) -> const char* {
+        return kind == Damage::TextForNumber || kind == Damage::IntMax ||
+                       kind == Damage::MinusOne || kind == Damage::HugeFloat ||
+                       kind == Damage::EmptyValue
+                   ? why
+                   : nullptr;
+    };
+}
+
+// The learner's text `survivor` of a file, outside the damaged record: there whenever anything
+// could be read.
+std::function<void(bool)> survives(const QString& path, const QString& survivor) {
+    return [path, survivor](bool readable) {
+        if (readable) {
+            const QString live = read(path);
+            EXPECT_TRUE(live.contains(survivor))
+                << "the learner's readable data: " << live.left(300).toStdString();
+        }
+    };
+}
+
+// Offsets of the damage in a file: a byte inside the text `inside` (at `into` bytes in), and the
+// value `value` found after `after`.
+DamageSites sitesIn(const QByteArray& bytes, const QByteArray& inside, qsizetype into,
+                    const QByteArray& after = {}, const QByteArray& value = {}) {
+    DamageSites sites;
+    if (!inside.isEmpty()) {
+        const qsizetype at = bytes.indexOf(inside);
+        EXPECT_GE(at, 0) << inside.constData() << " in " << bytes.constData();
+        sites.recordByte = at + into;
+    }
+    if (!value.isEmpty()) {
+        const qsizetype from = after.isEmpty() ? 0 : bytes.indexOf(after);
+        const qsizetype at =
+            bytes.indexOf(value, from < 0 ? 0 : from + (after.isEmpty() ? 0 : after.size()));
+        EXPECT_GE(at, 0) << value.constData();
+        sites.valueAt = at;
+        sites.valueLength = value.size();
+    }
+    return sites;
+}
+
+// A file of one value, `value` (its last byte of that kind): the place of the number cases.
+DamageSites oneValue(const QByteArray& bytes, char value) {
+    DamageSites sites;
+    sites.valueAt = bytes.lastIndexOf(value);
+    sites.valueLength = 1;
+    return sites;
+}
+const char* const kOneValue =
+    "one value and no record: a byte inside it is the value damaged, the number cases cover it";
+
+// --- lumeno's learner ------------------------------------------------------------------------
+
+namespace lumeno_files {
+
+using namespace lumeno;
+
+const QString kLesson = QStringLiteral("\\user\\默认用户\\book\\1\\1.knt");
+const QString kSettings = QStringLiteral("\\user\\默认用户\\set.ini");
+const QString kReview = QStringLiteral("\\user\\默认用户\\review.sim");
+const QString kLesson3Key = QStringLiteral("第1册 Lesson 3 红色的包");
+// The dictionary: the card of sentence 1's "Hello" edits the first entry; the damage goes in the
+// third.
+const QString kDictionary =
+    QStringLiteral("$hello[hə'ləu]int. 你好$morning['mɔ:niŋ]n. 早晨$good[gud]adj. 好的$");
+const QString kEditedMeaning = QStringLiteral("int. 喂");
+// Ann's password as stored (made once, after the program's statics are set up).
+const QString& annHash() {
+    static const QString hash = hashPassword(QStringLiteral("pw"));
+    return hash;
+}
+
+// The learner's own lesson copy: sentence 1 carries a score and a note of theirs.
+QString learnersLesson() {
+    return QStringLiteral(
+        "*Hello, Tom☆. 1-1#你好，汤姆。#085#问候#1.5#3#1.25#2.75*Good morning.#早上好。#000# "
+        "#3#5.5#2.75#5*");
+}
+
+// The settings of a learner who reads each sentence five times.
+QString learnersSettings() {
+    QStringList values;
+    for (const SettingsKey& key : settingsKeys()) {
+        QString value = QString::fromUtf8(key.masterValue);
+        if (key.label == SettingsLabel::Label8 && key.index == 0) {
+            value = QStringLiteral("5");
+        }
+        values << value;
+    }
+    return settingsText(values);
+}
+
+QString learnersSchedule() {
+    return u'^' +
+           reviewRecord(QStringLiteral("1"), QStringLiteral("Lesson 3 红色的包"),
+                        QDate(2026, 12, 1)) +
+           u'^';
+}
+
+QString learnersUsers() {
+    return u'$' + kDefaultUserName + QStringLiteral("@$Ann@") + annHash() + u'$';
+}
+
+}  // namespace lumeno_files
+
+// The lumeno fixture: a program folder as installed, the learner's own files written over it.
+class DamageTableTest : public lumeno::testing::ShellTest {
+  protected:
+    // The learner's folder: their lesson copy, settings, a schedule of lesson 3, a second user
+    // "Ann" with a password and a folder of her own.
+    void writeLearnersFolder() {
+        using namespace lumeno_files;
+        writeRtf(kLesson, learnersLesson());
+        writePlain(kSettings, learnersSettings());
+        writeRtf(kReview, learnersSchedule());
+        writeRtf(lumeno::kUserInfoFile, learnersUsers());
+        writeRtf(QStringLiteral("\\user\\Ann\\review.sim"), QStringLiteral("^"));
+    }
+    // Start, log in as the default user, one dictation score on sentence 1, the exit.
+    void studyOnce() {
+        using namespace lumeno;
+        StartLumeno();
+        logIn(kDefaultUserName, QString());
+        ASSERT_TRUE(Forms::exists<Form6>() && form6().isVisible()) << "the default user signs in";
+        Form6& main = form6();
+        LessonText lesson(main.kewen);
+        if (lesson.sentenceCount() >= 1) {
+            LessonSentence s = lesson.sentence(1);
+            s.scores += QStringLiteral("090");
+            ASSERT_TRUE(lesson.replaceRecord(1, s.rewrittenRecord()));
+            main.kewen = lesson.text();
+        }
+        platform::testing::click(main.Command7(0));
+    }
+    // Start, log in as the default user, open sentence browse on sentence 1, the card of "Hello",
+    // and type a new meaning into the card's meaning editor (which saves the dictionary).
+    void editMeaningOnce() {
+        using namespace lumeno;
+        RegisterSentenceBrowse();
+        StartLumeno();
+        logIn(kDefaultUserName, QString());
+        ASSERT_TRUE(Forms::exists<Form6>() && form6().isVisible()) << "the default user signs in";
+        platform::testing::click(form6().Command1);
+        ASSERT_TRUE(Forms::exists<Form1>() && form1().isVisible()) << "sentence browse opens";
+        Form1& browse = form1();
+        int hello = 0;
+        for (const int i : browse.Label1.indexes()) {
+            if (i > 0 && browse.Label1(i).caption() == QStringLiteral("Hello")) {
+                hello = i;
+                break;
+            }
+        }
+        ASSERT_GT(hello, 0) << "the word Hello is on sentence 1";
+        platform::testing::click(browse.Label1(hello));
+        platform::testing::click(browse.WordChineseLabel(1));
+        ASSERT_TRUE(browse.Text6.isVisible()) << "the meaning editor opens";
+        browse.Text6.setText(lumeno_files::kEditedMeaning);
+        browse.Text6_LostFocus();
+    }
+};
+
+// --- Didede's learner ------------------------------------------------------------------------
+
+namespace didede_files {
+
+using namespace Didede;
+
+const QString kSetFile = QStringLiteral("\\SETTING\\SetFile.dat");
+
+QString courseOne() {
+    return catalogue::gradeBookCourses().at(0);
+}
+
+// The first self-built textbook, by a new learner's name for it.
+QString selfBook() {
+    return QStringLiteral(u"[自建]课本1");
+}
+
+// The offset of `marker` in `bytes` plus `into`.
+qsizetype at(const QByteArray& bytes, const QByteArray& marker, qsizetype into = 0) {
+    const qsizetype i = bytes.indexOf(marker);
+    EXPECT_GE(i, 0) << marker.toStdString();
+    return i + into;
+}
+
+// A learner's settings line: a first start's values, read count 5 in sentence study (value 10),
+// the covered English (value 8 "2").
+QByteArray settingsBytes() {
+    QStringList values = startup::firstStartValues();
+    values[10 - 1] = QStringLiteral("5");
+    values[8 - 1] = QStringLiteral("2");
+    values[80 - 1] = QStringLiteral("2026-12-13");
+    return gb18030(startup::buildSetFileLine(values));
+}
+
+bool wholeStudyData(startup::StudyDataFile file, const QString& text) {
+    bool damaged = true;
+    startup::readableStudyList(file, text, &damaged);
+    return !damaged;
+}
+
+bool usableLessonText(const QString& text) {
+    bool damaged = true;
+    lessons::usableLesson(text, &damaged);
+    return !damaged;
+}
+
+// In a plain-text file "}" is a character like any other (a word's, a meaning's), not the end of
+// an RTF group: a record that holds it is whole.
+const char* braceIsText(Damage d) {
+    return d == Damage::BraceInRecord ? "a plain-text file: \"}\" is a character of the record"
+                                      : nullptr;
+}
+
+// A sentence id is the node's digits and the sentence's, of any length, with a "-" as a number's
+// text may hold: these read as ids.
+const char* idsOfDigits(Damage d) {
+    return d == Damage::IntMax || d == Damage::MinusOne
+               ? "an id of digits (and \"-\") is an id, whatever its length"
+               : nullptr;
+}
+
+// An empty time is a record's without timing, as a blank record's normal form holds.
+const char* noTime(Damage d) {
+    return d == Damage::EmptyValue ? "an empty time is a record's without timing, as a blank "
+                                     "record's normal form holds"
+                                   : nullptr;
+}
+
+}  // namespace didede_files
+
+// The Didede fixture: the eight grade books, the notebook folder and a self-built textbook.
+class DamagedFilesTest : public Didede::CatalogueTest {
+  protected:
+    void SetUp() override {
+        using namespace didede_files;
+        CatalogueTest::SetUp();
+        makeFolder(QStringLiteral(u"\\Book\\我的笔记本"));
+        writeAllCourses(2, 3);
+        makeFolder(QStringLiteral("\\Book\\") + selfBook());
+        writeBookList(selfBook(), Didede::catalogue::buildBookList({QStringLiteral(u"第1课")}));
+    }
+
+    // A start (which reads the word levels, mending a damaged file), one study step that writes
+    // every other format, and the exit's saves.
+    void startStudyAndSave() {
+        using namespace Didede;
+        Form1& f = form();
+        f.ShowDamagedLessonNotice();
+        // The notebook list, as the tree's notebooks read it, and a rename of the first notebook
+        // (to the name it has), which writes it.
+        catalogue::readBookListFile(QStringLiteral(u"我的笔记本"));
+        EXPECT_TRUE(catalogue::renameBookListTitleInFile(QStringLiteral(u"我的笔记本"), 1,
+                                                         QStringLiteral(u"单词")));
+        // A sentence and a word studied, a figure of the lesson's entry, a word's meaning.
+        f.ModeIndex = 2;
+        f.CurrentStudyId = QStringLiteral("1-3");
+        f.SenStudyAdd();
+        f.CurrentWord = QStringLiteral("plum");
+        f.DownLoadIndex = QStringLiteral("c");
+        f.LessonIndex = 1;
+        f.bmf = QString();
+        f.WordStudyAdd();
+        f.SetStudyListField(lessons::kStudyShare, QStringLiteral("50"));
+        QString words = f.WordData;
+        dictionary::setWordDataEntry(&words, QStringLiteral("plum"), QString(),
+                                     QStringLiteral(u"李子"));
+        f.WordData = words;
+        ASSERT_TRUE(dictionary::saveWordDataFile(words));
+        // A word typed wrong in the dictation of the lesson open: its wrong-word list.
+        f.WordLemma = QStringLiteral("plum");
+        f.WrongWordList();
+        // The daily points, as the statistics panel's button opens them: today's are recorded.
+        showDailyPoints(f);
+        dailyPointsWindow().unload();
+        // The first sentence into the notebook, a title of the second course renamed (to the name
+        // it has), and a typed sentence added to the first self-built lesson.
+        f.f = 1;
+        f.SetNote();
+        const QString course = catalogue::gradeBookCourses().at(1);
+        catalogue::renameBookListTitleInFile(course, 1, course + QStringLiteral(u" 第1课"));
+        SelfBookEditorWindow& editor = selfBookEditorWindow();
+        editor.show(&f);
+        editor.Combo2.setText(didede_files::selfBook());
+        editor.Combo1.setListIndex(0);
+        editor.Text1.setText(QStringLiteral("Good night."));
+        editor.Text3.setText(QStringLiteral("1.5"));
+        editor.Text4.setText(QStringLiteral("2.5"));
+        editor.Command1_Click();
+        ASSERT_TRUE(f.SetDat());
+        ASSERT_TRUE(f.SaveWordLib());
+        Forms::reset();
+    }
+};
+
+// --- the table -------------------------------------------------------------------------------
+
+const std::vector<Row>& table() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> out;
+        {
+            using namespace lumeno;
+            using namespace lumeno_files;
+            out.push_back({
+                .program = Program::lumeno,
+                .name = "lumeno lesson copy .knt",
+                .listed = ".knt",
+                .path = kLesson,
+                .whole = [] { return platform::files::plainTextToRtf(learnersLesson()); },
+                .sites = [](const QByteArray& b) { return sitesIn(b, "morning", 3, "#3#", "5.5"); },
+                .notApplicable = never,
+                .usable =
+                    [](const QString& text) {
+                        return isUsableLessonText(text) && LessonText(text).sentenceCount() == 2;
+                    },
+                .dataKept =
+                    [](bool readable) {
+                        const LessonSentence first = LessonText(read(kLesson)).sentence(1);
+                        EXPECT_TRUE(first.scores.endsWith(QStringLiteral("090")))
+                            << "the study step";
+                        if (readable) {
+                            EXPECT_EQ(first.scores, QStringLiteral("085090"));
+                            EXPECT_EQ(first.note.trimmed(), QStringLiteral("问候"));
+                        }
+                    },
+                // A lesson copy emptied is made again from the book, and the learner is told.
+                .told = Told::OfNothingReadable,
+                .secondStepWrites = "the lesson takes the second study step's score",
+            });
+            out.push_back({
+                .program = Program::lumeno,
+                .name = "lumeno set.ini",
+                .listed = "set.ini",
+                .path = kSettings,
+                .whole = [] { return gb18030(learnersSettings()); },
+                .sites =
+                    [](const QByteArray& b) {
+                        return sitesIn(b, gb18030(QStringLiteral("关键词颜色=255")), 12,
+                                       gb18030(QStringLiteral("关键词颜色=")), "255");
+                    },
+                .notApplicable = never,
+                .usable =
+                    [](const QString& text) {
+                        if (!isWellFormedSettingsText(text)) {
+                            return false;
+                        }
+                        for (const SettingsKey& key : settingsKeys()) {
+                            bool found = false;
+                            const QString value = platform::files::profile_text::value(
+                                text, QString::fromUtf8(key.section), QString::fromUtf8(key.key),
+                                &found);
+                            if (!found || !isUsableSetting(key, value)) {
+                                return false;
+                            }
+                        }
+                        return true;
+                    },
+                .dataKept =
+                    [](bool readable) {
+                        if (readable) {
+                            EXPECT_EQ(platform::files::readProfileString(
+                                          kSettings, QStringLiteral("课文浏览"),
+                                          QStringLiteral("朗读次数")),
+                                      QStringLiteral("5"));
+                        }
+                    },
+                .told = Told::Never,
+                .notTold = "settings are no study record: a value that cannot be read is the new "
+                           "user's, silently",
+            });
+            out.push_back({
+                .program = Program::lumeno,
+                .name = "lumeno review.sim",
+                .listed = "review.sim",
+                .path = kReview,
+                .whole = [] { return platform::files::plainTextToRtf(learnersSchedule()); },
+                // Inside the third date; the number: the year of the first date.
+                .sites =
+                    [](const QByteArray& b) { return sitesIn(b, "2026/12/10", 4, "#", "2026"); },
+                .notApplicable = never,
+                .usable = [](const QString& text) { return isUsableSchedule(text); },
+                .dataKept =
+                    [](bool readable) {
+                        EXPECT_TRUE(isScheduled(read(kReview), reviewKey(QStringLiteral("1"),
+                                                                         form6().Label1.caption())))
+                            << "the lesson studied is scheduled";
+                        if (readable) {
+                            EXPECT_TRUE(isScheduled(read(kReview), kLesson3Key));
+                        }
+                    },
+                .told = Told::OfNothingReadable,
+            });
+            out.push_back({
+                .program = Program::lumeno,
+                .name = "lumeno user/UserInfo.sim",
+                .listed = "UserInfo.sim",
+                .path = kUserInfoFile,
+                .whole = [] { return platform::files::plainTextToRtf(learnersUsers()); },
+                .sites = [](const QByteArray& b) { return sitesIn(b, "Ann@", 24); },
+                .notApplicable = [](Damage kind) -> const char* {
+                    switch (kind) {
+                        case Damage::TextForNumber:
+                        case Damage::IntMax:
+                        case Damage::MinusOne:
+                        case Damage::HugeFloat:
+                            return "no number: names and password hashes are text";
+                        case Damage::EmptyValue:
+                            return "an empty password is a usable value (a user without one)";
+                        default:
+                            return nullptr;
+                    }
+                },
+                .usable =
+                    [](const QString& text) { return isUsableUserFileText(kUserInfoFile, text); },
+                .dataKept =
+                    [](bool) {
+                        // Ann is listed whatever became of her record: by it, or again by her
+                        // folder.
+                        const UserList users(read(kUserInfoFile));
+                        EXPECT_GE(users.indexOf(QStringLiteral("Ann")), 0);
+                        EXPECT_GE(users.indexOf(kDefaultUserName), 0);
+                    },
+                .told = Told::OfNothingReadable,
+            });
+            out.push_back({
+                .program = Program::lumeno,
+                .name = "lumeno user/UserIndex.sim",
+                .listed = "UserIndex.sim",
+                .path = kUserIndexFile,
+                .whole = [] { return platform::files::plainTextToRtf(u"1"); },
+                .sites = [](const QByteArray& b) { return oneValue(b, '1'); },
+                .notApplicable = noRecordCases(kOneValue),
+                .usable = [](const QString& text) { return isUsableUserIndex(text, 2); },
+                .dataKept = [](bool) {},
+                .told = Told::Never,
+                .notTold = "the last user's position is no learner's data: an unusable one "
+                           "selects the first user",
+            });
+            out.push_back({
+                .program = Program::lumeno,
+                .name = "lumeno user/userauto.sim",
+                .listed = nullptr,
+                .path = kUserAutoFile,
+                .whole = [] { return platform::files::plainTextToRtf(u"0"); },
+                .sites = [](const QByteArray& b) { return oneValue(b, '0'); },
+                .notApplicable = noRecordCases(kOneValue),
+                .usable = [](const QString& text) { return isUsableAutoLogin(text); },
+                .dataKept = [](bool) {},
+                .told = Told::Never,
+                .notTold = "a switch, no learner's data: an unusable one is off",
+            });
+            out.push_back({
+                .program = Program::lumeno,
+                .name = "lumeno User/1.dat (the first-start marker)",
+                .listed = nullptr,
+                .path = QStringLiteral("\\User\\1.dat"),
+                .notApplicable = [](Damage) -> const char* {
+                    return "only whether the file exists is read, never its text, and it is "
+                           "written empty";
+                },
+            });
+            out.push_back({
+                .program = Program::lumeno,
+                .name = "lumeno Note/<book>/<lesson>/<n>.rtf (lesson notes)",
+                .listed = nullptr,
+                .notApplicable = [](Damage) -> const char* {
+                    return "the learner's own rich text: any text is usable, and a note read "
+                           "damaged is kept aside by the files layer before its next save";
+                },
+            });
+            out.push_back({
+                .program = Program::lumeno,
+                .name = "lumeno dkl.ocb (the word dictionary)",
+                .listed = nullptr,
+                .path = kWordDictionaryFile,
+                .whole = [] { return platform::files::plainTextToRtf(kDictionary); },
+                // Inside the third entry's meaning; the value: its headword.
+                .sites = [](const QByteArray& b) { return sitesIn(b, "adj.", 2, "$", "good"); },
+                .notApplicable = noNumberCases("no number: headwords, phonetics and meanings "
+                                               "are text"),
+                .usable = [](const QString& text) { return IsUsableWordDictionary(text); },
+                .dataKept =
+                    [](bool readable) {
+                        if (readable) {
+                            const QString live = read(kWordDictionaryFile);
+                            EXPECT_TRUE(live.contains(QStringLiteral("$hello[hə'ləu]") +
+                                                      kEditedMeaning + u'$'))
+                                << "the meaning edit; the live file holds " << live.toStdString();
+                            EXPECT_TRUE(live.contains(QStringLiteral("$morning['mɔ:niŋ]n. 早晨$")));
+                        }
+                    },
+                // The learner's own meanings are in it.
+                .told = Told::OfNothingReadable,
+                .step = Step::MeaningEdit,
+            });
+        }
+        {
+            using namespace Didede;
+            using namespace didede_files;
+            using startup::StudyDataFile;
+            const auto didede = [&out](Row row) {
+                row.program = Program::Didede;
+                row.step = Step::DidedeStudy;
+                if (!row.notApplicable) {
+                    row.notApplicable = never;
+                }
+                out.push_back(std::move(row));
+            };
+            didede({
+                .name = "Didede SetFile.dat",
+                .listed = "SetFile.dat",
+                .path = kSetFile,
+                .whole = settingsBytes,
+                .sites =
+                    [](const QByteArray& b) {
+                        // Value 8 is the 8th value: after the 7th "/"; the record byte inside the
+                        // font name of value 102 (near the line's middle).
+                        qsizetype value8 = -1;
+                        for (int k = 0; k < 7; ++k) {
+                            value8 = b.indexOf('/', value8 + 1);
+                        }
+                        return DamageSites{at(b, gb18030(u"/宋体/"), 3), value8 + 1, 1};
+                    },
+                .usable = [](const QString& text) { return startup::holdsOnlyUsableValues(text); },
+                .dataKept = survives(kSetFile, QStringLiteral("/5/")),
+                .secondStepWrites = "the exit stores the study counters, which the second "
+                                    "start's study moves on",
+            });
+            for (const auto& [list, name, listed] :
+                 {std::tuple{StudyDataFile::Sentences, "Didede StudyData.dat", "StudyData.dat"},
+                  std::tuple{StudyDataFile::TodaySentences, "Didede StudyData2.dat",
+                             "StudyData2.dat"}}) {
+                const StudyDataFile file = list;
+                const QString path = startup::studyDataFilePath(file);
+                didede({
+                    .name = name,
+                    .listed = listed,
+                    .path = path,
+                    .whole = [] { return QByteArray("*21*22*23*"); },
+                    .sites =
+                        [](const QByteArray& b) {
+                            return DamageSites{at(b, "23", 1), at(b, "22"), 2};
+                        },
+                    .usable = [file](const QString& t) { return wholeStudyData(file, t); },
+                    .dataKept = survives(path, QStringLiteral("*21*")),
+                    .harmless = idsOfDigits,
+                    .secondStepWrites = "the second start's sentence study is recorded in it",
+                });
+            }
+            {
+                const QString path = startup::studyDataFilePath(StudyDataFile::Words);
+                didede({
+                    .name = "Didede WordData.dat",
+                    .listed = "WordData.dat",
+                    .path = path,
+                    .whole = [] { return gb18030(u"*apple$3$◆$c\\1$$$$*pear$2$$c\\2$$$$*"); },
+                    .sites =
+                        [](const QByteArray& b) {
+                            return DamageSites{at(b, "c\\2", 1), at(b, "pear$2", 5), 1};
+                        },
+                    .usable =
+                        [](const QString& t) { return wholeStudyData(StudyDataFile::Words, t); },
+                    .dataKept = survives(path, QStringLiteral("*apple$3$◆$c\\1$$$$*")),
+                    .harmless = braceIsText,
+                    .secondStepWrites = "the word studied counts once more",
+                });
+            }
+            {
+                const QString path = startup::studyDataFilePath(StudyDataFile::TodayWords);
+                didede({
+                    .name = "Didede WordData2.dat",
+                    .listed = "WordData2.dat",
+                    .path = path,
+                    .whole = [] { return QByteArray("*apple*pear*"); },
+                    .sites =
+                        [](const QByteArray& b) {
+                            return DamageSites{at(b, "pear", 2), std::nullopt, 0};
+                        },
+                    .notApplicable = noValueCases("a list of words holds no number"),
+                    .usable =
+                        [](const QString& t) {
+                            return wholeStudyData(StudyDataFile::TodayWords, t);
+                        },
+                    .dataKept = survives(path, QStringLiteral("*apple*")),
+                    .harmless = braceIsText,
+                });
+            }
+            {
+                const QString path = lessons::studyListFilePath(courseOne());
+                didede({
+                    .name = "Didede study list",
+                    .listed = "study lists",
+                    .path = path,
+                    .whole =
+                        [] {
+                            const QStringList titles = {courseOne() + QStringLiteral(" 第1课"),
+                                                        courseOne() + QStringLiteral(" 第2课")};
+                            QString list = lessons::buildStudyList(titles);
+                            list = lessons::setStudyListField(list, titles[0],
+                                                              lessons::kStudyFirstDate,
+                                                              QStringLiteral("2026-12-01"));
+                            return platform::files::plainTextToRtf(list);
+                        },
+                    .sites =
+                        [](const QByteArray& b) {
+                            return DamageSites{at(b, "\\'b5\\'da2", 4), std::nullopt, 0};
+                        },
+                    .notApplicable = noValueCases("an entry's figures are shown as they are "
+                                                  "stored; no field is read as a number"),
+                    .usable =
+                        [](const QString& t) {
+                            bool damaged = true;
+                            lessons::usableStudyList(lessons::withoutLineBreaks(t), &damaged);
+                            return !damaged;
+                        },
+                    .dataKept = survives(path, QStringLiteral("2026-12-01")),
+                });
+            }
+            {
+                // Saved as an RTF document, as the rename saves it.
+                const QString path = catalogue::bookListFilePath(QStringLiteral(u"我的笔记本"));
+                didede({
+                    .name = "Didede notebook list",
+                    .listed = "the notebook list",
+                    .path = path,
+                    .whole = [] { return platform::files::plainTextToRtf(u"^单词^句子^"); },
+                    .sites =
+                        [](const QByteArray& b) {
+                            return DamageSites{at(b, "\\'d7"), std::nullopt, 0};
+                        },
+                    .notApplicable = noValueCases("a list of names holds no number"),
+                    .usable = [](const QString& t) { return catalogue::isWholeBookList(t); },
+                    .dataKept = survives(path, QStringLiteral(u"^单词^")),
+                    .told = Told::Never,
+                    .notTold = "it holds only the notebooks' names: each notebook's entries stay "
+                               "in its own file, and it is listed again under a new learner's "
+                               "name",
+                });
+            }
+            didede({
+                .name = "Didede lib.dll",
+                .listed = "lib.dll",
+                .path = dictionary::kWordDataFile,
+                .whole = [] { return gb18030(u"$apple[ˈæpl]苹果$pear[peə]梨$"); },
+                .sites =
+                    [](const QByteArray& b) {
+                        return DamageSites{b.size() - 3, std::nullopt, 0};
+                    },
+                .notApplicable = noValueCases("a dictionary entry holds no number"),
+                .usable =
+                    [](const QString& t) {
+                        bool damaged = true;
+                        dictionary::readableWordData(t, &damaged);
+                        return !damaged;
+                    },
+                .dataKept =
+                    survives(dictionary::kWordDataFile, QStringLiteral(u"$apple[ˈæpl]苹果$")),
+                .harmless = braceIsText,
+                .secondStepWrites = "the words of the lessons a start opens that it lacks are "
+                                    "added to it",
+            });
+            {
+                // The first lesson's wrong words: a count in the second entry, a byte inside its
+                // word.
+                const QString path = lessons::wrongWordFilePath(courseOne(), 1);
+                didede({
+                    .name = "Didede .wro list",
+                    .listed = ".wro lists",
+                    .path = path,
+                    .whole = [] { return QByteArray("$[2]apple$[3]pear$"); },
+                    .sites =
+                        [](const QByteArray& b) {
+                            return DamageSites{at(b, "pear", 2), at(b, "[3]", 1), 1};
+                        },
+                    .usable =
+                        [](const QString& t) {
+                            bool damaged = true;
+                            lessons::readableWrongWords(t, &damaged);
+                            return !damaged;
+                        },
+                    .dataKept = survives(path, QStringLiteral("$[2]apple$")),
+                    .harmless = braceIsText,
+                });
+            }
+            didede({
+                .name = "Didede WordLevel.dat",
+                .listed = "WordLevel.dat",
+                .path = dictionary::kWordLevelFile,
+                .whole =
+                    [] {
+                        QString lines = QStringLiteral("$apple$\r\n$pear$plum$\r\n");
+                        for (int k = 3; k <= 10; ++k) {
+                            lines += QStringLiteral("$word%1$\r\n").arg(k);
+                        }
+                        return gb18030(lines);
+                    },
+                .sites =
+                    [](const QByteArray& b) {
+                        return DamageSites{at(b, "plum", 2), std::nullopt, 0};
+                    },
+                .notApplicable = noValueCases("a word list holds no number"),
+                .usable =
+                    [](const QString& t) {
+                        bool damaged = true;
+                        dictionary::parseWordLevelLists(t, &damaged);
+                        return !damaged;
+                    },
+                .dataKept = survives(dictionary::kWordLevelFile, QStringLiteral("$apple$")),
+                .told = Told::Never,
+                .notTold = "the lists are the program's own data, not the learner's: no study of "
+                           "theirs is lost",
+                .harmless = braceIsText,
+            });
+            didede({
+                .name = "Didede DayPoints.dat",
+                .listed = "DayPoints.dat",
+                .path = exam::kDayPointsFile,
+                .whole = [] { return QByteArray("*2026-12-01$120*2026-12-02$35*"); },
+                .sites =
+                    [](const QByteArray& b) {
+                        return DamageSites{at(b, "2026-12-02", 5), at(b, "$35", 1), 2};
+                    },
+                .usable =
+                    [](const QString& t) {
+                        bool damaged = true;
+                        exam::parseDayPoints(t, nullptr, &damaged);
+                        return !damaged;
+                    },
+                .dataKept = survives(exam::kDayPointsFile, QStringLiteral("*2026-12-01$120*")),
+                .secondStepWrites = "today's points grow with the second start's study",
+            });
+            // Lessons, notebooks and self-built lessons: one format, read and written by the
+            // lesson file layer. Each holds two records; the damage goes into the second, the
+            // first survives.
+            const auto timedSites = [](const QByteArray& b) {
+                return DamageSites{at(b, "2.9", 1), at(b, "2.5"), 3};
+            };
+            {
+                const QString first = QStringLiteral(u"^word1$word1$$$$$^#中文1#1.5#1.9#");
+                const QString path = lessons::lessonFilePath(courseOne(), 1);
+                didede({
+                    .name = "Didede lesson",
+                    .listed = "Didede lessons",
+                    .path = path,
+                    .whole =
+                        [first] {
+                            return platform::files::plainTextToRtf(
+                                QLatin1Char('*') + first +
+                                QStringLiteral(u"*^word2$word2$$$$$^#中文2#2.5#2.9#*"));
+                        },
+                    .sites = timedSites,
+                    .usable = usableLessonText,
+                    .dataKept = survives(path, first),
+                    .harmless = noTime,
+                });
+            }
+            {
+                const QString first = QStringLiteral(u"^apple$apple$$$$$^#苹果#1.5#1.9#");
+                const QString path = catalogue::notebookFilePath(1);
+                didede({
+                    .name = "Didede notebook",
+                    .listed = "notebooks",
+                    .path = path,
+                    .whole =
+                        [first] {
+                            const QString second = QStringLiteral(u"^pear$pear$$$$$^#梨#2.5#2.9#");
+                            return platform::files::plainTextToRtf(
+                                QLatin1Char('*') +
+                                catalogue::notebookEntry(lessons::normaliseRecord(first),
+                                                         courseOne(), QStringLiteral("1")) +
+                                QLatin1Char('*') +
+                                catalogue::notebookEntry(lessons::normaliseRecord(second),
+                                                         courseOne(), QStringLiteral("2")) +
+                                QLatin1Char('*'));
+                        },
+                    .sites = timedSites,
+                    .usable = usableLessonText,
+                    .dataKept = survives(path, first),
+                    .harmless = noTime,
+                    .secondStepWrites = "the second start's step puts a sentence into it again",
+                });
+            }
+            {
+                // Untimed, as the textbook editor stores a sentence typed without its times.
+                const QString first = QStringLiteral(u"^Hello$hello$$$$$$^#你好#0#0#");
+                const QString path = lessons::lessonFilePath(selfBook(), 1);
+                didede({
+                    .name = "Didede self-built lesson",
+                    .listed = "self-built books",
+                    .path = path,
+                    .whole =
+                        [first] {
+                            return platform::files::plainTextToRtf(
+                                QLatin1Char('*') + lessons::normaliseRecord(first) +
+                                QLatin1Char('*') +
+                                lessons::normaliseRecord(
+                                    QStringLiteral(u"^Bye$bye$$$$$$^#再见#0#3#")) +
+                                QLatin1Char('*'));
+                        },
+                    .sites =
+                        [](const QByteArray& b) {
+                            return DamageSites{at(b, "#3#", 1), at(b, "#3#", 1), 1};
+                        },
+                    .usable = usableLessonText,
+                    .dataKept = survives(path, first),
+                    .harmless = noTime,
+                    .secondStepWrites = "the second start's step adds the typed sentence again",
+                });
+            }
+            {
+                // A course's book list as the rename saves it (RTF); self-built textbooks' lists
+                // are the same format through the same reader and writer.
+                const QString course = catalogue::gradeBookCourses().at(1);
+                const QString first = QLatin1Char('^') + course + QStringLiteral(u" 第1课^");
+                const QString path = catalogue::bookListFilePath(course);
+                didede({
+                    .name = "Didede book list",
+                    .listed = "book lists",
+                    .path = path,
+                    .whole =
+                        [first, course] {
+                            return platform::files::plainTextToRtf(first + course +
+                                                                   QStringLiteral(u" 第2课^"));
+                        },
+                    .sites =
+                        [](const QByteArray& b) {
+                            return DamageSites{at(b, "\\'b5\\'da2", 4), std::nullopt, 0};
+                        },
+                    .notApplicable = noValueCases("a list of titles holds no number"),
+                    // A list of which no title can be read is treated as missing: kept aside, it
+                    // leaves the live folder.
+                    .usable =
+                        [](const QString& t) {
+                            return t.isEmpty() || catalogue::isWholeBookList(t);
+                        },
+                    .dataKept = survives(path, first),
+                });
+            }
+        }
+        return out;
+    }();
+    return rows;
+}
+
+// --- the walks -------------------------------------------------------------------------------
+
+// One walk of a row in one case: a fresh program folder of the row's program holding the
+// learner's files, the damaged file in place, and the program's start, study step and saves.
+class Walk {
+  public:
+    virtual ~Walk() = default;
+    virtual void begin() = 0;
+    // The learner's files with `found` as the row's file.
+    virtual void lay(const Row& row, const QByteArray& found) = 0;
+    // A start, the row's study step, the exit's saves (again: on the folder as the last left it).
+    virtual void study(const Row& row) = 0;
+    virtual QStringList messages() const = 0;
+    virtual void clearMessages() = 0;
+    virtual void end() = 0;
+};
+
+// What a walk has of its program's fixture: the fixture's set-up and tear-down, its messages.
+template <class Fixture>
+class ProgramWalk : public Fixture, public Walk {
+  public:
+    void begin() override { this->SetUp(); }
+    QStringList messages() const override {
+        QStringList told;
+        for (const auto& m : this->dialogs.messages()) {
+            told << m.text;
+        }
+        return told;
+    }
+    void clearMessages() override { this->dialogs.clearRecords(); }
+    void end() override { this->TearDown(); }
+
+  private:
+    void TestBody() override {}
+};
+
+class LumenoWalk final : public ProgramWalk<DamageTableTest> {
+  public:
+    void lay(const Row& row, const QByteArray& found) override {
+        writeLearnersFolder();
+        ASSERT_TRUE(platform::files::writeBytes(row.path, found));
+    }
+    void study(const Row& row) override {
+        Forms::reset();
+        row.step == Step::MeaningEdit ? editMeaningOnce() : studyOnce();
+    }
+};
+
+class DidedeWalk final : public ProgramWalk<DamagedFilesTest> {
+  public:
+    // Every Didede format's file as the learner left it, then the damaged one.
+    void lay(const Row& row, const QByteArray& found) override {
+        for (const Row& other : table()) {
+            if (other.program == Program::Didede && &other != &row) {
+                ASSERT_TRUE(platform::files::writeBytes(other.path, other.whole())) << other.name;
+            }
+        }
+        ASSERT_TRUE(platform::files::writeBytes(row.path, found));
+    }
+    void study(const Row&) override { startStudyAndSave(); }
+};
+
+std::unique_ptr<Walk> walkOf(Program program) {
+    if (program == Program::lumeno) {
+        return std::make_unique<LumenoWalk>();
+    }
+    return std::make_unique<DidedeWalk>();
+}
+
+// A row and a case of the table, by their places.
+class DamageTable : public ::testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {};
+
+TEST_P(DamageTable, KeepsTheOriginalOnceAndWritesOnlyUsableValues) {
+    const Row& row = table().at(std::get<0>(GetParam()));
+    const DamageCase& c = allDamageCases()[std::get<1>(GetParam())];
+    if (const char* why = row.notApplicable(c.kind)) {
+        EXPECT_GT(std::strlen(why), 10u) << "a case that does not apply says why";
+        return;
+    }
+    ASSERT_TRUE(row.whole && row.sites && row.usable && row.dataKept) << row.name;
+
+    const std::unique_ptr<Walk> walk = walkOf(row.program);
+    walk->begin();
+    // The fixture's tear-down, also when an assertion ends the walk early.
+    const std::unique_ptr<Walk, void (*)(Walk*)> ended(walk.get(), [](Walk* w) { w->end(); });
+    const QByteArray whole = row.whole();
+    const DamageSites sites = row.sites(whole);
+    ASSERT_TRUE(platform::testing::damageApplies(c.kind, sites))
+        << "the format gives no place for this case";
+    const QByteArray found = damagedBytes(whole, c.kind, sites);
+    walk->lay(row, found);
+    walk->clearMessages();
+    walk->study(row);
+
+    const QString live = read(row.path);
+    EXPECT_TRUE(row.usable(live)) << "the live file holds \"" << live.left(300).toStdString()
+                                  << "\"";
+    EXPECT_FALSE(platform::testing::holdsUnusableCharacters(live)) << live.left(300).toStdString();
+    const QString copy = row.path + QStringLiteral(".damaged");
+    if (row.harmless(c.kind)) {
+        EXPECT_FALSE(exists(copy)) << "usable data is not kept aside";
+    } else {
+        if (!found.isEmpty()) {
+            EXPECT_TRUE(exists(copy)) << "the file as found is kept aside";
+        }
+        EXPECT_EQ(bytesOf(copy), found) << "byte for byte";
+    }
+    EXPECT_FALSE(exists(copy + QStringLiteral(".2"))) << "kept once";
+    const bool nothingReadable = c.kind == Damage::Empty || c.kind == Damage::RandomBytes;
+    row.dataKept(!nothingReadable);
+
+    const QStringList told = walk->messages();
+    const QString keptName = QDir::toNativeSeparators(platform::files::resolve(copy));
+    for (const QString& m : told) {
+        if (m.contains(QStringLiteral(".damaged"))) {
+            EXPECT_TRUE(m.contains(keptName))
+                << "a message names another copy: " << m.toStdString();
+        }
+        EXPECT_NE(m, QStringLiteral("密码错误，请输入正确的密码！")) << "no learner locked out";
+    }
+    const bool mustTell = (row.told == Told::OfNothingReadable && nothingReadable) ||
+                          (row.told != Told::Never && c.kind == Damage::RandomBytes);
+    if (mustTell) {
+        EXPECT_TRUE(told.join(u'\n').contains(keptName))
+            << "the learner is told where the copy is; told: " << told.join(u'\n').toStdString();
+    } else if (c.kind == Damage::Empty) {
+        EXPECT_FALSE(told.join(u'\n').contains(keptName))
+            << "an empty file held no data: its copy is nothing to be told of";
+    }
+    if (row.told == Told::Never) {
+        EXPECT_GT(std::strlen(row.notTold), 10u) << "a row that never tells says why";
+    }
+
+    // A second start on the same folder: nothing more kept, nothing told again, the live file
+    // usable (and as it was, unless the study step writes it again).
+    const QByteArray liveBytes = bytesOf(row.path);
+    walk->clearMessages();
+    walk->study(row);
+    EXPECT_FALSE(exists(copy + QStringLiteral(".2"))) << "a second start keeps no second copy";
+    EXPECT_TRUE(row.usable(read(row.path))) << "a second start";
+    if (!row.secondStepWrites) {
+        EXPECT_EQ(bytesOf(row.path), liveBytes) << "a second start";
+    }
+    for (const QString& m : walk->messages()) {
+        EXPECT_FALSE(m.contains(QStringLiteral(".damaged")))
+            << "told again at a second start: " << m.toStdString();
+    }
+}
+
+std::string caseName(const ::testing::TestParamInfo<DamageTable::ParamType>& info) {
+    std::string name = std::string(table().at(std::get<0>(info.param)).name) + "__" +
+                       allDamageCases()[std::get<1>(info.param)].name;
+    std::string out;
+    for (const char ch : name) {
+        out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, DamageTable,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, table().size()),
+                                            ::testing::Range<std::size_t>(0,
+                                                                          allDamageCases().size())),
+                         caseName);
+
+// Every format of both programs' list is one row of the table, and no row is there twice.
+TEST(DamageTableRows, EveryFormatOfBothProgramsIsOneRow) {
+    static const char* const kEveryFormat[] = {
+        ".knt",         "Didede lessons",    "study lists",   "StudyData.dat", "StudyData2.dat",
+        "WordData.dat", "WordData2.dat",     "WordLevel.dat", "DayPoints.dat", "lib.dll",
+        "notebooks",    "the notebook list", "book lists",    "SetFile.dat",   "set.ini",
+        "review.sim",   "UserInfo.sim",      "UserIndex.sim", ".wro lists",    "self-built books",
+    };
+    std::multiset<std::string> listed;
+    std::set<std::string> names;
+    for (const Row& row : table()) {
+        EXPECT_TRUE(names.insert(row.name).second) << row.name << " is in the table twice";
+        if (row.listed) {
+            listed.insert(row.listed);
+        }
+        for (const DamageCase& c : allDamageCases()) {
+            if (!row.notApplicable(c.kind)) {
+                EXPECT_TRUE(row.whole && row.sites) << row.name << ", " << c.name;
+            }
+        }
+    }
+    for (const char* format : kEveryFormat) {
+        EXPECT_EQ(listed.count(format), 1u) << format;
+    }
+    EXPECT_EQ(listed.size(), std::size(kEveryFormat)) << "a row lists a format not in the list";
+}
+
+// The user list of random bytes: no lock-out. Every user whose folder remains is listed again
+// without a password and can sign in, the default user always, and the learner is told.
+TEST_F(DamageTableTest, ARandomUserListLocksNoOneOut) {
+    using namespace lumeno;
+    writeLearnersFolder();
+    const QByteArray noise = damagedBytes(bytes(kUserInfoFile), Damage::RandomBytes, {});
+    ASSERT_TRUE(platform::files::writeBytes(kUserInfoFile, noise));
+    const QByteArray index = damagedBytes({}, Damage::RandomBytes, {}, 7);
+    ASSERT_TRUE(platform::files::writeBytes(kUserIndexFile, index));
+    StartLumeno();
+    Form4& login = form4();
+    EXPECT_EQ(login.Combo1.text(), kDefaultUserName) << "the first user is selected";
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(dialogs.messages().first().text.contains(QStringLiteral("Ann")));
+    EXPECT_EQ(bytes(kUserInfoFile + QStringLiteral(".damaged")), noise);
+    EXPECT_EQ(bytes(kUserIndexFile + QStringLiteral(".damaged")), index);
+    EXPECT_NE(bytes(kUserIndexFile), index) << "the garbage is not written back";
+    logIn(QStringLiteral("Ann"), QString());
+    EXPECT_TRUE(Forms::exists<Form6>() && form6().isVisible()) << "Ann signs in";
+    EXPECT_EQ(read(kUserIndexFile), QStringLiteral("1"));
+}
+
+}  // namespace
+}  // namespace damage_table
