@@ -121,10 +121,11 @@ TEST_F(Form1Test, DamagedStudyListsKeepTheirReadableEntriesAndACopyOfTheFile) {
     };
     const QByteArray apple = QByteArrayLiteral("apple$3$\xa1\xf4$c\\1$$$$");  // "◆" in GB18030
     const Case cases[] = {
-        // A cut word is no word, a cut record loses the field it was cut in.
-        {"cut in the middle of a record", "*21*22*23*24*31", "*" + apple + "*pe",
-         "*21*22*23*24*31*", "*apple$3$◆$c\\1$$$$*", "*21*22*23*24*31*53*",
-         "*apple$3$◆$c\\1$$$$*pear$1$$c\\2$$$$*", true, true},
+        // A cut word is no word, a cut id no id (the "31" may have been "312"), and a cut record
+        // loses the field it was cut in.
+        {"cut in the middle of a record", "*21*22*23*24*31", "*" + apple + "*pe", "*21*22*23*24*",
+         "*apple$3$◆$c\\1$$$$*", "*21*22*23*24*53*", "*apple$3$◆$c\\1$$$$*pear$1$$c\\2$$$$*", true,
+         true},
         {"cut in the middle of a record's place", "*21*", "*" + apple + "*pear$2$$c\\", "*21*",
          "*apple$3$◆$c\\1$$$$*pear$2$$$$$$*", "*21*53*", "*apple$3$◆$c\\1$$$$*pear$3$$$$$$*", false,
          true},

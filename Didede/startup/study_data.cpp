@@ -178,6 +178,12 @@ QString readableStudyList(StudyDataFile file, const QString& text, bool* damaged
         text.contains(separator) ? QStringView(text).split(separator) : QList<QStringView>{};
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const QStringView piece = pieces[i];
+        if (i > 0 && i + 1 == pieces.size() && !piece.isEmpty()) {
+            // The text ends inside this entry: what is left of it ("2" of "23") is no entry the
+            // learner wrote, so the list ends before it.
+            whole = false;
+            break;
+        }
         const QString part = readablePart(piece);
         if (!part.isEmpty() && (!ids || isSentenceId(part))) {
             entries << part;

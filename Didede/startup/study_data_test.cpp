@@ -43,5 +43,32 @@ TEST(StudyData, PathsAreBelowTheSettingsFolder) {
               QStringLiteral("\\SETTING\\WordData2.dat"));
 }
 
+// A sentence-id list keeps its whole ids only: the list a cut file ends inside ends before the
+// cut id, whose remainder ("2" of "23") is another sentence's id.
+TEST(StudyData, AnIdListKeepsItsWholeIdsOnly) {
+    const struct {
+        const char* text;
+        const char* readable;
+        bool damaged;
+    } cases[] = {
+        {"*", "*", false},
+        {"*21*22*23*", "*21*22*23*", false},
+        {"*21*22*2", "*21*22*", true},
+        {"*21*22*23", "*21*22*", true},
+        {"*21*22*23*\xEF\xBF\xBD", "*21*22*23*", true},
+        {"*21**23*", "*21*23*", true},
+        {"*21*abc*23*", "*21*23*", true},
+    };
+    for (const StudyDataFile file : {StudyDataFile::Sentences, StudyDataFile::TodaySentences}) {
+        for (const auto& c : cases) {
+            bool damaged = !c.damaged;
+            EXPECT_EQ(readableStudyList(file, QString::fromUtf8(c.text), &damaged),
+                      QString::fromUtf8(c.readable))
+                << c.text;
+            EXPECT_EQ(damaged, c.damaged) << c.text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Didede::startup
