@@ -364,21 +364,9 @@ const QChar* findStopOrUnusable(const QChar* from, const QChar* to, char16_t a, 
     }
 #endif
 #if defined(__SSE2__)
-    // Nearly every block of sixteen holds no stop: two loads and one branch. Where one does, the
-    // lanes say which character it is.
+    // Eight at a time where the wide steps are not to be had, and for what they leave: a block
+    // with a candidate (a tab or line end among them) says by its lanes which character stops.
     const Stops stops(a, b, lineEnds);
-    for (; end - p >= 16; p += 16) {
-        const __m128i low = stops.load(p);
-        const __m128i high = stops.load(p + 8);
-        if (_mm_movemask_epi8(_mm_or_si128(stops.candidates(low), stops.candidates(high))) != 0) {
-            if (const unsigned mask = stops.exact(low)) {
-                return at(p + std::countr_zero(mask) / 2);
-            }
-            if (const unsigned mask = stops.exact(high)) {
-                return at(p + 8 + std::countr_zero(mask) / 2);
-            }
-        }
-    }
     for (; end - p >= 8; p += 8) {
         if (const unsigned mask = stops.exact(stops.load(p))) {
             return at(p + std::countr_zero(mask) / 2);

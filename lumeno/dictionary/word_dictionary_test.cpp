@@ -497,6 +497,10 @@ TEST(UsableWordDictionary, KeepsEveryWellFormedEntryAndDropsTheRest) {
         {"a control character of the second range in a meaning", u"$a[ə]一\u0085$b[bi]二$"_s, false,
          u"$b[bi]二$"_s, 1},
         {"blank text after the last entry", u"$a[ə]一$  "_s, false, u"$a[ə]一$  "_s, -1},
+        {"a control character in an entry with no phonetic",
+         u"$c\x01"
+         u"at$"_s,
+         false, u"$"_s, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
