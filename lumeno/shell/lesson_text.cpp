@@ -281,8 +281,11 @@ QString emptyField(int index) {
 }  // namespace
 
 bool isUsableLessonText(const QString& text) {
-    // One pass over the text: every character, every record and its fields, as a lesson copy is
-    // judged at every opening and may be megabytes long.
+    // The characters in one wide pass over the whole text, then the records and their fields: a
+    // lesson copy is judged at every opening and may be megabytes long, and its fields are short.
+    if (holdsUnusableCharacters(text)) {
+        return false;
+    }
     QStringView rest(text);
     while (!rest.isEmpty() && (rest.back() == u'\r' || rest.back() == u'\n' ||
                                rest.back() == u' ' || rest.back() == u'\t')) {
@@ -296,14 +299,9 @@ bool isUsableLessonText(const QString& text) {
     }
     const QChar* fieldStart = rest.begin() + 1;
     int field = 0;
-    for (;;) {
-        const QChar* p = common::findStopOrUnusable(fieldStart, rest.end(), u'#', u'*',
-                                                    common::LineEnds::Allowed);
-        if (p == rest.end()) {
-            break;
-        }
+    for (const QChar* p = fieldStart; p < rest.end(); ++p) {
         if (*p != u'#' && *p != u'*') {
-            return false;  // a character no text holds
+            continue;
         }
         if (field >= kFields || ((field != Chinese && field != Note) &&
                                  !isUsableFieldValue(field, QStringView(fieldStart, p)))) {
