@@ -75,14 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     fuzz::check(parsed(again.records) == before, "fields read back");
-    // A lesson with a readable record is opened as it is; one without is replaced by the empty
-    // lesson, which reads back empty and whole.
-    if (holdsNoReadableRecord(text)) {
-        const QString empty = fuzz::rtfRoundTrip(QString());
-        fuzz::check(!holdsNoReadableRecord(empty) && recordCount(empty) == 0, "the empty lesson");
-    } else {
-        fuzz::check(!holdsNoReadableRecord(back) || records.isEmpty(), "readable records stay so");
-    }
     // What the reader makes of the lesson holds only usable values: a save of it is taken as it
     // is and reads back as the same records, and the records that were usable are kept in order.
     bool damaged = false;

@@ -118,33 +118,6 @@ LessonFileTexts readLessonFiles(const QString& course, int lesson, LessonDamage*
     return texts;
 }
 
-bool holdsNoReadableRecord(const QString& lesson) {
-    bool content = false;
-    for (const QChar c : lesson) {
-        if (c != QLatin1Char('*') && !c.isSpace()) {
-            content = true;
-            break;
-        }
-    }
-    if (!content) {
-        return false;  // the empty lesson, whatever its separators
-    }
-    // A record with a field separator and no undecodable byte or control character is one a
-    // sentence can be read from; random bytes hold such characters in every piece of any length.
-    const auto readable = [](QStringView record) {
-        return record.contains(u'#') &&
-               !common::holdsUnusableCharacter(record, common::LineEnds::Allowed);
-    };
-    const QList<QStringView> pieces = QStringView(lesson).split(u'*');
-    // The records: the pieces between two "*" (text before the first or after the last is none).
-    for (qsizetype i = 1; i + 1 < pieces.size(); ++i) {
-        if (readable(pieces[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::optional<QString> keepDamagedLessonFile(const QString& course, int lesson) {
     if (!platform::files::isSafeComponent(course)) {
         return std::nullopt;

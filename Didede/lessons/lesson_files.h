@@ -40,10 +40,6 @@ struct LessonFileTexts {
 // made, or the mended lesson could not be saved, the lesson is not given (never written over).
 // `damage` (when given) says what was found.
 LessonFileTexts readLessonFiles(const QString& course, int lesson, LessonDamage* damage = nullptr);
-// True when a lesson text holds something besides "*" and blanks but no record a sentence can be
-// read from (one with a "#" and no undecodable byte or control character): random bytes or
-// another kind of file, not a lesson.
-bool holdsNoReadableRecord(const QString& lesson);
 // The text of notebook `n` (lesson n of the notebook course) as its buffer holds it: the file's
 // usable records, read as readLessonFile reads them; "*" (the empty notebook) when the number is no
 // notebook's, or the file is missing, unreadable or empty.
