@@ -79,21 +79,6 @@ TEST_F(LessonEditScreen, EachEditingWindowIsSeenWhole) {
     EXPECT_NEAR(edit.top() + edit.height() / 2, f.top() + f.height() / 2, 30);
 }
 
-// The first pixel column of ink in the top quarter of a text box, inside its two-pixel border (-1
-// when nothing is drawn there).
-int firstInkColumn(platform::forms::TextBox& box) {
-    const QImage shown = platform::testing::shownPixels(box).convertToFormat(QImage::Format_RGB32);
-    const QRgb white = shown.pixel(shown.width() - 4, shown.height() - 4);
-    for (int x = 2; x < shown.width() / 2; ++x) {
-        for (int y = 2; y < std::max(3, shown.height() / 4); ++y) {
-            if (qGray(shown.pixel(x, y)) < qGray(white) - 80) {
-                return x;
-            }
-        }
-    }
-    return -1;
-}
-
 // The sentence windows as the learner saw them: their texts touched the boxes' left borders.
 // Each text of several lines stands off its border, the window seen whole.
 TEST_F(LessonEditScreen, TheSentenceWindowsTextsKeepOffTheirBoxesBorders) {
@@ -120,7 +105,7 @@ TEST_F(LessonEditScreen, TheSentenceWindowsTextsKeepOffTheirBoxesBorders) {
         for (platform::forms::TextBox* box : w.boxes) {
             SCOPED_TRACE(QString::fromUtf16(w.item).toStdString() + " " +
                          platform::testing::controlName(*box).toStdString());
-            const int ink = firstInkColumn(*box);
+            const int ink = platform::testing::firstInkColumn(*box);
             ASSERT_GE(ink, 0) << "the text is drawn";
             EXPECT_GE(ink, 5) << "the text keeps off the border";
         }

@@ -681,21 +681,6 @@ TEST_F(WindowsOnScreenTest, EveryColourDialogOpensOnTheColourItChanges) {
     }
 }
 
-// The first pixel column of ink in the top quarter of a text box, inside its two-pixel border (-1
-// when nothing is drawn there).
-int firstInkColumn(platform::forms::TextBox& box) {
-    const QImage shown = platform::testing::shownPixels(box).convertToFormat(QImage::Format_RGB32);
-    const QRgb white = shown.pixel(shown.width() - 4, shown.height() - 4);
-    for (int x = 2; x < shown.width() / 2; ++x) {
-        for (int y = 2; y < std::max(3, shown.height() / 4); ++y) {
-            if (qGray(shown.pixel(x, y)) < qGray(white) - 80) {
-                return x;
-            }
-        }
-    }
-    return -1;
-}
-
 // The sentence editor of sentence browse ("设置 > 修改句子") as the learner saw it: the texts
 // touched the boxes' left borders. Each stands off its border, the editor shown whole.
 TEST_F(WindowsOnScreenTest, TheSentenceEditorsTextsKeepOffTheirBoxesBorders) {
@@ -713,7 +698,7 @@ TEST_F(WindowsOnScreenTest, TheSentenceEditorsTextsKeepOffTheirBoxesBorders) {
     EXPECT_EQ(lines(faults(w, {}, &w.Picture8)), "");
     for (const auto& [box, text] : boxes) {
         SCOPED_TRACE(platform::testing::controlName(*box).toStdString());
-        const int ink = firstInkColumn(*box);
+        const int ink = platform::testing::firstInkColumn(*box);
         ASSERT_GE(ink, 0) << "the text is drawn";
         EXPECT_GE(ink, 5) << "the text keeps off the border";
     }

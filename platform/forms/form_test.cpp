@@ -442,17 +442,23 @@ class PaintedRegions : public QObject {
     QWidget* window_;
 };
 
-TEST_F(FormTest, ANewColourKeyCutHasTheWindowsBelowDrawWhereTheOldOneStood) {
-    // Without a compositor the screen keeps the old letters where the new cut no longer covers
-    // them, until the window below draws there: it is asked to at once, and the keyed window
-    // draws its new letters under the new cut at once too.
-    auto& under = Forms::get<UnderForm>();
+// The keyed window shown over the window below it with a long line, its cut made and drawn.
+KeyedForm& keyedOver(UnderForm& under) {
     under.show();
     auto& keyed = Forms::get<KeyedForm>();
     keyed.Text.setCaption(QStringLiteral("A rather long line of text"));
     keyed.show(&under);
     keyed.refreshColorKey();
     testing_::paintNow();
+    return keyed;
+}
+
+TEST_F(FormTest, ANewColourKeyCutHasTheWindowsBelowDrawWhereTheOldOneStood) {
+    // Without a compositor the screen keeps the old letters where the new cut no longer covers
+    // them, until the window below draws there: it is asked to at once, and the keyed window
+    // draws its new letters under the new cut at once too.
+    auto& under = Forms::get<UnderForm>();
+    auto& keyed = keyedOver(under);
     QWidget* window = keyed.widget();
     const QPoint origin = window->mapToGlobal(QPoint(0, 0));
     const QRegion oldCut = window->mask().translated(origin);
@@ -495,12 +501,7 @@ TEST_F(FormTest, AClearedColourKeyCutHasTheWindowsBelowDrawAllOfItAtOnce) {
     // Ahead of a change of what it shows, the keyed window's letters leave the screen at once:
     // the window below draws wherever they stood, before the new cut is made.
     auto& under = Forms::get<UnderForm>();
-    under.show();
-    auto& keyed = Forms::get<KeyedForm>();
-    keyed.Text.setCaption(QStringLiteral("A rather long line of text"));
-    keyed.show(&under);
-    keyed.refreshColorKey();
-    testing_::paintNow();
+    auto& keyed = keyedOver(under);
     QWidget* window = keyed.widget();
     const QRegion cut = window->mask().translated(window->mapToGlobal(QPoint(0, 0)));
     ASSERT_FALSE(cut.isEmpty());

@@ -386,6 +386,19 @@ QImage shownPixels(Control& control) {
     return visible.isEmpty() ? QImage() : screen.copy(visible);
 }
 
+int firstInkColumn(Control& box) {
+    const QImage shown = shownPixels(box).convertToFormat(QImage::Format_RGB32);
+    const QRgb white = shown.pixel(shown.width() - 4, shown.height() - 4);
+    for (int x = 2; x < shown.width() / 2; ++x) {
+        for (int y = 2; y < std::max(3, shown.height() / 4); ++y) {
+            if (qGray(shown.pixel(x, y)) < qGray(white) - 80) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
 bool inkIn(Control& control) {
     const QImage pixels = shownPixels(control).convertToFormat(QImage::Format_RGB32);
     if (pixels.isNull()) {

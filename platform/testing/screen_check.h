@@ -44,6 +44,9 @@ inline bool fullyVisible(platform::forms::Control& control) {
 // paintNow(): for comparing what a change left on the screen. In the screen's device pixels (1.25
 // to each of the window's on a 120-dpi screen that Qt scales). Null when the window is not shown.
 QImage shownPixels(platform::forms::Control& control);
+// The first pixel column of ink in the top quarter of a text box's shown pixels, inside its
+// two-pixel border (-1 when nothing is drawn there): how far a text stands off its left border.
+int firstInkColumn(platform::forms::Control& box);
 // The name a control goes by in messages: "Command1", or "Label8(3)" for an array member.
 QString controlName(const platform::forms::Control& control);
 
