@@ -1,4 +1,5 @@
 // Reading the lesson file into LessonData, the first step of a lesson opening that finds its file.
+#include <optional>
 #include <utility>
 
 #include "Didede/catalogue/book_list_file.h"
@@ -10,6 +11,15 @@
 #include "platform/forms/dialogs.h"
 
 namespace Didede {
+
+namespace {
+
+// One more damage found since the last notice: told in the same message, a blank line apart.
+void appendNotice(std::optional<QString>& notice, const QString& text) {
+    notice = (notice ? *notice + QStringLiteral("\n\n") : QString()) + text;
+}
+
+}  // namespace
 
 void Form1::ReadLessonFile() {
     // The last lesson whose file was found; a lesson without a file puts these back.
@@ -50,11 +60,11 @@ void Form1::ReadLessonFile() {
     lessons::LessonFileTexts texts = lessons::readLessonFiles(course, lesson, &damage);
     if (damage.noUsableRecord) {
         // After any other damage this opening found (the course's study list).
-        damagedLessonNotice_ =
-            (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n") : QString()) +
-            QStringLiteral(u"这一课的文件已损坏，读不出句子，现作为空课文打开。") +
-            (!damage.keptCopy.isEmpty() ? QStringLiteral(u"原文件已另存为：\n") + damage.keptCopy
-                                        : QString());
+        appendNotice(damagedLessonNotice_,
+                     QStringLiteral(u"这一课的文件已损坏，读不出句子，现作为空课文打开。") +
+                         (!damage.keptCopy.isEmpty()
+                              ? QStringLiteral(u"原文件已另存为：\n") + damage.keptCopy
+                              : QString()));
         // The last lesson opens while the window loads, before it is shown: the message waits
         // for the start pass, so that it stands over the window like every other message.
         if (!isLoading() || isVisible()) {
@@ -96,12 +106,11 @@ void Form1::ReadLessonFile() {
                 lessons::saveWrongWordFile(course, lesson, readable);
             }
             if (copy && readable.size() == 1) {
-                damagedLessonNotice_ =
-                    (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n")
-                                          : QString()) +
+                appendNotice(
+                    damagedLessonNotice_,
                     QStringLiteral(
                         u"这一课的错词记录已损坏，读不出内容，已重新开始。原文件已另存为：\n") +
-                    *copy;
+                        *copy);
                 if (!isLoading() || isVisible()) {
                     ShowDamagedLessonNotice();
                 }
@@ -120,18 +129,18 @@ void Form1::ShowDamagedLessonNotice() {
     // Lessons (notebooks, self-built lessons) read with none of their records, and book lists
     // rebuilt with none of their titles, since the last notice.
     for (const QString& copy : lessons::takeLostLessonCopies()) {
-        damagedLessonNotice_ =
-            (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n") : QString()) +
+        appendNotice(
+            damagedLessonNotice_,
             QStringLiteral(
                 u"课文或笔记本的文件已损坏，读不出句子，现作为空课文打开。原文件已另存为：\n") +
-            copy;
+                copy);
     }
     for (const QString& copy : catalogue::takeLostBookListCopies()) {
-        damagedLessonNotice_ =
-            (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n") : QString()) +
+        appendNotice(
+            damagedLessonNotice_,
             QStringLiteral(
                 u"课程的课文目录文件已损坏，读不出课文标题，已重新建立。原文件已另存为：\n") +
-            copy;
+                copy);
     }
     if (const std::optional<QString> notice = std::exchange(damagedLessonNotice_, std::nullopt)) {
         platform::forms::MsgBox(*notice, platform::forms::vbInformation, QStringLiteral(u"提示"));
