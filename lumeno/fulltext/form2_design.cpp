@@ -218,6 +218,8 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     Text4.setFont(kTimes1425);
     Text4.setMultiLine(true);
     Text4.move(15, 15, 10180, 1200);
+    // The typed sentence reads as running text: kept off the box's border.
+    Text4.setInnerMargin(60);
 
     // The note panel, a direct child of the window.
     panel(Picture3, 5280, 2535, 5345, 3331, kPanelGrey);

@@ -705,6 +705,46 @@ TEST_F(WindowsOnScreenTest, TheSentenceEditorsTextsKeepOffTheirBoxesBorders) {
     click(w.Command15);
 }
 
+// The free spelling boxes of the full text and of the translation drill, opened from their
+// menus, as the learner saw them: the typed sentence touched the box's left border. It stands
+// off the border, and the box is shown whole.
+TEST_F(WindowsOnScreenTest, TheFreeSpellingBoxesKeepTheTypedTextOffTheirBorders) {
+    startProgram();
+    Form6& main = logIn();
+    struct Case {
+        const char* name;
+        platform::forms::CommandButton& open;
+        std::function<void()> showBox;
+        std::function<platform::forms::TextBox&()> box;
+        std::function<platform::forms::PictureBox&()> panel;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"full text", main.Command5, [] { form18().OpenWrite_Click(); },
+         []() -> platform::forms::TextBox& { return form2().Text4; },
+         []() -> platform::forms::PictureBox& { return form2().Picture7; },
+         [] { click(form2().Command7(0)); }},
+        {"translation drill", main.Command14, [] { form18().OpenLyWrite_Click(); },
+         []() -> platform::forms::TextBox& { return form15().Text1; },
+         []() -> platform::forms::PictureBox& { return form15().Picture3; },
+         [] { click(form15().Command7(0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.open);
+        c.showBox();
+        ASSERT_TRUE(c.panel().isVisible());
+        platform::testing::typeText(c.box(), QStringLiteral("Look at this."));
+        platform::testing::paintNow();
+        EXPECT_EQ(c.box().text(), QStringLiteral("Look at this."));
+        EXPECT_EQ(platform::testing::notFullyVisible(c.panel()).toStdString(), "");
+        const int ink = platform::testing::firstInkColumn(c.box());
+        ASSERT_GE(ink, 0) << "the text is drawn";
+        EXPECT_GE(ink, 5) << "the text keeps off the border";
+        c.close();
+    }
+}
+
 // New-word browse shows the word's sentence in English and, under it, in Chinese, at every step.
 TEST_F(WindowsOnScreenTest, NewWordBrowseShowsTheSentenceInChinese) {
     startProgram();

@@ -157,11 +157,16 @@ void Form4::Form_Load() {
     // Automatic login only when a user is selected who needs no password: with no one to log
     // in, the window waits; a user with a password types it (logged in without it, the start
     // would only say that the password is wrong, before any window, at every start).
-    if (RichTextBox6.text() == QStringLiteral("1") && Combo1.listIndex() >= 0) {
-        if (UserHasPassword(Combo1.text())) {
-            Text1.setFocus();
-        } else {
+    // A flag that logs no one in at this start belongs to no one: whoever signs in instead finds
+    // their own tick clear (and the exit stores "0"), rather than taking over another's choice.
+    if (RichTextBox6.text() == QStringLiteral("1")) {
+        if (Combo1.listIndex() >= 0 && !UserHasPassword(Combo1.text())) {
             Command1_Click();
+            return;
+        }
+        RichTextBox6.setText(QStringLiteral("0"));
+        if (Combo1.listIndex() >= 0) {
+            Text1.setFocus();
         }
     }
 }

@@ -268,6 +268,31 @@ TEST_F(LoginTest, AutomaticLoginOnlyWithOne) {
     }
 }
 
+// The automatic-login flag left by a user with a password logs no one in; when another user
+// signs in instead (here 默认用户, who has none), the flag is not theirs: their tick is clear, the
+// exit stores "0", and the next start waits in the login window as before.
+TEST_F(LoginTest, AFlagLeftByAUserWithAPasswordIsNotTakenByTheUserWhoSignsIn) {
+    writeRtf(kUserInfoFile, u'$' + kDefaultUserName + QStringLiteral("@$Ann@") +
+                                hashPassword(QStringLiteral("pw"), "0123456789abcdef", 1000) +
+                                QStringLiteral("$"));
+    writeRtf(kUserIndexFile, QStringLiteral("1"));
+    writeRtf(kUserAutoFile, QStringLiteral("1"));
+    StartLumeno();
+    ASSERT_FALSE(mainWindowOpen());
+    Form4& login = form4();
+    login.Combo1.setListIndex(0);
+    ASSERT_EQ(login.Combo1.text(), kDefaultUserName);
+    click(login.Command1);
+    ASSERT_TRUE(mainWindowOpen());
+    EXPECT_EQ(form6().Check1.value(), 0) << "默认用户 never ticked it";
+    click(form6().Command7(0));
+    EXPECT_EQ(read(kUserAutoFile), QStringLiteral("0"));
+    Forms::reset();
+    StartLumeno();
+    EXPECT_FALSE(mainWindowOpen()) << "the next start asks who signs in";
+    EXPECT_TRUE(form4().isVisible());
+}
+
 // Automatic login is for a user without a password. A user with one, last at the end of the run
 // before, finds the login window waiting with their name chosen, without a message (logged in
 // without the password, every start said "密码错误，请输入正确的密码！" before any window), and

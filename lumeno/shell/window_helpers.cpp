@@ -111,6 +111,15 @@ bool mayBreakBetween(QChar before, QChar after) {
     return !opens(before) && !closes(after);
 }
 
+// Whether `before` and `after` are two letters or digits of one Latin word ("stu|dy"), where a
+// line that must break somewhere inside a piece should not.
+bool insideLatinWord(QChar before, QChar after) {
+    const auto latin = [](QChar c) {
+        return c.isDigit() || (c.isLetter() && c.script() == QChar::Script_Latin);
+    };
+    return latin(before) && latin(after);
+}
+
 // Whether a line breaks there by choice, keeping words whole: after a blank or a punctuation
 // mark, and before an opening bracket.
 bool wordBreakBetween(QChar before, QChar after) {
@@ -169,13 +178,23 @@ void LayOutCharacterLabels(platform::forms::ControlArray<platform::forms::Label>
             Label& character = characters(i);
             if (x > lineLeft && x + character.width() > lineRight && i <= inked) {
                 // A piece longer than a line breaks where the line is full, but never after an
-                // opening bracket or before a closing mark: the characters that would stand
-                // alone there go down with it.
-                int from = i;
-                while (from > lineStart + 1 && !mayBreakBetween(at(from - 1), at(from))) {
-                    --from;
+                // opening bracket or before a closing mark, and not inside a Latin word where
+                // the line has another place (between two Chinese characters, say): the
+                // characters that would stand alone there go down with it.
+                const auto lastBreak = [&](auto allowed) {
+                    int from = i;
+                    while (from > lineStart + 1 && !allowed(at(from - 1), at(from))) {
+                        --from;
+                    }
+                    return allowed(at(from - 1), at(from)) ? from : 0;
+                };
+                int from = lastBreak([](QChar before, QChar after) {
+                    return mayBreakBetween(before, after) && !insideLatinWord(before, after);
+                });
+                if (from == 0) {
+                    from = lastBreak(mayBreakBetween);
                 }
-                if (!mayBreakBetween(at(from - 1), at(from))) {
+                if (from == 0) {
                     from = i;  // a whole line without a place to break: cut where it is full
                 }
                 newLine(from);

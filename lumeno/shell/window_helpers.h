@@ -47,7 +47,8 @@ void DragWindow(platform::forms::Control& panel);
 // right edge and its top), line under line, each line ending before `lineRight`. A line breaks
 // after a blank or a punctuation mark and before an opening bracket, so that a word ("blue",
 // "蓝色") is not cut at a line's end and stays whole on the next; a piece longer than a whole line
-// breaks where the line is full. No line ends in an opening bracket or quote ("（", "“") and none
+// breaks where the line is full, at the last place there that is not inside a Latin word when it
+// has one. No line ends in an opening bracket or quote ("（", "“") and none
 // starts with a closing one or a mark that ends a phrase ("）", "”", "，", "。").
 // Members after n are hidden.
 void LayOutCharacterLabels(platform::forms::ControlArray<platform::forms::Label>& characters,

@@ -172,6 +172,8 @@ Form15::Form15() : Form(QStringLiteral("Form15")) {
     Text1.setFont(kTimes1425);
     Text1.setMultiLine(true);
     Text1.move(30, 300, 9940, 1170);
+    // The typed sentence reads as running text: kept off the box's border.
+    Text1.setInnerMargin(60);
     Label12.add(0).setContainer(&Picture3);
     captionLabel(Label12(0), "自由拼写", 60, 45);
     Command5.setContainer(&Picture3);

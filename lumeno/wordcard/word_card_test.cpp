@@ -248,6 +248,8 @@ TEST_F(WordCardTest, NoLineOfTheMeaningEndsInAnOpeningBracketOrStartsWithAClosin
     };
     const Case cases[] = {
         {"v. 旅行（travel的现在分词）", {"v. 旅行（travel的", "现在分词）"}},
+        // A Latin word inside a long piece is not cut where a Chinese break stands before it.
+        {"v. 学习，研究（study的现在分词）", {"v. 学习，研究", "（study的现在分", "词）"}},
         {"n. 一二三四五（六）", {"n. 一二三四五", "（六）"}},
         {"一二三四五六七八(九)", {"一二三四五六七八", "(九)"}},
         {"一二三四五六七八九）", {"一二三四五六七八", "九）"}},
