@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -47,6 +48,7 @@
 #include "platform/files/text_codec.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/dialogs.h"
+#include "platform/runtime/dates.h"
 #include "platform/testing/damage_cases.h"
 #include "platform/testing/user_actions.h"
 
@@ -115,6 +117,12 @@ struct Row {
     std::function<const char*(Damage)> harmless = [](Damage) -> const char* { return nullptr; };
     // Why the second start's study step writes the live file again; nullptr: it stays as it was.
     const char* secondStepWrites = nullptr;
+    // The cases whose damage drops or changes what the learner had (beyond files of which nothing
+    // is readable, which `told` covers): the learner must be told where the copy is, and in the
+    // other cases is not told of it. Empty: the row does not say.
+    std::function<bool(Damage)> losesData = {};
+    // The learner's records after the walk, record by record, as the case `kind` leaves them.
+    std::function<void(Damage kind)> recordsKept = {};
 };
 
 const char* never(Damage) {
@@ -371,6 +379,51 @@ const char* noTime(Damage d) {
     return d == Damage::EmptyValue ? "an empty time is a record's without timing, as a blank "
                                      "record's normal form holds"
                                    : nullptr;
+}
+
+// The cases that change a number field (the number cases, and text where a number goes).
+bool changesANumber(Damage d) {
+    return d == Damage::TextForNumber || d == Damage::IntMax || d == Damage::MinusOne ||
+           d == Damage::HugeFloat;
+}
+
+// The cases that lose a lesson's data where its rows put them: the second record cut off, a byte
+// that was no text in its time, a time changed.
+bool lessonLoses(Damage d) {
+    return d == Damage::CutInRecord || d == Damage::FFInRecord || changesANumber(d);
+}
+
+// The learner's lesson: two timed records. The lesson row damages the second's end time; the
+// Chinese row breaks an escape inside the first's Chinese ("中文1": "文" is \'ce\'c4).
+QByteArray learnersLesson() {
+    return platform::files::plainTextToRtf(
+        QStringLiteral(u"*^word1$word1$$$$$^#中文1#1.5#1.9#*^word2$word2$$$$$^#中文2#2.5#2.9#*"));
+}
+
+// One sentence of the lesson as the learner reads it: its English, Chinese and times.
+struct Sentence {
+    QString english;
+    QString chinese;
+    QString start;
+    QString end;
+};
+const Sentence kFirst{QStringLiteral("^word1$word1$$$$$^"), QStringLiteral(u"中文1"),
+                      QStringLiteral("1.5"), QStringLiteral("1.9")};
+const Sentence kSecond{QStringLiteral("^word2$word2$$$$$^"), QStringLiteral(u"中文2"),
+                       QStringLiteral("2.5"), QStringLiteral("2.9")};
+
+// The live lesson holds `sentences`, record by record.
+void expectSentences(const QString& path, const std::vector<Sentence>& sentences) {
+    const QStringList records = lessons::splitRecords(read(path));
+    ASSERT_EQ(records.size(), static_cast<qsizetype>(sentences.size())) << read(path).toStdString();
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const QString& r = records[static_cast<qsizetype>(i)];
+        EXPECT_EQ(lessons::recordField(r, lessons::kEnglishField), sentences[i].english);
+        EXPECT_EQ(lessons::recordField(r, lessons::kChineseField), sentences[i].chinese);
+        EXPECT_EQ(lessons::recordField(r, lessons::kStartField), sentences[i].start);
+        EXPECT_EQ(lessons::recordField(r, lessons::kEndField), sentences[i].end);
+    }
 }
 
 }  // namespace didede_files
@@ -852,10 +905,35 @@ const std::vector<Row>& table() {
                         return !damaged;
                     },
                 .dataKept = survives(dictionary::kWordLevelFile, QStringLiteral("$apple$")),
-                .told = Told::Never,
-                .notTold = "the lists are the program's own data, not the learner's: no study of "
-                           "theirs is lost",
                 .harmless = braceIsText,
+                // The words of the learner's star levels: a word cut, one with a byte that was no
+                // text, or random bytes lose words.
+                .losesData =
+                    [](Damage d) {
+                        return d == Damage::CutInRecord || d == Damage::FFInRecord ||
+                               d == Damage::RandomBytes;
+                    },
+                .recordsKept =
+                    [](Damage d) {
+                        const dictionary::WordLevelLists lists =
+                            dictionary::parseWordLevelLists(read(dictionary::kWordLevelFile));
+                        if (d == Damage::Empty || d == Damage::RandomBytes) {
+                            return;
+                        }
+                        EXPECT_EQ(lists[0], QStringLiteral("$apple$"));
+                        // "}" is a character of the word.
+                        const bool plumLost = d == Damage::CutInRecord || d == Damage::FFInRecord;
+                        EXPECT_EQ(lists[1], plumLost ? QStringLiteral("$pear$")
+                                            : d == Damage::BraceInRecord
+                                                ? QStringLiteral("$pear$pl}um$")
+                                                : QStringLiteral("$pear$plum$"));
+                        for (int k = 3; k <= 10; ++k) {
+                            EXPECT_EQ(lists[static_cast<std::size_t>(k - 1)],
+                                      d == Damage::CutInRecord ? QString()
+                                                               : QStringLiteral("$word%1$").arg(k))
+                                << k;
+                        }
+                    },
             });
             didede({
                 .name = "Didede DayPoints.dat",
@@ -874,6 +952,35 @@ const std::vector<Row>& table() {
                     },
                 .dataKept = survives(exam::kDayPointsFile, QStringLiteral("*2026-12-01$120*")),
                 .secondStepWrites = "today's points grow with the second start's study",
+                // Every case that reaches the second day's entry loses it; a byte after the last
+                // entry loses nothing, and an empty file held nothing.
+                .losesData = [](Damage d) { return d != Damage::TrailingFF && d != Damage::Empty; },
+                .recordsKept =
+                    [](Damage d) {
+                        const QList<exam::DayPoints> days =
+                            exam::parseDayPoints(read(exam::kDayPointsFile));
+                        const auto points = [&days](QDate day) -> std::optional<double> {
+                            for (const exam::DayPoints& p : days) {
+                                if (p.day == day) {
+                                    return p.points;
+                                }
+                            }
+                            return std::nullopt;
+                        };
+                        const QDate today = platform::runtime::date();
+                        ASSERT_GT(today, QDate(2026, 12, 2))
+                            << "the walk's day is a day of its own";
+                        EXPECT_TRUE(points(today).has_value()) << "today's points are recorded";
+                        if (d == Damage::Empty || d == Damage::RandomBytes) {
+                            EXPECT_EQ(days.size(), 1);
+                            return;
+                        }
+                        EXPECT_EQ(points(QDate(2026, 12, 1)), std::optional<double>(120));
+                        EXPECT_EQ(points(QDate(2026, 12, 2)), d == Damage::TrailingFF
+                                                                  ? std::optional<double>(35)
+                                                                  : std::nullopt);
+                        EXPECT_EQ(days.size(), d == Damage::TrailingFF ? 3 : 2);
+                    },
             });
             // Lessons, notebooks and self-built lessons: one format, read and written by the
             // lesson file layer. Each holds two records; the damage goes into the second, the
@@ -888,16 +995,67 @@ const std::vector<Row>& table() {
                     .name = "Didede lesson",
                     .listed = "Didede lessons",
                     .path = path,
-                    .whole =
-                        [first] {
-                            return platform::files::plainTextToRtf(
-                                QLatin1Char('*') + first +
-                                QStringLiteral(u"*^word2$word2$$$$$^#中文2#2.5#2.9#*"));
-                        },
+                    .whole = learnersLesson,
                     .sites = timedSites,
                     .usable = usableLessonText,
                     .dataKept = survives(path, first),
                     .harmless = noTime,
+                    .losesData = lessonLoses,
+                    .recordsKept =
+                        [path](Damage d) {
+                            if (d == Damage::Empty || d == Damage::RandomBytes) {
+                                return;
+                            }
+                            if (d == Damage::CutInRecord) {
+                                expectSentences(path, {kFirst});
+                                return;
+                            }
+                            Sentence second = kSecond;
+                            // A time that is no number of seconds takes a new record's; the
+                            // damaged byte is in the end time, the numbers go into the start.
+                            if (d == Damage::FFInRecord) {
+                                second.end = QStringLiteral("0");
+                            } else if (changesANumber(d)) {
+                                second.start = QStringLiteral("0");
+                            } else if (d == Damage::EmptyValue) {
+                                second.start = QString();
+                            }
+                            expectSentences(path, {kFirst, second});
+                        },
+                });
+                // The same lesson with an escape of the first sentence's Chinese broken: "}" or a
+                // raw byte put between its hex digits, or the file cut there. What stood before
+                // the broken escape stays; nothing read out of step is written back, and the next
+                // sentence reads as written.
+                didede({
+                    .name = "Didede lesson, an escape of its Chinese broken",
+                    .path = path,
+                    .whole = learnersLesson,
+                    .sites =
+                        [](const QByteArray& b) {
+                            return DamageSites{at(b, "\\'ce\\'c41", 3), std::nullopt, 0};
+                        },
+                    .notApplicable = [](Damage d) -> const char* {
+                        return d == Damage::CutInRecord || d == Damage::FFInRecord ||
+                                       d == Damage::BraceInRecord
+                                   ? nullptr
+                                   : "the Didede lesson row walks the damage of the whole file "
+                                     "and of its values";
+                    },
+                    .usable = usableLessonText,
+                    .dataKept = [](bool) {},
+                    .losesData = [](Damage) { return true; },
+                    .recordsKept =
+                        [path](Damage d) {
+                            if (d == Damage::CutInRecord) {
+                                // Cut inside the first record: no record is whole.
+                                expectSentences(path, {});
+                                return;
+                            }
+                            Sentence first = kFirst;
+                            first.chinese = QStringLiteral(u"中");
+                            expectSentences(path, {first, kSecond});
+                        },
                 });
             }
             {
@@ -924,6 +1082,7 @@ const std::vector<Row>& table() {
                     .dataKept = survives(path, first),
                     .harmless = noTime,
                     .secondStepWrites = "the second start's step puts a sentence into it again",
+                    .losesData = lessonLoses,
                 });
             }
             {
@@ -951,6 +1110,7 @@ const std::vector<Row>& table() {
                     .dataKept = survives(path, first),
                     .harmless = noTime,
                     .secondStepWrites = "the second start's step adds the typed sentence again",
+                    .losesData = lessonLoses,
                 });
             }
             {
@@ -1098,6 +1258,9 @@ TEST_P(DamageTable, KeepsTheOriginalOnceAndWritesOnlyUsableValues) {
     EXPECT_FALSE(exists(copy + QStringLiteral(".2"))) << "kept once";
     const bool nothingReadable = c.kind == Damage::Empty || c.kind == Damage::RandomBytes;
     row.dataKept(!nothingReadable);
+    if (row.recordsKept) {
+        row.recordsKept(c.kind);
+    }
 
     const QStringList told = walk->messages();
     const QString keptName = QDir::toNativeSeparators(platform::files::resolve(copy));
@@ -1108,11 +1271,16 @@ TEST_P(DamageTable, KeepsTheOriginalOnceAndWritesOnlyUsableValues) {
         }
         EXPECT_NE(m, QStringLiteral("密码错误，请输入正确的密码！")) << "no learner locked out";
     }
+    const bool losesData = row.losesData && row.losesData(c.kind);
     const bool mustTell = (row.told == Told::OfNothingReadable && nothingReadable) ||
-                          (row.told != Told::Never && c.kind == Damage::RandomBytes);
+                          (row.told != Told::Never && c.kind == Damage::RandomBytes) || losesData;
     if (mustTell) {
         EXPECT_TRUE(told.join(u'\n').contains(keptName))
             << "the learner is told where the copy is; told: " << told.join(u'\n').toStdString();
+        EXPECT_EQ(told.join(u'\n').count(keptName), 1) << "told once";
+    } else if (row.losesData) {
+        EXPECT_FALSE(told.join(u'\n').contains(keptName))
+            << "nothing of the learner's was lost: nothing to be told of";
     } else if (c.kind == Damage::Empty) {
         EXPECT_FALSE(told.join(u'\n').contains(keptName))
             << "an empty file held no data: its copy is nothing to be told of";

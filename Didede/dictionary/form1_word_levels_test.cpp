@@ -442,7 +442,32 @@ TEST(WordLevelFile, AListThatIsNotWholeKeepsItsUsableWordsAndIsDamage) {
     }
 }
 
-// A damaged lists file is kept aside once as found and written again with its usable words.
+// What a damaged list leaves out is a loss of the learner's words when it held a word's text; a
+// byte that was no text, or an empty word, held none.
+TEST(WordLevelFile, WhatIsLeftOutLosesWordsWhenItHeldAWordsText) {
+    const struct {
+        const char* name;
+        QString text;
+        bool lost;
+    } cases[] = {
+        {"whole", u"$a$b c$\r\n$x$"_s, false},
+        {"a cut last word", u"$a$\r\n$b$cu"_s, true},
+        {"a line without $", u"no list\n$x$"_s, true},
+        {"a word with a byte that was no text", u"$a\uFFFDb$c$"_s, true},
+        {"an empty word", u"$a$$b$"_s, false},
+        {"a byte that was no text on a line of its own", u"$a$\r\n\uFFFD"_s, false},
+        {"a control character after the last list", u"$a$\u0001"_s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool lost = !c.lost;
+        dictionary::parseWordLevelLists(c.text, nullptr, &lost);
+        EXPECT_EQ(lost, c.lost);
+    }
+}
+
+// A damaged lists file is kept aside once as found and written again with its usable words; the
+// copy is named to the learner once.
 TEST_F(WordLevelMarks, ADamagedListsFileIsKeptAsideOnceAndWrittenWithItsUsableWords) {
     Form1& f = onCards();
     (void)f;
@@ -463,6 +488,9 @@ TEST_F(WordLevelMarks, ADamagedListsFileIsKeptAsideOnceAndWrittenWithItsUsableWo
                   u"$big$"_s + QString(u"\r\n"_s).repeated(10));
         EXPECT_FALSE(
             QFile::exists(platform::files::resolve(dictionary::kWordLevelFile + u".damaged.2"_s)));
+        // "small" and "cut" went: the first start names the copy, the second has nothing to say.
+        EXPECT_EQ(dictionary::takeLostWordLevelCopies(),
+                  start == 1 ? QStringList{copy.fileName()} : QStringList());
     }
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 
@@ -27,11 +28,15 @@ bool isUsableLevelWord(QStringView word);
 
 // The lists of the file's text, each with its usable words only ("$" word "$" ... "$", or empty
 // when it has none); a line ends at LF, CR LF or CR. `damaged` (when given) is set when the text
-// is not ten whole lists of usable words.
-WordLevelLists parseWordLevelLists(QStringView text, bool* damaged = nullptr);
+// is not ten whole lists of usable words; `lost` (when given) when what was left out held a
+// word's text (a word cut, or with a character no text holds, a line that is no list).
+WordLevelLists parseWordLevelLists(QStringView text, bool* damaged = nullptr, bool* lost = nullptr);
 // The lists of "\SETTING\WordLevel.dat", all empty when it cannot be read. A damaged file, or one
 // read by a guess at its encoding, is kept aside as found and saved with the lists read from it.
 WordLevelLists readWordLevelFile();
+// The real paths of the copies kept of word-level files that lost words when they were read,
+// since the last call: the main window tells the learner where they are.
+QStringList takeLostWordLevelCopies();
 // Saves the lists as the file's ten lines (plain GB18030 text); false when the save failed. The one
 // writer of the file: a list that is not a whole list of usable words is a fault of the caller
 // (checked in test builds).

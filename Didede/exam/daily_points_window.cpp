@@ -38,10 +38,14 @@ void DailyPointsWindow::showPoints(Form1& main, bool fromPanel) {
         fromPanel ? exam::panelFigures(main) : exam::pointFigures(main);
     const QDate today = platform::runtime::date();
     QString lostCopy;
-    exam::recordDayPoints({today, figures.today}, &lostCopy);
+    bool nothingRead = false;
+    exam::recordDayPoints({today, figures.today}, &lostCopy, &nothingRead);
     if (!lostCopy.isEmpty()) {
         platform::forms::MsgBox(
-            QStringLiteral(u"每日积分记录已损坏，读不出内容，已重新开始。原文件已另存为：\n") +
+            (nothingRead
+                 ? QStringLiteral(u"每日积分记录已损坏，读不出内容，已重新开始。原文件已另存为：\n")
+                 : QStringLiteral(
+                       u"每日积分记录已损坏，有的日子的积分读不出，已略去。原文件已另存为：\n")) +
                 lostCopy,
             platform::forms::vbInformation, QStringLiteral(u"提示"));
     }

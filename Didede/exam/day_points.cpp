@@ -28,7 +28,7 @@ QList<DayPoints> readDayPoints() {
     return parseDayPoints(text);
 }
 
-bool recordDayPoints(const DayPoints& today, QString* lostCopy) {
+bool recordDayPoints(const DayPoints& today, QString* lostCopy, bool* nothingRead) {
     QString text;
     const bool read = common::readRecordFile(kDayPointsFile, &text, dayPointsPieces);
     int passedOver = 0;
@@ -36,14 +36,17 @@ bool recordDayPoints(const DayPoints& today, QString* lostCopy) {
     const QList<DayPoints> found =
         read ? parseDayPoints(text, &passedOver, &damaged) : QList<DayPoints>();
     // What the reader could not take is not written back: the file as found is kept aside first,
-    // and when none of its days could be read the learner is told where the copy is.
+    // and when any of its days could not be read the learner is told where the copy is.
     if (damaged) {
         const std::optional<QString> copy = lessons::keepDamagedFile(kDayPointsFile);
         if (!copy) {
             return false;
         }
-        if (lostCopy && found.isEmpty() && passedOver > 0) {
+        if (lostCopy && passedOver > 0) {
             *lostCopy = *copy;
+            if (nothingRead) {
+                *nothingRead = found.isEmpty();
+            }
         }
     }
     // A figure past what a day can earn (counters gone astray) is stored as the most a day

@@ -19,9 +19,11 @@ namespace exam {
 QList<DayPoints> readDayPoints();
 // Writes the file with `today` recorded; false when the save failed (the file is then as it was).
 // The one writer of the file: it writes only days with points a day can earn. A damaged file is
-// kept aside first; `lostCopy` (when given) gets the real path of the copy when none of its days
-// could be read.
-bool recordDayPoints(const DayPoints& today, QString* lostCopy = nullptr);
+// kept aside first; `lostCopy` (when given) gets the real path of the copy when any of its pieces
+// could not be read (a day cut off, points no day can earn, a piece that is no entry), and
+// `nothingRead` (when given) then whether none of its days could be.
+bool recordDayPoints(const DayPoints& today, QString* lostCopy = nullptr,
+                     bool* nothingRead = nullptr);
 
 // The three point figures of the statistics panel, from the counters as they stand.
 struct PointFigures {

@@ -1,5 +1,7 @@
 #include "Didede/exam/day_points_format.h"
 
+#include <algorithm>
+
 #include "platform/runtime/numbers.h"
 
 namespace Didede::exam {
@@ -7,6 +9,15 @@ namespace Didede::exam {
 namespace {
 
 const QString kDateForm = QStringLiteral("yyyy-MM-dd");
+
+// True when `piece` holds a character of a day's entry: anything but blanks and the characters no
+// text holds (bytes that were no text, control characters). A piece of nothing else held no day.
+bool holdsEntryText(QStringView piece) {
+    return std::any_of(piece.begin(), piece.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return !c.isSpace() && u != 0xFFFD && u >= 0x20 && !(u >= 0x7F && u <= 0x9F);
+    });
+}
 
 }  // namespace
 
@@ -27,7 +38,7 @@ QList<DayPoints> parseDayPoints(const QString& text, int* passedOver, bool* dama
         }
         // The text ends inside its last piece: a figure there may have lost its last digits.
         if (i + 1 == pieces.size()) {
-            ++skipped;
+            skipped += holdsEntryText(piece) ? 1 : 0;
             whole = false;
             continue;
         }
@@ -38,7 +49,7 @@ QList<DayPoints> parseDayPoints(const QString& text, int* passedOver, bool* dama
         const std::optional<double> points =
             dollar < 0 ? std::nullopt : platform::runtime::cDbl(piece.mid(dollar + 1).toString());
         if (!day.isValid() || !points || !isDayPointsFigure(*points)) {
-            ++skipped;
+            skipped += holdsEntryText(piece) ? 1 : 0;
             whole = false;
             continue;
         }

@@ -29,10 +29,11 @@ bool isDayPointsFigure(double points);
 
 // The entries of the file's text, in its order; pieces that are not "yyyy-MM-dd$points" with
 // points a day can earn, and a last piece the text ends inside (cut, so its figure may be short),
-// are left out (counted into `passedOver` when given), and a later entry of a day replaces an
-// earlier one. `damaged` (when given) is set when the text is not the one the program writes of
-// these entries: a piece left out or replaced, a figure or date written otherwise, or the text not
-// opening and closing with "*" (blanks between entries aside).
+// are left out (counted into `passedOver` when given, unless they hold nothing but blanks and
+// characters no text holds: no day of the learner's was in them), and a later entry of a day
+// replaces an earlier one. `damaged` (when given) is set when the text is not the one the program
+// writes of these entries: a piece left out or replaced, a figure or date written otherwise, or the
+// text not opening and closing with "*" (blanks between entries aside).
 QList<DayPoints> parseDayPoints(const QString& text, int* passedOver = nullptr,
                                 bool* damaged = nullptr);
 // The file's text of `days` (each figure as the program writes a number: at most 15 significant

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Didede/catalogue/book_list_file.h"
+#include "Didede/dictionary/word_levels.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
@@ -70,6 +71,17 @@ void Form1::ReadLessonFile() {
         if (!isLoading() || isVisible()) {
             ShowDamagedLessonNotice();
         }
+    } else if (damage.recordsLost) {
+        // Some sentences lost a part (a record cut off, a time, the text after a byte that could
+        // not be read): the rest opens, and the learner is told where the whole file as found is.
+        appendNotice(damagedLessonNotice_,
+                     QStringLiteral(u"这一课的文件已损坏，有的句子读不全，读不出的部分已略去。") +
+                         (!damage.keptCopy.isEmpty()
+                              ? QStringLiteral(u"原文件已另存为：\n") + damage.keptCopy
+                              : QString()));
+        if (!isLoading() || isVisible()) {
+            ShowDamagedLessonNotice();
+        }
     }
     const std::optional<QString>& text = texts.lesson;
     LessonData = text.value_or(QString());
@@ -133,6 +145,19 @@ void Form1::ShowDamagedLessonNotice() {
             damagedLessonNotice_,
             QStringLiteral(
                 u"课文或笔记本的文件已损坏，读不出句子，现作为空课文打开。原文件已另存为：\n") +
+                copy);
+    }
+    for (const QString& copy : lessons::takePartlyLostLessonCopies()) {
+        appendNotice(
+            damagedLessonNotice_,
+            QStringLiteral(u"课文或笔记本的文件已损坏，有的句子读不全，读不出的部分已略去。"
+                           u"原文件已另存为：\n") +
+                copy);
+    }
+    for (const QString& copy : dictionary::takeLostWordLevelCopies()) {
+        appendNotice(
+            damagedLessonNotice_,
+            QStringLiteral(u"单词等级文件已损坏，有的单词读不出，已略去。原文件已另存为：\n") +
                 copy);
     }
     for (const QString& copy : catalogue::takeLostBookListCopies()) {

@@ -233,7 +233,8 @@ QByteArray randomBytes(int size, quint32 seed) {
 
 // A lesson (or notebook) file with no readable record opens as the empty lesson with a message
 // that names the copy kept of it, and is replaced by the empty lesson; a file with readable
-// records opens them, with no message.
+// records opens them, with a message naming the copy when the damage cost some of the learner's
+// data (a record cut off, a time, a byte of a sentence's text), and none otherwise.
 TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) {
     platform::testing::ScriptedDialogs dialogs;
     const QByteArray lesson =
@@ -249,8 +250,9 @@ TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) 
     struct Case {
         const char* name;
         QByteArray bytes;
-        int records;  // -1: damaged, the empty lesson
-        bool mended;  // records that hold values no reader can use: kept aside, saved mended
+        int records;        // -1: damaged, the empty lesson
+        bool mended;        // records that hold values no reader can use: kept aside, saved mended
+        bool lost = false;  // mended with a loss of the learner's data: told
     };
     const Case cases[] = {
         {"random bytes", randomBytes(700, 7), -1, false},
@@ -261,15 +263,15 @@ TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) 
         {"separators and blanks only", QByteArray("* *\r\n*"), 2, false},
         // The byte after the last star is no record: left out.
         {"a trailing 0xFF", lesson + "\xff", 2, true},
-        // The undecodable byte is left out of the sentence; the cut record is dropped.
-        {"0xFF inside a record", strayInside, 2, true},
-        {"cut in the middle of a record", lesson.left(lesson.indexOf("World")), 1, true},
+        // The sentence keeps what stood before the undecodable byte.
+        {"0xFF inside a record", strayInside, 2, true, true},
+        {"cut in the middle of a record", lesson.left(lesson.indexOf("World")), 1, true, true},
         {"empty", QByteArray(), 0, false},
         // A time that is no number of seconds the player can seek to takes a new record's.
-        {"text where a number goes", startingAt(QStringLiteral("abc")), 2, true},
-        {"2147483647", startingAt(QStringLiteral("2147483647")), 2, true},
-        {"-1", startingAt(QStringLiteral("-1")), 2, true},
-        {"1E+308", startingAt(QStringLiteral("1E+308")), 2, true},
+        {"text where a number goes", startingAt(QStringLiteral("abc")), 2, true, true},
+        {"2147483647", startingAt(QStringLiteral("2147483647")), 2, true, true},
+        {"-1", startingAt(QStringLiteral("-1")), 2, true, true},
+        {"1E+308", startingAt(QStringLiteral("1E+308")), 2, true, true},
         // No time: a record without timing, as a blank record's normal form holds.
         {"empty value", startingAt(QString()), 2, false},
     };
@@ -287,7 +289,7 @@ TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) 
         const bool damaged = c.records < 0;
         EXPECT_EQ(f.AllSenCount.toVal(), damaged ? 0 : c.records) << c.name;
         EXPECT_EQ(exists(path + QStringLiteral(".damaged")), damaged || c.mended) << c.name;
-        EXPECT_EQ(dialogs.messages().size(), damaged ? 1 : 0) << c.name;
+        EXPECT_EQ(dialogs.messages().size(), damaged || c.lost ? 1 : 0) << c.name;
         if (c.mended) {
             // Saved mended at once: only usable values, the records in their places.
             EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.bytes) << c.name;
@@ -296,6 +298,10 @@ TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) 
             EXPECT_FALSE(again) << c.name << ": " << lessonOnDisk(n).toStdString();
             EXPECT_EQ(recordCount(lessonOnDisk(n)), c.records) << c.name;
             EXPECT_TRUE(lessonOnDisk(n).contains(QStringLiteral(u"#中文1#"))) << c.name;
+            if (c.lost) {
+                const QString copy = platform::files::resolve(path) + QStringLiteral(".damaged");
+                EXPECT_TRUE(dialogs.lastMessage().text.contains(copy)) << c.name;
+            }
         }
         if (damaged) {
             const QString copy = platform::files::resolve(path) + QStringLiteral(".damaged");

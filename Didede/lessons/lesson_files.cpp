@@ -38,6 +38,19 @@ QStringList& lostLessonCopies() {
     static QStringList copies;
     return copies;
 }
+// The copies of lessons that lost some of their records or text, likewise.
+QStringList& partlyLostLessonCopies() {
+    static QStringList copies;
+    return copies;
+}
+
+// The real paths of `copies` that are still there, taken from the list.
+QStringList takeCopies(QStringList& copies) {
+    QStringList taken = std::exchange(copies, {});
+    // A copy since removed is no longer anywhere to be found.
+    taken.removeIf([](const QString& copy) { return !QFile::exists(copy); });
+    return taken;
+}
 
 // `text`, read from lesson `lesson` of `course`, as a reader may use it: mended and saved when it
 // held anything unusable (the file as found kept aside first); nothing when it needed mending and
@@ -45,7 +58,8 @@ QStringList& lostLessonCopies() {
 std::optional<QString> usableLessonRead(const QString& course, int lesson, QString text,
                                         LessonDamage* damage) {
     bool damaged = false;
-    QString usable = usableLesson(text, &damaged);
+    bool dataLost = false;
+    QString usable = usableLesson(text, &damaged, &dataLost);
     if (!damaged) {
         return text;
     }
@@ -54,8 +68,12 @@ std::optional<QString> usableLessonRead(const QString& course, int lesson, QStri
     if (damage) {
         damage->keptCopy = copy.value_or(QString());
         damage->noUsableRecord = lost;
-    } else if (lost && copy && !lostLessonCopies().contains(*copy)) {
-        lostLessonCopies() << *copy;
+        damage->recordsLost = dataLost && !lost;
+    } else if (copy && (lost || dataLost)) {
+        QStringList& copies = lost ? lostLessonCopies() : partlyLostLessonCopies();
+        if (!copies.contains(*copy)) {
+            copies << *copy;
+        }
     }
     if (!copy || !saveLessonFile(course, lesson, usable)) {
         return std::nullopt;
@@ -75,10 +93,11 @@ std::optional<QString> readLessonFile(const QString& course, int lesson, LessonD
 }
 
 QStringList takeLostLessonCopies() {
-    QStringList copies = std::exchange(lostLessonCopies(), {});
-    // A copy since removed is no longer anywhere to be found.
-    copies.removeIf([](const QString& copy) { return !QFile::exists(copy); });
-    return copies;
+    return takeCopies(lostLessonCopies());
+}
+
+QStringList takePartlyLostLessonCopies() {
+    return takeCopies(partlyLostLessonCopies());
 }
 
 QString readNotebookText(double n) {

@@ -18,7 +18,10 @@ namespace Didede::lessons {
 // usable values (usableLesson) is kept aside as found, and its usable records saved in its place.
 struct LessonDamage {
     bool noUsableRecord = false;  // it held content, and none of it was a usable record
-    QString keptCopy;             // the real path of the copy of the file as found; empty: none
+    // Some of the learner's records or text could not be read, the rest was (usableLesson's
+    // `lost`): a record cut off, a time, a sentence's text from a byte that could not be read on.
+    bool recordsLost = false;
+    QString keptCopy;  // the real path of the copy of the file as found; empty: none
 };
 // The text of a lesson file; nothing when it is missing, unreadable or the course is refused. A
 // damaged file is mended as readLessonFiles does it.
@@ -48,6 +51,8 @@ QString readNotebookText(double n);
 // record could be read by a reader that does not tell the learner itself (no `damage` asked
 // for), since the last call: the main window tells the learner where they are.
 QStringList takeLostLessonCopies();
+// The same for such lessons of which only some records or text could not be read.
+QStringList takePartlyLostLessonCopies();
 // Keeps the lesson's file as found aside ("<n>.dat.damaged", or the next free
 // "<n>.dat.damaged.N"; none when one of them holds the same bytes) and gives the real path of
 // the copy that holds it; nothing when no copy could be made.

@@ -437,6 +437,14 @@ bool onlyLineEnds(QStringView text) {
     return std::all_of(text.begin(), text.end(), isLineEnd);
 }
 
+// True when `text` holds a character of the learner's: anything but blanks and the characters no
+// text holds.
+bool holdsReadableText(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return !c.isSpace() && !holdsUnusableCharacter(QStringView(&c, 1));
+    });
+}
+
 QString withoutUnusableCharacters(QStringView text) {
     QString out;
     out.reserve(text.size());
@@ -465,10 +473,13 @@ bool timesAreSeconds(QStringView record) {
 }
 
 // Record `record` with each field brought into its usable values: a time that is no such number
-// takes a new record's ("0"), a text field loses the characters no text holds. `changed` is set
+// takes a new record's ("0"), a text field keeps what stands before its first byte that was no
+// text, without control characters. `changed` is set
 // when anything was changed (only then is the text returned the record); `readable` when the
-// record as found was one a sentence can be read from (a "#" and no unusable character).
-QString usableRecord(QStringView record, bool* changed, bool* readable) {
+// record as found was one a sentence can be read from (a "#" and no unusable character); `lost`
+// when what was changed held the learner's text: a time, text dropped with the record, or a text
+// field of which a byte could not be read (a character of it is lost).
+QString usableRecord(QStringView record, bool* changed, bool* readable, bool* lost) {
     const bool clean = !holdsUnusableCharacter(record);
     if (!record.contains(u'#')) {
         // No field: kept as it stands (a blank record, a record of one unclosed field) unless it
@@ -477,6 +488,7 @@ QString usableRecord(QStringView record, bool* changed, bool* readable) {
             return record.toString();
         }
         *changed = true;
+        *lost = *lost || holdsReadableText(record);
         return {};
     }
     *readable = *readable || clean;
@@ -495,10 +507,16 @@ QString usableRecord(QStringView record, bool* changed, bool* readable) {
         // Text after the last "#" is no field (every field is closed by its "#"): it is only text.
         if (hash >= 0 && (k == kStartField || k == kEndField) && !isSeconds(field)) {
             mended = true;
+            *lost = true;
             out += u'0';
         } else if (!clean && holdsUnusableCharacter(field)) {
+            // A byte that was no text (a broken escape, a stray byte) ends what can be read of
+            // the field: the bytes after it may have been read out of step, as other characters.
+            // What stands before it stays.
             mended = true;
-            out += withoutUnusableCharacters(field);
+            const qsizetype unreadable = field.indexOf(QChar::ReplacementCharacter);
+            *lost = *lost || unreadable >= 0;
+            out += withoutUnusableCharacters(unreadable < 0 ? field : field.first(unreadable));
         } else {
             out += field;
         }
@@ -569,10 +587,18 @@ bool usableAsItStands(QStringView text) {
 
 }  // namespace
 
-QString usableLesson(const QString& lesson, bool* damaged) {
+QString usableLesson(const QString& lesson, bool* damaged, bool* lost) {
     *damaged = false;
+    bool dropped = false;
+    // Said on every way out: the text as found, or mended, and whether the learner lost by it.
+    const auto result = [&dropped, lost](QString text) {
+        if (lost) {
+            *lost = dropped;
+        }
+        return text;
+    };
     if (usableAsItStands(lesson)) {
-        return lesson;
+        return result(lesson);
     }
     const QStringView text(lesson);
     const qsizetype first = text.indexOf(u'*');
@@ -582,12 +608,17 @@ QString usableLesson(const QString& lesson, bool* damaged) {
     if (first < 0) {
         // No record at all: the empty lesson, when it holds nothing else.
         if (!content) {
-            return lesson;
+            return result(lesson);
         }
         *damaged = true;
-        return {};
+        dropped = true;
+        return result({});
     }
     bool changed = !onlyLineEnds(text.first(first)) || !onlyLineEnds(text.sliced(last + 1));
+    // Text before the first "*" or after the last is no record; when it holds the learner's text
+    // (a record cut off by the end of the file), it is lost with it.
+    dropped = changed &&
+              (holdsReadableText(text.first(first)) || holdsReadableText(text.sliced(last + 1)));
     bool readable = false;
     // Most lessons are whole: checked in place, copied only once something is mended.
     QString out;
@@ -599,7 +630,7 @@ QString usableLesson(const QString& lesson, bool* damaged) {
         const qsizetype end = text.indexOf(u'*', begin);
         const QStringView record = text.sliced(begin, end - begin);
         bool recordChanged = false;
-        const QString usable = usableRecord(record, &recordChanged, &readable);
+        const QString usable = usableRecord(record, &recordChanged, &readable, &dropped);
         if (recordChanged) {
             if (out.isNull()) {
                 // The records before this one, usable as they stood, each with its "*".
@@ -621,13 +652,14 @@ QString usableLesson(const QString& lesson, bool* damaged) {
     // nothing of it is usable, the empty lesson stands for it.
     if (content && !readable) {
         *damaged = true;
-        return {};
+        dropped = true;
+        return result({});
     }
     if (!changed) {
-        return lesson;
+        return result(lesson);
     }
     *damaged = true;
-    return out;
+    return result(out);
 }
 
 StudyFigures studyFigures(const QStringList& records, int recordTotal) {

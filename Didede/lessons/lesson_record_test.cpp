@@ -419,6 +419,39 @@ TEST(LessonText, SafeTextCannotBreakARecord) {
     EXPECT_EQ(splitRecords(joinRecords({changed})).size(), 1);
 }
 
+// A mended lesson says whether the learner lost by it: a record cut off, a time that was no
+// number, a sentence's text with a byte that could not be read (the text from there on is lost);
+// not characters no text holds beside the learner's, nor garbage outside the records.
+TEST(LessonText, AMendedLessonSaysWhetherTheLearnersDataWasLost) {
+    using namespace Qt::StringLiterals;
+    const QString whole = u'*' + fourFields() + u'*' + fourFields() + u'*';
+    struct Case {
+        const char* name;
+        QString text;
+        bool damaged;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"whole", whole, false, false},
+        {"a record cut off", whole + kHello, true, true},
+        {"a time that is no number", QString(whole).replace(u"1.5"_s, u"abc"_s), true, true},
+        {"a byte that was no text in the Chinese",
+         u'*' + kHello + u"#你\uFFFD好#1.5#3.2#*"_s + fourFields() + u'*', true, true},
+        {"a byte that was no text after the last record", whole + u"\uFFFD"_s, true, false},
+        {"a control character in the Chinese",
+         u'*' + kHello + u"#你\u0001好#1.5#3.2#*"_s + fourFields() + u'*', true, false},
+        {"nothing readable", u"\uFFFD\u0001abc"_s, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool damaged = !c.damaged;
+        bool lost = !c.lost;
+        usableLesson(c.text, &damaged, &lost);
+        EXPECT_EQ(damaged, c.damaged);
+        EXPECT_EQ(lost, c.lost);
+    }
+}
+
 TEST(StudyFigures, ShareAndAverageOfTheRecordStore) {
     const QString blank = normaliseRecord(fourFields());
     auto counted = [&](const QString& count) {

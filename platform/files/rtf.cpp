@@ -359,6 +359,15 @@ class Reader {
     void bodyAscii(const char* s, int n);
     void rawUtf8Char(const char* start);
     void flushBytes();
+    // A "\'" escape without its two hex digits, `missingDigits` of them not there: the byte it
+    // stood for is lost, and the bytes after it can no longer be told apart into characters (a
+    // two-byte character read from its second byte on, as another valid character). It is marked
+    // in the text by one U+FFFD, and skipOutOfStep passes over what would be read out of step.
+    void brokenEscape(int missingDigits);
+    // After a broken escape: passes over the bytes outside ASCII (escaped or raw) up to the next
+    // ASCII character, where the text is in step again, and the escape's hex digits that stand
+    // apart from it.
+    void skipOutOfStep();
     // Every byte is in the code page in force where it stands (ASCII too: not every code page
     // reads it as ASCII), and a change of code page ends the piece of bytes decoded together.
     void putByte(char c) {
@@ -426,6 +435,8 @@ class Reader {
     int overflowDepth_ = 0;
     bool started_ = false;
     int fallbackLeft_ = 0;
+    bool outOfStep_ = false;  // after a broken escape (skipOutOfStep)
+    int looseDigits_ = 0;
 
     QByteArray pending_;  // body bytes not decoded yet: pending_[0, pendingLength_)
     qsizetype pendingLength_ = 0;
@@ -786,8 +797,66 @@ bool Reader::onlyBlanksFrom(const char* p) const {
     return true;
 }
 
+void Reader::brokenEscape(int missingDigits) {
+    if (fallbackLeft_ > 0) {
+        // A fallback byte of a "\uN": no text is lost with it.
+        --fallbackLeft_;
+        return;
+    }
+    if (top().destination != Destination::Body) {
+        return;
+    }
+    // What was read before it stands; the place of the lost byte is marked, as a byte that is no
+    // text is.
+    bodyChar(0xFFFD);
+    outOfStep_ = true;
+    looseDigits_ = missingDigits;
+}
+
+void Reader::skipOutOfStep() {
+    while (p_ < end_) {
+        const char c = *p_;
+        if (c == '{' || c == '}') {
+            return;  // a stray brace (what broke the escape, most often) or a group: run() takes it
+        }
+        if (c == '\r' || c == '\n') {
+            ++p_;
+            continue;
+        }
+        if (c == '\\') {
+            if (end_ - p_ >= 4 && p_[1] == '\'' && hexValue(p_[2]) >= 0 && hexValue(p_[3]) >= 0 &&
+                hexValue(p_[2]) >= 8) {
+                p_ += 4;  // a byte outside ASCII: part of a character read out of step
+                looseDigits_ = 0;
+                continue;
+            }
+            break;  // a byte in ASCII, a control word or symbol: the text is in step again
+        }
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && !rawUtf8_) {
+            ++p_;  // a raw byte: the stray one, or one read out of step
+            continue;
+        }
+        if (looseDigits_ > 0 && hexValue(c) >= 0) {
+            // A hex digit of the broken escape, set apart from it by what broke it.
+            ++p_;
+            --looseDigits_;
+            continue;
+        }
+        break;  // an ASCII character: a character of its own, where the text is in step
+    }
+    outOfStep_ = false;
+    looseDigits_ = 0;
+}
+
 void Reader::run() {
     while (p_ < end_) {
+        if (outOfStep_ && !stack_.empty()) {
+            skipOutOfStep();
+            if (p_ >= end_) {
+                return;
+            }
+        }
         if (plainBodyText()) {
             scanPlainBody();
             if (p_ >= end_) {
@@ -865,23 +934,28 @@ void Reader::run() {
                 continue;
             }
             if (n == '\'') {
-                // \'hh: one byte in the document's code page; a broken escape is dropped
-                // together with the hex digit it has.
-                if (end_ - p_ < 2 || hexValue(p_[1]) < 0) {
+                // \'hh: one byte in the document's code page.
+                if (end_ - p_ < 2 || hexValue(p_[0]) < 0 || hexValue(p_[1]) < 0) {
+                    // A broken escape goes with the hex digit it has. A document cut off here
+                    // has its text up to the cut; elsewhere the byte it stood for is lost.
+                    int digits = 0;
                     if (p_ < end_ && hexValue(p_[0]) >= 0) {
                         ++p_;
+                        ++digits;
+                    }
+                    damaged_ = true;
+                    if (p_ < end_) {
+                        brokenEscape(2 - digits);
                     }
                     continue;
                 }
-                if (hexValue(p_[0]) >= 0) {
-                    const int b = hexValue(p_[0]) * 16 + hexValue(p_[1]);
-                    p_ += 2;
-                    if (fallbackLeft_ > 0) {
-                        --fallbackLeft_;
-                        continue;
-                    }
-                    bodyByte(static_cast<char>(b));
+                const int b = hexValue(p_[0]) * 16 + hexValue(p_[1]);
+                p_ += 2;
+                if (fallbackLeft_ > 0) {
+                    --fallbackLeft_;
+                    continue;
                 }
+                bodyByte(static_cast<char>(b));
                 continue;
             }
             if (fallbackLeft_ > 0 && n != '\r' && n != '\n') {

@@ -7,7 +7,11 @@
 // "\par" and "\line" become CR LF, "\tab" a tab, and the N bytes after "\binN" are data, never
 // text. A damaged document never crashes and loses no text it can read: a closing brace that
 // would end the document before its text ends counts as nothing (the text goes on), a document
-// cut off gives its text up to the cut; the readers say when they met such damage. Raw bytes
+// cut off gives its text up to the cut; the readers say when they met such damage. A "\'"
+// escape without its two hex digits (a stray character put inside it) loses the byte it stood
+// for: the characters after it up to the next ASCII character could only be read out of step, as
+// other valid characters, so they are passed over, with the escape's hex digits that stand apart
+// from it, and one U+FFFD marks the place. Raw bytes
 // outside ASCII (never written by rich-edit boxes, which escape them) are in the document's code
 // page, unless together they are well-formed UTF-8 text (a document saved by a text editor in
 // UTF-8): they are then read as UTF-8, and the readers report the document as damaged, so that
@@ -27,9 +31,9 @@ namespace platform::files {
 // True when the bytes start (after blanks) with "{\rtf".
 bool looksLikeRtf(QByteArrayView bytes);
 // The plain text of an RTF document; `damaged` (when given) tells whether the document's groups
-// were unbalanced (a stray closing brace, text after its end, a group left open) or it was cut
-// off inside an escape, its text held bytes that are no text in its code page (each read as
-// U+FFFD), or its raw bytes were read as UTF-8.
+// were unbalanced (a stray closing brace, text after its end, a group left open), it was cut off
+// inside an escape or held a broken one, its text held bytes that are no text in its code page
+// (each read as U+FFFD), or its raw bytes were read as UTF-8.
 QString rtfToPlainText(QByteArrayView rtf, bool* damaged = nullptr);
 // The same by the general reader alone, without the direct pass that decodes as it reads (the
 // two always agree; tests and fuzzing compare them).

@@ -207,7 +207,7 @@ TEST(Rtf, DamagedDocumentsGiveTextAndNoCrash) {
         {"missing close", "{\\rtf1 abc{\\b def", "abcdef"},
         {"extra close goes on", "{\\rtf1 abc}}def", "abcdef"},
         {"truncated hex", "{\\rtf1 ab\\'c", "ab"},
-        {"bad hex", "{\\rtf1 a\\'zzb}", "azzb"},
+        {"bad hex", "{\\rtf1 a\\'zzb}", "a\xEF\xBF\xBDzzb"},
         {"truncated backslash", "{\\rtf1 ab\\", "ab"},
         {"truncated control word", "{\\rtf1 ab\\pa", "ab"},
         {"huge parameter", "{\\rtf1 a\\fs99999999999999999999 b\\u99999999999999?c}", "ab?c"},
@@ -280,6 +280,49 @@ TEST(Rtf, DamageIsReportedAndLosesNoText) {
         bool runsDamaged = !c.damaged;
         EXPECT_EQ(runsText(rtfToRuns(rtf, &runsDamaged)), QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(runsDamaged, c.damaged) << c.name;
+    }
+}
+
+// A "\'" escape broken by a stray character loses the byte it stood for: the characters after it
+// up to the next ASCII character would be read out of step (a two-byte character from its second
+// byte on), as other valid characters. They are passed over, one U+FFFD marks the place, and what
+// stood before it and from the next ASCII character on reads as written.
+TEST(Rtf, ABrokenEscapeLosesWhatWouldBeReadOutOfStep) {
+    // "打招呼明天见。#ab 你好": 呼 is \'ba\'f4.
+    const QByteArray whole =
+        "{\\rtf1\\ansi\\ansicpg936 \\'b4\\'f2\\'d5\\'d0\\'ba\\'f4\\'c3\\'f7\\'cc\\'ec"
+        "\\'bc\\'fb\\'a1\\'a3#ab \\'c4\\'e3\\'ba\\'c3\\par\r\n}\r\n";
+    const qsizetype hu = whole.indexOf("\\'ba\\'f4");
+    const auto inserted = [&whole](qsizetype at, const QByteArray& what) {
+        return QByteArray(whole).insert(at, what);
+    };
+    struct Case {
+        const char* name;
+        QByteArray rtf;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {"\"}\" between the hex digits", inserted(hu + 3, "}"), u"打招\uFFFD#ab 你好"},
+        {"\"}\" before the hex digits", inserted(hu + 2, "}"), u"打招\uFFFD#ab 你好"},
+        {"a raw byte between the hex digits", inserted(hu + 3, "\xff"), u"打招\uFFFD#ab 你好"},
+        {"a hex digit lost", whole.left(hu + 3) + whole.mid(hu + 4), u"打招\uFFFD#ab 你好"},
+        {"broken inside the second byte", inserted(hu + 7, "}"), u"打招\uFFFD#ab 你好"},
+        {"\"}\" in the last character before an ASCII one",
+         inserted(whole.indexOf("\\'a1\\'a3") + 3, "}"), u"打招呼明天见\uFFFD#ab 你好"},
+        {"cut inside it", whole.left(hu + 3), u"打招"},
+    };
+    ASSERT_EQ(rtfToPlainText(whole), QString::fromUtf16(u"打招呼明天见。#ab 你好"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool damaged = false;
+        EXPECT_EQ(rtfToPlainText(c.rtf, &damaged), QString::fromUtf16(c.text));
+        EXPECT_TRUE(damaged);
+        bool generalDamaged = false;
+        EXPECT_EQ(rtfToPlainTextGeneral(c.rtf, &generalDamaged), QString::fromUtf16(c.text));
+        EXPECT_TRUE(generalDamaged);
+        bool runsDamaged = false;
+        EXPECT_EQ(runsText(rtfToRuns(c.rtf, &runsDamaged)), QString::fromUtf16(c.text));
+        EXPECT_TRUE(runsDamaged);
     }
 }
 
