@@ -5,6 +5,7 @@
 // details view with its box's focus, move and release.
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QTextEdit>
 #include <optional>
 #include <vector>
@@ -414,6 +415,35 @@ TEST_F(DictionaryView, DetailsFromTheRowMenuLeaveTheMeaningChoiceForTheBrowseVie
     f.WordFindView();
     EXPECT_TRUE(f.Timer25(21).enabled());
     EXPECT_TRUE(m.WordLate(0).isChecked());
+}
+
+// A right click on a word of the panel's sentence leaves the keyboard in the spelling box: Enter
+// then returns from the details view as the hint says.
+TEST_F(DictionaryView, ARightClickOnTheSentenceLeavesEnterToTheSpellingBox) {
+    Form1& f = onPanel();
+    f.ModeIndex = 1;
+    f.TabModeIndex = 1;
+    f.ModeSelect();
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    choose(f, 2, 3);  // "apples"
+    form2().ToRecordMode_Click();
+    ASSERT_EQ(f.ModeIndex.toVal(), 6);
+    ASSERT_TRUE(f.Picture7(63).isVisible());
+    actions::paintNow();
+    f.Text1(3).setFocus();
+    ASSERT_TRUE(f.Text1(3).widget()->hasFocus());
+    // "like", the sentence's second word.
+    ASSERT_TRUE(f.RecordWordLabel(2).isVisible());
+    ASSERT_EQ(f.RecordWordLabel(2).caption().trimmed(), u"like"_s);
+    actions::clickOnScreen(f.RecordWordLabel(2), platform::forms::vbRightButton);
+    const platform::forms::Control* focused =
+        platform::forms::controlOfWidget(QApplication::focusWidget());
+    EXPECT_TRUE(f.Text1(3).widget()->hasFocus())
+        << (focused ? actions::controlName(*focused).toStdString() : std::string("none"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    EXPECT_EQ(f.ModeIndex.toVal(), 1) << "Enter returned to the full text";
 }
 
 TEST_F(DictionaryView, AClickInTheEntryReturnsAndASelectionKeepsTheView) {

@@ -133,6 +133,11 @@ void Form1::IconImage_MouseUp(int Index, int, int, float, float) {
             // The word spelling box empty: the next hint writes the first letter again.
             Text1(3).setText(QString());
             SpellLetterCount = 0;
+            // The press gave the keyboard to the panel around the icon: the letters typed next
+            // belong in the box, in any window state.
+            if (Text1(3).isVisible()) {
+                Text1(3).setFocus();
+            }
             break;
         case 2:
             VoicePause();

@@ -105,6 +105,11 @@ void Form1::RecordWordLabel_MouseMove(int, int, int, float, float) {
 }
 
 void Form1::RecordWordLabel_MouseUp(int Index, int Button, int, float, float) {
+    // The press gave the keyboard to the panel under the word: it goes back to the spelling box,
+    // where the word is typed and Enter returns from the details view.
+    if (Text1(3).isVisible() && Text1(3).isEnabled()) {
+        Text1(3).setFocus();
+    }
     SenCurrentWord = Index;
     // Punctuation only records its place.
     if (SenWordLabel(Index).mousePointer() != kHandPointer) {

@@ -106,6 +106,28 @@ TEST_F(BackResults, AScoredSentenceIsNotScoredAgain) {
     EXPECT_TRUE(f.Label1(64).caption().startsWith(u"句子拼写完成"_s));
 }
 
+// One wrong attempt, mended by typing over its selected part and accepted, costs the sentence one
+// charge: ten points in a sentence of four test words, in the strip and in the lesson file.
+TEST_F(BackResults, AWrongAttemptMendedAndAcceptedIsChargedOnce) {
+    Form1& f = lessonIn(
+        {{u"Hello"_s, u","_s, u"I"_s, u"am"_s, u"Lily"_s, u"."_s}, {u"Bye"_s, u"."_s}}, 11, true);
+    ASSERT_EQ(savedField(1, 5), QString());
+    type(f, u"hellp "_s);
+    ASSERT_EQ(f.BackText.text(), u"hellp"_s);
+    ASSERT_EQ(f.BackText.selStart(), 4);
+    ASSERT_EQ(f.BackText.selLength(), 1);
+    EXPECT_EQ(f.SenFractionLabel.caption(), u"90"_s);
+    type(f, u"o "_s);
+    EXPECT_EQ(coveredWords(f), (QList<int>{3, 4, 5}));
+    EXPECT_EQ(f.SenFractionLabel.caption(), u"90"_s);
+    type(f, u"i am lily "_s);
+    ASSERT_TRUE(f.Picture7(2).isVisible());
+    EXPECT_TRUE(f.Label1(64).caption().startsWith(u"您的本句得分为90分，您已完成本句听写"_s))
+        << f.Label1(64).caption().toStdString();
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"1"_s);
+    EXPECT_EQ(savedField(1, 5), u"90"_s);
+}
+
 TEST_F(BackResults, TheLastSentenceOfTheOrderNamesTheLessonEndAction) {
     for (const bool tick : {false, true}) {
         Form1& f = lessonIn(kTwo, 11, true);

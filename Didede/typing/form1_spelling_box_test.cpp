@@ -1,7 +1,11 @@
 // Word study's spelling box: the word typed from memory, a terminator after a long enough text
 // taken out with the wrong part selected, the right word counted once and noticed, the reveals,
 // and the keys and clicks that go on or leave.
+#include <QApplication>
+
 #include "Didede/typing/word_fill_fixture.h"
+#include "Didede/typing/word_fill_p.h"
+#include "platform/testing/screen_check.h"
 
 namespace Didede {
 namespace {
@@ -188,6 +192,37 @@ TEST_F(SpellingBox, EnterGoesBackToTheMiniWindowItCameFrom) {
     EXPECT_EQ(f.ModeIndex.toVal(), 12);
     EXPECT_TRUE(f.MiniModePicture.isVisible()) << "the strip, not the word panel";
     EXPECT_TRUE(f.isTopmost());
+}
+
+// The clear icon empties the box and leaves the keyboard in it, at the design size and maximised:
+// the word typed after it is exactly what the box holds, and it is judged right.
+TEST_F(SpellingBox, AfterTheClearIconTheBoxHoldsExactlyWhatIsTypedNext) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = wordStudy();
+        f.show();
+        QApplication::setActiveWindow(f.widget());
+        if (maximised) {
+            platform::testing::click(f.MaxCommand);
+        }
+        platform::testing::paintNow();
+        f.Text1(3).setFocus();
+        ASSERT_TRUE(f.Text1(3).widget()->hasFocus());
+        typeAtFocus(u"apl"_s);
+        ASSERT_EQ(f.Text1(3).text(), u"apl"_s);
+        ASSERT_TRUE(f.IconImage(32).isVisible());
+        platform::testing::clickOnScreen(f.IconImage(32));
+        EXPECT_EQ(f.Text1(3).text(), QString());
+        EXPECT_TRUE(f.Text1(3).widget()->hasFocus());
+        // The word the panel shows now, typed as the learner reads it.
+        const QString word = f.Label1(142).caption().toLower();
+        ASSERT_FALSE(word.isEmpty());
+        typeAtFocus(word);
+        EXPECT_EQ(f.Text1(3).text(), word);
+        EXPECT_TRUE(f.Picture7(10).isVisible()) << "the word typed after the icon is right";
+        EXPECT_FALSE(f.Picture7(wordfill::kSpellWrongNotice).isVisible());
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(SpellingBox, FullWidthAndTypographicFormsCount) {

@@ -7,6 +7,7 @@
 
 #include "Didede/exam/score_window.h"
 #include "Didede/video/form32.h"
+#include "platform/testing/screen_check.h"
 
 namespace Didede {
 namespace {
@@ -276,6 +277,33 @@ TEST_F(WordFillTest, AWrongWordIsToldAndEnterAnswersIt) {
         EXPECT_TRUE(f.Picture7(0).isVisible());
         platform::forms::Forms::reset();
     }
+}
+
+// A wrong tail selected by the check stays selected over a maximise and a restore of the window:
+// the letters typed next replace it and complete the word, none dropped by the length cap.
+TEST_F(WordFillTest, TheWrongTailStaysSelectedOverAMaximiseAndARestore) {
+    Form1& f = wordFill(true, {sentence({token(u"I"_s, u"i"_s), token(u"like"_s, u"like"_s),
+                                         token(u"school"_s, u"school"_s, true), u"."_s},
+                                        1)});
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    platform::testing::paintNow();
+    f.SetFoc();
+    ASSERT_TRUE(f.CurrentWordWriteText.widget()->hasFocus());
+    typeAtFocus(u"scoool"_s);
+    ASSERT_EQ(f.CurrentWordWriteText.selStart(), 2);
+    ASSERT_EQ(f.CurrentWordWriteText.selLength(), 4);
+    platform::testing::click(f.MaxCommand);
+    clock_.advance(1000);
+    EXPECT_EQ(f.CurrentWordWriteText.text(), u"scoool"_s);
+    EXPECT_EQ(f.CurrentWordWriteText.selStart(), 2) << "maximised";
+    EXPECT_EQ(f.CurrentWordWriteText.selLength(), 4) << "maximised";
+    platform::testing::click(f.NormalCommand);
+    clock_.advance(1000);
+    EXPECT_TRUE(f.CurrentWordWriteText.widget()->hasFocus());
+    typeAtFocus(u"hool"_s);
+    EXPECT_EQ(f.CurrentWordWriteText.text(), u"school"_s);
+    EXPECT_TRUE(f.Picture7(0).isVisible()) << "the word complete";
 }
 
 // "拼写后读词" ticked, a word typed right is read; Enter on an empty box or on the right word

@@ -4,6 +4,9 @@
 // box and pressed on the window as a learner does.
 #pragma once
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "Didede/dictionary/dictionary_fixture.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/lessons/lesson_files.h"
@@ -64,6 +67,18 @@ class WordFillTest : public WordTest {
         platform::testing::typeText(f.CurrentWordWriteText, text);
     }
     static void key(Form1& f, int code) { platform::testing::pressKey(f, code); }
+    // Letters typed as the keyboard sends them: to whatever holds the focus at that moment.
+    static void typeAtFocus(const QString& letters) {
+        for (const QChar ch : letters) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            const int code = Qt::Key_A + (ch.toUpper().unicode() - u'A');
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(w, &press);
+            QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(QApplication::focusWidget(), &release);
+        }
+    }
 
     // The interface sounds played since the log was cleared, by file name.
     QStringList sounds() const {

@@ -127,17 +127,17 @@ void click(forms::Control& control, int button, int shift, float x, float y) {
     }
 }
 
-void clickOnScreen(forms::Control& control) {
+void clickOnScreen(forms::Control& control, int button) {
     QWidget* w = widgetOf(control);
     if (!w || !w->window()->windowHandle()) {
-        click(control);
+        click(control, button);
         return;
     }
     // What the user clicks is what the screen shows: pending shows, raises and paints first.
     paintNow();
     QWidget* top = w->window();
     const QPoint at = w->mapTo(top, w->rect().center());
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(top->windowHandle(), qtButton(button), {}, at);
 }
 
 void doubleClick(forms::Control& control) {

@@ -21,10 +21,11 @@ namespace platform::testing {
 // boxes and option buttons, the value change with its Click and then MouseUp).
 void click(forms::Control& control, int button = forms::vbLeftButton, int shift = 0, float x = -1,
            float y = -1);
-// A left click as the window system delivers it, at the control's centre through its window: the
-// keyboard focus moves as a real click moves it (to the nearest control under the pointer that
-// takes the focus by a click), which a click sent to the control alone never does.
-void clickOnScreen(forms::Control& control);
+// A click of `button` (1 left, 2 right, 4 middle) as the window system delivers it, at the
+// control's centre through its window: the keyboard focus moves as a real click moves it (to the
+// nearest control under the pointer that takes the focus by a click), which a click sent to the
+// control alone never does.
+void clickOnScreen(forms::Control& control, int button = forms::vbLeftButton);
 // A click followed by a second press and release: ... Click, DblClick, MouseUp.
 void doubleClick(forms::Control& control);
 // Moves the mouse over the control (MouseMove with no button).
