@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -339,12 +340,69 @@ qsizetype at(const QByteArray& bytes, const QByteArray& marker, qsizetype into =
 
 // A learner's settings line: a first start's values, read count 5 in sentence study (value 10),
 // the covered English (value 8 "2").
-QByteArray settingsBytes() {
+QStringList settingsValues() {
     QStringList values = startup::firstStartValues();
     values[10 - 1] = QStringLiteral("5");
     values[8 - 1] = QStringLiteral("2");
     values[80 - 1] = QStringLiteral("2026-12-13");
-    return gb18030(startup::buildSetFileLine(values));
+    return values;
+}
+QByteArray settingsBytes() {
+    return gb18030(startup::buildSetFileLine(settingsValues()));
+}
+
+// The values of a settings text, cut at its separators (nothing where it holds too few).
+std::vector<std::optional<QString>> settingsOf(const QString& text) {
+    const startup::SetFilePositions pos = startup::findSetFilePositions(text);
+    std::vector<std::optional<QString>> values;
+    for (int k = 1; k <= startup::kSetFileValueCount; ++k) {
+        values.push_back(startup::setFileValue(text, pos, k));
+    }
+    return values;
+}
+
+// The learner's settings after the walk, value by value: every value the damage left as the
+// learner had it is still theirs; one the damage changed or cut off holds a new learner's value
+// (or the number it began with); the values the walk itself sets are the walk's.
+void settingsKept(bool readable) {
+    // What the start and the study step set: the study position and mode, the scroll position,
+    // the study day, the counters they move on, the copies the save refreshes, the finished
+    // start-up's mark.
+    static const std::set<int> setByTheWalk = {1,  2,   3,   4,   5,   9,   47,  74,  75,
+                                               76, 79,  80,  81,  82,  83,  84,  85,  86,
+                                               87, 145, 146, 152, 153, 154, 157, 165, 208};
+    const QStringList learner = settingsValues();
+    const QString copy = kSetFile + QStringLiteral(".damaged");
+    const auto found = settingsOf(exists(copy) ? read(copy) : read(kSetFile));
+    const auto live = settingsOf(read(kSetFile));
+    ASSERT_TRUE(live.back().has_value()) << "a whole line";
+    for (int k = 1; k <= startup::kSetFileValueCount; ++k) {
+        const startup::SetFileValueRow& row = startup::setFileValueRow(k);
+        // A number left unset (empty, or the window's "0" rectangle) is the start's to fill.
+        const bool unsetNumber =
+            std::any_of(startup::setFileNumbers().begin(), startup::setFileNumbers().end(),
+                        [k](const startup::SetFileNumber& n) { return n.value == k; }) &&
+            (learner[k - 1].isEmpty() || learner[k - 1] == QString::fromUtf8(row.newLearner));
+        if (setByTheWalk.contains(k) || unsetNumber) {
+            continue;
+        }
+        const QString& now = *live[k - 1];
+        if (readable && found[k - 1] == learner[k - 1]) {
+            EXPECT_EQ(now, learner[k - 1])
+                << "the learner's value " << k << " (" << row.what << ")";
+        } else {
+            EXPECT_TRUE(startup::isUsableSetFileValue(row, now))
+                << "value " << k << " (" << row.what << "): " << now.toStdString();
+        }
+    }
+    if (readable) {
+        EXPECT_EQ(*live[10 - 1], QStringLiteral("5")) << "the learner's read count";
+        EXPECT_TRUE(*live[8 - 1] == QStringLiteral("2") ||
+                    (found[8 - 1] != learner[8 - 1] &&
+                     *live[8 - 1] == QString::fromUtf8(startup::setFileValueRow(8).newLearner)))
+            << "the learner's covered text, or a new learner's where it was damaged: "
+            << live[8 - 1]->toStdString();
+    }
 }
 
 bool wholeStudyData(startup::StudyDataFile file, const QString& text) {
@@ -721,7 +779,7 @@ const std::vector<Row>& table() {
                         return DamageSites{at(b, gb18030(u"/宋体/"), 3), value8 + 1, 1};
                     },
                 .usable = [](const QString& text) { return startup::holdsOnlyUsableValues(text); },
-                .dataKept = survives(kSetFile, QStringLiteral("/5/")),
+                .dataKept = settingsKept,
                 .secondStepWrites = "the exit stores the study counters, which the second "
                                     "start's study moves on",
             });

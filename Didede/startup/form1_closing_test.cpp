@@ -77,14 +77,16 @@ TEST_F(ClosingTest, TheGeneralSlotsBringTheirOptionsBack) {
          1000,
          true,
          QStringLiteral(u"关闭视频")},
+        // No item 7: a new learner's pause, the first.
         {"threshold 5, no item 7, no exam",
          {{152, "5"}, {147, "7"}, {164, "0"}, {139, "1"}},
          5,
          "5",
-         -1,
          0,
+         300,
          false,
          QStringLiteral(u"打开视频")},
+        // A new learner's video picture is shown (TM29 "0").
         {"empty slots: 10, the first pause, no phantom exam",
          {},
          10,
@@ -92,7 +94,7 @@ TEST_F(ClosingTest, TheGeneralSlotsBringTheirOptionsBack) {
          0,
          300,
          false,
-         QStringLiteral(u"打开视频")},
+         QStringLiteral(u"关闭视频")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

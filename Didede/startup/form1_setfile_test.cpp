@@ -1,4 +1,8 @@
 // The settings file as the main window reads it at start and writes it with SetDat.
+#include <algorithm>
+#include <set>
+
+#include "Didede/startup/restored_values_p.h"
 #include "Didede/startup/setfile_format.h"
 #include "Didede/startup/setfile_test_values.h"
 #include "Didede/state/form1_fixture.h"
@@ -38,10 +42,12 @@ TEST_F(Form1Test, StartUpFillsTheGeneralSlots) {
     Form1& f = form();
     EXPECT_EQ(f.TM2.toText(), QStringLiteral("v112"));
     EXPECT_EQ(f.TM1.toText(), QStringLiteral("1")) << "\"v111\" is no lesson: a new learner's";
-    EXPECT_EQ(f.TM53.toText(), QStringLiteral("v163"));
-    EXPECT_EQ(f.TM55.toText(), QStringLiteral("v164"));
+    EXPECT_EQ(f.TM53.toText(), QStringLiteral("0")) << "\"v163\" is no score: a new learner's";
+    EXPECT_EQ(f.TM55.toText(), QStringLiteral("0")) << "\"v164\" is no exam state: none runs";
+    EXPECT_EQ(f.TM98.toText(), QStringLiteral("v207")) << "a spare slot keeps its text";
     EXPECT_EQ(f.TM99.toText(), QStringLiteral("1")) << "the finished start-up marks TM99";
-    EXPECT_EQ(f.SetFileValue(1).value_or(QString()), QStringLiteral("v1"));
+    EXPECT_EQ(f.SetFileValue(1).value_or(QStringLiteral("<missing>")), QString())
+        << "\"v1\" is no lesson node: unset";
     EXPECT_EQ(f.StartCount.toVal(), 6) << "value 47 \"5\" gives the sixth start";
     EXPECT_EQ(f.om.toVal(), 3) << "TM57 \"3\" is the length order";
 }
@@ -91,7 +97,7 @@ TEST_F(Form1Test, SetDatWritesExactly208ValuesAndKeepsWhatItDoesNotOwn) {
         {87, QStringLiteral("2026-1-2"), "first day: dashes, no time"},
         {90, QStringLiteral("Times New Roman"), "a font name kept with its blanks"},
         {29, QStringLiteral("False"), "a tick that \"v29\" could not set: as cleared at start"},
-        {35, QStringLiteral("v35"), "a value whose step is not built yet, as read"},
+        {35, QString(), "\"v35\" is no sentence-number switch: a new learner's"},
         {111, QStringLiteral("4"), "TM1 copies PickIndex"},
         {112, QStringLiteral("v112"), "TM2 is spare and written back unchanged"},
         {149, QStringLiteral(u"[自建]课本5"), "TM39 copies NewBook5"},
@@ -358,6 +364,110 @@ TEST_F(Form1Test, DamagedSettingsAreNeverWrittenBack) {
         ASSERT_TRUE(f.SetDat());
         EXPECT_EQ(bytes(kept), found) << "the file as found, kept aside";
         EXPECT_EQ(valuesOnDisk(read(kSetFile)).value(102 - 1), QStringLiteral(u"宋体"));
+        platform::forms::Forms::reset();
+    }
+}
+
+// Every value of the settings file has its usable set, its row in the one table of the line: the
+// file found with all 208 values holding one damaged text, a start and the exit write each value
+// in its set; a text the set holds (-1 for a scroll position or the window's left) is kept as
+// found, unless every run sets that value itself; and the file as found is kept aside once, byte
+// for byte.
+TEST_F(Form1Test, EveryValueOfTheSettingsFileIsWrittenOnlyFromItsUsableSet) {
+    // The values each run sets itself, whatever the file held: the mode and place a start opens
+    // at, the study day and counters it moves on, the copies the save refreshes, the finished
+    // start-up's mark.
+    const std::set<int> setEachRun = {1,   2,   3,   4,   5,   9,   47,  80,  87,  106, 111,
+                                      114, 116, 117, 118, 136, 138, 140, 145, 146, 148, 149,
+                                      152, 153, 154, 155, 156, 157, 163, 164, 165, 208};
+    struct Case {
+        const char* name;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"2147483647", QStringLiteral("2147483647")},
+        {"-1", QStringLiteral("-1")},
+        {"1E+308", QStringLiteral("1E+308")},
+        {"abc", QStringLiteral("abc")},
+        {"empty", QString()},
+        {"a control character", QStringLiteral("a\x01")},
+        {"U+FFFD", QString(QChar(0xFFFD))},
+    };
+    const QString kept = kSetFile + QStringLiteral(".damaged");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList values;
+        for (int k = 1; k <= kSetFileValueCount; ++k) {
+            values << c.stored;
+        }
+        const QByteArray found = platform::files::encodeGb18030(buildSetFileLine(values));
+        platform::files::deleteFile(kept);
+        platform::files::deleteFile(kept + QStringLiteral(".2"));
+        {
+            QFile file(platform::files::resolve(kSetFile));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(found);
+        }
+        form().ExitCommand_Click();
+        EXPECT_EQ(bytes(kept), found) << "the file as found, kept aside";
+        const QStringList onDisk = valuesOnDisk(read(kSetFile));
+        for (const SetFileValueRow& row : setFileValueRows()) {
+            const QString& v = onDisk[row.value - 1];
+            const auto what = [&] {
+                return ::testing::Message()
+                       << "value " << row.value << " (" << setFileKindName(row.kind) << ", "
+                       << row.what << "): \"" << v.toStdString() << "\"";
+            };
+            EXPECT_TRUE(isUsableSetFileValue(row, v, systemHasFont)) << what();
+            // An empty number or counter is the file's unset value: the run writes its own.
+            const bool unset =
+                c.stored.isEmpty() &&
+                (row.kind == SetFileKind::Counter ||
+                 std::any_of(setFileNumbers().begin(), setFileNumbers().end(),
+                             [&row](const SetFileNumber& n) { return n.value == row.value; }));
+            if (isUsableSetFileValue(row, c.stored, systemHasFont) && !unset &&
+                !setEachRun.contains(row.value)) {
+                EXPECT_EQ(v, c.stored) << "a usable text is kept; " << what();
+            }
+        }
+        platform::forms::Forms::reset();
+        // The second start reads a whole file: no second copy.
+        form().ExitCommand_Click();
+        EXPECT_FALSE(exists(kept + QStringLiteral(".2"))) << "a second copy";
+        platform::forms::Forms::reset();
+    }
+    // The cases the table declares usable where a number has a sign: a scroll position and the
+    // window's left and top may be -1; a width, a count or a colour may not.
+    struct Usable {
+        int value;
+        const char* stored;
+        bool usable;
+    };
+    const Usable usable[] = {{4, "-1", true},   {5, "-1", true},     {129, "-1", true},
+                             {130, "-1", true}, {131, "-1", false},  {10, "-1", false},
+                             {28, "-1", false}, {47, "-1", false},   {110, "-1", true},
+                             {112, "", true},   {112, "abc", true},  {80, "abc", false},
+                             {21, "", true},    {21, "10", false},   {3, "", false},
+                             {3, "13", true},   {114, "a\\b", false}};
+    for (const Usable& u : usable) {
+        EXPECT_EQ(isUsableSetFileValue(setFileValueRow(u.value), QString::fromLatin1(u.stored)),
+                  u.usable)
+            << "value " << u.value << " \"" << u.stored << "\"";
+    }
+}
+
+// A study mode no tab shows (a damaged value 3) opens a new learner's mode, sentence browse,
+// not the largest mode or the first start's, and the exit stores that mode.
+TEST_F(Form1Test, AStudyModeNoTabShowsOpensANewLearnersMode) {
+    for (const char* stored : {"2147483647", "1E+308", "-1", "abc", "14", ""}) {
+        SCOPED_TRACE(stored);
+        QStringList values = firstStartValues();
+        values[3 - 1] = QString::fromLatin1(stored);
+        writePlain(kSetFile, buildSetFileLine(values));
+        Form1& f = form();
+        EXPECT_EQ(f.ModeIndex.toText(), QStringLiteral("2"));
+        f.ExitCommand_Click();
+        EXPECT_EQ(valuesOnDisk(read(kSetFile)).value(3 - 1), QStringLiteral("2"));
         platform::forms::Forms::reset();
     }
 }

@@ -187,13 +187,13 @@ TEST_F(StartUpTest, AStoredModeThatCannotBeShownOpensTheFirstStartsModeAndIsWrit
         int opened;  // the mode shown, and stored by the exit
         bool notebook = false;
     };
-    // A click-to-read book: a value no tab shows opens its page, as a first start does; the
-    // strip's 12 opens sentence study. A course without pages opens the full text instead.
+    // A value no tab shows is damage: it opens a new learner's mode, sentence browse, in any
+    // course; the strip's 12 opens sentence study.
     const Case cases[] = {
-        {"2", 2},     {"1", 1},      {"13", 13},     {"-1", 13},       {"2147483647", 13},
-        {"0", 13},    {"14", 13},    {"12", 2},      {"2.5", 13},      {"", 13},
-        {"abc", 13},  {"1e300", 13}, {"3", 3},       {"-0", 13},       {"-2147483648", 13},
-        {"13.0", 13}, {"", 1, true}, {"0", 1, true}, {"abc", 1, true}, {"1", 1, true},
+        {"2", 2},     {"1", 1},      {"13", 13},     {"-1", 2},        {"2147483647", 2},
+        {"0", 2},     {"14", 2},     {"12", 2},      {"2.5", 2},       {"", 2},
+        {"abc", 2},   {"1e300", 2},  {"3", 3},       {"-0", 2},        {"-2147483648", 2},
+        {"13.0", 13}, {"", 2, true}, {"0", 2, true}, {"abc", 2, true}, {"1", 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored << (c.notebook ? " (notebook)" : ""));
@@ -443,7 +443,8 @@ TEST_F(StartUpTest, TheFirstDayGivesTheNumberOfStudyDays) {
         {"\"0\": today", QStringLiteral("0"), 1, QStringLiteral("2026/12/13")},
         {"empty counts as \"0\"", QString(), 1, QStringLiteral("2026/12/13")},
         {"no settings file", std::nullopt, 1, QStringLiteral("2026/12/13")},
-        {"no date", QStringLiteral("soon"), 0, QStringLiteral("soon")},
+        // No date: a new learner's (none yet), so today is the first day.
+        {"no date", QStringLiteral("soon"), 1, QStringLiteral("2026/12/13")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

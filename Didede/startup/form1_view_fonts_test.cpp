@@ -153,10 +153,11 @@ TEST_F(ViewFontsTest, ValuesThatCannotBeAppliedLeaveTheirControlAlone) {
          2,
          rgb(0, 255, 0)},
         {"a size and a name",
+         // No fifth dictionary: a new learner's choice, the first.
          {{95, "14.25"}, {96, "仿宋"}, {109, "7"}, {107, "green"}},
          QStringLiteral(u"仿宋"),
          14.25f,
-         -1,
+         0,
          rgb(0, 0, 255)},
     };
     for (const Case& c : cases) {
@@ -287,9 +288,9 @@ TEST_F(ViewFontsTest, FontSizesOutsideTheMenusTakeTheDesignSizeAndAreNotWrittenB
         EXPECT_FLOAT_EQ(f.SenChineseLabel.fontSize(), 10.5f);
         EXPECT_FLOAT_EQ(form15().Label1(0).fontSize(), 36);
         EXPECT_FLOAT_EQ(f.MiniEnglishTextLabel(0).fontSize(), 14.25f);
-        // A number that is no mode is no stored mode: the window opens where a first start
-        // does, on the page of the click-to-read course, never with an empty study area.
-        EXPECT_EQ(f.ModeIndex.toVal(), 13) << "a number that is no mode opens the page";
+        // A number that is no mode is damage: the window opens in a new learner's mode,
+        // sentence browse, never with an empty study area.
+        EXPECT_EQ(f.ModeIndex.toVal(), 2) << "a number that is no mode opens sentence browse";
         ASSERT_TRUE(f.SetDat());
         const QStringList onDisk = valuesOnDisk();
         for (const auto& c : sized) {

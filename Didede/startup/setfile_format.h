@@ -52,24 +52,72 @@ QString safeSetFileValue(const QString& value);
 // dropped): each value made safe and followed by "/".
 QString buildSetFileLine(const QStringList& values);
 
+// Tells whether the system has a font of that name; none: every name of a usable shape is taken.
+using FontCheck = bool (*)(const QString& name);
+
 // The highest figure a counter of the file reaches in any learner's use (over thirty years of
 // study in seconds); a figure above it, or below 0, is damage.
 inline constexpr double kMostCounterFigure = 1e9;
 
-// The values that are counters: the number of starts (47), the study and listening seconds (74,
-// 75, 85, 86), the listened sentences (76), the word and sentence studies (79, 81 to 84) and the
-// slots of the passed, written and ordered words and sentences and the test figure (TM42 to TM47,
-// TM53).
+// What a value of the line holds, and so the texts it can hold (its usable set).
+enum class SetFileKind {
+    Reserved,      // written empty, read by nothing: only the empty text
+    Flag,          // a menu's tick or a truth value as the save writes it: "True" or "False"
+    Listed,        // one of the texts `listed` names ("|" between them)
+    Count,         // a whole number from `least` to `most`, in digits (copied as text)
+    Counter,       // a study counter or a caption of one: a number from 0 to kMostCounterFigure
+    ReadCount,     // how often a mode reads a sentence: a number from 0 to 99
+    IntervalCode,  // a mode's after-read interval code: a number from 0 to 110000
+    Colour,        // a colour number from 0 to 16777215
+    Twips,         // a place or size in twips (a scroll position, the window's rectangle)
+    FontSize,      // a font size in points
+    Number,        // any other number the start-up takes as it stands, in `least` to `most`
+    FontName,      // a font name (isUsableFontName)
+    Date,          // a date, "yyyy-M-d", or the empty text (no date yet)
+    BookName,      // a self-built textbook's name: one path component
+    Text,          // text no step reads as a setting (a spare slot): no control character, no
+                   // character that stood for undecodable bytes
+};
+
+// One value of the line: its kind, its usable set (`listed`, or `least` to `most`, whole numbers
+// only where `whole`) and the value a new learner's file holds there, which an unusable value is
+// replaced by. That value is always usable; for the numbers the empty text is usable too (the
+// file's unset value: each reader then keeps its start value).
+struct SetFileValueRow {
+    int value;
+    SetFileKind kind;
+    const char* listed;
+    double least;
+    double most;
+    bool whole;
+    const char* newLearner;  // UTF-8
+    const char* what;
+};
+
+// The 208 values, row k - 1 for value k: the one table every check of the file follows.
+std::span<const SetFileValueRow> setFileValueRows();
+// The row of value k (1 to 208).
+const SetFileValueRow& setFileValueRow(int k);
+// A short name of a kind, for messages.
+const char* setFileKindName(SetFileKind kind);
+// True when `value` is in the usable set of `row` (font names also checked by `hasFont`, when
+// given).
+bool isUsableSetFileValue(const SetFileValueRow& row, const QString& value,
+                          FontCheck hasFont = nullptr);
+
+// The values that are counters (kind Counter): the number of starts (47), the study and
+// listening seconds (74, 75, 85, 86), the listened sentences (76), the word and sentence studies
+// (79, 81 to 84) and the slots of the passed, written and ordered words and sentences and the
+// test figure (TM42 to TM47, TM53).
 const std::array<int, 18>& setFileCounterValues();
 
 // Puts "0" in place of every counter of `text` that is a number outside 0 to
 // kMostCounterFigure, leaving every other character as it was; true when one was replaced.
 bool replaceDamagedCounters(QString* text);
 
-// A value of the line that holds a number the program takes as it stands (a read count, an
-// interval code, a colour, a font size, a window rectangle or the window mode), the range the
-// program can use, whether only a whole number is, and the value a first start (no settings file)
-// writes there.
+// The number values of the table (kinds ReadCount, IntervalCode, Colour, Twips, FontSize,
+// Number), as the start-up takes them: the range the program can use, whether only a whole number
+// is, and the value a first start (no settings file) writes there.
 struct SetFileNumber {
     int value;
     double least;
@@ -84,11 +132,10 @@ std::span<const SetFileNumber> setFileNumbers();
 // unset).
 bool isUsableSetFileNumber(const SetFileNumber& number, const QString& value);
 
-// A value of the line that holds a setting the start-up takes as its text or compares with the
-// items of a menu (a click mode, a show switch, a menu's ticked item), or a count it copies as it
-// stands: the texts the program can use (`listed`, "|" between them) or, without a list, the
-// whole numbers from `least` to `most`; and the value a new learner's file holds there. The empty
-// text is no such setting: the start-up would copy it and the save would write it back.
+// The values of the table that the start-up takes as text or compares with the items of a menu,
+// or copies as a count (kinds Listed and Count): the texts the program can use (`listed`, "|"
+// between them) or, without a list, the whole numbers from `least` to `most`; and the value a new
+// learner's file holds there. The empty text is usable only where a new learner's file holds it.
 struct SetFileSetting {
     int value;
     const char* listed;
@@ -100,33 +147,29 @@ std::span<const SetFileSetting> setFileSettings();
 // True when `value` is one `setting` can hold.
 bool isUsableSetFileSetting(const SetFileSetting& setting, const QString& value);
 
-// A value of the line that holds a font name, and the name a new learner's file holds there.
+// The values of the table that hold a font name, and the name a new learner's file holds there.
 struct SetFileFont {
     int value;
     const char* newLearner;
 };
 std::span<const SetFileFont> setFileFonts();
-// Tells whether the system has a font of that name; none: every name of a usable shape is taken.
-using FontCheck = bool (*)(const QString& name);
 // True when `name` can stand as a font name: not empty, no control character, no character that
 // stood for undecodable bytes, no RTF group or escape character ("{", "}", "\"), and a name the
 // system has (by `hasFont`, when given).
 bool isUsableFontName(const QString& name, FontCheck hasFont = nullptr);
 
-// The 208 values with a new learner's value where the file must hold one (setFileSettings(),
-// setFileFonts()) and the empty text elsewhere: a line a reader takes as whole.
+// The 208 values with a new learner's value where the file must hold one (every kind but the
+// numbers, which are left empty: their unset value): a line a reader takes as whole.
 QStringList newLearnerValues();
 
-// Makes every value of setFileNumbers() usable: one that is no number or out of its range takes
-// the number it begins with when the setting can hold that ("7x" is 7, as the start-up reads it),
-// else the first start's value; likewise every value of setFileSettings() and setFileFonts() that
-// its setting cannot hold takes a new learner's value. Every other character stays as it was;
-// true when a value was replaced or the text is cut short (fewer than 208 values: the missing
-// ones stay missing). The empty text (no file) is no damage.
+// Makes every value of the table usable: one outside its set takes the number it begins with
+// when that is in the set ("7x" is 7, as the start-up reads it), else a new learner's value.
+// Every other character stays as it was; true when a value was replaced or the text is cut short
+// (fewer than 208 values: the missing ones stay missing). The empty text (no file) is no damage.
 bool replaceUnusableValues(QString* text, FontCheck hasFont = nullptr);
 
-// True when every value of a whole line (208 values) that the tables above declare is one its
-// setting can hold and every counter is in range: what the one writer of the file checks.
+// True when every value of a whole line (208 values) is in its usable set: what the one writer of
+// the file checks.
 bool holdsOnlyUsableValues(const QString& line, FontCheck hasFont = nullptr);
 
 // The date text as the settings file keeps it: every "/" turned into "-", cut before its first

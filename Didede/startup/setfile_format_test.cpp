@@ -272,6 +272,7 @@ TEST(SetFileFormat, UnusableNumbersTakeTheFirstStartsValues) {
     // A cut file is damage; its missing values stay missing, the numbers it holds are mended.
     QStringList values = usableValues();
     values[10 - 1] = QStringLiteral("abc");
+    values[21 - 1] = QStringLiteral("v21");  // where the file is cut
     const QString line = buildSetFileLine(values);
     QString cut = line.left(line.indexOf(u"/v21/") + 3);  // "…/v2"
     ASSERT_TRUE(replaceUnusableValues(&cut));

@@ -8,17 +8,15 @@
 
 namespace Didede::startup {
 
-// `values` (one per value of the line) with every number at its first-start value and every
-// setting and font name at a new learner's: the values a first start stores, the others as given.
+// `values` (one per value of the line) with every setting at what a first start stores: every
+// number at its first-start value, every other value at a new learner's; the spare text kept as
+// given where it is usable text.
 inline QStringList withFirstStartValues(QStringList values) {
-    for (const SetFileNumber& number : setFileNumbers()) {
-        values[number.value - 1] = QString::fromLatin1(number.firstStart);
-    }
-    for (const SetFileSetting& setting : setFileSettings()) {
-        values[setting.value - 1] = QString::fromLatin1(setting.newLearner);
-    }
-    for (const SetFileFont& font : setFileFonts()) {
-        values[font.value - 1] = QString::fromUtf8(font.newLearner);
+    for (const SetFileValueRow& row : setFileValueRows()) {
+        QString& v = values[row.value - 1];
+        if (row.kind != SetFileKind::Text || !isUsableSetFileValue(row, v)) {
+            v = QString::fromUtf8(row.newLearner);
+        }
     }
     return values;
 }
