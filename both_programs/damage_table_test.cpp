@@ -1406,6 +1406,105 @@ TEST(DamageTableRows, EveryFormatOfBothProgramsIsOneRow) {
     EXPECT_EQ(listed.size(), std::size(kEveryFormat)) << "a row lists a format not in the list";
 }
 
+// A lesson of the course that its study list has no entry for: the list from an older copy of the
+// course, or the entry's title damaged into other characters (UTF-8 bytes written inside the RTF).
+// Started on, studied to the end of its pass and left through the exit, twice: the lesson's entry
+// holds its study, every other entry stays as it was, and only a damaged list is kept aside (once)
+// and named to the learner (once).
+TEST_F(DamagedFilesTest, ALessonWithoutItsStudyListEntryHasItsStudyRecorded) {
+    using namespace Didede;
+    using namespace Didede::lessons;
+    const QString course = didede_files::courseOne();
+    const QString first = course + QStringLiteral(" 第1课");
+    const QString second = course + QStringLiteral(" 第2课");
+    // The learner's figures of a lesson studied before: its first day, a completed pass, an exam.
+    const auto studied = [](const QString& title) {
+        QString entry = newStudyListEntry(title);
+        entry = replaceRecordField(entry, kStudyShare, QStringLiteral("100"));
+        entry = replaceRecordField(entry, kStudyAverage, QStringLiteral("2"));
+        entry = replaceRecordField(entry, kStudyFirstDate, QStringLiteral("2026-12-01"));
+        entry = replaceRecordField(entry, kStudyPasses, QStringLiteral("□"));
+        entry = replaceRecordField(entry, kExamNumber, QStringLiteral("2"));
+        entry = replaceRecordField(entry, kExamState, QStringLiteral("已完成"));
+        return replaceRecordField(entry, kExamScore, QStringLiteral("85"));
+    };
+    const QString secondEntry = studied(second);
+    // A lesson the course no longer holds keeps its entry: that is no damage.
+    const QString goneEntry = studied(course + QStringLiteral(u" 旧课"));
+    const QByteArray kDamagedTitle = "@TITLE@";
+    const struct {
+        const char* name;
+        QByteArray found;
+        bool damaged;
+        QStringList othersKept;
+    } cases[] = {
+        {"the lesson's entry missing",
+         platform::files::plainTextToRtf(QLatin1Char('*') + secondEntry + QLatin1Char('*') +
+                                         goneEntry + QLatin1Char('*')),
+         false,
+         {secondEntry, goneEntry}},
+        {"the lesson's title damaged into other characters",
+         platform::files::plainTextToRtf(QLatin1Char('*') +
+                                         studied(QString::fromLatin1(kDamagedTitle)) +
+                                         QLatin1Char('*') + secondEntry + QLatin1Char('*'))
+             .replace(kDamagedTitle, (course + QStringLiteral(u" 第1课—")).toUtf8()),
+         true,
+         {secondEntry}},
+    };
+    const QString path = studyListFilePath(course);
+    const QString copy = path + QStringLiteral(".damaged");
+    const QString keptName = QDir::toNativeSeparators(platform::files::resolve(copy));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(platform::files::writeBytes(path, c.found));
+        QFile::remove(platform::files::resolve(copy));
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            Forms::reset();
+            Forms::setEndAction([] {});
+            dialogs.clearRecords();
+            Form1& f = form();
+            f.ShowDamagedLessonNotice();
+            ASSERT_EQ(f.CurrentBook, course);
+            ASSERT_EQ(f.Label1(13).caption(), first) << "the start opens the lesson";
+            // Every sentence of the lesson shown in turn: its study pass is complete.
+            const QString today = f.CurrentTime.toText();
+            for (int n = 1; n <= 3; ++n) {
+                f.f = n;
+                f.ShowSentence();
+                clock_.advance(1000);  // its study counted a moment later
+            }
+            f.ExitCommand.raiseClick();
+
+            const QString live = read(path);
+            const QStringList entries = live.split(QLatin1Char('*'), Qt::SkipEmptyParts);
+            ASSERT_EQ(entries.size(), 1 + c.othersKept.size()) << live.toStdString();
+            const QString entry = entries.at(0);
+            EXPECT_EQ(studyListField(entry, kStudyTitle), first);
+            EXPECT_EQ(studyListField(entry, kStudyShare), QStringLiteral("100"));
+            EXPECT_EQ(studyListField(entry, kStudyFirstDate), today);
+            EXPECT_EQ(studyListField(entry, kStudyPasses), QStringLiteral("□"));
+            EXPECT_EQ(studyListField(entry, kStudyPassCounted), QStringLiteral("▲"));
+            EXPECT_TRUE(studyListField(entry, kExamScore).isEmpty());
+            EXPECT_EQ(entries.mid(1), c.othersKept) << "every other entry as it was";
+
+            QStringList shown;
+            for (const auto& message : shownMessages()) {
+                shown << message.text;
+            }
+            const QString told = shown.join(u'\n');
+            if (c.damaged) {
+                EXPECT_EQ(bytes(copy), c.found) << "the damaged list kept byte for byte";
+                EXPECT_EQ(told.contains(keptName), start == 1) << told.toStdString();
+            } else {
+                EXPECT_FALSE(exists(copy)) << "an older list is no damage";
+                EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+            }
+            EXPECT_FALSE(exists(copy + QStringLiteral(".2"))) << "kept once";
+        }
+    }
+}
+
 // The user list of random bytes: no lock-out. Every user whose folder remains is listed again
 // without a password and can sign in, the default user always, and the learner is told.
 TEST_F(DamageTableTest, ARandomUserListLocksNoOneOut) {

@@ -2,6 +2,7 @@
 // the pass counters of the test panels and of the progress window, the exam panel and the window
 // state.
 #include <algorithm>
+#include <optional>
 
 #include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/book_list_file.h"
@@ -21,6 +22,11 @@ namespace {
 
 QString passCaption(int n) {
     return QStringLiteral("[第") + QString::number(n) + QStringLiteral("遍]");
+}
+
+// One more damage found since the last notice: told in the same message, a blank line apart.
+void appendNotice(std::optional<QString>& notice, const QString& text) {
+    notice = (notice ? *notice + QStringLiteral("\n\n") : QString()) + text;
 }
 
 }  // namespace
@@ -43,20 +49,23 @@ void Form1::LoadData() {
         StudyListData = lessons::buildStudyList(catalogue::bookListTitles(bookList));
         RichTextBox4.setText(StudyListData);
         studyListCourse_ = course;
-        if (damage.noUsableEntry && !damage.keptCopy.isEmpty()) {
-            damagedLessonNotice_ =
-                (damagedLessonNotice_ ? *damagedLessonNotice_ + QStringLiteral("\n\n")
-                                      : QString()) +
-                QStringLiteral(u"这门课程的学习记录文件已损坏，已重新建立。原文件已另存为：\n") +
-                damage.keptCopy;
-            if (!isLoading() || isVisible()) {
-                ShowDamagedLessonNotice();
-            }
-        }
     } else if (read) {
         RichTextBox4.setText(*read);
         StudyListData = *read;
         studyListCourse_ = course;
+    }
+    // Where the mend of a damaged list dropped or changed what the learner had, they are told
+    // where the file as found is kept.
+    if (!damage.keptCopy.isEmpty() && (damage.noUsableEntry || damage.entriesChanged)) {
+        appendNotice(
+            damagedLessonNotice_,
+            (damage.noUsableEntry
+                 ? QStringLiteral(u"这门课程的学习记录文件已损坏，已重新建立。")
+                 : QStringLiteral(u"这门课程的学习记录文件已损坏，读不出的记录已重新建立。")) +
+                QStringLiteral(u"原文件已另存为：\n") + damage.keptCopy);
+        if (!isLoading() || isVisible()) {
+            ShowDamagedLessonNotice();
+        }
     }
 
     // The lesson itself, and the key-sentence view built again on it.
@@ -73,8 +82,20 @@ void Form1::LoadData() {
     }
     StudyListData = RichTextBox4.text();
 
-    // The first-study date, into the lesson's own entry only, and only once.
+    // The lesson's entry, made by the opening sequence when the list lacked it, is in the file
+    // once a save of the lesson wrote the list; where none did, it is made again here, and
+    // reaches the disk with the first-study date below.
     const QString title = Label1(13).caption();
+    if (!title.isEmpty() && studyListCourse_ == CurrentBook &&
+        !lessons::findStudyListEntry(StudyListData, title)) {
+        StudyListData = lessons::withNewStudyListEntry(
+            StudyListData,
+            catalogue::bookListTitles(catalogue::readBookListFile(CurrentBook).value_or(QString())),
+            title);
+        RichTextBox4.setText(StudyListData);
+    }
+
+    // The first-study date, into the lesson's own entry only, and only once.
     auto pos = lessons::findStudyListEntry(StudyListData, title);
     const QString entry = pos ? lessons::studyListEntryText(StudyListData, *pos) : QString();
     if (lessons::studyListField(entry, lessons::kStudyFirstDate).isEmpty()) {

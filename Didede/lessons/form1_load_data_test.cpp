@@ -4,6 +4,8 @@
 #include "Didede/exam/form27.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/menus/form2.h"
+#include "platform/files/rtf.h"
+#include "platform/files/text_file.h"
 
 namespace Didede {
 namespace {
@@ -65,6 +67,141 @@ TEST_F(OpeningLesson, TheFirstOpeningOfACourseCreatesItsStudyListAndDatesOnlyTha
     EXPECT_EQ(studyListField(studyListEntryText(later, *findStudyListEntry(later, titles[2])),
                              kStudyFirstDate),
               QStringLiteral("2027-01-04"));
+}
+
+TEST_F(OpeningLesson, ALessonMissingFromItsCoursesStudyListGetsItsEntryWhenItOpens) {
+    writeAllCourses(3);
+    QStringList titles;
+    for (int n = 1; n <= 3; ++n) {
+        titles << course(2) + QStringLiteral(" 第%1课").arg(n);
+    }
+    // A list from an older copy of the course, made before lesson 2 was added: lessons 1 and 3
+    // hold the learner's figures, and a lesson the course no longer holds keeps its entry.
+    QString first = newStudyListEntry(titles[0]);
+    first = replaceRecordField(first, kStudyFirstDate, QStringLiteral("2026-12-02"));
+    first = replaceRecordField(first, kExamScore, QStringLiteral("90"));
+    QString third = newStudyListEntry(titles[2]);
+    third = replaceRecordField(third, kStudyFirstDate, QStringLiteral("2026-12-01"));
+    third = replaceRecordField(third, kStudyPasses, QStringLiteral("□"));
+    const QString gone = replaceRecordField(newStudyListEntry(course(2) + QStringLiteral(u" 旧课")),
+                                            kExamScore, QStringLiteral("70"));
+    writeRtf(studyListFilePath(course(2)), QLatin1Char('*') + first + QLatin1Char('*') + third +
+                                               QLatin1Char('*') + gone + QLatin1Char('*'));
+    Form1& f = opened();
+    const QString today = f.CurrentTime.toText();
+    dialogs.clearRecords();
+
+    // Opened twice: the entry is made once, in its lesson's place, as the builder makes it, and
+    // holds the first-study date and the figures of the save that marks its first sentence.
+    QString added = newStudyListEntry(titles[1]);
+    added = replaceRecordField(added, kStudyFirstDate, today);
+    added = replaceRecordField(added, 1, QStringLiteral("0"));
+    added = replaceRecordField(added, 2, QStringLiteral("0"));
+    const QString expected = QLatin1Char('*') + first + QLatin1Char('*') + added +
+                             QLatin1Char('*') + third + QLatin1Char('*') + gone + QLatin1Char('*');
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        clickNode(f, courseNode(2, 3) + 2);
+        ASSERT_EQ(f.Label1(13).caption(), titles[1]);
+        EXPECT_EQ(readStudyListFile(course(2)).value_or(QString()), expected);
+        EXPECT_EQ(f.StudyListData, expected);
+    }
+    // Its study from now on goes to it: a completed study pass is counted there.
+    f.SetStudyListField(kStudyPasses, QStringLiteral("□"));
+    const QString list = *readStudyListFile(course(2));
+    EXPECT_EQ(studyListField(studyListEntryText(list, *findStudyListEntry(list, titles[1])),
+                             kStudyPasses),
+              QStringLiteral("□"));
+    // An entry missing from an older list is no damage: nothing kept aside, nothing told.
+    EXPECT_FALSE(exists(studyListFilePath(course(2)) + QStringLiteral(".damaged")));
+    EXPECT_TRUE(shownMessages().isEmpty());
+}
+
+// A damaged study list keeps every usable value of the learner's entries: the file as found is
+// kept aside, each lesson of the course has its one entry in its place, and the learner is told
+// where the copy is whenever the mend dropped or changed what they had.
+TEST_F(OpeningLesson, ADamagedStudyListKeepsTheLearnersUsableEntries) {
+    writeAllCourses(3);
+    QStringList titles;
+    for (int n = 1; n <= 3; ++n) {
+        titles << course(2) + QStringLiteral(" 第%1课").arg(n);
+    }
+    const auto studied = [](const QString& title, const char* date, const char* score) {
+        QString entry = newStudyListEntry(title);
+        entry = replaceRecordField(entry, kStudyFirstDate, QString::fromLatin1(date));
+        entry = replaceRecordField(entry, kStudyPasses, QStringLiteral("□"));
+        return replaceRecordField(entry, kExamScore, QString::fromLatin1(score));
+    };
+    const QByteArray kTitle = "@TITLE@";
+    const auto listOf = [&](const QString& firstTitle) {
+        return platform::files::plainTextToRtf(
+            QLatin1Char('*') + studied(firstTitle, "2026-12-01", "85") + QLatin1Char('*') +
+            studied(titles[1], "2026-12-02", "70") + QLatin1Char('*') +
+            newStudyListEntry(titles[2]) + QLatin1Char('*'));
+    };
+    const QByteArray whole = listOf(titles[0]);
+    const auto inserted = [&](const char* at, int into, const QByteArray& what) {
+        return QByteArray(whole).insert(whole.indexOf(at) + into, what);
+    };
+    const struct {
+        const char* name;
+        QByteArray found;
+        // Lessons 1 and 2 afterwards: their first-study dates and exam scores.
+        QString dates[2];
+        QString scores[2];
+        bool told;
+    } cases[] = {
+        {"0xFF inside lesson 2's exam score",
+         inserted("#70#", 2, "\xFF"),
+         {"2026-12-01", "2026-12-02"},
+         {"85", ""},
+         true},
+        {"cut inside lesson 2's first-study date",
+         whole.first(whole.indexOf("2026-12-02") + 9),
+         {"2026-12-01", ""},
+         {"85", ""},
+         true},
+        {"\"}\" inserted in lesson 1's date",
+         inserted("2026-12-01", 4, "}"),
+         {"2026-12-01", "2026-12-02"},
+         {"85", "70"},
+         false},
+        {"lesson 1's title damaged into other characters",
+         listOf(QString::fromLatin1(kTitle))
+             .replace(kTitle, (course(2) + QStringLiteral(u" 第1课—")).toUtf8()),
+         {"", "2026-12-02"},
+         {"", "70"},
+         true},
+        {"random bytes", QByteArray("\x93\x11\xF0\x01zq\xFF\x80", 8), {"", ""}, {"", ""}, true},
+    };
+    const QString path = studyListFilePath(course(2));
+    const QString copy = platform::files::resolve(path) + QStringLiteral(".damaged");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::forms::Forms::reset();
+        QFile::remove(copy);
+        ASSERT_TRUE(platform::files::writeBytes(path, c.found));
+        Form1& f = opened();
+        dialogs.clearRecords();
+        clickNode(f, courseNode(2, 3) + 3);
+        const QString list = readStudyListFile(course(2)).value_or(QString());
+        const QStringList entries = list.split(QLatin1Char('*'), Qt::SkipEmptyParts);
+        ASSERT_EQ(entries.size(), 3) << list.toStdString();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(studyListField(entries[k], kStudyTitle), titles[k]) << "in its place";
+        }
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(studyListField(entries[k], kStudyFirstDate), c.dates[k]) << k + 1;
+            EXPECT_EQ(studyListField(entries[k], kExamScore), c.scores[k]) << k + 1;
+        }
+        EXPECT_EQ(studyListField(entries[2], kStudyFirstDate), f.CurrentTime.toText());
+        EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), c.found) << "kept as found";
+        QStringList told;
+        for (const auto& message : shownMessages()) {
+            told << message.text;
+        }
+        EXPECT_EQ(told.join(u'\n').contains(copy), c.told) << told.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(OpeningLesson, ADateReplacesOnlyTheEntryOfItsOwnTitle) {

@@ -1,10 +1,14 @@
 // The lesson opening sequence: its phases in order, its first steps with the road taken when the
 // lesson has no file, and the lesson captions and counters.
+#include <optional>
+
+#include "Didede/catalogue/book_list.h"
 #include "Didede/catalogue/book_list_file.h"
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/catalogue/self_book_editor_window.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
+#include "Didede/lessons/study_list.h"
 #include "Didede/state/form1.h"
 #include "common/records.h"
 #include "platform/forms/dialogs.h"
@@ -124,12 +128,25 @@ void Form1::SetLessonCaptions() {
 
     // The lessons of the course; a list that cannot be read leaves the box as it was.
     BookLessonCountLabel.setCaption(QStringLiteral("0"));
-    if (const auto list = catalogue::readBookListFile(CurrentBook)) {
-        RichTextBox3(7).setText(*list);
+    const std::optional<QString> bookList = catalogue::readBookListFile(CurrentBook);
+    if (bookList) {
+        RichTextBox3(7).setText(*bookList);
     }
     LessonResultsData = RichTextBox3(7).text();
     BookLessonCountLabel.setCaption(
         QString::number(catalogue::bookListTitleCount(LessonResultsData.toText())));
+
+    // A lesson of the course that the course's study list has no entry for (a list from an older
+    // copy of the course) gets one at its opening, as the list's builder makes it, so that its
+    // study is recorded from the first save of this opening on. An entry whose title no lesson
+    // has stays as it is: its lesson may have left the course.
+    const QString title = Label1(13).caption();
+    if (bookList && !title.isEmpty() && studyListCourse_ == CurrentBook &&
+        !lessons::findStudyListEntry(RichTextBox4.text(), title)) {
+        StudyListData = lessons::withNewStudyListEntry(RichTextBox4.text(),
+                                                       catalogue::bookListTitles(*bookList), title);
+        RichTextBox4.setText(StudyListData);
+    }
 
     // The records and the new-word marks of the lesson.
     const QString lesson = LessonData.toText();

@@ -235,30 +235,55 @@ QString wrongWordFilePath(const QString& course, int lesson) {
            QStringLiteral(".wro");
 }
 
+namespace {
+
+// True when an entry of `read` (a study list as found, line breaks removed) is not in `mended` as
+// it was: the learner's figures in it were dropped or changed by the mend.
+bool studyListEntriesChanged(const QString& read, const QString& mended) {
+    const QList<QStringView> pieces = QStringView(read).split(QLatin1Char('*'));
+    QSet<QStringView> kept;
+    for (const QStringView entry : QStringView(mended).split(QLatin1Char('*'))) {
+        kept.insert(entry);
+    }
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        const QStringView piece = pieces[i];
+        // The text after the last "*": a cut entry when it holds a field.
+        const bool last = i + 1 == pieces.size();
+        if (last ? piece.contains(QLatin1Char('#')) : !piece.isEmpty() && !kept.contains(piece)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<QString> readStudyListFile(const QString& course, StudyListDamage* damage) {
-    QString text;
     const QString path = studyListFilePath(course);
-    if (!platform::files::isSafeComponent(course) ||
-        !common::readRecordFile(path, &text, studyListEntries)) {
+    QByteArray bytes;
+    if (!platform::files::isSafeComponent(course) || !platform::files::readBytes(path, &bytes)) {
         return std::nullopt;
     }
+    bool readDamaged = false;
+    QString text = platform::files::textOfBytes(bytes, &readDamaged);
+    common::noteRecordCount(platform::files::resolve(path), studyListEntries(text));
     text = withoutLineBreaks(text);
     bool damaged = false;
     QStringList titles;
     QString usable = usableStudyList(text, &damaged, &titles);
-    if (!damaged && !usable.isEmpty()) {
+    // A file read by a guess (raw bytes taken as UTF-8, unbalanced groups) is damaged even where
+    // every entry is well-formed: a title it holds may differ from its lesson's by the damage.
+    if (!damaged && !readDamaged && !usable.isEmpty()) {
         return usable;
     }
     // The file as found is kept aside before anything is written over it.
-    QByteArray bytes;
-    platform::files::readBytes(path, &bytes);
     const std::optional<QString> copy = bytes.isEmpty() ? std::nullopt : keepDamagedFile(path);
     if (damage) {
         damage->keptCopy = copy.value_or(QString());
     }
     // Only the course's own lessons are kept (a damaged list may hold a title-shaped piece of
-    // garbage), and every lesson the list lost gets a new entry, so that the study of any lesson
-    // has its entry to go to.
+    // garbage, or a title the damage changed), and every lesson the list lost gets a new entry in
+    // its lesson's place, so that the study of any lesson has its entry to go to.
     const QStringList lessons =
         catalogue::bookListTitles(catalogue::readBookListFile(course).value_or(QString()));
     if (!lessons.isEmpty()) {
@@ -273,12 +298,13 @@ std::optional<QString> readStudyListFile(const QString& course, StudyListDamage*
         if (entries.isEmpty()) {
             usable.clear();
         } else {
+            usable = QLatin1Char('*') + entries.join(QLatin1Char('*')) + QLatin1Char('*');
             for (const QString& lesson : lessons) {
                 if (!titles.contains(lesson)) {
-                    entries << newStudyListEntry(lesson);
+                    usable = withNewStudyListEntry(usable, lessons, lesson);
+                    titles << lesson;
                 }
             }
-            usable = QLatin1Char('*') + entries.join(QLatin1Char('*')) + QLatin1Char('*');
         }
     }
     // A list with no usable entry is made again as a missing one is; the learner's data that was
@@ -288,6 +314,9 @@ std::optional<QString> readStudyListFile(const QString& course, StudyListDamage*
             damage->noUsableEntry = true;
         }
         return std::nullopt;
+    }
+    if (damage) {
+        damage->entriesChanged = studyListEntriesChanged(text, usable);
     }
     // Saved mended now: the next start reads a whole list and keeps nothing more aside.
     if (copy || bytes.isEmpty()) {

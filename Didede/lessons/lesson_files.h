@@ -87,13 +87,15 @@ bool saveWrongWordFile(const QString& course, int lesson, const QString& list);
 
 // What reading a damaged study list found.
 struct StudyListDamage {
-    bool noUsableEntry = false;  // nothing usable: the list is made again as a missing one is
-    QString keptCopy;            // the real path of the copy of the file as found; empty: none
+    bool noUsableEntry = false;   // nothing usable: the list is made again as a missing one is
+    bool entriesChanged = false;  // the mend dropped or changed an entry as found
+    QString keptCopy;             // the real path of the copy of the file as found; empty: none
 };
 // The text of a course's study list with every CR LF removed; nothing when it is missing or holds
-// no usable entry. A list that is not whole (usableStudyList) is kept aside as found, mended (its
-// usable entries of the course's lessons, and a new entry for each lesson of the course's book
-// list it lacks) and saved so; `damage` (when given) says what was found.
+// no usable entry. A list that is not whole (usableStudyList) or that was read damaged
+// (text_file.h) is kept aside as found, mended (its usable entries of the course's lessons, and a
+// new entry for each lesson of the course's book list it lacks, in that lesson's place) and saved
+// so; `damage` (when given) says what was found.
 std::optional<QString> readStudyListFile(const QString& course, StudyListDamage* damage = nullptr);
 // Saves a course's study list (RTF); false when the save failed or was refused.
 bool saveStudyListFile(const QString& course, const QString& text);

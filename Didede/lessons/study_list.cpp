@@ -27,6 +27,25 @@ QString buildStudyList(const QStringList& titles) {
     return list;
 }
 
+QString withNewStudyListEntry(const QString& list, const QStringList& lessons,
+                              const QString& title) {
+    const qsizetype place = lessons.indexOf(title);
+    if (place < 0 || findStudyListEntry(list, title)) {
+        return list;
+    }
+    const QString entry = newStudyListEntry(title) + QLatin1Char('*');
+    QString result = list.startsWith(QLatin1Char('*')) ? list : QLatin1Char('*') + list;
+    for (qsizetype i = place - 1; i >= 0; --i) {
+        if (const auto before = findStudyListEntry(result, lessons[i])) {
+            // After the "*" that closes the entry before it.
+            result.insert(before->start + before->length + 1, entry);
+            return result;
+        }
+    }
+    result.insert(1, entry);
+    return result;
+}
+
 QString withoutLineBreaks(const QString& text) {
     QString t = text;
     t.remove(QStringLiteral("\r\n"));

@@ -48,6 +48,13 @@ QString newStudyListEntry(const QString& title);
 // A new study list with one new entry per title, in order.
 QString buildStudyList(const QStringList& titles);
 
+// `list` with an entry for the lesson titled `title` when it is one of the course's lesson titles
+// `lessons` and has none: a new one, placed as the builder would place it, after the entry of the
+// nearest lesson before it that has one, else first. Every other entry stays as it was; `list`
+// itself when the lesson has its entry or is not one of `lessons`.
+QString withNewStudyListEntry(const QString& list, const QStringList& lessons,
+                              const QString& title);
+
 // `text` with every CR LF pair removed, as every reader of a study list takes it.
 QString withoutLineBreaks(const QString& text);
 

@@ -307,6 +307,39 @@ TEST_F(MainWindowTest, ADamagedLessonCopyKeepsEveryRecordAndIsKeptAside) {
     }
 }
 
+// A copy cut inside its last sentence keeps what can be read of it: that sentence's text, the
+// learner's scores and note before the cut stay theirs; only the fields the cut took come back
+// from the book. The learner is told where the copy as found is.
+TEST_F(MainWindowTest, ALessonCopyCutInItsLastSentenceKeepsItsReadableFields) {
+    const QString path = QStringLiteral("\\user\\默认用户\\book\\1\\1.knt");
+    // The learner's copy: the second sentence edited, scored twice and noted.
+    const QString copy = QStringLiteral(
+        "*Hello, Tom☆. 1-1#你好，汤姆。#000#问候#1.5#3#1.25#2.75*"
+        "Good morning, Ann.#早上好，安。#085090#难读#3#5.5#2.75#5*");
+    QByteArray cut = platform::files::plainTextToRtf(copy);
+    cut.truncate(cut.indexOf("#5.5") + 3);  // inside its sixth field, the British end
+    ASSERT_TRUE(platform::files::writeBytes(path, cut));
+    const auto expectKept = [](const QString& text, const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_EQ(LessonText(text).sentenceCount(), 2);
+        const LessonSentence second = LessonText(text).sentence(2);
+        EXPECT_EQ(second.english, QStringLiteral("Good morning, Ann."));
+        EXPECT_EQ(second.chinese, QStringLiteral("早上好，安。"));
+        EXPECT_EQ(second.scores, QStringLiteral("085090"));
+        EXPECT_EQ(second.note, QStringLiteral("难读"));
+        EXPECT_EQ(second.britishStart, QStringLiteral("3"));
+        EXPECT_EQ(second.americanEnd, QStringLiteral("5")) << "the book's, after the cut";
+    };
+    Form6& main = start();
+    expectKept(main.kewen, "opened");
+    click(main.Command7(0));
+    expectKept(read(path), "saved by the exit");
+    EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), cut);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(dialogs.messages().first().text.contains(
+        QDir::toNativeSeparators(real(path + QStringLiteral(".damaged")))));
+}
+
 TEST_F(MainWindowTest, ASaveThatWouldDropRecordsKeepsTheCopyAsideFirst) {
     const QString path = QStringLiteral("\\user\\默认用户\\book\\1\\1.knt");
     Form6& main = start();

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cerrno>
@@ -38,6 +39,8 @@ struct Claim {
     std::unique_ptr<QLockFile> lock;
     QPointer<QLocalServer> server;
     QPointer<QWindow> lastActive;  // the window the learner used last
+    int startingFd = -1;           // the starting mark, held locked until the event loop runs
+    QString startingPath;
 };
 
 Claim& claim() {
@@ -257,6 +260,37 @@ bool endHolders(const QString& lockPath, int waitMs) {
     return true;
 }
 
+// The start has ended (the event loop runs): the mark goes.
+void endStarting() {
+    if (claim().startingFd < 0) {
+        return;
+    }
+    QFile::remove(claim().startingPath);
+    ::close(claim().startingFd);
+    claim().startingFd = -1;
+}
+
+// The start under way: until its event loop first runs, this instance cannot answer a later
+// start, so it holds the mark "<lock>.starting" locked (flock) for that time. A later start that
+// gets no answer while the mark is held waits for the start to end rather than taking the copy for
+// one that does not answer. A mark nobody holds (left by a killed start) is replaced.
+void markStarting(const QString& path) {
+    if (QFileInfo::exists(path) && !heldByLiveProcess(path)) {
+        QFile::remove(path);
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return;  // no mark: a later start waits as for any copy that does not answer
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return;
+    }
+    claim().startingFd = fd;
+    claim().startingPath = path;
+    QTimer::singleShot(0, qApp, [] { endStarting(); });
+}
+
 // The claim made: the lock held, later starts answered, what killed runs left removed (the
 // atomic writer's temporary files, the lock file a start that was killed while taking over a
 // stale lock left, and the sockets of killed instances of the program on any folder).
@@ -264,6 +298,7 @@ bool claimed(std::unique_ptr<QLockFile> lock, const QString& program, const QStr
              const QString& folder, const QStringList& otherProgramFolders) {
     const QString removalLock = lock->fileName() + QStringLiteral(".rmlock");
     claim().lock = std::move(lock);
+    markStarting(claim().lock->fileName() + QStringLiteral(".starting"));
     listen(name);
     removeStaleSockets(program);
     removeStaleTemporaryFiles(folder, otherProgramFolders);
@@ -342,9 +377,28 @@ bool claimProgramFolder(const QString& program, const QStringList& otherProgramF
             patience.pause();
         }
     }
-    // Nobody answers. An instance that holds the lock is alive but busy (a long start, a long
-    // step), stopped or hung: its folder is not taken from it as it is. The learner is told and
-    // may end it (a learner has no task manager); otherwise this start ends and nothing changes.
+    // Nobody answers yet. A copy still starting (its event loop not yet running) answers once it
+    // runs: it is waited for, for a while, rather than taken for one that does not answer.
+    const QString startingPath = lockPath + QStringLiteral(".starting");
+    for (int wait = 0; wait < patience.startingAttempts && heldByLiveProcess(startingPath);
+         ++wait) {
+        if (patience.pause) {
+            patience.pause();
+        }
+        if (askToFront(name, patience.replyTimeoutMs)) {
+            return false;
+        }
+        if (lock->tryLock(0)) {
+            return claimed(std::move(lock), program, name, folder, otherProgramFolders);
+        }
+        if (lock->error() != QLockFile::LockFailedError) {
+            return true;
+        }
+    }
+    // Nobody answers. An instance that holds the lock is alive but busy (a long step), stopped or
+    // hung, or a start that never ended: its folder is not taken from it as it is. The learner is
+    // told and may end it (a learner has no task manager); otherwise this start ends and nothing
+    // changes.
     if (heldByLiveProcess(lockPath)) {
         if (!patience.offerToEnd || !patience.offerToEnd(program)) {
             return false;
@@ -424,6 +478,7 @@ QList<qint64> processesHoldingFile(const QString& path) {
 }
 
 void releaseProgramFolderForTesting() {
+    endStarting();
     delete claim().server;
     claim().lock.reset();
 }

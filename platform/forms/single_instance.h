@@ -3,17 +3,18 @@
 // Two instances writing one folder would each overwrite the other's saves, so the first start
 // holds a lock file in the program folder for its whole run. A second start of the same program
 // on that folder asks the running instance to bring its window to the front and ends (a request
-// whose start gave up before the instance read it is not served). When no instance answers, a
-// lock that a live process holds (a busy, hung or stopped instance) is not taken as it is: the
-// start says so and offers to end the copy that does not answer; taken, the processes of this
-// user that hold the folder's lock are ended (what they last saved stays: saves replace files
-// whole) and the start goes on; declined, the start ends and nothing changes. A lock nobody holds
-// (one copied with the folder that names a process of the same name) is taken over. Whoever holds
-// the folder may then remove what an earlier, killed run left behind: the temporary files of the
-// atomic writer ("<name>.<ext>.XXXXXX", six letters, beside the file it was replacing), which no
-// other instance can be writing since none runs on the folder. The socket by which an instance
-// answers lives in the user's runtime folder ($XDG_RUNTIME_DIR) when there is one; a start
-// removes the sockets killed instances left.
+// whose start gave up before the instance read it is not served). An instance still starting
+// (until its event loop first runs) cannot answer yet and is waited for, for a while. When no
+// instance answers, a lock that a live process holds (a busy, hung or stopped instance) is not
+// taken as it is: the start says so and offers to end the copy that does not answer; taken, the
+// processes of this user that hold the folder's lock are ended (what they last saved stays: saves
+// replace files whole) and the start goes on; declined, the start ends and nothing changes. A
+// lock nobody holds (one copied with the folder that names a process of the same name) is taken
+// over. Whoever holds the folder may then remove what an earlier, killed run left behind: the
+// temporary files of the atomic writer ("<name>.<ext>.XXXXXX", six letters, beside the file it
+// was replacing), which no other instance can be writing since none runs on the folder. The
+// socket by which an instance answers lives in the user's runtime folder ($XDG_RUNTIME_DIR) when
+// there is one; a start removes the sockets killed instances left.
 #pragma once
 
 #include <QList>
@@ -40,6 +41,9 @@ struct ClaimPatience {
     std::function<void()> pause = [] { QThread::msleep(250); };
     std::function<bool(const QString& program)> offerToEnd = offerToEndUnresponsiveCopy;
     int endWaitMs = 5000;
+    // A holder that is still starting (its start has not reached its event loop) is asked again
+    // up to this many more times, `pause` before each, before it counts as not answering.
+    int startingAttempts = 24;
 };
 
 // Claims the program folder (files::programFolder()) for this process, as program `program`.

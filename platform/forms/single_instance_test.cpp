@@ -56,13 +56,15 @@ class Probe {
   public:
     explicit Probe(
         const QString& folder, bool impatient = false,
-        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+        : Probe(folder, impatient ? QStringList{QStringLiteral("impatient")} : QStringList{},
+                environment) {}
+    // A probe started in `mode` ("slow", "stepwise <n>", see the probe).
+    Probe(const QString& folder, const QStringList& mode,
+          const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.setProcessEnvironment(environment);
-        QStringList arguments = {folder, QStringLiteral("probe")};
-        if (impatient) {
-            arguments << QStringLiteral("impatient");
-        }
+        const QStringList arguments = QStringList{folder, QStringLiteral("probe")} + mode;
         process_.start(QStringLiteral(SINGLE_INSTANCE_PROBE), arguments);
         process_.waitForStarted(30000);
         pid_ = process_.processId();
@@ -199,6 +201,49 @@ TEST_F(SingleInstanceFolder, AStartOnACopiedFolderTakesOverItsLock) {
     Probe again(dir_.path());
     EXPECT_EQ(again.exitCode(), 3) << "the original folder is still held";
     EXPECT_EQ(original.line(), "front");
+}
+
+// Two starts at the same moment: the first holds the folder but is still starting (its event loop
+// does not run yet), so it cannot answer. The second waits for it rather than offering to end a
+// copy that is only starting; once the first runs, it is brought to the front and the second
+// ends. A start that never ends is offered as a hung copy is, after the second's waits.
+TEST_F(SingleInstanceFolder, ASecondStartWaitsForACopyStillStarting) {
+    for (const bool startEnds : {true, false}) {
+        SCOPED_TRACE(startEnds ? "the first start ends" : "the first start never ends");
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        Probe first(folder.path(), {QStringLiteral("slow")});
+        ASSERT_EQ(first.line(), "starting");
+        const int waits = startEnds ? 20 : 3;
+        Probe second(folder.path(), {QStringLiteral("stepwise"), QString::number(waits)});
+        // Its own two tries get no answer; then it waits for the start, asking again each time.
+        for (int pause = 1; pause <= 2; ++pause) {
+            ASSERT_EQ(second.line(), "paused") << "pause " << pause << " is no offer";
+            second.send("on\n");
+        }
+        if (!startEnds) {
+            for (int pause = 3; pause <= 1 + waits; ++pause) {
+                ASSERT_EQ(second.line(), "paused") << pause;
+                second.send("on\n");
+            }
+            EXPECT_EQ(second.line(), "offered");
+            second.send("cancel\n");
+            EXPECT_EQ(second.exitCode(), 3);
+            EXPECT_TRUE(processLives(first.pid())) << "left alone";
+            continue;
+        }
+        first.send("go\n");
+        ASSERT_EQ(first.line(), "claimed");
+        QByteArray said = second.line();
+        for (int pause = 3; said == "paused" && pause <= 1 + waits; ++pause) {
+            second.send("on\n");
+            said = second.line();
+        }
+        EXPECT_EQ(said, "") << "no offer: the second start ends";
+        EXPECT_EQ(second.exitCode(), 3);
+        EXPECT_EQ(first.line(), "front") << "the first window is brought to the front";
+        EXPECT_EQ(count(folder.path()), "1") << "the second start wrote nothing";
+    }
 }
 
 // A second start on a folder whose instance answers, hangs, or is gone: what the learner sees,
