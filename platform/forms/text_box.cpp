@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/forms/document_text_p.h"
 #include "platform/forms/fonts.h"
@@ -436,6 +437,27 @@ class TabKeeping : public Hooked<Edit> {
             }
         }
         return Hooked<Edit>::event(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        if constexpr (std::is_same_v<Edit, QLineEdit>) {
+            // The selection stays while the keyboard is elsewhere (Qt's line edit drops it
+            // unless a popup or another window took the keyboard): a size change of the window
+            // or a click on another control must not lose what a check selected, which the next
+            // letters typed replace.
+            const int start = this->selectionStart();
+            const int length = this->selectionLength();
+            const bool caretAtStart = this->cursorPosition() == start;
+            Hooked<Edit>::focusOutEvent(e);
+            if (start >= 0 && length > 0 && !this->hasSelectedText()) {
+                if (caretAtStart) {
+                    this->setSelection(start + length, -length);
+                } else {
+                    this->setSelection(start, length);
+                }
+            }
+            return;
+        }
+        Hooked<Edit>::focusOutEvent(e);
     }
 };
 using LineEdit = TabKeeping<QLineEdit>;

@@ -79,6 +79,29 @@ TEST_F(ControlsTest, ABoxThatKeepsTheFocusOnTabKeepsItAndItsText) {
 }
 
 // A multi-line box that keeps the focus types no tab; one that does not takes Tab as a character.
+// A box keeps its selection while the keyboard is elsewhere, as a size change of the window or a
+// click on another control takes it: a check that selected the wrong letters ("scoool" with
+// "oool" selected, the box full) has the next letters typed replace them when the keyboard comes
+// back, not dropped because the box is full.
+TEST_F(ControlsTest, ABoxKeepsItsSelectionWhileTheKeyboardIsElsewhere) {
+    auto& f = form();
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    f.Text1.setMaxLength(6);
+    f.Text1.setText(QStringLiteral("scoool"));
+    f.Text1.setFocus();
+    f.Text1.setSelStart(2);
+    f.Text1.setSelLength(4);
+    ASSERT_TRUE(f.Text1.widget()->hasFocus());
+    f.List1.setFocus();
+    ASSERT_FALSE(f.Text1.widget()->hasFocus());
+    EXPECT_EQ(f.Text1.selStart(), 2);
+    EXPECT_EQ(f.Text1.selLength(), 4);
+    f.Text1.setFocus();
+    actions::typeText(f.Text1, QStringLiteral("hool"));
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("school"));
+}
+
 TEST(TextBoxTab, AMultiLineBoxThatKeepsTheFocusTypesNoTab) {
     struct TwoBoxes : Form {
         TwoBoxes() : Form(QStringLiteral("TwoBoxes")) {
