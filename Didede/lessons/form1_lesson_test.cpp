@@ -374,12 +374,18 @@ TEST_F(LessonTest, SplitsNormalisesAndCountsDictatedSentences) {
     EXPECT_EQ(f.HashPos1, f.BasicLabel(5).caption().indexOf(QLatin1Char('#')) + 1);
 }
 
+// A lesson cut inside its last sentence opens with the sentences before it; the learner, who
+// lost the cut one, is told once where the file as found is kept.
 TEST_F(LessonTest, TruncatedLessonDoesNotHang) {
+    platform::testing::ScriptedDialogs dialogs;
     writeLesson(1,
                 QStringLiteral("*") + record("Hello", 1) + QStringLiteral("*") + record("Cut", 2));
     Form1& f = open(1);
     EXPECT_EQ(f.AllSenCount.toVal(), 1);
     EXPECT_EQ(f.BasicLabel(1).caption(), normaliseRecord(record("Hello", 1)));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral("1.dat.damaged")))
+        << dialogs.lastMessage().text.toStdString();
 }
 
 TEST_F(LessonTest, ControlSetsAreMadeOnlyAboveTheHighWaterMark) {
@@ -521,6 +527,7 @@ TEST_F(LessonTest, DamagedLessonFilesKeepEveryRecordAndAreKeptAside) {
 // file aside first, a save with as many does not. The count is that of the "*" of the text as
 // read, whether the cut gives it, the next read counts it or the save does.
 TEST_F(LessonTest, TheRecordCountAsReadGuardsTheSavesOfTheLesson) {
+    platform::testing::ScriptedDialogs dialogs;  // a cut lesson's notice
     const QString fixUps = QStringLiteral(u"^don$don$$$$$^'^t$t$$$$$^？^#不#1#2#");
     struct Case {
         const char* name;
