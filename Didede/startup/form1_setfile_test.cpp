@@ -37,6 +37,16 @@ QStringList valuesOnDisk(const QString& text) {
     return values;
 }
 
+// The settings file on disk exactly as `bytes`, no copy kept aside from an earlier case.
+void writeSettingsAsFound(const QByteArray& bytes) {
+    const QString kept = kSetFile + QStringLiteral(".damaged");
+    platform::files::deleteFile(kept);
+    platform::files::deleteFile(kept + QStringLiteral(".2"));
+    QFile file(platform::files::resolve(kSetFile));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 TEST_F(Form1Test, StartUpFillsTheGeneralSlots) {
     writeRtf(kSetFile, settingsLine({{166, QStringLiteral("3")}, {47, QStringLiteral("5")}}));
     Form1& f = form();
@@ -245,13 +255,7 @@ TEST_F(Form1Test, UnusableSettingsTakeANewLearnersValuesAndTheFileIsKeptAside) {
     const QString kept = kSetFile + QStringLiteral(".damaged");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::files::deleteFile(kept);
-        platform::files::deleteFile(kept + QStringLiteral(".2"));
-        {
-            QFile file(platform::files::resolve(kSetFile));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.bytes);
-        }
+        writeSettingsAsFound(c.bytes);
         Form1& f = form();
         // The load: usable values, the window on the screen.
         EXPECT_EQ(f.SenReadCount.toText(), QString::fromLatin1(c.readCount));
@@ -311,13 +315,7 @@ TEST_F(Form1Test, DamagedSettingsAreNeverWrittenBack) {
             }
         }
         const QByteArray found = platform::files::encodeGb18030(buildSetFileLine(values));
-        platform::files::deleteFile(kept);
-        platform::files::deleteFile(kept + QStringLiteral(".2"));
-        {
-            QFile file(platform::files::resolve(kSetFile));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(found);
-        }
+        writeSettingsAsFound(found);
         Form1& f = form();
         f.ModeIndex = 2;
         f.NodeIndex = 5;
@@ -354,12 +352,7 @@ TEST_F(Form1Test, DamagedSettingsAreNeverWrittenBack) {
         QByteArray found = "{\\rtf1\\ansi\\ansicpg936 " +
                            platform::files::encodeGb18030(buildSetFileLine(values)) + "}";
         found.replace("#102#", name);
-        platform::files::deleteFile(kept);
-        {
-            QFile file(platform::files::resolve(kSetFile));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(found);
-        }
+        writeSettingsAsFound(found);
         Form1& f = form();
         ASSERT_TRUE(f.SetDat());
         EXPECT_EQ(bytes(kept), found) << "the file as found, kept aside";
@@ -401,13 +394,7 @@ TEST_F(Form1Test, EveryValueOfTheSettingsFileIsWrittenOnlyFromItsUsableSet) {
             values << c.stored;
         }
         const QByteArray found = platform::files::encodeGb18030(buildSetFileLine(values));
-        platform::files::deleteFile(kept);
-        platform::files::deleteFile(kept + QStringLiteral(".2"));
-        {
-            QFile file(platform::files::resolve(kSetFile));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(found);
-        }
+        writeSettingsAsFound(found);
         form().ExitCommand_Click();
         EXPECT_EQ(bytes(kept), found) << "the file as found, kept aside";
         const QStringList onDisk = valuesOnDisk(read(kSetFile));

@@ -114,6 +114,28 @@ TEST_F(DictationInput, AWrongTextIsChargedAtEveryCheckItsWrongPartSelected) {
     EXPECT_EQ(f.WrongCountLabel.caption(), u"5"_s);
 }
 
+// A blank typed over the selected wrong letter of a text as long as the word leaves a text of that
+// length that is not the word: the length check judges it, a check of its own, and charges it.
+// The same keys in reverse dictation charge once (its input ends an attempt only after the whole
+// word's length): the two dictations differ here, and the sentence keeps 80.
+TEST_F(DictationInput, ABlankTypedOverTheSelectedWrongLetterIsAnotherCheck) {
+    Form1& f = dictation({kHello, {u"Bye"_s, u"."_s}}, true);
+    type(f, u"hellp"_s);
+    ASSERT_EQ(f.WriteWordText.selStart(), 4);
+    ASSERT_EQ(f.WriteWordText.selLength(), 1);
+    EXPECT_EQ(score(f), u"90"_s);
+    type(f, u" "_s);
+    EXPECT_EQ(f.WriteWordText.text(), u"hell "_s);
+    EXPECT_EQ(f.WriteWordText.selStart(), 4);
+    EXPECT_EQ(f.WriteWordText.selLength(), 1);
+    EXPECT_EQ(score(f), u"80"_s);
+    EXPECT_EQ(f.WrongCountLabel.caption(), u"2"_s);
+    type(f, u"o i am lily "_s);
+    EXPECT_EQ(toWrite(f), QList<int>{});
+    EXPECT_EQ(score(f), u"80"_s);
+    EXPECT_EQ(lessons::recordField(lessons::splitRecords(savedLesson()).value(0), 5), u"80"_s);
+}
+
 // Keys typed as the keyboard sends them: to whatever holds the focus at that moment.
 void typeAtFocus(const QString& text) {
     for (const QChar ch : text) {
