@@ -73,9 +73,10 @@ class EspeakBackend : public SpeechBackend {
         if (!tried_) {
             tried_ = true;
             // With the null output the speech is made and dropped, as the players' sound is:
-            // no audio device is opened.
+            // no audio device is opened, and it is made at once in the caller's thread, so that no
+            // synthesis thread of the library runs on while the caller goes on or ends.
             if (nullOutput()) {
-                ready_ = espeak_Initialize(AUDIO_OUTPUT_RETRIEVAL, 0, nullptr, 0) > 0;
+                ready_ = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) > 0;
                 if (ready_) {
                     espeak_SetSynthCallback([](short*, int, espeak_EVENT*) { return 0; });
                 }

@@ -16,6 +16,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("TMPDIR") && memory.isDir() && memory.isWritable()) {
         qputenv("TMPDIR", "/dev/shm");
     }
+    // No test plays to a sound device: the players are simulated, and the speech is made and
+    // dropped (a test that needs the real output turns it on for itself).
+    if (qEnvironmentVariableIsEmpty("MEDIA_NULL_OUTPUT")) {
+        qputenv("MEDIA_NULL_OUTPUT", "1");
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
