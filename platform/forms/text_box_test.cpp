@@ -88,18 +88,32 @@ TEST_F(ControlsTest, ABoxKeepsItsSelectionWhileTheKeyboardIsElsewhere) {
     f.show();
     QApplication::setActiveWindow(f.widget());
     f.Text1.setMaxLength(6);
-    f.Text1.setText(QStringLiteral("scoool"));
-    f.Text1.setFocus();
-    f.Text1.setSelStart(2);
-    f.Text1.setSelLength(4);
-    ASSERT_TRUE(f.Text1.widget()->hasFocus());
-    f.List1.setFocus();
-    ASSERT_FALSE(f.Text1.widget()->hasFocus());
-    EXPECT_EQ(f.Text1.selStart(), 2);
-    EXPECT_EQ(f.Text1.selLength(), 4);
-    f.Text1.setFocus();
-    actions::typeText(f.Text1, QStringLiteral("hool"));
-    EXPECT_EQ(f.Text1.text(), QStringLiteral("school"));
+    // Selected by a check from code, and by the learner with Shift and the left arrow (the caret
+    // then at the selection's start).
+    for (const bool byShiftLeft : {false, true}) {
+        SCOPED_TRACE(byShiftLeft ? "Shift+Left" : "from code");
+        f.Text1.setText(QStringLiteral("scoool"));
+        f.Text1.setFocus();
+        if (byShiftLeft) {
+            f.Text1.setSelStart(6);
+            for (int i = 0; i < 4; ++i) {
+                actions::pressKey(f.Text1, vbKeyLeft, vbShiftMask);
+            }
+        } else {
+            f.Text1.setSelStart(2);
+            f.Text1.setSelLength(4);
+        }
+        ASSERT_TRUE(f.Text1.widget()->hasFocus());
+        ASSERT_EQ(f.Text1.selStart(), 2);
+        ASSERT_EQ(f.Text1.selLength(), 4);
+        f.List1.setFocus();
+        ASSERT_FALSE(f.Text1.widget()->hasFocus());
+        EXPECT_EQ(f.Text1.selStart(), 2);
+        EXPECT_EQ(f.Text1.selLength(), 4);
+        f.Text1.setFocus();
+        actions::typeText(f.Text1, QStringLiteral("hool"));
+        EXPECT_EQ(f.Text1.text(), QStringLiteral("school"));
+    }
 }
 
 TEST(TextBoxTab, AMultiLineBoxThatKeepsTheFocusTypesNoTab) {
