@@ -24,7 +24,8 @@ void click(forms::Control& control, int button = forms::vbLeftButton, int shift 
 // A click of `button` (1 left, 2 right, 4 middle) as the window system delivers it, at the
 // control's centre through its window: the keyboard focus moves as a real click moves it (to the
 // nearest control under the pointer that takes the focus by a click), which a click sent to the
-// control alone never does.
+// control alone never does. The test fails when another control is drawn over the control's
+// centre (the press would be that control's).
 void clickOnScreen(forms::Control& control, int button = forms::vbLeftButton);
 // A click followed by a second press and release: ... Click, DblClick, MouseUp.
 void doubleClick(forms::Control& control);
