@@ -130,7 +130,11 @@ void click(forms::Control& control, int button, int shift, float x, float y) {
     }
 }
 
-void clickOnScreen(forms::Control& control, int button) {
+namespace {
+
+// A click through the window at the centre of `control`'s box; `meant` when the control itself is
+// meant to take it (a test fails when another control covers that point).
+void clickThroughWindow(forms::Control& control, int button, bool meant) {
     QWidget* w = widgetOf(control);
     if (!w || !w->window()->windowHandle()) {
         click(control, button);
@@ -143,7 +147,7 @@ void clickOnScreen(forms::Control& control, int button) {
     // A control drawn over this one takes the press, with its own handlers and its own focus: a
     // test that goes on as if this one had it would prove nothing about this one.
     QWidget* hit = top->childAt(at);
-    if (hit != w && !w->isAncestorOf(hit)) {
+    if (meant && hit != w && !w->isAncestorOf(hit)) {
         const forms::Control* other = nullptr;
         for (QWidget* p = hit; p != nullptr && other == nullptr; p = p->parentWidget()) {
             other = forms::controlOfWidget(p);
@@ -153,6 +157,16 @@ void clickOnScreen(forms::Control& control, int button) {
                       << ", which covers it on screen";
     }
     QTest::mouseClick(top->windowHandle(), qtButton(button), {}, at);
+}
+
+}  // namespace
+
+void clickOnScreen(forms::Control& control, int button) {
+    clickThroughWindow(control, button, true);
+}
+
+void clickPlaceOnScreen(forms::Control& control, int button) {
+    clickThroughWindow(control, button, false);
 }
 
 void doubleClick(forms::Control& control) {

@@ -27,6 +27,9 @@ void click(forms::Control& control, int button = forms::vbLeftButton, int shift 
 // control alone never does. The test fails when another control is drawn over the control's
 // centre (the press would be that control's).
 void clickOnScreen(forms::Control& control, int button = forms::vbLeftButton);
+// The same click at the centre of the control's box, taken by whatever shows there (the control or
+// one drawn over it): for a test of what a click at a place reaches.
+void clickPlaceOnScreen(forms::Control& control, int button = forms::vbLeftButton);
 // A click followed by a second press and release: ... Click, DblClick, MouseUp.
 void doubleClick(forms::Control& control);
 // Moves the mouse over the control (MouseMove with no button).
