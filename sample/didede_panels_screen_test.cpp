@@ -995,7 +995,7 @@ TEST_F(SampleDidede, WordFillsLastWordButtonSaysWhatItDoesAfterASizeChange) {
                       nextLesson ? QStringLiteral("下一课") : QStringLiteral("首词"))
                 << screen::controlName(*reached).toStdString();
             const double lesson = f.LessonIndex.toVal();
-            screen::clickOnScreen(f.Command1);
+            screen::clickPlaceOnScreen(f.Command1);
             settle();
             if (nextLesson) {
                 EXPECT_EQ(f.LessonIndex.toVal(), lesson + 1);

@@ -95,10 +95,14 @@ class DictionaryView : public WordTest {
         tickView(view);
         return f;
     }
+    // The view as the settings restore it: its tick, and the meaning choice's panel, which only
+    // the meaning choice shows (it covers the spelling row and the sentence).
     static void tickView(int item) {
         for (int i = 0; i <= 2; ++i) {
             form2().WordLate(i).setChecked(i == item);
         }
+        platform::forms::Forms::get<Form1>().SelectModePicture.setVisible(item == 2);
+        platform::forms::Forms::get<Form1>().ViewIndex = item + 1;
     }
     void writeEntry(const QString& name, const QString& text) {
         const QString folder = u"\\Dic\\"_s + name.front();

@@ -195,11 +195,14 @@ TEST_F(SpellingBox, EnterGoesBackToTheMiniWindowItCameFrom) {
 }
 
 // The clear icon empties the box and leaves the keyboard in it, at the design size and maximised:
-// the word typed after it is exactly what the box holds, and it is judged right.
+// the word typed after it is exactly what the box holds, and it is judged right. The panel is in
+// its browse view (浏览模式), where the spelling row shows; the meaning choice's panel covers it.
 TEST_F(SpellingBox, AfterTheClearIconTheBoxHoldsExactlyWhatIsTypedNext) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
         Form1& f = wordStudy();
+        ASSERT_TRUE(platform::testing::pickMenuItem(form2().WordLate(0)));
+        ASSERT_FALSE(f.SelectModePicture.isVisible());
         f.show();
         QApplication::setActiveWindow(f.widget());
         if (maximised) {

@@ -1,5 +1,6 @@
 #include "platform/testing/screen_check.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QTextDocument>
@@ -9,6 +10,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/rich_text_box.h"
+#include "platform/testing/user_actions.h"
 #include "platform/testing/virtual_clock.h"
 
 namespace platform::testing {
@@ -152,6 +154,24 @@ TEST_F(ScreenCheckTest, TheTopControlAtAPointTakesThePressAndShapesAndLinesAreSe
     EXPECT_EQ(topControlAt(f, 900, 500), &f.Panel1) << "a disabled control passes the press on";
     f.Panel2.setVisible(false);
     EXPECT_EQ(topControlAt(f, 3000, 1500), &f.Panel1);
+}
+
+// An on-screen click meant for a control that another control covers fails the test: the press is
+// the other's, with its handlers and its focus. A click at the place goes to whatever shows there.
+TEST_F(ScreenCheckTest, AnOnScreenClickOnACoveredControlFailsTheTest) {
+    auto& f = shown();
+    QStringList pressed;
+    f.Label5.onMouseDown([&](int, int, float, float) { pressed << QStringLiteral("Label5"); });
+    f.Panel2.onMouseDown([&](int, int, float, float) { pressed << QStringLiteral("Panel2"); });
+    EXPECT_NONFATAL_FAILURE(clickOnScreen(f.Label5), "the click on Label5 lands on Panel2");
+    EXPECT_EQ(pressed, QStringList{QStringLiteral("Panel2")});
+    pressed.clear();
+    clickPlaceOnScreen(f.Label5);
+    EXPECT_EQ(pressed, QStringList{QStringLiteral("Panel2")});
+    pressed.clear();
+    f.Panel2.setVisible(false);
+    clickOnScreen(f.Label5);
+    EXPECT_EQ(pressed, QStringList{QStringLiteral("Label5")});
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
@@ -127,7 +130,11 @@ void click(forms::Control& control, int button, int shift, float x, float y) {
     }
 }
 
-void clickOnScreen(forms::Control& control, int button) {
+namespace {
+
+// A click through the window at the centre of `control`'s box; `meant` when the control itself is
+// meant to take it (a test fails when another control covers that point).
+void clickThroughWindow(forms::Control& control, int button, bool meant) {
     QWidget* w = widgetOf(control);
     if (!w || !w->window()->windowHandle()) {
         click(control, button);
@@ -137,7 +144,29 @@ void clickOnScreen(forms::Control& control, int button) {
     paintNow();
     QWidget* top = w->window();
     const QPoint at = w->mapTo(top, w->rect().center());
+    // A control drawn over this one takes the press, with its own handlers and its own focus: a
+    // test that goes on as if this one had it would prove nothing about this one.
+    QWidget* hit = top->childAt(at);
+    if (meant && hit != w && !w->isAncestorOf(hit)) {
+        const forms::Control* other = nullptr;
+        for (QWidget* p = hit; p != nullptr && other == nullptr; p = p->parentWidget()) {
+            other = forms::controlOfWidget(p);
+        }
+        ADD_FAILURE() << "the click on " << controlName(control).toStdString() << " lands on "
+                      << (other ? controlName(*other).toStdString() : std::string("the window"))
+                      << ", which covers it on screen";
+    }
     QTest::mouseClick(top->windowHandle(), qtButton(button), {}, at);
+}
+
+}  // namespace
+
+void clickOnScreen(forms::Control& control, int button) {
+    clickThroughWindow(control, button, true);
+}
+
+void clickPlaceOnScreen(forms::Control& control, int button) {
+    clickThroughWindow(control, button, false);
 }
 
 void doubleClick(forms::Control& control) {

@@ -24,8 +24,12 @@ void click(forms::Control& control, int button = forms::vbLeftButton, int shift 
 // A click of `button` (1 left, 2 right, 4 middle) as the window system delivers it, at the
 // control's centre through its window: the keyboard focus moves as a real click moves it (to the
 // nearest control under the pointer that takes the focus by a click), which a click sent to the
-// control alone never does.
+// control alone never does. The test fails when another control is drawn over the control's
+// centre (the press would be that control's).
 void clickOnScreen(forms::Control& control, int button = forms::vbLeftButton);
+// The same click at the centre of the control's box, taken by whatever shows there (the control or
+// one drawn over it): for a test of what a click at a place reaches.
+void clickPlaceOnScreen(forms::Control& control, int button = forms::vbLeftButton);
 // A click followed by a second press and release: ... Click, DblClick, MouseUp.
 void doubleClick(forms::Control& control);
 // Moves the mouse over the control (MouseMove with no button).
