@@ -4,6 +4,7 @@
 #include "Didede/exam/form27.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/menus/form2.h"
+#include "platform/files/paths.h"
 #include "platform/files/rtf.h"
 #include "platform/files/text_file.h"
 
@@ -115,6 +116,38 @@ TEST_F(OpeningLesson, ALessonMissingFromItsCoursesStudyListGetsItsEntryWhenItOpe
     // An entry missing from an older list is no damage: nothing kept aside, nothing told.
     EXPECT_FALSE(exists(studyListFilePath(course(2)) + QStringLiteral(".damaged")));
     EXPECT_TRUE(shownMessages().isEmpty());
+}
+
+// A save of a study list with fewer entries than its read found first keeps the file as found: an
+// entry that vanished between them was lost, not edited away. As many entries replace it plainly.
+TEST_F(OpeningLesson, AStudyListSavedWithFewerEntriesThanItsReadFoundKeepsTheFileAsFound) {
+    writeAllCourses(3);
+    QStringList entries;
+    for (int n = 1; n <= 3; ++n) {
+        entries << replaceRecordField(
+            newStudyListEntry(course(2) + QStringLiteral(" 第%1课").arg(n)), kExamScore,
+            QString::number(60 + n));
+    }
+    const QString path = studyListFilePath(course(2));
+    const QString kept = path + QStringLiteral(".damaged");
+    const QString whole = QLatin1Char('*') + entries.join(QLatin1Char('*')) + QLatin1Char('*');
+    for (const bool fewer : {true, false}) {
+        SCOPED_TRACE(fewer ? "one entry fewer" : "as many entries");
+        platform::files::deleteFile(kept);
+        writeRtf(path, whole);
+        const QByteArray found = bytes(path);
+        ASSERT_EQ(readStudyListFile(course(2)).value_or(QString()), whole);
+        const QString saved =
+            fewer ? QLatin1Char('*') + entries[0] + QLatin1Char('*') + entries[2] + QLatin1Char('*')
+                  : whole;
+        ASSERT_TRUE(saveStudyListFile(course(2), saved));
+        EXPECT_EQ(readStudyListFile(course(2)).value_or(QString()), saved);
+        if (fewer) {
+            EXPECT_EQ(bytes(kept), found) << "the file as found, kept aside";
+        } else {
+            EXPECT_FALSE(exists(kept));
+        }
+    }
 }
 
 // A damaged study list keeps every usable value of the learner's entries: the file as found is

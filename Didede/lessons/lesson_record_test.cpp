@@ -441,6 +441,7 @@ TEST(LessonText, AMendedLessonSaysWhetherTheLearnersDataWasLost) {
         {"a control character in the Chinese",
          u'*' + kHello + u"#你\u0001好#1.5#3.2#*"_s + fourFields() + u'*', true, false},
         {"nothing readable", u"\uFFFD\u0001abc"_s, true, true},
+        {"records of which none can be read", u"*\uFFFD\u0001*\u0002*"_s, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -273,11 +273,9 @@ void endStarting() {
 // The start under way: until its event loop first runs, this instance cannot answer a later
 // start, so it holds the mark "<lock>.starting" locked (flock) for that time. A later start that
 // gets no answer while the mark is held waits for the start to end rather than taking the copy for
-// one that does not answer. A mark nobody holds (left by a killed start) is replaced.
+// one that does not answer. A mark nobody holds (left by a killed start) is taken over as it is:
+// only its lock counts.
 void markStarting(const QString& path) {
-    if (QFileInfo::exists(path) && !heldByLiveProcess(path)) {
-        QFile::remove(path);
-    }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         return;  // no mark: a later start waits as for any copy that does not answer
