@@ -166,6 +166,11 @@ void Form1::IconImage_MouseUp(int Index, int, int, float, float) {
             Picture7(24).setVisible(false);
             SetBackNo();
             HideWordCard();
+            // The press gave the keyboard to the input area around the icon: the word is typed
+            // again into the emptied box.
+            if (BackText.isVisible() && BackText.isEnabled()) {
+                BackText.setFocus();
+            }
             break;
         case 34:
         case 36: {

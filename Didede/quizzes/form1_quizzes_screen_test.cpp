@@ -1,6 +1,9 @@
 // What the learner sees of reverse dictation's input area, the ordering panel's buttons and
 // results and the exam bar: each drawn in full with its text uncut and reached by a click at its
 // place, at the design size and maximised.
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "Didede/exam/score_window.h"
 #include "Didede/quizzes/quizzes_fixture.h"
 #include "platform/testing/expect_shown.h"
@@ -77,6 +80,38 @@ TEST_F(QuizzesScreen, TheReverseDictationButtonsAndNoticesAtDesignSizeAndMaximis
         for (int i = 1; i <= 2; ++i) {
             expectShown(f, f.BackLabel(i), true, true);
         }
+        platform::forms::Forms::reset();
+    }
+}
+
+// The rewrite icon at the input's right end empties the box and leaves the keyboard with it: the
+// learner clicks it at its place and types the word again without a click into the box.
+TEST_F(QuizzesScreen, TheRewriteIconLeavesTheTypingInTheBox) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}}, 11);
+        f.ModeSelect();
+        f.show();
+        QApplication::setActiveWindow(f.widget());
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        f.BackText.setFocus();
+        type(f, u"hel"_s);
+        platform::testing::paintNow();
+        ASSERT_EQ(f.BackText.text(), u"hel"_s);
+        expectShown(f, f.IconImage(13), true, false);
+        platform::testing::clickOnScreen(f.IconImage(13));
+        EXPECT_EQ(f.BackText.text(), QString());
+        QWidget* focused = f.widget()->focusWidget();
+        ASSERT_EQ(focused, f.BackText.widget());
+        // Keys go where the focus is, as a learner's keys do.
+        for (const QChar c : u"hello "_s) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(focused, &press);
+        }
+        EXPECT_EQ(coveredWords(f), QList<int>{2}) << "the word typed again is accepted";
         platform::forms::Forms::reset();
     }
 }
