@@ -22,18 +22,26 @@ using platform::testing::topControlAt;
 
 class QuizzesScreen : public QuizTest {
   protected:
+    // The lesson open in `mode` (practice or test), the window shown at the design size or
+    // maximised, sentence 1 current.
+    Form1& shownIn(const QList<QStringList>& sentences, int mode, bool maximised,
+                   bool test = false) {
+        Form1& f = lessonIn(sentences, mode, test);
+        f.ModeSelect();
+        f.show();
+        QApplication::setActiveWindow(f.widget());
+        if (maximised) {
+            f.WinMax();
+        }
+        showSentence(f, 1);
+        return f;
+    }
 };
 
 TEST_F(QuizzesScreen, TheReverseDictationInputAreaAtDesignSizeAndMaximised) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
-        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}}, 11);
-        f.ModeSelect();
-        f.show();
-        if (maximised) {
-            f.WinMax();
-        }
-        showSentence(f, 1);
+        Form1& f = shownIn({{u"Hello"_s, u"Tom"_s, u"."_s}}, 11, maximised);
         platform::testing::paintNow();
         expectShown(f, f.Label1(62));
         expectShown(f, f.BackText);
@@ -47,13 +55,7 @@ TEST_F(QuizzesScreen, TheReverseDictationInputAreaAtDesignSizeAndMaximised) {
 TEST_F(QuizzesScreen, TheReverseDictationButtonsAndNoticesAtDesignSizeAndMaximised) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
-        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}, {u"Hi"_s, u"."_s}}, 11);
-        f.ModeSelect();
-        f.show();
-        if (maximised) {
-            f.WinMax();
-        }
-        showSentence(f, 1);
+        Form1& f = shownIn({{u"Hello"_s, u"Tom"_s, u"."_s}, {u"Hi"_s, u"."_s}}, 11, maximised);
         platform::testing::paintNow();
         // The panel's buttons in practice, each with its shortcut in the tooltip.
         int shown = 0;
@@ -89,14 +91,7 @@ TEST_F(QuizzesScreen, TheReverseDictationButtonsAndNoticesAtDesignSizeAndMaximis
 TEST_F(QuizzesScreen, TheRewriteIconLeavesTheTypingInTheBox) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
-        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}}, 11);
-        f.ModeSelect();
-        f.show();
-        QApplication::setActiveWindow(f.widget());
-        if (maximised) {
-            f.WinMax();
-        }
-        showSentence(f, 1);
+        Form1& f = shownIn({{u"Hello"_s, u"Tom"_s, u"."_s}}, 11, maximised);
         f.BackText.setFocus();
         type(f, u"hel"_s);
         platform::testing::paintNow();
@@ -123,13 +118,7 @@ TEST_F(QuizzesScreen, TheTestModesCuePanelStandsClearOfTheInputAndTheScoreStrip)
     constexpr int kF5 = 116;
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
-        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}}, 11, true);
-        f.ModeSelect();
-        f.show();
-        if (maximised) {
-            f.WinMax();
-        }
-        showSentence(f, 1);
+        Form1& f = shownIn({{u"Hello"_s, u"Tom"_s, u"."_s}}, 11, maximised, true);
         ASSERT_TRUE(f.Picture7(27).isVisible());
         key(f, kF5);
         key(f, kF1);
@@ -154,13 +143,7 @@ TEST_F(QuizzesScreen, TheTestModesCuePanelStandsClearOfTheInputAndTheScoreStrip)
 TEST_F(QuizzesScreen, TheOrderingButtonsAndResultsAtDesignSizeAndMaximised) {
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "design size");
-        Form1& f = lessonIn({{u"Hello"_s, u"I"_s, u"am"_s, u"Lily"_s, u"."_s}}, 10);
-        f.ModeSelect();
-        f.show();
-        if (maximised) {
-            f.WinMax();
-        }
-        showSentence(f, 1);
+        Form1& f = shownIn({{u"Hello"_s, u"I"_s, u"am"_s, u"Lily"_s, u"."_s}}, 10, maximised);
         platform::testing::paintNow();
         for (int i : {3, 4, 6}) {
             expectShown(f, f.OrderModeCommand(i));
