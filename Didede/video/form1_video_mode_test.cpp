@@ -480,6 +480,43 @@ TEST_F(VideoMode, AfterAnEngineSwitchEitherWayTheEndComesInTheEnginesUnit) {
 
 // ---- The bar's buttons ----
 
+// Under a sorted text 下一句 in continuous play opens the next lesson in one click at the video's
+// last sentence, wherever the list puts it, and at the last sentence of the list; the next lesson
+// plays on from its first sentence.
+TEST_F(VideoMode, UnderASortedTextOneNextClickAtTheLastSentenceOpensTheNextLesson) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        // Lesson 1 shows 3, 2, 1; lesson 2 shows 1, 3, 2.
+        Form1& f = sortedLessons(maximised);
+        const struct {
+            const char* what;
+            int lesson;
+            double playTo;  // where continuous play has reached (s); 0: at its start
+            int current;
+        } cases[] = {
+            {"the list's last, the video's first", 1, 0, 1},
+            {"the video's last, in the middle of the list", 2, 2.9, 3},
+            {"the video's last, first in the list", 1, 2.9, 3},
+            {"the list's last, in the middle of the video", 2, 1.9, 2},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            ASSERT_EQ(f.LessonIndex.toVal(), c.lesson);
+            if (c.playTo > 0) {
+                playTo(f, c.playTo, 1);
+            }
+            ASSERT_TRUE(continuous(f));
+            ASSERT_EQ(f.f.toVal(), c.current);
+            platform::testing::paintNow();
+            click(f.VideoNextCommand);
+            EXPECT_EQ(f.LessonIndex.toVal(), c.lesson % 2 + 1) << "one click goes on";
+            EXPECT_TRUE(continuous(f)) << "and the next lesson plays";
+            EXPECT_EQ(f.f.toVal(), 1);
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(VideoMode, TheBarsButtonsAtTheFirstMiddleAndLastSentence) {
     enum Button { Begin, Back, Next, Play, Pause, Read };
     const struct {
