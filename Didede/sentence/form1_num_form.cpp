@@ -205,9 +205,15 @@ void Form1::SetNumForm() {
         return;
     }
     if (modeIsWhole && mode == 7) {
-        // Just right of the free-spelling sentence box, a little below its top edge.
-        const float x =
-            left() + SenModePicture.left() + RichTextBox2.left() + RichTextBox2.width() - 15 * r;
+        // Just right of the free-spelling sentence box, a little below its top edge, but inside
+        // the panel's frame by its margin: a line that wraps reaches the frame, where the count
+        // stood on the frame's edge and a count of two digits ran past it.
+        const auto& frame = ModeShape(7);
+        const float inside = left() + WriteModePicture.left() + frame.left() + frame.width() -
+                             60 * r - strip.width();
+        const float x = std::min(
+            left() + SenModePicture.left() + RichTextBox2.left() + RichTextBox2.width() - 15 * r,
+            inside);
         const float y = top() + SenModePicture.top() + RichTextBox2.top() + 60 * r;
         place(x, y, std::nullopt);
         return;
