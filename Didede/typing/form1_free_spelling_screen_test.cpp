@@ -156,6 +156,20 @@ TEST_F(FreeSpellingRestartScreen, AStartOnAWrappedSentenceLaysThePanelOut) {
         EXPECT_LE(strip.left() + strip.width(), frameRight - 45 * f.DpiRatio)
             << "the count keeps its margin inside the frame";
         EXPECT_GE(strip.left(), f.left() + f.WriteModePicture.left() + frame.left());
+        EXPECT_GE(strip.top(), f.top() + f.WriteModePicture.top() + frame.top());
+        // Off the English line.
+        const QRectF line(f.left() + f.WriteModePicture.left() + f.RichTextBox2.left(),
+                          f.top() + f.WriteModePicture.top() + f.RichTextBox2.top(),
+                          f.RichTextBox2.width(), f.RichTextBox2.height());
+        EXPECT_FALSE(
+            line.intersects(QRectF(strip.left(), strip.top(), strip.width(), strip.height())))
+            << "the count stands off the English line";
+        const QRectF chinese(f.left() + f.WriteModePicture.left() + f.WriteSenChineseLabel.left(),
+                             f.top() + f.WriteModePicture.top() + f.WriteSenChineseLabel.top(),
+                             f.WriteSenChineseLabel.width(), f.WriteSenChineseLabel.height());
+        EXPECT_FALSE(
+            chinese.intersects(QRectF(strip.left(), strip.top(), strip.width(), strip.height())))
+            << "and off the Chinese line";
         restart();
     }
 }
