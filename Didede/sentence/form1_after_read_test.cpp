@@ -247,6 +247,42 @@ TEST_F(AfterRead, TheEndOfContinuousPlayFollowsTheReadEndChoice) {
     }
 }
 
+// A click on a sentence's horn while continuous play runs starts that sentence's series afresh:
+// whether the sentence before has been read (its pause pending) or not, the play goes on from
+// the clicked sentence to the lesson's end and into the next lesson.
+TEST_F(AfterRead, AHornClickDuringContinuousPlayGoesOnFromItsSentence) {
+    const struct {
+        const char* when;
+        qint64 at;  // ms after sentence 1 began
+    } cases[] = {
+        {"while sentence 1 plays", 200},
+        {"in the pause after it", 600},
+        {"just before the pause ends", 1350},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        Form1& f = lessonOf(3, 1);
+        fullText(f);
+        for (int i = 0; i <= 2; ++i) {
+            form2().ReadEnd(i).setChecked(i == 2);
+        }
+        f.f = 1;
+        f.ShowSentence();
+        f.SenPlayCommand_Click();
+        clock_.advance(c.at);
+        ASSERT_EQ(f.f.toVal(), 1);
+        f.AllVoiceImage(3).raiseMouseDown(1, 0, 0, 0);
+        f.AllVoiceImage(3).raiseMouseUp(1, 0, 0, 0);
+        ASSERT_EQ(f.f.toVal(), 3);
+        // Sentence 3 read (0.4 s), its pause (1 s): the next lesson, past the course's last its
+        // first.
+        clock_.advance(2000);
+        EXPECT_EQ(f.LessonIndex.toVal(), 1) << "the play went on into the next lesson";
+        EXPECT_EQ(f.f.toVal(), 1);
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(AfterRead, TheFullTextFollowsTheUnderlinedWordsDownTheCanvas) {
     Form1& f = lessonOf(3, 1);
     const float r = f.DpiRatio;

@@ -205,10 +205,20 @@ void Form1::SetNumForm() {
         return;
     }
     if (modeIsWhole && mode == 7) {
-        // Just right of the free-spelling sentence box, a little below its top edge.
-        const float x =
+        // Just right of the free-spelling sentence box, a little below its top edge. A line that
+        // wraps reaches the panel's frame, where the count stood on the frame's edge and a count
+        // of two digits ran past it: then it stands under the line's end, inside the frame by its
+        // margin (the panel's corner icon stands above the line).
+        const auto& frame = ModeShape(7);
+        const float inside = left() + WriteModePicture.left() + frame.left() + frame.width() -
+                             60 * r - strip.width();
+        float x =
             left() + SenModePicture.left() + RichTextBox2.left() + RichTextBox2.width() - 15 * r;
-        const float y = top() + SenModePicture.top() + RichTextBox2.top() + 60 * r;
+        float y = top() + SenModePicture.top() + RichTextBox2.top() + 60 * r;
+        if (x > inside) {
+            x = inside;
+            y = top() + SenModePicture.top() + RichTextBox2.top() + RichTextBox2.height() + 15 * r;
+        }
         place(x, y, std::nullopt);
         return;
     }

@@ -181,7 +181,10 @@ void Form1::GetTime() {
 
     // In a sorted order the sentence saved at the last exit becomes current again (the
     // current-sentence routine brings a number outside the lesson back to 1, as the opening does).
-    if (sorted) {
+    // Not in the video mode: its opening has started the video's continuous play, which keeps the
+    // sentence the video started from, and the saved sentence played once beside it stopped the
+    // video at that sentence's end, before the next lesson.
+    if (sorted && !equalsOrUnevaluable(ModeIndex, 5)) {
         f = SavedSenIndex;
         ShowSentence();
         SenPlaySound();

@@ -56,6 +56,44 @@ TEST_F(ClosingTest, ASortedOrderMakesTheSavedSentenceCurrentAgain) {
     }
 }
 
+// A start in the video mode under a sorted text leaves the video's continuous play alone: the
+// saved sentence of the sorted order is not made current and played once beside it, which stopped
+// the video at that sentence's end, before the next cartoon.
+TEST_F(ClosingTest, AStartInTheVideoModeUnderASortedTextKeepsTheVideosContinuousPlay) {
+    const QString cartoons = u"三年级上册动画版"_s;
+    writeAllCourses(2, 3);
+    writeBookList(course(1),
+                  catalogue::buildBookList({course(1) + u" 第1课"_s, course(1) + u" 第2课"_s,
+                                            cartoons, u"Cartoon 1"_s, u"Cartoon 2"_s}));
+    for (int n : {1, 2}) {
+        // Sentences of 1, 2 and 4 words: falling length shows 3, 2, 1.
+        writeLesson(cartoons, n, lessons::joinRecords({record(1, 1), record(2, 2), record(3, 4)}));
+        writeSound(cartoons, n, ".wmv");
+    }
+    for (const int saved : {1, 2}) {
+        SCOPED_TRACE(saved);
+        writeSettings({{1, "5"},
+                       {2, QString::number(saved)},
+                       {3, "5"},
+                       {10, "1"},
+                       {80, kToday},
+                       {166, "4"},
+                       {73, "True"}});
+        Form1& f = started();
+        f.show();
+        ASSERT_EQ(f.CurrentBook, cartoons);
+        ASSERT_EQ(f.ModeIndex.toVal(), 5);
+        ASSERT_EQ(f.om.toVal(), 4);
+        const auto continuous = [&f] {
+            return f.VideoTimer.enabled() && f.VideoPauseCommand.isVisible() &&
+                   !f.ReadTimer.enabled();
+        };
+        EXPECT_TRUE(continuous()) << "no single play runs beside the video";
+        EXPECT_EQ(f.f.toVal(), saved) << "the sentence the video started from";
+        restart();
+    }
+}
+
 TEST_F(ClosingTest, TheGeneralSlotsBringTheirOptionsBack) {
     writeAllCourses(2, 3);
     struct Case {

@@ -122,8 +122,11 @@ void Form1::AllVoiceImage_MouseUp(int index, int button, int, float, float) {
     platform::forms::Image& horn = AllVoiceImage(index);
     horn.move(horn.left() - 15, horn.top() - 15);
     PlayClickSound(QStringLiteral("\\SETTING\\Sound\\MouUp.wav"));
-    // The horn plays its sentence whatever the read count of the mode.
+    // The horn plays its sentence whatever the read count of the mode, as the first reading of
+    // its series: a count left from the sentence before (read, its pause pending) never met the
+    // mode's read count again, and continuous play stopped after the clicked sentence.
     f = index;
+    CurrentReadCount = 0;
     ShowSentence();
     VoiceSetPosition();
     VoicePlay();

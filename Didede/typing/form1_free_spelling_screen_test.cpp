@@ -2,6 +2,8 @@
 // switches, the input box and the right-sentence notice, each drawn in full with its text uncut
 // and reached by a click at its place, at the design size and maximised.
 #include "Didede/quizzes/quizzes_fixture.h"
+#include "Didede/startup/startup_end_fixture.h"
+#include "Didede/video/form32.h"
 #include "platform/testing/expect_shown.h"
 #include "platform/testing/screen_check.h"
 
@@ -106,6 +108,69 @@ TEST_F(FreeSpellingScreen, AWrappedLineShowsEveryRowMaskedAndShown) {
         ASSERT_EQ(f.RichTextBox2.text(), f.SenEnglishTextLabel.caption());
         expectShown(f, f.RichTextBox2);
         platform::forms::Forms::reset();
+    }
+}
+
+class FreeSpellingRestartScreen : public StartupEndTest {};
+
+// Right after a start on a sentence whose line wraps, the panel is laid out as after a sentence
+// change: the typing box ends above the button row, the key hint "检查(回车)" is drawn whole and
+// takes a click at its place, and the study count "[18]" stands inside the panel's frame with room
+// to spare, at the design size and maximised.
+TEST_F(FreeSpellingRestartScreen, AStartOnAWrappedSentenceLaysThePanelOut) {
+    writeAllCourses(2, 4);
+    // Sentence 4 wraps; its study count (field 13) is 18.
+    writeLesson(course(1), 1,
+                lessons::joinRecords(
+                    {record(1), record(2), record(3), record(4, 18, QString(9, u'#') + u"18#"_s)}));
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        writeSettings({{1, "2"}, {2, "4"}, {3, "7"}, {33, "1"}, {80, kToday}});
+        Form1& f = started();
+        f.show();
+        if (maximised) {
+            f.WinMax();
+        }
+        clock_.advance(3000);
+        platform::testing::paintNow();
+        ASSERT_EQ(f.ModeIndex.toVal(), 7);
+        ASSERT_EQ(f.f.toVal(), 4);
+        ASSERT_TRUE(f.WriteModePicture.isVisible());
+        ASSERT_GT(f.RichTextBox2.height(), 1.5f * f.Label1(57).height()) << "the line wraps";
+
+        EXPECT_LE(f.WriteText.top() + f.WriteText.height(), f.WriteModeCommand(0).top())
+            << "the box ends above the button row";
+        EXPECT_LE(f.WriteText.top() + f.WriteText.height(), f.CheckLabel.top());
+        expectShown(f, f.CheckLabel, false);
+        const QPointF at = platform::testing::centreInWindow(f.CheckLabel);
+        EXPECT_EQ(platform::testing::topControlAt(f, static_cast<float>(at.x()),
+                                                  static_cast<float>(at.y())),
+                  &f.CheckLabel);
+
+        const Form32& strip = form32();
+        ASSERT_TRUE(strip.isVisible());
+        EXPECT_GE(strip.Label2.caption().size(), 2) << "a count of two digits";
+        const auto& frame = f.ModeShape(7);
+        const float frameRight =
+            f.left() + f.WriteModePicture.left() + frame.left() + frame.width();
+        EXPECT_LE(strip.left() + strip.width(), frameRight - 45 * f.DpiRatio)
+            << "the count keeps its margin inside the frame";
+        EXPECT_GE(strip.left(), f.left() + f.WriteModePicture.left() + frame.left());
+        EXPECT_GE(strip.top(), f.top() + f.WriteModePicture.top() + frame.top());
+        // Off the English line.
+        const QRectF line(f.left() + f.WriteModePicture.left() + f.RichTextBox2.left(),
+                          f.top() + f.WriteModePicture.top() + f.RichTextBox2.top(),
+                          f.RichTextBox2.width(), f.RichTextBox2.height());
+        EXPECT_FALSE(
+            line.intersects(QRectF(strip.left(), strip.top(), strip.width(), strip.height())))
+            << "the count stands off the English line";
+        const QRectF chinese(f.left() + f.WriteModePicture.left() + f.WriteSenChineseLabel.left(),
+                             f.top() + f.WriteModePicture.top() + f.WriteSenChineseLabel.top(),
+                             f.WriteSenChineseLabel.width(), f.WriteSenChineseLabel.height());
+        EXPECT_FALSE(
+            chinese.intersects(QRectF(strip.left(), strip.top(), strip.width(), strip.height())))
+            << "and off the Chinese line";
+        restart();
     }
 }
 

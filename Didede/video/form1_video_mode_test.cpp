@@ -480,6 +480,43 @@ TEST_F(VideoMode, AfterAnEngineSwitchEitherWayTheEndComesInTheEnginesUnit) {
 
 // ---- The bar's buttons ----
 
+// Under a sorted text 下一句 in continuous play opens the next lesson in one click at the video's
+// last sentence, wherever the list puts it, and at the last sentence of the list; the next lesson
+// plays on from its first sentence.
+TEST_F(VideoMode, UnderASortedTextOneNextClickAtTheLastSentenceOpensTheNextLesson) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "design size");
+        // Lesson 1 shows 3, 2, 1; lesson 2 shows 1, 3, 2.
+        Form1& f = sortedLessons(maximised);
+        const struct {
+            const char* what;
+            int lesson;
+            double playTo;  // where continuous play has reached (s); 0: at its start
+            int current;
+        } cases[] = {
+            {"the list's last, the video's first", 1, 0, 1},
+            {"the video's last, in the middle of the list", 2, 2.9, 3},
+            {"the video's last, first in the list", 1, 2.9, 3},
+            {"the list's last, in the middle of the video", 2, 1.9, 2},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            ASSERT_EQ(f.LessonIndex.toVal(), c.lesson);
+            if (c.playTo > 0) {
+                playTo(f, c.playTo, 1);
+            }
+            ASSERT_TRUE(continuous(f));
+            ASSERT_EQ(f.f.toVal(), c.current);
+            platform::testing::paintNow();
+            click(f.VideoNextCommand);
+            EXPECT_EQ(f.LessonIndex.toVal(), c.lesson % 2 + 1) << "one click goes on";
+            EXPECT_TRUE(continuous(f)) << "and the next lesson plays";
+            EXPECT_EQ(f.f.toVal(), 1);
+        }
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(VideoMode, TheBarsButtonsAtTheFirstMiddleAndLastSentence) {
     enum Button { Begin, Back, Next, Play, Pause, Read };
     const struct {
@@ -987,6 +1024,100 @@ TEST_F(Subtitles, AcrossARunOfSentenceChangesTheScreenNeverHoldsTwoSubtitles) {
     EXPECT_GE(shown.size(), 6) << "two runs through the lesson";
     EXPECT_GT(screen.drawings, 0);
     EXPECT_TRUE(screen.faults.isEmpty()) << screen.faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A video course played on by itself with both subtitles on: after every sentence change and
+// every change of lesson (the course's end leading back to its first), what the overlay holds is
+// one sentence, the current one, and its cut shows nothing else; the cut the window last drew
+// under is the cut it shows, so its letters and its cut come in one paint.
+TEST_F(Subtitles, ThroughAVideoCourseEveryChangeShowsOneSentenceOnly) {
+    // Lessons 1 and 2 of a video course, the next lesson ticked.
+    Form1& f = playing(false, true);
+    // Sentences of one row and of two, so that the overlay changes its height too.
+    writeLesson(course(1), 1, lessons::joinRecords({record(1, 6), record(2, 30), record(3, 2)}));
+    writeLesson(course(1), 2, lessons::joinRecords({record(1, 25), record(2, 3), record(3, 12)}));
+    f.VideoEnglishCheck = 1;
+    f.VideoChineseCheck = 1;
+    clickNode(f, 2);
+    ASSERT_TRUE(continuous(f));
+    clock_.advance(20);
+    // Both switches off and on again.
+    for (int i = 0; i < 2; ++i) {
+        f.Image12_MouseUp(1, 0, 0, 0);
+        f.Image13_MouseUp(1, 0, 0, 0);
+    }
+    platform::testing::paintNow();
+    Form15& overlay = form15();
+    ASSERT_TRUE(overlay.isVisible());
+    ASSERT_TRUE(overlay.Label2.isVisible());
+    ASSERT_TRUE(continuous(f));
+    QWidget* window = overlay.widget();
+    CutsAtPaint log(window);
+
+    const auto expectOneSentence = [&](const QString& when, bool drawnSince) {
+        SCOPED_TRACE(when.toStdString());
+        const int m = static_cast<int>(f.SenWordCount.toVal());
+        QRegion letters;
+        for (int i : overlay.Label1.indexes()) {
+            if (i < 1 || !overlay.Label1(i).isVisible()) {
+                continue;
+            }
+            EXPECT_LE(i, m) << "a word of another sentence shows";
+            if (i <= m) {
+                EXPECT_EQ(overlay.Label1(i).caption(), f.SenWordLabel(i).caption()) << i;
+            }
+            letters += overlay.Label1(i).widget()->geometry();
+        }
+        if (overlay.WaitingForPicture) {
+            EXPECT_TRUE(window->mask().intersected(window->rect()).isEmpty())
+                << "nothing shows before the new video";
+            return;
+        }
+        for (int i = 1; i <= m; ++i) {
+            EXPECT_TRUE(overlay.Label1(i).isVisible()) << i;
+        }
+        ASSERT_TRUE(overlay.Label2.isVisible());
+        EXPECT_EQ(overlay.Label2.caption(), f.SenChineseLabel.caption());
+        letters += overlay.Label2.widget()->geometry();
+        EXPECT_TRUE(window->mask().subtracted(letters).isEmpty()) << "the cut holds nothing else";
+        ASSERT_TRUE(!drawnSince || !log.cuts.isEmpty());
+        if (!log.cuts.isEmpty()) {
+            EXPECT_TRUE(log.cuts.last() == window->mask()) << "letters and cut in one paint";
+        }
+    };
+    QList<std::pair<int, int>> events;  // lesson, sentence
+    std::pair<int, int> now{static_cast<int>(f.LessonIndex.toVal()), static_cast<int>(f.f.toVal())};
+    bool waiting = overlay.WaitingForPicture;
+    for (int t = 0; t < 30000 && events.size() < 14 && continuous(f); t += 10) {
+        clock_.advance(10);
+        const std::pair<int, int> at{static_cast<int>(f.LessonIndex.toVal()),
+                                     static_cast<int>(f.f.toVal())};
+        // A change of sentence, or the new video's subtitle coming up.
+        const bool changed = at != now || waiting != overlay.WaitingForPicture;
+        waiting = overlay.WaitingForPicture;
+        if (at != now) {
+            events << at;
+            now = at;
+        }
+        const QString where = u"lesson %1, sentence %2"_s.arg(at.first).arg(at.second);
+        if (changed) {
+            // What the screen shows right after the change, before any other event runs.
+            expectOneSentence(where, true);
+            platform::testing::paintNow();
+            expectOneSentence(u"drawn: "_s + where, true);
+        } else if (t % 100 == 0) {
+            platform::testing::paintNow();
+            expectOneSentence(u"playing: "_s + where, false);
+        }
+    }
+    const QList<std::pair<int, int>> expected = {{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {1, 1},
+                                                 {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {1, 1}};
+    QStringList seen;
+    for (const auto& [lesson, sentence] : events) {
+        seen << u"%1.%2"_s.arg(lesson).arg(sentence);
+    }
+    ASSERT_GE(events.size(), expected.size()) << seen.join(u' ').toStdString();
+    EXPECT_EQ(events.mid(0, expected.size()), expected) << seen.join(u' ').toStdString();
 }
 
 // At a lesson change the new lesson's subtitle does not stand over the old video's last frame: the

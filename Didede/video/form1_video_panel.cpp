@@ -114,7 +114,11 @@ void Form1::VideoBackCommand_Click() {
 
 void Form1::VideoNextCommand_Click() {
     stopForStep(*this);
-    if (SenNextCommand.isEnabled()) {
+    // The video's last sentence ends the lesson whatever the text's order: a video plays in time
+    // order, and under a sorted text the sentence it ends on may stand anywhere in the list, where
+    // a step by the list went back to a sentence the video had already played.
+    const bool videoEnds = f.toVal() >= number(SenCountLabel.caption());
+    if (SenNextCommand.isEnabled() && !videoEnds) {
         SenNextCommand_Click();
     } else if (form2().AutoNextLesson.isChecked()) {
         IntoNextLesson();
