@@ -264,6 +264,43 @@ bool isUsableField(int index, QStringView value) {
     return !holdsUnusableCharacters(value) && isUsableFieldValue(index, value);
 }
 
+// Field `index` of a user's copy that is not usable as found, where what it still holds can be
+// used: a number (score history or time) between stray characters put before or after it (a raw
+// byte read as a character of its own, blanks, a byte that was no text), as that number; the note,
+// without the characters that were no text (a broken escape costs only the character it broke),
+// when anything is left. The English and Chinese come from the master, which holds them whole.
+std::optional<QString> readablePart(int index, QStringView value) {
+    if (index == English || index == Chinese) {
+        return std::nullopt;
+    }
+    if (index == Note) {
+        QString kept;
+        for (const QChar c : value) {
+            if (!holdsUnusableCharacters(QStringView(&c, 1))) {
+                kept += c;
+            }
+        }
+        if (kept.trimmed().isEmpty()) {
+            return std::nullopt;
+        }
+        return kept;
+    }
+    const auto isStray = [](QChar c) { return c <= u' ' || c > u'~'; };
+    qsizetype from = 0;
+    qsizetype to = value.size();
+    while (from < to && isStray(value[from])) {
+        ++from;
+    }
+    while (to > from && isStray(value[to - 1])) {
+        --to;
+    }
+    const QStringView number = value.sliced(from, to - from);
+    if (number.size() == value.size() || !isUsableField(index, number)) {
+        return std::nullopt;
+    }
+    return number.toString();
+}
+
 QString emptyField(int index) {
     switch (index) {
         case English:
@@ -377,8 +414,14 @@ MendedLesson mendedLesson(const QString& copy, const QString& givenMaster) {
         for (int i = 0; i < kFields; ++i) {
             // Field 8 of a record with more than seven "#" is no number: the master's time.
             const bool present = i < fields.size() && (i < kFields - 1 || fields.size() == kFields);
-            kept << (present && isUsableField(i, fields[i]) ? fields[i].toString()
-                                                            : masterField(k, i));
+            if (present && isUsableField(i, fields[i])) {
+                kept << fields[i].toString();
+            } else if (const std::optional<QString> part =
+                           present ? readablePart(i, fields[i]) : std::nullopt) {
+                kept << *part;
+            } else {
+                kept << masterField(k, i);
+            }
         }
         records << kept.join(u'#');
     }
