@@ -1455,6 +1455,7 @@ TEST_F(DamageTableTest, OneMemberOfAnAggregateDamagedTheChoosersTitleList) {
         Forms::reset();
         dialogs.clearRecords();
         writeLearnersFolder();
+        writeAllMasters();
         ASSERT_TRUE(platform::files::makeFolder(QStringLiteral("\\Title")));
         ASSERT_TRUE(platform::files::writeBytes(titleList, damagedBytes(whole, c.kind, sites)));
         StartLumeno();

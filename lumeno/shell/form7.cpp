@@ -166,8 +166,20 @@ void Form7::MarkTab(int index) {
     }
 }
 
-QStringList ChooserEntries(const QString& titleList, int book) {
-    const int lessons = book >= 1 && book <= kBookCount ? kLessonsOfBook[book] : 0;
+int LastLessonWithText(int book) {
+    if (book < 1 || book > kBookCount) {
+        return 0;
+    }
+    for (int lesson = kLessonsOfBook[book]; lesson >= 1; --lesson) {
+        if (HasLessonText(book, lesson)) {
+            return lesson;
+        }
+    }
+    return 0;
+}
+
+QStringList ChooserEntries(const QString& titleList, int lastLesson) {
+    const int lessons = lastLesson;
     QStringList entries;
     const auto listUpTo = [&entries](int count) {
         while (entries.size() < count) {
@@ -198,7 +210,7 @@ QStringList ChooserEntries(const QString& titleList, int book) {
 void Form7::FillLessonList() {
     const QString text = common::readTextFile(QStringLiteral("\\Title\\%1.knt").arg(ChooserBook));
     List1.clear();
-    for (const QString& entry : ChooserEntries(text, ChooserBook)) {
+    for (const QString& entry : ChooserEntries(text, LastLessonWithText(ChooserBook))) {
         List1.addItem(entry);
     }
     if (List1.listCount() > 0) {

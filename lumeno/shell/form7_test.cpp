@@ -149,22 +149,26 @@ TEST(ChooserEntries, ADamagedTitleListKeepsEveryLessonInItsPlace) {
     for (int lesson = 1; lesson <= kLessonsOfBook[4]; ++lesson) {
         everyNumber << numbered(lesson);
     }
+    const int last = kLessonsOfBook[4];
     const struct {
         const char* name;
         QString text;
+        int last;  // the book's last lesson with text
         QStringList entries;
     } cases[] = {
-        {"whole", list(whole), whole},
-        {"cut after its second title", list(cut) + QStringLiteral("Lesson 3 Ti"), cutEntries},
-        {"a \"^\" lost", list(merged), mergedEntries},
-        {"a title of garbage", list(garbage), garbage},
-        {"missing", QString(), everyNumber},
+        {"whole", list(whole), last, whole},
+        {"cut after its second title", list(cut) + QStringLiteral("Lesson 3 Ti"), last, cutEntries},
+        {"a \"^\" lost", list(merged), last, mergedEntries},
+        {"a title of garbage", list(garbage), last, garbage},
+        {"missing", QString(), last, everyNumber},
+        {"missing, a book without text", QString(), 0, {}},
+        // A book installed in part lists the lessons it has, as its list does.
+        {"a book of three lessons", list(whole.mid(0, 3)), 3, whole.mid(0, 3)},
+        {"cut, a book of three lessons", list(cut), 3, cutEntries.mid(0, 3)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QStringList entries = ChooserEntries(c.text, 4);
-        EXPECT_EQ(entries.size(), kLessonsOfBook[4]);
-        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(ChooserEntries(c.text, c.last), c.entries);
     }
 }
 
