@@ -132,9 +132,14 @@ TEST_F(ReviewTest, ADamagedScheduleKeepsItsRecordsAndTheOriginalIsKeptAsideOnce)
         << saved.toStdString();
     EXPECT_EQ(reviewRecords(saved).size(), 2);
     EXPECT_EQ(bytes(kReview + QStringLiteral(".damaged")), original);
-    // A later damaged version does not replace the first one kept.
+    // A later damaged version does not replace the first one kept; damaged while the program runs,
+    // it is told when the schedule is next read, naming its own copy.
     writeRtf(kReview, QStringLiteral("garbage"));
+    dialogs.clearRecords();
     EXPECT_TRUE(ScheduleCurrentLesson());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(
+        dialogs.messages().first().text.endsWith(real(kReview + QStringLiteral(".damaged.2"))));
     EXPECT_EQ(bytes(kReview + QStringLiteral(".damaged")), original);
     // What is no record is not written back; that version is kept aside too.
     EXPECT_FALSE(read(kReview).contains(QStringLiteral("garbage")));

@@ -207,5 +207,36 @@ TEST(LessonText, AMendedCopyKeepsWhatCanStillBeReadOfAField) {
     }
 }
 
+// The English and Chinese of a copy that lost a character come from the master, which holds them
+// whole, the rest of the record staying the copy's; without a usable master field (a damaged
+// master, mended on its own), what the copy still holds of them is kept.
+TEST(LessonText, AnEnglishOrChineseThatLostACharacterIsTheMastersElseWhatIsLeft) {
+    const auto record = [](const char16_t* english, const char16_t* chinese) {
+        return QStringLiteral(u"*") + QString::fromUtf16(english) + u'#' +
+               QString::fromUtf16(chinese) + QStringLiteral(u"#000085#mine#7.5#2#3#4*");
+    };
+    const QString master = QStringLiteral(u"*Hi.#你好。#000# #1.5#2#3#4*");
+    const struct {
+        const char* name;
+        QString copy;
+        QString master;
+        QString mended;
+    } cases[] = {
+        {"the Chinese", record(u"Hi.", u"你\uFFFD。"), master, record(u"Hi.", u"你好。")},
+        {"the English", record(u"H\uFFFDi.", u"你好。"), master, record(u"Hi.", u"你好。")},
+        {"the Chinese, a master without it", record(u"Hi.", u"你\uFFFD。"), QStringLiteral("*"),
+         record(u"Hi.", u"你。")},
+        {"the English, a master without it", record(u"H\uFFFDi.", u"你好。"), QStringLiteral("*"),
+         record(u"Hi.", u"你好。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MendedLesson mended = mendedLesson(c.copy, c.master);
+        EXPECT_TRUE(mended.damaged);
+        EXPECT_FALSE(mended.fromMaster);
+        EXPECT_EQ(mended.text, c.mended);
+    }
+}
+
 }  // namespace
 }  // namespace lumeno

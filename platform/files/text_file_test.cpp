@@ -299,6 +299,9 @@ TEST(Rtf, ABrokenEscapeLosesOnlyTheCharacterItBroke) {
     const auto inserted = [&whole](qsizetype at, const QByteArray& what) {
         return QByteArray(whole).insert(at, what);
     };
+    const QByteArray fourByte =
+        "{\\rtf1\\ansi\\ansicpg936 \\'b4\\'f2\\'81\\'30\\'86\\'38\\'d5\\'d0}";
+    const qsizetype fourByteAt = fourByte.indexOf("\\'81");
     struct Case {
         const char* name;
         QByteArray rtf;
@@ -325,6 +328,15 @@ TEST(Rtf, ABrokenEscapeLosesOnlyTheCharacterItBroke) {
         {"two broken escapes", inserted(last + 3, "}").insert(hu + 3, "}"),
          u"打招\uFFFD明天见\uFFFD#ab 你好"},
         {"cut inside it", whole.left(hu + 3), u"打招"},
+        // "À" (81 30 86 38) as a classic writer escapes a four-byte character: all four bytes
+        // go with its broken first one, and the reader is in step at "招".
+        {"the first byte of a four-byte character",
+         fourByte.left(fourByteAt + 3) + "}" + fourByte.mid(fourByteAt + 3), u"打\uFFFD招"},
+        {"the last byte of a four-byte character",
+         fourByte.left(fourByteAt + 15) + "}" + fourByte.mid(fourByteAt + 15), u"打\uFFFD招"},
+        // A byte in ASCII is a character of its own: nothing after it goes with it.
+        {"an escape of a byte in ASCII",
+         QByteArray("{\\rtf1\\ansi\\ansicpg936 \\'b4\\'f2\\'4}1\\'d5\\'d0}"), u"打\uFFFD招"},
     };
     ASSERT_EQ(rtfToPlainText(whole), QString::fromUtf16(u"打招呼明天见。#ab 你好"));
     for (const Case& c : cases) {
