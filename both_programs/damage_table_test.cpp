@@ -37,6 +37,7 @@
 #include "lumeno/sentence/sentence_browse.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
+#include "lumeno/shell/form7.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/password_hash.h"
 #include "lumeno/shell/review_schedule.h"
@@ -449,6 +450,12 @@ bool changesANumber(Damage d) {
 // that was no text in its time, a time changed.
 bool lessonLoses(Damage d) {
     return d == Damage::CutInRecord || d == Damage::FFInRecord || changesANumber(d);
+}
+
+// A lesson's cases that lose its data, and the file of 0 bytes: every sentence of a lesson is
+// gone with it (a notebook of 0 bytes is one with no entry yet).
+bool lessonOrItsEveryByteLoses(Damage d) {
+    return lessonLoses(d) || d == Damage::Empty;
 }
 
 // The learner's lesson: two timed records. The lesson row damages the second's end time; the
@@ -1058,7 +1065,7 @@ const std::vector<Row>& table() {
                     .usable = usableLessonText,
                     .dataKept = survives(path, first),
                     .harmless = noTime,
-                    .losesData = lessonLoses,
+                    .losesData = lessonOrItsEveryByteLoses,
                     .recordsKept =
                         [path](Damage d) {
                             if (d == Damage::Empty || d == Damage::RandomBytes) {
@@ -1082,9 +1089,10 @@ const std::vector<Row>& table() {
                         },
                 });
                 // The same lesson with an escape of the first sentence's Chinese broken: "}" or a
-                // raw byte put between its hex digits, or the file cut there. What stood before
-                // the broken escape stays; nothing read out of step is written back, and the next
-                // sentence reads as written.
+                // raw byte put between its hex digits, or the file cut there. Only the character
+                // the broken escape belonged to is lost: the reader is in step again at the next
+                // whole escape, so what stood before and after it stays, and the next sentence
+                // reads as written.
                 didede({
                     .name = "Didede lesson, an escape of its Chinese broken",
                     .path = path,
@@ -1111,7 +1119,7 @@ const std::vector<Row>& table() {
                                 return;
                             }
                             Sentence first = kFirst;
-                            first.chinese = QStringLiteral(u"中");
+                            first.chinese = QStringLiteral(u"中1");
                             expectSentences(path, {first, kSecond});
                         },
                 });
@@ -1168,7 +1176,23 @@ const std::vector<Row>& table() {
                     .dataKept = survives(path, first),
                     .harmless = noTime,
                     .secondStepWrites = "the second start's step adds the typed sentence again",
-                    .losesData = lessonLoses,
+                    // The 0xFF goes in front of the second sentence's end time ("3"): a stray byte
+                    // before whole digits leaves that number, so nothing of the learner's is lost.
+                    .losesData =
+                        [](Damage d) {
+                            return lessonOrItsEveryByteLoses(d) && d != Damage::FFInRecord;
+                        },
+                    .recordsKept =
+                        [path](Damage d) {
+                            if (d == Damage::FFInRecord) {
+                                const QStringList records = lessons::splitRecords(read(path));
+                                ASSERT_GE(records.size(), 2);
+                                EXPECT_EQ(lessons::recordField(records[1], lessons::kEnglishField),
+                                          QStringLiteral("^Bye$bye$$$$$$^"));
+                                EXPECT_EQ(lessons::recordField(records[1], lessons::kEndField),
+                                          QStringLiteral("3"));
+                            }
+                        },
                 });
             }
             {
@@ -1404,6 +1428,64 @@ TEST(DamageTableRows, EveryFormatOfBothProgramsIsOneRow) {
         EXPECT_EQ(listed.count(format), 1u) << format;
     }
     EXPECT_EQ(listed.size(), std::size(kEveryFormat)) << "a row lists a format not in the list";
+}
+
+// One member of an aggregate damaged: a book's title list, the lesson chooser's entries. Damaged in
+// one of its titles in each way (or as a whole), it hides no lesson: the chooser lists every lesson
+// of the book, entry k lesson k + 1, each whole title in its place, and the lesson after the
+// damage opens when chosen.
+TEST_F(DamageTableTest, OneMemberOfAnAggregateDamagedTheChoosersTitleList) {
+    using namespace lumeno;
+    const QString titleList = QStringLiteral("\\Title\\1.knt");
+    QStringList titles;
+    for (int lesson = 1; lesson <= kLessonsOfBook[1]; ++lesson) {
+        titles << QStringLiteral("Lesson %1 标题%1").arg(lesson);
+    }
+    titles[2] = QStringLiteral("Lesson 3 红色的包");
+    const QByteArray whole = platform::files::plainTextToRtf(u'^' + titles.join(u'^') + u'^');
+    // Inside the second title's Chinese ("标" is \'b1\'ea).
+    const qsizetype second = whole.indexOf("Lesson 2 ");
+    const qsizetype inside = whole.indexOf("\\'b1\\'ea", second) + 3;
+    for (const DamageCase& c : allDamageCases()) {
+        const DamageSites sites{inside, std::nullopt, 0};
+        if (!damageApplies(c.kind, sites)) {
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        Forms::reset();
+        dialogs.clearRecords();
+        writeLearnersFolder();
+        writeAllMasters();
+        ASSERT_TRUE(platform::files::makeFolder(QStringLiteral("\\Title")));
+        ASSERT_TRUE(platform::files::writeBytes(titleList, damagedBytes(whole, c.kind, sites)));
+        StartLumeno();
+        logIn(kDefaultUserName, QString());
+        ASSERT_TRUE(Forms::exists<Form6>() && form6().isVisible());
+        Form6& main = form6();
+        platform::testing::click(main.Command3);
+        Form7& chooser = form7();
+        ASSERT_TRUE(chooser.isVisible());
+        ASSERT_EQ(chooser.List1.listCount(), kLessonsOfBook[1]) << "every lesson of the book";
+        const bool cut = c.kind == Damage::CutInRecord;
+        const bool nothingReadable = c.kind == Damage::Empty || c.kind == Damage::RandomBytes;
+        for (int i = 0; i < chooser.List1.listCount(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const QString entry = chooser.List1.list(i);
+            if (i == 1 || nothingReadable) {
+                continue;  // the damaged title, or a file of which no title can be read
+            }
+            EXPECT_EQ(entry, cut && i > 1 ? QStringLiteral("Lesson %1").arg(i + 1) : titles[i]);
+        }
+        if (nothingReadable) {
+            EXPECT_EQ(chooser.List1.list(kLessonsOfBook[1] - 1),
+                      QStringLiteral("Lesson %1").arg(kLessonsOfBook[1]));
+        }
+        chooser.List1.setListIndex(2);
+        platform::testing::click(chooser.Command1);
+        EXPECT_EQ(main.CurrentBook.toVal(), 1);
+        EXPECT_EQ(main.CurrentLesson.toVal(), 3) << "the lesson after the damage opens";
+        EXPECT_FALSE(main.kewen.isEmpty());
+    }
 }
 
 // A lesson of the course that its study list has no entry for: the list from an older copy of the

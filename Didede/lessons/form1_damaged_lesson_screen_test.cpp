@@ -138,7 +138,9 @@ TEST_F(DamagedLessonScreen, TheMessageOfALessonThatLostTextStandsOverTheShownWin
     EXPECT_EQ(f.AllSenCount.toVal(), 2) << "every sentence opens";
     const QStringList records = lessons::splitRecords(f.LessonData.toText());
     ASSERT_EQ(records.size(), 2);
-    EXPECT_EQ(lessons::recordField(records[0], lessons::kChineseField), QStringLiteral(u"打招"));
+    // Only the broken character is lost: the reader is in step again at the next whole escape.
+    EXPECT_EQ(lessons::recordField(records[0], lessons::kChineseField),
+              QStringLiteral(u"打招明天见"));
     EXPECT_EQ(lessons::recordField(records[1], lessons::kChineseField), QStringLiteral(u"再见"));
     expectOverTheWindow(message);
 }

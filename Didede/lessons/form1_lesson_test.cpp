@@ -263,10 +263,11 @@ TEST_F(LessonTest, AFileWithNoReadableRecordOpensAsAnEmptyLessonAndIsKeptAside) 
         {"separators and blanks only", QByteArray("* *\r\n*"), 2, false},
         // The byte after the last star is no record: left out.
         {"a trailing 0xFF", lesson + "\xff", 2, true},
-        // The sentence keeps what stood before the undecodable byte.
+        // The sentence loses only the undecodable byte.
         {"0xFF inside a record", strayInside, 2, true, true},
         {"cut in the middle of a record", lesson.left(lesson.indexOf("World")), 1, true, true},
-        {"empty", QByteArray(), 0, false},
+        // A file of no byte lost every sentence it had: told as random bytes are.
+        {"empty", QByteArray(), -1, false},
         // A time that is no number of seconds the player can seek to takes a new record's.
         {"text where a number goes", startingAt(QStringLiteral("abc")), 2, true, true},
         {"2147483647", startingAt(QStringLiteral("2147483647")), 2, true, true},

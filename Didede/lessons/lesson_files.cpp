@@ -1,6 +1,7 @@
 #include "Didede/lessons/lesson_files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringView>
 
@@ -55,11 +56,25 @@ QStringList takeCopies(QStringList& copies) {
 // `text`, read from lesson `lesson` of `course`, as a reader may use it: mended and saved when it
 // held anything unusable (the file as found kept aside first); nothing when it needed mending and
 // could not be kept aside or saved.
+// True when the file at `realPath` holds no byte at all (a lesson written by the program never
+// does: even the empty lesson is a document). Asked only of a file read as empty text.
+bool holdsNoByte(const QString& realPath) {
+    const QFileInfo file(realPath);
+    return file.isFile() && file.size() == 0;
+}
+
 std::optional<QString> usableLessonRead(const QString& course, int lesson, QString text,
-                                        LessonDamage* damage) {
+                                        LessonDamage* damage, bool noByte) {
     bool damaged = false;
     bool dataLost = false;
     QString usable = usableLesson(text, &damaged, &dataLost);
+    // A lesson file of no byte at all lost every sentence it had (a notebook's may be empty: no
+    // entry added yet). It is the empty lesson from here on, stored as such (a document, never
+    // 0 bytes again), so that it is told once.
+    if (noByte && course != QString::fromUtf16(catalogue::kNotebookCourse)) {
+        damaged = true;
+        usable.clear();
+    }
     if (!damaged) {
         return text;
     }
@@ -89,7 +104,9 @@ std::optional<QString> readLessonFile(const QString& course, int lesson, LessonD
         !common::readRecordFile(lessonFilePath(course, lesson), &text, lessonRecords)) {
         return std::nullopt;
     }
-    return usableLessonRead(course, lesson, std::move(text), damage);
+    const bool noByte =
+        text.isEmpty() && holdsNoByte(platform::files::resolve(lessonFilePath(course, lesson)));
+    return usableLessonRead(course, lesson, std::move(text), damage, noByte);
 }
 
 QStringList takeLostLessonCopies() {
@@ -126,7 +143,8 @@ LessonFileTexts readLessonFiles(const QString& course, int lesson, LessonDamage*
     // The lesson file's real path found once, for the read and the record count.
     const QString lessonPath = folder.file(number + QStringLiteral(".dat"));
     if (platform::files::readTextFileAtRealPath(lessonPath, &text)) {
-        texts.lesson = usableLessonRead(course, lesson, std::move(text), damage);
+        const bool noByte = text.isEmpty() && holdsNoByte(lessonPath);
+        texts.lesson = usableLessonRead(course, lesson, std::move(text), damage, noByte);
         if (texts.lesson) {
             texts.lessonRealPath = lessonPath;
         }

@@ -456,6 +456,27 @@ QString withoutUnusableCharacters(QStringView text) {
     return out;
 }
 
+// The number of seconds a time field holds between stray characters put before or after it (a
+// raw byte read as a character of its own, blanks, a byte that was no text): what is left when
+// every character outside printable ASCII is taken off both ends, when that is seconds. A null
+// view when no such number is there (the digits themselves broken, or none at all).
+QStringView numberAmidStrayCharacters(QStringView value) {
+    const auto isStray = [](QChar c) { return c <= u' ' || c > u'~'; };
+    qsizetype from = 0;
+    qsizetype to = value.size();
+    while (from < to && isStray(value[from])) {
+        ++from;
+    }
+    while (to > from && isStray(value[to - 1])) {
+        --to;
+    }
+    const QStringView number = value.sliced(from, to - from);
+    if (number.isEmpty() || !isSeconds(number)) {
+        return {};
+    }
+    return number;
+}
+
 // True when the record's start and end times (the fields closed by their "#") are seconds.
 bool timesAreSeconds(QStringView record) {
     qsizetype from = 0;
@@ -473,12 +494,13 @@ bool timesAreSeconds(QStringView record) {
 }
 
 // Record `record` with each field brought into its usable values: a time that is no such number
-// takes a new record's ("0"), a text field keeps what stands before its first byte that was no
-// text, without control characters. `changed` is set
-// when anything was changed (only then is the text returned the record); `readable` when the
-// record as found was one a sentence can be read from (a "#" and no unusable character); `lost`
-// when what was changed held the learner's text: a time, text dropped with the record, or a text
-// field of which a byte could not be read (a character of it is lost).
+// takes a new record's ("0") unless stray characters around it are all that is wrong, a text field
+// loses its bytes that were no text (the character a broken escape broke) and its control
+// characters, the rest of it kept. `changed` is set when anything was changed (only then is the
+// text returned the record); `readable` when the record as found was one a sentence can be read
+// from (a "#" and no unusable character); `lost` when what was changed held the learner's text: a
+// time, text dropped with the record, or a text field of which a byte could not be read (a
+// character of it is lost).
 QString usableRecord(QStringView record, bool* changed, bool* readable, bool* lost) {
     const bool clean = !holdsUnusableCharacter(record);
     if (!record.contains(u'#')) {
@@ -507,16 +529,20 @@ QString usableRecord(QStringView record, bool* changed, bool* readable, bool* lo
         // Text after the last "#" is no field (every field is closed by its "#"): it is only text.
         if (hash >= 0 && (k == kStartField || k == kEndField) && !isSeconds(field)) {
             mended = true;
-            *lost = true;
-            out += u'0';
+            // Stray characters around a number whose digits are whole leave it that number.
+            const QStringView number = numberAmidStrayCharacters(field);
+            if (number.isNull()) {
+                *lost = true;
+                out += u'0';
+            } else {
+                out += number;
+            }
         } else if (!clean && holdsUnusableCharacter(field)) {
-            // A byte that was no text (a broken escape, a stray byte) ends what can be read of
-            // the field: the bytes after it may have been read out of step, as other characters.
-            // What stands before it stays.
+            // A byte that was no text (a broken escape, a stray byte) costs only the character it
+            // broke: the reader is in step again after it, so the rest of the field stays.
             mended = true;
-            const qsizetype unreadable = field.indexOf(QChar::ReplacementCharacter);
-            *lost = *lost || unreadable >= 0;
-            out += withoutUnusableCharacters(unreadable < 0 ? field : field.first(unreadable));
+            *lost = *lost || field.contains(QChar::ReplacementCharacter);
+            out += withoutUnusableCharacters(field);
         } else {
             out += field;
         }

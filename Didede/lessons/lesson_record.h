@@ -158,15 +158,16 @@ bool isUsableFieldValue(int k, QStringView value);
 // The usable part of a lesson text. A text with content but no record a sentence can be read
 // from (one with a "#" and no unusable character: random bytes, another kind of file) gives ""
 // (the empty lesson). Otherwise every record stays in its place, brought into the usable values:
-// a time that is no such number takes a new record's ("0"), a text field keeps what stands before
-// its first byte that was no text (U+FFFD: what follows may have been read out of step) and
-// loses its control characters, and a record without a "#" that holds them (garbage) is dropped; so
-// is text before the first "*" or after the last (a cut record; line ends aside: an editor's).
-// `damaged` is set when anything was changed; the text is then returned mended, else as it is.
-// `lost` (when given) is set when what was changed held the learner's data: a record or a cut
-// record dropped with text in it, a time replaced, a text field with a byte that could not be read
-// (a character of it is lost), or nothing readable at all. Left-out characters that no text holds
-// lose nothing.
+// a time that is no such number is the number its digits still give whole between stray
+// characters (blanks or characters outside ASCII before or after it), else takes a new record's
+// ("0"); a text field loses its bytes that were no text (U+FFFD: the one character a broken
+// escape broke) and its control characters, the rest of it kept, and a record without a "#" that
+// holds them (garbage) is dropped; so is text before the first "*" or after the last (a cut record;
+// line ends aside: an editor's). `damaged` is set when anything was changed; the text is then
+// returned mended, else as it is. `lost` (when given) is set when what was changed held the
+// learner's data: a record or a cut record dropped with text in it, a time replaced, a text field
+// with a byte that could not be read (a character of it is lost), or nothing readable at all.
+// Left-out characters that no text holds lose nothing.
 QString usableLesson(const QString& lesson, bool* damaged, bool* lost = nullptr);
 
 // The study figures of a lesson as the study list keeps them: the share of records studied at

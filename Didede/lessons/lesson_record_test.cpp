@@ -420,7 +420,7 @@ TEST(LessonText, SafeTextCannotBreakARecord) {
 }
 
 // A mended lesson says whether the learner lost by it: a record cut off, a time that was no
-// number, a sentence's text with a byte that could not be read (the text from there on is lost);
+// number, a sentence's text with a byte that could not be read (the character it broke is lost);
 // not characters no text holds beside the learner's, nor garbage outside the records.
 TEST(LessonText, AMendedLessonSaysWhetherTheLearnersDataWasLost) {
     using namespace Qt::StringLiterals;
@@ -449,6 +449,52 @@ TEST(LessonText, AMendedLessonSaysWhetherTheLearnersDataWasLost) {
         bool lost = !c.lost;
         usableLesson(c.text, &damaged, &lost);
         EXPECT_EQ(damaged, c.damaged);
+        EXPECT_EQ(lost, c.lost);
+    }
+}
+
+// A mended lesson keeps what is read in step: a Chinese field whose escape was broken (by a "}"
+// put inside it) loses only the character it broke, and a time with stray characters put before
+// or after it (raw bytes read as characters of their own) is the number its digits still give.
+TEST(LessonText, AMendedLessonKeepsWhatIsReadInStep) {
+    using namespace Qt::StringLiterals;
+    const QString second = fourFields() + u'*';
+    const auto lesson = [&second](const QString& chinese, const QString& start,
+                                  const QString& end) {
+        return u'*' + kHello + u'#' + chinese + u'#' + start + u'#' + end + u'#' + u'*' + second;
+    };
+    // "打招呼，明天见。" written by the lesson writer, "}" put inside the escape of 呼 (\'ba\'f4).
+    QByteArray broken =
+        platform::files::plainTextToRtf(lesson(u"打招呼，明天见。"_s, u"1.5"_s, u"3.2"_s));
+    broken.insert(broken.indexOf("\\'ba\\'f4") + 3, '}');
+    struct Case {
+        const char* name;
+        QString text;
+        QString mended;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"\"}\" inside an escape of the Chinese", platform::files::rtfToPlainText(broken),
+         lesson(u"打招，明天见。"_s, u"1.5"_s, u"3.2"_s), true},
+        {"a byte that was no text at the Chinese's start",
+         lesson(u"\uFFFD招呼"_s, u"1.5"_s, u"3.2"_s), lesson(u"招呼"_s, u"1.5"_s, u"3.2"_s), true},
+        {"raw bytes before the start time", lesson(u"你好"_s, u"\u00e4\u00bd1.5"_s, u"3.2"_s),
+         lesson(u"你好"_s, u"1.5"_s, u"3.2"_s), false},
+        {"raw bytes after the end time", lesson(u"你好"_s, u"1.5"_s, u"3.2\u00e4"_s),
+         lesson(u"你好"_s, u"1.5"_s, u"3.2"_s), false},
+        {"a byte that was no text before the end time", lesson(u"你好"_s, u"1.5"_s, u"\uFFFD3.2"_s),
+         lesson(u"你好"_s, u"1.5"_s, u"3.2"_s), false},
+        {"raw bytes inside the digits", lesson(u"你好"_s, u"1\u00e4.5"_s, u"3.2"_s),
+         lesson(u"你好"_s, u"0"_s, u"3.2"_s), true},
+        {"a number changed", lesson(u"你好"_s, u"-1.5"_s, u"3.2"_s),
+         lesson(u"你好"_s, u"0"_s, u"3.2"_s), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool damaged = false;
+        bool lost = !c.lost;
+        EXPECT_EQ(usableLesson(c.text, &damaged, &lost), c.mended);
+        EXPECT_TRUE(damaged);
         EXPECT_EQ(lost, c.lost);
     }
 }

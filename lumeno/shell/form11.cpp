@@ -37,6 +37,52 @@ QString reviewSchedulePath(const QString& user) {
     return QStringLiteral("\\user\\") + user + QStringLiteral("\\review.sim");
 }
 
+namespace {
+
+void tellReviewScheduleDamaged(const QString& kept) {
+    if (platform::forms::isSessionEnding()) {
+        return;
+    }
+    MsgBox(QStringLiteral("复习计划文件已损坏，无法读出的复习日期已从计划中去掉。"
+                          "损坏的文件保存在：") +
+               kept,
+           platform::forms::vbInformation, QStringLiteral("提示"));
+}
+
+}  // namespace
+
+ReviewScheduleRead ReadReviewSchedule(const QString& user) {
+    // A missing or unreadable file is the empty schedule.
+    ReviewScheduleRead read;
+    read.userOk = platform::files::isSafeComponent(user);
+    QString found;
+    const bool present = read.userOk && common::readTextFile(reviewSchedulePath(user), &found);
+    // Only usable records are read (and written back); the file as found is kept before a save
+    // rewrites it.
+    read.text = usableSchedule(found, &read.damaged, &read.lost);
+    if (present && (read.damaged || found.isEmpty()) && reviewRecords(read.text).isEmpty()) {
+        read.damaged = true;
+        read.lost =
+            qMax(read.lost, 1);  // a schedule with nothing left: made again as a missing one
+    }
+    if (read.userOk && read.damaged) {
+        read.kept = KeepDamagedOriginalNamed(reviewSchedulePath(user));
+    }
+    return read;
+}
+
+void MendReviewScheduleAtStart() {
+    const QString user = form4().Combo1.text();
+    const ReviewScheduleRead read = ReadReviewSchedule(user);
+    if (!read.damaged || read.kept.isEmpty() ||
+        !WriteReviewSchedule(reviewSchedulePath(user), read.text)) {
+        return;  // whole, or not to be written over: the review window reads it as found
+    }
+    if (read.lost > 0) {
+        tellReviewScheduleDamaged(read.kept);
+    }
+}
+
 Form11::Form11() : Form(QStringLiteral("Form11")) {
     setCaption(QStringLiteral("lumeno"));
     setBorderStyle(0);
@@ -89,35 +135,14 @@ void Form11::Form_Load() {
     }
     centre();
 
-    // The schedule of the current user; a missing or unreadable file is the empty schedule.
     const QString user = form4().Combo1.text();
-    const bool userOk = platform::files::isSafeComponent(user);
-    QString text;
-    const bool present = userOk && common::readTextFile(reviewSchedulePath(user), &text);
-    // Only usable records are read (and written back); the file as found is kept before the save
-    // below rewrites it, and when a lesson's schedule was lost (or nothing of the file could be
-    // read) the learner is told where the kept copy is.
-    bool damaged = false;
-    int lost = 0;
-    const QString found = text;
-    text = usableSchedule(found, &damaged, &lost);
-    if (present && (damaged || found.isEmpty()) && reviewRecords(text).isEmpty()) {
-        damaged = true;
-        lost = qMax(lost, 1);  // a schedule with nothing left: made again as a missing one
-    }
-    QString kept;
-    if (userOk && damaged) {
-        kept = KeepDamagedOriginalNamed(reviewSchedulePath(user));
-    }
-    schedule_ = scheduleLesson(text, main.Label5.caption(), main.Label1.caption(), TodayDate);
+    const ReviewScheduleRead read = ReadReviewSchedule(user);
+    schedule_ = scheduleLesson(read.text, main.Label5.caption(), main.Label1.caption(), TodayDate);
     // Saved whether or not a record was added; not over a damaged file that could not be kept.
-    saved_ = userOk && (!damaged || !kept.isEmpty()) &&
+    saved_ = read.userOk && (!read.damaged || !read.kept.isEmpty()) &&
              WriteReviewSchedule(reviewSchedulePath(user), schedule_);
-    if (saved_ && lost > 0 && !platform::forms::isSessionEnding()) {
-        MsgBox(QStringLiteral("复习计划文件已损坏，无法读出的复习日期已从计划中去掉。"
-                              "损坏的文件保存在：") +
-                   kept,
-               platform::forms::vbInformation, QStringLiteral("提示"));
+    if (saved_ && read.lost > 0) {
+        tellReviewScheduleDamaged(read.kept);
     }
 
     List1.clear();

@@ -59,6 +59,22 @@ QString reviewSchedulePath(const QString& user);
 // is (checked in test builds). False when the write failed.
 bool WriteReviewSchedule(const QString& path, const QString& schedule);
 
+// The current user's schedule as the program can use it: only its usable records, the file as
+// found kept aside (`kept`, the copy's name) when it was damaged. `lost` counts the lessons whose
+// schedule the damage took (at least 1 when nothing of a damaged file could be read).
+struct ReviewScheduleRead {
+    bool userOk = false;  // the user's name is a folder name the schedule can be read from
+    QString text;
+    bool damaged = false;
+    int lost = 0;
+    QString kept;
+};
+ReviewScheduleRead ReadReviewSchedule(const QString& user);
+// At the start: a damaged schedule is mended before the learner studies with it (kept aside, its
+// usable records written back), and the learner is told there and then where the copy is when a
+// lesson's schedule was lost.
+void MendReviewScheduleAtStart();
+
 // Loads the review window without showing it and unloads it again, so that the main window's
 // current lesson is on the schedule; false when the schedule could not be saved.
 bool ScheduleCurrentLesson();

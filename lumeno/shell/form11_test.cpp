@@ -132,14 +132,47 @@ TEST_F(ReviewTest, ADamagedScheduleKeepsItsRecordsAndTheOriginalIsKeptAsideOnce)
         << saved.toStdString();
     EXPECT_EQ(reviewRecords(saved).size(), 2);
     EXPECT_EQ(bytes(kReview + QStringLiteral(".damaged")), original);
-    // A later damaged version does not replace the first one kept.
+    // A later damaged version does not replace the first one kept; damaged while the program runs,
+    // it is told when the schedule is next read, naming its own copy.
     writeRtf(kReview, QStringLiteral("garbage"));
+    dialogs.clearRecords();
     EXPECT_TRUE(ScheduleCurrentLesson());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(
+        dialogs.messages().first().text.endsWith(real(kReview + QStringLiteral(".damaged.2"))));
     EXPECT_EQ(bytes(kReview + QStringLiteral(".damaged")), original);
     // What is no record is not written back; that version is kept aside too.
     EXPECT_FALSE(read(kReview).contains(QStringLiteral("garbage")));
     EXPECT_TRUE(isUsableSchedule(read(kReview)));
     EXPECT_EQ(read(kReview + QStringLiteral(".damaged.2")), QStringLiteral("garbage"));
+}
+
+// A damaged schedule is mended as the program starts, before the learner studies with it: the
+// file as found kept aside, its usable records written back, and the learner told there and then,
+// naming the copy. The exit's save finds a usable schedule and tells nothing more.
+TEST_F(ReviewTest, ADamagedScheduleIsToldAtTheStartBeforeAnyStudy) {
+    writeRtf(kReview, QStringLiteral("garbage"));
+    const QByteArray original = bytes(kReview);
+    const auto toldOfTheSchedule = [this] {
+        QStringList told;
+        for (const auto& m : dialogs.messages()) {
+            if (m.text.startsWith(QStringLiteral("复习计划文件已损坏"))) {
+                told << m.text;
+            }
+        }
+        return told;
+    };
+    start();
+    const QStringList told = toldOfTheSchedule();
+    ASSERT_EQ(told.size(), 1) << "told once, at the start";
+    EXPECT_TRUE(told[0].endsWith(real(kReview + QStringLiteral(".damaged"))))
+        << told[0].toStdString();
+    EXPECT_EQ(bytes(kReview + QStringLiteral(".damaged")), original);
+    EXPECT_TRUE(isUsableSchedule(read(kReview))) << "mended before anything is studied";
+    dialogs.clearRecords();
+    EXPECT_TRUE(ScheduleCurrentLesson());
+    EXPECT_TRUE(toldOfTheSchedule().isEmpty()) << "nothing more at the exit";
+    EXPECT_FALSE(exists(kReview + QStringLiteral(".damaged.2")));
 }
 
 TEST_F(ReviewTest, ClosingThroughTheWindowManagerBringsTheMainWindowBack) {

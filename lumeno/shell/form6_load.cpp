@@ -3,6 +3,7 @@
 #include "common/text_files.h"
 #include "lumeno/dictionary/word_dictionary.h"
 #include "lumeno/shell/engine_hosts.h"
+#include "lumeno/shell/form11.h"
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form4.h"
 #include "lumeno/shell/form6.h"
@@ -85,6 +86,8 @@ void Form6::Form_Load() {
                 keptDictionary,
             platform::forms::vbInformation, QStringLiteral("提示"));
     }
+    // The review schedule: mended and told now, before the learner studies with it.
+    MendReviewScheduleAtStart();
     RichTextBox2.setText(text);
     ciku = RichTextBox2.text();
     RichTextBox2.setText(QString());

@@ -166,18 +166,52 @@ void Form7::MarkTab(int index) {
     }
 }
 
-void Form7::FillLessonList() {
-    const QString text = common::readTextFile(QStringLiteral("\\Title\\%1.knt").arg(ChooserBook));
-    List1.clear();
+int LastLessonWithText(int book) {
+    if (book < 1 || book > kBookCount) {
+        return 0;
+    }
+    for (int lesson = kLessonsOfBook[book]; lesson >= 1; --lesson) {
+        if (HasLessonText(book, lesson)) {
+            return lesson;
+        }
+    }
+    return 0;
+}
+
+QStringList ChooserEntries(const QString& titleList, int lastLesson) {
+    const int lessons = lastLesson;
+    QStringList entries;
+    const auto listUpTo = [&entries](int count) {
+        while (entries.size() < count) {
+            entries.append(QStringLiteral("Lesson ") + QString::number(entries.size() + 1));
+        }
+    };
     // "^", then each title followed by "^"; a text without its final "^" ends at its last one.
     qsizetype p = 0;
-    while (p < text.size()) {
-        const qsizetype q = text.indexOf(QLatin1Char('^'), p + 1);
+    while (p < titleList.size()) {
+        const qsizetype q = titleList.indexOf(QLatin1Char('^'), p + 1);
         if (q < 0) {
             break;
         }
-        List1.addItem(text.mid(p + 1, q - p - 1));
+        const QString title = titleList.mid(p + 1, q - p - 1);
         p = q;
+        const QStringList words = title.split(QLatin1Char(' '));
+        const std::optional<qint16> lesson =
+            words.size() >= 2 ? platform::runtime::cInt(words.at(1)) : std::nullopt;
+        if (lesson && *lesson <= lessons) {
+            listUpTo(*lesson - 1);  // titles lost before it
+        }
+        entries.append(title);
+    }
+    listUpTo(lessons);
+    return entries;
+}
+
+void Form7::FillLessonList() {
+    const QString text = common::readTextFile(QStringLiteral("\\Title\\%1.knt").arg(ChooserBook));
+    List1.clear();
+    for (const QString& entry : ChooserEntries(text, LastLessonWithText(ChooserBook))) {
+        List1.addItem(entry);
     }
     if (List1.listCount() > 0) {
         List1.setListIndex(0);

@@ -75,6 +75,18 @@ class Form7 : public platform::forms::Form {
 // The number of book tabs (books 1 to 4).
 inline constexpr int kBookCount = 4;
 
+// The lessons of each book (book 1's even lessons are exercises without text, but listed).
+inline constexpr int kLessonsOfBook[kBookCount + 1] = {0, 143, 96, 60, 48};
+
+// The chooser's entries for a book's title list ("^", then each title followed by "^"): entry k
+// is lesson k + 1. A damaged list never hides the lessons after its damage: a title whose lesson
+// number (its second word, "Lesson 9 …") lies further on than its place goes to its own place,
+// and a lesson up to `lastLesson` whose title was lost (the list cut, a "^" gone) is listed by its
+// number alone ("Lesson 9"). Titles are never dropped.
+QStringList ChooserEntries(const QString& titleList, int lastLesson);
+// The last lesson of book `book` that has text for the current user (HasLessonText); 0 for none.
+int LastLessonWithText(int book);
+
 // True when lesson `lesson` of book `book` has text for the current user: the user's copy or the
 // master.
 bool HasLessonText(int book, int lesson);

@@ -122,6 +122,70 @@ TEST_F(ChooserTest, TabClickChangesOnlyTheChoosersBookAndCancelChangesNothing) {
                     .contains(QStringLiteral("第1册 ") + lessonTitle(1, 1) + u'#'));
 }
 
+// A damaged title list never hides the lessons after the damage: every lesson of the book keeps
+// its entry in its place (entry k is lesson k + 1), a lost title listed by its number alone, and
+// no title is dropped.
+TEST(ChooserEntries, ADamagedTitleListKeepsEveryLessonInItsPlace) {
+    QStringList whole;
+    for (int lesson = 1; lesson <= kLessonsOfBook[4]; ++lesson) {
+        whole << lessonTitle(4, lesson);
+    }
+    const auto list = [](const QStringList& titles) { return u'^' + titles.join(u'^') + u'^'; };
+    const auto numbered = [](int lesson) { return QStringLiteral("Lesson %1").arg(lesson); };
+    QStringList cut = whole.mid(0, 2);
+    QStringList cutEntries = cut;
+    for (int lesson = 3; lesson <= kLessonsOfBook[4]; ++lesson) {
+        cutEntries << numbered(lesson);
+    }
+    QStringList merged = whole;
+    merged[1] = whole[1] + whole[2];  // the "^" between lessons 2 and 3 lost
+    merged.removeAt(2);
+    QStringList mergedEntries = whole;
+    mergedEntries[1] = merged[1];
+    mergedEntries[2] = numbered(3);
+    QStringList garbage = whole;
+    garbage[4] = QStringLiteral("\u00e4\u00bd@@");
+    QStringList everyNumber;
+    for (int lesson = 1; lesson <= kLessonsOfBook[4]; ++lesson) {
+        everyNumber << numbered(lesson);
+    }
+    const int last = kLessonsOfBook[4];
+    const struct {
+        const char* name;
+        QString text;
+        int last;  // the book's last lesson with text
+        QStringList entries;
+    } cases[] = {
+        {"whole", list(whole), last, whole},
+        {"cut after its second title", list(cut) + QStringLiteral("Lesson 3 Ti"), last, cutEntries},
+        {"a \"^\" lost", list(merged), last, mergedEntries},
+        {"a title of garbage", list(garbage), last, garbage},
+        {"missing", QString(), last, everyNumber},
+        {"missing, a book without text", QString(), 0, {}},
+        // A book installed in part lists the lessons it has, as its list does.
+        {"a book of three lessons", list(whole.mid(0, 3)), 3, whole.mid(0, 3)},
+        {"cut, a book of three lessons", list(cut), 3, cutEntries.mid(0, 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChooserEntries(c.text, c.last), c.entries);
+    }
+}
+
+// A title list cut after its second title: the learner still reaches lesson 50 of book 3 through
+// the chooser, and it opens under its number.
+TEST_F(ChooserTest, ALessonAfterTheCutOfItsTitleListCanStillBeChosen) {
+    writeRtf(QStringLiteral("\\Title\\3.knt"),
+             u'^' + lessonTitle(3, 1) + u'^' + lessonTitle(3, 2) + QStringLiteral("^Less"));
+    addLesson(3, 50);
+    Form6& main = start();
+    choose(main, 3, 50);
+    EXPECT_EQ(main.CurrentBook.toVal(), 3);
+    EXPECT_EQ(main.CurrentLesson.toVal(), 50);
+    EXPECT_EQ(main.kewen, sampleLesson(3, 50));
+    EXPECT_EQ(main.Label1.caption(), QStringLiteral("Lesson 50"));
+}
+
 TEST_F(ChooserTest, ALessonWithoutAnyTextIsRefusedAndTheCurrentOneStays) {
     Form6& main = start();
     choose(main, 1, 2);  // an exercise of book 1: no copy, no master

@@ -264,6 +264,41 @@ bool isUsableField(int index, QStringView value) {
     return !holdsUnusableCharacters(value) && isUsableFieldValue(index, value);
 }
 
+// Field `index` of a user's copy that is not usable as found, where what it still holds can be
+// used: a number (score history or time) between stray characters put before or after it (a raw
+// byte read as a character of its own, blanks, a byte that was no text), as that number; the note,
+// without the characters that were no text (a broken escape costs only the character it broke),
+// when anything is left; the English and Chinese in the same way (the mend takes the master's
+// first, which holds them whole).
+std::optional<QString> readablePart(int index, QStringView value) {
+    if (index == English || index == Chinese || index == Note) {
+        QString kept;
+        for (const QChar c : value) {
+            if (!holdsUnusableCharacters(QStringView(&c, 1))) {
+                kept += c;
+            }
+        }
+        if (kept.trimmed().isEmpty() || !isUsableField(index, kept)) {
+            return std::nullopt;
+        }
+        return kept;
+    }
+    const auto isStray = [](QChar c) { return c <= u' ' || c > u'~'; };
+    qsizetype from = 0;
+    qsizetype to = value.size();
+    while (from < to && isStray(value[from])) {
+        ++from;
+    }
+    while (to > from && isStray(value[to - 1])) {
+        --to;
+    }
+    const QStringView number = value.sliced(from, to - from);
+    if (number.size() == value.size() || !isUsableField(index, number)) {
+        return std::nullopt;
+    }
+    return number.toString();
+}
+
 QString emptyField(int index) {
     switch (index) {
         case English:
@@ -336,12 +371,12 @@ MendedLesson mendedLesson(const QString& copy, const QString& givenMaster) {
     for (const QStringView record : masterRecords.list) {
         masterFields.append(splitFields(record));
     }
+    const auto masterHas = [&](qsizetype k, int i) {
+        return k < masterFields.size() && masterFields[k].size() == kFields &&
+               isUsableField(i, masterFields[k][i]);
+    };
     const auto masterField = [&](qsizetype k, int i) -> QString {
-        if (k < masterFields.size() && masterFields[k].size() == kFields &&
-            isUsableField(i, masterFields[k][i])) {
-            return masterFields[k][i].toString();
-        }
-        return emptyField(i);
+        return masterHas(k, i) ? masterFields[k][i].toString() : emptyField(i);
     };
     const auto masterRecord = [&](qsizetype k) -> std::optional<QString> {
         if (k >= masterFields.size() || masterFields[k].size() < 1 ||
@@ -366,7 +401,8 @@ MendedLesson mendedLesson(const QString& copy, const QString& givenMaster) {
         }
         // A record without a usable English (or without any "#") holds no sentence of the
         // learner's.
-        if (fields.size() < 2 || !isUsableField(English, fields[0])) {
+        if (fields.size() < 2 ||
+            (!isUsableField(English, fields[0]) && !readablePart(English, fields[0]))) {
             if (const std::optional<QString> record = masterRecord(k)) {
                 records << *record;
             }
@@ -377,8 +413,17 @@ MendedLesson mendedLesson(const QString& copy, const QString& givenMaster) {
         for (int i = 0; i < kFields; ++i) {
             // Field 8 of a record with more than seven "#" is no number: the master's time.
             const bool present = i < fields.size() && (i < kFields - 1 || fields.size() == kFields);
-            kept << (present && isUsableField(i, fields[i]) ? fields[i].toString()
-                                                            : masterField(k, i));
+            // The master holds a sentence's English and Chinese whole; what the copy still
+            // holds of them stands in only for a master that lacks them.
+            const bool masterFirst = (i == English || i == Chinese) && masterHas(k, i);
+            if (present && isUsableField(i, fields[i])) {
+                kept << fields[i].toString();
+            } else if (const std::optional<QString> part =
+                           present && !masterFirst ? readablePart(i, fields[i]) : std::nullopt) {
+                kept << *part;
+            } else {
+                kept << masterField(k, i);
+            }
         }
         records << kept.join(u'#');
     }

@@ -94,8 +94,10 @@ inline constexpr double kLongestLessonSecond = 86400;
 bool isUsableLessonText(const QString& text);
 
 // A user's copy of a lesson made usable against its master (the book lesson it was copied from):
-// a field outside its values takes the master's field of the same sentence (a new user's copy
-// holds exactly that), or, without one, the empty text, "000", a blank note or 0 seconds; a record
+// a field outside its values keeps what can still be read of it (a number between stray
+// characters put before or after it; a note without the characters a broken escape broke), else
+// takes the master's field of the same sentence (a new user's copy holds exactly that), or,
+// without one, the empty text, "000", a blank note or 0 seconds; a record
 // without a usable English field is the master's record, or is dropped when the master has none;
 // sentences the copy lost at its end come back from the master. A copy that is not usable and
 // has no usable record at all (0 bytes, garbage) is the master as it is; a usable copy, "*"

@@ -166,5 +166,77 @@ TEST(LessonText, ALessonIsUsableOnlyWhenEveryRecordIsWholeAndClosed) {
     }
 }
 
+// A field of a user's copy that is not usable as found keeps what can still be read of it: a
+// number between stray characters put before or after it (a raw byte read as a character of its
+// own) is that number, and a note loses only the characters that were no text. Anything else
+// takes the master's field.
+TEST(LessonText, AMendedCopyKeepsWhatCanStillBeReadOfAField) {
+    const QString master = QStringLiteral(u"*Hi.#你好。#000# #1.5#2#3#4*");
+    const auto copy = [](const char16_t* scores, const char16_t* note, const char16_t* start) {
+        return QStringLiteral(u"*Hi.#你好。#") + QString::fromUtf16(scores) + u'#' +
+               QString::fromUtf16(note) + u'#' + QString::fromUtf16(start) +
+               QStringLiteral("#2#3#4*");
+    };
+    const struct {
+        const char* name;
+        QString copy;
+        QString mended;
+    } cases[] = {
+        {"stray characters before a time", copy(u"000085", u"mine", u"\u00e97.5"),
+         copy(u"000085", u"mine", u"7.5")},
+        {"a stray character after a time", copy(u"000085", u"mine", u"7.5\u00e9"),
+         copy(u"000085", u"mine", u"7.5")},
+        {"a byte that was no text before a time", copy(u"000085", u"mine", u"\uFFFD7.5"),
+         copy(u"000085", u"mine", u"7.5")},
+        {"stray characters before the scores", copy(u"\u00e4\u00b8000085", u"mine", u"7.5"),
+         copy(u"000085", u"mine", u"7.5")},
+        {"a note with a character lost", copy(u"000085", u"my\uFFFD note", u"7.5"),
+         copy(u"000085", u"my note", u"7.5")},
+        {"a time whose digits are broken", copy(u"000085", u"mine", u"7\u00e95"),
+         copy(u"000085", u"mine", u"1.5")},
+        {"a note of nothing readable", copy(u"000085", u"\uFFFD", u"7.5"),
+         copy(u"000085", u" ", u"7.5")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MendedLesson mended = mendedLesson(c.copy, master);
+        EXPECT_TRUE(mended.damaged);
+        EXPECT_FALSE(mended.fromMaster);
+        EXPECT_EQ(mended.text, c.mended);
+        EXPECT_TRUE(isUsableLessonText(mended.text));
+    }
+}
+
+// The English and Chinese of a copy that lost a character come from the master, which holds them
+// whole, the rest of the record staying the copy's; without a usable master field (a damaged
+// master, mended on its own), what the copy still holds of them is kept.
+TEST(LessonText, AnEnglishOrChineseThatLostACharacterIsTheMastersElseWhatIsLeft) {
+    const auto record = [](const char16_t* english, const char16_t* chinese) {
+        return QStringLiteral(u"*") + QString::fromUtf16(english) + u'#' +
+               QString::fromUtf16(chinese) + QStringLiteral(u"#000085#mine#7.5#2#3#4*");
+    };
+    const QString master = QStringLiteral(u"*Hi.#你好。#000# #1.5#2#3#4*");
+    const struct {
+        const char* name;
+        QString copy;
+        QString master;
+        QString mended;
+    } cases[] = {
+        {"the Chinese", record(u"Hi.", u"你\uFFFD。"), master, record(u"Hi.", u"你好。")},
+        {"the English", record(u"H\uFFFDi.", u"你好。"), master, record(u"Hi.", u"你好。")},
+        {"the Chinese, a master without it", record(u"Hi.", u"你\uFFFD。"), QStringLiteral("*"),
+         record(u"Hi.", u"你。")},
+        {"the English, a master without it", record(u"H\uFFFDi.", u"你好。"), QStringLiteral("*"),
+         record(u"Hi.", u"你好。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MendedLesson mended = mendedLesson(c.copy, c.master);
+        EXPECT_TRUE(mended.damaged);
+        EXPECT_FALSE(mended.fromMaster);
+        EXPECT_EQ(mended.text, c.mended);
+    }
+}
+
 }  // namespace
 }  // namespace lumeno

@@ -359,15 +359,20 @@ class Reader {
     void bodyAscii(const char* s, int n);
     void rawUtf8Char(const char* start);
     void flushBytes();
-    // A "\'" escape without its two hex digits, `missingDigits` of them not there: the byte it
-    // stood for is lost, and the bytes after it can no longer be told apart into characters (a
-    // two-byte character read from its second byte on, as another valid character). It is marked
-    // in the text by one U+FFFD, and skipOutOfStep passes over what would be read out of step.
-    void brokenEscape(int missingDigits);
-    // After a broken escape: passes over the bytes outside ASCII (escaped or raw) up to the next
-    // ASCII character, where the text is in step again, and the escape's hex digits that stand
-    // apart from it.
+    // A "\'" escape without its two hex digits, `missingDigits` of them not there (`highDigit`
+    // the value of the one it has, else -1): the byte it stood for is lost, and with it the one
+    // character that byte belonged to. Each escape stands on its own, so the escapes after it are
+    // read in step again: a lead byte left without its trail is dropped, and when the lost byte
+    // began a character, the bytes after it that complete that character are passed over
+    // (skipOutOfStep). One U+FFFD marks the place of the lost character.
+    void brokenEscape(int missingDigits, int highDigit);
+    // After a broken escape: passes over the escape's hex digits that stand apart from it (and a
+    // stray raw byte put among them), then the rest of the broken character, up to where the
+    // next character starts.
     void skipOutOfStep();
+    // The number of bytes at the end of the pending bytes that begin a GB18030 character not
+    // complete yet (a lead byte without its trail): 0 when they end with a whole character.
+    qsizetype pendingOrphanBytes() const;
     // Every byte is in the code page in force where it stands (ASCII too: not every code page
     // reads it as ASCII), and a change of code page ends the piece of bytes decoded together.
     void putByte(char c) {
@@ -437,6 +442,9 @@ class Reader {
     int fallbackLeft_ = 0;
     bool outOfStep_ = false;  // after a broken escape (skipOutOfStep)
     int looseDigits_ = 0;
+    // The bytes of the broken character still to pass over after its lost first byte: 1 for the
+    // trail of a two-byte character (or the second of four), then, for a four-byte one, 2 more.
+    int brokenTrail_ = 0;
 
     QByteArray pending_;  // body bytes not decoded yet: pending_[0, pendingLength_)
     qsizetype pendingLength_ = 0;
@@ -797,7 +805,7 @@ bool Reader::onlyBlanksFrom(const char* p) const {
     return true;
 }
 
-void Reader::brokenEscape(int missingDigits) {
+void Reader::brokenEscape(int missingDigits, int highDigit) {
     if (fallbackLeft_ > 0) {
         // A fallback byte of a "\uN": no text is lost with it.
         --fallbackLeft_;
@@ -806,14 +814,76 @@ void Reader::brokenEscape(int missingDigits) {
     if (top().destination != Destination::Body) {
         return;
     }
-    // What was read before it stands; the place of the lost byte is marked, as a byte that is no
-    // text is.
+    brokenTrail_ = 0;
+    if (currentCodepage() == 936) {
+        const qsizetype orphan = pendingCodepage_ == 936 ? pendingOrphanBytes() : 0;
+        if (orphan > 0) {
+            // The lost byte was inside the character these bytes began: it is lost whole.
+            pendingLength_ -= orphan;
+        } else if (highDigit < 0 || highDigit >= 8) {
+            // The lost byte began a character (a byte in ASCII is one on its own): its trail
+            // goes with it.
+            brokenTrail_ = 1;
+        }
+    }
+    // What was read before it stands; the place of the lost character is marked, as a byte that
+    // is no text is.
     bodyChar(0xFFFD);
     outOfStep_ = true;
     looseDigits_ = missingDigits;
 }
 
+qsizetype Reader::pendingOrphanBytes() const {
+    const auto* b = reinterpret_cast<const unsigned char*>(pending_.constData());
+    const qsizetype n = pendingLength_;
+    const auto isLead = [](unsigned char c) { return c >= 0x81 && c <= 0xFE; };
+    const auto isDigitByte = [](unsigned char c) { return c >= 0x30 && c <= 0x39; };
+    qsizetype i = 0;
+    while (i < n) {
+        if (!isLead(b[i])) {
+            ++i;
+            continue;
+        }
+        if (i + 1 == n) {
+            return 1;
+        }
+        if (!isDigitByte(b[i + 1])) {
+            i += pairIndex(b[i], b[i + 1]) >= 0 ? 2 : 1;
+            continue;
+        }
+        // A four-byte character: lead, digit, lead, digit.
+        if (i + 2 == n) {
+            return 2;
+        }
+        if (!isLead(b[i + 2])) {
+            i += 2;
+            continue;
+        }
+        if (i + 3 == n) {
+            return 3;
+        }
+        i += isDigitByte(b[i + 3]) ? 4 : 2;
+    }
+    return 0;
+}
+
 void Reader::skipOutOfStep() {
+    // A byte that may complete the broken character: true when it did and was passed over.
+    const auto brokenTrailTakes = [this](unsigned b) {
+        if (brokenTrail_ == 0) {
+            return false;
+        }
+        const bool digit = b >= 0x30 && b <= 0x39;
+        if (brokenTrail_ == 1 && digit) {
+            brokenTrail_ = 2;  // the second byte of a four-byte character
+            return true;
+        }
+        const bool takes = brokenTrail_ == 1   ? pairIndex(0x81, b) >= 0
+                           : brokenTrail_ == 2 ? b >= 0x81 && b <= 0xFE
+                                               : digit;
+        brokenTrail_ = takes && brokenTrail_ == 2 ? 3 : 0;
+        return takes;
+    };
     while (p_ < end_) {
         const char c = *p_;
         if (c == '{' || c == '}') {
@@ -824,29 +894,44 @@ void Reader::skipOutOfStep() {
             continue;
         }
         if (c == '\\') {
-            if (end_ - p_ >= 4 && p_[1] == '\'' && hexValue(p_[2]) >= 0 && hexValue(p_[3]) >= 0 &&
-                hexValue(p_[2]) >= 8) {
-                p_ += 4;  // a byte outside ASCII: part of a character read out of step
+            if (end_ - p_ >= 4 && p_[1] == '\'' && hexValue(p_[2]) >= 0 && hexValue(p_[3]) >= 0) {
+                // A whole escape: the text is in step from here, once the rest of the broken
+                // character is passed over.
                 looseDigits_ = 0;
-                continue;
+                if (brokenTrailTakes(
+                        static_cast<unsigned>(hexValue(p_[2]) * 16 + hexValue(p_[3])))) {
+                    p_ += 4;
+                    if (brokenTrail_ > 0) {
+                        continue;
+                    }
+                }
             }
-            break;  // a byte in ASCII, a control word or symbol: the text is in step again
+            break;  // a control word or symbol, or the next character
         }
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && !rawUtf8_) {
-            ++p_;  // a raw byte: the stray one, or one read out of step
-            continue;
+        if (looseDigits_ > 0) {
+            if (b >= 0x80 && !rawUtf8_) {
+                ++p_;  // a raw byte put inside the escape: the stray one
+                continue;
+            }
+            if (hexValue(c) >= 0) {
+                // A hex digit of the broken escape, set apart from it by what broke it.
+                ++p_;
+                --looseDigits_;
+                continue;
+            }
         }
-        if (looseDigits_ > 0 && hexValue(c) >= 0) {
-            // A hex digit of the broken escape, set apart from it by what broke it.
-            ++p_;
-            --looseDigits_;
-            continue;
+        if (b >= 0x80 && !rawUtf8_ && brokenTrailTakes(b)) {
+            ++p_;  // a raw byte of the broken character
+            if (brokenTrail_ > 0) {
+                continue;
+            }
         }
-        break;  // an ASCII character: a character of its own, where the text is in step
+        break;  // a character of its own, where the text is in step
     }
     outOfStep_ = false;
     looseDigits_ = 0;
+    brokenTrail_ = 0;
 }
 
 void Reader::run() {
@@ -945,7 +1030,7 @@ void Reader::run() {
                     }
                     damaged_ = true;
                     if (p_ < end_) {
-                        brokenEscape(2 - digits);
+                        brokenEscape(2 - digits, digits > 0 ? hexValue(p_[-1]) : -1);
                     }
                     continue;
                 }

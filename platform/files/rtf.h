@@ -9,9 +9,10 @@
 // would end the document before its text ends counts as nothing (the text goes on), a document
 // cut off gives its text up to the cut; the readers say when they met such damage. A "\'"
 // escape without its two hex digits (a stray character put inside it) loses the byte it stood
-// for: the characters after it up to the next ASCII character could only be read out of step, as
-// other valid characters, so they are passed over, with the escape's hex digits that stand apart
-// from it, and one U+FFFD marks the place. Raw bytes
+// for and the one character that byte belonged to: each escape stands on its own, so the reader
+// is back in step at the next whole escape (a lead byte left without its trail is dropped, the
+// trail of a lost lead byte passed over, with the escape's hex digits that stand apart from it),
+// and one U+FFFD marks the place. Raw bytes
 // outside ASCII (never written by rich-edit boxes, which escape them) are in the document's code
 // page, unless together they are well-formed UTF-8 text (a document saved by a text editor in
 // UTF-8): they are then read as UTF-8, and the readers report the document as damaged, so that

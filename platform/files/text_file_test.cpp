@@ -283,33 +283,60 @@ TEST(Rtf, DamageIsReportedAndLosesNoText) {
     }
 }
 
-// A "\'" escape broken by a stray character loses the byte it stood for: the characters after it
-// up to the next ASCII character would be read out of step (a two-byte character from its second
-// byte on), as other valid characters. They are passed over, one U+FFFD marks the place, and what
-// stood before it and from the next ASCII character on reads as written.
-TEST(Rtf, ABrokenEscapeLosesWhatWouldBeReadOutOfStep) {
+// A "\'" escape broken by a stray character loses the byte it stood for, and with it the one
+// character that byte belonged to: each escape stands on its own, so the reader is back in step
+// at the next whole escape. A lead byte left without its trail is never paired with the next
+// escape's byte, and the trail of a lost lead byte is passed over. One U+FFFD marks the place,
+// and everything before and after it reads as written.
+TEST(Rtf, ABrokenEscapeLosesOnlyTheCharacterItBroke) {
     // "打招呼明天见。#ab 你好": 呼 is \'ba\'f4.
     const QByteArray whole =
         "{\\rtf1\\ansi\\ansicpg936 \\'b4\\'f2\\'d5\\'d0\\'ba\\'f4\\'c3\\'f7\\'cc\\'ec"
         "\\'bc\\'fb\\'a1\\'a3#ab \\'c4\\'e3\\'ba\\'c3\\par\r\n}\r\n";
     const qsizetype hu = whole.indexOf("\\'ba\\'f4");
+    const qsizetype first = whole.indexOf("\\'b4");
+    const qsizetype last = whole.indexOf("\\'a1\\'a3");
     const auto inserted = [&whole](qsizetype at, const QByteArray& what) {
         return QByteArray(whole).insert(at, what);
     };
+    const QByteArray fourByte =
+        "{\\rtf1\\ansi\\ansicpg936 \\'b4\\'f2\\'81\\'30\\'86\\'38\\'d5\\'d0}";
+    const qsizetype fourByteAt = fourByte.indexOf("\\'81");
     struct Case {
         const char* name;
         QByteArray rtf;
         const char16_t* text;
     };
     const Case cases[] = {
-        {"\"}\" between the hex digits", inserted(hu + 3, "}"), u"打招\uFFFD#ab 你好"},
-        {"\"}\" before the hex digits", inserted(hu + 2, "}"), u"打招\uFFFD#ab 你好"},
-        {"a raw byte between the hex digits", inserted(hu + 3, "\xff"), u"打招\uFFFD#ab 你好"},
-        {"a hex digit lost", whole.left(hu + 3) + whole.mid(hu + 4), u"打招\uFFFD#ab 你好"},
-        {"broken inside the second byte", inserted(hu + 7, "}"), u"打招\uFFFD#ab 你好"},
-        {"\"}\" in the last character before an ASCII one",
-         inserted(whole.indexOf("\\'a1\\'a3") + 3, "}"), u"打招呼明天见\uFFFD#ab 你好"},
+        {"\"}\" between the hex digits", inserted(hu + 3, "}"), u"打招\uFFFD明天见。#ab 你好"},
+        {"\"}\" before the hex digits", inserted(hu + 2, "}"), u"打招\uFFFD明天见。#ab 你好"},
+        {"a raw byte between the hex digits", inserted(hu + 3, "\xff"),
+         u"打招\uFFFD明天见。#ab 你好"},
+        {"a hex digit lost", whole.left(hu + 3) + whole.mid(hu + 4), u"打招\uFFFD明天见。#ab 你好"},
+        {"broken inside the second byte", inserted(hu + 7, "}"), u"打招\uFFFD明天见。#ab 你好"},
+        {"\"}\" before the second byte's digits", inserted(hu + 6, "}"),
+         u"打招\uFFFD明天见。#ab 你好"},
+        {"a lone lead byte before a whole escape", whole.left(hu + 4) + "\\'}" + whole.mid(hu + 8),
+         u"打招\uFFFD明天见。#ab 你好"},
+        {"the lead byte's escape lost, its trail whole", whole.left(hu) + "\\'" + whole.mid(hu + 4),
+         u"打招\uFFFD明天见。#ab 你好"},
+        {"at the first character", inserted(first + 3, "}"), u"\uFFFD招呼明天见。#ab 你好"},
+        {"at the first character's trail", inserted(first + 7, "}"), u"\uFFFD招呼明天见。#ab 你好"},
+        {"at the last character before an ASCII one", inserted(last + 3, "}"),
+         u"打招呼明天见\uFFFD#ab 你好"},
+        {"at the last character's trail", inserted(last + 7, "}"), u"打招呼明天见\uFFFD#ab 你好"},
+        {"two broken escapes", inserted(last + 3, "}").insert(hu + 3, "}"),
+         u"打招\uFFFD明天见\uFFFD#ab 你好"},
         {"cut inside it", whole.left(hu + 3), u"打招"},
+        // "À" (81 30 86 38) as a classic writer escapes a four-byte character: all four bytes
+        // go with its broken first one, and the reader is in step at "招".
+        {"the first byte of a four-byte character",
+         fourByte.left(fourByteAt + 3) + "}" + fourByte.mid(fourByteAt + 3), u"打\uFFFD招"},
+        {"the last byte of a four-byte character",
+         fourByte.left(fourByteAt + 15) + "}" + fourByte.mid(fourByteAt + 15), u"打\uFFFD招"},
+        // A byte in ASCII is a character of its own: nothing after it goes with it.
+        {"an escape of a byte in ASCII",
+         QByteArray("{\\rtf1\\ansi\\ansicpg936 \\'b4\\'f2\\'4}1\\'d5\\'d0}"), u"打\uFFFD招"},
     };
     ASSERT_EQ(rtfToPlainText(whole), QString::fromUtf16(u"打招呼明天见。#ab 你好"));
     for (const Case& c : cases) {
