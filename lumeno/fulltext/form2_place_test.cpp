@@ -254,6 +254,7 @@ TEST_F(FullTextPlaceTest, WhatWasTypedInTheSpellingBoxStaysOverASizeChange) {
     for (const auto& [name, act] : steps) {
         SCOPED_TRACE(name);
         act();
+        clock.advance(1000);  // past the window's focus timer after its load
         ASSERT_TRUE(w.isVisible());
         EXPECT_TRUE(w.Picture7.isVisible());
         EXPECT_EQ(form18().OpenWrite.caption(), QStringLiteral("关闭拼写框"));

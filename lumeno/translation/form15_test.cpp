@@ -386,6 +386,7 @@ TEST_F(TranslationScreenTest, WhatWasTypedInTheSpellingBoxStaysOverASizeSwitch) 
     for (const auto& [name, act] : steps) {
         SCOPED_TRACE(name);
         act();
+        clock.advance(1000);  // past the window's focus timer after its load
         ASSERT_TRUE(w.isVisible());
         EXPECT_TRUE(w.Picture3.isVisible());
         EXPECT_EQ(form18().OpenLyWrite.caption(), QStringLiteral("关闭拼写框"));
