@@ -254,14 +254,16 @@ TEST_F(FullTextPlaceTest, WhatWasTypedInTheSpellingBoxStaysOverASizeChange) {
     for (const auto& [name, act] : steps) {
         SCOPED_TRACE(name);
         act();
-        clock.advance(1000);  // past the window's focus timer after its load
+        // The window's focus child at once and past the focus timer after the load: the keyboard
+        // goes there as the window becomes active, and letters typed at once are not lost.
+        EXPECT_EQ(w.widget()->focusWidget(), w.Text4.widget()) << "at once";
+        clock.advance(1000);
         ASSERT_TRUE(w.isVisible());
         EXPECT_TRUE(w.Picture7.isVisible());
         EXPECT_EQ(form18().OpenWrite.caption(), QStringLiteral("关闭拼写框"));
         EXPECT_EQ(w.Text4.text(), QStringLiteral("Look at th"));
         EXPECT_EQ(w.Text4.selStart(), 5);
         EXPECT_EQ(w.Text4.selLength(), 2);
-        // The window's focus child: the keyboard goes there as the window becomes active.
         EXPECT_EQ(w.widget()->focusWidget(), w.Text4.widget()) << "the keyboard in the box";
     }
     platform::testing::typeText(w.Text4, QStringLiteral("in"));
