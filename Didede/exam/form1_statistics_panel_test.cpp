@@ -249,6 +249,30 @@ TEST_F(StatisticsPanel, TheFirstDayShowsTheTotalsAsTodayAndTheAverage) {
     }
 }
 
+// As the learner opens it from the menu: the window becomes active again when the menu closes.
+// The open panel holds the study clock all the same, so on the first day today's time, the
+// average and the total stay one figure, as they were shown with today's and the total seconds
+// ahead of the average.
+TEST_F(StatisticsPanel, OnTheFirstDayTheThreeTimesStayOneWhileThePanelIsOpen) {
+    Form1& f = lessonOpen();
+    f.StudyDate = 1;
+    f.raiseActivate();
+    clock_.advance(1341000);  // 00:22:21 of study
+    form2().OpenWin_Click(2);
+    ASSERT_TRUE(f.Picture7(46).isVisible());
+    f.raiseDeactivate();  // the menu took the keyboard, and gives it back
+    f.raiseActivate();
+    clock_.advance(2000);
+    EXPECT_EQ(f.StudyTime.toVal(), 1342);
+    EXPECT_EQ(cell(f, 66), QStringLiteral("00:22:22"));
+    EXPECT_EQ(cell(f, 203), cell(f, 66));
+    EXPECT_EQ(cell(f, 188), cell(f, 66));
+    // Closed, the clock goes on.
+    platform::testing::click(f.Command12(27));
+    clock_.advance(1000);
+    EXPECT_EQ(f.StudyTime.toVal(), 1343);
+}
+
 TEST_F(StatisticsPanel, NothingStudiedAndNoDaysDivideByNothing) {
     Form1& f = lessonOpen();
     counts(f, {{164, "0"},

@@ -23,6 +23,13 @@ void Form1::mbl() {
 }
 
 void Form1::Form_GotFocus() {
+    // The open statistics panel holds both clocks until its close button: the window becomes
+    // active again as soon as the menu that opened the panel closes, and a clock running then
+    // would move today's and the total time on under the learner's eyes while the average of
+    // the same opening stays, seconds apart on the first day where the three are one figure.
+    if (Picture7(46).isVisible()) {
+        return;
+    }
     Timer25(20).setEnabled(true);
 }
 

@@ -781,8 +781,9 @@ TEST_F(RestoreTest, PracticeOrTestSetsBothMenusAndThePanels) {
         EXPECT_EQ(m.SetBackPass(2).isVisible(), c.test);
         EXPECT_EQ(m.SetBackPass(3).isVisible(), c.test);
         EXPECT_TRUE(m.SetBackPass(4).isVisible());
-        // The plain counter in practice; the test counts on its strip, as the menu's switch has it.
-        EXPECT_EQ(f.Label1(71).isVisible(), !c.test);
+        // The plain counter shows at a start in both modes (only the menu's switch to the test
+        // hides it).
+        EXPECT_TRUE(f.Label1(71).isVisible());
         if (!c.test) {
             EXPECT_FALSE(f.Picture7(27).isVisible());
             EXPECT_FALSE(f.Picture7(35).isVisible());

@@ -45,9 +45,9 @@ void Form1::RestorePracticeOrTest() {
             PlaceBackNotice();
         }
     }
-    // The plain sentence counter stands for the score strip's count in practice only: a test
-    // shows its count on the strip, at a start as after a switch to the test from the menu.
-    Label1(71).setVisible(!test);
+    // The plain sentence counter shows at a start in either mode; only the menu's switch to the
+    // test hides it (the score strip then counts the sentences).
+    Label1(71).setVisible(true);
     // In a test the badges show whether the current sentence has a score at all.
     const bool scored = test && !S4.toText().isEmpty();
     Picture7(35).setVisible(scored);

@@ -20,6 +20,7 @@
 #include <QString>
 #include <optional>
 
+#include "lumeno/fulltext/kept_spelling.h"
 #include "lumeno/fulltext/page_play_icon.h"
 #include "lumeno/fulltext/page_scroll.h"
 #include "lumeno/fulltext/page_sentence.h"
@@ -331,6 +332,7 @@ class Form2 : public platform::forms::Form {
         QList<int> shownChinese;  // layout 3: end labels whose Chinese is shown
         QList<int> shownRuns;     // layout 4: runs uncovered
         bool playing = false;     // a sentence sounding or its pause running
+        KeptSpelling spelling;    // the free spelling box and what was typed in it
     };
     // Whether the page is reading: the sentence sound on (its end watcher running), the pause
     // after a read, an A-B loop or a lesson end on its way. Stopped, nothing of it runs.

@@ -146,7 +146,9 @@ void Form2::Form_Load() {
 
     // The main window hides; the key sink takes the focus while its frame shows.
     main.hide();
-    if (Frame2.isVisible()) {
+    if (Picture7.isVisible()) {
+        Text4.setFocus();  // a spelling box brought back over the reopening: typing goes on
+    } else if (Frame2.isVisible()) {
         Combo1.setFocus();
     } else {
         setFocus();

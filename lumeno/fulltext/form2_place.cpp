@@ -31,6 +31,7 @@ void Form2::KeepPlace() {
     }
     place.atTop = Picture6.top() >= 0;
     place.playing = PagePlaying();
+    place.spelling = KeepSpelling(Picture7, Text4);
     kept_ = place;
 }
 
@@ -51,6 +52,8 @@ int Form2::RestoreKeptPlace(bool* stopped) {
     }
     const KeptPlace place = *kept_;
     kept_.reset();
+    // What was typed comes back whatever page the new layout made.
+    RestoreSpelling(place.spelling, Picture7, Text4);
     if (place.labelCount != Label1.count() || place.labelCount < 2) {
         return 0;  // another lesson text: nothing of the old page applies
     }

@@ -3,6 +3,7 @@
 // learner uncovered still uncovered.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <functional>
 #include <utility>
@@ -230,6 +231,54 @@ TEST_F(FullTextPlaceTest, APageAtItsTopStaysAtItsTopWhenTheWindowIsMaximisedOrRe
         pickMenuItem(form18().WinMax);
         EXPECT_FLOAT_EQ(w.Label1(anchor).top() + w.Picture6.top(), below) << "restored";
     }
+}
+
+// Half a sentence typed into the free spelling box, the caret moved back into it: maximised,
+// restored or laid out again, the box is open with the same text, caret and selection, and the
+// next letters typed land where the caret was. A box the learner closed stays closed.
+TEST_F(FullTextPlaceTest, WhatWasTypedInTheSpellingBoxStaysOverASizeChange) {
+    begin(lessonOf(12));
+    Form2& w = open();
+    pickMenuItem(form18().OpenWrite);
+    ASSERT_TRUE(w.Picture7.isVisible());
+    platform::testing::typeText(w.Text4, QStringLiteral("Look at th"));
+    w.Text4.setSelStart(5);
+    w.Text4.setSelLength(2);  // "at" chosen, to be typed over
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"设置 > 窗口最大化", [] { pickMenuItem(form18().WinMax); }},
+        {"restored by a double-click", [&w] { w.Form_DblClick(); }},
+        {"maximised by a double-click on the frame", [&w] { w.Image6_DblClick(0); }},
+        {"原文模式", [&w] { click(w.Label10(0)); }},
+        {"设置 > 窗口最大化, restored", [] { pickMenuItem(form18().WinMax); }},
+    };
+    for (const auto& [name, act] : steps) {
+        SCOPED_TRACE(name);
+        act();
+        // The window's focus child at once and past the focus timer after the load: the keyboard
+        // goes there as the window becomes active, and letters typed at once are not lost.
+        EXPECT_EQ(w.widget()->focusWidget(), w.Text4.widget()) << "at once";
+        clock.advance(1000);
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.Picture7.isVisible());
+        EXPECT_EQ(form18().OpenWrite.caption(), QStringLiteral("关闭拼写框"));
+        EXPECT_EQ(w.Text4.text(), QStringLiteral("Look at th"));
+        EXPECT_EQ(w.Text4.selStart(), 5);
+        EXPECT_EQ(w.Text4.selLength(), 2);
+        EXPECT_EQ(w.widget()->focusWidget(), w.Text4.widget()) << "the keyboard in the box";
+    }
+    platform::testing::typeText(w.Text4, QStringLiteral("in"));
+    EXPECT_EQ(w.Text4.text(), QStringLiteral("Look in th"));
+
+    // Closed by the learner, the box stays closed over a size change; opened again, it holds
+    // what it held.
+    pickMenuItem(form18().OpenWrite);
+    ASSERT_FALSE(w.Picture7.isVisible());
+    pickMenuItem(form18().WinMax);
+    EXPECT_FALSE(w.Picture7.isVisible());
+    EXPECT_EQ(form18().OpenWrite.caption(), QStringLiteral("打开拼写框"));
+    pickMenuItem(form18().OpenWrite);
+    EXPECT_TRUE(w.Picture7.isVisible());
+    EXPECT_EQ(w.Text4.text(), QStringLiteral("Look in th"));
 }
 
 TEST_F(FullTextPlaceTest, AnotherLessonOrAFreshOpeningStartsAtTheTop) {

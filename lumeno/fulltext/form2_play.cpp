@@ -219,7 +219,12 @@ void Form2::Picture6_Click() {
 
 void Form2::Timer2_Timer() {
     Timer2.setEnabled(false);
-    setFocus();
+    // A spelling box open after the load (brought back over a size change) keeps the keyboard.
+    if (Picture7.isVisible()) {
+        Text4.setFocus();
+    } else {
+        setFocus();
+    }
 }
 
 // ---- A left release on a run --------------------------------------------------------------------

@@ -745,6 +745,84 @@ TEST_F(WindowsOnScreenTest, TheFreeSpellingBoxesKeepTheTypedTextOffTheirBorders)
     }
 }
 
+// The free spelling boxes at the design size and maximised, and over the size change with text
+// in them: the box, its text box, its title and (the translation drill's) close button stand
+// whole inside it, a click on the text box reaches it, and a click on the close button closes
+// the box. Maximised, the drill's text box ran past the box's bottom and the close button stood
+// half-way along the title strip.
+TEST_F(WindowsOnScreenTest, TheFreeSpellingBoxesStandWholeAtBothSizes) {
+    platform::forms::Screen::setSimulatedGeometry(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
+    startProgram();
+    Form6& main = logIn();
+    struct Case {
+        const char* name;
+        platform::forms::CommandButton& open;
+        std::function<void()> showBox;
+        std::function<Form&()> window;
+        std::function<platform::forms::TextBox&()> box;
+        std::function<platform::forms::PictureBox&()> panel;
+        // The title and the close button inside the box (none for the full text's box).
+        std::function<std::vector<platform::forms::Control*>()> strip;
+        std::function<void()> sizeSwitch;
+    };
+    const Case cases[] = {
+        {"full text", main.Command5, [] { form18().OpenWrite_Click(); },
+         []() -> Form& { return form2(); },
+         []() -> platform::forms::TextBox& { return form2().Text4; },
+         []() -> platform::forms::PictureBox& { return form2().Picture7; },
+         [] { return std::vector<platform::forms::Control*>{}; },
+         [] { pickMenuItem(form18().WinMax); }},
+        {"translation drill", main.Command14, [] { form18().OpenLyWrite_Click(); },
+         []() -> Form& { return form15(); },
+         []() -> platform::forms::TextBox& { return form15().Text1; },
+         []() -> platform::forms::PictureBox& { return form15().Picture3; },
+         [] {
+             return std::vector<platform::forms::Control*>{&form15().Label12(0),
+                                                           &form15().Command5};
+         },
+         [] { form15().Form_DblClick(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.open);
+        c.showBox();
+        platform::testing::typeText(c.box(), QStringLiteral("Look at"));
+        for (const char* state : {"design size", "maximised", "restored"}) {
+            SCOPED_TRACE(state);
+            if (QByteArray(state) != "design size") {
+                c.sizeSwitch();
+            }
+            EXPECT_EQ(form18().WinMax.isChecked(), QByteArray(state) == "maximised");
+            Form& window = c.window();
+            platform::testing::paintNow();
+            ASSERT_TRUE(c.panel().isVisible());
+            EXPECT_EQ(c.box().text(), QStringLiteral("Look at"));
+            std::vector<platform::forms::Control*> looked = c.strip();
+            looked.insert(looked.begin(), {&c.panel(), &c.box()});
+            for (platform::forms::Control* control : looked) {
+                SCOPED_TRACE(platform::testing::controlName(*control).toStdString());
+                EXPECT_EQ(platform::testing::notFullyVisible(*control).toStdString(), "");
+            }
+            EXPECT_EQ(platform::testing::topControlAt(window, c.box()), &c.box());
+            EXPECT_LE(c.box().top() + c.box().height(), c.panel().height());
+            if (!c.strip().empty()) {
+                platform::forms::Control& close = *c.strip().back();
+                ASSERT_EQ(platform::testing::topControlAt(window, close), &close);
+                // At the strip's right end, as at the design size.
+                EXPECT_NEAR(close.left() + close.width(), c.panel().width(), 60);
+            }
+        }
+        if (!c.strip().empty()) {
+            platform::testing::clickOnScreen(*c.strip().back());
+            EXPECT_FALSE(c.panel().isVisible()) << "the close button closed the box";
+        }
+        c.window().widget()->close();
+        ASSERT_TRUE(main.isVisible());
+    }
+    form18().WinMax.setChecked(false);
+    platform::forms::Screen::setSimulatedGeometry(QRect(), QRect());
+}
+
 // New-word browse shows the word's sentence in English and, under it, in Chinese, at every step.
 TEST_F(WindowsOnScreenTest, NewWordBrowseShowsTheSentenceInChinese) {
     startProgram();

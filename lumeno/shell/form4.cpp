@@ -36,12 +36,17 @@ const char* const kHelpLines[] = {
     "用户时输入了密码，以后登录时就必须输入此密码，否则不能以此用户学习。",
 };
 
-// True when the folder a new user `name` would get already exists under a name that differs in
-// letter case: folder names ignore case, so the two users would share (and overwrite) one folder.
-// A folder of exactly that name (a user whose record was lost) is taken over with its files.
-bool folderOfAnotherName(const QString& name) {
+// The name of the folder a new user `name` would get when it already exists under a name that
+// differs in letter case (empty otherwise): folder names ignore case, so the two users would
+// share (and overwrite) one folder. A folder of exactly that name (a user whose record was lost)
+// is taken over with its files.
+QString folderOfAnotherName(const QString& name) {
     const QString folder = userFolder(name);
-    return files::folderExists(folder) && QFileInfo(files::resolve(folder)).fileName() != name;
+    if (!files::folderExists(folder)) {
+        return QString();
+    }
+    const QString existing = QFileInfo(files::resolve(folder)).fileName();
+    return existing != name ? existing : QString();
 }
 
 const QString kChooseUserLine = QStringLiteral("请选择用户后按登录按钮");
@@ -184,11 +189,14 @@ void Form4::Command1_Click() {
     if (index < 0) {
         // A new user: refused when the name cannot be a record and a folder of its own.
         QString problem = newUserNameProblem(name);
-        if (problem.isEmpty() && folderOfAnotherName(name)) {
-            problem =
-                QStringLiteral(
-                    "已有名为“%1”的用户文件夹（用户文件夹名称不区分大小写），请换一个用户名！")
-                    .arg(name);
+        // The notice names the folder as it exists, so that the learner sees which name is
+        // taken, and the name typed, which differs from it in letter case only.
+        if (const QString taken = problem.isEmpty() ? folderOfAnotherName(name) : QString();
+            !taken.isEmpty()) {
+            problem = QStringLiteral(
+                          "已有名为“%1”的用户文件夹，“%2”与它只有大小写不同"
+                          "（用户文件夹名称不区分大小写），请换一个用户名！")
+                          .arg(taken, name);
         }
         if (!problem.isEmpty()) {
             notice(problem);

@@ -135,6 +135,27 @@ TEST_F(LoginTest, NamesDifferingOnlyInCaseNeverShareAnAccountOrFolder) {
     EXPECT_EQ(read(kUserIndexFile), QStringLiteral("1"));
 }
 
+// A name refused for the folder of a name that differs in case only names that folder as it
+// exists, beside the name typed: the learner sees which name is taken.
+TEST_F(LoginTest, TheRefusalOfANameDifferingInCaseNamesTheFolderThatExists) {
+    writeRtf(QStringLiteral("\\user\\Bob\\book\\1\\1.knt"),
+             QStringLiteral("*Bob's own#x#000# #1#2#3#4*"));
+    const QString before = read(kUserInfoFile);
+    StartLumeno();
+    for (const char* typed : {"bob", "BOB", "bOb"}) {
+        SCOPED_TRACE(typed);
+        form4().Combo1.setText(QString());
+        logIn(QString::fromLatin1(typed), QString());
+        EXPECT_FALSE(mainWindowOpen());
+        const QString text = dialogs.lastMessage().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("“Bob”"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(u'“' + QString::fromLatin1(typed) + u'”')) << text.toStdString();
+        EXPECT_EQ(read(kUserInfoFile), before);
+    }
+    EXPECT_EQ(read(QStringLiteral("\\user\\Bob\\book\\1\\1.knt")),
+              QStringLiteral("*Bob's own#x#000# #1#2#3#4*"));
+}
+
 TEST_F(LoginTest, ANameWhoseRecordWasLostGetsItsFolderBack) {
     // The list lost the default user's record, but the folder with its study is still there.
     writeRtf(kUserInfoFile, QStringLiteral("$"));

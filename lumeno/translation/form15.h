@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+#include "lumeno/fulltext/kept_spelling.h"
 #include "lumeno/fulltext/page_scroll.h"
 #include "lumeno/fulltext/page_sentence.h"
 #include "lumeno/fulltext/page_word_card.h"
@@ -261,6 +262,7 @@ class Form15 : public platform::forms::Form {
         int anchor = 0;           // the label on the line at the view's top
         QList<int> shownChinese;  // tails whose Chinese is uncovered
         QList<int> shownEnglish;  // tails whose English is uncovered
+        KeptSpelling spelling;    // the spelling box and what was typed in it
     };
     std::optional<KeptPlace> kept_;
     // After the load's layout: the kept place back on the page, once.

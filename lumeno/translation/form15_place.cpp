@@ -53,6 +53,7 @@ void Form15::KeepPlace() {
         }
     }
     place.anchor = FirstInView(ScrollBar(), tops) + 1;
+    place.spelling = KeepSpelling(Picture3, Text1);
     kept_ = place;
 }
 
@@ -62,6 +63,8 @@ void Form15::RestoreKeptPlace() {
     }
     const KeptPlace place = *kept_;
     kept_.reset();
+    // What was typed comes back whatever page the new layout made.
+    RestoreSpelling(place.spelling, Picture3, Text1);
     if (place.labelCount != Label1.count() || place.mode != mode || place.labelCount < 2) {
         return;  // another page: nothing of the old one applies
     }

@@ -81,7 +81,12 @@ void Form15::Image8_MouseUp(int index, int button, int, float, float) {
 
 void Form15::Timer2_Timer() {
     Timer2.setEnabled(false);
-    Picture1.setFocus();
+    // A spelling box open after the load (brought back over a size change) keeps the keyboard.
+    if (Picture3.isVisible()) {
+        Text1.setFocus();
+    } else {
+        Picture1.setFocus();
+    }
 }
 
 void Form15::Timer6_Timer() {

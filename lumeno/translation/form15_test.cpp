@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QRect>
 
 #include "lumeno/shell/study_windows.h"
@@ -361,6 +362,53 @@ TEST_F(TranslationScreenTest, TwoSizeSwitchesBringTheFirstSizeBack) {
     EXPECT_EQ(main.Label10(7).caption(), QStringLiteral("False"));
     EXPECT_EQ(QRectF(window.left(), window.top(), window.width(), window.height()), first);
     EXPECT_EQ(window.mode, 4);
+}
+
+// Half a sentence typed into the spelling box, the caret moved back into it: maximised and
+// restored by the double click or by "窗口最大化", the box is open with the same text, caret and
+// selection, and the next letters typed land where the caret was. A box the learner closed stays
+// closed, and holds its text when opened again.
+TEST_F(TranslationScreenTest, WhatWasTypedInTheSpellingBoxStaysOverASizeSwitch) {
+    platform::forms::Screen::setSimulatedGeometry(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
+    beginDrill(lessonOf(3), QStringLiteral("3"));
+    Form15& w = openDrill();
+    pickMenuItem(form18().OpenLyWrite);
+    ASSERT_TRUE(w.Picture3.isVisible());
+    platform::testing::typeText(w.Text1, QStringLiteral("Look at th"));
+    w.Text1.setSelStart(5);
+    w.Text1.setSelLength(2);  // "at" chosen, to be typed over
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"maximised by a double click", [&w] { doubleClick(w); }},
+        {"restored by 窗口最大化", [] { pickMenuItem(form18().ClickMax); }},
+        {"maximised by 窗口最大化", [] { pickMenuItem(form18().ClickMax); }},
+        {"restored by a double click on the frame", [&w] { w.Image6_DblClick(0); }},
+    };
+    for (const auto& [name, act] : steps) {
+        SCOPED_TRACE(name);
+        act();
+        // The window's focus child at once and past the focus timer after the load: the keyboard
+        // goes there as the window becomes active, and letters typed at once are not lost.
+        EXPECT_EQ(w.widget()->focusWidget(), w.Text1.widget()) << "at once";
+        clock.advance(1000);
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.Picture3.isVisible());
+        EXPECT_EQ(form18().OpenLyWrite.caption(), QStringLiteral("关闭拼写框"));
+        EXPECT_EQ(w.Text1.text(), QStringLiteral("Look at th"));
+        EXPECT_EQ(w.Text1.selStart(), 5);
+        EXPECT_EQ(w.Text1.selLength(), 2);
+        EXPECT_EQ(w.widget()->focusWidget(), w.Text1.widget()) << "the keyboard in the box";
+    }
+    platform::testing::typeText(w.Text1, QStringLiteral("in"));
+    EXPECT_EQ(w.Text1.text(), QStringLiteral("Look in th"));
+
+    click(w.Command5);
+    ASSERT_FALSE(w.Picture3.isVisible());
+    doubleClick(w);
+    EXPECT_FALSE(w.Picture3.isVisible());
+    EXPECT_EQ(form18().OpenLyWrite.caption(), QStringLiteral("打开拼写框"));
+    pickMenuItem(form18().OpenLyWrite);
+    EXPECT_TRUE(w.Picture3.isVisible());
+    EXPECT_EQ(w.Text1.text(), QStringLiteral("Look in th"));
 }
 
 TEST_F(TranslationWindowTest, ClosingThroughTheWindowManagerClosesAsTheButtonDoes) {

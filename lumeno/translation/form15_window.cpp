@@ -110,8 +110,13 @@ void Form15::Form_Load() {
     // The spelling box's menu item.
     form18().OpenLyWrite.setCaption(Picture3.isVisible() ? QStringLiteral("关闭拼写框")
                                                          : QStringLiteral("打开拼写框"));
-    // The focus on the view; the main window hides.
-    Picture1.setFocus();
+    // The focus on the view, or in the spelling box brought back over the reopening, so that
+    // typing goes on; the main window hides.
+    if (Picture3.isVisible()) {
+        Text1.setFocus();
+    } else {
+        Picture1.setFocus();
+    }
     main.hide();
 
     // Marks made in mode 3 go back into the lesson; a text the page cannot hold whole never does.
@@ -233,11 +238,15 @@ void Form15::PlaceMaximised() {
     Image12.setLeft(W - Image12.width());
     Image13.setLeft(W - Image13.width());
 
-    // The spelling box.
+    // The spelling box, wider: its text box and its close button keep their design margins, the
+    // text box under the title strip and inside the box, the close button at the strip's right
+    // end. (The text box as tall as the box itself ran past its bottom below the title strip,
+    // and the close button stayed where the narrow box had its end.)
     Picture3.setWidth(Picture1.width() - Picture3.left() - 260 * f);
     Picture3.setTop(H - Picture3.height() - 1260 * f);
     Text1.setWidth(Picture3.width() - 60 * f);
-    Text1.setHeight(Picture3.height() - 60 * f);
+    Text1.setHeight(Picture3.height() - Text1.top() - 30 * f);
+    Command5.setLeft(Picture3.width() - Command5.width() - 40 * f);
 }
 
 // ---- Closing and unloading ----------------------------------------------------------------------

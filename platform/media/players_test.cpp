@@ -146,6 +146,25 @@ TEST_F(PlayersTest, SpeechGoesToTheInstalledBackend) {
     Speech::setBackend(nullptr);
 }
 
+// The speech library over a replaced backend, as tests and the program's own speech windows
+// replace it: the library's speech made, a recording backend put in its place and taken out
+// again, and the library speaks and stops once more (terminated and initialised again, its
+// cancel before the next speech waited for ever).
+TEST_F(PlayersTest, TheLibrarysSpeechGoesOnAfterItsBackendWasReplaced) {
+    QStringList spoken;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Speech::setBackend(nullptr);  // the library's backend
+        Speech::speak("Look after it.");
+        Speech::speak("Look after it again.");
+        Speech::stop();
+        EXPECT_FALSE(Speech::isSpeaking());
+        Speech::setBackend(std::make_unique<RecordingSpeech>(&spoken));
+    }
+    Speech::setBackend(nullptr);
+    EXPECT_TRUE(spoken.isEmpty());
+}
+
 // ---- sound files --------------------------------------------------------------------------
 
 // MPEG-1 layer III, 128 kbit/s, 44100 Hz frames (417 bytes each, no padding).

@@ -12,6 +12,19 @@ namespace platform::media {
 
 namespace {
 
+// The library's state is one per process: initialised once, in the output mode of its first
+// use, and kept until the process ends. Terminated and initialised again (a backend object made
+// after another one went), its next cancel waited for ever.
+struct EspeakLibrary {
+    bool tried = false;
+    bool ready = false;
+};
+
+EspeakLibrary& espeakLibrary() {
+    static EspeakLibrary library;
+    return library;
+}
+
 // Speaks through libespeak-ng's own asynchronous playback; silent when the library, its voice
 // data or an audio device is missing.
 class EspeakBackend : public SpeechBackend {
@@ -20,7 +33,6 @@ class EspeakBackend : public SpeechBackend {
 #if defined(HAVE_ESPEAK_NG)
         if (ready_) {
             espeak_Cancel();
-            espeak_Terminate();
         }
 #endif
     }
@@ -70,28 +82,29 @@ class EspeakBackend : public SpeechBackend {
   private:
     bool initialise() {
 #if defined(HAVE_ESPEAK_NG)
-        if (!tried_) {
-            tried_ = true;
+        EspeakLibrary& library = espeakLibrary();
+        if (!library.tried) {
+            library.tried = true;
             // With the null output the speech is made and dropped, as the players' sound is:
             // no audio device is opened, and it is made at once in the caller's thread, so that no
             // synthesis thread of the library runs on while the caller goes on or ends.
             if (nullOutput()) {
-                ready_ = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) > 0;
-                if (ready_) {
+                library.ready = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) > 0;
+                if (library.ready) {
                     espeak_SetSynthCallback([](short*, int, espeak_EVENT*) { return 0; });
                 }
             } else {
-                ready_ = espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, 0) > 0;
+                library.ready = espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, 0) > 0;
             }
         }
+        ready_ = library.ready;
         return ready_;
 #else
         return false;
 #endif
     }
 
-    bool tried_ = false;
-    bool ready_ = false;
+    bool ready_ = false;  // this object has used the library
     QByteArray english_ = "en";
     int wordsPerMinute_ = 175;
 };
