@@ -146,11 +146,8 @@ void Form1::TreeView1_NodeClick(int node) {
 
     ClickNodeIndex = node;
 
-    // A node without children is a lesson: open it at its first sentence. A course without
-    // lessons (its folder holds none) has no lesson to open.
-    const int selected = TreeView1.selectedNode();
-    if (TreeView1.nodeChildren(selected).isEmpty() &&
-        TreeView1.nodeImage(selected) != kCoursePicture) {
+    // A node without children is a lesson: open it at its first sentence.
+    if (TreeView1.nodeChildren(TreeView1.selectedNode()).isEmpty()) {
         NodeIndex = node;
         TreeToNum();
         if (CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse)) {

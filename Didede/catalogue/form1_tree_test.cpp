@@ -75,7 +75,8 @@ TEST_F(CourseTree, BookListsGiveTheNodesTheirExpansionAndTheirCourseAndLesson) {
 }
 
 // A grade book of which the folder holds neither list nor lesson: its node stays, without
-// lessons, so the courses after it keep their places; a click on it opens nothing.
+// lessons, so the courses after it keep their places; a click on it opens nothing (as a lesson
+// without a file, it sends the tree back to the lesson open).
 TEST_F(CourseTree, ACourseWithNeitherListNorLessonKeepsItsNodeAndOpensNothing) {
     writeAllCourses();
     QFile::remove(platform::files::resolve(catalogue::bookListFilePath(course(3))));
@@ -91,6 +92,7 @@ TEST_F(CourseTree, ACourseWithNeitherListNorLessonKeepsItsNodeAndOpensNothing) {
     clickNode(f, courseNode(3));
     EXPECT_EQ(f.CurrentBook, course(1));
     EXPECT_EQ(f.LessonIndex.toVal(), 1);
+    EXPECT_EQ(f.TreeView1.selectedNode(), 2);
     EXPECT_TRUE(dialogs.messages().isEmpty());
     clickNode(f, courseNode(3) + 2);
     EXPECT_EQ(f.CurrentBook, course(4));
