@@ -3,6 +3,7 @@
 #include "Didede/catalogue/book_list.h"
 #include "Didede/lessons/study_list.h"
 #include "Didede/state/form1_fixture.h"
+#include "platform/files/text_file.h"
 
 namespace Didede::catalogue {
 namespace {
@@ -219,6 +220,22 @@ TEST_F(BookListFileTest, ADamagedCourseListIsKeptAsideAndRebuiltFromTheLessonFil
         // A second read keeps nothing more aside and tells nothing more.
         readBookListFile(course);
         EXPECT_FALSE(exists(path + QStringLiteral(".damaged.2")));
+        EXPECT_TRUE(takeLostBookListCopies().isEmpty());
+        EXPECT_TRUE(takeUnrebuiltBookListCopies().isEmpty());
+    }
+    // A copy removed before the learner is told is named nowhere: it can no longer be found.
+    for (const int lessonFiles : {2, 0}) {
+        SCOPED_TRACE(lessonFiles);
+        if (lessonFiles == 0) {
+            for (int n = 1; n <= 3; ++n) {
+                platform::files::deleteFile(QStringLiteral(u"\\Book\\[自建]课本2\\%1.dat").arg(n));
+            }
+        }
+        platform::files::deleteFile(path + QStringLiteral(".damaged"));
+        ASSERT_TRUE(platform::files::writeBytes(path, noise));
+        readBookListFile(course);
+        ASSERT_TRUE(exists(path + QStringLiteral(".damaged")));
+        platform::files::deleteFile(path + QStringLiteral(".damaged"));
         EXPECT_TRUE(takeLostBookListCopies().isEmpty());
         EXPECT_TRUE(takeUnrebuiltBookListCopies().isEmpty());
     }
