@@ -895,10 +895,9 @@ const std::vector<Row>& table() {
                     .notApplicable = noValueCases("a list of names holds no number"),
                     .usable = [](const QString& t) { return catalogue::isWholeBookList(t); },
                     .dataKept = survives(path, QStringLiteral(u"^单词^")),
-                    .told = Told::Never,
-                    .notTold = "it holds only the notebooks' names: each notebook's entries stay "
-                               "in its own file, and it is listed again under a new learner's "
-                               "name",
+                    // Each notebook's entries stay in its own file, but the names the learner
+                    // gave them are gone: every notebook is listed under a new learner's name.
+                    .told = Told::OfNothingReadable,
                 });
             }
             didede({
@@ -1215,13 +1214,12 @@ const std::vector<Row>& table() {
                             return DamageSites{at(b, "\\'b5\\'da2", 4), std::nullopt, 0};
                         },
                     .notApplicable = noValueCases("a list of titles holds no number"),
-                    // A list of which no title can be read is treated as missing: kept aside, it
-                    // leaves the live folder.
-                    .usable =
-                        [](const QString& t) {
-                            return t.isEmpty() || catalogue::isWholeBookList(t);
-                        },
+                    // A list of which no title can be read is rebuilt from the course's lesson
+                    // files and saved whole.
+                    .usable = [](const QString& t) { return catalogue::isWholeBookList(t); },
                     .dataKept = survives(path, first),
+                    // Every title shown is a rebuilt one, of an empty file too.
+                    .told = Told::OfNothingReadable,
                 });
             }
         }
@@ -1585,6 +1583,276 @@ TEST_F(DamagedFilesTest, ALessonWithoutItsStudyListEntryHasItsStudyRecorded) {
             EXPECT_FALSE(exists(copy + QStringLiteral(".2"))) << "kept once";
         }
     }
+}
+
+// --- one member of an aggregate damaged ----------------------------------------------------
+
+// How one book list is found damaged: each but the last leaves not one of its titles readable.
+// The last is no damage: the titles saved as UTF-8 text by an editor read as they are.
+enum class ListDamage { Empty, CutBeforeFirstTitle, RandomBytes, PlainUtf8, Utf8Titles };
+
+const char* listDamageName(ListDamage d) {
+    switch (d) {
+        case ListDamage::Empty:
+            return "0 bytes";
+        case ListDamage::CutBeforeFirstTitle:
+            return "cut before its first title";
+        case ListDamage::RandomBytes:
+            return "random bytes";
+        case ListDamage::PlainUtf8:
+            return "plain UTF-8";
+        case ListDamage::Utf8Titles:
+            return "its titles in UTF-8";
+    }
+    return "";
+}
+
+// One node of the course tree as the learner sees it: its text, the text of its parent (none for
+// a top node) and its picture (1 a course, 2 a lesson).
+struct TreeNode {
+    QString text;
+    QString parent;
+    int picture = 0;
+    bool operator==(const TreeNode&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const TreeNode& n) {
+    return out << n.text.toStdString() << " under \"" << n.parent.toStdString() << "\" ("
+               << n.picture << ")";
+}
+
+// The learner's folder of the aggregate rows: besides the fixture's eight grade books (each with
+// its study list), the notebook list with two notebooks and a self-built textbook of two lessons
+// whose study list knows the first one's title.
+class OneBookListDamaged : public DamagedFilesTest,
+                           public ::testing::WithParamInterface<std::tuple<int, ListDamage>> {
+  protected:
+    static constexpr int kNotebookList = 9;
+    static constexpr int kSelfBookList = 10;
+
+    static QString notebooks() { return QString::fromUtf16(Didede::catalogue::kNotebookCourse); }
+    static QStringList titlesOf(int list) {
+        using namespace didede_files;
+        if (list <= 8) {
+            return {course(list) + QStringLiteral(u" 第1课"),
+                    course(list) + QStringLiteral(u" 第2课")};
+        }
+        if (list == kNotebookList) {
+            return {QStringLiteral(u"单词"), QStringLiteral(u"句子")};
+        }
+        return {QStringLiteral(u"问候"), QStringLiteral(u"告别")};
+    }
+    static QString courseOf(int list) {
+        return list <= 8               ? course(list)
+               : list == kNotebookList ? notebooks()
+                                       : didede_files::selfBook();
+    }
+    // The titles a rebuilt list of `list` shows: what the course's study list knows, then plain
+    // ones (a notebook's is the name a new learner's list gives it, for each of twenty).
+    static QStringList rebuiltTitlesOf(int list) {
+        using namespace Didede::catalogue;
+        if (list <= 8) {
+            return titlesOf(list);
+        }
+        if (list == kNotebookList) {
+            QStringList names;
+            for (int n = 1; n <= kNewNotebookCount; ++n) {
+                names << newNotebookName(n);
+            }
+            return names;
+        }
+        return {QStringLiteral(u"问候"), newLessonTitle(2)};
+    }
+
+    void SetUp() override {
+        using namespace Didede;
+        DamagedFilesTest::SetUp();
+        for (int k = 1; k <= 8; ++k) {
+            writeRtf(lessons::studyListFilePath(course(k)), lessons::buildStudyList(titlesOf(k)));
+        }
+        for (int list : {kNotebookList, kSelfBookList}) {
+            writeRtf(catalogue::bookListFilePath(courseOf(list)),
+                     catalogue::buildBookList(titlesOf(list)));
+            for (int n = 1; n <= 2; ++n) {
+                writeLesson(courseOf(list), n, lesson(2));
+            }
+        }
+        writeRtf(lessons::studyListFilePath(didede_files::selfBook()),
+                 lessons::buildStudyList({QStringLiteral(u"问候")}));
+    }
+
+    // The tree as the learner's folder gives it, with list `rebuilt` (0: none) rebuilt.
+    static std::vector<TreeNode> expectedTree(int rebuilt) {
+        std::vector<TreeNode> nodes;
+        const auto add = [&](int list, const QString& parent) {
+            const QString name = courseOf(list);
+            nodes.push_back({name, parent, 1});
+            for (const QString& title : list == rebuilt ? rebuiltTitlesOf(list) : titlesOf(list)) {
+                nodes.push_back({title, name, 2});
+            }
+        };
+        for (int k = 1; k <= 8; ++k) {
+            add(k, QString());
+        }
+        add(kNotebookList, QString());
+        nodes.push_back({QStringLiteral(u"自建课本"), QString(), 1});
+        add(kSelfBookList, QStringLiteral(u"自建课本"));
+        return nodes;
+    }
+    static std::vector<TreeNode> treeOf(const Didede::Form1& f) {
+        std::vector<TreeNode> nodes;
+        for (int i = 1; i <= f.TreeView1.nodeCount(); ++i) {
+            const int parent = f.TreeView1.nodeParent(i);
+            nodes.push_back({f.TreeView1.nodeText(i),
+                             parent > 0 ? f.TreeView1.nodeText(parent) : QString(),
+                             f.TreeView1.nodeImage(i)});
+            EXPECT_TRUE(f.TreeView1.nodeExpanded(i) || f.TreeView1.nodeChildren(i).isEmpty())
+                << "node " << i << " expanded";
+        }
+        return nodes;
+    }
+    // The list as the learner's disk holds it after the damage.
+    static QByteArray damaged(const QString& text, ListDamage d) {
+        const QByteArray whole = platform::files::plainTextToRtf(text);
+        switch (d) {
+            case ListDamage::Empty:
+                return {};
+            case ListDamage::CutBeforeFirstTitle:
+                // Inside the first escape of the first title.
+                return whole.left(whole.indexOf('^') + 3);
+            case ListDamage::RandomBytes:
+                return damagedBytes(whole, Damage::RandomBytes, {});
+            case ListDamage::PlainUtf8:
+                // A UTF-8 text an editor left in its place, without the list's marks.
+                return (QStringLiteral(u"课文目录：") + QString(text).replace(u'^', u' ')).toUtf8();
+            case ListDamage::Utf8Titles:
+                return text.toUtf8();
+        }
+        return {};
+    }
+};
+
+// A start on a folder where one book list is damaged so that not one of its titles can be read:
+// every other course and its lessons are in the tree in their places, the damaged course keeps its
+// lessons, titled from what its study list knows, the rebuilt list is saved, the original kept
+// aside once byte for byte, and the learner is told once where it is. A second start finds the
+// list whole: the same tree, nothing more kept or told.
+TEST_P(OneBookListDamaged, HidesNothingElseAndIsRebuiltFromWhatCanBeRead) {
+    using namespace Didede;
+    const auto [list, kind] = GetParam();
+    const QString course = courseOf(list);
+    const QString path = catalogue::bookListFilePath(course);
+    const QString copy = path + QStringLiteral(".damaged");
+    const QByteArray found = damaged(catalogue::buildBookList(titlesOf(list)), kind);
+    ASSERT_TRUE(platform::files::writeBytes(path, found));
+    const bool readable = kind == ListDamage::Utf8Titles;
+    const QString keptName = QDir::toNativeSeparators(platform::files::resolve(copy));
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Forms::reset();
+        dialogs.clearRecords();
+        Form1& f = form();
+        f.ShowDamagedLessonNotice();
+        const std::vector<TreeNode> tree = treeOf(f);
+        const std::vector<TreeNode> expected = expectedTree(readable ? 0 : list);
+        for (std::size_t i = 0; i < std::max(tree.size(), expected.size()); ++i) {
+            EXPECT_EQ(i < tree.size() ? tree[i] : TreeNode{},
+                      i < expected.size() ? expected[i] : TreeNode{})
+                << "node " << i + 1;
+        }
+        QStringList shown;
+        for (const auto& message : shownMessages()) {
+            shown << message.text;
+        }
+        const QString told = shown.join(u'\n');
+        if (readable) {
+            EXPECT_EQ(bytes(path), found) << "a list that reads whole stays as it is";
+            EXPECT_FALSE(exists(copy)) << "nothing to keep aside";
+            EXPECT_FALSE(told.contains(QStringLiteral(".damaged"))) << told.toStdString();
+            continue;
+        }
+        EXPECT_EQ(read(path), catalogue::buildBookList(rebuiltTitlesOf(list))) << "saved";
+        EXPECT_EQ(bytes(copy), found) << "the original, byte for byte";
+        EXPECT_FALSE(exists(copy + QStringLiteral(".2"))) << "kept once";
+        EXPECT_EQ(told.count(keptName), start == 1 ? 1 : 0) << told.toStdString();
+        if (start == 1) {
+            EXPECT_TRUE(told.contains(QStringLiteral(u"已重新建立"))) << told.toStdString();
+        }
+    }
+}
+
+std::string listCaseName(const ::testing::TestParamInfo<OneBookListDamaged::ParamType>& info) {
+    const int list = std::get<0>(info.param);
+    std::string name = list <= 8   ? "grade_book_" + std::to_string(list)
+                       : list == 9 ? std::string("notebook_list")
+                                   : std::string("self_built_book");
+    name += std::string("__") + listDamageName(std::get<1>(info.param));
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            ch = '_';
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneMemberOfAnAggregateDamaged, OneBookListDamaged,
+    ::testing::Combine(::testing::Range(1, 11),
+                       ::testing::Values(ListDamage::Empty, ListDamage::CutBeforeFirstTitle,
+                                         ListDamage::RandomBytes, ListDamage::PlainUtf8,
+                                         ListDamage::Utf8Titles)),
+    listCaseName);
+
+// The learner's path past a damaged list: 三年级上册's list cut before its first title, a start,
+// a lesson of 五年级上册 clicked in the tree and studied to the end of its pass, the exit; at the
+// next start the study is in that course's study list, and the tree still leads to it.
+TEST_F(DamagedFilesTest, AStudyInACourseAfterADamagedListIsRecorded) {
+    using namespace Didede;
+    using namespace Didede::lessons;
+    const QString damagedCourse = catalogue::gradeBookCourses().at(0);
+    const QString later = catalogue::gradeBookCourses().at(4);
+    const QString title = later + QStringLiteral(u" 第2课");
+    const QByteArray whole = platform::files::plainTextToRtf(catalogue::buildBookList(
+        {damagedCourse + QStringLiteral(u" 第1课"), damagedCourse + QStringLiteral(u" 第2课")}));
+    ASSERT_TRUE(platform::files::writeBytes(catalogue::bookListFilePath(damagedCourse),
+                                            whole.left(whole.indexOf('^') + 3)));
+    // The node of the later course's lesson 2: each grade book is a node and its two lessons.
+    const int node = courseNode(5) + 2;
+    Forms::setEndAction([] {});
+    {
+        Form1& f = form();
+        f.ShowDamagedLessonNotice();
+        ASSERT_EQ(f.TreeView1.nodeText(node), title);
+        clickNode(f, node);
+        ASSERT_EQ(f.CurrentBook, later);
+        ASSERT_EQ(f.LessonIndex.toVal(), 2);
+        EXPECT_EQ(f.Label1(13).caption(), later + QStringLiteral(" 第2课"));
+        const QString today = f.CurrentTime.toText();
+        for (int n = 1; n <= 3; ++n) {
+            f.f = n;
+            f.ShowSentence();
+            clock_.advance(1000);
+        }
+        f.ExitCommand.raiseClick();
+        const auto entry = findStudyListEntry(read(studyListFilePath(later)), title);
+        ASSERT_TRUE(entry.has_value()) << read(studyListFilePath(later)).toStdString();
+        const QString text = studyListEntryText(read(studyListFilePath(later)), *entry);
+        EXPECT_EQ(studyListField(text, kStudyShare), QStringLiteral("100"));
+        EXPECT_EQ(studyListField(text, kStudyFirstDate), today);
+        EXPECT_EQ(studyListField(text, kStudyPasses), QStringLiteral("□"));
+    }
+    Forms::reset();
+    dialogs.clearRecords();
+    Form1& f = form();
+    f.ShowDamagedLessonNotice();
+    EXPECT_EQ(f.CurrentBook, later) << "the next start opens the lesson studied last";
+    EXPECT_EQ(f.LessonIndex.toVal(), 2);
+    EXPECT_EQ(f.TreeView1.nodeText(node), title);
+    const auto entry = findStudyListEntry(read(studyListFilePath(later)), title);
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(
+        studyListField(studyListEntryText(read(studyListFilePath(later)), *entry), kStudyShare),
+        QStringLiteral("100"));
+    EXPECT_TRUE(shownMessages().isEmpty()) << "told once, at the first start";
 }
 
 // The user list of random bytes: no lock-out. Every user whose folder remains is listed again

@@ -125,11 +125,28 @@ QStringList titlesInPlace(const QString& damaged) {
     return titles;
 }
 
-QString rebuilt(const QStringList& old, int count, QString (*nameOf)(int)) {
+QString rebuilt(const QStringList& old, int count, const QStringList& known,
+                QString (*nameOf)(int)) {
+    // A title another file knows stands only where it names no other lesson of the list: two
+    // lessons of one title would share one study-list entry.
     QStringList titles;
     for (int n = 1; n <= count; ++n) {
-        const QString title = old.value(n - 1);
-        titles << (title.isEmpty() ? nameOf(n) : title);
+        titles << old.value(n - 1);
+    }
+    for (int n = 1; n <= count; ++n) {
+        QString& title = titles[n - 1];
+        if (!title.isEmpty()) {
+            continue;
+        }
+        const QString other = safeBookListTitle(known.value(n - 1));
+        if (isReadableTitle(other) && !titles.contains(other)) {
+            title = other;
+        }
+    }
+    for (int n = 1; n <= count; ++n) {
+        if (titles[n - 1].isEmpty()) {
+            titles[n - 1] = nameOf(n);
+        }
     }
     return buildBookList(titles);
 }
@@ -140,7 +157,7 @@ QString newLessonTitle(int n) {
     return QStringLiteral(u"第%1课").arg(n);
 }
 
-QString rebuiltBookList(const QString& damaged, int count) {
+QString rebuiltBookList(const QString& damaged, int count, const QStringList& known) {
     const QStringList old = titlesInPlace(damaged);
     // The last readable title sets the least count: none of the learner's titles is dropped.
     int readable = 0;
@@ -150,11 +167,12 @@ QString rebuiltBookList(const QString& damaged, int count) {
         }
     }
     const int total = std::max(count, readable);
-    return total == 0 ? QString() : rebuilt(old, total, newLessonTitle);
+    return total == 0 ? QString() : rebuilt(old, total, known, newLessonTitle);
 }
 
-QString rebuiltNotebookList(const QString& damaged, int count) {
-    return rebuilt(titlesInPlace(damaged), std::max(count, kNewNotebookCount), newNotebookName);
+QString rebuiltNotebookList(const QString& damaged, int count, const QStringList& known) {
+    return rebuilt(titlesInPlace(damaged), std::max(count, kNewNotebookCount), known,
+                   newNotebookName);
 }
 
 }  // namespace Didede::catalogue

@@ -49,14 +49,16 @@ QString newLessonTitle(int n);
 
 // A course's book list rebuilt from a damaged one: `count` titles (at least as many as `damaged`
 // has readable ones in place), title n the readable title n of `damaged` when that opens with "^"
-// (a cut last title, with no closing "^", is none), else newLessonTitle(n). Nothing ("") when
-// that gives no title.
-QString rebuiltBookList(const QString& damaged, int count);
+// (a cut last title, with no closing "^", is none), else `known` title n when it is readable and
+// no other title of the list (what another file, the study list, knows of the lesson), else
+// newLessonTitle(n). Nothing ("") when that gives no title.
+QString rebuiltBookList(const QString& damaged, int count, const QStringList& known = {});
 
 // The notebook course's book list rebuilt from a damaged one: `count` titles (at least
 // kNewNotebookCount), title n the readable title n of `damaged` when that opens with "^" (a cut
-// last title, with no closing "^", is none), else newNotebookName(n), the name a new learner's
-// list gives it (notebook files hold entries only, no name).
-QString rebuiltNotebookList(const QString& damaged, int count);
+// last title, with no closing "^", is none), else `known` title n as rebuiltBookList takes it,
+// else newNotebookName(n), the name a new learner's list gives it (notebook files hold entries
+// only, no name).
+QString rebuiltNotebookList(const QString& damaged, int count, const QStringList& known = {});
 
 }  // namespace Didede::catalogue

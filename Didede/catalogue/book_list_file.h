@@ -13,12 +13,21 @@ namespace Didede::catalogue {
 
 // The plain text of a course's book list; nothing when it is missing or unreadable. A list that
 // is not whole (isWholeBookList) is kept aside as found, rebuilt (rebuiltBookList with a title for
-// each lesson file of the course, rebuiltNotebookList for the notebooks) and saved so; one from
-// which no title is left is treated as missing.
+// each lesson file of the course and the titles of the course's study list, rebuiltNotebookList
+// for the notebooks) and saved so; one from which no title can be read and whose course has no
+// lesson file is removed from the live folder (its copy kept) and treated as missing.
 std::optional<QString> readBookListFile(const QString& course);
+// As readBookListFile; a missing list of a course whose folder holds lesson files is made as a
+// damaged one of which nothing can be read is rebuilt, and saved. The course tree's reader: a
+// course keeps its lessons whatever became of its list.
+std::optional<QString> readOrRebuildBookListFile(const QString& course);
 // The real paths of the kept copies of course book lists of which no title could be read, since
-// the last call: the learner is told where they are.
+// the last call, that were rebuilt from the course's lesson files: the learner is told where
+// they are.
 QStringList takeLostBookListCopies();
+// The same for the lists of which no title could be read of courses without a lesson file: no
+// list is made for them.
+QStringList takeUnrebuiltBookListCopies();
 // Saves a course's book list (RTF); false when the save failed or was refused. Only whole lists
 // are written (the one writer of the format checks it in test builds).
 bool saveBookListFile(const QString& course, const QString& text);

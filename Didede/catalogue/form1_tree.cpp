@@ -22,11 +22,10 @@ constexpr int kLessonPicture = 2;
 }  // namespace
 
 void Form1::bkw() {
-    // A book list that ends the build early leaves the courses added so far; nothing is shown.
     dmn();
 }
 
-bool Form1::dmn() {
+void Form1::dmn() {
     // The holder's menus as this catalogue offers them: the edition switch with its separator,
     // no phrase editing; the self-built textbook's menu waits for the textbooks below.
     Form2& menus = form2();
@@ -39,35 +38,35 @@ bool Form1::dmn() {
     setCaption(QStringLiteral("Didede"));
     Label1(12).setCaption(QStringLiteral("Didede"));
 
-    // A course node per grade book, each followed by its lesson nodes.
+    // A course node per grade book, each followed by its lesson nodes. A course whose list is
+    // damaged or missing keeps its node and its lessons (the list rebuilt from its lesson files),
+    // and every course after it is built as ever: one file never makes the others unreachable.
+    // A grade book with neither list nor lesson file keeps its node, without lessons, so that the
+    // nodes of the courses after it stay where the learner's stored lesson expects them.
     for (const QString& course : catalogue::gradeBookCourses()) {
         BookName = course;
         TreeView1.addNode(QString(), tvwChild, course, course, kCoursePicture);
-        if (!AddLessonNodes()) {
-            return false;
-        }
+        AddLessonNodes();
     }
     // After them the notebook course, its lessons the notebooks by the names of its book list;
-    // a program folder without that list has no notebook course to open.
+    // a program folder with neither that list nor a notebook file has no notebook course to
+    // open.
     const QString notebooks = QString::fromUtf16(catalogue::kNotebookCourse);
-    if (catalogue::readBookListFile(notebooks)) {
+    if (catalogue::readOrRebuildBookListFile(notebooks)) {
         BookName = notebooks;
         TreeView1.addNode(QString(), tvwChild, notebooks, notebooks, kCoursePicture);
-        if (!AddLessonNodes()) {
-            return false;
-        }
+        AddLessonNodes();
     }
 
     // Then the learner's self-built textbooks under "自建课本", each by its current name with the
-    // lessons of its book list; a textbook without a book list is not offered, and the menu
-    // "自建课本" only with a textbook to work in.
+    // lessons of its book list; a textbook with neither a book list nor a lesson file is not
+    // offered, and the menu "自建课本" only with a textbook to work in.
     menus.SelfBook.setVisible(AddSelfBookNodes());
 
     // Every node expanded.
     for (int i = 1; i <= TreeView1.nodeCount(); ++i) {
         TreeView1.setNodeExpanded(i, true);
     }
-    return true;
 }
 
 bool Form1::AddSelfBookNodes() {
@@ -79,7 +78,7 @@ bool Form1::AddSelfBookNodes() {
         // A name that is empty, given twice, or that of another course would open another
         // course's lessons.
         if (name.isEmpty() || names.contains(name) || name == root ||
-            !name.contains(QStringLiteral("自建")) || !catalogue::readBookListFile(name)) {
+            !name.contains(QStringLiteral("自建")) || !catalogue::readOrRebuildBookListFile(name)) {
             continue;
         }
         names << name;
@@ -89,26 +88,23 @@ bool Form1::AddSelfBookNodes() {
         }
         BookName = name;
         TreeView1.addNode(root, tvwChild, name, name, kCoursePicture);
-        if (!AddLessonNodes()) {
-            break;
-        }
+        AddLessonNodes();
     }
     return added;
 }
 
 bool Form1::AddLessonNodes() {
     const QString course = BookName.toText();
-    const auto text = catalogue::readBookListFile(course);
+    const auto text = catalogue::readOrRebuildBookListFile(course);
     if (!text) {
         return false;
     }
     BookListRichTextBox.setText(*text);
     BookListData = *text;
-    const catalogue::LessonNodeTitles nodes = catalogue::lessonNodeTitles(*text);
-    for (const QString& title : nodes.titles) {
+    for (const QString& title : catalogue::lessonNodeTitles(*text).titles) {
         TreeView1.addNode(course, tvwChild, QString(), title, kLessonPicture);
     }
-    return nodes.complete;
+    return true;
 }
 
 bool Form1::TreeToNum() {

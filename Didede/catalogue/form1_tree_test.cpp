@@ -11,19 +11,26 @@ namespace {
 using CourseTree = CatalogueTest;
 
 TEST_F(CourseTree, BookListsGiveTheNodesTheirExpansionAndTheirCourseAndLesson) {
+    // A damaged or missing list costs no other course anything: its course keeps a lesson per
+    // lesson file, and every course after it is built.
     const struct {
         const char* name;
         QString firstList;  // the first course's book list (empty: written as an empty file)
         bool thirdMissing;
-        QList<int> titles;  // title counts of the courses built in full
+        QList<int> titles;  // title counts of the courses
         int nodes;
         bool expanded;
     } cases[] = {
         {"one title", QStringLiteral("^A^"), false, {1, 2, 2, 2, 2, 2, 2, 2}, 23, true},
         {"empty middle title", QStringLiteral("^A^^C^"), false, {3, 2, 2, 2, 2, 2, 2, 2}, 25, true},
-        {"line break after the last ^", QStringLiteral("^A^B^\r\n"), false, {}, 3, false},
-        {"empty", QString(), false, {}, 1, false},
-        {"third missing", QStringLiteral("^A^B^"), true, {}, 7, false},
+        {"line break after the last ^",
+         QStringLiteral("^A^B^\r\n"),
+         false,
+         {2, 2, 2, 2, 2, 2, 2, 2},
+         24,
+         true},
+        {"empty", QString(), false, {2, 2, 2, 2, 2, 2, 2, 2}, 24, true},
+        {"third missing", QStringLiteral("^A^B^"), true, {2, 2, 2, 2, 2, 2, 2, 2}, 24, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,8 +65,38 @@ TEST_F(CourseTree, BookListsGiveTheNodesTheirExpansionAndTheirCourseAndLesson) {
         if (c.titles.value(0) == 3) {
             EXPECT_EQ(f.TreeView1.nodeText(3), QString());  // the empty middle title
         }
+        if (c.thirdMissing) {
+            // Made from the lesson files: no study list knows the titles.
+            EXPECT_EQ(f.TreeView1.nodeText(courseNode(3) + 1), catalogue::newLessonTitle(1));
+            EXPECT_EQ(f.TreeView1.nodeText(courseNode(3) + 2), catalogue::newLessonTitle(2));
+        }
         platform::forms::Forms::reset();
     }
+}
+
+// A grade book of which the folder holds neither list nor lesson: its node stays, without
+// lessons, so the courses after it keep their places; a click on it opens nothing (as a lesson
+// without a file, it sends the tree back to the lesson open).
+TEST_F(CourseTree, ACourseWithNeitherListNorLessonKeepsItsNodeAndOpensNothing) {
+    writeAllCourses();
+    QFile::remove(platform::files::resolve(catalogue::bookListFilePath(course(3))));
+    for (int n = 1; n <= 2; ++n) {
+        QFile::remove(platform::files::resolve(lessons::lessonFilePath(course(3), n)));
+    }
+    Form1& f = opened();
+    EXPECT_EQ(f.TreeView1.nodeCount(), 8 + 7 * 2);
+    EXPECT_EQ(f.TreeView1.nodeText(courseNode(3)), course(3));
+    EXPECT_TRUE(f.TreeView1.nodeChildren(courseNode(3)).isEmpty());
+    EXPECT_EQ(f.TreeView1.nodeText(courseNode(3) + 1), course(4));
+    EXPECT_EQ(f.TreeView1.nodeParent(courseNode(3) + 2), courseNode(3) + 1);
+    clickNode(f, courseNode(3));
+    EXPECT_EQ(f.CurrentBook, course(1));
+    EXPECT_EQ(f.LessonIndex.toVal(), 1);
+    EXPECT_EQ(f.TreeView1.selectedNode(), 2);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    clickNode(f, courseNode(3) + 2);
+    EXPECT_EQ(f.CurrentBook, course(4));
+    EXPECT_EQ(f.LessonIndex.toVal(), 1);
 }
 
 TEST_F(CourseTree, ANodeOutsideTheTreeKeepsCourseAndLesson) {

@@ -167,6 +167,12 @@ void Form1::ShowDamagedLessonNotice() {
                 u"课程的课文目录文件已损坏，读不出课文标题，已重新建立。原文件已另存为：\n") +
                 copy);
     }
+    for (const QString& copy : catalogue::takeUnrebuiltBookListCopies()) {
+        appendNotice(damagedLessonNotice_,
+                     QStringLiteral(u"课程的课文目录文件已损坏，读不出课文标题；这门课程没有课文"
+                                    u"文件，目录无从重新建立。原文件已另存为：\n") +
+                         copy);
+    }
     if (const std::optional<QString> notice = std::exchange(damagedLessonNotice_, std::nullopt)) {
         platform::forms::MsgBox(*notice, platform::forms::vbInformation, QStringLiteral(u"提示"));
     }

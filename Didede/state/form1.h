@@ -460,16 +460,18 @@ class Form1 : public platform::forms::Form {
     // course tree of the eight grade books and the mapping of a tree node to course and lesson.
     // Book lists are read and written through Didede/catalogue/book_list_file.h. ---
 
-    // Builds the course tree; a failure ends the build quietly with the courses added so far.
+    // Builds the course tree.
     void bkw();
     // The build itself: the menu steps, the caption, a node and the lesson nodes per course, then
-    // every node expanded. False when a book list ended it early (nothing is then expanded).
-    bool dmn();
-    // The root "自建课本" with the self-built textbooks NewBook1 to NewBook5 that have a book list,
-    // each followed by its lesson nodes; false when there is none (nothing is added).
+    // every node expanded. A damaged or missing book list costs no other course anything: the
+    // build goes on with the rest.
+    void dmn();
+    // The root "自建课本" with the self-built textbooks NewBook1 to NewBook5 that have a book list
+    // (or lesson files to rebuild one from), each followed by its lesson nodes; false when there
+    // is none (nothing is added).
     bool AddSelfBookNodes();
-    // Appends one child node per title of the book list of course BookName; false when the list
-    // is missing, empty or has no "^" after its last title (the titles before stay).
+    // Appends one child node per title of the book list of course BookName (a damaged or missing
+    // list rebuilt from the course's lesson files first); false when the course has no list.
     bool AddLessonNodes();
     // Turns NodeIndex into CurrentBook and LessonIndex by the nearest course node at or above it;
     // false (and nothing changed) when there is none.
