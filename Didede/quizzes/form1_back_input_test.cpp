@@ -377,6 +377,7 @@ TEST_F(BackInput, TheCardOfTheSpelledWordLeavesTheKeysToTheBox) {
     typeAtFocus(clock_, u"i am lily "_s);
     EXPECT_TRUE(coveredWords(f).isEmpty());
     EXPECT_TRUE(f.Picture7(2).isVisible()) << "the sentence done";
+    EXPECT_EQ(f.SenFractionLabel.caption(), u"90"_s) << "one wrong attempt charged";
 }
 
 // A right word waits for Space: Return has no step in this box, and letter case never matters.

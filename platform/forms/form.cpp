@@ -135,6 +135,9 @@ struct WindowStack {
     std::vector<Entry> order;
     int menusOpen = 0;
     std::vector<QPointer<QWidget>> waiting;
+    // The window that asked for the keyboard while a menu was open (the activation would close
+    // the menu): it gets it once the menu has closed.
+    QPointer<QWidget> activateAfter;
 };
 
 WindowStack& windowStack() {
@@ -296,6 +299,10 @@ detail::MenuOpenScope::~MenuOpenScope() {
             putInFront(w);
         }
     }
+    if (QWidget* w = stack.activateAfter; w && w->isVisible() && !onOffscreenPlatform()) {
+        w->activateWindow();
+    }
+    stack.activateAfter = nullptr;
 }
 
 QStringList windowStackingOrder() {
@@ -578,7 +585,11 @@ void Form::showAs(Form* owner, bool activate) {
     ++stackingRevision();
     detail::raiseWindow(widget_);
     if (activate && !onOffscreenPlatform()) {
-        widget_->activateWindow();
+        if (windowStack().menusOpen > 0) {
+            windowStack().activateAfter = widget_;
+        } else {
+            widget_->activateWindow();
+        }
     }
 }
 
@@ -590,7 +601,8 @@ void Form::takeKeyboard() {
         s_.takesNoKeyboard = false;
         applyStyle();
     }
-    if (widget_->isVisible() && !widget_->isActiveWindow() && !onOffscreenPlatform()) {
+    // Activation works on every platform, the offscreen one of tests too (raising does not).
+    if (widget_->isVisible() && !widget_->isActiveWindow()) {
         widget_->activateWindow();
     }
 }
