@@ -127,7 +127,7 @@ int Form1::SenWordWrap() {
         strip.setTop(top() + SenModePicture.top() + WriteWordText.top() +
                      WriteWordText.height() / 2 - strip.height() / 2);
         if (TM50.toText() == QStringLiteral("1")) {
-            strip.show(this);
+            strip.showWithoutActivation(this);
         }
         SetFoc();
     }

@@ -183,6 +183,26 @@ TEST_F(LessonChoosers, AddWordMarksTheWordThroughTheWordListMenuAndRefusesTheRes
     EXPECT_EQ(bytes(selfLessonPath()), marked);
 }
 
+// The learner clicks 添加 with two words typed: after the notice the box has the keyboard again,
+// the refused text selected, so the word typed next replaces it.
+TEST_F(LessonChoosers, AfterARefusedWordTheBoxHasTheKeyboardWithItsTextSelected) {
+    Form1& f = inSelfBook();
+    dialogs.queueMenuPick(u"添加单词至列表"_s);
+    platform::testing::click(f.EnglishClickLabel(1), platform::forms::vbRightButton);
+    AddWordWindow& w = addWordWindow();
+    ASSERT_TRUE(w.isVisible());
+    QApplication::setActiveWindow(w.widget());
+    w.Text1.setFocus();
+    platform::testing::typeText(w.Text1, u"like apples"_s);
+    dialogs.clearRecords();
+    platform::testing::clickOnScreen(w.Command1);
+    EXPECT_EQ(messageTexts(), QStringList{u"请只输入一个单词"_s});
+    EXPECT_EQ(QApplication::focusWidget(), w.Text1.widget());
+    EXPECT_EQ(w.Text1.text(), u"like apples"_s);
+    EXPECT_EQ(w.Text1.selStart(), 0);
+    EXPECT_EQ(w.Text1.selLength(), 11);
+}
+
 }  // namespace
 }  // namespace Didede
 

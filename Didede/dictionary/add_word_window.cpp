@@ -8,8 +8,6 @@
 
 namespace Didede {
 
-using lessonedit::tell;
-
 AddWordWindow::AddWordWindow() : Form(QStringLiteral("AddWordWindow")) {
     setCaption(QStringLiteral("添加生词"));
     setBorderStyle(1);
@@ -46,6 +44,14 @@ void AddWordWindow::followLesson(Form1&) {
 void AddWordWindow::Command1_Click() {
     Form1& main = platform::forms::Forms::get<Form1>();
     const QString typed = Text1.text().trimmed();
+    // After a refusal the box has the keyboard, its text selected, so the word typed next
+    // replaces the one refused (the click on 添加 had given the keyboard to the button).
+    const auto tell = [this](const QString& text) {
+        lessonedit::tell(text);
+        Text1.setFocus();
+        Text1.setSelStart(0);
+        Text1.setSelLength(static_cast<int>(Text1.text().size()));
+    };
     if (const auto refused = lessonedit::refusedText(typed, QStringLiteral("单词"))) {
         tell(*refused);
         return;

@@ -100,6 +100,9 @@ void Form1::DesignDictionaryView() {
     // The entry is read, not edited; a long one scrolls.
     RichTextBox5.setLocked(true);
     RichTextBox5.setScrollBars(2);
+    // A release of any button in the entry returns to the page: a built-in copy menu would open
+    // on the right press, take the release and stay.
+    RichTextBox5.setContextMenuEnabled(false);
     RichTextBox5.onGotFocus([this] { RichTextBox5_GotFocus(); });
     RichTextBox5.onMouseMove([this](int Button, int Shift, float X, float Y) {
         RichTextBox5_MouseMove(Button, Shift, X, Y);

@@ -389,7 +389,7 @@ void retryWrongWordsRow(Form1& f) {
     hint.setTop(f.top() + f.SenModePicture.top() + f.WriteWordText.top() +
                 f.WriteWordText.height() / 2 - hint.height() / 2);
     if (f.TM50.toText() == QStringLiteral("1")) {
-        hint.show(&f);
+        hint.showWithoutActivation(&f);
     }
     f.SetFoc();
     // The sentence-end step puts the box on the first covered word.

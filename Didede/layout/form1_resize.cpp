@@ -55,11 +55,12 @@ void Form1::Form_Resize() {
         }
         Form15& subtitles = form15();
         // The video window of the default engine: shown only in the video mode of a video
-        // course.
+        // course. It follows the main window's new size by itself: the keyboard stays in the
+        // main window.
         if (!Option3.value()) {
             VideoForm& host = videoForm();
             if (!mini && IsVideoCourse() && video) {
-                host.show(this);
+                host.showWithoutActivation(this);
             } else {
                 host.hide();
             }

@@ -200,6 +200,30 @@ TEST_F(WordMenus, WordDetailsLeaveFullScreenOrTheMiniWindowForTheWordPanel) {
     }
 }
 
+// A release of either button in the entry of the details view returns to the page: the right
+// button opens no copy menu of the box first.
+TEST_F(WordMenus, AReleaseOfEitherButtonInTheDetailsEntryReturnsToThePage) {
+    for (const int button : {platform::forms::vbLeftButton, platform::forms::vbRightButton}) {
+        SCOPED_TRACE(button);
+        Form1& f = lessonOf(3, 2);
+        f.TabModeIndex = 2;  // the tab the learner chose
+        f.show();
+        pickWordMenu(f, u"查看单词详解"_s);
+        clock_.advance(500);
+        ASSERT_EQ(f.ModeIndex.toVal(), 6);
+        ASSERT_TRUE(f.RichTextBox5.isVisible());
+        ASSERT_TRUE(f.Picture7(63).isVisible());
+        if (button == platform::forms::vbRightButton) {
+            platform::testing::requestContextMenu(f.RichTextBox5);
+            EXPECT_FALSE(platform::testing::closeShownMenus()) << "no copy menu opened";
+        } else {
+            platform::testing::click(f.RichTextBox5, button);
+        }
+        EXPECT_EQ(f.ModeIndex.toVal(), 2) << "back on the page the details came from";
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(WordMenus, FillInLandsInWordFillWithItsNoticeAndTheMarkerOnItsTab) {
     Form1& f = lessonOf(3, 2);
     f.show();

@@ -349,6 +349,37 @@ TEST_F(BackInput, AfterARejectedAttemptTheNextLettersReplaceItsWrongPart) {
     EXPECT_TRUE(f.Picture7(2).isVisible());
 }
 
+// The card of a word spelled right opens by itself under the box, where the pointer stands when
+// the learner clicked into it: it never takes the keyboard, and a key the display still hands it
+// (no window manager, none of the program's windows holding the keyboard) reaches the box.
+TEST_F(BackInput, TheCardOfTheSpelledWordLeavesTheKeysToTheBox) {
+    Form1& f = lessonIn({{u"Hello"_s, u"I"_s, u"am"_s, u"Lily"_s, u"."_s}}, 11, true);
+    form2().BackSetNum(1).setChecked(true);
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    f.SetFoc();
+    ASSERT_TRUE(f.BackText.widget()->hasFocus());
+    typeAtFocus(clock_, u"hellp "_s);
+    typeAtFocus(clock_, u"o"_s);
+    WordPictureForm& card = wordPictureForm();
+    ASSERT_TRUE(card.isVisible()) << "the card of \"hello\"";
+    EXPECT_FALSE(card.takesKeyboard());
+    EXPECT_TRUE(card.widget()->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    // The blank after the word goes to the card under the pointer.
+    QWidget* under = card.widget()->focusWidget() ? card.widget()->focusWidget() : card.widget();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s);
+    QApplication::sendEvent(under, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, u" "_s);
+    QApplication::sendEvent(under, &release);
+    clock_.advance(40);
+    EXPECT_EQ(coveredWords(f), (QList<int>{2, 3, 4})) << "\"hello\" accepted by that blank";
+    EXPECT_TRUE(f.BackText.widget()->hasFocus());
+    typeAtFocus(clock_, u"i am lily "_s);
+    EXPECT_TRUE(coveredWords(f).isEmpty());
+    EXPECT_TRUE(f.Picture7(2).isVisible()) << "the sentence done";
+    EXPECT_EQ(f.SenFractionLabel.caption(), u"90"_s) << "one wrong attempt charged";
+}
+
 // A right word waits for Space: Return has no step in this box, and letter case never matters.
 TEST_F(BackInput, ReturnLeavesARightWordWaitingForSpace) {
     Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s, u"."_s}}, 11);

@@ -236,7 +236,7 @@ void Form1::ClickWordLabel_MouseMove(int Index, int, int, float, float) {
             SetWordLevel();
             WordStudyAdd();
             if (TM49.toText() == QStringLiteral("1")) {
-                strip.show(this);
+                strip.showWithoutActivation(this);
             }
             // The count may have widened the strip's number or brought its tick.
             SetLevelPicture();

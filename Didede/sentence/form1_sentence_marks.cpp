@@ -114,7 +114,7 @@ void Form1::ShowSentenceMarks() {
     hint.setTop(top() + SenModePicture.top() + WriteWordText.top() + WriteWordText.height() / 2 -
                 hint.height() / 2);
     if (equalsOrUnevaluable(ModeIndex, 4) && TM50.toText() == QStringLiteral("1")) {
-        hint.show(this);
+        hint.showWithoutActivation(this);
     }
 
     // The hooks; the view of modes 1 and 3 stays where the user left it.

@@ -194,7 +194,7 @@ void Form1::GetTime() {
 
     // The word-level strip is owned by the window from now on; the typing tests show it.
     Form26& strip = form26();
-    strip.show(this);
+    strip.showWithoutActivation(this);
     strip.hide();
 
     // The place of the sentence in the sorted order; without a match the last item stays.

@@ -190,7 +190,7 @@ void Form1::Form_Load() {
     // The study-count strip, out of sight, floats above the window from now on.
     Form32& strip = form32();
     strip.setTop(-2999);
-    strip.show(this);
+    strip.showWithoutActivation(this);
 
     // The tree font, the YaHei use, the self-built book names and the option menus.
     RestoreFontFlagsAndOptionMenus();

@@ -181,7 +181,7 @@ void Form1::WriteSenEnd() {
             strip.setTop(top() + SenModePicture.top() + WriteWordText.top() +
                          WriteWordText.height() / 2 - strip.height() / 2);
             if (TM50.toText() == QStringLiteral("1")) {
-                strip.show(this);
+                strip.showWithoutActivation(this);
             }
             SetFoc();
         }

@@ -4,6 +4,7 @@
 // wrong words written again; the wrong-word file; the beginner hint's place.
 #include "Didede/exam/score_window.h"
 #include "Didede/typing/typing_fixture.h"
+#include "Didede/video/form26.h"
 #include "platform/files/text_file.h"
 
 namespace Didede {
@@ -284,6 +285,29 @@ TEST_F(DictationEnd, F12StartsTheSentenceOverAndWRewritesOnlyTheWrongWords) {
     EXPECT_EQ(f.Label1(89).caption(), u"*"_s);
     EXPECT_FALSE(f.WriteCommand(6).isEnabled());
     EXPECT_TRUE(f.WriteCommand(5).isEnabled());
+}
+
+// "w" on a finished sentence with wrong words: the level strip comes back beside the box when its
+// setting is on, shown by itself (it takes no keyboard from the box), and stays away when it is
+// off.
+TEST_F(DictationEnd, WRewritingTheWrongWordsShowsTheLevelStripOnlyWhenItIsOn) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        Form1& f = dictation({{u"one"_s, u"two"_s, u"three"_s}});
+        f.TM50 = on ? u"1"_s : u"0"_s;
+        type(f, u"one twx"_s);
+        type(f, u"o three "_s);
+        ASSERT_TRUE(f.Picture7(5).isVisible());
+        ASSERT_EQ(f.Label1(89).caption(), u"*2*"_s);
+        form26().hide();
+        key(f, 87);
+        EXPECT_EQ(toWrite(f), (QList<int>{2}));
+        EXPECT_EQ(form26().isVisible(), on);
+        if (on) {
+            EXPECT_FALSE(form26().takesKeyboard());
+        }
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(DictationEnd, WWithNoWrongWordOnlySaysSo) {

@@ -20,7 +20,7 @@ void placeLevelStrip(Form1& f) {
     strip.setTop(f.top() + f.SenModePicture.top() + f.WriteWordText.top() +
                  f.WriteWordText.height() / 2 - strip.height() / 2);
     if (f.TM50.toText() == QStringLiteral("1")) {
-        strip.show(&f);
+        strip.showWithoutActivation(&f);
     }
     f.SetFoc();
 }

@@ -593,6 +593,40 @@ TEST_F(VideoMode, ARightPressOnPlayPopsTheSpeedMenuOnlyWithTheDefaultEngine) {
     }
 }
 
+// The video settings menu opened over the playing video stands in front of every window of the
+// program while it is open: the sentences that change under it bring the video window and its
+// subtitles forward only once it has closed.
+TEST_F(VideoMode, TheVideoSettingsMenuStaysInFrontWhileTheVideoPlaysUnderIt) {
+    Form1& f = playing();
+    ASSERT_TRUE(continuous(f));
+    ASSERT_TRUE(videoForm().isVisible());
+    ASSERT_TRUE(form15().isVisible());
+    // The pointer over the picture, away from the subtitles.
+    const float perPixel = 15 * f.DpiRatio;
+    QCursor::setPos(qRound(3840 * f.DpiRatio / perPixel), qRound(3000 * f.DpiRatio / perPixel));
+    QStringList whileOpen;
+    double sentenceUnderTheMenu = 0;
+    dialogs.whileNextMenuOpen([&] {
+        playTo(f, 2.9, 1);
+        sentenceUnderTheMenu = f.f.toVal();
+        whileOpen = platform::forms::windowStackingOrder();
+    });
+    dialogs.clearRecords();
+    videoForm().WindowsMediaPlayer1_MouseUp(platform::forms::vbRightButton, 0, 0, 0);
+    ASSERT_EQ(dialogs.popups().size(), 1);
+    EXPECT_TRUE(dialogs.popups().last().contains(u"全屏播放"_s));
+    EXPECT_EQ(sentenceUnderTheMenu, 3) << "two sentence changes under the open menu";
+    ASSERT_FALSE(whileOpen.isEmpty());
+    EXPECT_EQ(whileOpen.last(), u"menu:VideoModeSet"_s) << whileOpen.join(u" "_s).toStdString();
+    EXPECT_TRUE(whileOpen.contains(u"VideoForm"_s));
+    EXPECT_TRUE(whileOpen.contains(u"Form15"_s));
+    // Closed, the subtitles stand over the video again.
+    const QStringList after = platform::forms::windowStackingOrder();
+    EXPECT_FALSE(after.join(u" "_s).contains(u"menu:"_s));
+    EXPECT_GT(after.indexOf(u"Form15"_s), after.indexOf(u"VideoForm"_s))
+        << after.join(u" "_s).toStdString();
+}
+
 TEST_F(VideoMode, TheLastSentencesHintOnTheNextButton) {
     Form1& f = playing();
     f.Picture7(15).setVisible(false);

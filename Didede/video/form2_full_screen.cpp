@@ -85,14 +85,14 @@ void fullScreenLayout(bool toolbar) {
 // screen and whose Esc leaves full screen, becomes the active window, the subtitles still in front
 // of it. Left where the last window shown put it (the subtitle window), Esc did nothing until a
 // click on the video, which also paused it.
-void takeKeyboard() {
+void giveVideoTheKeyboard() {
     VideoForm& video = videoForm();
     if (!video.isVisible()) {
         return;
     }
-    if (QWidget* window = video.widget()) {
-        window->activateWindow();
-    }
+    // Shown by itself beside the main window, the video window takes the keyboard only when
+    // asked.
+    video.takeKeyboard();
     video.setFocus();
     raiseSubtitlesOverVideo();
 }
@@ -127,7 +127,7 @@ void Form2::xxcc() {
         // then follow the video to its full-screen place.
         AllScr();
         m.xdp();
-        takeKeyboard();
+        giveVideoTheKeyboard();
         return;
     }
 

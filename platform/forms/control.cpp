@@ -520,6 +520,10 @@ void Control::setFontStrikethrough(bool on) {
 
 void Control::setFocus() {
     if (writable() && widget_) {
+        // The program puts the keyboard here: a window it showed by itself takes it now.
+        if (Form* window = form(); window && window != this && !window->takesKeyboard()) {
+            window->takeKeyboard();
+        }
         widget_->setFocus(Qt::OtherFocusReason);
     }
 }

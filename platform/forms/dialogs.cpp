@@ -134,6 +134,25 @@ QWidget* dialogOwner() {
     return owner;
 }
 
+detail::KeyboardReturn::KeyboardReturn() : focus_(QApplication::focusWidget()) {}
+
+detail::KeyboardReturn::~KeyboardReturn() {
+    // Without a window manager nothing hands the keyboard back when a dialog closes: the display
+    // gives keys to whatever window stands under the pointer, and the box the learner was typing
+    // in took none until a click.
+    QWidget* control = focus_;
+    if (!control || !control->isVisible() || !control->isEnabled()) {
+        return;
+    }
+    QWidget* window = control->window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+    }
+    if (window->focusWidget() != control || QApplication::focusWidget() != control) {
+        control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 Dialogs& Dialogs::current() {
     static QtDialogs qt;
     return g_current ? *g_current : qt;
@@ -169,6 +188,7 @@ int QtDialogs::msgBox(const QString& text, int style, const QString& title) {
     if (detail::ModalScope::refused()) {
         return answersOf(style).contains(vbCancel) ? vbCancel : defaultMsgBoxAnswer(style);
     }
+    const detail::KeyboardReturn keyboard;
     detail::ModalScope modal;
     QMessageBox box(dialogOwner());
     box.setWindowTitle(title);
@@ -213,6 +233,7 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
     if (detail::ModalScope::refused()) {
         return std::nullopt;
     }
+    const detail::KeyboardReturn keyboard;
     detail::ModalScope modal;
     bool ok = false;
     const QString text =
@@ -227,6 +248,7 @@ std::optional<FontChoice> QtDialogs::fontDialog(const FontChoice& preset) {
     if (detail::ModalScope::refused()) {
         return std::nullopt;
     }
+    const detail::KeyboardReturn keyboard;
     detail::ModalScope modal;
     Font f;
     f.name = preset.name;
@@ -298,6 +320,7 @@ std::optional<int> QtDialogs::colorDialog(int initial) {
     if (detail::ModalScope::refused()) {
         return std::nullopt;
     }
+    const detail::KeyboardReturn keyboard;
     detail::ModalScope modal;
     QWidget* owner = dialogOwner();
     QColorDialog dialog(toQColor(initial), owner);

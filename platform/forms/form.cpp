@@ -120,6 +120,209 @@ class FormWindow : public detail::Hooked<QWidget> {
     Form* form_;
 };
 
+bool onOffscreenPlatform() {
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+// The program's windows as it asked the screen to stack them (back first), a pop-up menu standing
+// where it opened while it is open, and the windows that wait to come forward until the last menu
+// has closed.
+struct WindowStack {
+    struct Entry {
+        QPointer<QWidget> window;
+        QString menu;  // a pop-up menu open now, when `window` is null
+    };
+    std::vector<Entry> order;
+    int menusOpen = 0;
+    std::vector<QPointer<QWidget>> waiting;
+    // The window that asked for the keyboard while a menu was open (the activation would close
+    // the menu): it gets it once the menu has closed.
+    QPointer<QWidget> activateAfter;
+};
+
+WindowStack& windowStack() {
+    static WindowStack stack;
+    return stack;
+}
+
+void forget(std::vector<QPointer<QWidget>>& list, const QWidget* window) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [window](const QPointer<QWidget>& w) { return !w || w == window; }),
+               list.end());
+}
+
+void forget(std::vector<WindowStack::Entry>& list, const QWidget* window) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [window](const WindowStack::Entry& e) {
+                                  return e.menu.isEmpty() && (!e.window || e.window == window);
+                              }),
+               list.end());
+}
+
+void putInFront(QWidget* window) {
+    WindowStack& stack = windowStack();
+    forget(stack.order, window);
+    stack.order.push_back(WindowStack::Entry{window, {}});
+    // The offscreen platform of tests cannot raise windows (and says so on every call).
+    if (!onOffscreenPlatform()) {
+        window->raise();
+    }
+}
+
+// The window a window shown by itself belongs to, for the keys that reach it: its owner, or the
+// owner's owner where that one was shown by itself too; without one, the largest window shown that
+// takes the keyboard.
+QWidget* keyboardOwnerOf(QWidget* window) {
+    for (QWidget* w = window->parentWidget(); w; w = w->parentWidget()) {
+        QWidget* top = w->window();
+        auto* owner = dynamic_cast<FormWindow*>(top);
+        if (!owner || !owner->form() || owner->form()->takesKeyboard()) {
+            return top;
+        }
+        w = top;
+    }
+    QWidget* largest = nullptr;
+    qint64 area = -1;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* candidate = dynamic_cast<FormWindow*>(w);
+        if (!candidate || candidate == window || !candidate->isVisible() ||
+            candidate->isMinimized() || !candidate->form() || !candidate->form()->takesKeyboard()) {
+            continue;
+        }
+        const qint64 a = static_cast<qint64>(w->width()) * w->height();
+        if (a > area) {
+            area = a;
+            largest = w;
+        }
+    }
+    return largest;
+}
+
+// Keys the display hands to a window shown by itself go on to the window it belongs to: without
+// a window manager, and with none of the program's windows holding the keyboard, a key goes to the
+// window under the pointer, and a card that opened under the box being typed in took the letters.
+class KeyRelay : public QObject {
+  public:
+    static void install() {
+        static KeyRelay* relay = nullptr;
+        if (!relay && qApp) {
+            relay = new KeyRelay(qApp);
+            qApp->installEventFilter(relay);
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* window = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window());
+        if (!window || !window->form() || window->form()->takesKeyboard()) {
+            return false;
+        }
+        QWidget* owner = keyboardOwnerOf(window);
+        if (!owner) {
+            return false;
+        }
+        if (!onOffscreenPlatform() && !owner->isActiveWindow()) {
+            owner->activateWindow();
+        }
+        QWidget* target = owner->focusWidget() ? owner->focusWidget() : owner;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QKeyEvent passed(type, key->key(), key->modifiers(), key->nativeScanCode(),
+                         key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                         key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(target, &passed);
+        return true;
+    }
+
+  private:
+    using QObject::QObject;
+};
+
+}  // namespace
+
+void detail::raiseWindow(QWidget* window) {
+    if (!window) {
+        return;
+    }
+    WindowStack& stack = windowStack();
+    if (stack.menusOpen > 0) {
+        forget(stack.waiting, window);
+        stack.waiting.emplace_back(window);
+        // A window the display has just mapped stands on top of its siblings: the open menu goes
+        // back in front of it.
+        if (QWidget* popup = QApplication::activePopupWidget();
+            popup && popup != window && !onOffscreenPlatform()) {
+            popup->raise();
+        }
+        return;
+    }
+    putInFront(window);
+}
+
+void detail::lowerWindow(QWidget* window) {
+    if (!window) {
+        return;
+    }
+    WindowStack& stack = windowStack();
+    forget(stack.order, window);
+    forget(stack.waiting, window);
+    stack.order.insert(stack.order.begin(), WindowStack::Entry{window, {}});
+    if (!onOffscreenPlatform()) {
+        window->lower();
+    }
+}
+
+detail::MenuOpenScope::MenuOpenScope(const QString& name) {
+    WindowStack& stack = windowStack();
+    ++stack.menusOpen;
+    stack.order.push_back(WindowStack::Entry{nullptr, name.isEmpty() ? QStringLiteral("?") : name});
+}
+
+detail::MenuOpenScope::~MenuOpenScope() {
+    WindowStack& stack = windowStack();
+    for (auto it = stack.order.rbegin(); it != stack.order.rend(); ++it) {
+        if (!it->menu.isEmpty()) {
+            stack.order.erase(std::next(it).base());
+            break;
+        }
+    }
+    if (--stack.menusOpen > 0) {
+        return;
+    }
+    std::vector<QPointer<QWidget>> waiting;
+    waiting.swap(stack.waiting);
+    for (const QPointer<QWidget>& w : waiting) {
+        if (w && w->isVisible()) {
+            putInFront(w);
+        }
+    }
+    if (QWidget* w = stack.activateAfter; w && w->isVisible() && !onOffscreenPlatform()) {
+        w->activateWindow();
+    }
+    stack.activateAfter = nullptr;
+}
+
+QStringList windowStackingOrder() {
+    QStringList names;
+    for (const WindowStack::Entry& e : windowStack().order) {
+        if (!e.menu.isEmpty()) {
+            names.append(QStringLiteral("menu:") + e.menu);
+            continue;
+        }
+        if (!e.window || !e.window->isVisible()) {
+            continue;
+        }
+        auto* window = dynamic_cast<FormWindow*>(e.window.data());
+        names.append(window && window->form() ? window->form()->name() : e.window->objectName());
+    }
+    return names;
+}
+
+namespace {
+
 std::function<void()>& endAction() {
     static std::function<void()> action = [] { QCoreApplication::quit(); };
     return action;
@@ -364,6 +567,14 @@ void Form::showAs(Form* owner, bool activate) {
         ++stackingRevision();
         widget_->setParent(owner->widget(), flags | Qt::Window);
     }
+    // A window the program shows by itself takes no keyboard while it stands so.
+    if (s_.takesNoKeyboard == activate) {
+        s_.takesNoKeyboard = !activate;
+        applyStyle();
+    }
+    if (!activate) {
+        KeyRelay::install();
+    }
     c_.visible = true;
     const bool wasHidden = !widget_->isVisible();
     widget_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
@@ -371,13 +582,28 @@ void Form::showAs(Form* owner, bool activate) {
     if (wasHidden) {
         raiseResize();  // a window runs Resize when it first appears
     }
-    // The offscreen platform used by tests cannot raise windows (and says so on every call).
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        ++stackingRevision();
-        widget_->raise();
-        if (activate) {
+    ++stackingRevision();
+    detail::raiseWindow(widget_);
+    if (activate && !onOffscreenPlatform()) {
+        if (windowStack().menusOpen > 0) {
+            windowStack().activateAfter = widget_;
+        } else {
             widget_->activateWindow();
         }
+    }
+}
+
+void Form::takeKeyboard() {
+    if (!loaded_ || !widget_) {
+        return;
+    }
+    if (s_.takesNoKeyboard) {
+        s_.takesNoKeyboard = false;
+        applyStyle();
+    }
+    // Activation works on every platform, the offscreen one of tests too (raising does not).
+    if (widget_->isVisible() && !widget_->isActiveWindow()) {
+        widget_->activateWindow();
     }
 }
 
@@ -707,7 +933,11 @@ bool stillHolds(const Menu& menu, const Menu* item) {
 }
 
 void chooseFrom(Menu& menu, QPoint at) {
-    Menu* chosen = Dialogs::current().popupMenu(menu, at);
+    Menu* chosen = nullptr;
+    {
+        const detail::MenuOpenScope open(menu.name());
+        chosen = Dialogs::current().popupMenu(menu, at);
+    }
     if (chosen && stillHolds(menu, chosen)) {
         chosen->choose();
     }
@@ -827,6 +1057,9 @@ void Form::applyStyle() {
     }
     if (s_.topmost) {
         flags |= Qt::WindowStaysOnTopHint;
+    }
+    if (s_.takesNoKeyboard) {
+        flags |= Qt::WindowDoesNotAcceptFocus;
     }
     const Qt::WindowFlags oldFlags = w->windowFlags();
     if (oldFlags != flags) {

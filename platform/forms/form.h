@@ -26,6 +26,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -61,8 +62,19 @@ class Form : public Control {
     // owner unloads it too.
     void show(Form* owner = nullptr);
     // The same without activating the window: the keyboard focus stays where it is (a floating
-    // strip shown beside the text the user is typing in).
+    // strip shown beside the text the user is typing in). This is how the program shows a window
+    // by itself (a card, a tip, a notice strip), and such a window never takes the keyboard while
+    // it stands so: neither the window manager nor a click on it activates it, and a key the
+    // display still hands it (without a window manager, keys go to the window under the pointer
+    // when none of the program's windows has them) goes on to the owner's focused control, the
+    // owner taking the keyboard. A control of it that the program gives the focus (setFocus: an
+    // editor the learner asked for) takes the keyboard there; show() lets the window take it.
     void showWithoutActivation(Form* owner = nullptr);
+    // False while the window stands as showWithoutActivation put it.
+    bool takesKeyboard() const { return !s_.takesNoKeyboard; }
+    // The window becomes one that takes the keyboard and, when shown, is given it (setFocus on one
+    // of its controls calls this for a window shown by itself).
+    void takeKeyboard();
     // Hides the window; it stays loaded.
     void hide();
     // Runs QueryUnload and Unload and destroys the widgets; returns false if a handler cancelled.
@@ -189,7 +201,7 @@ class Form : public Control {
     struct Style {
         QString caption, picture, icon;
         int borderStyle = 2;
-        bool showInTaskbar = true, topmost = false, keyPreview = false;
+        bool showInTaskbar = true, topmost = false, keyPreview = false, takesNoKeyboard = false;
         int opacity = 255, colorKey = -1, windowState = 0;
     };
     void applyStyle();
@@ -219,6 +231,12 @@ class Form : public Control {
 
     friend class Control;
 };
+
+// The program's windows as it has asked the screen to stack them, from the back to the front,
+// each by its name ("Form1"); while a pop-up menu is open it stands in front as "menu:<name>".
+// Nothing comes to the front over an open menu: a window brought forward while one is open (shown
+// again, or zOrder(0)) waits and comes forward, in the order asked, when the menu has closed.
+QStringList windowStackingOrder();
 
 // The registry of windows: one instance per window class, made on first use.
 class Forms {

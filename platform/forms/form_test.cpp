@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QWindow>
@@ -297,6 +298,121 @@ TEST_F(FormTest, ShownWithoutActivationIsOwnedAndLeavesTheFocus) {
     // An ordinary show afterwards activates it again.
     owned.show(&owner);
     EXPECT_FALSE(owned.widget()->testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+// A typing window, and a card the program shows beside it by itself, with an editor the learner
+// may ask for.
+class TypingForm : public Form {
+  public:
+    TypingForm() : Form(QStringLiteral("TypingForm")) {
+        move(0, 0, 6000, 4000);
+        Text1.move(120, 120, 3000, 330);
+    }
+    TextBox Text1{this, QStringLiteral("Text1")};
+};
+
+class CardForm : public Form {
+  public:
+    CardForm() : Form(QStringLiteral("CardForm")) {
+        move(0, 0, 3000, 1500);
+        Editor.move(60, 60, 2000, 330);
+    }
+    TextBox Editor{this, QStringLiteral("Editor")};
+};
+
+class TipForm : public Form {
+  public:
+    TipForm() : Form(QStringLiteral("TipForm")) { move(0, 0, 2000, 600); }
+    Label Label1{this, QStringLiteral("Label1")};
+};
+
+// Keys as the display hands them to `widget`, one character at a time.
+void handKeys(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        const int key = ch == u' ' ? Qt::Key_Space : Qt::Key_A + (ch.toUpper().unicode() - u'A');
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(widget, &event);
+        }
+    }
+}
+
+bool refusesTheKeyboard(Form& f) {
+    return (f.widget()->windowFlags() & Qt::WindowDoesNotAcceptFocus) != 0;
+}
+
+TEST_F(FormTest, AWindowShownByItselfTakesNoKeyboardAndPassesTheKeysItGetsToItsOwner) {
+    auto& main = Forms::get<TypingForm>();
+    auto& card = Forms::get<CardForm>();
+    auto& tip = Forms::get<TipForm>();
+    main.show();
+    main.Text1.setFocus();
+    card.showWithoutActivation(&main);
+    EXPECT_FALSE(card.takesKeyboard());
+    EXPECT_TRUE(refusesTheKeyboard(card));
+    EXPECT_TRUE(main.takesKeyboard());
+    EXPECT_FALSE(refusesTheKeyboard(main));
+    // The display hands the card the keys (none of the program's windows has them and the card
+    // stands under the pointer): they reach the box of the window it belongs to.
+    handKeys(card.widget(), QStringLiteral("i am"));
+    EXPECT_EQ(main.Text1.text(), QStringLiteral("i am"));
+    // The same through a strip shown by itself that owns the card.
+    tip.showWithoutActivation(&main);
+    card.showWithoutActivation(&tip);
+    handKeys(card.Editor.widget(), QStringLiteral(" lily"));
+    EXPECT_EQ(main.Text1.text(), QStringLiteral("i am lily"));
+    EXPECT_EQ(card.Editor.text(), QString());
+
+    // The learner asked for the card's editor: the program gives it the focus, the card the
+    // keyboard.
+    card.Editor.setFocus();
+    EXPECT_TRUE(card.takesKeyboard());
+    EXPECT_FALSE(refusesTheKeyboard(card));
+    handKeys(card.Editor.widget(), QStringLiteral("ok"));
+    EXPECT_EQ(card.Editor.text(), QStringLiteral("ok"));
+    EXPECT_EQ(main.Text1.text(), QStringLiteral("i am lily"));
+
+    // Shown by itself again it refuses the keyboard again; opened with show() it takes it.
+    card.showWithoutActivation(&main);
+    EXPECT_TRUE(refusesTheKeyboard(card));
+    card.show(&main);
+    EXPECT_TRUE(card.takesKeyboard());
+    EXPECT_FALSE(refusesTheKeyboard(card));
+    // Topmost or not, the window keeps what its show made of it.
+    card.showWithoutActivation(&main);
+    card.setTopmost(true);
+    EXPECT_TRUE(refusesTheKeyboard(card));
+    EXPECT_TRUE(card.widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(FormTest, NothingComesForwardOverAnOpenPopUpMenu) {
+    auto& main = Forms::get<TypingForm>();
+    auto& card = Forms::get<CardForm>();
+    auto& tip = Forms::get<TipForm>();
+    Menu mnuWord{&main, QStringLiteral("mnuWord")};
+    Menu mnuCopy{&main, QStringLiteral("mnuCopy")};
+    mnuCopy.setCaption(QStringLiteral("复制"));
+    mnuCopy.setParentMenu(&mnuWord);
+    main.show();
+    tip.showWithoutActivation(&main);
+    card.showWithoutActivation(&main);
+    EXPECT_EQ(windowStackingOrder(), (QStringList{"TypingForm", "TipForm", "CardForm"}));
+    QStringList whileOpen;
+    dialogs.whileNextMenuOpen([&] {
+        // While the learner looks at the menu the program shows its windows again and brings
+        // one forward, as a video's play does on each sentence.
+        tip.showWithoutActivation(&main);
+        main.zOrder(0);
+        card.show(&main);
+        whileOpen = windowStackingOrder();
+    });
+    main.popupMenu(mnuWord);
+    EXPECT_EQ(whileOpen, (QStringList{"TypingForm", "TipForm", "CardForm", "menu:mnuWord"}));
+    // Once it has closed they come forward in the order asked.
+    EXPECT_EQ(windowStackingOrder(), (QStringList{"TipForm", "TypingForm", "CardForm"}));
+    // Sent to the back, a window goes there at once.
+    card.zOrder(1);
+    EXPECT_EQ(windowStackingOrder(), (QStringList{"CardForm", "TipForm", "TypingForm"}));
 }
 
 TEST_F(FormTest, ControlsAreListedInDesignOrder) {

@@ -180,6 +180,73 @@ TEST_F(LifetimeTest, AWindowUnloadedUnderItsOwnMessageBoxOutlivesTheBox) {
     EXPECT_FALSE(bar().isLoaded());
 }
 
+// A box typed in, for where the keyboard goes when a dialog closes.
+class TypingForm : public Form {
+  public:
+    TypingForm() : Form(QStringLiteral("TypingForm")) {
+        move(0, 0, 6000, 1500);
+        Text1.move(120, 120, 3000, 330);
+        Command1.move(3300, 120, 1200, 375);
+    }
+    TextBox Text1{this, QStringLiteral("Text1")};
+    CommandButton Command1{this, QStringLiteral("Command1")};
+};
+
+void closeOpenDialog() {
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        box->reject();
+    }
+}
+
+TEST_F(LifetimeTest, AfterADialogClosesTheKeyboardIsBackInTheControlThatHeldIt) {
+    auto& f = Forms::get<TypingForm>();
+    f.show();
+    QApplication::setActiveWindow(f.widget());
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+    } cases[] = {
+        {"message box", [] { MsgBox(QStringLiteral("请只输入一个单词"), vbOKOnly); }},
+        {"input box", [] { InputBox(QStringLiteral("单词")); }},
+        {"colour dialog", [] { Dialogs::current().colorDialog(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        f.Text1.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.Text1.widget());
+        QWidget* seen = nullptr;
+        runInTurn({[&seen] { seen = QApplication::activeModalWidget(); }, closeOpenDialog});
+        c.open();
+        // The window system answers the activation from the event loop.
+        QCoreApplication::processEvents();
+        EXPECT_NE(seen, nullptr) << "the dialog was shown";
+        EXPECT_EQ(QApplication::focusWidget(), f.Text1.widget());
+        EXPECT_EQ(QApplication::activeWindow(), f.widget());
+    }
+    // A control that went away meanwhile takes nothing; the window goes on.
+    f.Command1.setFocus();
+    runInTurn({[&f] { f.Command1.setVisible(false); }, closeOpenDialog});
+    MsgBox(QStringLiteral("好了"), vbOKOnly);
+    EXPECT_NE(QApplication::focusWidget(), f.Command1.widget());
+}
+
+TEST_F(LifetimeTest, AWindowThatComesForwardWhileAPopUpMenuIsOpenWaitsUnderIt) {
+    bar().show();
+    auto& owned = Forms::get<OwnedForm>();
+    owned.showWithoutActivation(&bar());
+    QStringList whileOpen;
+    runInTurn({[&] {
+                   // A sentence's change under the menu shows the video window again.
+                   bar().showWithoutActivation();
+                   whileOpen = windowStackingOrder();
+               },
+               [] { chooseInOpenMenu(QStringLiteral("第一课")); }});
+    rightPress(0);
+    EXPECT_EQ(whileOpen, (QStringList{"BarForm", "OwnedForm", "menu:mnuBar"}));
+    EXPECT_EQ(bar().log, (QStringList{"down 0", "recent 0", "menu closed 0"}));
+    EXPECT_EQ(windowStackingOrder(), (QStringList{"OwnedForm", "BarForm"}));
+}
+
 // ---- the end of the program ----
 
 TEST_F(LifetimeTest, DestroyWindowsEmptiesTheRegistryOwnedWindowsAndHooksFirst) {

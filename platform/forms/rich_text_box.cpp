@@ -643,6 +643,15 @@ void RichTextBox::hideCaret() {
     }
 }
 
+void RichTextBox::setContextMenuEnabled(bool on) {
+    if (writable()) {
+        contextMenu_ = on;
+        if (widget_) {
+            widget_->setContextMenuPolicy(on ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+        }
+    }
+}
+
 bool RichTextBox::flat() const {
     return read(flat_);
 }
@@ -692,6 +701,9 @@ void RichTextBox::applyAll() {
     setFlat(flat_);
     if (caretHidden_) {
         w->setCursorWidth(0);
+    }
+    if (!contextMenu_) {
+        w->setContextMenuPolicy(Qt::NoContextMenu);
     }
     if (c_.visible) {
         materialize();

@@ -91,6 +91,9 @@ class RichTextBox : public Control {
     int scrollBars() const;
     void setScrollBars(int bars);
     void hideCaret();
+    // Off: a right click (or the menu key) opens no built-in edit menu of the box, and the press
+    // and release reach its MouseDown and MouseUp as any button's do.
+    void setContextMenuEnabled(bool on);
     // A flat box draws no frame and lays its text from its very edges (no document margin): a box
     // made to stand over a label of the same size shows the label's lines uncut.
     bool flat() const;
@@ -130,7 +133,7 @@ class RichTextBox : public Control {
     QTextCharFormat formatAtSelection() const;
     std::unique_ptr<QTextDocument> doc_;
     int selStart_ = 0, selLength_ = 0;
-    bool locked_ = false, caretHidden_ = false, flat_ = false;
+    bool locked_ = false, caretHidden_ = false, flat_ = false, contextMenu_ = true;
     int scrollBars_ = 0;
     QString designText_;
     QString lastText_;

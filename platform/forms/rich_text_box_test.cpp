@@ -13,6 +13,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/testing/scripted_dialogs.h"
+#include "platform/testing/user_actions.h"
 #include "platform/testing/virtual_clock.h"
 
 namespace {
@@ -333,6 +334,44 @@ TEST_F(HeldTextTest, AFlatBoxHasNoFrameAndNoDocumentMargin) {
     EXPECT_EQ(frameAndMargin(f.Shown1), std::make_pair(0, 0.0));
     f.Hidden1.setFlat(false);
     EXPECT_GT(frameAndMargin(f.Hidden1).first, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A read-only entry box whose release of any button means "back": without its built-in menu, a
+// right press opens nothing and the release reaches MouseUp.
+TEST_F(HeldTextTest, ABoxWithoutContextMenuOpensNoBuiltInMenuYetGetsItsMouseEvents) {
+    auto& f = form();
+    f.Shown1.setLocked(true);
+    f.Shown1.setText(QStringLiteral("hello [həˈləʊ] 你好"));
+    QStringList log;
+    f.Shown1.onMouseDown([&log](int button, int, float, float) {
+        log << QStringLiteral("MouseDown %1").arg(button);
+    });
+    f.Shown1.onMouseUp(
+        [&log](int button, int, float, float) { log << QStringLiteral("MouseUp %1").arg(button); });
+    f.show();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "menu key" : "right button");
+        f.Shown1.setContextMenuEnabled(true);
+        platform::testing::requestContextMenu(f.Shown1, byKey);
+        EXPECT_TRUE(platform::testing::closeShownMenus()) << "the built-in menu, while allowed";
+        log.clear();
+        f.Shown1.setContextMenuEnabled(false);
+        platform::testing::requestContextMenu(f.Shown1, byKey);
+        EXPECT_FALSE(platform::testing::closeShownMenus());
+        if (!byKey) {
+            EXPECT_EQ(log,
+                      (QStringList{QStringLiteral("MouseDown 2"), QStringLiteral("MouseUp 2")}));
+        }
+    }
+    // Off from the design on, the widget made at the load has no menu either.
+    f.unload();
+    f.Shown1.setContextMenuEnabled(false);
+    f.show();
+    EXPECT_EQ(f.Shown1.widget()->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
 }  // namespace

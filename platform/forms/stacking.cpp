@@ -404,9 +404,16 @@ void Control::zOrder(int position) {
     if (position != 0 || widget->isWindow() || !parent) {
         applyPendingZOrder();
         ++stackingRevision();
-        if (position == 0) {
+        if (widget->isWindow()) {
+            // A window comes forward as every window does: never over an open pop-up menu.
+            if (position == 0) {
+                detail::raiseWindow(widget);
+            } else {
+                detail::lowerWindow(widget);
+            }
+        } else if (position == 0) {
             widget->raise();
-        } else if (isGraphical() || widget->isWindow() || !parent) {
+        } else if (isGraphical() || !parent) {
             widget->lower();
         } else if (QWidget* lowest = lowestWindowed(parent); lowest && lowest != widget) {
             // The bottom of the windowed layer, above every graphical sibling.

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QShowEvent>
 #include <QWidget>
 #include <functional>
@@ -66,6 +67,35 @@ bool isModalLoopRunning();
 // later ones answer at once as a cancel would (the session is ending); `then` runs from the event
 // loop once the last of them has returned, or at once when none runs.
 void endModalLoops(std::function<void()> then);
+
+// Brings a top-level window of the program to the front, unless a pop-up menu is open: then it
+// waits and comes forward when the last menu closed (nothing stands over an open menu). Every
+// raise of a window goes through here, also on the offscreen platform of tests, which only notes
+// the order (windowStackingOrder).
+void raiseWindow(QWidget* window);
+// Sends a top-level window to the back of the program's windows.
+void lowerWindow(QWidget* window);
+// While a pop-up menu of the platform is open (the menu named `name`, shown by the Dialogs
+// service, scripted or real); the raises that waited follow when the last one closes.
+class MenuOpenScope {
+  public:
+    explicit MenuOpenScope(const QString& name);
+    ~MenuOpenScope();
+    MenuOpenScope(const MenuOpenScope&) = delete;
+    MenuOpenScope& operator=(const MenuOpenScope&) = delete;
+};
+// While a modal dialog of the platform is open: when it closes, the keyboard goes back to the
+// control that held it before (its window active again), if that control can still take it.
+class KeyboardReturn {
+  public:
+    KeyboardReturn();
+    ~KeyboardReturn();
+    KeyboardReturn(const KeyboardReturn&) = delete;
+    KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+
+  private:
+    QPointer<QWidget> focus_;
+};
 
 // True while `form` runs its own close or unload (its QueryUnload and Unload handlers and its
 // teardown): a session's end that arrives then, from an event loop the handlers turn, leaves the

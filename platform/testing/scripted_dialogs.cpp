@@ -127,6 +127,13 @@ forms::Menu* ScriptedDialogs::popupMenu(forms::Menu& menu, QPoint globalPixels) 
         }
     }
     popups_.append(shown);
+    if (!menuActions_.empty()) {
+        const std::function<void()> action = std::move(menuActions_.front());
+        menuActions_.pop_front();
+        if (action) {
+            action();
+        }
+    }
     if (picks_.empty()) {
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "platform/forms/dialogs.h"
@@ -39,6 +40,11 @@ class ScriptedDialogs : public forms::Dialogs {
     void queueFont(std::optional<forms::FontChoice> font) { fonts_.push_back(std::move(font)); }
     void queueColor(std::optional<int> color) { colors_.push_back(color); }
     void queueMenuPick(const QString& captionOrName) { picks_.push_back(captionOrName); }
+    // Runs `action` while the next pop-up menu is open, before it answers (time passing, or the
+    // program drawing, while the learner looks at the menu).
+    void whileNextMenuOpen(std::function<void()> action) {
+        menuActions_.push_back(std::move(action));
+    }
 
     // What was asked, in order.
     const QList<Message>& messages() const { return messages_; }
@@ -65,6 +71,7 @@ class ScriptedDialogs : public forms::Dialogs {
     std::deque<std::optional<forms::FontChoice>> fonts_;
     std::deque<std::optional<int>> colors_;
     std::deque<QString> picks_;
+    std::deque<std::function<void()>> menuActions_;
     QList<Message> messages_;
     QList<QString> inputPrompts_;
     QList<forms::FontChoice> fontPresets_;
