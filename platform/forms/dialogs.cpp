@@ -148,9 +148,7 @@ detail::KeyboardReturn::~KeyboardReturn() {
     if (!window->isActiveWindow()) {
         window->activateWindow();
     }
-    if (window->focusWidget() != control || QApplication::focusWidget() != control) {
-        control->setFocus(Qt::OtherFocusReason);
-    }
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 Dialogs& Dialogs::current() {
