@@ -409,4 +409,17 @@ QString protectSeparators(const QString& text, QStringView separators) {
     return out;
 }
 
+QStringView withoutStrayEnds(QStringView value) {
+    const auto isStray = [](QChar c) { return c <= u' ' || c > u'~'; };
+    qsizetype from = 0;
+    qsizetype to = value.size();
+    while (from < to && isStray(value[from])) {
+        ++from;
+    }
+    while (to > from && isStray(value[to - 1])) {
+        --to;
+    }
+    return value.sliced(from, to - from);
+}
+
 }  // namespace common

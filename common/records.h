@@ -14,6 +14,11 @@
 
 namespace common {
 
+// The value without the stray characters put before or after it: every character outside
+// printable ASCII (a raw byte read as a character of its own, a blank, a byte that was no text)
+// taken off both ends, so that a number whose digits are still whole reads as that number.
+QStringView withoutStrayEnds(QStringView value);
+
 // How many times `separator` occurs in `text`.
 int countSeparators(QStringView text, QChar separator);
 // The 0-based index of the n-th (1-based) `separator` at or after `from`; -1 when there is none.

@@ -191,3 +191,23 @@ TEST(UsableCharacters, TheScanStopsAtTheFirstStopOrUnusableCharacter) {
 
 }  // namespace
 }  // namespace common
+
+TEST(WithoutStrayEnds, TakesOffWhatIsNoPrintableAsciiAtBothEndsOnly) {
+    const struct {
+        const char16_t* value;
+        const char16_t* kept;
+    } rows[] = {
+        {u"12.5", u"12.5"},
+        {u"\u00e9\u00a73", u"3"},    // a UTF-8 byte pair read as two characters before it
+        {u" 4 \r\n", u"4"},          // blanks and a line end after it
+        {u"\ufffd7\ufffd", u"7"},    // bytes that were no text, on both sides
+        {u"1\u00e92", u"1\u00e92"},  // inside the digits it stays: the number is broken
+        {u"\u00e9 \u00a7", u""},     // nothing but stray characters
+        {u"", u""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.value).toStdString());
+        EXPECT_EQ(common::withoutStrayEnds(QString::fromUtf16(row.value)).toString(),
+                  QString::fromUtf16(row.kept));
+    }
+}

@@ -461,16 +461,7 @@ QString withoutUnusableCharacters(QStringView text) {
 // every character outside printable ASCII is taken off both ends, when that is seconds. A null
 // view when no such number is there (the digits themselves broken, or none at all).
 QStringView numberAmidStrayCharacters(QStringView value) {
-    const auto isStray = [](QChar c) { return c <= u' ' || c > u'~'; };
-    qsizetype from = 0;
-    qsizetype to = value.size();
-    while (from < to && isStray(value[from])) {
-        ++from;
-    }
-    while (to > from && isStray(value[to - 1])) {
-        --to;
-    }
-    const QStringView number = value.sliced(from, to - from);
+    const QStringView number = common::withoutStrayEnds(value);
     if (number.isEmpty() || !isSeconds(number)) {
         return {};
     }

@@ -283,16 +283,7 @@ std::optional<QString> readablePart(int index, QStringView value) {
         }
         return kept;
     }
-    const auto isStray = [](QChar c) { return c <= u' ' || c > u'~'; };
-    qsizetype from = 0;
-    qsizetype to = value.size();
-    while (from < to && isStray(value[from])) {
-        ++from;
-    }
-    while (to > from && isStray(value[to - 1])) {
-        --to;
-    }
-    const QStringView number = value.sliced(from, to - from);
+    const QStringView number = common::withoutStrayEnds(value);
     if (number.size() == value.size() || !isUsableField(index, number)) {
         return std::nullopt;
     }
