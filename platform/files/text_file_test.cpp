@@ -334,6 +334,16 @@ TEST(Rtf, ABrokenEscapeLosesOnlyTheCharacterItBroke) {
          fourByte.left(fourByteAt + 3) + "}" + fourByte.mid(fourByteAt + 3), u"打\uFFFD招"},
         {"the last byte of a four-byte character",
          fourByte.left(fourByteAt + 15) + "}" + fourByte.mid(fourByteAt + 15), u"打\uFFFD招"},
+        // A whole four-byte character before the broken one is no part of it: only the broken
+        // character's own bytes go.
+        {"a broken character after a whole four-byte one",
+         QByteArray(
+             "{\\rtf1\\ansi\\ansicpg936 \\'b4\\'f2\\'81\\'30\\'86\\'38\\'d5\\'d}0\\'c4\\'e3}"),
+         u"打À\uFFFD你"},
+        {"a broken lead after a four-byte and a two-byte character",
+         QByteArray(
+             "{\\rtf1\\ansi\\ansicpg936 \\'81\\'30\\'86\\'38\\'b4\\'f2\\'d}5\\'d0\\'c4\\'e3}"),
+         u"À打\uFFFD你"},
         // A byte in ASCII is a character of its own: nothing after it goes with it.
         {"an escape of a byte in ASCII",
          QByteArray("{\\rtf1\\ansi\\ansicpg936 \\'b4\\'f2\\'4}1\\'d5\\'d0}"), u"打\uFFFD招"},

@@ -385,6 +385,26 @@ TEST_F(FormTest, AWindowShownByItselfTakesNoKeyboardAndPassesTheKeysItGetsToItsO
     EXPECT_TRUE(card.widget()->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
+// A window shown by itself that belongs to no window hands the keys to the largest window shown
+// that takes the keyboard, never back to itself.
+TEST_F(FormTest, KeysOfAWindowShownByItselfWithoutOwnerGoToTheLargestWindowThatTakesThem) {
+    auto& main = Forms::get<TypingForm>();
+    auto& card = Forms::get<CardForm>();
+    auto& tip = Forms::get<TipForm>();
+    main.show();
+    main.Text1.setFocus();
+    tip.show();  // takes the keyboard too, but is smaller
+    card.showWithoutActivation();
+    handKeys(card.Editor.widget(), QStringLiteral("hello"));
+    EXPECT_EQ(main.Text1.text(), QStringLiteral("hello"));
+    EXPECT_EQ(card.Editor.text(), QString());
+    // With no window left that takes the keyboard, the keys stay where the display put them.
+    main.hide();
+    tip.hide();
+    handKeys(card.Editor.widget(), QStringLiteral("ab"));
+    EXPECT_EQ(main.Text1.text(), QStringLiteral("hello"));
+}
+
 TEST_F(FormTest, NothingComesForwardOverAnOpenPopUpMenu) {
     auto& main = Forms::get<TypingForm>();
     auto& card = Forms::get<CardForm>();
