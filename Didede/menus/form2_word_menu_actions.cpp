@@ -252,6 +252,8 @@ void Form2::WordSetAll_Click() {
         }
     }
     note.setVisible(true);
+    // Opened to be written in: the keys typed next go into the note.
+    m.AllNoteText.setFocus();
 }
 
 }  // namespace Didede

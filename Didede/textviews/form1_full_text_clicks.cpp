@@ -301,6 +301,8 @@ void Form1::SetAnnoShow() {
     }
     note.setVisible(true);
     form32().hide();
+    // Opened to be written in: the keys typed next go into the note.
+    AllNoteText.setFocus();
 }
 
 void Form1::Command12_Click(int index) {
