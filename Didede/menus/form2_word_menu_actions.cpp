@@ -252,7 +252,8 @@ void Form2::WordSetAll_Click() {
         }
     }
     note.setVisible(true);
-    // Opened to be written in: the keys typed next go into the note.
+    // Opened to be written in: the keys typed next go on after the note.
+    m.AllNoteText.setSelStart(static_cast<int>(m.AllNoteText.text().size()));
     m.AllNoteText.setFocus();
 }
 

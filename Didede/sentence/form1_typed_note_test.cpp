@@ -11,6 +11,7 @@ namespace Didede {
 namespace {
 
 namespace actions = platform::testing;
+using namespace Qt::StringLiterals;
 
 class TypedNote : public SteppingTest {
   protected:
@@ -91,8 +92,14 @@ TEST_F(TypedNote, ANoteTypedIsWrittenToItsOwnSentenceAndNothingMovesOnWhileItIsT
                 EXPECT_EQ(f.f.toVal(), 3);
                 EXPECT_EQ(QApplication::focusWidget(), box.widget());
                 EXPECT_EQ(box.text(), QStringLiteral("probe note XK7"));
-                // Left, the box writes its note and the reading goes on as set.
-                f.SenPlayCommand.setFocus();
+                // Left (the keyboard taken to the course tree, the popup's close cross), the box
+                // writes its note and the reading goes on as set.
+                if (c.mode == 2) {
+                    f.TreeView1.setFocus();
+                } else {
+                    actions::click(f.Command12(12));
+                }
+                EXPECT_NE(QApplication::focusWidget(), box.widget());
                 clock_.advance(1500);
                 EXPECT_EQ(f.f.toVal(), 4);
                 break;
@@ -125,6 +132,37 @@ TEST_F(TypedNote, ANoteTypedIsWrittenToItsOwnSentenceAndNothingMovesOnWhileItIsT
         }
         platform::forms::Forms::reset();
     }
+}
+
+// F3 in the full text opens the note popup with the keyboard in it, after the note there is.
+TEST_F(TypedNote, F3OpensTheNoteReadyToBeWrittenOn) {
+    Form1& f = lessonOf(4, 1);
+    showMode(f, 1);
+    f.BasicLabel(2).setCaption(
+        lessons::replaceRecordField(f.BasicLabel(2).caption(), lessons::kNoteField, u"old"_s));
+    f.f = 2;
+    f.ShowSentence();
+    actions::pressKey(f, platform::forms::vbKeyF1 + 2);
+    ASSERT_TRUE(f.Picture7(22).isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), f.AllNoteText.widget());
+    actions::typeText(f.AllNoteText, u" more"_s);
+    EXPECT_EQ(f.AllNoteText.text(), u"old more"_s);
+}
+
+// A press beside the note line leaves the note (and pauses the reading, as every press on the
+// panel does): the note is written and the keys go to the panel again.
+TEST_F(TypedNote, APressBesideTheNoteLineLeavesIt) {
+    Form1& f = lessonOf(4, 2);
+    f.SenChineseCheck = 1;
+    showMode(f, 2);
+    f.f = 2;
+    f.ShowSentence();
+    actions::click(f.NoneNoteLabel);
+    ASSERT_EQ(QApplication::focusWidget(), f.SenNoteText.widget());
+    actions::typeText(f.SenNoteText, QStringLiteral("beside"));
+    actions::click(f.SenModePicture);
+    EXPECT_EQ(QApplication::focusWidget(), f.SenModePicture.widget());
+    EXPECT_EQ(lessons::recordField(savedLesson(2)[1], 4), QStringLiteral("beside"));
 }
 
 }  // namespace

@@ -301,7 +301,8 @@ void Form1::SetAnnoShow() {
     }
     note.setVisible(true);
     form32().hide();
-    // Opened to be written in: the keys typed next go into the note.
+    // Opened to be written in: the keys typed next go on after the note.
+    AllNoteText.setSelStart(static_cast<int>(AllNoteText.text().size()));
     AllNoteText.setFocus();
 }
 
