@@ -165,5 +165,24 @@ TEST_F(TypedNote, APressBesideTheNoteLineLeavesIt) {
     EXPECT_EQ(lessons::recordField(savedLesson(2)[1], 4), QStringLiteral("beside"));
 }
 
+// A note written when its box was left is not written again over a later change of the record (an
+// edit of the sentence gives it another note).
+TEST_F(TypedNote, ANoteLeftIsNotWrittenAgainOverALaterEdit) {
+    Form1& f = lessonOf(4, 2);
+    f.SenChineseCheck = 1;
+    showMode(f, 2);
+    f.f = 2;
+    f.ShowSentence();
+    actions::click(f.NoneNoteLabel);
+    actions::typeText(f.SenNoteText, u"first"_s);
+    f.TreeView1.setFocus();  // left: written
+    ASSERT_EQ(lessons::recordField(savedLesson(2)[1], 4), u"first"_s);
+    f.BasicLabel(2).setCaption(
+        lessons::replaceRecordField(f.BasicLabel(2).caption(), lessons::kNoteField, u"edited"_s));
+    f.ShowSentence();
+    EXPECT_EQ(lessons::recordField(f.BasicLabel(2).caption(), 4), u"edited"_s);
+    EXPECT_EQ(f.SenNoteText.text(), u"edited"_s);
+}
+
 }  // namespace
 }  // namespace Didede
