@@ -2,6 +2,9 @@
 // and the full text's note popup box AllNoteText, kept showing the same text, each writing the
 // note back into the record and the lesson file when it loses the focus; the placeholder that
 // invites a first note; the note markers of the full text.
+#include "Didede/catalogue/add_sentence_window.h"
+#include "Didede/catalogue/sentence_edit_window.h"
+#include "Didede/catalogue/sentence_split_window.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/layout/form1_layout_p.h"
 #include "Didede/lessons/lesson_record.h"
@@ -32,17 +35,23 @@ void protectTypedNote(platform::forms::TextBox& box) {
 }  // namespace
 
 void Form1::ConnectNoteEvents() {
-    AllNoteText.onChange([this] { protectTypedNote(AllNoteText); });
+    AllNoteText.onChange([this] {
+        noteTyped_ = true;
+        protectTypedNote(AllNoteText);
+    });
     // The sentence-browse box grows and shrinks with its lines, leaving the panel under it bare.
     SenNoteText.onChange([this] {
+        noteTyped_ = true;
         protectTypedNote(SenNoteText);
         layout::placeNoteBox(*this);
     });
     AllNoteText.onKeyUp([this](int&, int) { AllNoteText_KeyUp(); });
     AllNoteText.onMouseDown([this](int, int, float, float) { AllNoteText_MouseDown(); });
+    AllNoteText.onGotFocus([this] { noteBoxKeyboard_ = &AllNoteText; });
     AllNoteText.onLostFocus([this] { AllNoteText_LostFocus(); });
     SenNoteText.onKeyUp([this](int&, int) { SenNoteText_KeyUp(); });
     SenNoteText.onMouseDown([this](int, int, float, float) { SenNoteText_MouseDown(); });
+    SenNoteText.onGotFocus([this] { noteBoxKeyboard_ = &SenNoteText; });
     SenNoteText.onLostFocus([this] { SenNoteText_LostFocus(); });
     NoneNoteLabel.onClick([this] { NoneNoteLabel_Click(); });
     NoneNotePicture.onClick([this] { NoneNotePicture_Click(); });
@@ -65,39 +74,47 @@ void Form1::SenNoteText_MouseDown() {
 }
 
 void Form1::AllNoteText_LostFocus() {
+    noteBoxKeyboard_ = nullptr;
     StoreNote(AllNoteText.text());
 }
 
 void Form1::SenNoteText_LostFocus() {
+    noteBoxKeyboard_ = nullptr;
     StoreNote(SenNoteText.text());
 }
 
 void Form1::StoreNote(const QString& typed) {
-    const int current = static_cast<int>(f.toVal());
-    if (!WriteNote(typed)) {
+    const int sentence = noteBoxSentence_;
+    if (!WriteNote(sentence, typed)) {
         return;
     }
-    NoteImage(current).setVisible(!common::protectSeparators(typed, kNoteSeparators).isEmpty());
+    // Both boxes show the note as written (an input method types no key that would mirror it).
+    for (platform::forms::TextBox* box : {&SenNoteText, &AllNoteText}) {
+        if (box->text() != typed) {
+            box->setText(typed);
+        }
+    }
+    noteTyped_ = false;
+    NoteImage(sentence).setVisible(!common::protectSeparators(typed, kNoteSeparators).isEmpty());
     wordPictureForm().hide();
 }
 
-bool Form1::WriteNote(const QString& typed) {
-    const int current = static_cast<int>(f.toVal());
-    if (current < 1 || !BasicLabel.isLoaded(current)) {
+bool Form1::WriteNote(int sentence, const QString& typed) {
+    if (sentence < 1 || !BasicLabel.isLoaded(sentence)) {
         return false;
     }
     // Fields 4 and 5 together, every other character of the record as it was (the key mark
     // included); there is no test for a change.
     const QString note = common::protectSeparators(typed, kNoteSeparators);
-    QString record = BasicLabel(current).caption();
+    QString record = BasicLabel(sentence).caption();
     record = lessons::replaceRecordField(record, lessons::kNoteField, note);
     record = lessons::replaceRecordField(record, lessons::kDictationScoreField, S4.toText());
-    BasicLabel(current).setCaption(record);
+    BasicLabel(sentence).setCaption(record);
 
     // A filtered view writes the whole lesson's copy through the index it keeps for the record:
     // two untimed sentences never take each other's note.
     if (WholeLessonCopiesHeld()) {
-        const size_t at = static_cast<size_t>(current);
+        const size_t at = static_cast<size_t>(sentence);
         const int whole = at < ViewLessonIndex.size() ? ViewLessonIndex[at] : 0;
         if (whole >= 1 && Label2.isLoaded(whole)) {
             Label2(whole).setCaption(record);
@@ -108,21 +125,41 @@ bool Form1::WriteNote(const QString& typed) {
 }
 
 void Form1::KeepTypedNote() {
-    const int current = static_cast<int>(f.toVal());
-    if (current < 1 || !BasicLabel.isLoaded(current)) {
+    const int sentence = noteBoxSentence_;
+    if (!noteTyped_ || sentence < 1 || !BasicLabel.isLoaded(sentence)) {
         return;
     }
-    // Each box shows the current sentence's note from the moment the sentence shows, so a box
-    // whose text differs from the record holds what the learner typed (a Chinese input method
-    // types no key, so the boxes may not mirror each other yet).
+    // The box being typed in, else the one whose text differs from the record (a Chinese input
+    // method types no key, so the boxes may not mirror each other yet).
     const QString stored = platform::runtime::trim(
-        lessons::recordField(BasicLabel(current).caption(), lessons::kNoteField));
+        lessons::recordField(BasicLabel(sentence).caption(), lessons::kNoteField));
+    const platform::forms::TextBox* typed = noteBoxKeyboard_;
     for (const platform::forms::TextBox* box : {&AllNoteText, &SenNoteText}) {
-        if (box->text() != stored) {
-            WriteNote(box->text());
-            return;
+        if (typed == nullptr && box->text() != stored) {
+            typed = box;
         }
     }
+    if (typed != nullptr && WriteNote(sentence, typed->text())) {
+        noteTyped_ = false;
+    }
+}
+
+namespace {
+
+// A window of its kind shown.
+template <class Window>
+bool shown() {
+    return platform::forms::Forms::exists<Window>() &&
+           platform::forms::Forms::get<Window>().isVisible();
+}
+
+}  // namespace
+
+bool Form1::TypingHoldsSentence() const {
+    // The windows that edit a sentence of the lesson hold what is typed into them until their
+    // button writes it.
+    return noteBoxKeyboard_ != nullptr || shown<SentenceEditWindow>() ||
+           shown<SentenceSplitWindow>() || shown<AddSentenceWindow>();
 }
 
 void Form1::NoneNoteLabel_Click() {

@@ -220,6 +220,11 @@ void Form1::SentencePauseTimer() {
         return;
     }
     if (TM14.toText() == QStringLiteral("0")) {
+        if (TypingHoldsSentence()) {
+            // Asked again after the pause, until the box typed for this sentence is left.
+            Timer25(12).setEnabled(true);
+            return;
+        }
         WordNextSen();
         return;
     }

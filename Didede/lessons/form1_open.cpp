@@ -20,6 +20,10 @@ using platform::forms::vbInformation;
 using platform::forms::vbOKOnly;
 
 void Form1::msx() {
+    // A note still being typed belongs to the lesson still in memory; the boxes show no record
+    // of the lesson opened until its sentence shows.
+    KeepTypedNote();
+    noteBoxSentence_ = 0;
     // First steps; a lesson without a file goes straight to the finishing phases, which then
     // work on the lesson still in memory.
     if (LessonFirstSteps()) {

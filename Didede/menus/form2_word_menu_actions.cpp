@@ -252,6 +252,9 @@ void Form2::WordSetAll_Click() {
         }
     }
     note.setVisible(true);
+    // Opened to be written in: the keys typed next go on after the note.
+    m.AllNoteText.setSelStart(static_cast<int>(m.AllNoteText.text().size()));
+    m.AllNoteText.setFocus();
 }
 
 }  // namespace Didede

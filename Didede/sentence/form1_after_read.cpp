@@ -55,6 +55,17 @@ void stayingModeTimer(Form1& form, Timer& timer, const Variant& readCount) {
     }
 }
 
+// Whether the step to another sentence waits: while a box typed for the sentence holds what is
+// typed the timer fires again after its pause, until the box is left, so that the text is
+// written to the sentence it was typed for and no key goes to the next one.
+bool waitsForNote(Form1& form, Timer& timer) {
+    if (!form.TypingHoldsSentence()) {
+        return false;
+    }
+    timer.setEnabled(true);
+    return true;
+}
+
 // The number of sentences of the loaded lesson, as the hidden count label reads.
 double sentenceCount(const Form1& form) {
     return platform::runtime::val(form.SenCountLabel.caption());
@@ -143,6 +154,9 @@ void Form1::Timer5_Timer() {
         return;
     }
     if (TM14.toText() == QStringLiteral("0")) {
+        if (waitsForNote(*this, Timer5)) {
+            return;
+        }
         AllNextSen();
     } else {
         readAloudHandOver();
@@ -156,6 +170,9 @@ void Form1::Timer3_Timer() {
         return;
     }
     if (TM14.toText() == QStringLiteral("0")) {
+        if (waitsForNote(*this, Timer3)) {
+            return;
+        }
         SenAutoRead();
     } else {
         readAloudHandOver();
@@ -191,6 +208,9 @@ void Form1::Timer12_Timer() {
         return;
     }
     if (TM14.toText() == QStringLiteral("0")) {
+        if (waitsForNote(*this, Timer12)) {
+            return;
+        }
         MiniNextSen();
     } else {
         readAloudHandOver();

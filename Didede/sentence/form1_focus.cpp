@@ -8,8 +8,9 @@ namespace Didede {
 
 void Form1::SetFoc() {
     // Only a window in its normal state takes the focus; a control that cannot take it (hidden,
-    // disabled) is passed over. Modes 8, 10 and 12 keep the keyboard where it is.
-    if (windowState() == 0) {
+    // disabled) is passed over. Modes 8, 10 and 12 keep the keyboard where it is, and so does a
+    // note box being written in: the keys the learner types next belong to that note.
+    if (windowState() == 0 && noteBoxKeyboard_ == nullptr) {
         platform::forms::Control* target = nullptr;
         switch (static_cast<int>(ModeIndex.toVal())) {
             case 1:

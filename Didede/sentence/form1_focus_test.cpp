@@ -14,7 +14,7 @@ using Focus = SentenceTest;
 Form1& shownWindow(Form1& f) {
     f.show();
     QApplication::setActiveWindow(f.widget());
-    f.SenNoteText.setFocus();
+    f.TreeView1.setFocus();
     return f;
 }
 
@@ -53,12 +53,36 @@ TEST_F(Focus, TheModesInputOrPanelTakesTheKeyboard) {
         f.ModeIndex = c.mode;
         f.WriteWordText.setVisible(c.visible);
         f.CurrentWordWriteText.setVisible(c.visible);
-        f.SenNoteText.setFocus();
+        f.TreeView1.setFocus();
         f.SetFoc();
         f.SetFoc();  // twice is once
-        QWidget* expected = c.target ? c.target->widget() : f.SenNoteText.widget();
+        QWidget* expected = c.target ? c.target->widget() : f.TreeView1.widget();
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+}
+
+// A note being written keeps the keyboard wherever the program hands it back to the mode (the
+// strip placed after a layout, a panel closed): the next letters typed belong to that note.
+TEST_F(Focus, ANoteBeingWrittenKeepsTheKeyboard) {
+    Form1& f = shownWindow(withPlainLesson(2));
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        f.ModeIndex = mode;
+        f.SenModePicture.setVisible(true);
+        f.AllWordModePicture.setVisible(true);
+        platform::forms::TextBox& box = mode == 1 ? f.AllNoteText : f.SenNoteText;
+        if (mode == 1) {
+            f.SetAnnoShow();  // the full text's note popup
+        }
+        box.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box.widget());
+        f.SetFoc();
+        f.SetNumForm();
+        EXPECT_EQ(QApplication::focusWidget(), box.widget());
+        f.TreeView1.setFocus();
+        f.SetFoc();
+        EXPECT_NE(QApplication::focusWidget(), f.TreeView1.widget()) << "left, the mode takes it";
     }
 }
 
@@ -67,7 +91,7 @@ TEST_F(Focus, AMinimisedWindowTakesNoFocusButTheHintIsColoured) {
     f.ModeIndex = 4;
     f.AllWordTextPicture.setBackColor(platform::forms::rgb(250, 240, 200));
     f.setWindowState(1);
-    f.SenNoteText.setFocus();
+    f.TreeView1.setFocus();
     QWidget* before = QApplication::focusWidget();
     f.SetFoc();
     EXPECT_EQ(QApplication::focusWidget(), before);

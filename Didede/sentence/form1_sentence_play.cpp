@@ -124,6 +124,11 @@ void Form1::SenShowChineseLabel_Click() {
 void Form1::SenModePicture_Click() {
     wordPictureForm().hide();
     WordEditMode = false;
+    // A click beside the note being written leaves it: the note is written and the reading goes
+    // on as set.
+    if (noteBoxKeyboard_ == &SenNoteText) {
+        SenModePicture.setFocus();
+    }
 }
 
 }  // namespace Didede

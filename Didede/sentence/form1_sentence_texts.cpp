@@ -72,11 +72,26 @@ void Form1::ShowSentenceTexts() {
         menus.SetEnglishText.setCaption(QStringLiteral("隐藏英文"));
     }
 
-    // The note, or the add-note prompt while the Chinese shows.
-    SenNoteText.setText(platform::runtime::trim(S3.toText()));
+    // The note, or the add-note prompt while the Chinese shows. The same sentence shown again
+    // (a repeated reading) leaves a note being typed as it stands, and the prompt never covers
+    // the box that has the keyboard.
+    const int sentence = static_cast<int>(f.toVal());
+    if (noteBoxKeyboard_ != nullptr && noteBoxSentence_ == sentence) {
+        // The other box shows what is being typed, as a key's release would make it.
+        const QString typed = noteBoxKeyboard_->text();
+        for (platform::forms::TextBox* box : {&SenNoteText, &AllNoteText}) {
+            if (box != noteBoxKeyboard_ && box->text() != typed) {
+                box->setText(typed);
+            }
+        }
+    } else {
+        SenNoteText.setText(platform::runtime::trim(S3.toText()));
+        AllNoteText.setText(SenNoteText.text());
+    }
+    noteBoxSentence_ = sentence;
+    noteTyped_ = false;
     NoneNotePicture.setVisible(equalsOrUnevaluable(SenChineseCheck, 1) &&
-                               SenNoteText.text().isEmpty());
-    AllNoteText.setText(SenNoteText.text());
+                               SenNoteText.text().isEmpty() && noteBoxKeyboard_ == nullptr);
 
     // The dictation starts afresh, and the settings file restores this sentence next time.
     WriteWordText.setText(QString());

@@ -28,6 +28,13 @@ void Form1::ShowSentence() {
 }
 
 void Form1::ShowSentenceViews() {
+    // A note typed for the sentence shown so far is that sentence's, whatever moved f on.
+    const int noted = noteBoxSentence_;
+    KeepTypedNote();
+    if (noted >= 1 && BasicLabel.isLoaded(noted) && NoteImage.isLoaded(noted)) {
+        NoteImage(noted).setVisible(
+            !lessons::recordField(BasicLabel(noted).caption(), lessons::kNoteField).isEmpty());
+    }
     SyncSentenceOrder();
     ResetSentenceState();
     // The sound of a notebook sentence's source lesson.

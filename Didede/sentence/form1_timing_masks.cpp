@@ -79,7 +79,9 @@ void Form1::ShowTimingAndChinese() {
     menus.SenModeChinese.setCaption(browseHidden ? kShowChinese : kHideChinese);
     SenChineseLabel.setVisible(!browseHidden);
     Label1(114).setVisible(browseHidden);
-    NoneNotePicture.setVisible(!browseHidden && SenNoteText.text().isEmpty());
+    // The prompt never covers a note box that has the keyboard.
+    NoneNotePicture.setVisible(!browseHidden && SenNoteText.text().isEmpty() &&
+                               noteBoxKeyboard_ == nullptr);
     SenNoteText.setVisible(!browseHidden);
 
     if (equalsOrUnevaluable(WriteChineseCheck, 0)) {

@@ -444,6 +444,13 @@ class Form1 : public platform::forms::Form {
     // course when the last read failed, so a lesson that could not be read is never overwritten.
     QString loadedLessonBook_;
     int loadedLessonIndex_ = 0;
+    // The record whose note the note boxes show (0 for none): set as a sentence shows, so that a
+    // note typed is written to its own sentence also after f has moved on.
+    int noteBoxSentence_ = 0;
+    // The note box that has the keyboard focus (between its GotFocus and its LostFocus), or none.
+    const TextBox* noteBoxKeyboard_ = nullptr;
+    // A note box was changed since the note of its sentence was shown or written.
+    bool noteTyped_ = false;
     // The course whose study list RichTextBox4 holds: saves of the list go there and nowhere else.
     QString studyListCourse_;
 
@@ -505,14 +512,20 @@ class Form1 : public platform::forms::Form {
     void SenNoteText_LostFocus();
     // The write-back both boxes share, with the text the box holds.
     void StoreNote(const QString& typed);
-    // Its part that touches no window: fields 4 and 5 of the current record from `typed`, and the
-    // lesson saved; false when no sentence is current.
-    bool WriteNote(const QString& typed);
+    // Its part that touches no window: fields 4 and 5 of record `sentence` (the one the boxes
+    // show) from `typed`, and the lesson saved; false when that record is not loaded.
+    bool WriteNote(int sentence, const QString& typed);
     // What the learner typed into a note box and has not left yet (the box's text differs from
-    // the current record's note), written as leaving the box would, touching no window: every
-    // way out runs it first, also those on which the box never loses the focus (the display
-    // gone, a fault, the session's end, the window manager's close).
+    // the note of the record the boxes show), written to that record as leaving the box would,
+    // touching no window: every change of sentence or lesson and every way out runs it first,
+    // also those on which the box never loses the focus (a step by a timer, the display gone, a
+    // fault, the session's end, the window manager's close).
     void KeepTypedNote();
+    // Whether a box typed for the lesson's sentences holds what is typed: a note box with the
+    // keyboard, or a window that edits a sentence ("修改句子", "拆分句子", "添加句子") open. The
+    // timers that would move to another sentence or lesson by themselves wait while one does,
+    // and go on once it is left.
+    bool TypingHoldsSentence() const;
     // The placeholder "[点此添加注释]": hides itself and puts the caret into the note box.
     void NoneNoteLabel_Click();
     void NoneNotePicture_Click();

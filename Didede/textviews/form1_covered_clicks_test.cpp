@@ -363,7 +363,7 @@ TEST_F(CoveredClicks, OnlyTheFirstFourMovesAfterTheTreeTakeTheKeyboard) {
     f.TreeView1_MouseMove();  // the pointer visits the course tree
     for (int move = 1; move <= 6; ++move) {
         SCOPED_TRACE(move);
-        f.SenNoteText.setFocus();
+        f.TreeView1.setFocus();
         QApplication::processEvents();
         f.WordEditMode = false;
         f.Timer25(26).setEnabled(false);

@@ -301,6 +301,9 @@ void Form1::SetAnnoShow() {
     }
     note.setVisible(true);
     form32().hide();
+    // Opened to be written in: the keys typed next go on after the note.
+    AllNoteText.setSelStart(static_cast<int>(AllNoteText.text().size()));
+    AllNoteText.setFocus();
 }
 
 void Form1::Command12_Click(int index) {

@@ -24,6 +24,9 @@ bool keyDisplayOff(const QString& display) {
 }  // namespace
 
 void Form1::ShowKeySen() {
+    // A note still being typed goes to its record before the view numbers the records anew.
+    KeepTypedNote();
+    noteBoxSentence_ = 0;
     Form2& menus = form2();
 
     // Chosen again while the view is shown: the kept whole lesson is filtered again. The store
@@ -103,6 +106,9 @@ void Form1::ShowKeySen() {
 }
 
 void Form1::ShowAllSen() {
+    // A note still being typed goes to its record before the view numbers the records anew.
+    KeepTypedNote();
+    noteBoxSentence_ = 0;
     Form2& menus = form2();
     RestoreKeySentenceMenus();
     const QString display = TM25.toText();

@@ -353,6 +353,10 @@ class Form2 : public platform::forms::Form {
     // Set while Form_Load runs: a lesson end met by the load's own layout opens the next lesson
     // only once the load is over (LessonEndTimer_, 1 ms).
     bool Loading_ = false;
+    // Whether the free spelling box is open with text typed over this page: a lesson end waits
+    // (LessonEndTimer_ asking again) until the box is closed or emptied, since the next lesson's
+    // page would take what was typed for this one.
+    bool SpellingHoldsLesson() const;
     platform::forms::Timer LessonEndTimer_{this, "LessonEndTimer_"};
     // The next release on a run ends a double-click: it neither selects nor plays.
     bool DblClickRelease_ = false;

@@ -27,6 +27,8 @@ using platform::runtime::val;
 
 // A pause is held to what the spinner allows.
 constexpr double kLongestPause = 60;
+// How often a lesson end held by the spelling box asks again (ms).
+constexpr int kSpellingWaitInterval = 250;
 
 // The position of the sentence engine in use, in seconds (A-B repeat).
 double enginePosition() {
@@ -166,16 +168,29 @@ void Form2::GoToNextLesson(bool emptyPage) {
     } else {
         EmptyLessonsInARow_ = 0;
     }
-    if (Loading_) {
+    if (Loading_ || SpellingHoldsLesson()) {
         // The page was laid out by the load itself: the window is left once its load is over.
+        // A spelling box that holds what was typed over this page is asked again now and then.
+        LessonEndTimer_.setInterval(Loading_ ? 1 : kSpellingWaitInterval);
         LessonEndTimer_.setEnabled(true);
         return;
     }
     form6().AllNextLesson();
 }
 
+bool Form2::SpellingHoldsLesson() const {
+    return Picture7.isVisible() && !Text4.text().isEmpty();
+}
+
 void Form2::LessonEndTimer_Timer() {
+    if (SpellingHoldsLesson()) {
+        return;
+    }
     LessonEndTimer_.setEnabled(false);
+    // A sentence the learner chose while the end waited plays on from there.
+    if (Page.SenEndIndex < Label1.count() - 1) {
+        return;
+    }
     form6().AllNextLesson();
 }
 

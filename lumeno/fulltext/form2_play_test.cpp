@@ -7,12 +7,14 @@
 
 #include "lumeno/fulltext/form2_fixture.h"
 #include "lumeno/shell/engine_hosts.h"
+#include "lumeno/shell/form18.h"
 #include "lumeno/shell/form7.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/user_list.h"
 #include "platform/forms/keys.h"
 #include "platform/media/media_player.h"
 #include "platform/media/real_player.h"
+#include "platform/testing/user_actions.h"
 
 namespace lumeno {
 namespace {
@@ -244,6 +246,41 @@ TEST_F(FullTextPlayTest, TheLastSentenceOpensTheNextLessonWithItsMarksSaved) {
     EXPECT_EQ(main.kewen, testing::sampleLesson(1, 3));
     EXPECT_TRUE(read(lessonUserPath(kDefaultUserName, QStringLiteral("1"), QStringLiteral("1")))
                     .contains(QStringLiteral("Big cats☆.")));
+}
+
+// The free spelling box open with letters typed over the page when continuous play reaches the
+// lesson's end: the next lesson's page would take them away, so the turn waits (the clock runs far
+// past it) with the box, its text and the keyboard as they were; closed, the next lesson opens.
+TEST_F(FullTextPlayTest, TheLessonEndWaitsWhileTheSpellingBoxHoldsWhatWasTyped) {
+    const struct {
+        const char* name;
+        const char* typed;
+        bool waits;
+    } cases[] = {{"letters typed", "Big ca", true}, {"the box empty", "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::forms::Forms::reset();
+        Form2& w =
+            openWith(QStringLiteral("*Big cats.#大猫。#000# #1#1.5#1#1.5*"), "1", "1", "0", true);
+        Form6& main = form6();
+        const double lesson = main.CurrentLesson.toVal();
+        platform::testing::pickMenuItem(form18().OpenWrite);
+        ASSERT_TRUE(w.Picture7.isVisible());
+        platform::testing::typeText(w.Text4, QString::fromUtf8(c.typed));
+        clock.advance(30000);
+        if (!c.waits) {
+            EXPECT_NE(main.CurrentLesson.toVal(), lesson);
+            continue;
+        }
+        EXPECT_EQ(main.CurrentLesson.toVal(), lesson);
+        EXPECT_TRUE(w.Picture7.isVisible());
+        EXPECT_EQ(w.Text4.text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(w.widget()->focusWidget(), w.Text4.widget());
+        platform::testing::pickMenuItem(form18().OpenWrite);  // "关闭拼写框"
+        clock.advance(1000);
+        EXPECT_NE(main.CurrentLesson.toVal(), lesson) << "on to the next lesson once closed";
+        EXPECT_TRUE(form2().isVisible());
+    }
 }
 
 TEST_F(FullTextPlayTest, PagesWithoutASentenceStopAfterOneRoundOfTheBook) {

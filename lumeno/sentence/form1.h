@@ -122,6 +122,10 @@ class Form1 : public platform::forms::Form {
     void Label18_Click();
     void Picture3_Click();
     void Text2_LostFocus();
+    // Whether a box typed for the current sentence holds it: the note box with the keyboard, the
+    // editor panel open, or the spelling box open with letters in it. The automatic step to the
+    // next sentence waits while one does, and goes on once it is left.
+    bool TypingHoldsSentence() const;
     // Clicks on the labels of Label10: the Chinese cover (26) and the spelling hint (32).
     void Label10_Click(int index);
 
@@ -336,11 +340,12 @@ class Form1 : public platform::forms::Form {
     int SenEndStar = 0;
     int ABStep = 0;
     QString LastCardWord;
-    QString SpellTarget;       // the letters of the sentence, lower case (the last check)
-    QString SpellTyped;        // the letters typed, lower case (the last check)
-    bool NoteTyped = false;    // the note box was changed since the record was last saved
-    bool FillingNote = false;  // mkd is filling the note box
-    float f = 1;               // the window's DPI factor
+    QString SpellTarget;        // the letters of the sentence, lower case (the last check)
+    QString SpellTyped;         // the letters typed, lower case (the last check)
+    bool NoteTyped = false;     // the note box was changed since the record was last saved
+    bool FillingNote = false;   // mkd is filling the note box
+    bool NoteKeyboard = false;  // the note box has the keyboard focus
+    float f = 1;                // the window's DPI factor
 
     // The current record and its fields.
     QString SenRecord;

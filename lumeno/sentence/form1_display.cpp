@@ -60,7 +60,8 @@ void Form1::mkd() {
     FillingNote = false;
     NoteTyped = false;
     Picture3.setTop(Text2.top());
-    Picture3.setVisible(Text2.text().isEmpty());
+    // The prompt never covers the box that has the keyboard: keys typed go where they show.
+    Picture3.setVisible(Text2.text().isEmpty() && !NoteKeyboard);
     SenEnglishToSave = SenEnglish;
 
     // Counters and the repeat timer: a pending repeat or advance of the previous sentence

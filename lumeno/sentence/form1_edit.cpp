@@ -18,12 +18,15 @@ void Form1::OpenEditor() {
 }
 
 void Form1::Command14_Click() {
+    // An automatic step that waited for the editor goes on as set once it closes.
+    const bool stepWaiting = Timer1.enabled();
     Picture8.setVisible(false);
     SenEnglishToSave = Text3.text();
     Label4.setCaption(Text4.text());
     Text2.setText(Text5.text());
     SaveSentenceRecord();
     mkd();  // shown again from the new record; nothing is played
+    Timer1.setEnabled(stepWaiting);
 }
 
 void Form1::Command15_Click() {
@@ -45,6 +48,7 @@ void Form1::Picture3_Click() {
 }
 
 void Form1::Text2_LostFocus() {
+    NoteKeyboard = false;
     // Every loss of focus saves, also without a change; the display is not rebuilt.
     SaveSentenceRecord();
     NoteTyped = false;
@@ -57,6 +61,11 @@ void Form1::KeepTypedNote() {
         SaveSentenceRecord();
         NoteTyped = false;
     }
+}
+
+bool Form1::TypingHoldsSentence() const {
+    return NoteKeyboard || Picture8.isVisible() ||
+           (Picture2.isVisible() && !Text1.text().isEmpty());
 }
 
 void Form1::ShowChineseLine(bool shown) {

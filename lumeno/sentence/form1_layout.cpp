@@ -383,6 +383,7 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
             NoteTyped = true;
         }
     });
+    Text2.onGotFocus([this] { NoteKeyboard = true; });
     Text2.onLostFocus([this] { Text2_LostFocus(); });
     Label10.onClick([this](int index) { Label10_Click(index); });
     Label3.onClick([this] { Label3_Click(); });

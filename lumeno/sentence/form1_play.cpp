@@ -187,6 +187,11 @@ void Form1::Timer1_Timer() {
         main.PlaySpan();  // the span now set: the A-B segment while one is set
     }
     if (SenAutoPlay && played >= n) {
+        if (TypingHoldsSentence()) {
+            // Asked again after the pause, until the box is left.
+            Timer1.setEnabled(true);
+            return;
+        }
         Command1_Click();
     }
 }

@@ -298,18 +298,26 @@ TEST_F(EditTest, ANoteTypedJustBeforeTheWindowMovesOnIsKept) {
     struct Case {
         const char* name;
         std::function<void(platform::testing::VirtualClock&, Form1&)> moveOn;
+        bool boxShown;  // the note box still shows, with the keyboard in it (not the prompt)
     };
     const Case cases[] = {
-        {"PageDown", [](platform::testing::VirtualClock&, Form1& w) { pressKey(w.Text2, 34); }},
-        {"automatic advance",
+        {"PageDown", [](platform::testing::VirtualClock&, Form1& w) { pressKey(w.Text2, 34); },
+         true},
+        {"automatic advance, once the box is left",
          [](platform::testing::VirtualClock& clock, Form1& w) {
              w.Label12.setCaption(QStringLiteral("1"));
              click(w.Command4);
+             clock.advance(2000);  // past the sentence and its pause
+             EXPECT_EQ(w.Label7.caption(), QStringLiteral("1")) << "waits while the box is typed";
+             w.setFocus();
              for (int step = 0; step < 400 && w.Label7.caption() == QStringLiteral("1"); ++step) {
                  clock.advance(10);
              }
-         }},
-        {"close button", [](platform::testing::VirtualClock&, Form1& w) { click(w.Command7(0)); }},
+             EXPECT_EQ(w.Label7.caption(), QStringLiteral("2"));
+         },
+         false},
+        {"close button", [](platform::testing::VirtualClock&, Form1& w) { click(w.Command7(0)); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,6 +332,76 @@ TEST_F(EditTest, ANoteTypedJustBeforeTheWindowMovesOnIsKept) {
         c.moveOn(clock, w);  // the note box keeps the focus while it is refilled
         EXPECT_EQ(record(1), QStringLiteral("Hello, Tom☆.#你好，汤姆。#000# kept#1.5#3#1.25#2.75"));
         EXPECT_EQ(record(2), QStringLiteral("Good morning.#早上好。#080##3.50#5.0#x#5"));
+        if (c.boxShown) {
+            // Sentence 2 has no note, but its prompt stays off the box the keys go to.
+            EXPECT_EQ(QApplication::focusWidget(), w.Text2.widget());
+            EXPECT_FALSE(w.Picture3.isVisible());
+        }
+    }
+}
+
+// Automatic play never moves on under a box typed for the sentence shown: the note box with the
+// keyboard, the editor panel open, the spelling box with letters in it. The play waits (the
+// clock runs far past the pause) and goes on once the box is left; what was typed reaches its
+// own sentence and, at the exit, the lesson file.
+TEST_F(EditTest, AutomaticPlayWaitsWhileABoxTypedForTheSentenceHoldsIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Form1&)> type;   // opens the box and types into it
+        std::function<void(Form1&)> leave;  // the learner is done with it
+        const char* english;                // sentence 1's English in the file afterwards
+        const char* note;                   // its note
+    };
+    const Case cases[] = {
+        {"note box",
+         [](Form1& w) {
+             click(w.Label18);
+             ASSERT_EQ(QApplication::focusWidget(), w.Text2.widget());
+             w.Text2.setText(QString());
+             typeText(w.Text2, QStringLiteral("x1 x2 x3"));
+         },
+         [](Form1& w) { w.setFocus(); }, "Hello, Tom☆.", " x1 x2 x3"},
+        {"editor",
+         [this](Form1& w) {
+             dialogs.queueMenuPick(QStringLiteral("修改句子"));
+             click(w.Command13);
+             ASSERT_TRUE(w.Picture8.isVisible());
+             w.Text3.setText(QString());
+             typeText(w.Text3, QStringLiteral("Hello Tom"));
+         },
+         [](Form1& w) { click(w.Command14); }, "Hello Tom", " 问候"},
+        {"spelling box",
+         [](Form1& w) {
+             w.Picture2.setVisible(true);
+             typeText(w.Text1, QStringLiteral("Hel"));
+         },
+         [](Form1& w) { w.Text1.setText(QString()); }, "Hello, Tom☆.", " 问候"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::forms::Forms::reset();
+        setBrowse("自动播放", "True");
+        Form1& w =
+            open(QString(kTwoSentences).replace(QStringLiteral("#x#"), QStringLiteral("#2.75#")));
+        QApplication::setActiveWindow(w.widget());
+        w.Label12.setCaption(QStringLiteral("1"));
+        click(w.Command4);
+        c.type(w);
+        clock.advance(30000);
+        EXPECT_EQ(w.Label7.caption(), QStringLiteral("1")) << "still on sentence 1";
+        c.leave(w);
+        for (int step = 0; step < 400 && w.Label7.caption() == QStringLiteral("1"); ++step) {
+            clock.advance(10);
+        }
+        EXPECT_EQ(w.Label7.caption(), QStringLiteral("2")) << "on as set once the box is left";
+        form6().ExitMain();
+        const QString file = lessonFile();
+        EXPECT_TRUE(
+            file.contains(QStringLiteral("%1#你好，汤姆。#000#%2#")
+                              .arg(QString::fromUtf8(c.english), QString::fromUtf8(c.note))))
+            << file.toStdString();
+        EXPECT_TRUE(file.contains(QStringLiteral("Good morning.#早上好。#080##")))
+            << "nothing on sentence 2: " << file.toStdString();
     }
 }
 
