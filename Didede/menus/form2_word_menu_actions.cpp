@@ -228,8 +228,9 @@ void Form2::WordSetAll_Click() {
     if (inMode(m, 5)) {
         if (AllScreen.caption() == QStringLiteral(u"退出全屏")) {
             xxcc();
-            m.VideoPauseCommand_Click();
         }
+        // The note is written for the sentence shown: the video waits on it.
+        m.VideoPauseCommand_Click();
         // The video window of the default engine would cover the panel.
         if (!m.Option3.value()) {
             videoForm().hide();

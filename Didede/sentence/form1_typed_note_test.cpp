@@ -28,17 +28,35 @@ class TypedNote : public SteppingTest {
         panel.setVisible(true);
         panel.zOrder(0);
     }
+    // Lesson 2 of the first grade book, `sentences` long, a video lesson open in the video mode;
+    // its opening starts continuous play.
+    Form1& videoLessonOf(int sentences) {
+        writeAllCourses(2, sentences);
+        writeSound(course(1), 2, ".wmv");
+        Form1& f = opened();
+        f.show();
+        clock_.advance(3000);
+        f.Option3.setValue(false);  // the default engine
+        f.Option4.setValue(true);
+        f.MovieName = course(1);
+        f.ModeIndex = 5;
+        f.om = 1;
+        clickNode(f, 3);
+        EXPECT_EQ(f.LessonIndex.toVal(), 2);
+        clock_.advance(100);  // the video open and playing
+        return f;
+    }
 };
 
 // How the note box is opened, how the lesson is asked to move on, and where the typed note must
 // land.
-enum class Opened { Prompt, F3 };
+enum class Opened { Prompt, F3, Menu };
 enum class Moves { ByItself, NextSentence, NextLesson, Exit };
 
 TEST_F(TypedNote, ANoteTypedIsWrittenToItsOwnSentenceAndNothingMovesOnWhileItIsTyped) {
     const struct {
         const char* name;
-        int mode;  // 2 sentence browse, 1 the full text
+        int mode;  // 2 sentence browse, 1 the full text, 5 the video
         Opened opened;
         Moves moves;
     } cases[] = {
@@ -49,11 +67,18 @@ TEST_F(TypedNote, ANoteTypedIsWrittenToItsOwnSentenceAndNothingMovesOnWhileItIsT
         {"sentence browse, the next lesson", 2, Opened::Prompt, Moves::NextLesson},
         {"full text, the next lesson", 1, Opened::F3, Moves::NextLesson},
         {"sentence browse, the exit", 2, Opened::Prompt, Moves::Exit},
+        {"video, continuous play", 5, Opened::Menu, Moves::ByItself},
+        {"video, the next sentence by its button", 5, Opened::Menu, Moves::NextSentence},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Form1& f = lessonOf(4, c.mode);
-        if (c.mode == 2) {
+        Form1& f = c.mode == 5 ? videoLessonOf(4) : lessonOf(4, c.mode);
+        if (c.mode == 5) {
+            // The sentence bar's third segment: continuous play from sentence 3.
+            f.Label3_Click(3);
+            ASSERT_TRUE(f.VideoTimer.enabled());
+            QApplication::setActiveWindow(f.widget());
+        } else if (c.mode == 2) {
             f.SenReadCount = 1;
             f.Timer3Interval = 1000;
             f.PlayMode = 1;
@@ -63,17 +88,23 @@ TEST_F(TypedNote, ANoteTypedIsWrittenToItsOwnSentenceAndNothingMovesOnWhileItIsT
             f.TM24 = QStringLiteral("1");
             f.SeeMode = 1;
         }
-        f.TM14 = QStringLiteral("0");
-        f.SenChineseCheck = 1;
-        showMode(f, c.mode);
-        f.f = 3;
-        f.ShowSentence();
-        f.SenPlayCommand_Click();
+        if (c.mode != 5) {
+            f.TM14 = QStringLiteral("0");
+            f.SenChineseCheck = 1;
+            showMode(f, c.mode);
+            f.f = 3;
+            f.ShowSentence();
+            f.SenPlayCommand_Click();
+        }
 
-        platform::forms::TextBox& box = c.opened == Opened::F3 ? f.AllNoteText : f.SenNoteText;
+        platform::forms::TextBox& box = c.opened == Opened::Prompt ? f.SenNoteText : f.AllNoteText;
         if (c.opened == Opened::Prompt) {
             ASSERT_TRUE(f.NoneNotePicture.isVisible());
             actions::click(f.NoneNoteLabel);
+        } else if (c.opened == Opened::Menu) {
+            ASSERT_TRUE(actions::pickMenuItem(form2().WordSetAll));  // "查看/添加当前句注释"
+            ASSERT_TRUE(f.Picture7(22).isVisible());
+            EXPECT_FALSE(f.VideoTimer.enabled()) << "the video waits on the note";
         } else {
             actions::pressKey(f, platform::forms::vbKeyF1 + 2);
             ASSERT_TRUE(f.Picture7(22).isVisible());
@@ -90,6 +121,10 @@ TEST_F(TypedNote, ANoteTypedIsWrittenToItsOwnSentenceAndNothingMovesOnWhileItIsT
                 // Read and paused many times over: still on sentence 3, the box open.
                 clock_.advance(30000);
                 EXPECT_EQ(f.f.toVal(), 3);
+                if (c.mode == 5) {
+                    EXPECT_FALSE(f.VideoTimer.enabled()) << "the video stays paused";
+                    EXPECT_TRUE(f.VideoReadCommand.isVisible());
+                }
                 EXPECT_EQ(QApplication::focusWidget(), box.widget());
                 EXPECT_EQ(box.text(), QStringLiteral("probe note XK7"));
                 // Left (the keyboard taken to the course tree, the popup's close cross), the box
@@ -100,11 +135,18 @@ TEST_F(TypedNote, ANoteTypedIsWrittenToItsOwnSentenceAndNothingMovesOnWhileItIsT
                     actions::click(f.Command12(12));
                 }
                 EXPECT_NE(QApplication::focusWidget(), box.widget());
-                clock_.advance(1500);
+                if (c.mode == 5) {
+                    actions::click(f.VideoReadCommand);  // played on by the learner
+                }
+                clock_.advance(c.mode == 5 ? 700 : 1500);  // the video: before the lesson's end
                 EXPECT_EQ(f.f.toVal(), 4);
                 break;
             case Moves::NextSentence:
-                f.SenNextCommand_Click();  // its key leaves the box the keyboard
+                if (c.mode == 5) {
+                    f.VideoNextCommand_Click();
+                } else {
+                    f.SenNextCommand_Click();  // its key leaves the box the keyboard
+                }
                 EXPECT_EQ(f.f.toVal(), 4);
                 EXPECT_TRUE(box.text().isEmpty()) << "the box shows sentence 4's note";
                 if (c.opened == Opened::Prompt) {

@@ -25,6 +25,12 @@ double number(const QString& text) {
 }  // namespace
 
 void Form1::VideoTimer_Timer() {
+    // The video cannot wait for a box typed for its sentence (a note popup, a window that edits
+    // the sentence): it pauses, and plays on when the learner starts it again.
+    if (TypingHoldsSentence()) {
+        VideoPauseCommand_Click();
+        return;
+    }
     VoiceGetPosition();
     const double p = number(GetCurrentPosition.toText());
     const double n = number(SenCountLabel.caption());
