@@ -162,6 +162,16 @@ bool Form1::TypingHoldsSentence() const {
            shown<SentenceSplitWindow>() || shown<AddSentenceWindow>();
 }
 
+void Form1::ShowNoteLine(bool shown) {
+    if (!shown && noteBoxKeyboard_ == &SenNoteText) {
+        KeepTypedNote();
+        SenModePicture.setFocus();
+    }
+    SenNoteText.setVisible(shown);
+    NoneNotePicture.setVisible(shown && SenNoteText.text().isEmpty() &&
+                               noteBoxKeyboard_ == nullptr);
+}
+
 void Form1::NoneNoteLabel_Click() {
     NoneNotePicture_Click();
 }

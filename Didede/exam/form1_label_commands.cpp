@@ -234,8 +234,7 @@ bool Form1::LabelCommand(int Index) {
         case 114:
             Label1(114).setVisible(false);
             SenChineseLabel.setVisible(true);
-            NoneNotePicture.setVisible(SenNoteText.text().isEmpty());
-            SenNoteText.setVisible(true);
+            ShowNoteLine(true);
             break;
         case 127:
         case 128:

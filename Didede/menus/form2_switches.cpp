@@ -69,16 +69,14 @@ void Form2::SenModeChinese_Click() {
         m.SenChineseLabel.setMousePointer(kCustomPointer);
         m.SenChineseLabel.setVisible(false);
         m.Label1(114).setVisible(true);
-        m.NoneNotePicture.setVisible(false);
-        m.SenNoteText.setVisible(false);
+        m.ShowNoteLine(false);
     } else {
         m.SenChineseCheck = 1;
         SenModeChinese.setCaption(kHideChinese);
         showCheck(m.SenChineseCheckImage, true);
         m.SenChineseLabel.setVisible(true);
         m.Label1(114).setVisible(false);
-        m.SenNoteText.setVisible(true);
-        m.NoneNotePicture.setVisible(m.SenNoteText.text().isEmpty());
+        m.ShowNoteLine(true);
     }
 }
 

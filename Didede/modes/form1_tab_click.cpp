@@ -169,7 +169,7 @@ void Form1::TabImage_Click(int index) {
         SenNoteText.setText(AllNoteText.text());
     }
     NoneNotePicture.setVisible(equalsOrUnevaluable(SenChineseCheck, 1) &&
-                               SenNoteText.text().isEmpty());
+                               SenNoteText.text().isEmpty() && noteBoxKeyboard_ == nullptr);
     sck();
     if (index == 7) {
         WriteText.setHeight(WriteModePicture.height() - WriteText.top() - 780 * r);

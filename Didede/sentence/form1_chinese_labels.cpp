@@ -58,8 +58,7 @@ void Form1::SenChineseLabel_Click() {
     HideWordCard();
     SenChineseLabel.setVisible(false);
     Label1(114).setVisible(true);
-    NoneNotePicture.setVisible(false);
-    SenNoteText.setVisible(false);
+    ShowNoteLine(false);
 }
 
 void Form1::AllChineseLabel_Click(int) {

@@ -113,8 +113,7 @@ void Form1::SenChineseCheckImage_Click() {
         SenChineseCheckImage.setPicture(platform::files::resolve(picture));
     }
     SenChineseLabel.setVisible(on);
-    NoneNotePicture.setVisible(on);
-    SenNoteText.setVisible(on);
+    ShowNoteLine(on);
 }
 
 void Form1::SenShowChineseLabel_Click() {

@@ -79,10 +79,7 @@ void Form1::ShowTimingAndChinese() {
     menus.SenModeChinese.setCaption(browseHidden ? kShowChinese : kHideChinese);
     SenChineseLabel.setVisible(!browseHidden);
     Label1(114).setVisible(browseHidden);
-    // The prompt never covers a note box that has the keyboard.
-    NoneNotePicture.setVisible(!browseHidden && SenNoteText.text().isEmpty() &&
-                               noteBoxKeyboard_ == nullptr);
-    SenNoteText.setVisible(!browseHidden);
+    ShowNoteLine(!browseHidden);
 
     if (equalsOrUnevaluable(WriteChineseCheck, 0)) {
         WriteSenChineseLabel.setCaption(Label1(114).caption());

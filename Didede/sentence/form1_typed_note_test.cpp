@@ -4,6 +4,7 @@
 // was typed for first. Each case types through the controls, runs the virtual clock past the
 // moment the lesson used to move on, and reads the lesson file.
 #include <QApplication>
+#include <functional>
 
 #include "Didede/sentence/stepping_fixture.h"
 
@@ -224,6 +225,47 @@ TEST_F(TypedNote, ANoteLeftIsNotWrittenAgainOverALaterEdit) {
     f.ShowSentence();
     EXPECT_EQ(lessons::recordField(f.BasicLabel(2).caption(), 4), u"edited"_s);
     EXPECT_EQ(f.SenNoteText.text(), u"edited"_s);
+}
+
+// The Chinese line of sentence browse hidden and shown again by each of its switches while a note
+// is being typed under it: hidden, the box writes its note to its sentence and the keyboard goes
+// to a control that shows; shown again, the box shows the note and the prompt stays off it.
+TEST_F(TypedNote, TheChineseSwitchesKeepTheNoteAndNoKeyGoesIntoAHiddenBox) {
+    const struct {
+        const char* name;
+        std::function<void(Form1&)> hide;
+        std::function<void(Form1&)> show;
+    } cases[] = {
+        {"the check image", [](Form1& f) { actions::click(f.SenChineseCheckImage); },
+         [](Form1& f) { actions::click(f.SenChineseCheckImage); }},
+        {"the menu item",
+         [](Form1&) { ASSERT_TRUE(actions::pickMenuItem(form2().SenModeChinese)); },
+         [](Form1&) { ASSERT_TRUE(actions::pickMenuItem(form2().SenModeChinese)); }},
+        {"the Chinese line and its cover", [](Form1& f) { actions::click(f.SenChineseLabel); },
+         [](Form1& f) { actions::click(f.Label1(114)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = lessonOf(4, 2);
+        f.SenChineseCheck = 1;
+        showMode(f, 2);
+        f.f = 2;
+        f.ShowSentence();
+        ASSERT_TRUE(f.NoneNotePicture.isVisible());
+        actions::click(f.NoneNoteLabel);
+        actions::typeText(f.SenNoteText, u"typed XK7"_s);
+        c.hide(f);
+        ASSERT_FALSE(f.SenNoteText.isVisible());
+        QWidget* keys = QApplication::focusWidget();
+        EXPECT_NE(keys, f.SenNoteText.widget());
+        EXPECT_TRUE(keys == nullptr || keys->isVisible()) << "the keys go where they show";
+        EXPECT_EQ(lessons::recordField(savedLesson(2)[1], 4), u"typed XK7"_s);
+        c.show(f);
+        EXPECT_TRUE(f.SenNoteText.isVisible());
+        EXPECT_EQ(f.SenNoteText.text(), u"typed XK7"_s);
+        EXPECT_FALSE(f.NoneNotePicture.isVisible()) << "the prompt never covers the note";
+        platform::forms::Forms::reset();
+    }
 }
 
 }  // namespace

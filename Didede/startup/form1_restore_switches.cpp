@@ -106,15 +106,13 @@ void Form1::RestoreShowSwitchesAndEngine() {
         SenChineseLabel.setMousePointer(kCustomPointer);
         SenChineseLabel.setVisible(false);
         Label1(114).setVisible(true);
-        NoneNotePicture.setVisible(false);
-        SenNoteText.setVisible(false);
+        ShowNoteLine(false);
     } else {
         m.SenModeChinese.setCaption(kHideChinese);
         showPictureFile(SenChineseCheckImage, QStringLiteral("\\Bitmap\\check_1.jpg"));
         SenChineseLabel.setVisible(true);
         Label1(114).setVisible(false);
-        NoneNotePicture.setVisible(SenNoteText.text().isEmpty());
-        SenNoteText.setVisible(true);
+        ShowNoteLine(true);
     }
 
     // The mini window: its caption only, and the other way round (0 means shown).

@@ -526,6 +526,11 @@ class Form1 : public platform::forms::Form {
     // timers that would move to another sentence or lesson by themselves wait while one does,
     // and go on once it is left.
     bool TypingHoldsSentence() const;
+    // Sentence browse's note box shown or hidden with the Chinese line, and the prompt
+    // "[点此添加注释]" over it only while it is empty and has not the keyboard. A box hidden while
+    // it has the keyboard writes its note first and leaves the keyboard to the panel: no key goes
+    // into a box the learner cannot see.
+    void ShowNoteLine(bool shown);
     // The placeholder "[点此添加注释]": hides itself and puts the caret into the note box.
     void NoneNoteLabel_Click();
     void NoneNotePicture_Click();
