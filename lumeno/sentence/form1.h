@@ -111,11 +111,14 @@ class Form1 : public platform::forms::Form {
     // ---- Sentence and note editing (form1_edit.cpp) ---------------------------------------------
     // Shows the editor panel filled from the current record (the pop-up item "修改句子").
     void OpenEditor();
-    // Saves a note being typed in the note box into the lesson text, before the box is refilled,
-    // the window closes or the display goes; touches no window.
+    // Saves a note being typed in the note box, or the fields of the editor panel while it is open
+    // (closing it), into the lesson text, before the box is refilled, the sentence or lesson
+    // changes, the window closes or the display goes.
     void KeepTypedNote();
     // The editor's "确定", "取消" and close button.
     void Command14_Click();
+    // "确定"'s part that writes: the panel closed, its fields into the current record.
+    void WriteEditor();
     void Command15_Click();
     void ChangeCommand_Click();
     // The add-note prompt and its panel put the focus into the note box.

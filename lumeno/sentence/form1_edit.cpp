@@ -20,13 +20,17 @@ void Form1::OpenEditor() {
 void Form1::Command14_Click() {
     // An automatic step that waited for the editor goes on as set once it closes.
     const bool stepWaiting = Timer1.enabled();
+    WriteEditor();
+    mkd();  // shown again from the new record; nothing is played
+    Timer1.setEnabled(stepWaiting);
+}
+
+void Form1::WriteEditor() {
     Picture8.setVisible(false);
     SenEnglishToSave = Text3.text();
     Label4.setCaption(Text4.text());
     Text2.setText(Text5.text());
     SaveSentenceRecord();
-    mkd();  // shown again from the new record; nothing is played
-    Timer1.setEnabled(stepWaiting);
 }
 
 void Form1::Command15_Click() {
@@ -55,6 +59,12 @@ void Form1::Text2_LostFocus() {
 }
 
 void Form1::KeepTypedNote() {
+    // The editor open over the sentence: what it holds is that sentence's, written as OK writes
+    // it before the step, the lesson change or the exit that runs this would refill it.
+    if (Picture8.isVisible()) {
+        WriteEditor();
+        return;
+    }
     // The box is about to be refilled (another sentence, the window closing) while it may still
     // hold the focus, so its LostFocus would come too late for the note typed into it.
     if (NoteTyped) {

@@ -340,6 +340,51 @@ TEST_F(EditTest, ANoteTypedJustBeforeTheWindowMovesOnIsKept) {
     }
 }
 
+// An edit typed into the editor panel and not yet confirmed belongs to its sentence: every change
+// the learner asks for (the next or the previous sentence, the first one, the window's close)
+// writes it there as "确定" would and closes the panel, and the next sentence shows as it is.
+TEST_F(EditTest, AnEditLeftOpenIsWrittenToItsSentenceBeforeTheLearnersChange) {
+    const struct {
+        const char* name;
+        const char* sentence;  // the one edited
+        std::function<void(Form1&)> change;
+    } cases[] = {
+        {"下一句", "1", [](Form1& w) { click(w.Command1); }},
+        {"PageDown", "1", [](Form1& w) { pressKey(w.Text3, 34); }},
+        {"上一句", "2", [](Form1& w) { click(w.Command2); }},
+        {"close button", "1", [](Form1& w) { click(w.Command7(0)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::forms::Forms::reset();
+        Form1& w =
+            open(QString(kTwoSentences).replace(QStringLiteral("#x#"), QStringLiteral("#2.75#")),
+                 c.sentence);
+        QApplication::setActiveWindow(w.widget());
+        dialogs.queueMenuPick(QStringLiteral("修改句子"));
+        click(w.Command13);
+        ASSERT_TRUE(w.Picture8.isVisible());
+        w.Text3.setText(QString());
+        typeText(w.Text3, QStringLiteral("Edited here"));
+        c.change(w);
+        EXPECT_FALSE(w.Picture8.isVisible());
+        const bool first = QString::fromUtf8(c.sentence) == QStringLiteral("1");
+        const QString shown = w.Label7.caption();
+        if (w.isVisible()) {
+            EXPECT_NE(shown, QString::fromUtf8(c.sentence)) << "the change was made";
+            EXPECT_NE(w.Text3.text(), QStringLiteral("Edited here")) << "refilled from its record";
+        }
+        form6().ExitMain();
+        const QString file = lessonFile();
+        EXPECT_TRUE(file.contains(first ? QStringLiteral("*Edited here#你好，汤姆。#")
+                                        : QStringLiteral("*Edited here#早上好。#")))
+            << file.toStdString();
+        EXPECT_TRUE(file.contains(first ? QStringLiteral("Good morning.#早上好。#")
+                                        : QStringLiteral("Hello, Tom☆.#你好，汤姆。#")))
+            << "the other sentence as it was: " << file.toStdString();
+    }
+}
+
 // Automatic play never moves on under a box typed for the sentence shown: the note box with the
 // keyboard, the editor panel open, the spelling box with letters in it. The play waits (the
 // clock runs far past the pause) and goes on once the box is left; what was typed reaches its
