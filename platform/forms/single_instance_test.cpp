@@ -404,8 +404,12 @@ TEST(SingleInstanceOffer, TheOfferIsModalAndOnlyItsEndChoiceEndsTheCopy) {
         const char* choice;  // the button clicked, or "Escape"
         bool ends;
     };
-    const Case cases[] = {
-        {"结束并重新启动", true}, {"取消", false}, {"Escape", false}, {"Return", false}};
+    const Case cases[] = {{"结束并重新启动", true},
+                          {"取消", false},
+                          {"Escape", false},
+                          {"Return", false},
+                          // The keyboard is on "取消" once the buttons take input.
+                          {"Space", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
         testing::VirtualClock clock;
