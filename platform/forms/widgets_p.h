@@ -133,6 +133,9 @@ class WidgetLink {
     // Cuts the link (the control let go of the widget; it is being deleted).
     void detach() { control_ = nullptr; }
     ClickKind clickKind = ClickKind::Plain;
+    // A push button's: the second press and release of a double click is a Click as well (every
+    // click on a button is one), not only a DblClick as on a label or a picture.
+    bool clickOnDoubleClick = false;
     // Called for ClickKind::Toggle on a left-button release inside the widget.
     std::function<void()> onToggle;
     // Keys not passed on to the widget itself (the control swallows them).
@@ -234,8 +237,8 @@ class Hooked : public Base, public WidgetLink {
         if (control()) {
             control()->raiseMouseUp(button, shift, x(e), y(e));
         }
-        if (clickKind == ClickKind::Plain && e->button() == Qt::LeftButton && inside && !doubled_ &&
-            control()) {
+        if (clickKind == ClickKind::Plain && e->button() == Qt::LeftButton && inside &&
+            (!doubled_ || clickOnDoubleClick) && control()) {
             control()->raiseClick();
         }
         doubled_ = false;
