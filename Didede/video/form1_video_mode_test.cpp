@@ -408,6 +408,83 @@ TEST_F(VideoMode, TheMiniWindowFromAVideoLessonReadsSentenceAfterSentence) {
     }
 }
 
+TEST_F(VideoMode, TheMiniWindowsPauseHoldsTheStripWhateverModeItCameFrom) {
+    // The strip's menu "暂停": the caption turns to "继续", the end watcher and the after-read
+    // pause stop, the sound stands, and the strip waits however long the learner looks away,
+    // also when the pause comes in the half second before the lesson's first sentence plays
+    // again; "继续" plays on from there.
+    const struct {
+        const char* name;
+        int mode;
+        bool playingBefore;
+        bool backAtTheStart;     // paused just after the lesson came back to its first sentence
+        bool minimised = false;  // by the strip's minimise button instead of the menu
+    } cases[] = {
+        {"from the full text", 1, false, false},
+        {"from the video mode, paused", 5, false, false},
+        {"from the video mode, playing", 5, true, false},
+        {"from the full text, back at the start", 1, false, true},
+        {"from the video mode, playing, back at the start", 5, true, true},
+        {"minimised, back at the start", 5, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = playing(false, true);
+        if (c.mode != 5) {
+            f.TabImage_Click(c.mode);
+        } else if (!c.playingBefore) {
+            f.VideoPauseCommand_Click();
+        }
+        ASSERT_EQ(continuous(f), c.playingBefore);
+        f.MiniReadCount = 1;
+        f.Timer12Interval = 10;
+        f.Timer12.setInterval(10);
+        f.MiniNextLesson = 0;
+        f.TM14 = QStringLiteral("0");
+        click(f.MiniLabel);
+        ASSERT_EQ(f.ModeIndex.toVal(), 12);
+        clock_.advance(100);
+        if (c.backAtTheStart) {
+            bool seenLast = false;
+            for (int t = 0; t < 8000 && !(seenLast && f.f.toVal() == 1); t += 10) {
+                seenLast = seenLast || f.f.toVal() == 3;
+                clock_.advance(10);
+            }
+            ASSERT_TRUE(seenLast);
+            ASSERT_EQ(f.f.toVal(), 1);
+        }
+        const double sentence = f.f.toVal();
+        const double at = position(f);
+        if (c.minimised) {
+            click(f.Command12(3));
+            clock_.advance(8000);
+            EXPECT_EQ(f.f.toVal(), sentence) << "the strip waits";
+            EXPECT_NEAR(position(f), at, 0.02) << "the sound stands";
+            platform::forms::Forms::reset();
+            continue;
+        }
+        dialogs.queueMenuPick(u"暂停"_s);
+        click(f.MiniEnglishTextLabel(1));
+        EXPECT_EQ(form2().MiniPause.caption(), u"继续"_s);
+        EXPECT_FALSE(f.ReadTimer.enabled());
+        EXPECT_FALSE(f.Timer12.enabled());
+        EXPECT_FALSE(f.VideoTimer.enabled());
+        clock_.advance(8000);
+        EXPECT_EQ(f.f.toVal(), sentence) << "the strip waits";
+        EXPECT_NEAR(position(f), at, 0.02) << "the sound stands";
+        EXPECT_EQ(form2().MiniPause.caption(), u"继续"_s);
+
+        dialogs.queueMenuPick(u"继续"_s);
+        click(f.MiniEnglishTextLabel(1));
+        EXPECT_EQ(form2().MiniPause.caption(), u"暂停"_s);
+        EXPECT_TRUE(f.ReadTimer.enabled());
+        clock_.advance(100);
+        EXPECT_GT(position(f), at) << "on from where it stood";
+        EXPECT_EQ(f.ModeIndex.toVal(), 12);
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(VideoMode, AVideoEndingBeforeItsLastSentencesEndStillEndsTheLesson) {
     for (const bool ticked : {false, true}) {
         SCOPED_TRACE(ticked);
