@@ -179,6 +179,56 @@ TEST_F(VideoMode, ASortedTextStillPlaysTheVideoInTimeOrder) {
     EXPECT_EQ(f.LessonIndex.toVal(), 2) << "the next lesson after the last sentence";
 }
 
+TEST_F(VideoMode, TheLessonEndNoticeStandsOnlyOnTheVideosLastSentenceForAMoment) {
+    // "继续点击将进入下一课，点击“■”返回首句" while the video plays its last sentence, whatever the
+    // text's order (falling length puts the first sentence last in the text), hidden 1.5 s later;
+    // never on another sentence with the pointer away from "下一句".
+    const struct {
+        const char* name;
+        const char16_t* order;  // TM57, restored at a restart as set before
+    } cases[] = {
+        {"lesson order", u"0"},
+        {"falling length", u"4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setScreen(1280, 1024);
+        writeAllCourses(2, 3);
+        writeLesson(course(1), 1, lessons::joinRecords({record(1, 1), record(2, 2), record(3, 4)}));
+        writeSound(course(1), 1, ".wmv");
+        writeSound(course(1), 2, ".wmv");
+        Form1& f = opened();
+        f.show();
+        clock_.advance(3000);
+        f.MovieName = course(1);
+        f.TM57 = QString::fromUtf16(c.order);
+        f.ModeIndex = 5;
+        clickNode(f, 2);
+        ASSERT_EQ(f.ModeIndex.toVal(), 5);
+        ASSERT_TRUE(continuous(f));
+        form2().AutoNextLesson.setChecked(false);
+        QList<int> shownOn;
+        qint64 shownSince = -1;
+        for (int t = 0; t < 4000 && continuous(f); t += 10) {
+            if (t > 0) {
+                clock_.advance(10);
+            }
+            const bool shown = f.Picture7(15).isVisible();
+            if (shown && shownSince < 0) {
+                shownSince = clock_.elapsedMs();
+                shownOn << static_cast<int>(f.f.toVal());
+            } else if (!shown && shownSince >= 0) {
+                EXPECT_LE(clock_.elapsedMs() - shownSince, 1510) << "hidden 1.5 s later";
+                shownSince = -1;
+            }
+        }
+        EXPECT_EQ(shownOn, QList<int>{3}) << "only on the video's last sentence";
+        clock_.advance(2000);
+        EXPECT_FALSE(f.Picture7(15).isVisible());
+        platform::forms::Forms::reset();
+    }
+}
+
 // The counter and the step buttons name the sentence's place in the order shown, whichever way
 // the sentence came: continuous play in time order, into the next lesson and back by the tree,
 // and the sentence study the learner opens on a paused sentence.
