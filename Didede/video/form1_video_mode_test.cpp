@@ -387,6 +387,141 @@ TEST_F(VideoMode, ACartoonPlaysOnIntoTheNextCartoonInTheVideoMode) {
     EXPECT_EQ(f.f.toVal(), 2) << "its sentences follow the picture";
 }
 
+// What the subtitle window shows at one moment: its shown word labels' texts in order, and its
+// Chinese line when shown.
+struct ShownSubtitle {
+    QStringList words;
+    QString chinese;
+    bool operator==(const ShownSubtitle&) const = default;
+};
+
+ShownSubtitle shownSubtitle() {
+    Form15& overlay = form15();
+    ShownSubtitle shown;
+    for (int i : overlay.Label1.indexes()) {
+        if (i > 0 && overlay.Label1(i).isVisible()) {
+            shown.words << overlay.Label1(i).caption();
+        }
+    }
+    if (overlay.Label2.isVisible()) {
+        shown.chinese = overlay.Label2.caption();
+    }
+    return shown;
+}
+
+// Checks, at every drawing of the subtitle window, that it shows one sentence's subtitle (or
+// none) out of `sentences`, never the words or the line of two.
+class OneSubtitleAtATime : public QObject {
+  public:
+    OneSubtitleAtATime(QWidget* window, QList<ShownSubtitle> sentences)
+        : window_(window), sentences_(std::move(sentences)) {
+        window_->installEventFilter(this);
+    }
+    ~OneSubtitleAtATime() override {
+        if (window_ != nullptr) {
+            window_->removeEventFilter(this);
+        }
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            check(QStringLiteral("drawn"));
+        }
+        return false;
+    }
+    void check(const QString& when) {
+        ++checks;
+        const ShownSubtitle shown = shownSubtitle();
+        if (shown.words.isEmpty() && shown.chinese.isEmpty()) {
+            return;
+        }
+        for (const ShownSubtitle& s : sentences_) {
+            if (shown.words == s.words && (shown.chinese.isEmpty() || shown.chinese == s.chinese)) {
+                return;
+            }
+        }
+        ADD_FAILURE() << when.toStdString() << ": " << shown.words.join(u' ').toStdString() << " / "
+                      << shown.chinese.toStdString();
+    }
+    int checks = 0;
+
+  private:
+    QPointer<QWidget> window_;
+    QList<ShownSubtitle> sentences_;
+};
+
+TEST_F(VideoMode, ACartoonInContinuousPlayShowsOneSentencesSubtitleAtATime) {
+    // Two cartoons of three sentences, each of its own words and Chinese, both subtitles on,
+    // played on from the first cartoon into the second: at every tick and at every drawing of
+    // the subtitle window, what it shows is one sentence's subtitle, and each sentence's in turn.
+    const QString cartoons = u"三年级上册动画版"_s;
+    setScreen(1280, 1024);
+    writeAllCourses(2, 3);
+    writeBookList(course(1),
+                  catalogue::buildBookList({course(1) + u" 第1课"_s, course(1) + u" 第2课"_s,
+                                            cartoons, u"Cartoon 1"_s, u"Cartoon 2"_s}));
+    QList<ShownSubtitle> sentences;
+    for (int n : {1, 2}) {
+        QStringList records;
+        for (int i = 1; i <= 3; ++i) {
+            const QStringList words{u"Cartoon%1"_s.arg(n), u"line%1"_s.arg(i), u"."_s};
+            QString english = u"^"_s;
+            for (const QString& w : words) {
+                english += u"%1$%2$$$$$^"_s.arg(w, w.toLower());
+            }
+            const QString chinese = u"第%1课第%2句"_s.arg(n).arg(i);
+            records << english + u"#%1#%2.5#%2.9#"_s.arg(chinese).arg(i);
+            sentences << ShownSubtitle{words, chinese};
+        }
+        writeLesson(cartoons, n, lessons::joinRecords(records));
+        writeSound(cartoons, n, ".wmv");
+    }
+    Form1& f = opened();
+    f.show();
+    clock_.advance(3000);
+    form2().AutoNextLesson.setChecked(true);
+    f.om = 1;
+    f.VideoEnglishCheck = 1;
+    f.VideoChineseCheck = 1;
+    form15().Label2.setVisible(true);
+    const int first = 5;
+    clickNode(f, first);
+    f.TabImage_Click(5);
+    click(f.VideoReadCommand);
+    ASSERT_TRUE(continuous(f));
+    ASSERT_TRUE(form15().isVisible());
+    // The course's first page, which follows the second cartoon, has sentences of its own.
+    QList<ShownSubtitle> all = sentences;
+    for (int i = 1; i <= 3; ++i) {
+        all << ShownSubtitle{{u"word1"_s, u"word2"_s}, u"中文%1"_s.arg(i)};
+    }
+    OneSubtitleAtATime watch(form15().widget(), all);
+
+    QList<ShownSubtitle> seen;
+    // Up to the end of the second cartoon, after which the course's first page follows.
+    for (int t = 0; t < 9000 && f.LessonIndex.toVal() <= 2 && f.CurrentBook == cartoons; t += 10) {
+        if (f.LessonIndex.toVal() == 2 && f.f.toVal() == 3 && !continuous(f)) {
+            break;
+        }
+        clock_.advance(10);
+        QCoreApplication::processEvents();
+        if (f.CurrentBook != cartoons) {
+            break;
+        }
+        watch.check(u"at %1 ms"_s.arg(t));
+        const ShownSubtitle shown = shownSubtitle();
+        if (!shown.words.isEmpty() && (seen.isEmpty() || !(seen.last() == shown))) {
+            seen << shown;
+        }
+    }
+    ASSERT_GE(seen.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].words, sentences[i].words) << "each sentence in turn";
+        EXPECT_EQ(seen[i].chinese, sentences[i].chinese);
+    }
+    EXPECT_GT(watch.checks, 400);
+}
+
 TEST_F(VideoMode, TheMiniWindowEnteredDuringContinuousPlayStopsItAndKeepsItsStrip) {
     Form1& f = playing(false, true);
     playTo(f, 1.7, 1);
