@@ -449,6 +449,27 @@ class OneSubtitleAtATime : public QObject {
     QList<ShownSubtitle> sentences_;
 };
 
+// Counts the times a window is hidden.
+class HidesCounted : public QObject {
+  public:
+    explicit HidesCounted(QWidget* window) : window_(window) { window_->installEventFilter(this); }
+    ~HidesCounted() override {
+        if (window_ != nullptr) {
+            window_->removeEventFilter(this);
+        }
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Hide) {
+            ++count;
+        }
+        return false;
+    }
+    int count = 0;
+
+  private:
+    QPointer<QWidget> window_;
+};
+
 TEST_F(VideoMode, ACartoonInContinuousPlayShowsOneSentencesSubtitleAtATime) {
     // Two cartoons of three sentences, each of its own words and Chinese, both subtitles on,
     // played on from the first cartoon into the second: at every tick and at every drawing of
@@ -495,12 +516,20 @@ TEST_F(VideoMode, ACartoonInContinuousPlayShowsOneSentencesSubtitleAtATime) {
         all << ShownSubtitle{{u"word1"_s, u"word2"_s}, u"中文%1"_s.arg(i)};
     }
     OneSubtitleAtATime watch(form15().widget(), all);
+    // Nor does the video window leave the screen at a lesson change: hidden and shown again at
+    // once, a window manager left it away for a while, the panel's grey in its place.
+    ASSERT_TRUE(videoForm().isVisible());
+    HidesCounted videoHides(videoForm().widget());
 
     QList<ShownSubtitle> seen;
     // Up to the end of the second cartoon, after which the course's first page follows.
     for (int t = 0; t < 9000 && f.LessonIndex.toVal() <= 2 && f.CurrentBook == cartoons; t += 10) {
-        if (f.LessonIndex.toVal() == 2 && f.f.toVal() == 3 && !continuous(f)) {
-            break;
+        // The second cartoon is the last one played: its end stops the play.
+        if (f.LessonIndex.toVal() == 2) {
+            form2().AutoNextLesson.setChecked(false);
+            if (!continuous(f)) {
+                break;
+            }
         }
         clock_.advance(10);
         QCoreApplication::processEvents();
@@ -520,6 +549,9 @@ TEST_F(VideoMode, ACartoonInContinuousPlayShowsOneSentencesSubtitleAtATime) {
         EXPECT_EQ(seen[i].chinese, sentences[i].chinese);
     }
     EXPECT_GT(watch.checks, 400);
+    EXPECT_EQ(f.LessonIndex.toVal(), 2) << "into the second cartoon";
+    EXPECT_EQ(videoHides.count, 0);
+    EXPECT_TRUE(videoForm().isVisible());
 }
 
 TEST_F(VideoMode, TheMiniWindowEnteredDuringContinuousPlayStopsItAndKeepsItsStrip) {
