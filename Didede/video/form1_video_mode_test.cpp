@@ -554,6 +554,25 @@ TEST_F(VideoMode, ACartoonInContinuousPlayShowsOneSentencesSubtitleAtATime) {
     EXPECT_TRUE(videoForm().isVisible());
 }
 
+TEST_F(VideoMode, TheCardOfASubtitleWordOpensItsOwnSentenceAfterTheVideoWentOn) {
+    // A press on a subtitle word shows its card; the video plays on to the next sentence; the
+    // card's "查看单词详解" then opens the word in the sentence it came from.
+    Form1& f = playing();
+    ASSERT_EQ(f.f.toVal(), 1);
+    click(form15().Label1(2));
+    WordPictureForm& card = wordPictureForm();
+    ASSERT_TRUE(card.isVisible());
+    const QString shown = card.WordEnglishTextLabel.caption();
+    playTo(f, 1.9, 1);
+    ASSERT_EQ(f.f.toVal(), 2) << "the video went on";
+    dialogs.queueMenuPick(u"查看单词详解"_s);
+    click(card.WordMoreImage);
+    EXPECT_EQ(f.ModeIndex.toVal(), 6);
+    EXPECT_EQ(f.f.toVal(), 1) << "the card's sentence";
+    EXPECT_EQ(f.ClickWordIndex.toVal(), 2);
+    EXPECT_EQ(card.WordEnglishTextLabel.caption(), shown);
+}
+
 TEST_F(VideoMode, TheMiniWindowEnteredDuringContinuousPlayStopsItAndKeepsItsStrip) {
     Form1& f = playing(false, true);
     playTo(f, 1.7, 1);
