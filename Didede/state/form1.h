@@ -2154,6 +2154,11 @@ class Form1 : public platform::forms::Form {
     // Shows the card modeless, owned by the video window in mode 5, else by this window; then,
     // outside the mini window (12), gives the focus back to the current mode's input.
     void ShowWordPicture();
+    // The sentence word a card opens on in the mini strip or the video mode, where the sentence
+    // goes on by itself; and that word made current again, in its own sentence, for the card's
+    // menu items that leave for a word mode.
+    void RememberCardWord();
+    void BackToCardWord();
     // The card's fonts (after the full text's size) and the tops of its rows; the editors over
     // their labels.
     void stb();

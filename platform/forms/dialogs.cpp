@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "platform/forms/control.h"
 #include "platform/forms/fonts.h"
@@ -69,8 +71,10 @@ QMessageBox::StandardButton qtButton(int answer) {
     }
 }
 
-// Adds `menu`'s visible items to `out`, remembering which action stands for which item.
-void fillMenu(QMenu* out, Menu& menu, std::map<QAction*, Menu*>& map) {
+// Adds `menu`'s visible items to `out`, remembering which action stands for which item (`map`,
+// the items that can be chosen) and which stands for each submenu (`submenus`).
+void fillMenu(QMenu* out, Menu& menu, std::map<QAction*, Menu*>& map,
+              std::map<QAction*, Menu*>& submenus) {
     for (Menu* item : menu.items()) {
         if (!item->isVisible()) {
             continue;
@@ -82,7 +86,8 @@ void fillMenu(QMenu* out, Menu& menu, std::map<QAction*, Menu*>& map) {
         if (!item->items().isEmpty()) {
             QMenu* sub = out->addMenu(item->caption());
             sub->setEnabled(item->isEnabled());
-            fillMenu(sub, *item, map);
+            submenus[sub->menuAction()] = item;
+            fillMenu(sub, *item, map, submenus);
             continue;
         }
         QAction* action = out->addAction(item->caption());
@@ -97,6 +102,45 @@ void fillMenu(QMenu* out, Menu& menu, std::map<QAction*, Menu*>& map) {
             action->setCheckable(true);
         }
         map[action] = item;
+    }
+}
+
+// The pop-up menus open now, innermost last: each shown action and the item it stands for.
+struct OpenPopup {
+    Menu* root;
+    const std::map<QAction*, Menu*>* items;
+    const std::map<QAction*, Menu*>* submenus;
+};
+std::vector<OpenPopup>& openPopups() {
+    static std::vector<OpenPopup> open;
+    return open;
+}
+
+// Every item under `menu` (a timer may unload an item array while the menu is open: the
+// actions of the items gone are left as they are).
+void collectItems(const Menu& menu, std::set<const Menu*>& out) {
+    for (const Menu* item : menu.items()) {
+        out.insert(item);
+        collectItems(*item, out);
+    }
+}
+
+void follow(const std::map<QAction*, Menu*>& actions, const std::set<const Menu*>& live) {
+    for (const auto& [action, item] : actions) {
+        if (!live.contains(item)) {
+            continue;
+        }
+        if (action->text() != item->caption()) {
+            action->setText(item->caption());
+        }
+        action->setEnabled(item->isEnabled());
+        action->setVisible(item->isVisible());
+        if (item->isChecked() && !action->isCheckable()) {
+            action->setCheckable(true);
+        }
+        if (action->isCheckable()) {
+            action->setChecked(item->isChecked());
+        }
     }
 }
 
@@ -374,13 +418,29 @@ Menu* QtDialogs::popupMenu(Menu& menu, QPoint globalPixels) {
     detail::ModalScope modal;
     QMenu popup;
     std::map<QAction*, Menu*> map;
-    fillMenu(&popup, menu, map);
+    std::map<QAction*, Menu*> submenus;
+    fillMenu(&popup, menu, map, submenus);
     if (map.empty()) {
         return nullptr;
     }
+    openPopups().push_back({&menu, &map, &submenus});
     QAction* chosen = popup.exec(globalPixels);
+    openPopups().pop_back();
     auto it = map.find(chosen);
     return it == map.end() ? nullptr : it->second;
 }
+
+namespace detail {
+
+void followOpenMenus() {
+    for (const OpenPopup& open : openPopups()) {
+        std::set<const Menu*> live;
+        collectItems(*open.root, live);
+        follow(*open.items, live);
+        follow(*open.submenus, live);
+    }
+}
+
+}  // namespace detail
 
 }  // namespace platform::forms

@@ -164,6 +164,52 @@ TEST_F(LifetimeTest, AMenuItemUnloadedWhileTheMenuIsOpenRunsNothingWhenChosen) {
     EXPECT_EQ(bar().log, (QStringList{"down 1", "menu closed 1"}));
 }
 
+// The actions of the pop-up menu open now: caption, enabled and visible, in order.
+QStringList openMenuActions() {
+    QStringList shown;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                // A hidden action also counts as disabled.
+                const char* state =
+                    !action->isVisible() ? " (hidden)" : (action->isEnabled() ? "" : " (off)");
+                shown << action->text() + state;
+            }
+        }
+    }
+    return shown;
+}
+
+TEST_F(LifetimeTest, AnOpenMenuFollowsWhatATimerChangesInItsItems) {
+    // The learner holds the menu open while the program steps on: the next step's captions,
+    // enabled states and visibility show in the open menu, and a pick runs the item as it reads
+    // now.
+    testing::VirtualClock clock;
+    bar().show();
+    bar().Word.load(1).move(0, 600);
+    bar().Word(1).setVisible(true);
+    bar().mnuRecent.load(1).setCaption(QStringLiteral("第二课"));
+    bar().mnuRecent(1).setVisible(true);
+    Timer step(&bar(), QStringLiteral("Step"));
+    step.setInterval(100);
+    step.onTimer([&step] {
+        step.setEnabled(false);
+        bar().mnuSettings.setCaption(QStringLiteral("继续"));
+        bar().mnuRecent(0).setEnabled(false);
+        bar().mnuRecent(1).setVisible(false);
+    });
+    step.setEnabled(true);
+    QStringList before;
+    QStringList after;
+    runInTurn({[&before] { before = openMenuActions(); }, [&clock] { clock.advance(100); },
+               [&after] { after = openMenuActions(); },
+               [] { chooseInOpenMenu(QStringLiteral("继续")); }});
+    rightPress(1);
+    EXPECT_EQ(before, (QStringList{"播放设置(&P)", "第一课", "第二课"}));
+    EXPECT_EQ(after, (QStringList{"继续", "第一课 (off)", "第二课 (hidden)"}));
+    EXPECT_EQ(bar().log, (QStringList{"down 1", "settings", "menu closed 1"}));
+}
+
 TEST_F(LifetimeTest, AWindowUnloadedUnderItsOwnMessageBoxOutlivesTheBox) {
     bar().show();
     // The box is parented to the active window.

@@ -59,6 +59,10 @@ class ModalScope {
     DispatchGuard guard_;
 };
 
+// Brings the pop-up menus open now in step with their items: a caption, an enabled state, a tick
+// or a visibility the program changed while the learner looks at the menu shows at once (the
+// timers go on while a menu is open).
+void followOpenMenus();
 // Forgets a session's end in the modal loops (Forms::reset, for tests).
 void resetModalLoops();
 // True while a modal dialog or pop-up menu of the Qt dialogs waits for the user.
