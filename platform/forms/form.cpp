@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -24,6 +25,14 @@ namespace platform::forms {
 
 namespace {
 
+// Hands the keyboard on from `closing`, a window of the program about to close (defined below).
+void handKeyboardOn(QWidget* closing);
+// The window the program has asked the display to activate, until it is active.
+QPointer<QWidget>& activationAsked() {
+    static QPointer<QWidget> asked;
+    return asked;
+}
+
 // The top-level widget of a window.
 class FormWindow : public detail::Hooked<QWidget> {
   public:
@@ -31,7 +40,19 @@ class FormWindow : public detail::Hooked<QWidget> {
         setAttribute(Qt::WA_DeleteOnClose, false);
         setFocusPolicy(Qt::StrongFocus);
     }
+    ~FormWindow() override {
+        if (isVisible()) {
+            handKeyboardOn(this);
+        }
+    }
     Form* form() const { return control() ? form_ : nullptr; }
+    // Every way a window goes (hidden, unloaded, closed by the window manager) hides it here first.
+    void setVisible(bool visible) override {
+        if (!visible && isVisible()) {
+            handKeyboardOn(this);
+        }
+        Hooked<QWidget>::setVisible(visible);
+    }
     QPixmap background;
     // Where the colour-key cut stands on the screen (empty while hidden or uncut).
     QRegion shownCut;
@@ -96,6 +117,10 @@ class FormWindow : public detail::Hooked<QWidget> {
     }
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() &&
+            activationAsked() == this) {
+            activationAsked() = nullptr;
+        }
         if (e->type() == QEvent::ActivationChange && form()) {
             detail::DispatchGuard guard;
             if (isActiveWindow()) {
@@ -196,6 +221,23 @@ QWidget* keyboardOwnerOf(QWidget* window) {
         }
     }
     return largest;
+}
+
+// A window that holds the keyboard hands it to the window it belongs to as it closes: without a
+// window manager nothing else does, and the next keys went nowhere until a click. Not when the
+// keyboard is elsewhere, nor when the program has just asked for another window to have it (the
+// display grants that later).
+void handKeyboardOn(QWidget* closing) {
+    if (QApplication::activeWindow() != closing) {
+        return;
+    }
+    if (QWidget* asked = activationAsked(); asked && asked != closing && asked->isVisible()) {
+        return;
+    }
+    QWidget* heir = keyboardOwnerOf(closing);
+    if (heir && heir->isVisible() && !heir->isMinimized()) {
+        heir->activateWindow();
+    }
 }
 
 // Keys the display hands to a window shown by itself go on to the window it belongs to: without
@@ -584,6 +626,9 @@ void Form::showAs(Form* owner, bool activate) {
     }
     ++stackingRevision();
     detail::raiseWindow(widget_);
+    if (activate) {
+        activationAsked() = widget_;
+    }
     if (activate && !onOffscreenPlatform()) {
         if (windowStack().menusOpen > 0) {
             windowStack().activateAfter = widget_;
@@ -603,6 +648,7 @@ void Form::takeKeyboard() {
     }
     // Activation works on every platform, the offscreen one of tests too (raising does not).
     if (widget_->isVisible() && !widget_->isActiveWindow()) {
+        activationAsked() = widget_;
         widget_->activateWindow();
     }
 }
