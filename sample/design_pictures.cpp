@@ -709,14 +709,6 @@ std::vector<PictureFile> didedeDesignPictures() {
     out.icon("Form1", "IconImage_26", 240, 240, Glyph::Note);
     // The rule of the word panel's entry header, from the header's middle to its end.
     out.picture("Form1", "IconImage_70", headerRule(twipsSize(3000, 15)));
-    // Word fill's tip on a word that is not tested: its words drawn in the strip.
-    out.picture("Form1", "Picture7_75",
-                textStrip(twipsSize(5700, 270),
-                          QStringLiteral(u"提示：当前单词非测试词，请点击“下一词”开始测试")));
-    // The meaning choice's tip on a word that is not tested, the same words.
-    out.picture("Form1", "Picture7_82",
-                textStrip(twipsSize(5700, 270),
-                          QStringLiteral(u"提示：当前单词非测试词，请点击“下一词”开始测试")));
     // The dictation's "done" mark after a passed sentence's score.
     out.picture("Form1", "Picture7_35",
                 textStrip(twipsSize(900, 255), QStringLiteral(u"（完成）")));
