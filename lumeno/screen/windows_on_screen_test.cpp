@@ -629,6 +629,58 @@ TEST_F(WindowsOnScreenTest, TheFullTextsNoteKeepsOffItsBoxsBorder) {
     click(w.Command7(0));
 }
 
+// The lesson's name on the status strip of the full text and of the translation drill stands off
+// the strip's left edge: it was drawn against the edge.
+TEST_F(WindowsOnScreenTest, TheLessonTitleStripsKeepTheNameOffTheirLeftEdge) {
+    startProgram();
+    Form6& main = logIn();
+    const struct {
+        const char* name;
+        std::function<std::pair<platform::forms::Control*, platform::forms::Control*>()> open;
+        std::function<void()> close;
+    } ways[] = {
+        {"full text",
+         [&] {
+             fullTextLayout(2);
+             click(main.Command5);
+             return std::pair<platform::forms::Control*, platform::forms::Control*>{
+                 &form2().Frame3, &form2().Label12(6)};
+         },
+         [] { click(form2().Command7(0)); }},
+        {"translation drill",
+         [&] {
+             translationMode(2);
+             click(main.Command14);
+             return std::pair<platform::forms::Control*, platform::forms::Control*>{
+                 &form15().Frame3, &form15().Label12(6)};
+         },
+         [] { click(form15().Command7(0)); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        const auto [strip, title] = way.open();
+        platform::testing::paintNow();
+        ASSERT_TRUE(strip->isVisible());
+        EXPECT_EQ(platform::testing::notFullyVisible(*title), QString());
+        const QImage pixels =
+            platform::testing::shownPixels(*strip).convertToFormat(QImage::Format_RGB32);
+        ASSERT_GT(pixels.width(), 40);
+        const QRgb ground = pixels.pixel(pixels.width() - 2, pixels.height() / 2);
+        int firstInk = -1;
+        for (int x = 0; x < pixels.width() / 2 && firstInk < 0; ++x) {
+            for (int y = 0; y < pixels.height(); ++y) {
+                if (qGray(pixels.pixel(x, y)) < qGray(ground) - 80) {
+                    firstInk = x;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(firstInk, 0) << "the name is drawn";
+        EXPECT_GE(firstInk, 6) << "the name keeps off the strip's left edge";
+        way.close();
+    }
+}
+
 // Every colour dialog opens on the colour it changes: as the learner saw it, the mini bar's
 // "背景颜色" opened on black whatever the bar's colour, as did the others on whatever colour was
 // chosen last.
