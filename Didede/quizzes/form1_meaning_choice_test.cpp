@@ -217,6 +217,11 @@ TEST_F(MeaningChoice, TheTipOnAWordNotTestedNamesTheButtonShown) {
         ASSERT_TRUE(f.Picture7(82).isVisible());
         EXPECT_EQ(f.Label1(500).caption(), tip.arg(f.VoiceModeCommand(0).caption()));
         EXPECT_EQ(f.VoiceModeCommand(0).caption(), nextLesson ? u"下一课"_s : u"首词"_s);
+        // The tick changed from the menu while the tip shows: the tip follows the button at once.
+        form2().AutoNextLesson.setChecked(!nextLesson);
+        f.CommandCaption();
+        EXPECT_EQ(f.Label1(500).caption(), tip.arg(f.VoiceModeCommand(0).caption()));
+        EXPECT_EQ(f.VoiceModeCommand(0).caption(), nextLesson ? u"首词"_s : u"下一课"_s);
     }
 }
 
