@@ -1086,6 +1086,9 @@ class Form1 : public platform::forms::Form {
     void CommandCaption();
     // The word panels' end-of-list buttons by the enabled states of Command1 and Command5.
     void SetCurrentNext();
+    // The tips on a word that is not tested (Label1(500) of the choice, Label1(501) of the word
+    // fill) name the next-word button as it stands: "下一词", or the end button in its place.
+    void SetUntestedWordTips();
     // Places the study-count strip Form32 beside the current sentence of the visible mode and
     // shows it without taking the focus, or hides it (counts off, no place, row out of view).
     void SetNumForm();

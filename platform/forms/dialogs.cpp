@@ -411,6 +411,30 @@ std::optional<QPoint> dialogPlaceBeside(const QRect& window, const QSize& dialog
     return std::nullopt;
 }
 
+namespace {
+
+// One side of a menu's place: from `at` forwards if it fits before `end`, else backwards from `at`
+// if it fits after `begin`, else as near `end` as it fits; always from `begin` on.
+int menuPlaceAlong(int at, int size, int begin, int end) {
+    int place = at + size <= end ? at : at - size >= begin ? at - size : end - size;
+    return std::max(begin, std::min(place, end - size));
+}
+
+}  // namespace
+
+QPoint menuPlace(const QRect& window, const QSize& menu, QPoint at, const QRect& available) {
+    const QRect screen = available.isEmpty() ? QRect(at, menu) : available;
+    const bool wide = !window.isEmpty() && menu.width() <= window.width();
+    const bool tall = !window.isEmpty() && menu.height() <= window.height();
+    const QRect alongX = wide ? window : screen;
+    const QRect alongY = tall ? window : screen;
+    int x = menuPlaceAlong(at.x(), menu.width(), alongX.left(), alongX.right() + 1);
+    int y = menuPlaceAlong(at.y(), menu.height(), alongY.top(), alongY.bottom() + 1);
+    x = std::max(screen.left(), std::min(x, screen.right() + 1 - menu.width()));
+    y = std::max(screen.top(), std::min(y, screen.bottom() + 1 - menu.height()));
+    return {x, y};
+}
+
 Menu* QtDialogs::popupMenu(Menu& menu, QPoint globalPixels) {
     if (detail::ModalScope::refused()) {
         return nullptr;
@@ -423,8 +447,19 @@ Menu* QtDialogs::popupMenu(Menu& menu, QPoint globalPixels) {
     if (map.empty()) {
         return nullptr;
     }
+    // The window the menu is opened over: the one under the pointer (never a tip or a menu).
+    QRect window;
+    if (const QWidget* under = QApplication::topLevelAt(globalPixels);
+        under && under->windowType() != Qt::ToolTip && under->windowType() != Qt::Popup) {
+        window = under->geometry();
+    }
+    const QScreen* screen = QGuiApplication::screenAt(globalPixels);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
     openPopups().push_back({&menu, &map, &submenus});
-    QAction* chosen = popup.exec(globalPixels);
+    QAction* chosen = popup.exec(menuPlace(window, popup.sizeHint(), globalPixels,
+                                           screen ? screen->availableGeometry() : QRect()));
     openPopups().pop_back();
     auto it = map.find(chosen);
     return it == map.end() ? nullptr : it->second;

@@ -514,6 +514,36 @@ TEST(DialogPlace, BesideAWindowSmallerThanTheDialog) {
     }
 }
 
+TEST(MenuPlace, OpensFromThePointerAndStaysInsideTheWindow) {
+    const QRect screen(0, 0, 1280, 800);
+    const QSize menu(135, 110);
+    struct Case {
+        const char* name;
+        QRect window;
+        QPoint at;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"room right of and under the pointer: at it", QRect(240, 100, 800, 600), QPoint(500, 300),
+         QPoint(500, 300)},
+        {"near the window's right edge: leftwards", QRect(240, 100, 800, 600), QPoint(920, 204),
+         QPoint(785, 204)},
+        {"near its bottom edge: upwards", QRect(240, 100, 800, 600), QPoint(500, 650),
+         QPoint(500, 540)},
+        {"near both: leftwards and upwards", QRect(240, 100, 800, 600), QPoint(1000, 690),
+         QPoint(865, 580)},
+        {"no room either side: inside the window at its edge", QRect(240, 100, 200, 600),
+         QPoint(340, 300), QPoint(305, 300)},
+        {"a bar lower than the menu: above it on the screen", QRect(200, 700, 800, 60),
+         QPoint(500, 720), QPoint(500, 610)},
+        {"no window: kept on the screen", QRect(), QPoint(1250, 100), QPoint(1115, 100)},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = menuPlace(c.window, menu, c.at, screen);
+        EXPECT_EQ(at, c.expected) << c.name << ": " << at.x() << "," << at.y();
+    }
+}
+
 TEST_F(LifetimeTest, TheFontDialogShowsAProgramFaceAsTheFamilyThatDrawsIt) {
     FontChoice preset;
     preset.name = QStringLiteral("新宋体");
