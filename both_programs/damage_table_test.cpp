@@ -1647,7 +1647,8 @@ class OneBookListDamaged : public DamagedFilesTest,
                                        : didede_files::selfBook();
     }
     // The titles a rebuilt list of `list` shows: what the course's study list knows, then plain
-    // ones (a notebook's is the name a new learner's list gives it, for each of twenty).
+    // ones (a notebook's is the name a new learner's list gives it, for each of twenty; a
+    // self-built textbook has its hundred lessons).
     static QStringList rebuiltTitlesOf(int list) {
         using namespace Didede::catalogue;
         if (list <= 8) {
@@ -1660,7 +1661,11 @@ class OneBookListDamaged : public DamagedFilesTest,
             }
             return names;
         }
-        return {QStringLiteral(u"问候"), newLessonTitle(2)};
+        QStringList titles{QStringLiteral(u"问候")};
+        for (int n = 2; n <= kSelfBookLessonCount; ++n) {
+            titles << newLessonTitle(n);
+        }
+        return titles;
     }
 
     void SetUp() override {

@@ -605,6 +605,15 @@ QImage tabMarker(QSize size) {
     return image;
 }
 
+// An end of a scroll bar while nothing scrolls: the track with its arrow greyed.
+QImage scrollEnd(QSize size, Glyph arrow) {
+    QImage image = scrollTrack(size, false);
+    QPainter painter(&image);
+    drawGlyph(painter, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(3, 3, -3, -3), arrow,
+              QColor(0xa8, 0xb0, 0xbc));
+    return image;
+}
+
 // The size grip at the bottom right corner.
 QImage sizeGrip(QSize size) {
     QImage image = didedeFrame(size, kRight | kBottom);
@@ -646,6 +655,25 @@ std::vector<PictureFile> didedeDesignPictures() {
     }
     out.picture("Form1", "IconImage_20", tabStrip(twipsSize(1080, 435)));
     out.picture("Form1", "IconImage_16", tabMarker(twipsSize(1080, 60)));
+    // The settings icon at the top right corner of each study panel (a click pops the panel's
+    // menu), and the hint icon before each panel's hint row, on the panel's own colour.
+    for (int corner = 0; corner <= 9; ++corner) {
+        out.clearIcon("Form1", QStringLiteral("Image10_%1").arg(corner).toLatin1().constData(), 330,
+                      330, Glyph::Settings);
+    }
+    for (int hint : {0, 1, 3, 4, 5, 6, 8, 15, 65}) {
+        out.clearIcon("Form1", QStringLiteral("IconImage_%1").arg(hint).toLatin1().constData(), 240,
+                      240, Glyph::Info);
+    }
+    // The word study's help on the kind of word, after its kind.
+    out.clearIcon("Form1", "IconImage_2", 240, 240, Glyph::Help);
+    // The mark before the sentence panel's note row.
+    out.clearIcon("Form1", "SenNoteCheckImage", 195, 195, Glyph::Note);
+    // The ends of the covered text's and the full text's scroll bars while the text fits.
+    out.picture("Form1", "IconImage_9", scrollEnd(twipsSize(285, 255), Glyph::Up));
+    out.picture("Form1", "IconImage_12", scrollEnd(twipsSize(285, 255), Glyph::Up));
+    out.picture("Form1", "IconImage_10", scrollEnd(twipsSize(285, 255), Glyph::Down));
+    out.picture("Form1", "IconImage_11", scrollEnd(twipsSize(285, 255), Glyph::Down));
     // Icons of the panels: the key-sentence mark after a sentence, the right mark of a listen-
     // and-choose result, the note and key marks and the speaker of the text rows.
     out.icon("Form1", "IconImage_28", 240, 240, Glyph::Key);
@@ -681,14 +709,6 @@ std::vector<PictureFile> didedeDesignPictures() {
     out.icon("Form1", "IconImage_26", 240, 240, Glyph::Note);
     // The rule of the word panel's entry header, from the header's middle to its end.
     out.picture("Form1", "IconImage_70", headerRule(twipsSize(3000, 15)));
-    // Word fill's tip on a word that is not tested: its words drawn in the strip.
-    out.picture("Form1", "Picture7_75",
-                textStrip(twipsSize(5700, 270),
-                          QStringLiteral(u"提示：当前单词非测试词，请点击“下一词”开始测试")));
-    // The meaning choice's tip on a word that is not tested, the same words.
-    out.picture("Form1", "Picture7_82",
-                textStrip(twipsSize(5700, 270),
-                          QStringLiteral(u"提示：当前单词非测试词，请点击“下一词”开始测试")));
     // The dictation's "done" mark after a passed sentence's score.
     out.picture("Form1", "Picture7_35",
                 textStrip(twipsSize(900, 255), QStringLiteral(u"（完成）")));

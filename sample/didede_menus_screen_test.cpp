@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
 
 #include "Didede/menus/form2.h"
 #include "Didede/menus/voice_windows.h"
@@ -191,6 +192,125 @@ TEST_F(DidedeMenusOnScreen, TheVoiceLabelShowsTheEnginePanel) {
     ASSERT_TRUE(f.Picture7.isLoaded(12));
     EXPECT_TRUE(platform::testing::fullyVisible(f.Picture7(12)))
         << platform::testing::notFullyVisible(f.Picture7(12)).toStdString();
+}
+
+// ---- The pictures of the study panels and their settings icons ----
+
+// The captions of `menu`'s visible entries, as a pop-up shows them.
+QStringList shownEntries(platform::forms::Menu& menu) {
+    QStringList shown;
+    for (platform::forms::Menu* item : menu.items()) {
+        if (item->isVisible()) {
+            shown.append(item->plainCaption());
+        }
+    }
+    return shown;
+}
+
+// `c` is shown inside `panel`: visible with every container up to the panel.
+bool shownInPanel(const Control& c, const Control& panel) {
+    if (!c.isVisible()) {
+        return false;
+    }
+    for (const Control* p = c.container(); p; p = p->container()) {
+        if (p == &panel) {
+            return true;
+        }
+        if (!p->isVisible()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Every study panel at the design size and maximised: each picture it shows the learner (the
+// corner settings icon, the hint row's icon, any other image) has its picture drawn, its pixels
+// not all the ground it stands on; the corner icon is seen whole, and a click at its place pops
+// the panel's own settings menu.
+TEST_F(DidedeMenusOnScreen, EveryPanelShowsItsPicturesAndItsSettingsIconPopsItsMenu) {
+    using Didede::Form1;
+    using Didede::Form2;
+    const struct {
+        int mode;
+        const char* writingMode;  // value 33 for the writing modes, which it selects
+        platform::forms::PictureBox Form1::*panel;
+        int corner;
+        platform::forms::Menu Form2::*menu;
+    } cases[] = {
+        {1, nullptr, &Form1::AllWordModePicture, 4, &Form2::AllModeSet},
+        {2, nullptr, &Form1::SenModePicture, 2, &Form2::SenModeSet},
+        // The covered text has no corner icon: its settings are its option button's.
+        {3, nullptr, &Form1::TextModePicture, -1, nullptr},
+        {4, "2", &Form1::WriteWordModePicture, 3, &Form2::WriteSet},
+        {5, nullptr, &Form1::VideoModePicture, 8, &Form2::VideoModeSet},
+        {6, nullptr, &Form1::VoiceModePicture, 9, &Form2::RecordSet},
+        {7, "1", &Form1::WriteModePicture, 5, &Form2::PenModeSet},
+        {8, nullptr, &Form1::ClickWordModePicture, 1, &Form2::ClickSet},
+        {9, nullptr, &Form1::CurrentWordModePicture, 7, &Form2::CurrentWordModeSet},
+        {10, nullptr, &Form1::OrderModePicture, 0, &Form2::OrderSet},
+        {11, "5", &Form1::BackModePicture, 6, &Form2::BackSet},
+    };
+    for (const auto& c : cases) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE("mode " + std::to_string(c.mode) + (maximised ? ", maximised" : ""));
+            platform::forms::Forms::reset();
+            if (c.writingMode) {
+                setValue(33, QString::fromLatin1(c.writingMode));
+            }
+            // The video panel shows only for a lesson with a video: the sample's cartoons.
+            Form1& f = started(c.mode == 5 ? 1 : c.mode);
+            if (c.mode == 5) {
+                const int cartoon = f.TreeView1.nodeIndex(QStringLiteral(u"六年级下册点读版")) + 4;
+                ASSERT_TRUE(f.TreeView1.nodeText(cartoon).startsWith(QStringLiteral("Cartoon")));
+                f.TreeView1.setNodeSelected(cartoon, true);
+                f.TreeView1.raiseNodeClick(cartoon);
+                clock.advance(2500);
+                platform::testing::click(f.TabImage(5));
+                clock.advance(2000);
+            }
+            if (maximised) {
+                ASSERT_TRUE(f.MaxCommand.isVisible());
+                platform::testing::click(f.MaxCommand);
+                clock.advance(2000);
+            }
+            platform::testing::paintNow();
+            Control& panel = f.*c.panel;
+            if (f.ModeIndex.toVal() != c.mode || !panel.isVisible()) {
+                ADD_FAILURE() << "the panel is not shown";
+                continue;
+            }
+            int pictures = 0;
+            for (Control* image : f.controls()) {
+                // The word study's picture of the word is a line, without a picture, when the
+                // word has none.
+                if (image->typeName() != QLatin1String("Image") || !shownInPanel(*image, panel) ||
+                    (image == &f.IconImage(81) && image->height() <= 15)) {
+                    continue;
+                }
+                ++pictures;
+                const std::string name = platform::testing::controlName(*image).toStdString();
+                EXPECT_FALSE(static_cast<platform::forms::Image*>(image)->picture().isEmpty())
+                    << name << " has no picture";
+                EXPECT_TRUE(platform::testing::inkIn(*image)) << name << " shows nothing";
+            }
+            EXPECT_GE(pictures, 2) << "the corner icon and the hint row's icon";
+            if (c.corner < 0) {
+                continue;
+            }
+            platform::forms::Image& icon = f.Image10(c.corner);
+            if (!shownInPanel(icon, panel)) {
+                ADD_FAILURE() << "Image10(" << c.corner << ") is not shown in the panel";
+                continue;
+            }
+            EXPECT_TRUE(platform::testing::fullyVisible(icon))
+                << platform::testing::notFullyVisible(icon).toStdString();
+            dialogs.clearRecords();
+            platform::testing::clickPlaceOnScreen(icon);
+            ASSERT_EQ(dialogs.popups().size(), 1) << "the settings icon popped no menu";
+            EXPECT_EQ(dialogs.popups().first(), shownEntries(Didede::form2().*c.menu))
+                << dialogs.popups().first().join(QLatin1Char(' ')).toStdString();
+        }
+    }
 }
 
 // ---- What the play-mode, sub-mode and hint items make visible ----

@@ -854,6 +854,7 @@ TEST_F(SampleDidede, OpenNotebookShowsTheNotebookInTheTree) {
         // empty folders out).
         ASSERT_TRUE(QDir().mkpath(files::resolve(QStringLiteral("\\Book\\我的笔记本"))));
         Didede::Form1& f = started(1, maximised);
+        const float treeTop = f.TreeView1.top();
         // The learner's Shift and click on a sentence of the full text (another one the second
         // time: the first is in the notebook already).
         const int count = f.AllWordTextLabel.ubound();
@@ -889,6 +890,8 @@ TEST_F(SampleDidede, OpenNotebookShowsTheNotebookInTheTree) {
         EXPECT_TRUE(inSight(tree->visualItemRect(notebook->parent()))) << "and its course above it";
         EXPECT_TRUE(screen::fullyVisible(f.TreeView1))
             << screen::notFullyVisible(f.TreeView1).toStdString();
+        // A notebook sentence without a video: the tree stays at the top of the left column.
+        EXPECT_FLOAT_EQ(f.TreeView1.top(), treeTop);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Didede/catalogue/book_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/records.h"
 
@@ -125,22 +126,36 @@ QStringList titlesInPlace(const QString& damaged) {
     return titles;
 }
 
-QString rebuilt(const QStringList& old, int count, const QStringList& known,
-                QString (*nameOf)(int)) {
+// The last n (1-based) whose title of `titles` is readable; 0 when none is.
+int lastReadable(const QStringList& titles) {
+    for (qsizetype n = titles.size(); n >= 1; --n) {
+        if (!titles[n - 1].isEmpty()) {
+            return static_cast<int>(n);
+        }
+    }
+    return 0;
+}
+
+// `count` titles: title n of `old` where it has one, else the first title n of the `known` lists
+// that is readable and no other title of the list, else nameOf(n).
+QStringList rebuiltTitles(const QStringList& old, int count, const QList<QStringList>& known,
+                          QString (*nameOf)(int)) {
     // A title another file knows stands only where it names no other lesson of the list: two
     // lessons of one title would share one study-list entry.
     QStringList titles;
     for (int n = 1; n <= count; ++n) {
         titles << old.value(n - 1);
     }
-    for (int n = 1; n <= count; ++n) {
-        QString& title = titles[n - 1];
-        if (!title.isEmpty()) {
-            continue;
-        }
-        const QString other = safeBookListTitle(known.value(n - 1));
-        if (isReadableTitle(other) && !titles.contains(other)) {
-            title = other;
+    for (const QStringList& source : known) {
+        for (int n = 1; n <= count; ++n) {
+            QString& title = titles[n - 1];
+            if (!title.isEmpty()) {
+                continue;
+            }
+            const QString other = safeBookListTitle(source.value(n - 1));
+            if (isReadableTitle(other) && !titles.contains(other)) {
+                title = other;
+            }
         }
     }
     for (int n = 1; n <= count; ++n) {
@@ -148,7 +163,16 @@ QString rebuilt(const QStringList& old, int count, const QStringList& known,
             titles[n - 1] = nameOf(n);
         }
     }
-    return buildBookList(titles);
+    return titles;
+}
+
+// `titles` before and after the title at `at` (0-based); all of them before it when `at` is
+// negative.
+std::pair<QStringList, QStringList> splitAt(const QStringList& titles, qsizetype at) {
+    if (at < 0) {
+        return {titles, {}};
+    }
+    return {titles.mid(0, at), titles.mid(at + 1)};
 }
 
 }  // namespace
@@ -160,19 +184,38 @@ QString newLessonTitle(int n) {
 QString rebuiltBookList(const QString& damaged, int count, const QStringList& known) {
     const QStringList old = titlesInPlace(damaged);
     // The last readable title sets the least count: none of the learner's titles is dropped.
-    int readable = 0;
-    for (int n = 1; n <= old.size(); ++n) {
-        if (!old[n - 1].isEmpty()) {
-            readable = n;
-        }
+    const int total = std::max(count, lastReadable(old));
+    return total == 0 ? QString()
+                      : buildBookList(rebuiltTitles(old, total, {known}, newLessonTitle));
+}
+
+QString rebuiltGradeBookList(const QString& damaged, int count, const QStringList& known,
+                             const QString& edition, int editionCount,
+                             const QList<QStringList>& editionKnown) {
+    const QStringList old = titlesInPlace(damaged);
+    // Each source is split at its own entry of the edition; one that lost it, at the other's.
+    const qsizetype oldEntry = old.indexOf(edition);
+    const qsizetype knownEntry = known.indexOf(edition);
+    const auto [ownOld, editionOld] = splitAt(old, oldEntry >= 0 ? oldEntry : knownEntry);
+    const auto [ownKnown, editionKnownHere] =
+        splitAt(known, knownEntry >= 0 ? knownEntry : oldEntry);
+    // Every place before the entry as found was a lesson of the book's own.
+    const int own = std::max({count, lastReadable(ownOld), static_cast<int>(oldEntry)});
+    const int cartoons = std::max(editionCount, lastReadable(editionOld));
+    QStringList titles = rebuiltTitles(ownOld, own, {ownKnown}, newLessonTitle);
+    // The entry only with a lesson of the edition after it: alone it would open nothing.
+    if (cartoons > 0) {
+        titles << edition
+               << rebuiltTitles(editionOld, cartoons,
+                                QList<QStringList>{editionKnownHere} + editionKnown,
+                                newLessonTitle);
     }
-    const int total = std::max(count, readable);
-    return total == 0 ? QString() : rebuilt(old, total, known, newLessonTitle);
+    return titles.isEmpty() ? QString() : buildBookList(titles);
 }
 
 QString rebuiltNotebookList(const QString& damaged, int count, const QStringList& known) {
-    return rebuilt(titlesInPlace(damaged), std::max(count, kNewNotebookCount), known,
-                   newNotebookName);
+    return buildBookList(rebuiltTitles(titlesInPlace(damaged), std::max(count, kNewNotebookCount),
+                                       {known}, newNotebookName));
 }
 
 }  // namespace Didede::catalogue

@@ -44,6 +44,10 @@ bool isWholeBookList(const QString& text);
 // empty (a lesson without a title; the notebook list names every notebook).
 bool isWholeCourseList(const QString& text);
 
+// The lessons of a self-built textbook: its list names them all from the start, "第1课" to
+// "第100课", each one the learner can fill in its editor.
+inline constexpr int kSelfBookLessonCount = 100;
+
 // The title lesson n of a course has in a book list rebuilt without it.
 QString newLessonTitle(int n);
 
@@ -53,6 +57,20 @@ QString newLessonTitle(int n);
 // no other title of the list (what another file, the study list, knows of the lesson), else
 // newLessonTitle(n). Nothing ("") when that gives no title.
 QString rebuiltBookList(const QString& damaged, int count, const QStringList& known = {});
+
+// A grade book's list rebuilt from a damaged one, as rebuiltBookList rebuilds it, where it holds
+// the entry `edition` (the book's animated edition, a course of its own) followed by the
+// edition's lessons. The book's own lessons come first: `count` titles (at least as many as
+// `damaged` has places before its entry, or readable titles when it lost it), taken from the
+// titles before the entry of `damaged` and of `known`. Then, when the edition has lessons
+// (`editionCount`, at least as many as `damaged` has readable titles after its entry), the entry
+// and a title for each: the readable title of `damaged` after the entry, else that of `known`
+// after the entry, else the first readable one of the `editionKnown` lists (what the edition's own
+// files know), else newLessonTitle(n). A source that lost its entry is split where the other has
+// it. Nothing ("") when that gives no title.
+QString rebuiltGradeBookList(const QString& damaged, int count, const QStringList& known,
+                             const QString& edition, int editionCount,
+                             const QList<QStringList>& editionKnown);
 
 // The notebook course's book list rebuilt from a damaged one: `count` titles (at least
 // kNewNotebookCount), title n the readable title n of `damaged` when that opens with "^" (a cut

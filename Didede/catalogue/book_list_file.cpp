@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -79,13 +80,32 @@ QStringList taken(QStringList& from) {
 }
 
 // The list rebuilt for `course` from `damaged` (what of it can be read), its study list and its
-// lesson files; "" when that gives no title.
+// lesson files; "" when that gives no title. A self-built textbook always has its lessons; a
+// grade book's list names its animated edition and the edition's lessons after its own, the
+// edition's titles also from the edition's own list and study list.
 QString rebuiltList(const QString& course, const QString& damaged) {
     const int files = lastLessonFile(course);
     const QStringList known = studyListTitles(course);
-    return course == QString::fromUtf16(kNotebookCourse)
-               ? rebuiltNotebookList(damaged, files, known)
-               : rebuiltBookList(damaged, files, known);
+    if (course == QString::fromUtf16(kNotebookCourse)) {
+        return rebuiltNotebookList(damaged, files, known);
+    }
+    if (course.contains(QStringLiteral("自建"))) {
+        return rebuiltBookList(damaged, std::max(files, kSelfBookLessonCount), known);
+    }
+    const QString edition = animatedEditionOf(course);
+    if (edition.isEmpty()) {
+        return rebuiltBookList(damaged, files, known);
+    }
+    const std::optional<QString> editionList = readBookListFile(edition);
+    return rebuiltGradeBookList(
+        damaged, files, known, edition, lastLessonFile(edition),
+        {editionList ? bookListTitles(*editionList) : QStringList(), studyListTitles(edition)});
+}
+
+// True when the course's folder, or that of its animated edition, holds a lesson file.
+bool hasLessonFiles(const QString& course) {
+    const QString edition = animatedEditionOf(course);
+    return lastLessonFile(course) > 0 || (!edition.isEmpty() && lastLessonFile(edition) > 0);
 }
 
 }  // namespace
@@ -133,7 +153,7 @@ std::optional<QString> readOrRebuildBookListFile(const QString& course) {
     // A missing list of a course whose folder holds lessons: made from what the study list knows
     // of its titles, else plain ones. No file held it, so nothing is kept aside or told.
     if (!platform::files::isSafeComponent(course) ||
-        platform::files::fileExists(bookListFilePath(course)) || lastLessonFile(course) == 0) {
+        platform::files::fileExists(bookListFilePath(course)) || !hasLessonFiles(course)) {
         return std::nullopt;
     }
     const QString made = rebuiltList(course, QString());

@@ -12,14 +12,17 @@
 namespace Didede::catalogue {
 
 // The plain text of a course's book list; nothing when it is missing or unreadable. A list that
-// is not whole (isWholeBookList) is kept aside as found, rebuilt (rebuiltBookList with a title for
-// each lesson file of the course and the titles of the course's study list, rebuiltNotebookList
-// for the notebooks) and saved so; one from which no title can be read and whose course has no
-// lesson file is removed from the live folder (its copy kept) and treated as missing.
+// is not whole (isWholeBookList) is kept aside as found, rebuilt and saved so: with a title for
+// each lesson file of the course and the titles of the course's study list (rebuiltBookList), a
+// self-built textbook's with at least its kSelfBookLessonCount lessons, a grade book's with its
+// animated edition's entry and a title for each lesson file of the edition, from the edition's own
+// list and study list too (rebuiltGradeBookList), the notebooks' by rebuiltNotebookList. One from
+// which no title can be read and whose course has no lesson file is removed from the live folder
+// (its copy kept) and treated as missing.
 std::optional<QString> readBookListFile(const QString& course);
-// As readBookListFile; a missing list of a course whose folder holds lesson files is made as a
-// damaged one of which nothing can be read is rebuilt, and saved. The course tree's reader: a
-// course keeps its lessons whatever became of its list.
+// As readBookListFile; a missing list of a course whose folder (or whose animated edition's
+// folder) holds lesson files is made as a damaged one of which nothing can be read is rebuilt, and
+// saved. The course tree's reader: a course keeps its lessons whatever became of its list.
 std::optional<QString> readOrRebuildBookListFile(const QString& course);
 // The real paths of the kept copies of course book lists of which no title could be read, since
 // the last call, that were rebuilt from the course's lesson files: the learner is told where

@@ -111,7 +111,7 @@ TEST_F(BookListFileTest, ADamagedNotebookListIsKeptAsideAndRebuiltFromTheNoteboo
     EXPECT_TRUE(takeLostBookListCopies().isEmpty()) << "nothing was rebuilt";
 }
 
-// A damaged course list (a self-built textbook's too) is kept aside byte for byte and rebuilt: a
+// A damaged course list is kept aside byte for byte and rebuilt: a
 // title for every lesson file of the course's folder, the readable titles in place, then the
 // titles of the course's study list, then plain ones; saved, so that the next read finds it
 // whole. The learner is told where the copy is when not one title could be read (of an empty file
@@ -119,9 +119,9 @@ TEST_F(BookListFileTest, ADamagedNotebookListIsKeptAsideAndRebuiltFromTheNoteboo
 // a lesson file, is treated as missing, and told as well. An empty title is a lesson's like any
 // other.
 TEST_F(BookListFileTest, ADamagedCourseListIsKeptAsideAndRebuiltFromTheLessonFiles) {
-    const QString course = QStringLiteral(u"[自建]课本2");
+    const QString course = QStringLiteral(u"四年级上册点读版");
     const QString path = bookListFilePath(course);
-    const QString studyList = QStringLiteral(u"\\setting\\studylist\\[自建]课本2.dat");
+    const QString studyList = QStringLiteral(u"\\setting\\studylist\\四年级上册点读版.dat");
     const QByteArray titles = platform::files::encodeGb18030(QStringLiteral(u"^问候^告别^"));
     const QByteArray noise("\x9f\x00\xff\x81*#\x05^\xfe\x30", 10);
     // The study list's entries: the titles of lessons 1 and 3 readable, lesson 2's damaged.
@@ -184,7 +184,7 @@ TEST_F(BookListFileTest, ADamagedCourseListIsKeptAsideAndRebuiltFromTheLessonFil
         }
         makeFolder(QStringLiteral("\\Book\\") + course);
         for (int n = 1; n <= 3; ++n) {
-            const QString lesson = QStringLiteral(u"\\Book\\[自建]课本2\\%1.dat").arg(n);
+            const QString lesson = QStringLiteral(u"\\Book\\四年级上册点读版\\%1.dat").arg(n);
             platform::files::deleteFile(lesson);
             if (n <= c.lessonFiles) {
                 writePlain(lesson, QStringLiteral("*a#b#*"));
@@ -228,7 +228,8 @@ TEST_F(BookListFileTest, ADamagedCourseListIsKeptAsideAndRebuiltFromTheLessonFil
         SCOPED_TRACE(lessonFiles);
         if (lessonFiles == 0) {
             for (int n = 1; n <= 3; ++n) {
-                platform::files::deleteFile(QStringLiteral(u"\\Book\\[自建]课本2\\%1.dat").arg(n));
+                platform::files::deleteFile(
+                    QStringLiteral(u"\\Book\\四年级上册点读版\\%1.dat").arg(n));
             }
         }
         platform::files::deleteFile(path + QStringLiteral(".damaged"));

@@ -24,6 +24,11 @@ QStringList gradeBookCourses() {
     return gradeBooks(QStringLiteral("点读版"));
 }
 
+QString animatedEditionOf(const QString& course) {
+    const qsizetype k = gradeBookCourses().indexOf(course);
+    return k < 0 ? QString() : gradeBooks(QStringLiteral("动画版")).at(k);
+}
+
 QString courseNameList() {
     // Entries are separated by blank lines, as in the window design.
     QString list;

@@ -17,6 +17,10 @@ inline constexpr char16_t kNotebookCourse[] = u"我的笔记本";
 // "六年级下册点读版".
 QStringList gradeBookCourses();
 
+// The animated edition of a grade book ("三年级上册点读版" gives "三年级上册动画版"): its list
+// holds the edition's entry and lessons after its own. Empty for any other course.
+QString animatedEditionOf(const QString& course);
+
 // The fixed course-name list of the window design: every name between two "$" (the grade books,
 // their animated editions and the notebook course), ending with "$".
 QString courseNameList();

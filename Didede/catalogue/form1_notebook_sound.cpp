@@ -20,10 +20,6 @@ using platform::runtime::equalsOrUnevaluable;
 
 namespace {
 
-// The course tree's top in the notebook whenever no video frame is above it: where the frame
-// would begin.
-constexpr float kTreeTopWithoutFrame = 1020;
-
 bool inNotebook(const Form1& f) {
     return f.CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse);
 }
@@ -137,7 +133,9 @@ void Form1::SetNoteTreeView() {
         if (!Option3.value()) {
             videoForm().hide();
         }
-        top = kTreeTopWithoutFrame * r;
+        // Without the frame the tree stands at the top of the left column, as outside the
+        // notebook (VideoCourseLayout): at the frame's top it began some 40 pixels lower.
+        top = ImageModePicture.top();
     }
     TreeView1.setTop(top);
     if (mini) {

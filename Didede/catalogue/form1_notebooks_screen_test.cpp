@@ -163,7 +163,9 @@ TEST_P(NotebookOpenScreen, TheNotebookStandsInTheFullTextBesideTheWholeTree) {
     EXPECT_TRUE(f.AllWordModePicture.isVisible());
     EXPECT_FALSE(f.ImageModePicture.isVisible());
     EXPECT_FALSE(f.Picture6.isVisible()) << "no video frame for a cartoon's sentence";
-    EXPECT_FLOAT_EQ(f.TreeView1.top(), 1020 * f.DpiRatio);
+    // The tree at the top of the left column, where it stands outside the notebook.
+    EXPECT_FLOAT_EQ(f.TreeView1.top(), f.ImageModePicture.top());
+    EXPECT_LT(f.TreeView1.top(), 1020 * f.DpiRatio);
     expectShown(f, {&f.AllWordTextLabel(1), &f.Label1(17), &f.TreeView1});
 }
 

@@ -656,8 +656,10 @@ TEST_F(NotebooksTest, TheTreeMovesBelowTheVideoFrameForAVideoSource) {
         EXPECT_EQ(f.Picture6.isVisible(), c.frame);
         EXPECT_EQ(f.Label1(51).isVisible(), c.frame);
         EXPECT_EQ(videoForm().isVisible(), c.frame && c.mode != 12);
-        // Without the frame the tree stands where the frame would begin.
-        const float top = c.frame ? f.Picture6.top() + f.Picture6.height() + 15 * r : 1020 * r;
+        // Without the frame the tree stands at the top of the left column, as outside the
+        // notebook.
+        const float top =
+            c.frame ? f.Picture6.top() + f.Picture6.height() + 15 * r : f.ImageModePicture.top();
         EXPECT_FLOAT_EQ(f.TreeView1.top(), top);
         EXPECT_FLOAT_EQ(f.TreeView1.height(), c.mode == 12 ? 1000 : f.height() - 400 * r - top);
         // The sentence's own video follows the same test.

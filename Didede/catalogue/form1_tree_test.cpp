@@ -4,6 +4,8 @@
 #include "Didede/catalogue/self_book_editor_window.h"
 #include "Didede/menus/form2.h"
 #include "Didede/video/form26.h"
+#include "platform/files/rtf.h"
+#include "platform/files/text_file.h"
 
 namespace Didede {
 namespace {
@@ -71,6 +73,167 @@ TEST_F(CourseTree, BookListsGiveTheNodesTheirExpansionAndTheirCourseAndLesson) {
             EXPECT_EQ(f.TreeView1.nodeText(courseNode(3) + 2), catalogue::newLessonTitle(2));
         }
         platform::forms::Forms::reset();
+    }
+}
+
+// A damaged book list keeps every lesson its course holds on disk, in the tree and in the list
+// saved in its place: each grade book's own lessons, and where its list names its animated
+// edition, that entry and the edition's lessons; a self-built textbook its default lessons; the
+// notebook course its notebooks. Each title comes from what the disk still knows (the course's
+// study list, the edition's own list), else the default one. The list as found is kept aside
+// byte for byte and the learner told where; every other course keeps its list as it was.
+TEST_F(CourseTree, ADamagedBookListKeepsEveryLessonItsCourseHolds) {
+    const QString edition = catalogue::animatedEditionOf(course(8));
+    ASSERT_EQ(edition, QStringLiteral(u"六年级下册动画版"));
+    const QStringList cartoons = {QStringLiteral("Cartoon 1 A new library"),
+                                  QStringLiteral("Cartoon 2 At the beach")};
+    const QString selfBook = QStringLiteral(u"[自建]课本1");
+    const QString notebooks = QString::fromUtf16(catalogue::kNotebookCourse);
+    // The lists as the learner had them.
+    const auto ownTitles = [](const QString& c) {
+        return QStringList{c + QStringLiteral(" Unit 1"), c + QStringLiteral(" Unit 2")};
+    };
+    const auto listed = [&](const QString& c) {
+        if (c == notebooks) {
+            QStringList names{QStringLiteral(u"单词"), QStringLiteral(u"句子")};
+            for (int n = 3; n <= catalogue::kNewNotebookCount; ++n) {
+                names << catalogue::newNotebookName(n);
+            }
+            return names;
+        }
+        if (c == selfBook) {
+            QStringList names{QStringLiteral(u"问候"), QStringLiteral(u"告别")};
+            for (int n = 3; n <= catalogue::kSelfBookLessonCount; ++n) {
+                names << catalogue::newLessonTitle(n);
+            }
+            return names;
+        }
+        return ownTitles(c) + (c == course(8) ? QStringList{edition} + cartoons : QStringList());
+    };
+    // The list rebuilt where nothing but the lesson files and the edition's own list is left.
+    const auto plain = [&](const QString& c) {
+        QStringList names;
+        const int count = c == notebooks  ? catalogue::kNewNotebookCount
+                          : c == selfBook ? catalogue::kSelfBookLessonCount
+                                          : 2;
+        for (int n = 1; n <= count; ++n) {
+            names << (c == notebooks ? catalogue::newNotebookName(n)
+                                     : catalogue::newLessonTitle(n));
+        }
+        return names + (c == course(8) ? QStringList{edition} + cartoons : QStringList());
+    };
+    enum class Damage { CutBeforeTheFirstCaret, NoByte, RandomBytes };
+    struct Row {
+        QString course;
+        Damage damage;
+        bool studyList;
+    };
+    std::vector<Row> rows;
+    for (const QString& c : catalogue::gradeBookCourses() + QStringList{selfBook, notebooks}) {
+        for (const Damage d :
+             {Damage::CutBeforeTheFirstCaret, Damage::NoByte, Damage::RandomBytes}) {
+            rows.push_back({c, d, false});
+            rows.push_back({c, d, true});
+        }
+    }
+    const char* const damageNames[] = {"cut before the first ^", "0 bytes", "random bytes"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.course.toStdString() + ", " + damageNames[static_cast<int>(row.damage)] +
+                     (row.studyList ? ", a study list" : ", no study list"));
+        // The folder as the learner had it: every grade book with two lessons (the last one its
+        // animated edition's two cartoons too), the notebooks with two files, the self-built
+        // textbook with none filled yet.
+        ASSERT_TRUE(QDir(platform::files::programFolder()).removeRecursively());
+        makeFolder(QStringLiteral("\\SETTING\\BookList"));
+        makeFolder(QStringLiteral("\\setting\\studylist"));
+        for (const QString& c : catalogue::gradeBookCourses()) {
+            for (int n = 1; n <= 2; ++n) {
+                writeLesson(c, n, lesson(3));
+                writeSound(c, n);
+            }
+            writeBookList(c, catalogue::buildBookList(listed(c)));
+        }
+        for (int n = 1; n <= 2; ++n) {
+            writeLesson(edition, n, lesson(2));
+            writeLesson(notebooks, n, lesson(1));
+        }
+        writeBookList(edition, catalogue::buildBookList(cartoons));
+        writeBookList(notebooks, catalogue::buildBookList(listed(notebooks)));
+        writeBookList(selfBook, catalogue::buildBookList(listed(selfBook)));
+        // The damaged list, and the study list that knows its titles.
+        const QString path = catalogue::bookListFilePath(row.course);
+        const QByteArray rtf =
+            platform::files::plainTextToRtf(catalogue::buildBookList(listed(row.course)));
+        const QByteArray damaged = row.damage == Damage::CutBeforeTheFirstCaret
+                                       ? rtf.left(rtf.indexOf('^'))
+                                   : row.damage == Damage::NoByte
+                                       ? QByteArray()
+                                       : QByteArray("\x9f\x00\xff\x81*#\x05^\xfe\x30\x8f\x01", 12);
+        ASSERT_TRUE(platform::files::writeBytes(path, damaged));
+        if (row.studyList) {
+            writeRtf(lessons::studyListFilePath(row.course),
+                     lessons::buildStudyList(listed(row.course)));
+        }
+
+        Form1& f = opened();
+        f.show();
+        clock_.advance(100);
+
+        // Node by node: every course with every lesson.
+        QStringList expected;
+        const auto expect = [&](const QString& c, const QStringList& titles) {
+            expected << c << titles;
+        };
+        for (const QString& c : catalogue::gradeBookCourses()) {
+            expect(c, c != row.course ? listed(c) : row.studyList ? listed(c) : plain(c));
+        }
+        expect(notebooks,
+               notebooks != row.course || row.studyList ? listed(notebooks) : plain(notebooks));
+        expected << QStringLiteral("自建课本");
+        expect(selfBook,
+               selfBook != row.course || row.studyList ? listed(selfBook) : plain(selfBook));
+        ASSERT_EQ(f.TreeView1.nodeCount(), expected.size());
+        QString courseOf;
+        int lessonOf = 0;
+        for (int node = 1; node <= f.TreeView1.nodeCount(); ++node) {
+            SCOPED_TRACE(node);
+            const QString text = expected[node - 1];
+            ASSERT_EQ(f.TreeView1.nodeText(node), text);
+            const bool isCourse = text == edition || text == notebooks || text == selfBook ||
+                                  catalogue::gradeBookCourses().contains(text);
+            lessonOf = isCourse ? 0 : lessonOf + 1;
+            if (isCourse) {
+                courseOf = text;
+            }
+            if (text == QStringLiteral("自建课本")) {
+                continue;
+            }
+            f.NodeIndex = node;
+            ASSERT_TRUE(f.TreeToNum());
+            EXPECT_EQ(f.CurrentBook, courseOf);
+            EXPECT_EQ(f.LessonIndex.toVal(), lessonOf);
+        }
+        // The list saved in place of the damaged one is the tree's, and the next start finds it
+        // whole; the one as found is kept aside byte for byte and named to the learner.
+        const int first = static_cast<int>(expected.indexOf(row.course)) + 1;
+        const int last = first + static_cast<int>(f.TreeView1.nodeChildren(first).size());
+        EXPECT_EQ(read(path), catalogue::buildBookList(expected.mid(first, last - first)));
+        EXPECT_EQ(bytes(path + QStringLiteral(".damaged")), damaged);
+        int told = 0;
+        for (const auto& message : shownMessages()) {
+            told +=
+                message.text.contains(platform::files::resolve(path) + QStringLiteral(".damaged"));
+        }
+        EXPECT_EQ(told, 1) << "the learner is told once where the copy is";
+        for (const QString& c :
+             catalogue::gradeBookCourses() + QStringList{edition, notebooks, selfBook}) {
+            if (c != row.course) {
+                EXPECT_FALSE(exists(catalogue::bookListFilePath(c) + QStringLiteral(".damaged")))
+                    << c.toStdString();
+            }
+        }
+        platform::forms::Forms::reset();
+        dialogs.clearRecords();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Didede/catalogue/self_book_editor_window.h"
 
+#include "Didede/catalogue/book_list.h"
 #include "Didede/lessons/lesson_files.h"
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
@@ -10,9 +11,6 @@
 namespace Didede {
 
 namespace {
-
-// Every self-built textbook has 100 lessons.
-constexpr int kSelfBookLessons = 100;
 
 Form1& mainWindow() {
     return platform::forms::Forms::get<Form1>();
@@ -97,7 +95,7 @@ SelfBookEditorWindow::SelfBookEditorWindow() : Form(QStringLiteral("SelfBookEdit
     Label2.setCaption(QStringLiteral("课文"));
     Combo1.move(4560, 120, 2520, 300);
     Combo1.setStyle(2);
-    for (int n = 1; n <= kSelfBookLessons; ++n) {
+    for (int n = 1; n <= catalogue::kSelfBookLessonCount; ++n) {
         Combo1.addItem(QStringLiteral("第%1课").arg(n));
     }
     Label3.move(120, 600, 3000, 300);

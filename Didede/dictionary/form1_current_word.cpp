@@ -37,7 +37,7 @@ bool startsWithLetter(const QString& caption) {
 void Form1::DesignCurrentWordControls() {
     // Inside the word fill's test panel (shown in the test mode only): the current word's fill
     // result with its tick and the tip on a word that is not tested; in the meaning-choice area
-    // the choice result with its tick. The tip's words are its design picture.
+    // the choice result with its tick.
     using design::Place;
     using design::Row;
     using design::Visibility;
@@ -75,8 +75,7 @@ void Form1::DesignCurrentWordControls() {
     design::applyDesign(Picture7, notices);
     Picture7(81).setBorderStyle(0);
     // The tip on a word that is not tested, in the notice's place under the results (a word
-    // that is not tested takes no answer, so the notice never shows with it); its words are its
-    // design picture.
+    // that is not tested takes no answer, so the notice never shows with it).
     const Row choiceTips[] = {
         {.index = 82,
          .container = &SelectModePicture,
@@ -85,6 +84,15 @@ void Form1::DesignCurrentWordControls() {
     };
     design::applyDesign(Picture7, choiceTips);
     Picture7(82).setBorderStyle(0);
+    // The tips' words, which name the next-word button as it stands (SetUntestedWordTips).
+    const Row tipTexts[] = {
+        {.index = 500, .container = &Picture7(82), .place = Place{0, 15}, .autoSize = true},
+        {.index = 501, .container = &Picture7(75), .place = Place{0, 15}, .autoSize = true},
+    };
+    design::applyDesign(Label1, tipTexts);
+    for (int i : {500, 501}) {
+        Label1(i).setForeColor(platform::forms::rgb(0x99, 0x33, 0x00));
+    }
     const Row noticeTexts[] = {
         {.index = 321,
          .container = &Picture7(81),
@@ -265,6 +273,7 @@ void Form1::GetWordToken() {
     Picture7(72).setHeight(tipTop + Picture7(75).height() + 90 * r);
     if (bmf.toText().isEmpty()) {
         Label1(219).setCaption(kNotSpelled);
+        SetUntestedWordTips();
         Picture7(75).setVisible(true);
     } else {
         Picture7(75).setVisible(false);

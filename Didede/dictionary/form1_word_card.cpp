@@ -143,10 +143,38 @@ void Form1::WritePartRow(int row, const QString& part) {
     }
 }
 
+void Form1::RememberCardWord() {
+    // The strip and the subtitles read on under an open card; elsewhere the sentence stays.
+    WordPictureForm& card = wordPictureForm();
+    const bool movesOn = equalsOrUnevaluable(ModeIndex, 12) || equalsOrUnevaluable(ModeIndex, 5);
+    card.WordNode = movesOn ? static_cast<int>(NodeIndex.toVal()) : 0;
+    card.WordSentence = movesOn ? static_cast<int>(f.toVal()) : 0;
+    card.WordIndex = movesOn ? static_cast<int>(ClickWordIndex.toVal()) : 0;
+}
+
+void Form1::BackToCardWord() {
+    // The card's word again the current word of its own sentence, when the strip or the video
+    // has gone on to another sentence of the same lesson since the card opened.
+    const WordPictureForm& card = wordPictureForm();
+    if (card.WordSentence < 1 || card.WordNode != static_cast<int>(NodeIndex.toVal()) ||
+        card.WordSentence == static_cast<int>(f.toVal())) {
+        return;
+    }
+    const int k = card.WordIndex;
+    f = card.WordSentence;
+    ShowSentence();
+    ClickWordIndex = k;
+    GetWord();
+    SenWordIndex = k;
+    GetWordToken();
+    CurrentWord = WordLemma;
+}
+
 void Form1::ShowWordPicture() {
     // The card takes no focus from the typing boxes; the focus goes back to the mode's input.
     WordPictureForm& card = wordPictureForm();
     card.OpenedFromList = false;
+    RememberCardWord();
     HideClickHints();
     if (equalsOrUnevaluable(ModeIndex, 5)) {
         card.showWithoutActivation(&videoForm());

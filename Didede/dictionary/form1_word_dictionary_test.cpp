@@ -321,8 +321,9 @@ TEST_F(WordDictionaryTest, ADictionaryFileThatIsNoneIsKeptAsideAndTheRunStartsEm
 }
 
 // The dictionary as the last run left it, or damaged: every entry that can be read is kept in the
-// run and in the file its next save writes; a file that was damaged or read by a guess is kept
-// aside byte for byte first, beside every damaged version kept before.
+// run and in the live file from the start on, whether or not a word changes; a file that was
+// damaged or read by a guess is kept aside byte for byte first, beside every damaged version kept
+// before.
 TEST_F(WordDictionaryTest, TheLastRunsWordDictionaryIsReadAndKeptWhileANewWordIsAdded) {
     const QString entries = u"$Tom[tɒm]汤姆$sea[]海$"_s;
     const QByteArray gb = platform::files::encodeGb18030(entries);
@@ -363,6 +364,7 @@ TEST_F(WordDictionaryTest, TheLastRunsWordDictionaryIsReadAndKeptWhileANewWordIs
         Form1& f = onWords();
         // The opening's first word "tom": found in the entries read, or added to an empty text.
         EXPECT_EQ(f.WordData, c.start.isEmpty() ? u"$tom[]暂无解释$"_s : c.start);
+        EXPECT_EQ(lib(), f.WordData) << "the live file holds the readable entries from the start";
         // A word looked up next: the save holds every entry read and the new one.
         lookUp(f, u"yes"_s);
         EXPECT_EQ(f.WordData,

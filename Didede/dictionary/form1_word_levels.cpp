@@ -4,6 +4,8 @@
 // dictation. The lists come from Form4 (three star lists, seven class lists, each "$" word "$"
 // ...), and the first list of each kind that holds WordLemma wins; level and class are independent.
 // The tips explain a star level, a class and the three word kinds in a message box.
+#include <algorithm>
+
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form4.h"
 #include "Didede/state/design_table.h"
@@ -223,7 +225,10 @@ void Form1::SetWordLevel() {
     Picture7(65).setLeft(fillStars.left() + fillStars.width() +
                          (fillStars.isVisible() ? 60 : -90) * r);
     Picture7(65).setTop(fillStars.top());
-    Picture7(47).setLeft(Picture7(65).left() + Picture7(65).width() - 180 * r);
+    // Over the tag's end, but never left of the stars' place: a word without a star or a class
+    // (one the learner added) leaves the tag narrow, and the strip stood over the panel's border.
+    Picture7(47).setLeft(
+        std::max(Picture7(65).left() + Picture7(65).width() - 180 * r, fillStars.left()));
     // The strip's width follows the tick where it stands now, before the tick moves.
     Picture7(47).setWidth(Label1(158).left() + Label1(158).width() + 90 * r);
     Picture7(47).setTop(Picture7(65).top() - 30 * r);

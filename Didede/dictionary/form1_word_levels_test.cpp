@@ -216,6 +216,24 @@ TEST_F(WordLevelMarks, BadgesAndStripsFollowTheClassTheStarsAndTheFont) {
     }
 }
 
+// Word fill's study-count strip of a word without a level or a class (one the learner added)
+// stands in the row, where the stars of a word with a level begin, never left of it over the
+// panel's border; a word with a level keeps its strip after its stars and badge.
+TEST_F(WordLevelMarks, WordFillsCountStripOfAWordWithoutALevelStaysInItsRow) {
+    Form1& f = onCards();
+    writeStarPictures();
+    setLists({u"$star$"_s, {}, {}, {}, {}, {}, {}, {}, {}, u"$star$"_s});
+    const auto& fill = f.IconImage(66);
+    f.IconImage(66).setLeft(600);
+    levelOf(f, u"star"_s, true);
+    ASSERT_TRUE(fill.isVisible());
+    EXPECT_GT(f.Picture7(47).left(), fill.left() + fill.width());
+    levelOf(f, u"added"_s, true);
+    EXPECT_FALSE(fill.isVisible());
+    EXPECT_TRUE(f.Label1(272).caption().isEmpty());
+    EXPECT_FLOAT_EQ(f.Picture7(47).left(), fill.left());
+}
+
 TEST_F(WordLevelMarks, TheStarTipHidesTheCardPausesAndExplainsTheLevel) {
     Form1& f = onCards();
     const struct {

@@ -164,6 +164,7 @@ void Form1::WordView() {
     }
     // 3-7. The meaning choice: only new words are tested.
     Label5(1).setBorderStyle(0);
+    SetUntestedWordTips();
     Picture7(82).setVisible(bmf.toText().isEmpty());
     IconImage(63).setVisible(false);
     IconImage(71).setVisible(false);

@@ -148,7 +148,13 @@ QString readWordDataFile(QString* lostCopy) {
     bool damaged = false;
     QString readable = readableWordData(text, &damaged);
     if (guessed || damaged) {
+        // Kept aside as found, the file holds its readable entries from now on, so that nothing
+        // unreadable is met again whether or not a word changes in this run; nothing is written
+        // over a file that could not be kept.
         const std::optional<QString> copy = lessons::keepDamagedFile(kWordDataFile);
+        if (copy) {
+            saveWordDataFile(readable);
+        }
         if (lostCopy && copy && damaged && readable.size() <= 1) {
             *lostCopy = *copy;
         }

@@ -53,8 +53,8 @@ QStringList meaningChoiceOptions(const QString& wordData, const QString& word);
 QString readableWordData(const QString& text, bool* damaged);
 // The text of "\SETTING\lib.dll": empty when there is none. The text is read as GB18030 (UTF-8
 // when an editor saved it so) and every readable entry kept; a file that was damaged or guessed at
-// is first kept aside ("lib.dll.damaged", or the next free "lib.dll.damaged.N"), so that the next
-// save, which holds only the readable entries, loses nothing.
+// is first kept aside ("lib.dll.damaged", or the next free "lib.dll.damaged.N") and its readable
+// entries saved in its place (nothing is written when no copy could be kept).
 // `lostCopy` (when given) gets the real path of the copy when no entry of a damaged file could
 // be read.
 QString readWordDataFile(QString* lostCopy = nullptr);

@@ -108,6 +108,12 @@ class WordPictureForm : public platform::forms::Form {
     // The card shows the word of a word-list row (opened from the row's menu), not the word of a
     // label in the text: its new-word item acts on that list word.
     bool OpenedFromList = false;
+    // The sentence word the card was opened on, by the mini strip or the video's subtitles (which
+    // go on by themselves under it): the lesson's node, the sentence and the word's label; 0 when
+    // the card shows no word of a sentence that can move on.
+    int WordNode = 0;
+    int WordSentence = 0;
+    int WordIndex = 0;
 
   private:
     void DesignPartRows();

@@ -1,6 +1,7 @@
 #include "Didede/exam/daily_points_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Didede/exam/day_points.h"
 #include "Didede/exam/overview_rows.h"
@@ -56,9 +57,25 @@ void DailyPointsWindow::showPoints(Form1& main, bool fromPanel) {
         days.begin(), days.end(),
         [](const exam::DayPoints& a, const exam::DayPoints& b) { return a.day > b.day; });
 
+    // The header agrees with the days listed under it. The counters may know fewer points or
+    // days than the list (days kept from before the counters began): then the total is what the
+    // days listed add up to, and the average shares it over the days of use, which are at least
+    // the days from the first day listed to today. Otherwise the figures are the counters'.
+    double listed = 0;
+    QDate first = today;
+    for (const exam::DayPoints& d : days) {
+        listed += d.points;
+        first = std::min(first, d.day);
+    }
+    const double span = static_cast<double>(first.daysTo(today) + 1);
+    const bool listKnowsMore = listed > figures.total || span > main.StudyDate.toVal();
+    const double total = std::max(figures.total, listed);
+    const double average = listKnowsMore
+                               ? std::floor(total / std::max(main.StudyDate.toVal(), span))
+                               : figures.average;
     // One line, each figure set apart from the caption of the next.
     Label1.setCaption(QStringLiteral("今日积分：%1    每日平均：%2    积分合计：%3")
-                          .arg(cStr(figures.today), cStr(figures.average), cStr(figures.total)));
+                          .arg(cStr(figures.today), cStr(average), cStr(total)));
     List1.clear();
     QList<QStringList> rows;
     for (const exam::DayPoints& d : days) {

@@ -325,6 +325,35 @@ TEST_F(OverviewWindows, DailyPointsListEveryDayNewestFirstAndKeepADamagedFileAsi
     EXPECT_EQ(exam::readDayPoints().size(), 3);
 }
 
+// The header agrees with the days listed under it: today's points are today's row, the total is
+// never less than the rows add up to, and the average shares the total over the days of use,
+// which are at least the days from the first listed day to today.
+TEST_F(OverviewWindows, DailyPointsHeaderAgreesWithTheDaysListed) {
+    clock_.setNow(QDateTime(QDate(2026, 12, 25), QTime(9, 0)));
+    Form1& f = lessonOf(2, 1);
+    writePlain(exam::kDayPointsFile, u"*2026-12-20$30*2026-12-22$10*"_s);
+    // The counters know today's 12 points alone, as on a first day.
+    f.StudyDate = 1;
+    for (const auto& [cell, value] : {std::pair{164, "2"}, {171, "2"}, {202, "2"}, {199, "2"}}) {
+        f.Label1(cell).setCaption(QString::fromLatin1(value));
+    }
+    for (platform::runtime::Variant* v :
+         {&f.StudyTime, &f.SpokenTime, &f.TodayStudyTime, &f.TodaySpokenTime, &f.WriteSenCount,
+          &f.WriteWordCount, &f.TodaySenCount, &f.TodayWordCount}) {
+        *v = 0;
+    }
+    form2().OpenWin_Click(3);
+    DailyPointsWindow& w = dailyPointsWindow();
+    ASSERT_TRUE(w.isVisible());
+    // 52 points over the six days from 2026-12-20 to today.
+    EXPECT_EQ(w.Label1.caption(), u"今日积分：12    每日平均：8    积分合计：52"_s);
+    const QStringList shown = rows(w.List1);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0].split(u' ', Qt::SkipEmptyParts), (QStringList{u"2026-12-25"_s, u"12"_s}));
+    EXPECT_EQ(shown[1].split(u' ', Qt::SkipEmptyParts), (QStringList{u"2026-12-22"_s, u"10"_s}));
+    EXPECT_EQ(shown[2].split(u' ', Qt::SkipEmptyParts), (QStringList{u"2026-12-20"_s, u"30"_s}));
+}
+
 // Points no day can earn (a damaged or edited file) are damage: the list leaves the day out,
 // the file as found is kept aside before the rewrite, and the live file holds the readable days.
 TEST_F(OverviewWindows, DailyPointsNoDayCanEarnAreDamageAndKeptAside) {

@@ -2,6 +2,10 @@
 // them, after a restart as before it; another lesson shows its own; the row marked is the test
 // just finished, the exam's at the exam's end.
 #include "Didede/exam/score_window.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
 #include "Didede/dictionary/word_data.h"
 #include "Didede/quizzes/quizzes_fixture.h"
 
@@ -112,6 +116,24 @@ TEST_F(ScoreWindowRows, TheExamsEndMarksTheExamAndListenAndChooseMarksItsOwnRow)
     f.SaveTestLesson();
     EXPECT_EQ(rows().value(5), u"▶ 考试：064"_s);
     EXPECT_FALSE(rows().value(4).startsWith(u"▶"_s));
+}
+
+// Closed by Space or Esc, as the learner closes it, the window gives the keyboard back to the
+// main window, window manager or not: the next keys reach the study panel without a click.
+TEST_F(ScoreWindowRows, ClosedByItsKeysItGivesTheKeyboardBackToTheMainWindow) {
+    Form1& f = taken();
+    f.show();
+    for (const int key : {platform::forms::vbKeySpace, platform::forms::vbKeyEscape}) {
+        SCOPED_TRACE(key);
+        QApplication::setActiveWindow(f.widget());
+        f.ShowResults();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), scoreWindow().widget());
+        platform::testing::pressKey(scoreWindow(), key);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(scoreWindow().isLoaded());
+        EXPECT_EQ(QApplication::activeWindow(), f.widget());
+    }
 }
 
 }  // namespace

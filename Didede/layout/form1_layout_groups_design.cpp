@@ -93,8 +93,9 @@ void Form1::DesignLayoutGroupControls() {
             design::applyDesign(Image10, corner);
         }
     }
+    // The video panel's, above its video area.
     const Row videoCorner[] = {
-        {.index = 8, .container = &VideoModePicture, .place = Place{8500, 90, 330, 330}}};
+        {.index = 8, .container = &VideoModePicture, .place = Place{8500, 15, 330, 330}}};
     design::applyDesign(Image10, videoCorner);
     WriteSetLabel.setContainer(&WriteWordModePicture);
     WriteSetLabel.setCaption(QStringLiteral("设置"));

@@ -334,11 +334,11 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
             EXPECT_FLOAT_EQ(f.height(), 9390 * r);
             EXPECT_TRUE(f.MaxCommand.isVisible());
         }
-        // The notebook places its tree (where the video frame would begin, for a sentence
-        // without a video source); any other course its video window.
+        // The notebook places its tree (at the top of the left column, for a sentence without
+        // a video source); any other course its video window.
         const bool isNotebook = c.course == notebook;
         if (isNotebook) {
-            EXPECT_EQ(f.TreeView1.top(), 1020 * r);
+            EXPECT_EQ(f.TreeView1.top(), f.ImageModePicture.top());
         } else {
             EXPECT_NE(f.TreeView1.top(), -1) << "the video layout placed the tree";
         }

@@ -257,6 +257,9 @@ void Form2::MiniPause_Click() {
         f.Timer12.setEnabled(false);
         f.ReadTimer.setEnabled(false);
         f.VoicePause();
+        // Back at the lesson's start, the first sentence would play half a second later
+        // (Timer25(27)) and the strip go on from there.
+        f.Timer25(27).setEnabled(false);
     } else {
         MiniPause.setCaption(QStringLiteral(u"暂停"));
         // On from where it stopped; the end watcher starts the after-read pause again.

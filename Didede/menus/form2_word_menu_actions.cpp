@@ -65,6 +65,8 @@ void Form2::ConnectWordMenuHandlers() {
 // the first steps of the two items that leave for a word mode.
 void Form2::LeaveForWordMode() {
     Form1& m = mainWindow();
+    // The item acts on the card's word, also when the strip or the video has gone on since.
+    m.BackToCardWord();
     if (inMode(m, 5) && AllScreen.caption() == QStringLiteral(u"退出全屏")) {
         xxcc();
     }

@@ -37,6 +37,8 @@ void Form1::PanelButton_Click(int index) {
             ReadTimer.setEnabled(false);
             Timer12.setEnabled(false);
             VoicePause();
+            // Nor does the lesson's first sentence play half a second later (Timer25(27)).
+            Timer25(27).setEnabled(false);
             break;
         case 9:
         case 10:

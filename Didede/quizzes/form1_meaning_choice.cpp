@@ -121,6 +121,7 @@ void Form1::SelectClick() {
     // A word that is not tested takes no answer: the tip says to go on to a tested word. Judged
     // like a new word, it showed "（选择正确）" and a tick that counted nowhere.
     if (bmf.toText().isEmpty()) {
+        SetUntestedWordTips();
         Picture7(82).setVisible(true);
         return;
     }

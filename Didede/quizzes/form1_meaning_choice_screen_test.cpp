@@ -62,7 +62,9 @@ TEST_F(MeaningChoiceScreen, TheOptionsMarksAndNoticeAtDesignSizeAndMaximised) {
         ASSERT_TRUE(f.bmf.toText().isEmpty());
         platform::testing::click(f.Label5(1));
         platform::testing::paintNow();
-        expectShown(f, f.Picture7(82), true, false);
+        // Its words, which name the next-word button as it stands, take the press.
+        expectShown(f, f.Picture7(82), false, false);
+        expectShown(f, f.Label1(500));
         EXPECT_FALSE(f.IconImage(63).isVisible());
         EXPECT_FALSE(f.Picture7(81).isVisible());
         platform::forms::Forms::reset();

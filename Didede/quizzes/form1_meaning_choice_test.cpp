@@ -191,6 +191,40 @@ TEST_F(MeaningChoice, AWordThatIsNotNewTakesNoAnswerAndItsTipSaysSo) {
     EXPECT_FALSE(f.Picture7(81).isVisible());
 }
 
+// The tip on a word that is not tested names the button that stands where the next word's is:
+// "下一词" while a new word follows, the end button in its place after the last new word.
+TEST_F(MeaningChoice, TheTipOnAWordNotTestedNamesTheButtonShown) {
+    Form1& f = choosing();
+    const QString tip = u"提示：当前单词非测试词，请点击“%1”开始测试"_s;
+    // "Hello", before the first new word.
+    at(f, 1, 1);
+    ASSERT_TRUE(f.Picture7(82).isVisible());
+    EXPECT_FALSE(f.VoiceModeCommand(0).isVisible());
+    EXPECT_EQ(f.Label1(500).caption(), tip.arg(u"下一词"_s));
+    // On to the last new word by "下一词", then "trees" after it, as the learner clicks it.
+    at(f, 1);
+    while (f.VoiceModeCommand(2).isEnabled()) {
+        click(f.VoiceModeCommand(2));
+    }
+    ASSERT_TRUE(f.VoiceModeCommand(0).isVisible()) << "the end button in the next word's place";
+    for (const bool nextLesson : {true, false}) {
+        SCOPED_TRACE(nextLesson ? "自动跳转下一课" : "back to the first word");
+        form2().AutoNextLesson.setChecked(nextLesson);
+        f.CommandCaption();
+        choose(f, 3, 2);
+        f.WordView();
+        ASSERT_TRUE(f.bmf.toText().isEmpty());
+        ASSERT_TRUE(f.Picture7(82).isVisible());
+        EXPECT_EQ(f.Label1(500).caption(), tip.arg(f.VoiceModeCommand(0).caption()));
+        EXPECT_EQ(f.VoiceModeCommand(0).caption(), nextLesson ? u"下一课"_s : u"首词"_s);
+        // The tick changed from the menu while the tip shows: the tip follows the button at once.
+        form2().AutoNextLesson.setChecked(!nextLesson);
+        f.CommandCaption();
+        EXPECT_EQ(f.Label1(500).caption(), tip.arg(f.VoiceModeCommand(0).caption()));
+        EXPECT_EQ(f.VoiceModeCommand(0).caption(), nextLesson ? u"首词"_s : u"下一课"_s);
+    }
+}
+
 TEST_F(MeaningChoice, ThePassScoresTheLessonWhenEveryNewWordIsAnswered) {
     const struct {
         const char* name;

@@ -1,7 +1,7 @@
 // The lesson-end wording: the captions of the seven lesson-end buttons, the words the last-sentence
 // notices put in their middle and the two lesson-end hints follow the tick of "自动跳转下一课",
 // read afresh at every call; and the word panels' end-of-list buttons by the enabled states of
-// the next-word and previous-word buttons.
+// the next-word and previous-word buttons, which the tips on a word that is not tested name.
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 
@@ -37,6 +37,7 @@ void Form1::CommandCaption() {
         Picture7(15).setLeft(-4160 * r);
         Picture7(17).setTop(-3085 * r);
     }
+    SetUntestedWordTips();
 }
 
 void Form1::SetCurrentNext() {
@@ -61,6 +62,17 @@ void Form1::SetCurrentNext() {
         Command7(3).setVisible(true);
         Command7(4).setVisible(true);
     }
+    SetUntestedWordTips();
+}
+
+void Form1::SetUntestedWordTips() {
+    const auto standing = [](platform::forms::CommandButton& next,
+                             platform::forms::CommandButton& end) {
+        return end.isVisible() ? end.caption() : next.caption();
+    };
+    const QString tip = QStringLiteral(u"提示：当前单词非测试词，请点击“%1”开始测试");
+    Label1(500).setCaption(tip.arg(standing(VoiceModeCommand(2), VoiceModeCommand(0))));
+    Label1(501).setCaption(tip.arg(standing(Command1, Command6)));
 }
 
 }  // namespace Didede

@@ -62,6 +62,21 @@ TEST_F(Stepping, TheButtonsOfThePanelStepAsTheLearnerClicksThem) {
     EXPECT_TRUE(startsDuring(1000).isEmpty()) << "read count 0: nothing plays on arrival";
 }
 
+// Two quick clicks on a step button (a double click to the window system) are two steps.
+TEST_F(Stepping, TwoQuickClicksOnAStepButtonAreTwoSteps) {
+    Form1& f = lessonOf(5, 2);
+    f.f = 1;
+    f.ShowSentence();
+    const struct {
+        platform::forms::CommandButton* button;
+        int to;
+    } cases[] = {{&f.SenNextCommand, 3}, {&f.SenNextCommand, 5}, {&f.SenBackCommand, 3}};
+    for (const auto& c : cases) {
+        platform::testing::doubleClick(*c.button);
+        EXPECT_EQ(f.f.toVal(), c.to) << c.button->name().toStdString();
+    }
+}
+
 TEST_F(Stepping, ASortedOrderStepsByItsListAndStopsAtItsLastItem) {
     Form1& f = lessonOf(4, 2);
     f.SenReadCount = 1;

@@ -107,18 +107,20 @@ void Form1::ShowTimingAndChinese() {
     Text1(2).setVisible(false);
 
     // At the last sentence of the order a short hint, hidden again by Timer25(7): the
-    // window-wide one, the video panel's in mode 5, none in modes 1, 3, 9 and 12.
-    if (!SenNextCommand.isEnabled()) {
-        const int mode = static_cast<int>(ModeIndex.toVal());
-        if (mode != 1 && mode != 3 && mode != 5 && mode != 9 && mode != 12) {
-            Picture7(17).setVisible(true);
-            Timer25(7).setEnabled(true);
-        }
-        if (mode == 5) {
-            Picture7(15).zOrder(0);
-            Picture7(15).setVisible(true);
-            Timer25(7).setEnabled(true);
-        }
+    // window-wide one, none in modes 1, 3, 5, 9 and 12. The video panel's stands at the video's
+    // last sentence, whatever the text's order: the video plays in time order and its next step
+    // there ends the lesson, while under a sorted text the order's last entry may be any
+    // sentence, the first one too.
+    const int mode = static_cast<int>(ModeIndex.toVal());
+    if (!SenNextCommand.isEnabled() && mode != 1 && mode != 3 && mode != 5 && mode != 9 &&
+        mode != 12) {
+        Picture7(17).setVisible(true);
+        Timer25(7).setEnabled(true);
+    }
+    if (mode == 5 && f.toVal() == platform::runtime::val(SenCountLabel.caption())) {
+        Picture7(15).zOrder(0);
+        Picture7(15).setVisible(true);
+        Timer25(7).setEnabled(true);
     }
     CommandCaption();
 

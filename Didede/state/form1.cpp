@@ -147,8 +147,10 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     const design::Row frames[] = {
         {.index = 9, .container = &TextModePicture, .place = Place{45, 345, 0, 0}}};
     design::applyDesign(ModeShape, frames);
-    // The icon at the frame's top right corner.
-    const design::Row corners[] = {{.index = 4}};
+    // The full text's settings icon at its frame's top right corner, above the viewport (the
+    // layout pass sets its Left).
+    const design::Row corners[] = {
+        {.index = 4, .container = &AllWordModePicture, .place = Place{8210, 15, 330, 330}}};
     design::applyDesign(Image10, corners);
 
     // Templates of the full-text word labels and of the current sentence's word arrays.

@@ -1091,6 +1091,9 @@ class Form1 : public platform::forms::Form {
     void CommandCaption();
     // The word panels' end-of-list buttons by the enabled states of Command1 and Command5.
     void SetCurrentNext();
+    // The tips on a word that is not tested (Label1(500) of the choice, Label1(501) of the word
+    // fill) name the next-word button as it stands: "下一词", or the end button in its place.
+    void SetUntestedWordTips();
     // Places the study-count strip Form32 beside the current sentence of the visible mode and
     // shows it without taking the focus, or hides it (counts off, no place, row out of view).
     void SetNumForm();
@@ -2159,6 +2162,11 @@ class Form1 : public platform::forms::Form {
     // Shows the card modeless, owned by the video window in mode 5, else by this window; then,
     // outside the mini window (12), gives the focus back to the current mode's input.
     void ShowWordPicture();
+    // The sentence word a card opens on in the mini strip or the video mode, where the sentence
+    // goes on by itself; and that word made current again, in its own sentence, for the card's
+    // menu items that leave for a word mode.
+    void RememberCardWord();
+    void BackToCardWord();
     // The card's fonts (after the full text's size) and the tops of its rows; the editors over
     // their labels.
     void stb();

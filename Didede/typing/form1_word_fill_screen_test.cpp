@@ -237,8 +237,12 @@ TEST_F(WordFillScreen, TheTipOfAWordNotTestedLeavesEveryFigureInSight) {
         f.GetWord();
         platform::testing::paintNow();
         ASSERT_TRUE(f.Picture7(75).isVisible());
-        // Its words are its design picture, which the tests do not write.
-        expectShown(f, f.Picture7(75), false, false);
+        // Its words name the next-word button as it stands.
+        expectShown(f, f.Picture7(75), false);
+        expectShown(f, f.Label1(501), false);
+        EXPECT_EQ(f.Label1(501).caption(),
+                  QStringLiteral(u"提示：当前单词非测试词，请点击“%1”开始测试")
+                      .arg(f.Command6.isVisible() ? f.Command6.caption() : f.Command1.caption()));
         for (int i : {300, 299, 303, 309, 310, 313, 314, 470, 298, 311, 312, 302, 219}) {
             expectShown(f, f.Label1(i), false);
         }

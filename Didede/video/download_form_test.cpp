@@ -232,6 +232,74 @@ TEST_F(LessonDownload, ANewerLessonDuringATransferEndsItAndIsFetchedItself) {
     EXPECT_EQ(soundFiles(), QStringList({"1.mp3", "3.mp3"}));
 }
 
+// 退出 while the recording is fetched ends the program at once, however the transfer stands: the
+// transfer ends at the report during which the click came, no partial or temporary file stays,
+// nothing is fetched or told afterwards.
+TEST_F(LessonDownload, TheExitDuringATransferEndsTheProgramAndTheTransferAtOnce) {
+    const struct {
+        const char* name;
+        std::optional<HttpResponse> primary;
+        std::optional<HttpResponse> secondary;
+    } cases[] = {
+        {"a slow server without a length",
+         HttpResponse{.body = mp3(400000),
+                      .announceLength = false,
+                      .trickleBytes = 2000,
+                      .tricklePauseMs = 20},
+         HttpResponse{.body = mp3(30000)}},
+        {"a slow server with its length",
+         HttpResponse{.body = mp3(400000), .trickleBytes = 2000, .tricklePauseMs = 20},
+         HttpResponse{.body = mp3(30000)}},
+        {"a server that pauses in the middle", HttpResponse{.body = mp3(400000), .pauseMs = 3000},
+         HttpResponse{.body = mp3(30000)}},
+        {"the secondary server, slow, after the primary failed",
+         {},
+         HttpResponse{.body = mp3(400000),
+                      .announceLength = false,
+                      .trickleBytes = 2000,
+                      .tricklePauseMs = 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server_.set(primaryPath(), c.primary.value_or(HttpResponse{.status = 404}));
+        server_.set(secondaryPath(), c.secondary.value_or(HttpResponse{.status = 404}));
+        servers(server_.base(), server_.base());
+        Form1& f = lessonWithoutRecording();
+        int ends = 0;
+        platform::forms::Forms::setEndAction([&ends] { ++ends; });
+        clickNode(f, 3);
+        DownLoadForm& window = downLoadForm();
+        auto shown = window.m_oFileDownload.OnProgress;
+        bool exited = false;
+        int reportsAfter = 0;
+        qsizetype asked = 0;
+        window.m_oFileDownload.OnProgress = [&](qint64 p, qint64 m, int code, const QString& text) {
+            shown(p, m, code, text);
+            if (exited) {
+                ++reportsAfter;
+            } else if (p > 0) {
+                // The learner clicks 退出 while the events run between two reports.
+                exited = true;
+                asked = server_.requests().size();
+                f.ExitCommand_Click();
+            }
+        };
+        clock_.advance(300);
+        ASSERT_TRUE(exited);
+        EXPECT_EQ(ends, 1) << "the program ends";
+        EXPECT_LE(reportsAfter, 1) << "the transfer ends at once";
+        EXPECT_FALSE(window.m_oFileDownload.Busy());
+        EXPECT_EQ(server_.requests().size(), asked) << "nothing is fetched after the exit";
+        clock_.advance(5000);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(soundFiles(), QStringList({"1.mp3"})) << "no partial or temporary file";
+        EXPECT_TRUE(shownMessages().isEmpty());
+        platform::forms::Forms::reset();
+        platform::forms::Forms::setEndAction([] {});
+        dialogs.clearRecords();
+    }
+}
+
 TEST_F(LessonDownload, AnEmptyPackCodeGivesTwoSlashes) {
     servers(server_.base(), server_.base());
     Form1& f = lessonWithoutRecording();

@@ -4,6 +4,7 @@
 // the next sentence, the first one or the next lesson; the way back to the window as it was; the
 // pointer on the strip's words and its drag bar.
 #include "Didede/dictionary/word_picture_form.h"
+#include "Didede/lessons/lesson_record.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/stepping_fixture.h"
 #include "Didede/video/form15.h"
@@ -15,6 +16,7 @@
 namespace Didede {
 namespace {
 
+using namespace Qt::StringLiterals;
 using platform::forms::Label;
 using platform::forms::Screen;
 using platform::testing::click;
@@ -275,6 +277,62 @@ TEST_F(MiniMode, TheLinkMakesTheWindowItsTopmostStripAndReadsTheSentence) {
     // Read once on entry even with no readings chosen, then silence.
     EXPECT_EQ(seeksDuring(3000), QStringList{QStringLiteral("0 2.5")});
     EXPECT_EQ(f.f.toVal(), 2);
+}
+
+TEST_F(MiniMode, TheCardsMenuActsOnTheCardsWordAfterTheStripHasMovedOn) {
+    // A right click on a word of the strip shows its card; the strip reads on to the next
+    // sentence; the card's menu then opens the word shown on the card, not a word of the
+    // sentence that followed.
+    const struct {
+        const char* name;
+        const char16_t* item;
+        int mode;
+    } cases[] = {
+        {"details", u"查看单词详解", 6},
+        {"fill-in", u"用该单词做填空", 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = enteredAt(1, 1, 10);
+        // Sentences of their own words.
+        const auto sentence = [](int n, const QStringList& words) {
+            QString english = QStringLiteral("^");
+            for (const QString& w : words) {
+                english += QStringLiteral("%1$%2$$$$$^").arg(w, w.toLower());
+            }
+            return english + QStringLiteral("#中文%1#%1.5#%1.9#").arg(n);
+        };
+        writeLesson(course(1), 1,
+                    lessons::joinRecords({sentence(1, {u"The"_s, u"sea"_s}),
+                                          sentence(2, {u"Let"_s, u"us"_s, u"swim"_s}),
+                                          sentence(3, {u"Go"_s, u"home"_s})}));
+        clickNode(f, 2);
+        f.ModeIndex = 2;
+        f.om = 1;
+        f.EnterMiniMode();
+        const int k = 1;
+        ASSERT_EQ(f.SenWordLabel(k).mousePointer(), 99) << "a word";
+        click(word(f, k), platform::forms::vbRightButton);
+        WordPictureForm& card = wordPictureForm();
+        ASSERT_TRUE(card.isVisible());
+        const QString shown = card.WordEnglishTextLabel.caption();
+        const QString lemma = f.CurrentWord.toText();
+        const double before = f.f.toVal();
+        for (int t = 0; t < 5000 && f.f.toVal() == before; t += 10) {
+            clock_.advance(10);
+        }
+        ASSERT_NE(f.f.toVal(), before) << "the strip moved on";
+        ASSERT_NE(f.SenWordLabel(k).caption(), shown) << "another word stands there now";
+        dialogs.queueMenuPick(QString::fromUtf16(c.item));
+        click(card.WordMoreImage);
+        EXPECT_EQ(f.ModeIndex.toVal(), c.mode);
+        EXPECT_EQ(f.CurrentWord.toText(), lemma);
+        clock_.advance(100);
+        EXPECT_EQ(f.CurrentWord.toText(), lemma);
+        EXPECT_EQ(card.WordEnglishTextLabel.caption(), shown);
+        EXPECT_EQ(f.Label1(142).caption(), shown) << "the word panel's word";
+        platform::forms::Forms::reset();
+    }
 }
 
 TEST_F(MiniMode, TheReturnFromAnOverlayPanelLeavesTheWordLevelStripAlone) {

@@ -213,6 +213,7 @@ void Form1::VideoWord() {
     FindCurrentWord();
     ReadWord();
     WordPictureSet();
+    RememberCardWord();
     // The card above the video and then above the subtitles (the backup engine has no video
     // window).
     WordPictureForm& card = wordPictureForm();

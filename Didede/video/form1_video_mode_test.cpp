@@ -179,6 +179,56 @@ TEST_F(VideoMode, ASortedTextStillPlaysTheVideoInTimeOrder) {
     EXPECT_EQ(f.LessonIndex.toVal(), 2) << "the next lesson after the last sentence";
 }
 
+TEST_F(VideoMode, TheLessonEndNoticeStandsOnlyOnTheVideosLastSentenceForAMoment) {
+    // "继续点击将进入下一课，点击“■”返回首句" while the video plays its last sentence, whatever the
+    // text's order (falling length puts the first sentence last in the text), hidden 1.5 s later;
+    // never on another sentence with the pointer away from "下一句".
+    const struct {
+        const char* name;
+        const char16_t* order;  // TM57, restored at a restart as set before
+    } cases[] = {
+        {"lesson order", u"0"},
+        {"falling length", u"4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setScreen(1280, 1024);
+        writeAllCourses(2, 3);
+        writeLesson(course(1), 1, lessons::joinRecords({record(1, 1), record(2, 2), record(3, 4)}));
+        writeSound(course(1), 1, ".wmv");
+        writeSound(course(1), 2, ".wmv");
+        Form1& f = opened();
+        f.show();
+        clock_.advance(3000);
+        f.MovieName = course(1);
+        f.TM57 = QString::fromUtf16(c.order);
+        f.ModeIndex = 5;
+        clickNode(f, 2);
+        ASSERT_EQ(f.ModeIndex.toVal(), 5);
+        ASSERT_TRUE(continuous(f));
+        form2().AutoNextLesson.setChecked(false);
+        QList<int> shownOn;
+        qint64 shownSince = -1;
+        for (int t = 0; t < 4000 && continuous(f); t += 10) {
+            if (t > 0) {
+                clock_.advance(10);
+            }
+            const bool shown = f.Picture7(15).isVisible();
+            if (shown && shownSince < 0) {
+                shownSince = clock_.elapsedMs();
+                shownOn << static_cast<int>(f.f.toVal());
+            } else if (!shown && shownSince >= 0) {
+                EXPECT_LE(clock_.elapsedMs() - shownSince, 1510) << "hidden 1.5 s later";
+                shownSince = -1;
+            }
+        }
+        EXPECT_EQ(shownOn, QList<int>{3}) << "only on the video's last sentence";
+        clock_.advance(2000);
+        EXPECT_FALSE(f.Picture7(15).isVisible());
+        platform::forms::Forms::reset();
+    }
+}
+
 // The counter and the step buttons name the sentence's place in the order shown, whichever way
 // the sentence came: continuous play in time order, into the next lesson and back by the tree,
 // and the sentence study the learner opens on a paused sentence.
@@ -337,6 +387,192 @@ TEST_F(VideoMode, ACartoonPlaysOnIntoTheNextCartoonInTheVideoMode) {
     EXPECT_EQ(f.f.toVal(), 2) << "its sentences follow the picture";
 }
 
+// What the subtitle window shows at one moment: its shown word labels' texts in order, and its
+// Chinese line when shown.
+struct ShownSubtitle {
+    QStringList words;
+    QString chinese;
+    bool operator==(const ShownSubtitle&) const = default;
+};
+
+ShownSubtitle shownSubtitle() {
+    Form15& overlay = form15();
+    ShownSubtitle shown;
+    for (int i : overlay.Label1.indexes()) {
+        if (i > 0 && overlay.Label1(i).isVisible()) {
+            shown.words << overlay.Label1(i).caption();
+        }
+    }
+    if (overlay.Label2.isVisible()) {
+        shown.chinese = overlay.Label2.caption();
+    }
+    return shown;
+}
+
+// Checks, at every drawing of the subtitle window, that it shows one sentence's subtitle (or
+// none) out of `sentences`, never the words or the line of two.
+class OneSubtitleAtATime : public QObject {
+  public:
+    OneSubtitleAtATime(QWidget* window, QList<ShownSubtitle> sentences)
+        : window_(window), sentences_(std::move(sentences)) {
+        window_->installEventFilter(this);
+    }
+    ~OneSubtitleAtATime() override {
+        if (window_ != nullptr) {
+            window_->removeEventFilter(this);
+        }
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            check(QStringLiteral("drawn"));
+        }
+        return false;
+    }
+    void check(const QString& when) {
+        ++checks;
+        const ShownSubtitle shown = shownSubtitle();
+        if (shown.words.isEmpty() && shown.chinese.isEmpty()) {
+            return;
+        }
+        for (const ShownSubtitle& s : sentences_) {
+            if (shown.words == s.words && (shown.chinese.isEmpty() || shown.chinese == s.chinese)) {
+                return;
+            }
+        }
+        ADD_FAILURE() << when.toStdString() << ": " << shown.words.join(u' ').toStdString() << " / "
+                      << shown.chinese.toStdString();
+    }
+    int checks = 0;
+
+  private:
+    QPointer<QWidget> window_;
+    QList<ShownSubtitle> sentences_;
+};
+
+// Counts the times a window is hidden.
+class HidesCounted : public QObject {
+  public:
+    explicit HidesCounted(QWidget* window) : window_(window) { window_->installEventFilter(this); }
+    ~HidesCounted() override {
+        if (window_ != nullptr) {
+            window_->removeEventFilter(this);
+        }
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Hide) {
+            ++count;
+        }
+        return false;
+    }
+    int count = 0;
+
+  private:
+    QPointer<QWidget> window_;
+};
+
+TEST_F(VideoMode, ACartoonInContinuousPlayShowsOneSentencesSubtitleAtATime) {
+    // Two cartoons of three sentences, each of its own words and Chinese, both subtitles on,
+    // played on from the first cartoon into the second: at every tick and at every drawing of
+    // the subtitle window, what it shows is one sentence's subtitle, and each sentence's in turn.
+    const QString cartoons = u"三年级上册动画版"_s;
+    setScreen(1280, 1024);
+    writeAllCourses(2, 3);
+    writeBookList(course(1),
+                  catalogue::buildBookList({course(1) + u" 第1课"_s, course(1) + u" 第2课"_s,
+                                            cartoons, u"Cartoon 1"_s, u"Cartoon 2"_s}));
+    QList<ShownSubtitle> sentences;
+    for (int n : {1, 2}) {
+        QStringList records;
+        for (int i = 1; i <= 3; ++i) {
+            const QStringList words{u"Cartoon%1"_s.arg(n), u"line%1"_s.arg(i), u"."_s};
+            QString english = u"^"_s;
+            for (const QString& w : words) {
+                english += u"%1$%2$$$$$^"_s.arg(w, w.toLower());
+            }
+            const QString chinese = u"第%1课第%2句"_s.arg(n).arg(i);
+            records << english + u"#%1#%2.5#%2.9#"_s.arg(chinese).arg(i);
+            sentences << ShownSubtitle{words, chinese};
+        }
+        writeLesson(cartoons, n, lessons::joinRecords(records));
+        writeSound(cartoons, n, ".wmv");
+    }
+    Form1& f = opened();
+    f.show();
+    clock_.advance(3000);
+    form2().AutoNextLesson.setChecked(true);
+    f.om = 1;
+    f.VideoEnglishCheck = 1;
+    f.VideoChineseCheck = 1;
+    form15().Label2.setVisible(true);
+    const int first = 5;
+    clickNode(f, first);
+    f.TabImage_Click(5);
+    click(f.VideoReadCommand);
+    ASSERT_TRUE(continuous(f));
+    ASSERT_TRUE(form15().isVisible());
+    // The course's first page, which follows the second cartoon, has sentences of its own.
+    QList<ShownSubtitle> all = sentences;
+    for (int i = 1; i <= 3; ++i) {
+        all << ShownSubtitle{{u"word1"_s, u"word2"_s}, u"中文%1"_s.arg(i)};
+    }
+    OneSubtitleAtATime watch(form15().widget(), all);
+    // Nor does the video window leave the screen at a lesson change: hidden and shown again at
+    // once, a window manager left it away for a while, the panel's grey in its place.
+    ASSERT_TRUE(videoForm().isVisible());
+    HidesCounted videoHides(videoForm().widget());
+
+    QList<ShownSubtitle> seen;
+    // Up to the end of the second cartoon, after which the course's first page follows.
+    for (int t = 0; t < 9000 && f.LessonIndex.toVal() <= 2 && f.CurrentBook == cartoons; t += 10) {
+        // The second cartoon is the last one played: its end stops the play.
+        if (f.LessonIndex.toVal() == 2) {
+            form2().AutoNextLesson.setChecked(false);
+            if (!continuous(f)) {
+                break;
+            }
+        }
+        clock_.advance(10);
+        QCoreApplication::processEvents();
+        if (f.CurrentBook != cartoons) {
+            break;
+        }
+        watch.check(u"at %1 ms"_s.arg(t));
+        const ShownSubtitle shown = shownSubtitle();
+        if (!shown.words.isEmpty() && (seen.isEmpty() || !(seen.last() == shown))) {
+            seen << shown;
+        }
+    }
+    ASSERT_GE(seen.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].words, sentences[i].words) << "each sentence in turn";
+        EXPECT_EQ(seen[i].chinese, sentences[i].chinese);
+    }
+    EXPECT_GT(watch.checks, 400);
+    EXPECT_EQ(f.LessonIndex.toVal(), 2) << "into the second cartoon";
+    EXPECT_EQ(videoHides.count, 0);
+    EXPECT_TRUE(videoForm().isVisible());
+}
+
+TEST_F(VideoMode, TheCardOfASubtitleWordOpensItsOwnSentenceAfterTheVideoWentOn) {
+    // A press on a subtitle word shows its card; the video plays on to the next sentence; the
+    // card's "查看单词详解" then opens the word in the sentence it came from.
+    Form1& f = playing();
+    ASSERT_EQ(f.f.toVal(), 1);
+    click(form15().Label1(2));
+    WordPictureForm& card = wordPictureForm();
+    ASSERT_TRUE(card.isVisible());
+    const QString shown = card.WordEnglishTextLabel.caption();
+    playTo(f, 1.9, 1);
+    ASSERT_EQ(f.f.toVal(), 2) << "the video went on";
+    dialogs.queueMenuPick(u"查看单词详解"_s);
+    click(card.WordMoreImage);
+    EXPECT_EQ(f.ModeIndex.toVal(), 6);
+    EXPECT_EQ(f.f.toVal(), 1) << "the card's sentence";
+    EXPECT_EQ(f.ClickWordIndex.toVal(), 2);
+    EXPECT_EQ(card.WordEnglishTextLabel.caption(), shown);
+}
+
 TEST_F(VideoMode, TheMiniWindowEnteredDuringContinuousPlayStopsItAndKeepsItsStrip) {
     Form1& f = playing(false, true);
     playTo(f, 1.7, 1);
@@ -404,6 +640,83 @@ TEST_F(VideoMode, TheMiniWindowFromAVideoLessonReadsSentenceAfterSentence) {
         EXPECT_EQ(shown, (QList<int>{1, 2, 3, 1}));
         EXPECT_EQ(f.ModeIndex.toVal(), 12);
         EXPECT_FALSE(videoForm().isVisible());
+        platform::forms::Forms::reset();
+    }
+}
+
+TEST_F(VideoMode, TheMiniWindowsPauseHoldsTheStripWhateverModeItCameFrom) {
+    // The strip's menu "暂停": the caption turns to "继续", the end watcher and the after-read
+    // pause stop, the sound stands, and the strip waits however long the learner looks away,
+    // also when the pause comes in the half second before the lesson's first sentence plays
+    // again; "继续" plays on from there.
+    const struct {
+        const char* name;
+        int mode;
+        bool playingBefore;
+        bool backAtTheStart;     // paused just after the lesson came back to its first sentence
+        bool minimised = false;  // by the strip's minimise button instead of the menu
+    } cases[] = {
+        {"from the full text", 1, false, false},
+        {"from the video mode, paused", 5, false, false},
+        {"from the video mode, playing", 5, true, false},
+        {"from the full text, back at the start", 1, false, true},
+        {"from the video mode, playing, back at the start", 5, true, true},
+        {"minimised, back at the start", 5, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = playing(false, true);
+        if (c.mode != 5) {
+            f.TabImage_Click(c.mode);
+        } else if (!c.playingBefore) {
+            f.VideoPauseCommand_Click();
+        }
+        ASSERT_EQ(continuous(f), c.playingBefore);
+        f.MiniReadCount = 1;
+        f.Timer12Interval = 10;
+        f.Timer12.setInterval(10);
+        f.MiniNextLesson = 0;
+        f.TM14 = QStringLiteral("0");
+        click(f.MiniLabel);
+        ASSERT_EQ(f.ModeIndex.toVal(), 12);
+        clock_.advance(100);
+        if (c.backAtTheStart) {
+            bool seenLast = false;
+            for (int t = 0; t < 8000 && !(seenLast && f.f.toVal() == 1); t += 10) {
+                seenLast = seenLast || f.f.toVal() == 3;
+                clock_.advance(10);
+            }
+            ASSERT_TRUE(seenLast);
+            ASSERT_EQ(f.f.toVal(), 1);
+        }
+        const double sentence = f.f.toVal();
+        const double at = position(f);
+        if (c.minimised) {
+            click(f.Command12(3));
+            clock_.advance(8000);
+            EXPECT_EQ(f.f.toVal(), sentence) << "the strip waits";
+            EXPECT_NEAR(position(f), at, 0.02) << "the sound stands";
+            platform::forms::Forms::reset();
+            continue;
+        }
+        dialogs.queueMenuPick(u"暂停"_s);
+        click(f.MiniEnglishTextLabel(1));
+        EXPECT_EQ(form2().MiniPause.caption(), u"继续"_s);
+        EXPECT_FALSE(f.ReadTimer.enabled());
+        EXPECT_FALSE(f.Timer12.enabled());
+        EXPECT_FALSE(f.VideoTimer.enabled());
+        clock_.advance(8000);
+        EXPECT_EQ(f.f.toVal(), sentence) << "the strip waits";
+        EXPECT_NEAR(position(f), at, 0.02) << "the sound stands";
+        EXPECT_EQ(form2().MiniPause.caption(), u"继续"_s);
+
+        dialogs.queueMenuPick(u"继续"_s);
+        click(f.MiniEnglishTextLabel(1));
+        EXPECT_EQ(form2().MiniPause.caption(), u"暂停"_s);
+        EXPECT_TRUE(f.ReadTimer.enabled());
+        clock_.advance(100);
+        EXPECT_GT(position(f), at) << "on from where it stood";
+        EXPECT_EQ(f.ModeIndex.toVal(), 12);
         platform::forms::Forms::reset();
     }
 }

@@ -56,10 +56,13 @@ void Form1::VideoCourseLayout() {
     float treeTop = ImageModePicture.top();
     if (defaultEngine && IsVideoCourse()) {
         if (equalsOrUnevaluable(ModeIndex, 5)) {
-            // The video mode shows the picture over its own video area.
+            // The video mode shows the picture over its own video area, where its own layout
+            // places the window. It is not hidden here: under a window manager, hidden and shown
+            // again at once (every lesson change of continuous play), it stayed away for up to
+            // two seconds, the panel's grey stood in its place with the last subtitle left on it,
+            // and a right click there reached the panel's word test instead of the video's menu.
             Picture6.setVisible(false);
             Label1(51).setVisible(false);
-            videoForm().hide();
         } else {
             Picture6.setVisible(true);
             Label1(51).setVisible(true);

@@ -256,7 +256,8 @@ TEST_F(VideoWindow, TheLayoutShowsTheVideoBesideTheTreeOnlyForAVideoCourse) {
     } cases[] = {
         {filmCourse(), 1, false, true, true, true},
         {filmCourse(), 13, false, true, true, true},
-        {filmCourse(), 5, false, false, false, false},
+        // The video mode leaves the window to its own layout, which places it over the video area.
+        {filmCourse(), 5, false, false, true, false},
         {filmCourse(), 12, false, true, false, true},
         {filmCourse(), 1, true, false, true, false},            // the backup engine leaves it alone
         {u"六年级下册点读版"_s, 1, false, false, true, false},  // left as it was

@@ -135,7 +135,8 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     Frame3.setBorderStyle(0);
     Frame3.setBackColor(kWindowGrey);
     Label12.add(6).setContainer(&Frame3);
-    captionLabel(Label12(6), "", 0, 30);
+    // The lesson's name stands off the strip's left edge.
+    captionLabel(Label12(6), "", 120, 30);
     captionLabel(tla, "   中文：", 600, 8115);
     Image4.move(1400, 8100, 240, 240);
     captionLabel(Label17, "点击句子显示中文", 1700, 8115);

@@ -74,6 +74,22 @@ TEST_F(OptionsPanelScreenTest, ThePanelsFrameRunsRoundTheWholePanelAndCrossesNoS
     EXPECT_FALSE(main.Picture2.isVisible());
 }
 
+// Opened by "选项", the panel leaves the book and lesson lines in sight ("书本：", "课程：" and
+// the two names after them): it opened over them.
+TEST_F(OptionsPanelScreenTest, ThePanelLeavesTheBookAndLessonLinesInSight) {
+    startProgram();
+    Form6& main = logIn();
+    platform::testing::click(main.sounds);
+    ASSERT_TRUE(main.Picture2.isVisible());
+    platform::testing::paintNow();
+    for (platform::forms::Control* line : std::initializer_list<platform::forms::Control*>{
+             &main.Label3(1), &main.Label2, &main.Label3(0), &main.Label1, &main.sounds}) {
+        EXPECT_EQ(platform::testing::notFullyVisible(*line), QString())
+            << platform::testing::controlName(*line).toStdString();
+    }
+    EXPECT_EQ(platform::testing::notFullyVisible(main.Picture2), QString());
+}
+
 // The speed hint as the learner saw it: it lay over "选择语音" (英音, 美音) with its third line
 // ("听写时可直接按Alt键切换。") cut at its bottom. It shows whole, each line drawn, and every
 // setting of the panel stays in sight and within reach of a click while it shows.

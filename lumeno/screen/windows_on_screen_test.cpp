@@ -3,8 +3,12 @@
 // cut, its caption uncut) and a click at its centre reaches it; and every way of closing a study
 // window brings the main window back. One program runs per test; its cases open and close the
 // windows in turn.
+#include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QRectF>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -25,6 +29,7 @@
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form7.h"
 #include "lumeno/translation/form15.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
@@ -629,6 +634,58 @@ TEST_F(WindowsOnScreenTest, TheFullTextsNoteKeepsOffItsBoxsBorder) {
     click(w.Command7(0));
 }
 
+// The lesson's name on the status strip of the full text and of the translation drill stands off
+// the strip's left edge: it was drawn against the edge.
+TEST_F(WindowsOnScreenTest, TheLessonTitleStripsKeepTheNameOffTheirLeftEdge) {
+    startProgram();
+    Form6& main = logIn();
+    const struct {
+        const char* name;
+        std::function<std::pair<platform::forms::Control*, platform::forms::Control*>()> open;
+        std::function<void()> close;
+    } ways[] = {
+        {"full text",
+         [&] {
+             fullTextLayout(2);
+             click(main.Command5);
+             return std::pair<platform::forms::Control*, platform::forms::Control*>{
+                 &form2().Frame3, &form2().Label12(6)};
+         },
+         [] { click(form2().Command7(0)); }},
+        {"translation drill",
+         [&] {
+             translationMode(2);
+             click(main.Command14);
+             return std::pair<platform::forms::Control*, platform::forms::Control*>{
+                 &form15().Frame3, &form15().Label12(6)};
+         },
+         [] { click(form15().Command7(0)); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        const auto [strip, title] = way.open();
+        platform::testing::paintNow();
+        ASSERT_TRUE(strip->isVisible());
+        EXPECT_EQ(platform::testing::notFullyVisible(*title), QString());
+        const QImage pixels =
+            platform::testing::shownPixels(*strip).convertToFormat(QImage::Format_RGB32);
+        ASSERT_GT(pixels.width(), 40);
+        const QRgb ground = pixels.pixel(pixels.width() - 2, pixels.height() / 2);
+        int firstInk = -1;
+        for (int x = 0; x < pixels.width() / 2 && firstInk < 0; ++x) {
+            for (int y = 0; y < pixels.height(); ++y) {
+                if (qGray(pixels.pixel(x, y)) < qGray(ground) - 80) {
+                    firstInk = x;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(firstInk, 0) << "the name is drawn";
+        EXPECT_GE(firstInk, 6) << "the name keeps off the strip's left edge";
+        way.close();
+    }
+}
+
 // Every colour dialog opens on the colour it changes: as the learner saw it, the mini bar's
 // "背景颜色" opened on black whatever the bar's colour, as did the others on whatever colour was
 // chosen last.
@@ -958,6 +1015,79 @@ TEST_F(WindowsOnScreenTest, MaximisedPagesKeepTheirRightEdgeWhole) {
     }
     form18().WinMax.setChecked(false);
     platform::forms::Screen::setSimulatedGeometry(QRect(), QRect());
+}
+
+// Every study window's settings menu, and the menu of its play button, opens whole inside the
+// window, as a learner expects of a desktop program: a button near the window's right edge opens
+// its menu leftwards from the pointer, never past the edge. As the learner saw it, sentence
+// browse's "设置" menu ran past the window's right edge onto the desktop. The real menus show
+// here; the screen has room right of the window, as a learner's larger screen has.
+TEST_F(WindowsOnScreenTest, EverySettingsMenuOpensWholeInsideItsWindow) {
+    startProgram();
+    Form6& main = logIn();
+    struct Case {
+        const char* name;
+        platform::forms::Control& open;
+        std::function<Form&()> window;
+        std::function<platform::forms::Control&()> button;
+        int mouse;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"sentence browse 设置", main.Command1, []() -> Form& { return form1(); },
+         []() -> platform::forms::Control& { return form1().Command13; },
+         platform::forms::vbLeftButton, [] { click(form1().Command7(0)); }},
+        {"new-word browse 设置", main.Command12, []() -> Form& { return form12(); },
+         []() -> platform::forms::Control& { return form12().Command11; },
+         platform::forms::vbLeftButton, [] { click(form12().Command7(0)); }},
+        {"full text 设置", main.Command5, []() -> Form& { return form2(); },
+         []() -> platform::forms::Control& { return form2().Command4; },
+         platform::forms::vbLeftButton, [] { click(form2().Command7(0)); }},
+        {"translation drill 设置", main.Command14, []() -> Form& { return form15(); },
+         []() -> platform::forms::Control& { return form15().Command13; },
+         platform::forms::vbLeftButton, [] { click(form15().Command7(0)); }},
+        {"fill-in drill 朗读", main.Command4, []() -> Form& { return form8(); },
+         []() -> platform::forms::Control& { return form8().Command4; },
+         platform::forms::vbRightButton, [] { click(form8().Command7(0)); }},
+        {"dictation test 设置", main.Command13, []() -> Form& { return form13(); },
+         []() -> platform::forms::Control& { return form13().Command14; },
+         platform::forms::vbLeftButton, [] { click(form13().Command7(0)); }},
+    };
+    platform::forms::Dialogs::setCurrent(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.open);
+        Form& window = c.window();
+        ASSERT_TRUE(window.isVisible());
+        QWidget* top = window.widget()->window();
+        const QRect screen = top->screen()->availableGeometry();
+        top->move(screen.right() + 1 - top->width() - 300, top->y());
+        platform::testing::paintNow();
+        QWidget* button = c.button().widget();
+        ASSERT_NE(button, nullptr);
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+        // The menu shows inside the click's handling; it is looked at and closed there.
+        QRect shown;
+        QTimer look;
+        look.setInterval(0);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                shown = menu->geometry();
+                menu->close();
+                look.stop();
+            }
+        });
+        look.start();
+        platform::testing::clickOnScreen(c.button(), c.mouse);
+        look.stop();
+        ASSERT_FALSE(shown.isEmpty()) << "a menu showed";
+        EXPECT_TRUE(top->geometry().contains(shown))
+            << "menu at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+            << shown.height() << ", window at " << top->x() << "," << top->y() << " "
+            << top->width() << "x" << top->height();
+        c.close();
+    }
+    platform::forms::Dialogs::setCurrent(&dialogs);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "lumeno/shell/study_windows.h"
 #include "lumeno/shell/tips_file.h"
 #include "lumeno/shell/window_helpers.h"
+#include "platform/forms/keys.h"
 #include "platform/runtime/numbers.h"
 
 namespace lumeno {
@@ -96,6 +97,14 @@ Form10::Form10() : Form(QStringLiteral("Form10")) {
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
     Command5.onClick([this] { Command5_Click(); });
+    // Escape closes the tips as the close button does, whatever control holds the keyboard.
+    setKeyPreview(true);
+    onKeyDown([this](int& keyCode, int) {
+        if (keyCode == platform::forms::vbKeyEscape) {
+            keyCode = 0;
+            Command5_Click();
+        }
+    });
 }
 
 void Form10::Form_Load() {

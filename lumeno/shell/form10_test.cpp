@@ -8,6 +8,7 @@
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/study_shell_test_support.h"
 #include "lumeno/shell/study_windows.h"
+#include "platform/forms/keys.h"
 #include "platform/testing/user_actions.h"
 
 namespace lumeno {
@@ -115,6 +116,27 @@ TEST_F(TipsWindowTest, TheFlagComesFromTheModeAndCloseWritesItBack) {
         click(w.Command5);
         EXPECT_FALSE(w.isLoaded());
         EXPECT_EQ(main.Label12(c.h - 1).caption(), QString::fromUtf8(c.written)) << c.h;
+        platform::forms::Forms::reset();
+    }
+}
+
+// Escape closes the tips as the close button does, the flag written back, whatever control
+// holds the keyboard.
+TEST_F(TipsWindowTest, EscapeClosesTheTipsAsTheCloseButtonDoes) {
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked ? "ticked" : "not ticked");
+        Form6& main = startWith(2, QStringLiteral("$A$B$"));
+        main.Label12(1).setCaption(QStringLiteral("0"));
+        ShowTipsWindow();
+        Form10& w = form10();
+        if (ticked) {
+            click(w.Check1);
+        }
+        platform::testing::pressKey(ticked ? static_cast<platform::forms::Control&>(w.Check1)
+                                           : static_cast<platform::forms::Control&>(w.Command1),
+                                    platform::forms::vbKeyEscape);
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_EQ(main.Label12(1).caption(), ticked ? QStringLiteral("1") : QStringLiteral("0"));
         platform::forms::Forms::reset();
     }
 }

@@ -428,6 +428,65 @@ TEST_F(LoginTest, ATypedNameIsTakenAsTyped) {
     EXPECT_EQ(read(kUserIndexFile), QStringLiteral("2"));
 }
 
+// The login as a user walks it, over every way of giving a name and a password: a new name or a
+// listed one, Enter pressed in the name box or not, the password empty or typed, then Enter in
+// the password box or "登录". Each signs in as the name typed, with no message; a new name becomes
+// a user with the password typed, and the name box keeps its items.
+TEST_F(LoginTest, EveryWayOfGivingTheNameAndPasswordSignsIn) {
+    const QString users = u'$' + kDefaultUserName + QStringLiteral("@$Ann@") +
+                          hashPassword(QStringLiteral("pw"), "0123456789abcdef", 1000) +
+                          QStringLiteral("$Bob@$");
+    for (const bool newName : {false, true}) {
+        for (const bool enterInName : {false, true}) {
+            for (const bool withPassword : {false, true}) {
+                for (const bool enterInPassword : {false, true}) {
+                    const QString name = newName        ? QStringLiteral("carol")
+                                         : withPassword ? QStringLiteral("Ann")
+                                                        : QStringLiteral("Bob");
+                    const QString password = withPassword ? QStringLiteral("pw") : QString();
+                    const std::string trace =
+                        std::string(newName ? "new name" : "listed name") +
+                        (enterInName ? ", Enter in the name box" : "") +
+                        (withPassword ? ", a password" : ", no password") +
+                        (enterInPassword ? ", Enter in the password box" : ", 登录");
+                    SCOPED_TRACE(trace);
+                    startInNewFolder();
+                    writeRtf(kUserInfoFile, users);
+                    StartLumeno();
+                    Form4& login = form4();
+                    QWidget* box = login.Combo1.widget();
+                    ASSERT_NE(box, nullptr);
+                    QApplication::setActiveWindow(box->window());
+                    box->setFocus();
+                    login.Combo1.setText(QString());
+                    typeText(login.Combo1, name);
+                    if (enterInName) {
+                        pressKey(login.Combo1, platform::forms::vbKeyReturn);
+                    }
+                    EXPECT_EQ(login.Combo1.text(), name);
+                    EXPECT_EQ(login.Combo1.listCount(), 3);
+                    typeText(login.Text1, password);
+                    if (enterInPassword) {
+                        pressKey(login.Text1, platform::forms::vbKeyReturn);
+                    } else {
+                        click(login.Command1);
+                    }
+                    EXPECT_EQ(lastMessageText(dialogs), QString());
+                    EXPECT_TRUE(mainWindowOpen());
+                    EXPECT_EQ(login.Combo1.text(), name);
+                    const UserList list(read(kUserInfoFile));
+                    const int index = list.indexOf(name);
+                    EXPECT_EQ(index, newName ? 3 : withPassword ? 1 : 2);
+                    EXPECT_EQ(list.count(), newName ? 4 : 3);
+                    EXPECT_EQ(read(kUserIndexFile), QString::number(index));
+                    EXPECT_TRUE(passwordMatches(list.storedPassword(index), password));
+                    EXPECT_EQ(list.storedPassword(index).isEmpty(), !withPassword);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LoginTest, ANewUserIsListedOnlyOnceTheirFilesAreMade) {
     writeAllMasters();
     StartLumeno();

@@ -77,7 +77,9 @@ Form6::Form6() : Form(QStringLiteral("Form6")) {
 
     // Options panel, hidden until "选项" is clicked. It is tall enough to hold every setting it
     // carries: the voice and the automatic login are chosen here like the speed and the engine.
-    Picture2.move(5700, 1050, 3255, 3600);
+    // It opens under the lesson line, its right edge under the link's: over the book and lesson
+    // lines it hid them.
+    Picture2.move(6825, 3585, 3255, 3600);
     Picture2.setBackColor(kLightGrey);
     Picture2.setBorderStyle(0);
     Picture2.setVisible(false);

@@ -163,7 +163,8 @@ Form15::Form15() : Form(QStringLiteral("Form15")) {
     Frame3.setBorderStyle(0);
     Frame3.setBackColor(kWindowGrey);
     Label12.add(6).setContainer(&Frame3);
-    captionLabel(Label12(6), "", 0, 30);
+    // The lesson's name stands off the strip's left edge.
+    captionLabel(Label12(6), "", 120, 30);
 
     // The spelling box: a movable panel with its text box, label and close button.
     panel(Picture3, 600, 5800, 10000, 1500);

@@ -83,6 +83,8 @@ void CommandButton::click() {
 QWidget* CommandButton::createWidget(QWidget* parent) {
     auto* w = new Hooked<QPushButton>(this, parent);
     w->setFocusPolicy(Qt::StrongFocus);
+    // Two quick clicks on a button are two clicks: "下一句" twice moves two sentences.
+    w->clickOnDoubleClick = true;
     // Space or Enter on a focused button clicks it; mouse clicks raise Click themselves.
     QObject::connect(w, &QPushButton::clicked, w, [this, w] {
         if (!w->inMouseRelease && w->control()) {

@@ -5,13 +5,67 @@
 #include "platform/forms/test_printers_p.h"
 
 #include "platform/forms/controls_test_form_p.h"
+#include "platform/forms/label.h"
+#include "platform/forms/pictures.h"
 #include "platform/testing/user_actions.h"
+#include "platform/testing/virtual_clock.h"
 
 namespace {
 
 using namespace platform::forms;
 using platform::forms::fixtures::ControlsTest;
 namespace actions = platform::testing;
+
+// A double click, control by control: on a button (the bought one and the runtime's own) its
+// second click is a Click of its own, as every click on a button is; on a label or a picture it
+// is the DblClick alone; a check box toggles at each click.
+TEST(DoubleClick, EachControlKindTurnsItsSecondClickAsItsOriginalDid) {
+    class Window : public Form {
+      public:
+        Window() : Form(QStringLiteral("DoubleClickWindow")) {
+            move(0, 0, 6000, 4000);
+            Command1.move(120, 120, 1200, 375);
+            Command2.move(1500, 120, 1200, 375);
+            Label1.move(120, 700, 1200, 300);
+            Label1.setCaption(QStringLiteral("Label1"));
+            Image1.move(1500, 700, 600, 600);
+            Picture1.move(2300, 700, 600, 600);
+            Check1.move(120, 1500, 1500, 300);
+            for (Control* c : std::initializer_list<Control*>{&Command1, &Command2, &Label1,
+                                                              &Image1, &Picture1, &Check1}) {
+                c->onClick([this, c] { log << c->name() + QStringLiteral(" Click"); });
+                c->onDblClick([this, c] { log << c->name() + QStringLiteral(" DblClick"); });
+            }
+        }
+        CommandButton Command1{this, QStringLiteral("Command1")};
+        StandardCommandButton Command2{this, QStringLiteral("Command2")};
+        Label Label1{this, QStringLiteral("Label1")};
+        Image Image1{this, QStringLiteral("Image1")};
+        PictureBox Picture1{this, QStringLiteral("Picture1")};
+        CheckBox Check1{this, QStringLiteral("Check1")};
+        QStringList log;
+    };
+    platform::testing::VirtualClock clock;
+    Window& w = Forms::get<Window>();
+    w.show();
+    const struct {
+        Control* control;
+        QStringList events;
+    } cases[] = {
+        {&w.Command1, {"Command1 Click", "Command1 DblClick", "Command1 Click"}},
+        {&w.Command2, {"Command2 Click", "Command2 DblClick", "Command2 Click"}},
+        {&w.Label1, {"Label1 Click", "Label1 DblClick"}},
+        {&w.Image1, {"Image1 Click", "Image1 DblClick"}},
+        {&w.Picture1, {"Picture1 Click", "Picture1 DblClick"}},
+        {&w.Check1, {"Check1 Click", "Check1 DblClick", "Check1 Click"}},
+    };
+    for (const auto& c : cases) {
+        w.log.clear();
+        actions::doubleClick(*c.control);
+        EXPECT_EQ(w.log, c.events) << c.control->name().toStdString();
+    }
+    Forms::reset();
+}
 
 TEST_F(ControlsTest, SettingCheckBoxValueFromCodeRunsClickAtOnce) {
     auto& f = form();

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "platform/forms/control.h"
 #include "platform/forms/fonts.h"
@@ -69,8 +71,10 @@ QMessageBox::StandardButton qtButton(int answer) {
     }
 }
 
-// Adds `menu`'s visible items to `out`, remembering which action stands for which item.
-void fillMenu(QMenu* out, Menu& menu, std::map<QAction*, Menu*>& map) {
+// Adds `menu`'s visible items to `out`, remembering which action stands for which item (`map`,
+// the items that can be chosen) and which stands for each submenu (`submenus`).
+void fillMenu(QMenu* out, Menu& menu, std::map<QAction*, Menu*>& map,
+              std::map<QAction*, Menu*>& submenus) {
     for (Menu* item : menu.items()) {
         if (!item->isVisible()) {
             continue;
@@ -82,7 +86,8 @@ void fillMenu(QMenu* out, Menu& menu, std::map<QAction*, Menu*>& map) {
         if (!item->items().isEmpty()) {
             QMenu* sub = out->addMenu(item->caption());
             sub->setEnabled(item->isEnabled());
-            fillMenu(sub, *item, map);
+            submenus[sub->menuAction()] = item;
+            fillMenu(sub, *item, map, submenus);
             continue;
         }
         QAction* action = out->addAction(item->caption());
@@ -97,6 +102,45 @@ void fillMenu(QMenu* out, Menu& menu, std::map<QAction*, Menu*>& map) {
             action->setCheckable(true);
         }
         map[action] = item;
+    }
+}
+
+// The pop-up menus open now, innermost last: each shown action and the item it stands for.
+struct OpenPopup {
+    Menu* root;
+    const std::map<QAction*, Menu*>* items;
+    const std::map<QAction*, Menu*>* submenus;
+};
+std::vector<OpenPopup>& openPopups() {
+    static std::vector<OpenPopup> open;
+    return open;
+}
+
+// Every item under `menu` (a timer may unload an item array while the menu is open: the
+// actions of the items gone are left as they are).
+void collectItems(const Menu& menu, std::set<const Menu*>& out) {
+    for (const Menu* item : menu.items()) {
+        out.insert(item);
+        collectItems(*item, out);
+    }
+}
+
+void follow(const std::map<QAction*, Menu*>& actions, const std::set<const Menu*>& live) {
+    for (const auto& [action, item] : actions) {
+        if (!live.contains(item)) {
+            continue;
+        }
+        if (action->text() != item->caption()) {
+            action->setText(item->caption());
+        }
+        action->setEnabled(item->isEnabled());
+        action->setVisible(item->isVisible());
+        if (item->isChecked() && !action->isCheckable()) {
+            action->setCheckable(true);
+        }
+        if (action->isCheckable()) {
+            action->setChecked(item->isChecked());
+        }
     }
 }
 
@@ -367,6 +411,30 @@ std::optional<QPoint> dialogPlaceBeside(const QRect& window, const QSize& dialog
     return std::nullopt;
 }
 
+namespace {
+
+// One side of a menu's place: from `at` forwards if it fits before `end`, else backwards from `at`
+// if it fits after `begin`, else as near `end` as it fits; always from `begin` on.
+int menuPlaceAlong(int at, int size, int begin, int end) {
+    int place = at + size <= end ? at : at - size >= begin ? at - size : end - size;
+    return std::max(begin, std::min(place, end - size));
+}
+
+}  // namespace
+
+QPoint menuPlace(const QRect& window, const QSize& menu, QPoint at, const QRect& available) {
+    const QRect screen = available.isEmpty() ? QRect(at, menu) : available;
+    const bool wide = !window.isEmpty() && menu.width() <= window.width();
+    const bool tall = !window.isEmpty() && menu.height() <= window.height();
+    const QRect alongX = wide ? window : screen;
+    const QRect alongY = tall ? window : screen;
+    int x = menuPlaceAlong(at.x(), menu.width(), alongX.left(), alongX.right() + 1);
+    int y = menuPlaceAlong(at.y(), menu.height(), alongY.top(), alongY.bottom() + 1);
+    x = std::max(screen.left(), std::min(x, screen.right() + 1 - menu.width()));
+    y = std::max(screen.top(), std::min(y, screen.bottom() + 1 - menu.height()));
+    return {x, y};
+}
+
 Menu* QtDialogs::popupMenu(Menu& menu, QPoint globalPixels) {
     if (detail::ModalScope::refused()) {
         return nullptr;
@@ -374,13 +442,40 @@ Menu* QtDialogs::popupMenu(Menu& menu, QPoint globalPixels) {
     detail::ModalScope modal;
     QMenu popup;
     std::map<QAction*, Menu*> map;
-    fillMenu(&popup, menu, map);
+    std::map<QAction*, Menu*> submenus;
+    fillMenu(&popup, menu, map, submenus);
     if (map.empty()) {
         return nullptr;
     }
-    QAction* chosen = popup.exec(globalPixels);
+    // The window the menu is opened over: the one under the pointer (never a tip or a menu).
+    QRect window;
+    if (const QWidget* under = QApplication::topLevelAt(globalPixels);
+        under && under->windowType() != Qt::ToolTip && under->windowType() != Qt::Popup) {
+        window = under->geometry();
+    }
+    const QScreen* screen = QGuiApplication::screenAt(globalPixels);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    openPopups().push_back({&menu, &map, &submenus});
+    QAction* chosen = popup.exec(menuPlace(window, popup.sizeHint(), globalPixels,
+                                           screen ? screen->availableGeometry() : QRect()));
+    openPopups().pop_back();
     auto it = map.find(chosen);
     return it == map.end() ? nullptr : it->second;
 }
+
+namespace detail {
+
+void followOpenMenus() {
+    for (const OpenPopup& open : openPopups()) {
+        std::set<const Menu*> live;
+        collectItems(*open.root, live);
+        follow(*open.items, live);
+        follow(*open.submenus, live);
+    }
+}
+
+}  // namespace detail
 
 }  // namespace platform::forms

@@ -103,6 +103,14 @@ QWidget* dialogOwner();
 std::optional<QPoint> dialogPlaceBeside(const QRect& window, const QSize& dialog,
                                         const QRect& available);
 
+// Where a pop-up menu of `menu` pixels opened at `at` (the pointer) stands, as a desktop program
+// opens one: its corner at the pointer, opening right and down; where that would run past an edge
+// of `window` (the client area of the window it is opened over, in screen pixels), it opens left
+// of the pointer or above it instead, and where neither side has room it is kept inside the
+// window. Along a side where the menu is larger than the window (a play bar), or with no window,
+// it only keeps inside `available`, the screen.
+QPoint menuPlace(const QRect& window, const QSize& menu, QPoint at, const QRect& available);
+
 // The application title MsgBox uses when no title is given (default: the application name).
 QString applicationTitle();
 void setApplicationTitle(const QString& title);

@@ -245,6 +245,9 @@ void Form::showAs(Form* owner, bool activate) {
     }
     ++stackingRevision();
     detail::raiseWindow(widget_);
+    if (activate) {
+        detail::activationAsked() = widget_;
+    }
     if (activate && !onOffscreenPlatform()) {
         detail::activateOnceMenusClose(widget_);
     }
@@ -260,6 +263,7 @@ void Form::takeKeyboard() {
     }
     // Activation works on every platform, the offscreen one of tests too (raising does not).
     if (widget_->isVisible() && !widget_->isActiveWindow()) {
+        detail::activationAsked() = widget_;
         widget_->activateWindow();
     }
 }

@@ -4,12 +4,15 @@
 
 #include "platform/forms/test_printers_p.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QWindow>
+#include <functional>
+#include <string>
 
 #include "platform/forms/color_key_cut.h"
 #include "platform/forms/control_array.h"
@@ -403,6 +406,122 @@ TEST_F(FormTest, KeysOfAWindowShownByItselfWithoutOwnerGoToTheLargestWindowThatT
     tip.hide();
     handKeys(card.Editor.widget(), QStringLiteral("ab"));
     EXPECT_EQ(main.Text1.text(), QStringLiteral("hello"));
+}
+
+// A notice that Space closes (it unloads itself from its own key handler).
+class NoticeForm : public Form {
+  public:
+    NoticeForm() : Form(QStringLiteral("NoticeForm")) {
+        move(0, 0, 4000, 3000);
+        setKeyPreview(true);
+        onKeyDown([this](int& keyCode, int) {
+            if (keyCode == vbKeySpace) {
+                keyCode = 0;
+                unload();
+            }
+        });
+    }
+    Label Label1{this, QStringLiteral("Label1")};
+};
+
+// A window larger than the program's main one, owned by none.
+class WideForm : public Form {
+  public:
+    WideForm() : Form(QStringLiteral("WideForm")) { move(0, 0, 12000, 9000); }
+    Label Label1{this, QStringLiteral("Label1")};
+};
+
+// A window that holds the keyboard hands it on as it closes, whichever way it closes: without a
+// window manager nothing else does, and the keys went nowhere until a click. It goes to the
+// window the closing one belongs to (its owner, else the largest window shown that takes the
+// keyboard, never the closing window itself), unless the keyboard was elsewhere or the program
+// has just asked for another window to have it.
+TEST_F(FormTest, AWindowThatHoldsTheKeyboardHandsItOnHoweverItCloses) {
+    auto& main = Forms::get<TypingForm>();
+    auto& notice = Forms::get<NoticeForm>();
+    auto& wide = Forms::get<WideForm>();
+    auto& tip = Forms::get<TipForm>();
+    const auto active = [] {
+        QCoreApplication::processEvents();
+        return QApplication::activeWindow();
+    };
+    const struct {
+        const char* name;
+        std::function<Form&()> open;
+        std::function<void(Form&)> close;
+        std::function<QWidget*()> expected;
+    } cases[] = {
+        {"hidden",
+         [&]() -> Form& {
+             notice.show(&main);
+             return notice;
+         },
+         [](Form& f) { f.hide(); }, [&] { return main.widget(); }},
+        {"its flag switched off",
+         [&]() -> Form& {
+             notice.show(&main);
+             return notice;
+         },
+         [](Form& f) { f.setVisible(false); }, [&] { return main.widget(); }},
+        {"unloaded",
+         [&]() -> Form& {
+             notice.show(&main);
+             return notice;
+         },
+         [](Form& f) { f.unload(); }, [&] { return main.widget(); }},
+        {"Space in its own key handler",
+         [&]() -> Form& {
+             notice.show(&main);
+             return notice;
+         },
+         [](Form& f) { testing_::pressKey(f, vbKeySpace); }, [&] { return main.widget(); }},
+        {"closed by the window manager",
+         [&]() -> Form& {
+             notice.show(&main);
+             return notice;
+         },
+         [](Form& f) { f.widget()->close(); }, [&] { return main.widget(); }},
+        {"owned by none and larger than the main window",
+         [&]() -> Form& {
+             wide.show();
+             return wide;
+         },
+         [](Form& f) { f.hide(); }, [&] { return main.widget(); }},
+        {"while another window holds the keyboard",
+         [&]() -> Form& {
+             notice.show(&main);
+             QCoreApplication::processEvents();
+             tip.show(&main);
+             return notice;
+         },
+         [](Form& f) { f.hide(); }, [&] { return tip.widget(); }},
+        {"just after the program showed another window",
+         [&]() -> Form& {
+             notice.show(&main);
+             return notice;
+         },
+         [&](Form& f) {
+             tip.show(&main);
+             f.hide();
+         },
+         [&] { return tip.widget(); }},
+    };
+    main.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::setActiveWindow(main.widget());
+        ASSERT_EQ(active(), main.widget());
+        Form& closing = c.open();
+        const QWidget* opened = closing.widget();
+        if (std::string(c.name) != "while another window holds the keyboard") {
+            ASSERT_EQ(active(), opened) << "the window took the keyboard as it showed";
+        }
+        c.close(closing);
+        EXPECT_EQ(active(), c.expected());
+        tip.hide();
+        notice.unload();
+        wide.unload();
+    }
 }
 
 TEST_F(FormTest, NothingComesForwardOverAnOpenPopUpMenu) {

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
@@ -23,6 +24,10 @@ void installKeyRelay();
 // Gives a top-level window the keyboard, or, while a pop-up menu is open (the activation would
 // close it), once the last menu has closed.
 void activateOnceMenusClose(QWidget* window);
+// Hands the keyboard on from `closing`, a window of the program about to close.
+void handKeyboardOn(QWidget* closing);
+// The window the program has asked the display to activate, until it is active.
+QPointer<QWidget>& activationAsked();
 
 // The top-level widget of a window.
 class FormWindow : public Hooked<QWidget> {
@@ -31,7 +36,19 @@ class FormWindow : public Hooked<QWidget> {
         setAttribute(Qt::WA_DeleteOnClose, false);
         setFocusPolicy(Qt::StrongFocus);
     }
+    ~FormWindow() override {
+        if (isVisible()) {
+            handKeyboardOn(this);
+        }
+    }
     Form* form() const { return control() ? form_ : nullptr; }
+    // Every way a window goes (hidden, unloaded, closed by the window manager) hides it here first.
+    void setVisible(bool visible) override {
+        if (!visible && isVisible()) {
+            handKeyboardOn(this);
+        }
+        Hooked<QWidget>::setVisible(visible);
+    }
     QPixmap background;
     // Where the colour-key cut stands on the screen (empty while hidden or uncut).
     QRegion shownCut;
@@ -96,6 +113,10 @@ class FormWindow : public Hooked<QWidget> {
     }
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() &&
+            activationAsked() == this) {
+            activationAsked() = nullptr;
+        }
         if (e->type() == QEvent::ActivationChange && form()) {
             DispatchGuard guard;
             if (isActiveWindow()) {

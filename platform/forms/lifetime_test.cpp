@@ -164,6 +164,52 @@ TEST_F(LifetimeTest, AMenuItemUnloadedWhileTheMenuIsOpenRunsNothingWhenChosen) {
     EXPECT_EQ(bar().log, (QStringList{"down 1", "menu closed 1"}));
 }
 
+// The actions of the pop-up menu open now: caption, enabled and visible, in order.
+QStringList openMenuActions() {
+    QStringList shown;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                // A hidden action also counts as disabled.
+                const char* state =
+                    !action->isVisible() ? " (hidden)" : (action->isEnabled() ? "" : " (off)");
+                shown << action->text() + state;
+            }
+        }
+    }
+    return shown;
+}
+
+TEST_F(LifetimeTest, AnOpenMenuFollowsWhatATimerChangesInItsItems) {
+    // The learner holds the menu open while the program steps on: the next step's captions,
+    // enabled states and visibility show in the open menu, and a pick runs the item as it reads
+    // now.
+    testing::VirtualClock clock;
+    bar().show();
+    bar().Word.load(1).move(0, 600);
+    bar().Word(1).setVisible(true);
+    bar().mnuRecent.load(1).setCaption(QStringLiteral("第二课"));
+    bar().mnuRecent(1).setVisible(true);
+    Timer step(&bar(), QStringLiteral("Step"));
+    step.setInterval(100);
+    step.onTimer([&step] {
+        step.setEnabled(false);
+        bar().mnuSettings.setCaption(QStringLiteral("继续"));
+        bar().mnuRecent(0).setEnabled(false);
+        bar().mnuRecent(1).setVisible(false);
+    });
+    step.setEnabled(true);
+    QStringList before;
+    QStringList after;
+    runInTurn({[&before] { before = openMenuActions(); }, [&clock] { clock.advance(100); },
+               [&after] { after = openMenuActions(); },
+               [] { chooseInOpenMenu(QStringLiteral("继续")); }});
+    rightPress(1);
+    EXPECT_EQ(before, (QStringList{"播放设置(&P)", "第一课", "第二课"}));
+    EXPECT_EQ(after, (QStringList{"继续", "第一课 (off)", "第二课 (hidden)"}));
+    EXPECT_EQ(bar().log, (QStringList{"down 1", "settings", "menu closed 1"}));
+}
+
 TEST_F(LifetimeTest, AWindowUnloadedUnderItsOwnMessageBoxOutlivesTheBox) {
     bar().show();
     // The box is parented to the active window.
@@ -465,6 +511,36 @@ TEST(DialogPlace, BesideAWindowSmallerThanTheDialog) {
             << c.name << ": "
             << (at ? QStringLiteral("%1,%2").arg(at->x()).arg(at->y()) : QStringLiteral("none"))
                    .toStdString();
+    }
+}
+
+TEST(MenuPlace, OpensFromThePointerAndStaysInsideTheWindow) {
+    const QRect screen(0, 0, 1280, 800);
+    const QSize menu(135, 110);
+    struct Case {
+        const char* name;
+        QRect window;
+        QPoint at;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"room right of and under the pointer: at it", QRect(240, 100, 800, 600), QPoint(500, 300),
+         QPoint(500, 300)},
+        {"near the window's right edge: leftwards", QRect(240, 100, 800, 600), QPoint(920, 204),
+         QPoint(785, 204)},
+        {"near its bottom edge: upwards", QRect(240, 100, 800, 600), QPoint(500, 650),
+         QPoint(500, 540)},
+        {"near both: leftwards and upwards", QRect(240, 100, 800, 600), QPoint(1000, 690),
+         QPoint(865, 580)},
+        {"no room either side: inside the window at its edge", QRect(240, 100, 200, 600),
+         QPoint(340, 300), QPoint(305, 300)},
+        {"a bar lower than the menu: above it on the screen", QRect(200, 700, 800, 60),
+         QPoint(500, 720), QPoint(500, 610)},
+        {"no window: kept on the screen", QRect(), QPoint(1250, 100), QPoint(1115, 100)},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = menuPlace(c.window, menu, c.at, screen);
+        EXPECT_EQ(at, c.expected) << c.name << ": " << at.x() << "," << at.y();
     }
 }
 

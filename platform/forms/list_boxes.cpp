@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -56,6 +57,22 @@ class ComboWidget : public Hooked<QComboBox> {
         }
         rows->setMinimumWidth(std::max(widest, 0));
         Hooked::showPopup();
+    }
+
+  protected:
+    // Enter in the edit field is the box's KeyDown and KeyPress and nothing more: Qt's box would
+    // put the typed text into its rows (which the control's items do not hold, so the text read
+    // back empty) or pick the row that matches it in any letter case. The text stays as typed.
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (!enter || !isEditable()) {
+            Hooked::keyPressEvent(e);
+            return;
+        }
+        const bool swallowing = swallowKeys;
+        swallowKeys = true;
+        Hooked::keyPressEvent(e);
+        swallowKeys = swallowing;
     }
 };
 
@@ -425,6 +442,8 @@ void ComboBox::applySelection() {
 QWidget* ComboBox::createWidget(QWidget* parent) {
     auto* w = new ComboWidget(this, parent);
     w->clickKind = ClickKind::None;
+    // The rows are the control's items alone: nothing the user types is added to them.
+    w->setInsertPolicy(QComboBox::NoInsert);
     w->setItemDelegate(new RowDelegate(w));
     QObject::connect(w, &QComboBox::activated, w, [this, w](int index) {
         s_.text = listState().items.value(index);

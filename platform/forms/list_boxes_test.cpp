@@ -300,6 +300,61 @@ TEST_F(ListsTest, ComboCompletionCanBeTurnedOff) {
     }
 }
 
+// Enter in the edit of an editable combo box lists nothing and leaves the text as typed, a new
+// text and a listed one alike, with completion on and off: the items, the widget's rows and the
+// selection stay, Click does not run, and the box's KeyDown still sees the key. A second Enter
+// and the keys after it change nothing either.
+TEST_F(ListsTest, EnterInAComboEditListsNothingAndKeepsTheTypedText) {
+    struct Case {
+        const char* name;
+        ComboBox& combo;
+        const char* typed;
+    } cases[] = {
+        {"a new text, completion off", form().Name2, "carol"},
+        {"a listed text, completion off", form().Name2, "tommy"},
+        {"a new text, completion on", form().Name1, "carol"},
+        {"a listed text in other letter case, completion on", form().Name1, "TOMMY"},
+    };
+    form().show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComboBox& combo = c.combo;
+        int clicks = 0;
+        QList<int> keys;
+        combo.onClick([&clicks] { ++clicks; });
+        combo.onKeyDown([&keys](int& keyCode, int) { keys << keyCode; });
+        combo.clear();
+        combo.addItem(QStringLiteral("默认用户"));
+        combo.addItem(QStringLiteral("tommy"));
+        combo.setListIndex(0);
+        combo.setText(QString());
+        auto* box = qobject_cast<QComboBox*>(combo.widget());
+        ASSERT_NE(box, nullptr);
+        QApplication::setActiveWindow(box->window());
+        box->setFocus();
+        clicks = 0;
+        const QString typed = QString::fromUtf8(c.typed);
+        platform::testing::typeText(combo, typed);
+        keys.clear();
+        for (int press = 1; press <= 2; ++press) {
+            platform::testing::pressKey(combo, platform::forms::vbKeyReturn);
+            EXPECT_EQ(combo.text(), typed) << "Enter " << press;
+            EXPECT_EQ(box->currentText(), typed) << "Enter " << press;
+            EXPECT_EQ(itemsOf(combo),
+                      (QStringList{QStringLiteral("默认用户"), QStringLiteral("tommy")}))
+                << "Enter " << press;
+            EXPECT_EQ(rowsOf(box), itemsOf(combo)) << "Enter " << press;
+            EXPECT_EQ(combo.listIndex(), 0) << "Enter " << press;
+            EXPECT_EQ(clicks, 0) << "Enter " << press;
+        }
+        EXPECT_EQ(keys, (QList<int>{platform::forms::vbKeyReturn, platform::forms::vbKeyReturn}));
+        platform::testing::typeText(combo, QStringLiteral("x"));
+        EXPECT_EQ(combo.text(), typed + QStringLiteral("x"));
+        combo.onClick({});
+        combo.onKeyDown({});
+    }
+}
+
 // A name longer than the box, put there by code (its text, its list index) or chosen from the
 // list, shows from its beginning, as the list shows it; typing leaves the caret where it types.
 TEST_F(ListsTest, AComboTextPutInByCodeOrChoiceShowsFromItsBeginning) {

@@ -30,6 +30,7 @@
 
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
+#include "platform/runtime/clock.h"
 
 namespace platform::forms {
 
@@ -439,7 +440,20 @@ bool offerToEndUnresponsiveCopy(const QString& program) {
     QPushButton* cancel = box.addButton(QStringLiteral(u"取消"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
+    // An answer needs a look at the box: a click or a key that comes as it appears was meant for
+    // what the learner expected there (the usage note a start shows has its button where
+    // "取消" stands), and answers nothing. The buttons take input once the box has been up a
+    // moment; until then the box stays whatever comes.
+    for (QPushButton* button : {end, cancel}) {
+        button->setEnabled(false);
+    }
+    const int ready = runtime::Clock::current().schedule(kOfferSettleMs, [end, cancel] {
+        end->setEnabled(true);
+        cancel->setEnabled(true);
+        cancel->setFocus();
+    });
     box.exec();
+    runtime::Clock::current().cancel(ready);
     return box.clickedButton() == end;
 }
 

@@ -27,8 +27,11 @@ namespace platform::forms {
 
 // Tells the learner that an instance of `program` holds the folder but does not answer, and
 // offers to end it (a modal message box: "结束并重新启动" / "取消"); true when the learner
-// chose to end it.
+// chose to end it. The box stays until it is answered; its buttons take clicks and keys only
+// kOfferSettleMs (on the current clock) after it appears, so that input meant for what stood
+// there before answers nothing.
 bool offerToEndUnresponsiveCopy(const QString& program);
+inline constexpr int kOfferSettleMs = 1000;
 
 // How long a start waits for the instance holding its folder to answer: `attempts` tries, each
 // waiting up to `replyTimeoutMs` for the answer, with `pause` between them; `offerToEnd` asks

@@ -3,6 +3,7 @@
 #include "platform/forms/single_instance.h"
 
 #include "platform/files/paths.h"
+#include "platform/testing/virtual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -352,16 +354,65 @@ TEST_F(SingleInstanceFolder, SecondStartsOnAnsweringHungAndGoneCopies) {
     }
 }
 
+// Clicks the button of `box` captioned `choice`, or sends it the key "Escape", "Return" or
+// "Space", as the learner does.
+void answer(QMessageBox* box, const char* choice) {
+    const QString text = QString::fromUtf8(choice);
+    const std::pair<const char*, Qt::Key> keys[] = {
+        {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}};
+    for (const auto& [name, key] : keys) {
+        if (text == QString::fromUtf8(name)) {
+            QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(to, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(to, &release);
+            return;
+        }
+    }
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == text) {
+            // A press and a release at its middle, as the mouse gives them.
+            const QPoint middle = button->rect().center();
+            QMouseEvent press(QEvent::MouseButtonPress, middle, button->mapToGlobal(middle),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(button, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, middle, button->mapToGlobal(middle),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(button, &release);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << choice;
+}
+
+// Every click and key a learner who expected the start's usage note gives as a box appears: none
+// of them answers the offer.
+void answerAsItAppears(QMessageBox* box) {
+    for (const char* reflex : {"取消", "结束并重新启动", "Return", "Space", "Escape"}) {
+        answer(box, reflex);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box->isVisible()) << reflex << " as the box appears answers nothing";
+    }
+}
+
 // The offer over a copy that does not answer, as the learner meets it: a modal box that holds the
-// start until answered, its two choices drawn in full; only "结束并重新启动" ends the copy.
+// start until answered, its two choices drawn in full; only "结束并重新启动" ends the copy. What
+// comes as it appears answers nothing.
 TEST(SingleInstanceOffer, TheOfferIsModalAndOnlyItsEndChoiceEndsTheCopy) {
     struct Case {
         const char* choice;  // the button clicked, or "Escape"
         bool ends;
     };
-    const Case cases[] = {{"结束并重新启动", true}, {"取消", false}, {"Escape", false}};
+    const Case cases[] = {{"结束并重新启动", true},
+                          {"取消", false},
+                          {"Escape", false},
+                          {"Return", false},
+                          // The keyboard is on "取消" once the buttons take input.
+                          {"Space", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
+        testing::VirtualClock clock;
         bool seen = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -389,21 +440,75 @@ TEST(SingleInstanceOffer, TheOfferIsModalAndOnlyItsEndChoiceEndsTheCopy) {
             if (!shots.isEmpty()) {
                 box->grab().save(shots + QStringLiteral("/offer.png"));
             }
-            if (QString::fromUtf8(c.choice) == QStringLiteral("Escape")) {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(box, &press);
-                return;
+            answerAsItAppears(box);
+            // A moment later the learner has read it and answers.
+            clock.advance(kOfferSettleMs);
+            answer(box, c.choice);
+            if (box->isVisible()) {
+                ADD_FAILURE() << "the answer did not close the box";
+                box->reject();
             }
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text() == QString::fromUtf8(c.choice)) {
-                    button->click();
-                    return;
-                }
-            }
-            box->reject();
         });
         EXPECT_EQ(offerToEndUnresponsiveCopy(QStringLiteral("Didede")), c.ends);
         EXPECT_TRUE(seen) << "the offer waited for the learner";
+    }
+}
+
+// A second start over a stopped copy, whose socket takes the connection and never answers: the
+// real offer stays while time passes and whatever comes as it appears, until the learner answers.
+// Taken, the copy is ended and the start goes on with the saves on disk; refused, nothing changes
+// and the copy goes on once continued.
+TEST_F(SingleInstanceFolder, TheOfferOverACopyThatNeverAnswersStaysUntilAnswered) {
+    struct Case {
+        const char* choice;
+        bool ends;
+    };
+    const Case cases[] = {{"结束并重新启动", true}, {"取消", false}, {"Escape", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        auto first = std::make_unique<Probe>(folder.path());
+        ASSERT_EQ(first->line(), "claimed");
+        first->signal(SIGSTOP);
+        const QString folderBefore = files::programFolder();
+        files::setProgramFolder(folder.path());
+        testing::VirtualClock clock;
+        ClaimPatience patience;
+        patience.attempts = 2;
+        patience.replyTimeoutMs = 100;
+        patience.pause = nullptr;
+        patience.startingAttempts = 0;
+        bool stayed = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "the offer is shown";
+            answerAsItAppears(box);
+            // A minute of the learner reading, with the copy's socket still taking connections.
+            for (int second = 0; second < 60; ++second) {
+                clock.advance(1000);
+                QCoreApplication::processEvents();
+            }
+            stayed = box->isVisible();
+            answer(box, c.choice);
+            if (box->isVisible()) {
+                ADD_FAILURE() << "the answer did not close the box";
+                box->reject();
+            }
+        });
+        const bool claimedFolder = claimProgramFolder(QStringLiteral("probe"), {}, patience);
+        EXPECT_TRUE(stayed) << "the offer stays until it is answered";
+        EXPECT_EQ(claimedFolder, c.ends);
+        EXPECT_EQ(processLives(first->pid()), !c.ends);
+        EXPECT_EQ(count(folder.path()), "1") << "the saves on disk are as they were";
+        if (claimedFolder) {
+            releaseProgramFolderForTesting();
+        } else {
+            first->signal(SIGCONT);
+            first->send("count\n");
+            EXPECT_EQ(first->line(), "counted") << "the refused copy goes on";
+        }
+        files::setProgramFolder(folderBefore);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/forms/timer.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/widgets_p.h"
 #include "platform/runtime/clock.h"
 
 namespace platform::forms {
@@ -71,6 +72,8 @@ void Timer::fire(int generation) {
     restart();
     if (auto f = h_->timer) {
         f(index_);
+        // What the tick changed shows in a menu the learner holds open.
+        detail::followOpenMenus();
     }
 }
 

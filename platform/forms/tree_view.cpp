@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -53,6 +54,21 @@ class TreeWidget : public detail::Hooked<QTreeWidget> {
                 e->ignore();
             }
             return true;
+        }
+        // The selected node seen whole stays seen whole when the rows' box shrinks (a scroll bar
+        // that comes once the tree is laid out at its new size): it was cut at the bottom.
+        if (e->type() == QEvent::Resize) {
+            QTreeWidgetItem* current = currentItem();
+            const int oldHeight = static_cast<QResizeEvent*>(e)->oldSize().height();
+            const QRect before = current ? visualItemRect(current) : QRect();
+            const bool wasWhole =
+                !before.isEmpty() && before.top() >= 0 && before.bottom() < oldHeight;
+            const bool handled = Hooked<QTreeWidget>::viewportEvent(e);
+            const QRect after = current ? visualItemRect(current) : QRect();
+            if (wasWhole && after.bottom() >= viewport()->height()) {
+                scrollToItem(current);
+            }
+            return handled;
         }
         return Hooked<QTreeWidget>::viewportEvent(e);
     }

@@ -59,6 +59,10 @@ class ModalScope {
     DispatchGuard guard_;
 };
 
+// Brings the pop-up menus open now in step with their items: a caption, an enabled state, a tick
+// or a visibility the program changed while the learner looks at the menu shows at once (the
+// timers go on while a menu is open).
+void followOpenMenus();
 // Forgets a session's end in the modal loops (Forms::reset, for tests).
 void resetModalLoops();
 // True while a modal dialog or pop-up menu of the Qt dialogs waits for the user.
@@ -133,6 +137,9 @@ class WidgetLink {
     // Cuts the link (the control let go of the widget; it is being deleted).
     void detach() { control_ = nullptr; }
     ClickKind clickKind = ClickKind::Plain;
+    // A push button's: the second press and release of a double click is a Click as well (every
+    // click on a button is one), not only a DblClick as on a label or a picture.
+    bool clickOnDoubleClick = false;
     // Called for ClickKind::Toggle on a left-button release inside the widget.
     std::function<void()> onToggle;
     // Keys not passed on to the widget itself (the control swallows them).
@@ -234,8 +241,8 @@ class Hooked : public Base, public WidgetLink {
         if (control()) {
             control()->raiseMouseUp(button, shift, x(e), y(e));
         }
-        if (clickKind == ClickKind::Plain && e->button() == Qt::LeftButton && inside && !doubled_ &&
-            control()) {
+        if (clickKind == ClickKind::Plain && e->button() == Qt::LeftButton && inside &&
+            (!doubled_ || clickOnDoubleClick) && control()) {
             control()->raiseClick();
         }
         doubled_ = false;

@@ -98,6 +98,24 @@ QWidget* keyboardOwnerOf(QWidget* window) {
     return largest;
 }
 
+// A window that holds the keyboard hands it to the window it belongs to as it closes: without a
+// window manager nothing else does, and the next keys went nowhere until a click. Not when the
+// keyboard is elsewhere, nor when the program has just asked for another window to have it (the
+// display grants that later).
+void handOn(QWidget* closing) {
+    if (QApplication::activeWindow() != closing) {
+        return;
+    }
+    if (QWidget* asked = detail::activationAsked();
+        asked && asked != closing && asked->isVisible()) {
+        return;
+    }
+    QWidget* heir = keyboardOwnerOf(closing);
+    if (heir && heir->isVisible() && !heir->isMinimized()) {
+        heir->activateWindow();
+    }
+}
+
 // Keys the display hands to a window shown by itself go on to the window it belongs to: without
 // a window manager, and with none of the program's windows holding the keyboard, a key goes to the
 // window under the pointer, and a card that opened under the box being typed in took the letters.
@@ -142,6 +160,15 @@ class KeyRelay : public QObject {
 };
 
 }  // namespace
+
+QPointer<QWidget>& detail::activationAsked() {
+    static QPointer<QWidget> asked;
+    return asked;
+}
+
+void detail::handKeyboardOn(QWidget* closing) {
+    handOn(closing);
+}
 
 void detail::installKeyRelay() {
     KeyRelay::install();

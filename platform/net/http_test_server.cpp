@@ -34,16 +34,18 @@ int listenOnLoopback(int* port) {
     return fd;
 }
 
-void sendAll(int fd, const QByteArray& data) {
+// False when the client went away before it had it all.
+bool sendAll(int fd, const QByteArray& data) {
     qsizetype sent = 0;
     while (sent < data.size()) {
         const ssize_t n = ::send(fd, data.constData() + sent,
                                  static_cast<size_t>(data.size() - sent), MSG_NOSIGNAL);
         if (n <= 0) {
-            return;
+            return false;
         }
         sent += n;
     }
+    return true;
 }
 
 QByteArray reasonOf(int status) {
@@ -146,16 +148,26 @@ void HttpTestServer::answer(int client) {
         }
     }
     QByteArray head = "HTTP/1.0 " + QByteArray::number(response.status) + ' ' +
-                      reasonOf(response.status) + "\r\nContent-Length: " +
-                      QByteArray::number(response.declaredLength >= 0 ? response.declaredLength
-                                                                      : response.body.size()) +
-                      "\r\n";
+                      reasonOf(response.status) + "\r\n";
+    if (response.announceLength) {
+        head += "Content-Length: " +
+                QByteArray::number(response.declaredLength >= 0 ? response.declaredLength
+                                                                : response.body.size()) +
+                "\r\n";
+    }
     for (const QByteArray& line : response.headers) {
         head += line + "\r\n";
     }
     head += "\r\n";
     sendAll(client, head);
-    if (response.pauseMs > 0) {
+    if (response.trickleBytes > 0) {
+        for (qsizetype at = 0; at < response.body.size() && !stop_; at += response.trickleBytes) {
+            if (!sendAll(client, response.body.mid(at, response.trickleBytes))) {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(response.tricklePauseMs));
+        }
+    } else if (response.pauseMs > 0) {
         const qsizetype half = response.body.size() / 2;
         sendAll(client, response.body.left(half));
         std::this_thread::sleep_for(std::chrono::milliseconds(response.pauseMs));

@@ -24,6 +24,12 @@ struct HttpResponse {
     qint64 declaredLength = -1;
     // When above 0: the first half of the body, this many ms of pause, then the rest.
     int pauseMs = 0;
+    // False: no Content-Length header (the body ends when the connection closes).
+    bool announceLength = true;
+    // When above 0: the body this many bytes at a time, `tricklePauseMs` after each, until the
+    // client goes away (a slow server).
+    int trickleBytes = 0;
+    int tricklePauseMs = 0;
 };
 
 class HttpTestServer {
