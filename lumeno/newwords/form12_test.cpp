@@ -406,6 +406,48 @@ TEST_F(NewWordTest, AltSwitchesTheSpeedOnlyWithTheMediaPlayer) {
     }
 }
 
+// A sentence longer than its row wraps only before the word that would pass the row's edge at
+// 7400 twips: each row is filled up to that word, no word runs past the edge, and the words of a
+// row stand one after another in the order of the sentence.
+TEST_F(NewWordTest, ALongSentenceFillsEachRowToItsEdgeBeforeItWraps) {
+    Form6& main = startWith({"1", "0", "1", "0", "1", "0", "0"});
+    main.kewen = QStringLiteral(
+        "*I am a new☆ student here and I like to read books about animals and plants every day "
+        "with my friends.#我和朋友们每天读书。#000##1.5#3#1.25#2.75*");
+    Form12& w = open();
+    platform::testing::paintNow();
+    const float edge = 7400;
+    QList<int> rowStarts;
+    float rowTop = -1;
+    for (const int i : w.Label3.indexes()) {
+        if (i == 0) {
+            continue;
+        }
+        const auto& token = w.Label3(i);
+        if (token.top() != rowTop) {
+            rowStarts << i;
+            rowTop = token.top();
+            EXPECT_FLOAT_EQ(token.left(), w.Label3(0).left() + w.Label3(0).width())
+                << token.caption().toStdString() << " starts its row";
+        } else {
+            EXPECT_FLOAT_EQ(token.left(), w.Label3(i - 1).left() + w.Label3(i - 1).width())
+                << token.caption().toStdString() << " follows the one before";
+        }
+        if (token.caption().back().isLetter()) {
+            EXPECT_LE(token.left() + token.width(), edge) << token.caption().toStdString();
+        }
+    }
+    ASSERT_GE(rowStarts.size(), 2) << "the sentence wraps";
+    for (int r = 1; r < rowStarts.size(); ++r) {
+        // The row before ends with a blank after its last word: that word and the one that
+        // starts this row would have passed the edge together.
+        const auto& first = w.Label3(rowStarts[r]);
+        const auto& blank = w.Label3(rowStarts[r] - 1);
+        EXPECT_GT(blank.left() + blank.width() + first.width(), edge)
+            << first.caption().toStdString() << " would have fitted on the row before";
+    }
+}
+
 }  // namespace
 }  // namespace lumeno::testing
 
