@@ -255,8 +255,8 @@ void Form2::WordSetAll_Click() {
         }
     }
     note.setVisible(true);
-    // Opened to be written in: the keys typed next go on after the note.
-    m.AllNoteText.setSelStart(static_cast<int>(m.AllNoteText.text().size()));
+    // Opened to be written in: the keys typed next go on after the note (the box's caret stands
+    // after its text once the text is set).
     m.AllNoteText.setFocus();
 }
 
