@@ -24,11 +24,13 @@
 #include "platform/testing/simulated_media.h"
 #include "platform/testing/user_actions.h"
 #include "platform/testing/virtual_clock.h"
+#include "sample/shown_in_p.h"
 
 namespace {
 
 namespace files = platform::files;
 using platform::forms::Control;
+using sample_tests::shownIn;
 
 bool copySampleFolder(const QString& to) {
     return platform::testing::copyTree(QStringLiteral(SAMPLE_DIDEDE_DIR), to);
@@ -207,22 +209,6 @@ QStringList shownEntries(platform::forms::Menu& menu) {
     return shown;
 }
 
-// `c` is shown inside `panel`: visible with every container up to the panel.
-bool shownInPanel(const Control& c, const Control& panel) {
-    if (!c.isVisible()) {
-        return false;
-    }
-    for (const Control* p = c.container(); p; p = p->container()) {
-        if (p == &panel) {
-            return true;
-        }
-        if (!p->isVisible()) {
-            return false;
-        }
-    }
-    return false;
-}
-
 // Every study panel at the design size and maximised: each picture it shows the learner (the
 // corner settings icon, the hint row's icon, any other image) has its picture drawn, its pixels
 // not all the ground it stands on; the corner icon is seen whole, and a click at its place pops
@@ -283,7 +269,7 @@ TEST_F(DidedeMenusOnScreen, EveryPanelShowsItsPicturesAndItsSettingsIconPopsItsM
             for (Control* image : f.controls()) {
                 // The word study's picture of the word is a line, without a picture, when the
                 // word has none.
-                if (image->typeName() != QLatin1String("Image") || !shownInPanel(*image, panel) ||
+                if (image->typeName() != QLatin1String("Image") || !shownIn(*image, panel) ||
                     (image == &f.IconImage(81) && image->height() <= 15)) {
                     continue;
                 }
@@ -298,7 +284,7 @@ TEST_F(DidedeMenusOnScreen, EveryPanelShowsItsPicturesAndItsSettingsIconPopsItsM
                 continue;
             }
             platform::forms::Image& icon = f.Image10(c.corner);
-            if (!shownInPanel(icon, panel)) {
+            if (!shownIn(icon, panel)) {
                 ADD_FAILURE() << "Image10(" << c.corner << ") is not shown in the panel";
                 continue;
             }

@@ -43,6 +43,7 @@
 #include "platform/testing/simulated_media.h"
 #include "platform/testing/user_actions.h"
 #include "platform/testing/virtual_clock.h"
+#include "sample/shown_in_p.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ namespace files = platform::files;
 namespace screen = platform::testing;
 using platform::forms::Control;
 using platform::forms::PictureBox;
+using sample_tests::shownIn;
 
 // The control's place in the window's client area, in twips.
 QRectF placeOf(const Control& c) {
@@ -58,22 +60,6 @@ QRectF placeOf(const Control& c) {
         at += QPointF(p->left(), p->top());
     }
     return {at, QSizeF(c.width(), c.height())};
-}
-
-// `c` inside `panel` and shown with every container up to it.
-bool shownIn(const Control& c, const Control& panel) {
-    if (!c.isVisible()) {
-        return false;
-    }
-    for (const Control* p = c.container(); p; p = p->container()) {
-        if (p == &panel) {
-            return true;
-        }
-        if (!p->isVisible()) {
-            return false;
-        }
-    }
-    return false;
 }
 
 struct ModeCase {
