@@ -22,6 +22,7 @@
 
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
+#include "platform/forms/move_gate.h"
 #include "platform/forms/widgets_p.h"
 
 namespace platform::forms {
@@ -703,11 +704,15 @@ void Control::raiseGotFocus() {
     if (auto f = h_->gotFocus) {
         f(index_);
     }
+    // The keyboard moving may end what held the program's own moves.
+    MoveGate::recheck();
 }
 void Control::raiseLostFocus() {
     if (auto f = h_->lostFocus) {
         f(index_);
     }
+    // The keyboard moving may end what held the program's own moves.
+    MoveGate::recheck();
 }
 void Control::raiseKeyDown(int& keyCode, int shift) {
     if (owner_ && static_cast<Control*>(owner_) != this && owner_->s_.keyPreview) {
@@ -746,6 +751,8 @@ void Control::raiseChange() {
     if (auto f = h_->change) {
         f(index_);
     }
+    // A box emptied or its text saved may end what held the program's own moves.
+    MoveGate::recheck();
 }
 
 // ---- design values, copies, widgets ----

@@ -9,6 +9,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form_window_p.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/move_gate.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/wheel_hook.h"
 #include "platform/forms/widgets_p.h"
@@ -274,6 +275,8 @@ void Form::hide() {
         if (widget_) {
             widget_->hide();
         }
+        // A window that edited the current item may have been what held the program's moves.
+        MoveGate::recheck();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/forms/form.h"
+#include "platform/forms/move_gate.h"
 #include "platform/forms/wheel_hook.h"
 #include "platform/forms/widgets_p.h"
 
@@ -105,6 +106,7 @@ void Forms::reset() {
     }
     endedFlag() = false;
     detail::resetModalLoops();
+    MoveGate::reset();
 }
 
 }  // namespace platform::forms
