@@ -57,10 +57,17 @@ void AddSentenceWindow::openOn(Form1& main) {
     centreOver(*this, main);
 }
 
+bool AddSentenceWindow::holdsTypedText() const {
+    return opened_.has_value() && (!Text1.text().isEmpty() || !Text2.text().isEmpty() ||
+                                   !Text3.text().isEmpty() || !Text4.text().isEmpty());
+}
+
 void AddSentenceWindow::followLesson(Form1& main) {
-    // The window goes on after the sentence now current, in whatever lesson is open.
+    // The window goes on after the sentence now current in the lesson it was opened for; it never
+    // adds into another lesson.
     const auto current = lessonedit::currentSentence(main);
-    if (!current || main.CurrentBook.endsWith(QStringLiteral("点读版")) ||
+    if (!current || !opened_ || current->book != opened_->book ||
+        current->lesson != opened_->lesson || main.CurrentBook.endsWith(QStringLiteral("点读版")) ||
         main.CurrentBook == QString::fromUtf16(catalogue::kNotebookCourse) ||
         !platform::runtime::equalsOrUnevaluable(main.ShowLessonMode, 0)) {
         opened_.reset();

@@ -4,8 +4,8 @@
 // which only a self-built textbook's sentences may do. Refused: an empty English, "*" and "#" in a
 // text, a start not before the end or past the sound, a course of the click-to-read edition, the
 // notebook (its sentences come from lessons) and a filtered view. The window stays open for the
-// next sentence, which goes after the one just added; when another lesson opens it goes after
-// that lesson's current sentence.
+// next sentence, which goes after the one just added; it never adds into another lesson: before
+// the learner changes lesson what it holds is saved or dropped as they answer, and it closes.
 #pragma once
 
 #include "Didede/catalogue/sentence_fields_window.h"
@@ -22,6 +22,8 @@ class AddSentenceWindow : public SentenceFieldsWindow {
     void followLesson(Form1& main);
 
     void Command1_Click();  // "添加"
+    // True while a box holds typed text.
+    bool holdsTypedText() const;
 
     platform::forms::Label Label3{this, QStringLiteral("Label3")};
     platform::forms::TextBox Text3{this, QStringLiteral("Text3")};

@@ -63,6 +63,10 @@ bool Form1::SaveLessonRecords(const QStringList& records, int current) {
         lessonedit::tell(QStringLiteral("课文保存失败"));
         return false;
     }
+    // The lesson being left is written, not opened again: another one opens next.
+    if (leavingLesson_) {
+        return true;
+    }
     LessonData = text;
     LessonRichTextBox.setText(text);
     VoicePause();

@@ -2,9 +2,6 @@
 // and the full text's note popup box AllNoteText, kept showing the same text, each writing the
 // note back into the record and the lesson file when it loses the focus; the placeholder that
 // invites a first note; the note markers of the full text.
-#include "Didede/catalogue/add_sentence_window.h"
-#include "Didede/catalogue/sentence_edit_window.h"
-#include "Didede/catalogue/sentence_split_window.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/layout/form1_layout_p.h"
 #include "Didede/lessons/lesson_record.h"
@@ -35,13 +32,21 @@ void protectTypedNote(platform::forms::TextBox& box) {
 }  // namespace
 
 void Form1::ConnectNoteEvents() {
+    // A box that has the keyboard and was emptied holds its sentence no longer: the moves the
+    // program makes by itself go on.
     AllNoteText.onChange([this] {
         noteTyped_ = true;
+        if (noteBoxKeyboard_ == &AllNoteText) {
+            noteEmptied_ = AllNoteText.text().isEmpty();
+        }
         protectTypedNote(AllNoteText);
     });
     // The sentence-browse box grows and shrinks with its lines, leaving the panel under it bare.
     SenNoteText.onChange([this] {
         noteTyped_ = true;
+        if (noteBoxKeyboard_ == &SenNoteText) {
+            noteEmptied_ = SenNoteText.text().isEmpty();
+        }
         protectTypedNote(SenNoteText);
         layout::placeNoteBox(*this);
     });
@@ -144,24 +149,6 @@ void Form1::KeepTypedNote() {
     }
 }
 
-namespace {
-
-// A window of its kind shown.
-template <class Window>
-bool shown() {
-    return platform::forms::Forms::exists<Window>() &&
-           platform::forms::Forms::get<Window>().isVisible();
-}
-
-}  // namespace
-
-bool Form1::TypingHoldsSentence() const {
-    // The windows that edit a sentence of the lesson hold what is typed into them until their
-    // button writes it.
-    return noteBoxKeyboard_ != nullptr || shown<SentenceEditWindow>() ||
-           shown<SentenceSplitWindow>() || shown<AddSentenceWindow>();
-}
-
 void Form1::ShowNoteLine(bool shown) {
     if (!shown && noteBoxKeyboard_ == &SenNoteText) {
         KeepTypedNote();
@@ -178,6 +165,8 @@ void Form1::NoneNoteLabel_Click() {
 
 void Form1::NoneNotePicture_Click() {
     NoneNotePicture.setVisible(false);
+    // Opened to write a note in: the empty box holds the sentence until it is left.
+    noteEmptied_ = false;
     SenNoteText.setFocus();
     wordPictureForm().hide();
 }

@@ -144,6 +144,13 @@ void Form1::TreeView1_NodeClick(int node) {
         return;
     }
 
+    // A window that edits a sentence and holds typed text asks first; kept, the tree shows the
+    // lesson still open.
+    if (TreeView1.nodeChildren(TreeView1.selectedNode()).isEmpty() && !MayLeaveEdits(true)) {
+        TreeView1.setNodeSelected(static_cast<int>(NodeIndex.toVal()), true);
+        return;
+    }
+
     ClickNodeIndex = node;
 
     // A node without children is a lesson: open it at its first sentence.

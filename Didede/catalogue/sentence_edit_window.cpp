@@ -51,10 +51,19 @@ void SentenceEditWindow::openOn(Form1& main) {
     Text3.setText(lessons::recordField(record, lessons::kNoteField));
     Text4.setText(lessons::recordField(record, lessons::kStartField));
     Text5.setText(lessons::recordField(record, lessons::kEndField));
+    shownTexts_ = texts();
     show(&main);
     // Centred over the main window, a little to the right of its centre.
     move(main.left() + main.width() / 2 - width() / 2 + 360 * main.DpiRatio,
          main.top() + main.height() / 2 - height() / 2);
+}
+
+QStringList SentenceEditWindow::texts() const {
+    return {Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text()};
+}
+
+bool SentenceEditWindow::holdsTypedText() const {
+    return opened_.has_value() && texts() != shownTexts_;
 }
 
 void SentenceEditWindow::followLesson(Form1& main) {

@@ -2,8 +2,10 @@
 // and end seconds, editable. "保存" checks them (no "*" or "#", an English sentence, a start
 // before the end and within the lesson sound) and writes them into the sentence's record; the
 // lesson is saved and opened again at the same sentence. "关闭" (or the window's close box)
-// changes nothing. The window works on the sentence it was opened on: when the lesson changes
-// or that sentence is changed by other means, it closes without writing.
+// changes nothing. The window works on the sentence it was opened on: before the learner changes
+// sentence or lesson while it holds typed text it asks whether to save (Form1::MayLeaveEdits);
+// a lesson left another way is written through its save; when that sentence is changed by
+// other means, it closes.
 #pragma once
 
 #include "Didede/catalogue/sentence_fields_window.h"
@@ -24,6 +26,8 @@ class SentenceEditWindow : public SentenceFieldsWindow {
     void followLesson(Form1& main);
 
     void Command1_Click();  // "保存"
+    // True while a box holds something else than the window showed when it opened.
+    bool holdsTypedText() const;
 
     platform::forms::Label Label3{this, QStringLiteral("Label3")};
     platform::forms::TextBox Text3{this, QStringLiteral("Text3")};
@@ -33,6 +37,10 @@ class SentenceEditWindow : public SentenceFieldsWindow {
     platform::forms::TextBox Text5{this, QStringLiteral("Text5")};
     platform::forms::CommandButton Command1{this, QStringLiteral("Command1")};
     platform::forms::CommandButton Command2{this, QStringLiteral("Command2")};
+
+  private:
+    QStringList texts() const;
+    QStringList shownTexts_;
 };
 
 // The window, made on first use.

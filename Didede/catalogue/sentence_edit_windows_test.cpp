@@ -109,10 +109,11 @@ TEST_F(SentenceEditWindows, ClosingWithoutSavingOrAfterAnotherLessonOpenedWrites
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(bytes(selfLessonPath(1)), first);
     }
-    // Another lesson opened under an open window closes it; a save reached anyway writes
-    // nowhere.
+    // Another lesson opened under a window that holds typed text asks first; answered 否, the
+    // window closes without writing, and a save reached anyway writes nowhere.
     choose(f, u"修改句子"_s);
     w.Text2.setText(u"改过的中文"_s);
+    dialogs.queueAnswer(platform::forms::vbNo);
     clickNode(f, selfNode(f, 2));
     EXPECT_FALSE(w.isVisible());
     clock_.advance(100);
@@ -253,7 +254,7 @@ TEST_F(SentenceEditWindows, AddInsertsAfterTheCurrentSentenceAndAnUntimedOneCarr
     EXPECT_EQ(f.f.toVal(), 3);
 }
 
-TEST_F(SentenceEditWindows, AddRefusesBadInputAndAnotherLessonMovesIt) {
+TEST_F(SentenceEditWindows, AddRefusesBadInputAndNeverAddsIntoAnotherLesson) {
     Form1& f = inSelfBook(selfLesson(), 1);
     const QByteArray before = bytes(selfLessonPath());
     const struct {
@@ -284,8 +285,13 @@ TEST_F(SentenceEditWindows, AddRefusesBadInputAndAnotherLessonMovesIt) {
         EXPECT_EQ(bytes(selfLessonPath()), before);
         EXPECT_TRUE(w.isVisible());
     }
-    // Another lesson opened: the next sentence goes into it, after its current sentence.
+    // Another lesson opened (what the window holds not kept): the window closes, for it never
+    // adds into another lesson than its own; opened again there, it adds after that lesson's
+    // current sentence.
+    dialogs.queueAnswer(platform::forms::vbNo);
     clickNode(f, selfNode(f, 2));
+    EXPECT_FALSE(w.isVisible());
+    choose(f, u"添加句子"_s);
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.Label6.caption(), u"添加在第1句之后"_s);
     w.Text1.setText(u"Sleep well."_s);

@@ -123,6 +123,7 @@ void SentenceSplitWindow::openOn(Form1& main) {
     if (untimed_) {
         Text1.setText(QStringLiteral("0"));
     }
+    shownTime_ = Text1.text();
     show(&main);
     centreOver(*this, main);
 }
@@ -132,6 +133,11 @@ void SentenceSplitWindow::followLesson(Form1& main) {
         opened_.reset();
         hide();
     }
+}
+
+bool SentenceSplitWindow::holdsTypedText() const {
+    return opened_.has_value() &&
+           (List1.listIndex() >= 0 || !Text2.text().isEmpty() || Text1.text() != shownTime_);
 }
 
 void SentenceSplitWindow::Option1_Click() {

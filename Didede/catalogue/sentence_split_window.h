@@ -31,6 +31,9 @@ class SentenceSplitWindow : public platform::forms::Form {
     void Option2_Click();   // the middle
     void Command1_Click();  // "保存"
     void Command2_Click();  // "关闭"
+    // True while the learner has picked a word, or a box holds something else than the window
+    // showed when it opened.
+    bool holdsTypedText() const;
 
     platform::forms::Label Label1{this, QStringLiteral("Label1")};
     platform::forms::ListBox List1{this, QStringLiteral("List1")};
@@ -47,6 +50,7 @@ class SentenceSplitWindow : public platform::forms::Form {
     std::optional<lessonedit::OpenedSentence> opened_;
     double start_ = 0, end_ = 0, playerAt_ = 0;
     bool untimed_ = false;
+    QString shownTime_;
 };
 
 SentenceSplitWindow& sentenceSplitWindow();

@@ -205,9 +205,11 @@ void Form1::WordPauseTimer() {
             Label1(151).setVisible(false);
         }
     } else if (!SelectModePicture.isVisible() && WordAutoMode) {
-        // "不朗读": straight on to the next word.
-        nextWordOrEnd(*this);
-        WordView();
+        // "不朗读": straight on to the next word, through the gate.
+        PassMove(&Timer25(11), [this] {
+            nextWordOrEnd(*this);
+            WordView();
+        });
     }
 }
 
@@ -220,12 +222,9 @@ void Form1::SentencePauseTimer() {
         return;
     }
     if (TM14.toText() == QStringLiteral("0")) {
-        if (TypingHoldsSentence()) {
-            // Asked again after the pause, until the box typed for this sentence is left.
-            Timer25(12).setEnabled(true);
-            return;
-        }
-        WordNextSen();
+        // The step to the next word passes the gate: made once the box typed for this sentence
+        // is left.
+        PassMove(&Timer25(12), [this] { WordNextSen(); });
         return;
     }
     // The Chinese read-aloud takes the turn; the panel waits for the learner.

@@ -40,6 +40,10 @@ void Form1::IntoNextLesson() {
         MsgBox(QStringLiteral("考试模式中不能进入下一课"), vbOKOnly);
         return;
     }
+    // A window that edits a sentence and holds typed text asks first.
+    if (!MayLeaveEdits(true)) {
+        return;
+    }
     LessonIndex = LessonIndex.toVal() + 1;
     msr();
 }
@@ -90,6 +94,9 @@ void Form1::msr() {
 }
 
 void Form1::IntoBackLesson() {
+    if (!MayLeaveEdits(true)) {
+        return;
+    }
     // Lesson 1 has no previous lesson.
     LessonIndex = LessonIndex.toVal() - 1;
     if (!(LessonIndex.toVal() > 0)) {

@@ -34,6 +34,10 @@ void appendNotice(std::optional<QString>& notice, const QString& text) {
 void Form1::LoadData() {
     namespace lessons = Didede::lessons;
     const QString course = CurrentBook;
+    // What a window that edits a sentence of the lesson being left holds goes into that lesson.
+    if (course != EditedLessonBook() || LessonIndex.toVal() != EditedLessonIndex()) {
+        WriteEditsBeforeLeaving();
+    }
 
     // The course's study list: read, or built from its book list the first time a lesson of
     // the course opens (it reaches the disk with the first-study date below). A list that holds

@@ -231,8 +231,6 @@ void Form2::WordSetAll_Click() {
         if (AllScreen.caption() == QStringLiteral(u"退出全屏")) {
             xxcc();
         }
-        // The note is written for the sentence shown: the video waits on it.
-        m.VideoPauseCommand_Click();
         // The video window of the default engine would cover the panel.
         if (!m.Option3.value()) {
             videoForm().hide();
@@ -258,6 +256,9 @@ void Form2::WordSetAll_Click() {
     // Opened to be written in: the keys typed next go on after the note (the box's caret stands
     // after its text once the text is set).
     m.AllNoteText.setFocus();
+    // The note is written for the sentence shown: the video or the reading waits on it, and
+    // plays on by itself once the note is left.
+    m.NoteOpened();
 }
 
 }  // namespace Didede

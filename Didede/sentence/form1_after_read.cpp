@@ -55,17 +55,6 @@ void stayingModeTimer(Form1& form, Timer& timer, const Variant& readCount) {
     }
 }
 
-// Whether the step to another sentence waits: while a box typed for the sentence holds what is
-// typed the timer fires again after its pause, until the box is left, so that the text is
-// written to the sentence it was typed for and no key goes to the next one.
-bool waitsForNote(Form1& form, Timer& timer) {
-    if (!form.TypingHoldsSentence()) {
-        return false;
-    }
-    timer.setEnabled(true);
-    return true;
-}
-
 // The number of sentences of the loaded lesson, as the hidden count label reads.
 double sentenceCount(const Form1& form) {
     return platform::runtime::val(form.SenCountLabel.caption());
@@ -154,10 +143,9 @@ void Form1::Timer5_Timer() {
         return;
     }
     if (TM14.toText() == QStringLiteral("0")) {
-        if (waitsForNote(*this, Timer5)) {
-            return;
-        }
-        AllNextSen();
+        // The step to the next sentence (or the lesson end) passes the gate: it waits while a box
+        // typed for this sentence holds it, and is made the moment it is left.
+        PassMove(&Timer5, [this] { AllNextSen(); });
     } else {
         readAloudHandOver();
     }
@@ -170,10 +158,7 @@ void Form1::Timer3_Timer() {
         return;
     }
     if (TM14.toText() == QStringLiteral("0")) {
-        if (waitsForNote(*this, Timer3)) {
-            return;
-        }
-        SenAutoRead();
+        PassMove(&Timer3, [this] { SenAutoRead(); });
     } else {
         readAloudHandOver();
     }
@@ -208,10 +193,7 @@ void Form1::Timer12_Timer() {
         return;
     }
     if (TM14.toText() == QStringLiteral("0")) {
-        if (waitsForNote(*this, Timer12)) {
-            return;
-        }
-        MiniNextSen();
+        PassMove(&Timer12, [this] { MiniNextSen(); });
     } else {
         readAloudHandOver();
     }

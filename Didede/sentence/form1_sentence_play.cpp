@@ -8,6 +8,7 @@
 #include "Didede/state/form1.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
+#include "platform/forms/move_gate.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede {
@@ -62,6 +63,8 @@ void Form1::PlaySentence() {
     }
     VoicePlay();
     ReadTimer.setEnabled(true);
+    // A reading started otherwise takes the place of one parked under a note.
+    platform::forms::MoveGate::drop(&ReadTimer);
 }
 
 void Form1::SenPlaySound() {

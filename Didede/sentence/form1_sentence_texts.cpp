@@ -87,6 +87,8 @@ void Form1::ShowSentenceTexts() {
     } else {
         SenNoteText.setText(platform::runtime::trim(S3.toText()));
         AllNoteText.setText(SenNoteText.text());
+        // Another sentence's note shown: nothing the learner typed or emptied is in the box.
+        noteEmptied_ = false;
     }
     noteBoxSentence_ = sentence;
     noteTyped_ = false;

@@ -65,6 +65,10 @@ bool isLessonOrder(const Form1& form) {
 }  // namespace
 
 void Form1::SenNextCommand_Click() {
+    // A window that edits a sentence and holds typed text asks first.
+    if (!MayLeaveEdits(false)) {
+        return;
+    }
     // The position one step on, never past the last one.
     const double count = sentenceCount(*this);
     if (isLessonOrder(*this)) {
@@ -94,6 +98,9 @@ void Form1::SenNextCommand_Click() {
 }
 
 void Form1::SenBackCommand_Click() {
+    if (!MayLeaveEdits(false)) {
+        return;
+    }
     // The position one step back, never before the first one.
     if (isLessonOrder(*this)) {
         if (sentenceCount(*this) < 1) {
@@ -153,7 +160,7 @@ void Form1::SenFrist() {
 void Form1::SenBegainCommand_Click() {
     const bool noSentences =
         isLessonOrder(*this) ? sentenceCount(*this) < 1 : lastSortedPosition(*this) < 0;
-    if (noSentences) {
+    if (noSentences || !MayLeaveEdits(false)) {
         return;
     }
     if (form2().AutoNextLesson.isChecked()) {

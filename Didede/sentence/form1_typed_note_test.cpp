@@ -139,7 +139,9 @@ TEST_F(TypedNote, ANoteTypedIsWrittenToItsOwnSentenceAndNothingMovesOnWhileItIsT
                 if (c.mode == 5) {
                     actions::click(f.VideoReadCommand);  // played on by the learner
                 }
-                clock_.advance(c.mode == 5 ? 700 : 1500);  // the video: before the lesson's end
+                // Sentence browse goes on at once; the full text reads the sentence that F3
+                // stopped again first; the video plays on before its lesson's end.
+                clock_.advance(c.mode == 5 ? 700 : c.mode == 1 ? 1500 : 500);
                 EXPECT_EQ(f.f.toVal(), 4);
                 break;
             case Moves::NextSentence:
@@ -235,6 +237,9 @@ TEST_F(TypedNote, TheChineseSwitchesKeepTheNoteAndNoKeyGoesIntoAHiddenBox) {
         const char* name;
         std::function<void(Form1&)> hide;
         std::function<void(Form1&)> show;
+        // The window not active when the line hides (another window came in front while the
+        // note was typed).
+        bool inactive = false;
     } cases[] = {
         {"the check image", [](Form1& f) { actions::click(f.SenChineseCheckImage); },
          [](Form1& f) { actions::click(f.SenChineseCheckImage); }},
@@ -243,6 +248,13 @@ TEST_F(TypedNote, TheChineseSwitchesKeepTheNoteAndNoKeyGoesIntoAHiddenBox) {
          [](Form1&) { ASSERT_TRUE(actions::pickMenuItem(form2().SenModeChinese)); }},
         {"the Chinese line and its cover", [](Form1& f) { actions::click(f.SenChineseLabel); },
          [](Form1& f) { actions::click(f.Label1(114)); }},
+        {"the check image, the window not active",
+         [](Form1& f) { actions::click(f.SenChineseCheckImage); },
+         [](Form1& f) {
+             QApplication::setActiveWindow(f.widget());
+             actions::click(f.SenChineseCheckImage);
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,6 +266,9 @@ TEST_F(TypedNote, TheChineseSwitchesKeepTheNoteAndNoKeyGoesIntoAHiddenBox) {
         ASSERT_TRUE(f.NoneNotePicture.isVisible());
         actions::click(f.NoneNoteLabel);
         actions::typeText(f.SenNoteText, u"typed XK7"_s);
+        if (c.inactive) {
+            QApplication::setActiveWindow(nullptr);
+        }
         c.hide(f);
         ASSERT_FALSE(f.SenNoteText.isVisible());
         QWidget* keys = QApplication::focusWidget();

@@ -229,12 +229,17 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     ConnectArrayEvents();
     ConnectCoveredTextEvents();
     ConnectNoteEvents();
+    RegisterMoveHolds();
 
     onLoad([this] { Form_Load(); });
     // The exit: any close of the window runs the exit button (Didede/startup/form1_exit.cpp).
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The holds ask the note boxes and the windows: they leave the gate before any control goes.
+    noteHold_ = {};
+    editHold_ = {};
+}
 
 namespace {
 

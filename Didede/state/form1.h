@@ -33,6 +33,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/move_gate.h"
 #include "platform/forms/rich_text_box.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/tree_view.h"
@@ -451,6 +452,14 @@ class Form1 : public platform::forms::Form {
     const TextBox* noteBoxKeyboard_ = nullptr;
     // A note box was changed since the note of its sentence was shown or written.
     bool noteTyped_ = false;
+    // The learner emptied the note box that has the keyboard: it no longer holds the sentence.
+    bool noteEmptied_ = false;
+    // The holds registered with the gate, removed with the window.
+    platform::forms::MoveGate::Registration noteHold_;
+    platform::forms::MoveGate::Registration editHold_;
+    // Set while a lesson is being left: the editing windows' saves write their lesson's file
+    // without opening it again.
+    bool leavingLesson_ = false;
     // The course whose study list RichTextBox4 holds: saves of the list go there and nowhere else.
     QString studyListCourse_;
 
@@ -501,6 +510,33 @@ class Form1 : public platform::forms::Form {
 
     // Wires the two note boxes and the note placeholder (called once by the constructor).
     void ConnectNoteEvents();
+
+    // --- The moves the program makes by itself (Didede/sentence/form1_move_gate.cpp) ---
+
+    // Registers with the one gate what holds the current item: the note boxes and the windows
+    // that edit a sentence (called once by the constructor).
+    void RegisterMoveHolds();
+    // Sends a move the program makes by itself (a timer's step, continuous play, a lesson end,
+    // the video's sentence follow) through the gate under `key`: made now while nothing holds the
+    // current item, else parked and made the moment the hold ends. A parked move is forgotten
+    // when the learner has moved to another sentence, lesson or mode meanwhile. True when made
+    // now.
+    bool PassMove(const void* key, std::function<void()> move);
+    // The note popup opened to be written in (F3, the note menu item, a note marker), the box
+    // given the keyboard: the reading or the video playing stops at once, and plays on by itself
+    // once the box is left, unless the learner moved on meanwhile.
+    void NoteOpened();
+    // Its stop: the reading or the video stopped now and, while something holds, played on by
+    // itself once the hold ends (the video's follow stops so whatever holds).
+    void StopForHold();
+    // Before a change of sentence or lesson (`lesson`) the learner asked for: every window that
+    // edits a sentence and holds typed text asks whether to save it (是 saves through its own
+    // save and checks, 否 closes it, 取消 stays); an untouched one closes when the lesson changes.
+    // False when the change must not happen.
+    bool MayLeaveEdits(bool lesson);
+    // Before a lesson opens by any other way: what such a window holds is written through its own
+    // save into the lesson it was opened for.
+    void WriteEditsBeforeLeaving();
     // The note boxes: each mirrors the other on every key release and mouse-down; leaving one
     // writes its text into field 4 of the current record (field 5 from S4), shows or hides the
     // sentence's note marker and saves the lesson. Separators typed are made full-width.
@@ -521,11 +557,11 @@ class Form1 : public platform::forms::Form {
     // also those on which the box never loses the focus (a step by a timer, the display gone, a
     // fault, the session's end, the window manager's close).
     void KeepTypedNote();
-    // Whether a box typed for the lesson's sentences holds what is typed: a note box with the
-    // keyboard, or a window that edits a sentence ("修改句子", "拆分句子", "添加句子") open. The
-    // timers that would move to another sentence or lesson by themselves wait while one does,
-    // and go on once it is left.
-    bool TypingHoldsSentence() const;
+    // Whether a note box holds its sentence: it has the keyboard (unless the learner emptied
+    // it), or its text differs from the note its sentence holds (typed, not written yet).
+    bool NoteBoxHolds() const;
+    // Whether a window that edits a sentence ("修改句子", "拆分句子", "添加句子") is shown.
+    bool EditWindowHolds() const;
     // Sentence browse's note box shown or hidden with the Chinese line, and the prompt
     // "[点此添加注释]" over it only while it is empty and has not the keyboard. A box hidden while
     // it has the keyboard writes its note first and leaves the keyboard to the panel: no key goes

@@ -304,6 +304,8 @@ void Form1::SetAnnoShow() {
     // Opened to be written in: the keys typed next go on after the note.
     AllNoteText.setSelStart(static_cast<int>(AllNoteText.text().size()));
     AllNoteText.setFocus();
+    // The sentence or the video stops at once under the note, and plays on once it is left.
+    NoteOpened();
 }
 
 void Form1::Command12_Click(int index) {

@@ -9,6 +9,7 @@
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "platform/forms/control.h"
+#include "platform/forms/move_gate.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
 
@@ -26,9 +27,10 @@ double number(const QString& text) {
 
 void Form1::VideoTimer_Timer() {
     // The video cannot wait for a box typed for its sentence (a note popup, a window that edits
-    // the sentence): it pauses, and plays on when the learner starts it again.
-    if (TypingHoldsSentence()) {
-        VideoPauseCommand_Click();
+    // the sentence) the way a reading does: it pauses, and plays on by itself once the box is
+    // left.
+    if (platform::forms::MoveGate::held()) {
+        StopForHold();
         return;
     }
     VoiceGetPosition();
@@ -56,6 +58,8 @@ void Form1::VideoTimer_Timer() {
 }
 
 void Form1::VideoReadCommandClick() {
+    // Played or paused by the learner, the video forgets a play on parked under a note.
+    platform::forms::MoveGate::drop(&VideoTimer);
     VideoReadCommand.setVisible(false);
     VideoPauseCommand.setVisible(true);
     ReadTimer.setEnabled(false);
@@ -71,6 +75,7 @@ void Form1::VideoReadCommandClick() {
 }
 
 void Form1::VideoPauseCommand_Click() {
+    platform::forms::MoveGate::drop(&VideoTimer);
     VideoReadCommand.setVisible(true);
     VideoPauseCommand.setVisible(false);
     VoicePause();
@@ -102,6 +107,7 @@ namespace {
 // The step buttons' first step: continuous play stopped, the pause button shown for the single
 // play that follows.
 void stopForStep(Form1& f) {
+    platform::forms::MoveGate::drop(&f.VideoTimer);
     f.ReadTimer.setEnabled(false);
     f.VideoTimer.setEnabled(false);
     f.VoicePause();
