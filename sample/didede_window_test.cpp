@@ -406,6 +406,8 @@ TEST_F(SampleDidedeWindow, AStoredMiniModeStartsTheWholeWindow) {
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // A cartoon of the animated edition opened from the course tree, in the full text (mode 1) or in
 // the video mode (mode 5).
 class SampleCartoon : public SampleDidedeWindow {
@@ -428,6 +430,104 @@ class SampleCartoon : public SampleDidedeWindow {
         return f;
     }
 };
+
+// 下一句 at the last sentence of Cartoon 1 in the video mode, with "自动跳转下一课" ticked and the
+// notice "继续点击将进入下一课" showing, opens Cartoon 2 however the cartoon was entered, and the
+// video plays on there.
+TEST_F(SampleCartoon, NextAtACartoonsLastSentenceOpensTheNextCartoonHoweverItWasEntered) {
+    enum class Entered { TreeInFullTextAfterTheNotice, TreeInVideo, NextLesson, Restart };
+    const struct {
+        const char* name;
+        Entered entered;
+    } cases[] = {
+        {"from the tree in the full text, after the notice", Entered::TreeInFullTextAfterTheNotice},
+        {"from the tree in the video mode", Entered::TreeInVideo},
+        {"by the next lesson from the edition's last cartoon", Entered::NextLesson},
+        {"after a restart on it", Entered::Restart},
+    };
+    const QString edition = QStringLiteral("六年级下册动画版");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto open = [&](Didede::Form1& f, int node) {
+            f.TreeView1.setNodeSelected(node, true);
+            f.TreeView1.raiseNodeClick(node);
+            clock.advance(2500);
+        };
+        setValue(3, u"1"_s);
+        // Each cartoon's video as long as a real one, past its last sentence.
+        for (const char* n : {"1", "2"}) {
+            media.setDuration(
+                files::resolve(u"\\Sound\\"_s + edition + u"\\"_s + QLatin1String(n) + u".wmv"_s),
+                30);
+        }
+        int entry = 0;
+        {
+            Didede::Form1& f = started();
+            entry = f.TreeView1.nodeIndex(QStringLiteral("六年级下册点读版")) + 3;
+            ASSERT_EQ(f.TreeView1.nodeText(entry), edition);
+            if (!Didede::form2().AutoNextLesson.isChecked()) {
+                Didede::form2().AutoNextLesson_Click();
+            }
+            f.StartCount = 1;  // the notice shows in the first starts
+            switch (c.entered) {
+                case Entered::TreeInFullTextAfterTheNotice:
+                    dialogs.clearRecords();
+                    open(f, entry + 1);
+                    ASSERT_FALSE(dialogs.messages().isEmpty());
+                    EXPECT_TRUE(dialogs.lastMessage().text.startsWith(u"您使用的是动画版"_s));
+                    platform::testing::click(f.TabImage(5));
+                    clock.advance(1000);
+                    break;
+                case Entered::TreeInVideo:
+                    f.AnimNoticeShown = 1;
+                    open(f, entry + 2);
+                    platform::testing::click(f.TabImage(5));
+                    clock.advance(1000);
+                    open(f, entry + 1);
+                    break;
+                case Entered::NextLesson:
+                    f.AnimNoticeShown = 1;
+                    open(f, entry + 2);
+                    platform::testing::click(f.TabImage(5));
+                    clock.advance(1000);
+                    f.IntoNextLesson();
+                    clock.advance(2500);
+                    break;
+                case Entered::Restart:
+                    f.AnimNoticeShown = 1;
+                    open(f, entry + 1);
+                    platform::testing::click(f.TabImage(5));
+                    clock.advance(1000);
+                    f.ExitCommand_Click();
+                    platform::forms::Forms::reset();
+                    break;
+            }
+        }
+        Didede::Form1& f = c.entered == Entered::Restart
+                               ? started()
+                               : platform::forms::Forms::get<Didede::Form1>();
+        ASSERT_EQ(f.CurrentBook, edition);
+        ASSERT_EQ(f.LessonIndex.toVal(), 1);
+        ASSERT_EQ(f.ModeIndex.toVal(), 5);
+        ASSERT_TRUE(Didede::form2().AutoNextLesson.isChecked());
+        // Continuous play from the last sentence, the notice shown by the pointer on 下一句.
+        const int last = static_cast<int>(f.AllSenCount.toVal());
+        ASSERT_GT(last, 1);
+        f.Label3_Click(last);
+        ASSERT_EQ(f.f.toVal(), last);
+        ASSERT_TRUE(f.VideoTimer.enabled());
+        platform::testing::hover(f.VideoNextCommand);
+        EXPECT_TRUE(f.Picture7(15).isVisible());
+        platform::testing::click(f.VideoNextCommand);
+        clock.advance(300);
+        EXPECT_EQ(f.CurrentBook, edition);
+        EXPECT_EQ(f.LessonIndex.toVal(), 2) << "Cartoon 2";
+        EXPECT_TRUE(
+            f.TreeView1.nodeText(static_cast<int>(f.NodeIndex.toVal())).startsWith(u"Cartoon 2"_s));
+        EXPECT_TRUE(f.VideoTimer.enabled()) << "and plays on there";
+        platform::forms::Forms::reset();
+    }
+}
 
 TEST_F(SampleCartoon, TheMiniLinkOpensTheStripOverACartoonAndItsCloseGivesTheWindowBack) {
     for (int mode : {1, 5}) {
