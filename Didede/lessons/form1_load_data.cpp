@@ -137,6 +137,7 @@ void Form1::LoadData() {
     }
     testPasses(lessons::kWritePasses, WritePassCount, 296, 36);
     testPasses(lessons::kWordFillPasses, CurrentWordPassCount, 303, 34);
+    ResetTypedWordCount();
     testPasses(lessons::kSelectPasses, SelectPassCount, 322, 62);
     testPasses(lessons::kChoicePasses, ChinesePassCount, 348, 75);
 

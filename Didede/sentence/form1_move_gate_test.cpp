@@ -182,6 +182,54 @@ TEST_F(MoveGateWalk, EveryNoteBoxHoldsTheMoveUntilItsHoldEndsAndTheNoteStaysOnIt
     }
 }
 
+// Each timer that moves on by itself passes the gate: while anything holds, its step waits
+// (asked again many times over, nothing moves); the moment the hold ends, the step is made once.
+TEST_F(MoveGateWalk, EveryTimerThatMovesOnWaitsAtTheGateAndStepsOnceWhenItOpens) {
+    const struct {
+        const char* name;
+        int mode;
+        std::function<void(Form1&)> ready;  // the series read: the step is due
+        std::function<void(Form1&)> fire;
+    } cases[] = {
+        {"句子学习's automatic reading (Timer3)", 2,
+         [](Form1& f) {
+             f.PlayMode = 1;
+             f.SenReadCount = 1;
+         },
+         [](Form1& f) { f.Timer3_Timer(); }},
+        {"全文浏览's continuous play (Timer5)", 1,
+         [](Form1& f) {
+             f.TM24 = u"1"_s;
+             f.SeeMode = 1;
+             f.AllReadCount = 1;
+         },
+         [](Form1& f) { f.Timer5_Timer(); }},
+        {"the mini strip (Timer12)", 12, [](Form1& f) { f.MiniReadCount = 1; },
+         [](Form1& f) { f.Timer12_Timer(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = lessonOf(4, c.mode);
+        f.TM14 = u"0"_s;
+        c.ready(f);
+        f.f = 2;
+        f.ShowSentence();
+        f.CurrentReadCount = 1;
+        bool holding = true;
+        const auto hold = platform::forms::MoveGate::addHold(u"test"_s, [&] { return holding; });
+        c.fire(f);
+        clock_.advance(5000);
+        EXPECT_EQ(f.f.toVal(), 2) << "nothing moves while held";
+        holding = false;
+        platform::forms::MoveGate::recheck();
+        clock_.advance(10);
+        EXPECT_EQ(f.f.toVal(), 3) << "the step is made once the hold ends";
+        clock_.advance(200);
+        EXPECT_EQ(f.f.toVal(), 3) << "and only once";
+        platform::forms::Forms::reset();
+    }
+}
+
 // F3 in the full text while a sentence is read stops it at once, as the note marker does; the
 // reading goes on by itself from that sentence's start once the note is left.
 TEST_F(MoveGateWalk, F3StopsTheReadingAtOnceAndItGoesOnOnceTheNoteIsLeft) {

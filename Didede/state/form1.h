@@ -2326,7 +2326,8 @@ class Form1 : public platform::forms::Form {
     void Text1_MouseUp(int Index, int Button, int Shift, float X, float Y);
     // "填写": one letter or the whole word; held, letters repeat.
     CommandButton Command9{this, QStringLiteral("Command9")};
-    Variant TypedWordCount;  // word-fill words completed by typing since the start (never saved)
+    // Word-fill words completed by typing in this lesson's test (never saved).
+    Variant TypedWordCount;
 
     // The word-fill cue row filled for the current word.
     void SetCue();
@@ -2361,6 +2362,8 @@ class Form1 : public platform::forms::Form {
     void WordFrist();
     void WordReturn();
     void WriteReturn();
+    // The word fill test's "键入单词" count starts again (a lesson opened, the test taken again).
+    void ResetTypedWordCount();
     // Dictation: the box emptied or the previous word, the next word, the word filled in, the
     // whole sentence shown and left again, the word filed as wrong, the sentence started again.
     void WritWordBack();

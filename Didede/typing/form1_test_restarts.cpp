@@ -26,8 +26,16 @@ void Form1::WriteReturn() {
     ShowPassLabel(lessons::kWritePasses, 296, 36);
 }
 
+void Form1::ResetTypedWordCount() {
+    // The figure stands beside the test's own counts: it counts this test's typed words, not
+    // every word typed since the program started.
+    TypedWordCount = 0;
+    Label1(298).setCaption(QStringLiteral("0"));
+}
+
 void Form1::WordReturn() {
     countFinishedPass(*this, lessons::kWordFillPasses, 34);
+    ResetTypedWordCount();
     NewWordTotal = 0;
     ShowPassLabel(lessons::kWordFillPasses, 303, 34);
     StripResultMarks(QStringLiteral("（出错或查看提示）"), QStringLiteral("（拼写正确）"));

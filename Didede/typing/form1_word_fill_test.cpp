@@ -398,6 +398,30 @@ TEST_F(WordFillTest, OnlyATypedWordCounts) {
     }
 }
 
+// "键入单词" counts the words typed in this lesson's test: it starts again at 0 when the test is
+// taken again and when another lesson (or this one again) opens.
+TEST_F(WordFillTest, TheTypedWordCountStartsAgainWithEachTestAndLesson) {
+    const struct {
+        const char* what;
+        std::function<void(Form1&)> act;
+    } cases[] = {
+        {"再次测试", [](Form1& f) { f.WordReturn(); }},
+        {"the next lesson", [](Form1& f) { f.IntoNextLesson(); }},
+        {"the lesson opened again", [](Form1& f) { f.LoadData(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1& f = wordFill();
+        f.TypedWordCount = 0;
+        type(f, u"tom"_s);
+        ASSERT_EQ(f.Label1(298).caption(), u"1"_s);
+        c.act(f);
+        EXPECT_EQ(f.TypedWordCount.toVal(), 0);
+        EXPECT_EQ(f.Label1(298).caption(), u"0"_s);
+        platform::forms::Forms::reset();
+    }
+}
+
 TEST_F(WordFillTest, TheNoticeNamesTheWayOnAndSitsUnderTheCues) {
     struct Case {
         const char* what;
