@@ -160,10 +160,7 @@ void Form1::StopForHold() {
         VoicePause();
         ReadTimer.setEnabled(false);
         if (held) {
-            PassMove(&ReadTimer, [this] {
-                PlaySentence();
-                CloseTimer();
-            });
+            PassMove(&ReadTimer, [this] { PlaySentence(); });
         }
     }
 }

@@ -230,6 +230,32 @@ TEST_F(MoveGateWalk, EveryTimerThatMovesOnWaitsAtTheGateAndStepsOnceWhenItOpens)
     }
 }
 
+// The video's continuous play cannot wait the way a reading does: whatever begins to hold while
+// it plays (a note box given the keyboard, a window that edits the sentence), its next tick stops
+// it, with "播放" shown in the place of "暂停"; the moment the hold ends it plays on by itself and
+// the sentence follows the picture again.
+TEST_F(MoveGateWalk, TheVideoStopsAtItsNextTickWhileHeldAndPlaysOnByItselfAfter) {
+    Form1& f = videoLesson(4);
+    f.Label3_Click(2);
+    ASSERT_TRUE(f.VideoTimer.enabled());
+    bool holding = true;
+    const auto hold = platform::forms::MoveGate::addHold(u"test"_s, [&] { return holding; });
+    clock_.advance(100);
+    EXPECT_FALSE(f.VideoTimer.enabled()) << "stopped at its next tick";
+    EXPECT_TRUE(f.VideoReadCommand.isVisible());
+    EXPECT_FALSE(f.VideoPauseCommand.isVisible()) << "one of the two buttons shows";
+    clock_.advance(5000);
+    EXPECT_EQ(f.f.toVal(), 2) << "the sentence stays while held";
+    holding = false;
+    platform::forms::MoveGate::recheck();
+    clock_.advance(10);
+    EXPECT_TRUE(f.VideoTimer.enabled()) << "plays on by itself";
+    EXPECT_TRUE(f.VideoPauseCommand.isVisible());
+    EXPECT_FALSE(f.VideoReadCommand.isVisible());
+    clock_.advance(1000);
+    EXPECT_EQ(f.f.toVal(), 3) << "the sentence follows the picture";
+}
+
 // F3 in the full text while a sentence is read stops it at once, as the note marker does; the
 // reading goes on by itself from that sentence's start once the note is left.
 TEST_F(MoveGateWalk, F3StopsTheReadingAtOnceAndItGoesOnOnceTheNoteIsLeft) {
