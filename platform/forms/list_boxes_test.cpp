@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <functional>
@@ -352,6 +353,52 @@ TEST_F(ListsTest, EnterInAComboEditListsNothingAndKeepsTheTypedText) {
         EXPECT_EQ(combo.text(), typed + QStringLiteral("x"));
         combo.onClick({});
         combo.onKeyDown({});
+    }
+}
+
+// The same as the window system delivers it at the login's name box: a click into the edit field
+// gives it the keyboard, a new name is typed there and Enter pressed there. The rows stay the
+// items; the name is not added to them, and the box reads it back as typed.
+TEST_F(ListsTest, ANewNameTypedWithEnterInTheFocusedComboEditAddsNoRow) {
+    struct Case {
+        const char* name;
+        ComboBox& combo;
+        const char* typed;
+    } cases[] = {
+        {"completion off", form().Name2, "carol"},
+        {"completion on", form().Name1, "carol"},
+    };
+    form().show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComboBox& combo = c.combo;
+        combo.clear();
+        combo.addItem(QStringLiteral("默认用户"));
+        combo.addItem(QStringLiteral("tommy"));
+        combo.setListIndex(0);
+        combo.setText(QString());
+        auto* box = qobject_cast<QComboBox*>(combo.widget());
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->lineEdit(), nullptr);
+        QApplication::setActiveWindow(box->window());
+        actions::clickOnScreen(combo);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        // Each key goes where the window system sends it: to the widget with the keyboard.
+        const auto key = [focused](int code, const QString& text) {
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+            QApplication::sendEvent(focused, &press);
+            QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+            QApplication::sendEvent(focused, &release);
+        };
+        for (QChar ch : QString::fromUtf8(c.typed)) {
+            key(Qt::Key_A + (ch.unicode() - 'a'), QString(ch));
+        }
+        key(Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("默认用户"), QStringLiteral("tommy")}));
+        EXPECT_EQ(itemsOf(combo), rowsOf(box));
+        EXPECT_EQ(combo.text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->currentText(), QString::fromUtf8(c.typed));
     }
 }
 
