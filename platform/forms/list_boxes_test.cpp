@@ -356,17 +356,20 @@ TEST_F(ListsTest, EnterInAComboEditListsNothingAndKeepsTheTypedText) {
     }
 }
 
-// The same as the window system delivers it at the login's name box: a click into the edit field
-// gives it the keyboard, a new name is typed there and Enter pressed there. The rows stay the
-// items; the name is not added to them, and the box reads it back as typed.
-TEST_F(ListsTest, ANewNameTypedWithEnterInTheFocusedComboEditAddsNoRow) {
+// The login's name box: a new name typed and Enter pressed, the keys delivered to the widget with
+// the keyboard after a click into the edit field, and delivered to the edit field itself (as an
+// input method or an accessibility tool hands them on). The rows stay the items; the name is not
+// added to them, and the box reads it back as typed.
+TEST_F(ListsTest, ANewNameTypedWithEnterInTheComboEditAddsNoRow) {
     struct Case {
         const char* name;
         ComboBox& combo;
-        const char* typed;
+        bool toEditField;  // the keys go to the edit field, not to the widget with the keyboard
     } cases[] = {
-        {"completion off", form().Name2, "carol"},
-        {"completion on", form().Name1, "carol"},
+        {"completion off, to the keyboard's widget", form().Name2, false},
+        {"completion on, to the keyboard's widget", form().Name1, false},
+        {"completion off, to the edit field", form().Name2, true},
+        {"completion on, to the edit field", form().Name1, true},
     };
     form().show();
     for (const Case& c : cases) {
@@ -382,23 +385,22 @@ TEST_F(ListsTest, ANewNameTypedWithEnterInTheFocusedComboEditAddsNoRow) {
         ASSERT_NE(box->lineEdit(), nullptr);
         QApplication::setActiveWindow(box->window());
         actions::clickOnScreen(combo);
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        // Each key goes where the window system sends it: to the widget with the keyboard.
-        const auto key = [focused](int code, const QString& text) {
+        QWidget* target = c.toEditField ? box->lineEdit() : QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        const auto key = [target](int code, const QString& text) {
             QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-            QApplication::sendEvent(focused, &press);
+            QApplication::sendEvent(target, &press);
             QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-            QApplication::sendEvent(focused, &release);
+            QApplication::sendEvent(target, &release);
         };
-        for (QChar ch : QString::fromUtf8(c.typed)) {
+        for (QChar ch : QStringLiteral("carol")) {
             key(Qt::Key_A + (ch.unicode() - 'a'), QString(ch));
         }
         key(Qt::Key_Return, QStringLiteral("\r"));
         EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("默认用户"), QStringLiteral("tommy")}));
         EXPECT_EQ(itemsOf(combo), rowsOf(box));
-        EXPECT_EQ(combo.text(), QString::fromUtf8(c.typed));
-        EXPECT_EQ(box->currentText(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(combo.text(), QStringLiteral("carol"));
+        EXPECT_EQ(box->currentText(), QStringLiteral("carol"));
     }
 }
 
