@@ -364,6 +364,26 @@ TEST_F(FullTextPlayTest, AClickOnTheEmptyPageStopsTheSoundAndTheUnderlines) {
     EXPECT_TRUE(watch(4000, false).isEmpty());
 }
 
+// A click on the empty page while F11 loops a stretch ends the loop with the page, in every
+// engine: nothing plays again by itself (MCI plays on from A at each turn of the loop).
+TEST_F(FullTextPlayTest, AClickOnTheEmptyPageEndsAnABLoop) {
+    for (const EngineCode& e : kEngines) {
+        SCOPED_TRACE(e.name);
+        platform::forms::Forms::reset();
+        Form2& w = openWith(lessonOf(2), e.code, "1", "0", true);
+        clock.advance(500);
+        pressKey(w, kKeyF11);
+        clock.advance(1000);
+        pressKey(w, kKeyF11);
+        ASSERT_EQ(w.Label16.caption(), QStringLiteral("A-B"));
+        click(w.Picture6);
+        EXPECT_FALSE(playing());
+        EXPECT_FALSE(w.Timer1.enabled()) << "the loop ends";
+        EXPECT_EQ(w.Label16.caption(), QString());
+        EXPECT_TRUE(watch(5000, false).isEmpty()) << "nothing plays by itself";
+    }
+}
+
 // A learner's click on the empty page stops continuous play whatever the page is doing by itself
 // at that moment: a read, the pause after it, the replay, the step to the next sentence. Every
 // 0.1 s of sentence 2 (two reads of 2 s with 1 s after each, then the step to sentence 3), at the

@@ -105,9 +105,6 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Text2.setFont(kSong9);
     Text2.setMultiLine(true);
     Text2.setBorderStyle(0);
-    // The learner's note is written in black: the grey is the prompt's, which says the box is
-    // empty.
-    Text2.setForeColor(0);
     Text2.setBackColor(kWhite);
     Text2.move(210, 650, 5880, 1245);
     panel(Picture3, 210, 650, 5925, 750);
