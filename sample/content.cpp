@@ -700,7 +700,7 @@ const std::vector<const char*>& phrases() {
 
 const std::vector<std::vector<const char*>>& studyTips() {
     static const std::vector<std::vector<const char*>> tips = {
-        {"点击句子前的喇叭图标可以朗读这一句。", "右键点击单词可以查看单词卡片。",
+        {"点击句子中的单词可以朗读这一句。", "右键点击单词可以查看单词卡片。",
          "在菜单中可以选择四种全文版式。"},
         {"按“朗读”按钮可以反复朗读当前句子，朗读次数和间隔时间可以在设置中修改。",
          "点击句子中的单词可以查看音标和解释；按住Ctrl键点击单词可以标记生词。",

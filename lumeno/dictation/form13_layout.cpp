@@ -160,6 +160,8 @@ Form13::Form13() : Form(QStringLiteral("Form13")) {
     Text1.setBorderStyle(1);
     Text1.setBackColor(kWhite);
     Text1.setForeColor(0);
+    // The answer is typed off the box's border, as in every other box of running text.
+    Text1.setInnerMargin(60);
     Text1.move(1350, 6870, 5115, 435);
     panel(Picture2, 1350, 7320, 5115, 255, kWindowGrey);
     Picture2.setVisible(false);

@@ -19,6 +19,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "lumeno/fulltext/kept_spelling.h"
 #include "lumeno/fulltext/page_play_icon.h"
@@ -28,6 +29,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/move_gate.h"
 #include "platform/forms/rich_text_box.h"
 #include "platform/forms/timer.h"
 
@@ -309,7 +311,6 @@ class Form2 : public platform::forms::Form {
     // Playback's own steps: the lesson end's next lesson, a left release's sentence, a Ctrl
     // release's new-word mark.
     void GoToNextLesson(bool emptyPage);
-    void LessonEndTimer_Timer();
     void SelectSentence(int index);
     // The sound stopped and the A-B button disabled before a note opens.
     void StopForNote();
@@ -350,14 +351,19 @@ class Form2 : public platform::forms::Form {
     int PreviousEndLabel(int end);
 
     bool pageKept_ = true;
-    // Set while Form_Load runs: a lesson end met by the load's own layout opens the next lesson
-    // only once the load is over (LessonEndTimer_, 1 ms).
+    // Set while Form_Load runs: it holds the program's own moves, so that a lesson end met by the
+    // load's own layout opens the next lesson only once the load is over.
     bool Loading_ = false;
-    // Whether the free spelling box is open with text typed over this page: a lesson end waits
-    // (LessonEndTimer_ asking again) until the box is closed or emptied, since the next lesson's
-    // page would take what was typed for this one.
-    bool SpellingHoldsLesson() const;
-    platform::forms::Timer LessonEndTimer_{this, "LessonEndTimer_"};
+    // Registers, once for the window's life, what holds the page against the program's own moves
+    // while the window is shown: the load running, the free spelling box with text typed over
+    // this page and the keyboard (the next lesson's page would take it away), the note panel
+    // with the keyboard or a typed note not yet taken in. Continuous play's next sentence and
+    // the lesson end wait at the gate while one holds.
+    void RegisterHolds();
+    std::vector<platform::forms::MoveGate::Registration> Holds_;
+    // Stops the page the learner's way: the sound, the after-read pause, the A-B loop and every
+    // step of the page's waiting at the gate; nothing reads on by itself afterwards.
+    void StopPage();
     // The next release on a run ends a double-click: it neither selects nor plays.
     bool DblClickRelease_ = false;
     // The note the panel opened with (or last wrote back): a typed change is a different text.

@@ -268,8 +268,6 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     Timer1.setEnabled(false);
     Timer2.setInterval(500);
     Timer2.setEnabled(true);
-    LessonEndTimer_.setInterval(1);
-    LessonEndTimer_.setEnabled(false);
 
     // ---- Wiring ------------------------------------------------------------------------------
     onLoad([this] { Form_Load(); });
@@ -297,7 +295,6 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     Timer6.onTimer([this] { Timer6_Timer(); });
     Timer1.onTimer([this] { Timer1_Timer(); });
     Timer2.onTimer([this] { Timer2_Timer(); });
-    LessonEndTimer_.onTimer([this] { LessonEndTimer_Timer(); });
     Command6.onClick([this] { Command6_Click(); });
     // The page's mouse: playing, notes, covers, the card.
     Label1.onMouseDown([this](int index, int button, int shift, float x, float y) {
@@ -362,6 +359,10 @@ Form2::Form2() : Form(QStringLiteral("Form2")) {
     });
     Text4.onMouseDown(
         [this](int button, int shift, float x, float y) { Text4_MouseDown(button, shift, x, y); });
+    // The note left for anywhere else is taken into its sentence, as the panel stays open.
+    Text1.onLostFocus([this] { KeepTypedNote(); });
+
+    RegisterHolds();
 }
 
 }  // namespace lumeno

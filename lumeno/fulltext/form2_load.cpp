@@ -10,6 +10,7 @@
 #include "platform/files/paths.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/move_gate.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
 
@@ -165,6 +166,9 @@ void Form2::Form_Load() {
 }
 
 void Form2::Form_Unload(int&) {
+    // A step parked at the gate belongs to this opening of the window.
+    platform::forms::MoveGate::drop(&Timer6);
+    platform::forms::MoveGate::drop(this);
     // However the page goes, a note typed into the open panel goes with it (the page's text takes
     // it in).
     RebuildLessonText();

@@ -205,11 +205,15 @@ TEST_F(FullTextPanelTest, ANoteTypedIntoTheOpenPanelReachesTheLessonFileHoweverT
         };
     };
     const Case cases[] = {
-        {"continuous play turns the lesson",
+        {"continuous play turns the lesson once the note is closed",
          [this](Form2& w) {
-             // A click on the last sentence reads it; reading goes on into the next lesson.
+             // A click on the last sentence reads it; the lesson end waits while the panel holds
+             // the note typed, and reading goes on into the next lesson once it is closed.
              click(w.Label1(labelOf(w, "Bye")));
              clock.advance(5000);
+             EXPECT_EQ(form6().CurrentLesson.toVal(), 1) << "held by the typed note";
+             click(w.Command5);
+             clock.advance(1000);
              EXPECT_EQ(form6().CurrentLesson.toVal(), 3);
          }},
         {"the window's close", exitAfter([](Form2& w) { click(w.Command7(0)); })},

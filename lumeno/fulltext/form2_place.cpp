@@ -5,6 +5,7 @@
 #include "lumeno/fulltext/form2.h"
 #include "lumeno/shell/engine_hosts.h"
 #include "lumeno/shell/form6.h"
+#include "platform/forms/move_gate.h"
 #include "platform/media/real_player.h"
 
 namespace lumeno {
@@ -43,7 +44,9 @@ bool Form2::PagePlaying() const {
                                     form16().RealAudio1().isPlaying()
                           : main.Option5.value() ? main.Timer7.enabled()
                                                  : main.Timer1.enabled();
-    return sounding || Timer6.enabled() || Timer1.enabled() || LessonEndTimer_.enabled();
+    // A step waiting at the gate reads on by itself once the hold ends.
+    return sounding || Timer6.enabled() || Timer1.enabled() ||
+           platform::forms::MoveGate::parked(&Timer6) || platform::forms::MoveGate::parked(this);
 }
 
 int Form2::RestoreKeptPlace(bool* stopped) {

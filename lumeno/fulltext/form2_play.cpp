@@ -12,6 +12,7 @@
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/form7.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/move_gate.h"
 #include "platform/media/media_player.h"
 #include "platform/media/real_player.h"
 #include "platform/runtime/numbers.h"
@@ -27,8 +28,6 @@ using platform::runtime::val;
 
 // A pause is held to what the spinner allows.
 constexpr double kLongestPause = 60;
-// How often a lesson end held by the spelling box asks again (ms).
-constexpr int kSpellingWaitInterval = 250;
 
 // The position of the sentence engine in use, in seconds (A-B repeat).
 double enginePosition() {
@@ -168,30 +167,31 @@ void Form2::GoToNextLesson(bool emptyPage) {
     } else {
         EmptyLessonsInARow_ = 0;
     }
-    if (Loading_ || SpellingHoldsLesson()) {
-        // The page was laid out by the load itself: the window is left once its load is over.
-        // A spelling box that holds what was typed over this page is asked again now and then.
-        LessonEndTimer_.setInterval(Loading_ ? 1 : kSpellingWaitInterval);
-        LessonEndTimer_.setEnabled(true);
-        return;
-    }
-    form6().AllNextLesson();
+    // The load's own layout and a box typed over this page hold the turn at the gate.
+    platform::forms::MoveGate::pass(this, [this] {
+        // A sentence the learner chose while the end waited plays on from there.
+        if (!isVisible() || Page.SenEndIndex < Label1.count() - 1) {
+            return;
+        }
+        form6().AllNextLesson();
+    });
 }
 
-bool Form2::SpellingHoldsLesson() const {
-    return Picture7.isVisible() && !Text4.text().isEmpty();
-}
-
-void Form2::LessonEndTimer_Timer() {
-    if (SpellingHoldsLesson()) {
-        return;
-    }
-    LessonEndTimer_.setEnabled(false);
-    // A sentence the learner chose while the end waited plays on from there.
-    if (Page.SenEndIndex < Label1.count() - 1) {
-        return;
-    }
-    form6().AllNextLesson();
+void Form2::RegisterHolds() {
+    using platform::forms::hasKeyboard;
+    using platform::forms::MoveGate;
+    Holds_.push_back(
+        MoveGate::addHold(QStringLiteral("全文：打开中"), [this] { return Loading_; }));
+    // The spelling box writes out the whole page: it holds the lesson, not the page's sentences,
+    // so continuous play reads on under it up to the last sentence, whose end turns the lesson.
+    Holds_.push_back(MoveGate::addHold(QStringLiteral("全文：拼写框"), [this] {
+        return isVisible() && Picture7.isVisible() && !Text4.text().isEmpty() &&
+               hasKeyboard(Text4) && Page.SenEndIndex >= Label1.count() - 1;
+    }));
+    Holds_.push_back(MoveGate::addHold(QStringLiteral("全文：注释框"), [this] {
+        return isVisible() && Picture3.isVisible() && !Text1.text().isEmpty() &&
+               (hasKeyboard(Text1) || !TypedNoteCaption().isEmpty());
+    }));
 }
 
 void Form2::Timer6_Timer() {
@@ -203,7 +203,13 @@ void Form2::Timer6_Timer() {
         if (p < r) {
             StartSound();
         } else if (p == r && ContinuousPlay) {
-            PlaySentence();
+            // The next sentence waits at the gate while something holds the page, and is read
+            // then only if the learner has not chosen or stopped meanwhile.
+            platform::forms::MoveGate::pass(&Timer6, [this, at = Page.SenEndIndex] {
+                if (isVisible() && ContinuousPlay && Page.SenEndIndex == at) {
+                    PlaySentence();
+                }
+            });
         }
     };
     if (main.Option1.value()) {
@@ -217,9 +223,22 @@ void Form2::Timer6_Timer() {
 
 // ---- The empty page and the focus -------------------------------------------------------------
 
+void Form2::StopPage() {
+    StopForNote();
+    // The A-B loop ends with the page.
+    Timer1.setEnabled(false);
+    ABStep = 0;
+    Label16.setCaption(QString());
+    Timer6.setInterval(AfterReadInterval());
+    platform::forms::MoveGate::drop(&Timer6);
+    platform::forms::MoveGate::drop(this);
+}
+
 void Form2::Picture1_Click() {
     Picture4.setVisible(false);
-    StopSound();
+    // Whatever the page is doing by itself (a read, the pause after it, the step to the next
+    // sentence or lesson), the learner's click stops it.
+    StopPage();
     HideUnderlines();
     setFocus();
 }
@@ -234,6 +253,10 @@ void Form2::Picture6_Click() {
 
 void Form2::Timer2_Timer() {
     Timer2.setEnabled(false);
+    // A note box the learner has clicked into keeps the keyboard.
+    if (Picture3.isVisible() && platform::forms::hasKeyboard(Text1)) {
+        return;
+    }
     // A spelling box open after the load (brought back over a size change) keeps the keyboard.
     if (Picture7.isVisible()) {
         Text4.setFocus();

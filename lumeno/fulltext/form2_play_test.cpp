@@ -364,5 +364,61 @@ TEST_F(FullTextPlayTest, AClickOnTheEmptyPageStopsTheSoundAndTheUnderlines) {
     EXPECT_TRUE(watch(4000, false).isEmpty());
 }
 
+// A click on the empty page while F11 loops a stretch ends the loop with the page, in every
+// engine: nothing plays again by itself (MCI plays on from A at each turn of the loop).
+TEST_F(FullTextPlayTest, AClickOnTheEmptyPageEndsAnABLoop) {
+    for (const EngineCode& e : kEngines) {
+        SCOPED_TRACE(e.name);
+        platform::forms::Forms::reset();
+        Form2& w = openWith(lessonOf(2), e.code, "1", "0", true);
+        clock.advance(500);
+        pressKey(w, kKeyF11);
+        clock.advance(1000);
+        pressKey(w, kKeyF11);
+        ASSERT_EQ(w.Label16.caption(), QStringLiteral("A-B"));
+        click(w.Picture6);
+        EXPECT_FALSE(playing());
+        EXPECT_FALSE(w.Timer1.enabled()) << "the loop ends";
+        EXPECT_EQ(w.Label16.caption(), QString());
+        EXPECT_TRUE(watch(5000, false).isEmpty()) << "nothing plays by itself";
+    }
+}
+
+// A learner's click on the empty page stops continuous play whatever the page is doing by itself
+// at that moment: a read, the pause after it, the replay, the step to the next sentence. Every
+// 0.1 s of sentence 2 (two reads of 2 s with 1 s after each, then the step to sentence 3), at the
+// design size and maximised: after the click nothing sounds, nothing is underlined, and for the
+// next 10 s nothing plays by itself and the page stays on sentence 2.
+TEST_F(FullTextPlayTest, AClickOnTheEmptyPageStopsContinuousPlayAtEveryMomentOfASentence) {
+    const struct {
+        const char* name;
+        const char* maximised;
+    } sizes[] = {{"design size", "False"}, {"maximised", "True"}};
+    for (const auto& size : sizes) {
+        settings[7] = QString::fromUtf8(size.maximised);
+        for (int tenth = 0; tenth <= 60; ++tenth) {
+            SCOPED_TRACE(::testing::Message() << size.name << ", " << tenth / 10.0 << " s");
+            platform::forms::Forms::reset();
+            Form2& w = openWith(lessonOf(3), "1", "2", "1", true);
+            ASSERT_EQ(form18().WinMax.isChecked(), settings[7] == QStringLiteral("True"));
+            // Sentence 2 begins: its first read starts.
+            for (int t = 0; t < 10000 && !(playing() && form6().kv1.toVal() == 20); ++t) {
+                clock.advance(1);
+            }
+            ASSERT_DOUBLE_EQ(form6().kv1.toVal(), 20);
+            clock.advance(tenth * 100);
+            ASSERT_EQ(w.Label17.caption(), QStringLiteral("第2句。")) << "still sentence 2";
+            click(w.Picture6);
+            EXPECT_FALSE(playing());
+            for (bool shown : underlines(w)) {
+                EXPECT_FALSE(shown);
+            }
+            EXPECT_TRUE(watch(10000, false).isEmpty()) << "nothing plays by itself";
+            EXPECT_EQ(w.Label17.caption(), QStringLiteral("第2句。"));
+            EXPECT_DOUBLE_EQ(form6().kv1.toVal(), 20);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lumeno

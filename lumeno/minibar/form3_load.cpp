@@ -8,6 +8,7 @@
 #include "lumeno/shell/form6.h"
 #include "lumeno/shell/lesson_text.h"
 #include "lumeno/shell/window_helpers.h"
+#include "platform/forms/move_gate.h"
 #include "platform/runtime/numbers.h"
 
 namespace lumeno {
@@ -115,8 +116,9 @@ void Form3::WriteSettings() {
 void Form3::Command3_Click() {
     // The settings go back to the main window.
     WriteSettings();
-    // No end of reading arrives after the bar has gone.
+    // No end of reading arrives after the bar has gone, nor a step waiting at the gate.
     Timer1.setEnabled(false);
+    platform::forms::MoveGate::drop(&Timer1);
     form6().StopSentenceSound();
     // Place and fonts for the next opening.
     LastLeft = left();

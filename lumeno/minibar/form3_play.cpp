@@ -10,6 +10,7 @@
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/move_gate.h"
 #include "platform/runtime/numbers.h"
 
 namespace lumeno {
@@ -50,7 +51,13 @@ void Form3::Timer1_Timer() {
         form6().PlaySpan();
     }
     if (readingsSoFar() >= n) {
-        Command1_Click();
+        // The step waits at the gate while something the learner typed holds the program, and
+        // is made then only if the learner has not moved meanwhile.
+        platform::forms::MoveGate::pass(&Timer1, [this, at = Label2.caption()] {
+            if (isVisible() && Label2.caption() == at) {
+                Command1_Click();
+            }
+        });
     }
 }
 

@@ -14,11 +14,13 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "lumeno/dictionary/word_dictionary.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/move_gate.h"
 #include "platform/forms/timer.h"
 
 namespace platform::media {
@@ -143,6 +145,12 @@ class Form12 : public platform::forms::Form {
     void SubstituteFonts();
     // Both pause timers from their boxes.
     void SetPauseIntervals();
+    // The automatic mode's step to the next word, made at the gate: it waits while the spelling
+    // box holds letters typed for this word and the keyboard, and is made then only if the
+    // learner has not moved meanwhile.
+    void StepOnByItself();
+    // The spelling box's hold, registered once for the window's life.
+    std::vector<platform::forms::MoveGate::Registration> Holds_;
 
     float DpiFactor = 1;
     int CurrentMark = 0;

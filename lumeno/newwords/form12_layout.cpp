@@ -6,6 +6,7 @@
 
 #include "lumeno/newwords/form12.h"
 #include "platform/files/paths.h"
+#include "platform/forms/move_gate.h"
 #include "platform/media/interface_sound.h"
 
 namespace lumeno {
@@ -235,6 +236,12 @@ Form12::Form12() : Form(QStringLiteral("Form12")) {
     Timer2.onTimer([this] { Timer2_Timer(); });
     Timer3.onTimer([this] { Timer3_Timer(); });
     Timer4.onTimer([this] { Timer4_Timer(); });
+
+    // Letters typed for the current word hold the automatic mode's step: the next word's card
+    // would empty the box, or check the letters against that word.
+    Holds_.push_back(platform::forms::MoveGate::addHold(QStringLiteral("生词：拼写单词"), [this] {
+        return isVisible() && !Text3.text().isEmpty() && platform::forms::hasKeyboard(Text3);
+    }));
 }
 
 Form12::~Form12() = default;

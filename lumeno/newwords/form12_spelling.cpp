@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kSpace = 32;
 constexpr int kEnter = 13;
+// The room an edit field needs beside its text: a margin of two pixels on each side and the caret
+// (twips at 96 dpi).
+constexpr float kEditRoom = 90;
 
 bool closesWord(QChar c) {
     return c == u' ' || c == u',' || c == u'.' || c == u'?' || c == u'!';
@@ -31,9 +34,11 @@ void Form12::Text3_Change() {
     }
     PictureBox& panel = Picture7(10);
     panel.setVisible(false);
-    // The box grows with its text, never narrower than at design.
+    // The box grows with its text, never narrower than at design. It holds the text, the edit
+    // field's own margins on both sides and the caret after the last letter: only as wide as the
+    // text, it scrolled the word's first letter out of sight.
     Label10(18).setCaption(Text3.text());
-    Text3.setWidth(std::max(Label10(18).width(), 1020 * DpiFactor));
+    Text3.setWidth(std::max(Label10(18).width() + kEditRoom * DpiFactor, 1020 * DpiFactor));
     Picture2.setWidth(Text3.width() + 15 * DpiFactor);
     Image2.setLeft(Text3.left() + Text3.width() - 15 * DpiFactor);
     if (Text3.text().toLower() == headword.toLower()) {

@@ -10,6 +10,7 @@
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
 #include "platform/files/paths.h"
+#include "platform/forms/move_gate.h"
 #include "platform/media/real_player.h"
 #include "platform/runtime/numbers.h"
 
@@ -162,8 +163,16 @@ void Form12::Timer1_Timer() {
         Label5.setForeColor(platform::forms::rgb(255, 255, 255));
         Command4_Click();
     } else if (automaticMode()) {
-        Command1_Click();
+        StepOnByItself();
     }
+}
+
+void Form12::StepOnByItself() {
+    platform::forms::MoveGate::pass(this, [this, at = CurrentMark] {
+        if (isVisible() && automaticMode() && CurrentMark == at) {
+            Command1_Click();
+        }
+    });
 }
 
 void Form12::Timer2_Timer() {
@@ -173,7 +182,7 @@ void Form12::Timer2_Timer() {
     if (count < val(Label8.caption())) {
         main.PlaySpan();
     } else if (automaticMode()) {
-        Command1_Click();
+        StepOnByItself();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "lumeno/shell/window_helpers.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/move_gate.h"
 #include "platform/runtime/numbers.h"
 #include "platform/shell/shell.h"
 
@@ -167,7 +168,8 @@ void Form12::ExitKey() {
     main.Label18(6).setCaption(QString::number(main.thd.toVal()));
     main.thm = Check1.value();
     main.Label18(5).setCaption(QString::number(main.thm.toVal()));
-    // Its timers end with it.
+    // Its timers end with it, and so does a step waiting at the gate.
+    platform::forms::MoveGate::drop(this);
     unload();
 }
 

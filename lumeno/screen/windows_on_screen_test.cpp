@@ -762,6 +762,95 @@ TEST_F(WindowsOnScreenTest, TheSentenceEditorsTextsKeepOffTheirBoxesBorders) {
     click(w.Command15);
 }
 
+// The answer boxes of the fill-in drill and the dictation test keep what is typed off their left
+// border, as every other box of running text does; the review list's only entry
+// "没有要复习的课程" keeps off its list's frame; the note typed in sentence browse is drawn
+// black, not in the grey of the prompt that says the box is empty; the lesson chooser shows no
+// line beside its list.
+TEST_F(WindowsOnScreenTest, TypedTextAndListRowsKeepOffTheirBordersInTheirOwnColour) {
+    startProgram();
+    Form6& main = logIn();
+    const auto inkFrom = [](platform::forms::Control& control) {
+        const QImage shown =
+            platform::testing::shownPixels(control).convertToFormat(QImage::Format_RGB32);
+        const QRgb white = shown.pixel(shown.width() - 4, shown.height() - 4);
+        int top = -1;
+        int darkest = 255;
+        for (int y = 2; y < shown.height() - 2; ++y) {
+            for (int x = 2; x < shown.width() - 2; ++x) {
+                const int grey = qGray(shown.pixel(x, y));
+                if (grey < qGray(white) - 80 && top < 0) {
+                    top = y;
+                }
+                darkest = std::min(darkest, grey);
+            }
+        }
+        return std::pair{top, darkest};
+    };
+    const struct {
+        const char* name;
+        platform::forms::CommandButton& open;
+        std::function<platform::forms::TextBox&()> box;
+        std::function<void()> close;
+    } drills[] = {
+        {"fill-in drill", main.Command4,
+         []() -> platform::forms::TextBox& { return form8().Text1; },
+         [] { click(form8().Command7(0)); }},
+        {"dictation test", main.Command13,
+         []() -> platform::forms::TextBox& { return form13().Text1; },
+         [] { click(form13().Command7(0)); }},
+    };
+    for (const auto& c : drills) {
+        SCOPED_TRACE(c.name);
+        click(c.open);
+        platform::testing::typeText(c.box(), QStringLiteral("Look"));
+        platform::testing::paintNow();
+        EXPECT_EQ(platform::testing::notFullyVisible(c.box()).toStdString(), "");
+        const int ink = platform::testing::firstInkColumn(c.box());
+        ASSERT_GE(ink, 0) << "the text is drawn";
+        EXPECT_GE(ink, 5) << "the text keeps off the border";
+        c.close();
+    }
+    {
+        SCOPED_TRACE("review list");
+        platform::testing::clickOnScreen(main.ReviewButton);
+        Form11& review = form11();
+        if (form10().isLoaded()) {
+            click(form10().Command5);
+        }
+        platform::testing::paintNow();
+        ASSERT_GE(review.List1.listCount(), 1);
+        const int ink = platform::testing::firstInkColumn(review.List1);
+        ASSERT_GE(ink, 0) << "the entry is drawn";
+        EXPECT_GE(ink, 5) << "the entry keeps off the list's left edge";
+        EXPECT_GE(inkFrom(review.List1).first, 4) << "and off its top edge";
+        click(review.Command1);
+    }
+    {
+        SCOPED_TRACE("sentence note");
+        click(main.Command1);
+        Form1& w = form1();
+        QApplication::setActiveWindow(w.widget());
+        click(w.Label18);
+        w.Text2.setText(QString());
+        platform::testing::typeText(w.Text2, QStringLiteral("note"));
+        platform::testing::paintNow();
+        EXPECT_EQ(platform::testing::notFullyVisible(w.Text2).toStdString(), "");
+        EXPECT_LT(inkFrom(w.Text2).second, 0x40) << "the typed note is drawn black";
+        w.ExitSen();
+    }
+    {
+        SCOPED_TRACE("lesson chooser");
+        click(main.Command3);
+        Form7& chooser = form7();
+        platform::testing::paintNow();
+        EXPECT_EQ(lines(faults(chooser, {"Image1(*)"})), "");  // the tabs lie under their captions
+        EXPECT_FALSE(chooser.Label6.isVisible()) << "no bar beside the list";
+        EXPECT_FALSE(chooser.Line1.isVisible()) << "no line beside the tabs";
+        click(chooser.Command2);
+    }
+}
+
 // The free spelling boxes of the full text and of the translation drill, opened from their
 // menus, as the learner saw them: the typed sentence touched the box's left border. It stands
 // off the border, and the box is shown whole.

@@ -17,11 +17,13 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "platform/forms/bars_shapes.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/move_gate.h"
 #include "platform/forms/timer.h"
 
 namespace platform::media {
@@ -125,10 +127,12 @@ class Form1 : public platform::forms::Form {
     void Label18_Click();
     void Picture3_Click();
     void Text2_LostFocus();
-    // Whether a box typed for the current sentence holds it: the note box with the keyboard, the
-    // editor panel open, or the spelling box open with letters in it. The automatic step to the
-    // next sentence waits while one does, and goes on once it is left.
-    bool TypingHoldsSentence() const;
+    // Registers, once for the window's life, what holds the current sentence against the
+    // program's own moves while the window is shown: the note box with the keyboard or with a
+    // note typed and not yet saved, the editor panel open, the spelling box with letters in it
+    // and the keyboard. The automatic step waits at the gate while one holds.
+    void RegisterHolds();
+    std::vector<platform::forms::MoveGate::Registration> Holds_;
     // Clicks on the labels of Label10: the Chinese cover (26) and the spelling hint (32).
     void Label10_Click(int index);
 

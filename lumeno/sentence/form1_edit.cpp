@@ -3,6 +3,7 @@
 // saves it whenever it loses the focus. Both write through SaveSentenceRecord into the lesson
 // text in memory; the main window writes the lesson file when the lesson is left.
 #include "lumeno/sentence/form1.h"
+#include "platform/forms/move_gate.h"
 
 namespace lumeno {
 
@@ -73,9 +74,18 @@ void Form1::KeepTypedNote() {
     }
 }
 
-bool Form1::TypingHoldsSentence() const {
-    return NoteKeyboard || Picture8.isVisible() ||
-           (Picture2.isVisible() && !Text1.text().isEmpty());
+void Form1::RegisterHolds() {
+    using platform::forms::MoveGate;
+    Holds_.push_back(MoveGate::addHold(QStringLiteral("句子：注释框"), [this] {
+        return isVisible() && Text2.isVisible() && !Text2.text().isEmpty() &&
+               (NoteKeyboard || NoteTyped);
+    }));
+    Holds_.push_back(MoveGate::addHold(QStringLiteral("句子：修改句子"),
+                                       [this] { return isVisible() && Picture8.isVisible(); }));
+    Holds_.push_back(MoveGate::addHold(QStringLiteral("句子：拼写框"), [this] {
+        return isVisible() && Picture2.isVisible() && !Text1.text().isEmpty() &&
+               platform::forms::hasKeyboard(Text1);
+    }));
 }
 
 void Form1::ShowChineseLine(bool shown) {

@@ -105,7 +105,6 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
     Text2.setFont(kSong9);
     Text2.setMultiLine(true);
     Text2.setBorderStyle(0);
-    Text2.setForeColor(kGrey);
     Text2.setBackColor(kWhite);
     Text2.move(210, 650, 5880, 1245);
     panel(Picture3, 210, 650, 5925, 750);
@@ -399,6 +398,8 @@ Form1::Form1() : Form(QStringLiteral("Form1")) {
 
     // The settings menu belongs to the study windows' menus.
     Command13.onClick([this] { popupMenu(form18().SenSetMenu); });
+
+    RegisterHolds();
 }
 
 Form1::~Form1() = default;

@@ -11,6 +11,7 @@
 #include "lumeno/shell/study_windows.h"
 #include "lumeno/shell/window_helpers.h"
 #include "platform/files/paths.h"
+#include "platform/forms/move_gate.h"
 #include "platform/media/mci_device.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
@@ -188,6 +189,8 @@ void Form1::AdjustForUiFont() {
 }
 
 void Form1::Form_Unload(int&) {
+    // A step parked at the gate belongs to this opening of the window.
+    platform::forms::MoveGate::drop(&Timer1);
     // Unloaded without ExitSen (the session's end), the note box has not written what was typed.
     KeepTypedNote();
     Form6& main = form6();

@@ -5,6 +5,7 @@
 #include "lumeno/sentence/form1.h"
 #include "lumeno/shell/form18.h"
 #include "lumeno/shell/form6.h"
+#include "platform/forms/move_gate.h"
 #include "platform/runtime/numbers.h"
 
 namespace lumeno {
@@ -187,12 +188,14 @@ void Form1::Timer1_Timer() {
         main.PlaySpan();  // the span now set: the A-B segment while one is set
     }
     if (SenAutoPlay && played >= n) {
-        if (TypingHoldsSentence()) {
-            // Asked again after the pause, until the box is left.
-            Timer1.setEnabled(true);
-            return;
-        }
-        Command1_Click();
+        // The step waits at the gate while a box typed for this sentence holds it, and is made
+        // then only if the learner has not moved meanwhile.
+        const QString at = Label7.caption();
+        platform::forms::MoveGate::pass(&Timer1, [this, at] {
+            if (isVisible() && SenAutoPlay && Label7.caption() == at) {
+                Command1_Click();
+            }
+        });
     }
 }
 

@@ -418,6 +418,7 @@ TEST_F(EditTest, AutomaticPlayWaitsWhileABoxTypedForTheSentenceHoldsIt) {
         {"spelling box",
          [](Form1& w) {
              w.Picture2.setVisible(true);
+             w.Text1.setFocus();
              typeText(w.Text1, QStringLiteral("Hel"));
          },
          [](Form1& w) { w.Text1.setText(QString()); }, "Hello, Tom☆.", " 问候"},

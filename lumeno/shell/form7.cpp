@@ -113,6 +113,10 @@ Form7::Form7() : Form(QStringLiteral("Form7")) {
     Line1.setY1(2220);
     Line1.setX2(1320);
     Line1.setY2(2340);
+    // The bar and the line were drawn to meet the frame of the window's background picture,
+    // which is not here: beside the list they were two stray lines joining nothing.
+    Label6.setVisible(false);
+    Line1.setVisible(false);
     Timer1.setInterval(100);
     Timer1.setEnabled(false);
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -435,6 +436,63 @@ QPoint menuPlace(const QRect& window, const QSize& menu, QPoint at, const QRect&
     return {x, y};
 }
 
+QPoint submenuPlace(const QRect& window, const QRect& parent, const QRect& shown,
+                    const QRect& available) {
+    const QRect screen = available.isEmpty() ? shown : available;
+    int x = shown.left();
+    int y = shown.top();
+    if (!window.isEmpty() && shown.width() <= window.width()) {
+        const int end = window.right() + 1;
+        if (x + shown.width() > end || x < window.left()) {
+            if (parent.right() + 1 + shown.width() <= end && parent.right() + 1 >= window.left()) {
+                x = parent.right() + 1;
+            } else if (parent.left() - shown.width() >= window.left()) {
+                x = parent.left() - shown.width();
+            } else {
+                x = std::clamp(x, window.left(), end - shown.width());
+            }
+        }
+    }
+    if (!window.isEmpty() && shown.height() <= window.height()) {
+        y = std::clamp(y, window.top(), window.bottom() + 1 - shown.height());
+    }
+    x = std::max(screen.left(), std::min(x, screen.right() + 1 - shown.width()));
+    y = std::max(screen.top(), std::min(y, screen.bottom() + 1 - shown.height()));
+    return {x, y};
+}
+
+namespace {
+
+// Keeps the submenus of a pop-up menu inside the window it was opened over: each is moved as it
+// shows, after the menu placed it beside its item.
+class SubmenuKeeper : public QObject {
+  public:
+    SubmenuKeeper(QRect window, QRect available, QObject* parent)
+        : QObject(parent), window_(window), available_(available) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* sub = qobject_cast<QMenu*>(watched);
+            const auto* parent = sub ? qobject_cast<QWidget*>(sub->parent()) : nullptr;
+            if (sub && parent) {
+                const QPoint at =
+                    submenuPlace(window_, parent->geometry(), sub->geometry(), available_);
+                if (at != sub->pos()) {
+                    sub->move(at);
+                }
+            }
+        }
+        return false;
+    }
+
+  private:
+    QRect window_;
+    QRect available_;
+};
+
+}  // namespace
+
 Menu* QtDialogs::popupMenu(Menu& menu, QPoint globalPixels) {
     if (detail::ModalScope::refused()) {
         return nullptr;
@@ -457,9 +515,13 @@ Menu* QtDialogs::popupMenu(Menu& menu, QPoint globalPixels) {
     if (!screen) {
         screen = QGuiApplication::primaryScreen();
     }
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    auto* keeper = new SubmenuKeeper(window, available, &popup);
+    for (QMenu* sub : popup.findChildren<QMenu*>()) {
+        sub->installEventFilter(keeper);
+    }
     openPopups().push_back({&menu, &map, &submenus});
-    QAction* chosen = popup.exec(menuPlace(window, popup.sizeHint(), globalPixels,
-                                           screen ? screen->availableGeometry() : QRect()));
+    QAction* chosen = popup.exec(menuPlace(window, popup.sizeHint(), globalPixels, available));
     openPopups().pop_back();
     auto it = map.find(chosen);
     return it == map.end() ? nullptr : it->second;

@@ -110,6 +110,14 @@ std::optional<QPoint> dialogPlaceBeside(const QRect& window, const QSize& dialog
 // window. Along a side where the menu is larger than the window (a play bar), or with no window,
 // it only keeps inside `available`, the screen.
 QPoint menuPlace(const QRect& window, const QSize& menu, QPoint at, const QRect& available);
+// Where a submenu stands that opened at `shown` beside its menu `parent` (both in screen pixels),
+// kept inside `window` as its menu is: one that would run past the window's right edge opens on
+// the menu's left instead (past its left edge, on the right), and where neither side has room it
+// is kept inside the window at its edge; one that would run past its bottom edge moves up. Along
+// a side where the submenu is larger than the window, or with no window, it keeps its place
+// inside `available`.
+QPoint submenuPlace(const QRect& window, const QRect& parent, const QRect& shown,
+                    const QRect& available);
 
 // The application title MsgBox uses when no title is given (default: the application name).
 QString applicationTitle();

@@ -12,11 +12,13 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -511,6 +513,81 @@ TEST(DialogPlace, BesideAWindowSmallerThanTheDialog) {
             << c.name << ": "
             << (at ? QStringLiteral("%1,%2").arg(at->x()).arg(at->y()) : QStringLiteral("none"))
                    .toStdString();
+    }
+}
+
+// A submenu opened from a pop-up menu near the window's right edge stays inside the window, as
+// the menu itself does: it opens on the menu's left where the screen would let it run past the
+// window's edge on the right.
+TEST_F(LifetimeTest, ASubmenuOpensInsideTheWindowItsMenuWasOpenedOver) {
+    BarForm& f = bar();
+    f.move(0, 0, 6000, 6000);  // 400 x 400 pixels at the left of a wider screen
+    Menu fonts(&f, QStringLiteral("mnuFonts"));
+    fonts.setCaption(QStringLiteral("字体设置"));
+    fonts.setParentMenu(&f.mnuBar);
+    Menu english(&f, QStringLiteral("mnuEnglish"));
+    english.setCaption(QStringLiteral("英文字体和字号的设置"));
+    english.setParentMenu(&fonts);
+    f.show();
+    const QRect window = f.widget()->geometry();
+    ASSERT_LT(window.right() + 300, QGuiApplication::primaryScreen()->availableGeometry().right());
+    QRect menu;
+    QRect submenu;
+    runInTurn({[] {
+                   auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                   ASSERT_NE(open, nullptr);
+                   for (QAction* action : open->actions()) {
+                       if (action->text() == QStringLiteral("字体设置")) {
+                           open->setActiveAction(action);
+                       }
+                   }
+                   QTest::keyClick(open, Qt::Key_Right);
+               },
+               [&] {
+                   auto* sub = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                   ASSERT_NE(sub, nullptr);
+                   submenu = sub->geometry();
+                   menu = qobject_cast<QWidget*>(sub->parent())->geometry();
+                   sub->close();
+               },
+               [] {
+                   if (QWidget* open = QApplication::activePopupWidget()) {
+                       open->close();
+                   }
+               }});
+    f.popupMenu(f.mnuBar, 5400, 300);
+    ASSERT_FALSE(submenu.isEmpty()) << "the submenu opened";
+    EXPECT_LE(submenu.right(), window.right()) << "inside the window's right edge";
+    EXPECT_GE(submenu.left(), window.left());
+    EXPECT_LE(submenu.right(), menu.left() + 8) << "on the menu's left";
+}
+
+TEST(SubmenuPlace, KeepsASubmenuInsideTheWindowOnEitherSideOfItsMenu) {
+    const QRect screen(0, 0, 1280, 800);
+    const QRect window(100, 100, 800, 600);
+    struct Case {
+        const char* name;
+        QRect parent;
+        QRect shown;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"room on the right: as shown", QRect(300, 200, 150, 100), QRect(450, 220, 140, 60),
+         QPoint(450, 220)},
+        {"past the right edge: on the menu's left", QRect(700, 200, 150, 100),
+         QRect(850, 220, 140, 60), QPoint(560, 220)},
+        {"past the left edge: on the menu's right", QRect(120, 200, 150, 100),
+         QRect(-20, 220, 140, 60), QPoint(270, 220)},
+        {"no room either side: at the window's edge", QRect(150, 200, 700, 100),
+         QRect(850, 220, 140, 60), QPoint(760, 220)},
+        {"past the bottom edge: up", QRect(300, 500, 150, 100), QRect(450, 660, 140, 80),
+         QPoint(450, 620)},
+        {"taller than the window: kept on the screen", QRect(300, 200, 150, 100),
+         QRect(450, 220, 140, 700), QPoint(450, 100)},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = submenuPlace(window, c.parent, c.shown, screen);
+        EXPECT_EQ(at, c.expected) << c.name << ": " << at.x() << "," << at.y();
     }
 }
 

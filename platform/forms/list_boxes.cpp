@@ -535,8 +535,22 @@ void ListBox::applySelection() {
     }
 }
 
+namespace {
+
+// A list whose rows keep off its frame: its first row's text touched the frame's top and left
+// edges.
+class ListWidget : public Hooked<QListWidget> {
+  public:
+    ListWidget(Control* control, QWidget* parent) : Hooked(control, parent) {
+        setViewportMargins(kRowMargin, kRowMargin, 0, 0);
+    }
+    static constexpr int kRowMargin = 2;  // pixels
+};
+
+}  // namespace
+
 QWidget* ListBox::createWidget(QWidget* parent) {
-    auto* w = new Hooked<QListWidget>(this, parent);
+    auto* w = new ListWidget(this, parent);
     w->clickKind = ClickKind::None;
     w->setItemDelegate(new RowDelegate(w));
     QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) { userSelected(row); });

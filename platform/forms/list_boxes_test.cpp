@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <functional>
@@ -352,6 +353,54 @@ TEST_F(ListsTest, EnterInAComboEditListsNothingAndKeepsTheTypedText) {
         EXPECT_EQ(combo.text(), typed + QStringLiteral("x"));
         combo.onClick({});
         combo.onKeyDown({});
+    }
+}
+
+// The login's name box: a new name typed and Enter pressed, the keys delivered to the widget with
+// the keyboard after a click into the edit field, and delivered to the edit field itself (as an
+// input method or an accessibility tool hands them on). The rows stay the items; the name is not
+// added to them, and the box reads it back as typed.
+TEST_F(ListsTest, ANewNameTypedWithEnterInTheComboEditAddsNoRow) {
+    struct Case {
+        const char* name;
+        ComboBox& combo;
+        bool toEditField;  // the keys go to the edit field, not to the widget with the keyboard
+    } cases[] = {
+        {"completion off, to the keyboard's widget", form().Name2, false},
+        {"completion on, to the keyboard's widget", form().Name1, false},
+        {"completion off, to the edit field", form().Name2, true},
+        {"completion on, to the edit field", form().Name1, true},
+    };
+    form().show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComboBox& combo = c.combo;
+        combo.clear();
+        combo.addItem(QStringLiteral("默认用户"));
+        combo.addItem(QStringLiteral("tommy"));
+        combo.setListIndex(0);
+        combo.setText(QString());
+        auto* box = qobject_cast<QComboBox*>(combo.widget());
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->lineEdit(), nullptr);
+        QApplication::setActiveWindow(box->window());
+        actions::clickOnScreen(combo);
+        QWidget* target = c.toEditField ? box->lineEdit() : QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        const auto key = [target](int code, const QString& text) {
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+            QApplication::sendEvent(target, &release);
+        };
+        for (QChar ch : QStringLiteral("carol")) {
+            key(Qt::Key_A + (ch.unicode() - 'a'), QString(ch));
+        }
+        key(Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("默认用户"), QStringLiteral("tommy")}));
+        EXPECT_EQ(itemsOf(combo), rowsOf(box));
+        EXPECT_EQ(combo.text(), QStringLiteral("carol"));
+        EXPECT_EQ(box->currentText(), QStringLiteral("carol"));
     }
 }
 

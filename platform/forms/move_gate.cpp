@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include <QWidget>
+
+#include "platform/forms/control.h"
 #include "platform/runtime/clock.h"
 
 namespace platform::forms {
@@ -89,6 +92,15 @@ void releaseParked() {
 }
 
 }  // namespace
+
+bool hasKeyboard(const Control& control) {
+    const QWidget* widget = control.widgetAsIs();
+    if (widget == nullptr) {
+        return false;
+    }
+    const QWidget* focused = widget->window()->focusWidget();
+    return focused != nullptr && (focused == widget || widget->focusProxy() == focused);
+}
 
 MoveGate::Registration::Registration(Registration&& other) noexcept
     : id_(std::exchange(other.id_, 0)) {}

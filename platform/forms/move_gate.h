@@ -19,6 +19,13 @@
 
 namespace platform::forms {
 
+class Control;
+
+// True while `control` is its window's focused control, so that what is typed into that window
+// goes to it; it stays true while another window or program is active. A hold of a box that has
+// the keyboard asks it.
+bool hasKeyboard(const Control& control);
+
 class MoveGate {
   public:
     // Answers true while it holds the current item. Must be fast: asked at every pass and check.
