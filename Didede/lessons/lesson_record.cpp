@@ -468,15 +468,205 @@ QStringView numberAmidStrayCharacters(QStringView value) {
     return number;
 }
 
-// True when the record's start and end times (the fields closed by their "#") are seconds.
+// A rectangle's coordinate on the page, in twips: 1 to 9 digits.
+bool isCoordinate(QStringView part) {
+    return !part.isEmpty() && part.size() <= 9 &&
+           std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The record fields that hold a number of the learner's study: the dictation score, the
+// ordering accuracy and the study count.
+bool isNumberField(int k) {
+    return k == kDictationScoreField || k == kOrderAccuracyField || k == kStudyCountField;
+}
+
+// A number as such a field holds it: nothing, or digits with an optional "-" before them and at
+// most one "." between them.
+bool isPlainNumber(QStringView value) {
+    if (value.isEmpty()) {
+        return true;
+    }
+    const QStringView digits = value.startsWith(u'-') ? value.sliced(1) : value;
+    if (digits.isEmpty() || digits.size() > 24) {
+        return false;
+    }
+    qsizetype dot = -1;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const QChar c = digits[i];
+        if (c == u'.' && dot < 0 && i > 0 && i + 1 < digits.size()) {
+            dot = i;
+        } else if (c < u'0' || c > u'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A number field brought into its usable values: the one number that stands whole among other
+// characters (put before, after or inside it) is the field's; no number, or more than one, leaves
+// the field empty (a new record's), and `lost` is set.
+QString usableNumber(QStringView value, bool* lost) {
+    QString found;
+    int count = 0;
+    qsizetype i = 0;
+    while (i < value.size()) {
+        if (!(value[i] >= u'0' && value[i] <= u'9')) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < value.size() &&
+               ((value[j] >= u'0' && value[j] <= u'9') ||
+                (value[j] == u'.' && j + 1 < value.size() && value[j + 1] >= u'0' &&
+                 value[j + 1] <= u'9' && !value.sliced(i, j - i).contains(u'.')))) {
+            ++j;
+        }
+        const bool minus = i > 0 && value[i - 1] == u'-';
+        found = (minus ? QStringLiteral("-") : QString()) + value.sliced(i, j - i).toString();
+        ++count;
+        i = j;
+    }
+    if (count == 1 && isPlainNumber(found)) {
+        return found;
+    }
+    *lost = true;
+    return {};
+}
+
+// A word's place on the page (a token's subfield kTokenPageRectangle): nothing, or left, top,
+// width and height, four whole numbers between "/".
+bool isPageRectangle(QStringView value) {
+    if (value.isEmpty()) {
+        return true;
+    }
+    int parts = 0;
+    for (const QStringView part : value.tokenize(u'/')) {
+        if (++parts > 4 || !isCoordinate(part)) {
+            return false;
+        }
+    }
+    return parts == 4;
+}
+
+// The subfield `k` of `token` as a view ("$"-separated, counted from 0); null when it is not there.
+QStringView tokenSubfieldView(QStringView token, int k) {
+    qsizetype from = 0;
+    for (int i = 0; i < k; ++i) {
+        const qsizetype dollar = token.indexOf(u'$', from);
+        if (dollar < 0) {
+            return {};
+        }
+        from = dollar + 1;
+    }
+    const qsizetype end = token.indexOf(u'$', from);
+    return end < 0 ? token.sliced(from) : token.sliced(from, end - from);
+}
+
+// True when every word token of an English field has a usable page rectangle.
+bool rectanglesAreUsable(QStringView english) {
+    for (const QStringView token : english.tokenize(u'^')) {
+        const QStringView rectangle = tokenSubfieldView(token, kTokenPageRectangle);
+        if (!rectangle.isNull() && !isPageRectangle(rectangle)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A page rectangle brought into its usable values: a field of numbers keeps only its numbers,
+// the characters put among them left out. Four whole numbers are the rectangle, as it was; any
+// other count is no place on the page (nothing), and `lost` is set.
+QString usablePageRectangle(QStringView value, bool* lost) {
+    QStringList numbers;
+    qsizetype i = 0;
+    while (i < value.size()) {
+        if (!(value[i] >= u'0' && value[i] <= u'9')) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < value.size() && value[j] >= u'0' && value[j] <= u'9') {
+            ++j;
+        }
+        numbers << value.sliced(i, j - i).toString();
+        i = j;
+    }
+    if (numbers.size() == 4 && std::all_of(numbers.begin(), numbers.end(),
+                                           [](const QString& n) { return isCoordinate(n); })) {
+        return numbers.join(u'/');
+    }
+    *lost = true;
+    return {};
+}
+
+// An English field with every page rectangle brought into its usable values (the rest of each
+// token as it stands).
+QString withUsableRectangles(QStringView english, bool* lost) {
+    QString out;
+    out.reserve(english.size());
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype caret = english.indexOf(u'^', from);
+        const QStringView token =
+            caret < 0 ? english.sliced(from) : english.sliced(from, caret - from);
+        const QStringView rectangle = tokenSubfieldView(token, kTokenPageRectangle);
+        if (rectangle.isNull() || isPageRectangle(rectangle)) {
+            out += token;
+        } else {
+            const qsizetype at = rectangle.data() - token.data();
+            out += token.first(at);
+            out += usablePageRectangle(rectangle, lost);
+            out += token.sliced(at + rectangle.size());
+        }
+        if (caret < 0) {
+            break;
+        }
+        out += u'^';
+        from = caret + 1;
+    }
+    return out;
+}
+
+// True when the record's start and end times (the fields closed by their "#") are seconds and
+// its number fields numbers.
 bool timesAreSeconds(QStringView record) {
     qsizetype from = 0;
-    for (int k = 0; k <= std::max<int>(kStartField, kEndField); ++k) {
+    for (int k = 0; k <= kStudyCountField; ++k) {
         const qsizetype hash = record.indexOf(u'#', from);
         if (hash < 0) {
             return true;
         }
-        if ((k == kStartField || k == kEndField) && !isSeconds(record.sliced(from, hash - from))) {
+        const QStringView field = record.sliced(from, hash - from);
+        if ((k == kStartField || k == kEndField) && !isSeconds(field)) {
+            return false;
+        }
+        if (isNumberField(k) && !isPlainNumber(field)) {
+            return false;
+        }
+        from = hash + 1;
+    }
+    return true;
+}
+
+// True when the record, its characters that no text holds left out, keeps a sentence's shape:
+// at least its English, Chinese, start and end fields closed by "#", the English empty or a list
+// of word tokens ("^" first and last), and each time seconds, or a number amid stray characters.
+bool keepsSentenceShape(QStringView record) {
+    const QString text = withoutUnusableCharacters(record);
+    const QStringView view(text);
+    qsizetype from = 0;
+    for (int k = 0; k <= kEndField; ++k) {
+        const qsizetype hash = view.indexOf(u'#', from);
+        if (hash < 0) {
+            return false;
+        }
+        const QStringView field = view.sliced(from, hash - from);
+        if (k == kEnglishField && !field.isEmpty() &&
+            (field.size() < 2 || !field.startsWith(u'^') || !field.endsWith(u'^'))) {
+            return false;
+        }
+        if ((k == kStartField || k == kEndField) && !isSeconds(field) &&
+            numberAmidStrayCharacters(field).isNull()) {
             return false;
         }
         from = hash + 1;
@@ -504,10 +694,16 @@ QString usableRecord(QStringView record, bool* changed, bool* readable, bool* lo
         *lost = *lost || holdsReadableText(record);
         return {};
     }
-    *readable = *readable || clean;
+    // A record is one a sentence can be read from when it holds no character that no text holds,
+    // or when, beside such characters, it keeps a sentence's shape: its English, Chinese, start
+    // and end closed by their "#", the English a list of word tokens and both times numbers (a
+    // stray byte in one record of a notebook of one sentence costs that byte, not the sentence).
+    *readable = *readable || clean || keepsSentenceShape(record);
     // Nearly every record is usable as it stands: checked without a copy, which the caller does
     // not ask for then.
-    if (clean && timesAreSeconds(record)) {
+    const qsizetype firstHash = record.indexOf(u'#');
+    const QStringView english = record.first(firstHash);
+    if (clean && timesAreSeconds(record) && rectanglesAreUsable(english)) {
         return {};
     }
     QString out;
@@ -518,7 +714,11 @@ QString usableRecord(QStringView record, bool* changed, bool* readable, bool* lo
         const qsizetype hash = record.indexOf(u'#', from);
         const QStringView field = hash < 0 ? record.sliced(from) : record.sliced(from, hash - from);
         // Text after the last "#" is no field (every field is closed by its "#"): it is only text.
-        if (hash >= 0 && (k == kStartField || k == kEndField) && !isSeconds(field)) {
+        if (hash >= 0 && isNumberField(k) && !isPlainNumber(withoutUnusableCharacters(field))) {
+            // A field of numbers keeps only its number.
+            mended = true;
+            out += usableNumber(field, lost);
+        } else if (hash >= 0 && (k == kStartField || k == kEndField) && !isSeconds(field)) {
             mended = true;
             // Stray characters around a number whose digits are whole leave it that number.
             const QStringView number = numberAmidStrayCharacters(field);
@@ -528,14 +728,28 @@ QString usableRecord(QStringView record, bool* changed, bool* readable, bool* lo
             } else {
                 out += number;
             }
-        } else if (!clean && holdsUnusableCharacter(field)) {
-            // A byte that was no text (a broken escape, a stray byte) costs only the character it
-            // broke: the reader is in step again after it, so the rest of the field stays.
-            mended = true;
-            *lost = *lost || field.contains(QChar::ReplacementCharacter);
-            out += withoutUnusableCharacters(field);
         } else {
-            out += field;
+            QString text;
+            bool changedHere = false;
+            if (!clean && holdsUnusableCharacter(field)) {
+                // A byte that was no text (a broken escape, a stray byte) costs only the character
+                // it broke: the reader is in step again after it, so the rest of the field stays.
+                changedHere = true;
+                *lost = *lost || field.contains(QChar::ReplacementCharacter);
+                text = withoutUnusableCharacters(field);
+            }
+            if (hash >= 0 && k == kEnglishField &&
+                !rectanglesAreUsable(changedHere ? QStringView(text) : field)) {
+                // A word's place on the page keeps only its numbers.
+                text = withUsableRectangles(changedHere ? QStringView(text) : field, lost);
+                changedHere = true;
+            }
+            mended = mended || changedHere;
+            if (changedHere) {
+                out += text;
+            } else {
+                out += field;
+            }
         }
         if (hash < 0) {
             break;
@@ -557,7 +771,9 @@ bool isUsableFieldValue(int k, QStringView value) {
     if (holdsUnusableCharacter(value)) {
         return false;
     }
-    return k == kStartField || k == kEndField ? isSeconds(value) : true;
+    return k == kStartField || k == kEndField ? isSeconds(value)
+           : isNumberField(k)                 ? isPlainNumber(value)
+                                              : true;
 }
 
 namespace {
@@ -572,15 +788,15 @@ bool usableAsItStands(QStringView text) {
     if (first < 0 || !onlyLineEnds(text.first(first)) || !onlyLineEnds(text.sliced(last + 1))) {
         return false;
     }
-    // One pass over the records: every character, and each record's fields up to its end time
+    // One pass over the records: every character, and each record's fields up to its study count
     // (the rest of a record is looked at only for its characters and its closing "*").
-    constexpr int kLastTimedField = std::max<int>(kStartField, kEndField);
+    constexpr int kLastCheckedField = kStudyCountField;
     const QChar* const end = text.begin() + last;
     const QChar* fieldStart = text.begin() + first + 1;
     bool anyField = false;
     int k = 0;
     for (;;) {
-        const char16_t field = k <= kLastTimedField ? u'#' : u'*';
+        const char16_t field = k <= kLastCheckedField ? u'#' : u'*';
         const QChar* p =
             common::findStopOrUnusable(fieldStart, end, field, u'*', common::LineEnds::Allowed);
         if (p == end) {
@@ -589,6 +805,12 @@ bool usableAsItStands(QStringView text) {
         if (*p == u'#') {
             anyField = true;
             if ((k == kStartField || k == kEndField) && !isSeconds(QStringView(fieldStart, p))) {
+                return false;
+            }
+            if (isNumberField(k) && !isPlainNumber(QStringView(fieldStart, p))) {
+                return false;
+            }
+            if (k == kEnglishField && !rectanglesAreUsable(QStringView(fieldStart, p))) {
                 return false;
             }
             ++k;
@@ -600,6 +822,54 @@ bool usableAsItStands(QStringView text) {
         fieldStart = p + 1;
     }
     return anyField;
+}
+
+// The readable part of a record cut off by the end of the file (the text after the last "*"):
+// the fields closed by their "#" as they stand, the English up to its last whole word token and
+// the Chinese up to the cut, and a new record's time ("0") for a time that was cut or is not
+// there. Nothing when no whole word token is left.
+QString readablePartOfCutRecord(QStringView tail) {
+    const QString text = withoutUnusableCharacters(tail);
+    QStringList fields;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype hash = text.indexOf(u'#', from);
+        if (hash < 0) {
+            break;
+        }
+        fields << text.mid(from, hash - from);
+        from = hash + 1;
+    }
+    QString open = text.mid(from);
+    while (!open.isEmpty() && isLineEnd(open.back())) {
+        open.chop(1);
+    }
+    const qsizetype closed = fields.size();
+    if (closed == 0) {
+        // Cut inside the English: its whole tokens, up to the last "^" that closes one.
+        const qsizetype lastCaret = open.lastIndexOf(u'^');
+        if (lastCaret <= 0 || !open.startsWith(u'^')) {
+            return {};
+        }
+        fields << open.left(lastCaret + 1);
+    } else if (closed <= kChineseField) {
+        fields << open;  // the Chinese up to the cut: whole characters
+    }
+    const QStringList tokens = itemsBetween(fields[kEnglishField], QLatin1Char('^'));
+    const bool word = std::any_of(tokens.begin(), tokens.end(), [](const QString& t) {
+        const QString surface = common::field(t, 1, u'$');
+        return std::any_of(surface.begin(), surface.end(), [](QChar c) { return c.isLetter(); });
+    });
+    if (!word) {
+        return {};
+    }
+    while (fields.size() <= kEndField) {
+        fields << QStringLiteral("0");
+    }
+    if (closed <= kEndField && closed > kStartField) {
+        fields[kEndField] = QStringLiteral("0");  // the end time was cut
+    }
+    return fields.join(u'#') + u'#';
 }
 
 }  // namespace
@@ -664,6 +934,21 @@ QString usableLesson(const QString& lesson, bool* damaged, bool* lost) {
             out += u'*';
         }
         begin = end + 1;
+    }
+    // A record cut off by the end of the file keeps its readable part, as a record of its own.
+    const QStringView tail = text.sliced(last + 1);
+    if (!onlyLineEnds(tail)) {
+        const QString part = readablePartOfCutRecord(tail);
+        if (!part.isEmpty()) {
+            bool partChanged = false;
+            bool partReadable = false;
+            bool partLost = false;
+            const QString usable = usableRecord(part, &partChanged, &partReadable, &partLost);
+            // `out` holds the records already: a text after the last "*" changes the lesson.
+            out += partChanged ? usable : part;
+            out += u'*';
+            readable = readable || partReadable;
+        }
     }
     // Content with no record a sentence can be read from (random bytes, another kind of file):
     // nothing of it is usable, the empty lesson stands for it.
