@@ -1305,47 +1305,6 @@ const std::vector<Row>& table() {
                 });
             }
             {
-                // A lesson whose first sentence has a study count (field 13), the damage put right
-                // after its digits: the field keeps its number.
-                const QString path = lessons::lessonFilePath(courseOne(), 1);
-                const QString counted = lessons::replaceRecordField(
-                    lessons::normaliseRecord(QStringLiteral(u"^word1$word1$$$$$^#中文1#1.5#1.9#")),
-                    lessons::kStudyCountField, QStringLiteral("47"));
-                didede({
-                    .name = "Didede lesson, damaged in a study count",
-                    .path = path,
-                    .whole =
-                        [counted] {
-                            return platform::files::plainTextToRtf(
-                                QLatin1Char('*') + counted + QLatin1Char('*') +
-                                lessons::normaliseRecord(
-                                    QStringLiteral(u"^word2$word2$$$$$^#中文2#2.5#2.9#")) +
-                                QLatin1Char('*'));
-                        },
-                    .sites =
-                        [](const QByteArray& b) {
-                            return DamageSites{at(b, "#47#", 3), std::nullopt, 0};
-                        },
-                    .notApplicable = onlyPlaced("the Didede lesson row walks the damage of the "
-                                                "whole file and of its times"),
-                    .usable = usableLessonText,
-                    .dataKept = survives(path, QStringLiteral(u"中文1")),
-                    .losesData = [](Damage) { return false; },
-                    .recordsKept =
-                        [path](Damage) {
-                            const QStringList records = lessons::splitRecords(read(path));
-                            ASSERT_GE(records.size(), 1) << read(path).toStdString();
-                            // The number as it was (a study step may have counted on from it).
-                            const QString count =
-                                lessons::recordField(records[0], lessons::kStudyCountField);
-                            EXPECT_TRUE(count == QStringLiteral("47") ||
-                                        count == QStringLiteral("48"))
-                                << count.toStdString();
-                        },
-                    .placed = {Damage::NulInRecord, Damage::LettersInRecord},
-                });
-            }
-            {
                 // A self-built lesson of two sentences cut inside the first one's Chinese: the
                 // whole words and characters before the cut are kept, as a sentence without
                 // times.

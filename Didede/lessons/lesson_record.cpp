@@ -474,65 +474,6 @@ bool isCoordinate(QStringView part) {
            std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// The record fields that hold a number of the learner's study: the dictation score, the
-// ordering accuracy and the study count.
-bool isNumberField(int k) {
-    return k == kDictationScoreField || k == kOrderAccuracyField || k == kStudyCountField;
-}
-
-// A number as such a field holds it: nothing, or digits with an optional "-" before them and at
-// most one "." between them.
-bool isPlainNumber(QStringView value) {
-    if (value.isEmpty()) {
-        return true;
-    }
-    const QStringView digits = value.startsWith(u'-') ? value.sliced(1) : value;
-    if (digits.isEmpty() || digits.size() > 24) {
-        return false;
-    }
-    qsizetype dot = -1;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        const QChar c = digits[i];
-        if (c == u'.' && dot < 0 && i > 0 && i + 1 < digits.size()) {
-            dot = i;
-        } else if (c < u'0' || c > u'9') {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A number field brought into its usable values: the one number that stands whole among other
-// characters (put before, after or inside it) is the field's; no number, or more than one, leaves
-// the field empty (a new record's), and `lost` is set.
-QString usableNumber(QStringView value, bool* lost) {
-    QString found;
-    int count = 0;
-    qsizetype i = 0;
-    while (i < value.size()) {
-        if (!(value[i] >= u'0' && value[i] <= u'9')) {
-            ++i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j < value.size() &&
-               ((value[j] >= u'0' && value[j] <= u'9') ||
-                (value[j] == u'.' && j + 1 < value.size() && value[j + 1] >= u'0' &&
-                 value[j + 1] <= u'9' && !value.sliced(i, j - i).contains(u'.')))) {
-            ++j;
-        }
-        const bool minus = i > 0 && value[i - 1] == u'-';
-        found = (minus ? QStringLiteral("-") : QString()) + value.sliced(i, j - i).toString();
-        ++count;
-        i = j;
-    }
-    if (count == 1 && isPlainNumber(found)) {
-        return found;
-    }
-    *lost = true;
-    return {};
-}
-
 // A word's place on the page (a token's subfield kTokenPageRectangle): nothing, or left, top,
 // width and height, four whole numbers between "/".
 bool isPageRectangle(QStringView value) {
@@ -627,20 +568,15 @@ QString withUsableRectangles(QStringView english, bool* lost) {
     return out;
 }
 
-// True when the record's start and end times (the fields closed by their "#") are seconds and
-// its number fields numbers.
+// True when the record's start and end times (the fields closed by their "#") are seconds.
 bool timesAreSeconds(QStringView record) {
     qsizetype from = 0;
-    for (int k = 0; k <= kStudyCountField; ++k) {
+    for (int k = 0; k <= std::max<int>(kStartField, kEndField); ++k) {
         const qsizetype hash = record.indexOf(u'#', from);
         if (hash < 0) {
             return true;
         }
-        const QStringView field = record.sliced(from, hash - from);
-        if ((k == kStartField || k == kEndField) && !isSeconds(field)) {
-            return false;
-        }
-        if (isNumberField(k) && !isPlainNumber(field)) {
+        if ((k == kStartField || k == kEndField) && !isSeconds(record.sliced(from, hash - from))) {
             return false;
         }
         from = hash + 1;
@@ -714,11 +650,7 @@ QString usableRecord(QStringView record, bool* changed, bool* readable, bool* lo
         const qsizetype hash = record.indexOf(u'#', from);
         const QStringView field = hash < 0 ? record.sliced(from) : record.sliced(from, hash - from);
         // Text after the last "#" is no field (every field is closed by its "#"): it is only text.
-        if (hash >= 0 && isNumberField(k) && !isPlainNumber(withoutUnusableCharacters(field))) {
-            // A field of numbers keeps only its number.
-            mended = true;
-            out += usableNumber(field, lost);
-        } else if (hash >= 0 && (k == kStartField || k == kEndField) && !isSeconds(field)) {
+        if (hash >= 0 && (k == kStartField || k == kEndField) && !isSeconds(field)) {
             mended = true;
             // Stray characters around a number whose digits are whole leave it that number.
             const QStringView number = numberAmidStrayCharacters(field);
@@ -771,9 +703,7 @@ bool isUsableFieldValue(int k, QStringView value) {
     if (holdsUnusableCharacter(value)) {
         return false;
     }
-    return k == kStartField || k == kEndField ? isSeconds(value)
-           : isNumberField(k)                 ? isPlainNumber(value)
-                                              : true;
+    return k == kStartField || k == kEndField ? isSeconds(value) : true;
 }
 
 namespace {
@@ -788,15 +718,15 @@ bool usableAsItStands(QStringView text) {
     if (first < 0 || !onlyLineEnds(text.first(first)) || !onlyLineEnds(text.sliced(last + 1))) {
         return false;
     }
-    // One pass over the records: every character, and each record's fields up to its study count
+    // One pass over the records: every character, and each record's fields up to its end time
     // (the rest of a record is looked at only for its characters and its closing "*").
-    constexpr int kLastCheckedField = kStudyCountField;
+    constexpr int kLastTimedField = std::max<int>(kStartField, kEndField);
     const QChar* const end = text.begin() + last;
     const QChar* fieldStart = text.begin() + first + 1;
     bool anyField = false;
     int k = 0;
     for (;;) {
-        const char16_t field = k <= kLastCheckedField ? u'#' : u'*';
+        const char16_t field = k <= kLastTimedField ? u'#' : u'*';
         const QChar* p =
             common::findStopOrUnusable(fieldStart, end, field, u'*', common::LineEnds::Allowed);
         if (p == end) {
@@ -805,9 +735,6 @@ bool usableAsItStands(QStringView text) {
         if (*p == u'#') {
             anyField = true;
             if ((k == kStartField || k == kEndField) && !isSeconds(QStringView(fieldStart, p))) {
-                return false;
-            }
-            if (isNumberField(k) && !isPlainNumber(QStringView(fieldStart, p))) {
                 return false;
             }
             if (k == kEnglishField && !rectanglesAreUsable(QStringView(fieldStart, p))) {

@@ -244,23 +244,25 @@ int VideoForm::SubtitleWordAt(const QPointF& p) const {
     return 0;
 }
 
-void VideoForm::WindowsMediaPlayer1_MouseDown(int Button, int Shift, float X, float Y) {
+void VideoForm::WindowsMediaPlayer1_MouseDown(int Button, int, float, float) {
     Form1& main = Forms::get<Form1>();
     main.VideoButton = Button;
     main.SetFoc();
     if (!inVideoMode(main)) {
         return;
     }
-    const QPointF p = PointerTwips();
-    // The subtitles are drawn into the picture: a press on a word's rectangle is that word's
-    // press.
-    if (const int word = SubtitleWordAt(p)) {
-        form15().Label1_MouseDown(word, Button, Shift, X, Y);
-        return;
-    }
     // Held 300 ms, the press turns into word study of the current word.
     main.VideoWrite = true;
     main.Timer25(42).setEnabled(true);
+    const QPointF p = PointerTwips();
+    // The subtitles are drawn into the picture: a press on a word's rectangle picks that word,
+    // in any row.
+    if (const int word = SubtitleWordAt(p);
+        word != 0 && form15().Label1(word).mousePointer() == 99) {
+        form15().VideoIndex = word;
+        main.VideoWord();
+        return;
+    }
     if (InSubtitleWords(p, 0)) {
         // The first word whose far edges lie beyond the pointer; every subtitle label keeps the
         // template's pointer, punctuation included, and the word action skips what is no word.
