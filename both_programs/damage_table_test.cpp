@@ -125,6 +125,8 @@ struct Row {
     std::function<bool(Damage)> losesData = {};
     // The learner's records after the walk, record by record, as the case `kind` leaves them.
     std::function<void(Damage kind)> recordsKept = {};
+    // The cases of placedDamageCases() this row walks besides every format's, at its record byte.
+    std::vector<Damage> placed = {};
 };
 
 const char* never(Damage) {
@@ -159,6 +161,14 @@ std::function<const char*(Damage)> noValueCases(const char* why) {
                        kind == Damage::EmptyValue
                    ? why
                    : nullptr;
+    };
+}
+
+// A row that walks only the cases it places, and the every-format cases in `walked`: the others
+// are another row's, and why.
+std::function<const char*(Damage)> onlyPlaced(const char* why, std::set<Damage> walked = {}) {
+    return [why, walked](Damage kind) -> const char* {
+        return walked.count(kind) != 0 ? nullptr : why;
     };
 }
 
@@ -1070,11 +1080,14 @@ const std::vector<Row>& table() {
                             if (d == Damage::Empty || d == Damage::RandomBytes) {
                                 return;
                             }
+                            Sentence second = kSecond;
                             if (d == Damage::CutInRecord) {
-                                expectSentences(path, {kFirst});
+                                // Cut inside its end time: the rest of the second sentence is
+                                // kept, the time that was cut takes a new record's.
+                                second.end = QStringLiteral("0");
+                                expectSentences(path, {kFirst, second});
                                 return;
                             }
-                            Sentence second = kSecond;
                             // A time that is no number of seconds takes a new record's; the
                             // damaged byte is in the end time, the numbers go into the start.
                             if (d == Damage::FFInRecord) {
@@ -1112,12 +1125,16 @@ const std::vector<Row>& table() {
                     .losesData = [](Damage) { return true; },
                     .recordsKept =
                         [path](Damage d) {
+                            Sentence first = kFirst;
                             if (d == Damage::CutInRecord) {
-                                // Cut inside the first record: no record is whole.
-                                expectSentences(path, {});
+                                // Cut inside the first record's Chinese: its English and the
+                                // Chinese before the cut are kept, without times.
+                                first.chinese = QStringLiteral(u"中");
+                                first.start = QStringLiteral("0");
+                                first.end = QStringLiteral("0");
+                                expectSentences(path, {first});
                                 return;
                             }
-                            Sentence first = kFirst;
                             first.chinese = QStringLiteral(u"中1");
                             expectSentences(path, {first, kSecond});
                         },
@@ -1191,6 +1208,141 @@ const std::vector<Row>& table() {
                                 EXPECT_EQ(lessons::recordField(records[1], lessons::kEndField),
                                           QStringLiteral("3"));
                             }
+                        },
+                });
+            }
+            {
+                // One sentence as 全文浏览's "将当前句导入笔记本" puts it into a notebook, and the
+                // same sentence as a lesson of one: the damage goes after the first two numbers of
+                // the place of "Sam" on the page. A byte that no text holds costs nothing (the
+                // one record is still a sentence), and letters among the place's numbers leave
+                // its four numbers as they were.
+                const QString record = lessons::normaliseRecord(QStringLiteral(
+                    u"^Hi$hi$$$$2280/2614/560/545$$^,^ ^I$i$$$$2980/2614/250/545$$^ "
+                    u"^am$am$$$$3340/2614/520/545$$^ ^Sam$sam$$$$3943/2614/867/545$$^.^"
+                    u"#嗨，我是萨姆。#1.2#2.4#萨姆是男孩。#"));
+                const QString sam = QStringLiteral("^Sam$sam$$$$3943/2614/867/545$$^");
+                const auto samKept = [sam](const QString& path) {
+                    return [path, sam](Damage) {
+                        const QStringList records = lessons::splitRecords(read(path));
+                        ASSERT_GE(records.size(), 1) << read(path).toStdString();
+                        const QString& r = records[0];
+                        EXPECT_TRUE(lessons::recordField(r, lessons::kEnglishField).contains(sam))
+                            << r.toStdString();
+                        EXPECT_EQ(lessons::recordField(r, lessons::kChineseField),
+                                  QStringLiteral(u"嗨，我是萨姆。"));
+                        EXPECT_EQ(lessons::recordField(r, lessons::kStartField),
+                                  QStringLiteral("1.2"));
+                        EXPECT_EQ(lessons::recordField(r, lessons::kEndField),
+                                  QStringLiteral("2.4"));
+                        EXPECT_EQ(lessons::recordField(r, lessons::kNoteField),
+                                  QStringLiteral(u"萨姆是男孩。"));
+                    };
+                };
+                const auto samSites = [](const QByteArray& b) {
+                    return DamageSites{at(b, "3943/2614", 9), std::nullopt, 0};
+                };
+                const char* other =
+                    "the notebook and lesson rows walk the damage of the whole "
+                    "file and of its values";
+                const QString notebook = catalogue::notebookFilePath(1);
+                didede({
+                    .name = "Didede notebook of one sentence, damaged in a word's place",
+                    .path = notebook,
+                    .whole =
+                        [record] {
+                            return platform::files::plainTextToRtf(
+                                QLatin1Char('*') +
+                                catalogue::notebookEntry(record, courseOne(), QStringLiteral("1")) +
+                                QLatin1Char('*'));
+                        },
+                    .sites = samSites,
+                    .notApplicable = onlyPlaced(other),
+                    .usable = usableLessonText,
+                    .dataKept = survives(notebook, sam),
+                    .secondStepWrites = "the second start's step puts a sentence into it again",
+                    .losesData = [](Damage) { return false; },
+                    .recordsKept = samKept(notebook),
+                    .placed = {Damage::NulInRecord, Damage::LettersInRecord},
+                });
+                const QString lesson = lessons::lessonFilePath(courseOne(), 1);
+                didede({
+                    .name = "Didede lesson of one sentence, damaged in a word's place",
+                    .path = lesson,
+                    .whole =
+                        [record] {
+                            return platform::files::plainTextToRtf(QLatin1Char('*') + record +
+                                                                   QLatin1Char('*'));
+                        },
+                    .sites = samSites,
+                    .notApplicable = onlyPlaced(other),
+                    .usable = usableLessonText,
+                    .dataKept = survives(lesson, sam),
+                    .losesData = [](Damage) { return false; },
+                    .recordsKept = samKept(lesson),
+                    .placed = {Damage::NulInRecord, Damage::LettersInRecord},
+                });
+                // Letters in the places of an escape's hex digits before "中" of the first
+                // sentence's Chinese: the escape is lost with them, "中" and the rest read whole.
+                didede({
+                    .name = "Didede lesson, letters for an escape's digits in its Chinese",
+                    .path = lesson,
+                    .whole = learnersLesson,
+                    .sites =
+                        [](const QByteArray& b) {
+                            return DamageSites{at(b, "\\'d6\\'d0\\'ce"), std::nullopt, 0};
+                        },
+                    .notApplicable = onlyPlaced(other),
+                    .usable = usableLessonText,
+                    .dataKept = survives(lesson, QStringLiteral(u"中文1")),
+                    // The broken escape stood for a byte the reader cannot know: it tells.
+                    .losesData = [](Damage) { return true; },
+                    .recordsKept =
+                        [lesson](Damage) {
+                            expectSentences(lesson, {kFirst, kSecond});
+                        },
+                    .placed = {Damage::BrokenEscapeInRecord},
+                });
+            }
+            {
+                // A self-built lesson of two sentences cut inside the first one's Chinese: the
+                // whole words and characters before the cut are kept, as a sentence without
+                // times.
+                const QString path = lessons::lessonFilePath(selfBook(), 1);
+                didede({
+                    .name = "Didede self-built lesson cut in its first sentence",
+                    .path = path,
+                    .whole =
+                        [] {
+                            return platform::files::plainTextToRtf(
+                                QLatin1Char('*') +
+                                lessons::normaliseRecord(
+                                    QStringLiteral(u"^Hello$hello$$$$$$^#你好#0#0#")) +
+                                QLatin1Char('*') +
+                                lessons::normaliseRecord(
+                                    QStringLiteral(u"^Bye$bye$$$$$$^#再见#0#3#")) +
+                                QLatin1Char('*'));
+                        },
+                    .sites =
+                        [](const QByteArray& b) {
+                            // Right after "你" (\'c4\'e3), before "好".
+                            return DamageSites{at(b, "\\'c4\\'e3\\'ba", 8), std::nullopt, 0};
+                        },
+                    .notApplicable = onlyPlaced("the self-built lesson row walks the damage of "
+                                                "its second sentence and its values",
+                                                {Damage::CutInRecord}),
+                    .usable = usableLessonText,
+                    .dataKept = survives(path, QStringLiteral("^Hello$hello$$$$$$^")),
+                    .secondStepWrites = "the second start's step adds the typed sentence again",
+                    .losesData = [](Damage) { return true; },
+                    .recordsKept =
+                        [path](Damage) {
+                            const QStringList records = lessons::splitRecords(read(path));
+                            ASSERT_GE(records.size(), 1) << read(path).toStdString();
+                            EXPECT_EQ(lessons::recordField(records[0], lessons::kEnglishField),
+                                      QStringLiteral("^Hello$hello$$$$$$^"));
+                            EXPECT_EQ(lessons::recordField(records[0], lessons::kChineseField),
+                                      QStringLiteral(u"你"));
                         },
                 });
             }
@@ -1300,6 +1452,9 @@ std::unique_ptr<Walk> walkOf(Program program) {
 // A row and a case of the table, by their places.
 class DamageTable : public ::testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {};
 
+// One walk of `row` in case `c`.
+void walkRowInCase(const Row& row, const DamageCase& c);
+
 TEST_P(DamageTable, KeepsTheOriginalOnceAndWritesOnlyUsableValues) {
     const Row& row = table().at(std::get<0>(GetParam()));
     const DamageCase& c = allDamageCases()[std::get<1>(GetParam())];
@@ -1307,6 +1462,10 @@ TEST_P(DamageTable, KeepsTheOriginalOnceAndWritesOnlyUsableValues) {
         EXPECT_GT(std::strlen(why), 10u) << "a case that does not apply says why";
         return;
     }
+    walkRowInCase(row, c);
+}
+
+void walkRowInCase(const Row& row, const DamageCase& c) {
     ASSERT_TRUE(row.whole && row.sites && row.usable && row.dataKept) << row.name;
 
     const std::unique_ptr<Walk> walk = walkOf(row.program);
@@ -1400,6 +1559,43 @@ INSTANTIATE_TEST_SUITE_P(EveryFormat, DamageTable,
                                             ::testing::Range<std::size_t>(0,
                                                                           allDamageCases().size())),
                          caseName);
+
+// The damage some rows place where their format is most easily broken (a NUL byte, letters among
+// a field's numbers, letters in an escape's places), walked like every other case.
+class PlacedDamage : public DamageTable {};
+
+// Each row's placed cases: the row and the case, by their places.
+std::vector<std::tuple<std::size_t, std::size_t>> placedCases() {
+    std::vector<std::tuple<std::size_t, std::size_t>> out;
+    const auto cases = platform::testing::placedDamageCases();
+    for (std::size_t r = 0; r < table().size(); ++r) {
+        for (const Damage d : table()[r].placed) {
+            for (std::size_t k = 0; k < cases.size(); ++k) {
+                if (cases[k].kind == d) {
+                    out.emplace_back(r, k);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+TEST_P(PlacedDamage, KeepsTheOriginalOnceAndWritesOnlyUsableValues) {
+    walkRowInCase(table().at(std::get<0>(GetParam())),
+                  platform::testing::placedDamageCases()[std::get<1>(GetParam())]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheirPlaces, PlacedDamage, ::testing::ValuesIn(placedCases()),
+    [](const ::testing::TestParamInfo<PlacedDamage::ParamType>& info) {
+        std::string name = std::string(table().at(std::get<0>(info.param)).name) + "__" +
+                           platform::testing::placedDamageCases()[std::get<1>(info.param)].name;
+        std::string out;
+        for (const char ch : name) {
+            out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        }
+        return out;
+    });
 
 // Every format of both programs' list is one row of the table, and no row is there twice.
 TEST(DamageTableRows, EveryFormatOfBothProgramsIsOneRow) {

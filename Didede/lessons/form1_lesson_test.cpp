@@ -382,8 +382,10 @@ TEST_F(LessonTest, TruncatedLessonDoesNotHang) {
     writeLesson(1,
                 QStringLiteral("*") + record("Hello", 1) + QStringLiteral("*") + record("Cut", 2));
     Form1& f = open(1);
-    EXPECT_EQ(f.AllSenCount.toVal(), 1);
+    // The record cut off before its closing "*" keeps its readable part: here all of it.
+    EXPECT_EQ(f.AllSenCount.toVal(), 2);
     EXPECT_EQ(f.BasicLabel(1).caption(), normaliseRecord(record("Hello", 1)));
+    EXPECT_EQ(f.BasicLabel(2).caption(), normaliseRecord(record("Cut", 2)));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral("1.dat.damaged")))
         << dialogs.lastMessage().text.toStdString();

@@ -468,6 +468,106 @@ QStringView numberAmidStrayCharacters(QStringView value) {
     return number;
 }
 
+// A rectangle's coordinate on the page, in twips: 1 to 9 digits.
+bool isCoordinate(QStringView part) {
+    return !part.isEmpty() && part.size() <= 9 &&
+           std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A word's place on the page (a token's subfield kTokenPageRectangle): nothing, or left, top,
+// width and height, four whole numbers between "/".
+bool isPageRectangle(QStringView value) {
+    if (value.isEmpty()) {
+        return true;
+    }
+    int parts = 0;
+    for (const QStringView part : value.tokenize(u'/')) {
+        if (++parts > 4 || !isCoordinate(part)) {
+            return false;
+        }
+    }
+    return parts == 4;
+}
+
+// The subfield `k` of `token` as a view ("$"-separated, counted from 0); null when it is not there.
+QStringView tokenSubfieldView(QStringView token, int k) {
+    qsizetype from = 0;
+    for (int i = 0; i < k; ++i) {
+        const qsizetype dollar = token.indexOf(u'$', from);
+        if (dollar < 0) {
+            return {};
+        }
+        from = dollar + 1;
+    }
+    const qsizetype end = token.indexOf(u'$', from);
+    return end < 0 ? token.sliced(from) : token.sliced(from, end - from);
+}
+
+// True when every word token of an English field has a usable page rectangle.
+bool rectanglesAreUsable(QStringView english) {
+    for (const QStringView token : english.tokenize(u'^')) {
+        const QStringView rectangle = tokenSubfieldView(token, kTokenPageRectangle);
+        if (!rectangle.isNull() && !isPageRectangle(rectangle)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A page rectangle brought into its usable values: a field of numbers keeps only its numbers,
+// the characters put among them left out. Four whole numbers are the rectangle, as it was; any
+// other count is no place on the page (nothing), and `lost` is set.
+QString usablePageRectangle(QStringView value, bool* lost) {
+    QStringList numbers;
+    qsizetype i = 0;
+    while (i < value.size()) {
+        if (!(value[i] >= u'0' && value[i] <= u'9')) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < value.size() && value[j] >= u'0' && value[j] <= u'9') {
+            ++j;
+        }
+        numbers << value.sliced(i, j - i).toString();
+        i = j;
+    }
+    if (numbers.size() == 4 && std::all_of(numbers.begin(), numbers.end(),
+                                           [](const QString& n) { return isCoordinate(n); })) {
+        return numbers.join(u'/');
+    }
+    *lost = true;
+    return {};
+}
+
+// An English field with every page rectangle brought into its usable values (the rest of each
+// token as it stands).
+QString withUsableRectangles(QStringView english, bool* lost) {
+    QString out;
+    out.reserve(english.size());
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype caret = english.indexOf(u'^', from);
+        const QStringView token =
+            caret < 0 ? english.sliced(from) : english.sliced(from, caret - from);
+        const QStringView rectangle = tokenSubfieldView(token, kTokenPageRectangle);
+        if (rectangle.isNull() || isPageRectangle(rectangle)) {
+            out += token;
+        } else {
+            const qsizetype at = rectangle.data() - token.data();
+            out += token.first(at);
+            out += usablePageRectangle(rectangle, lost);
+            out += token.sliced(at + rectangle.size());
+        }
+        if (caret < 0) {
+            break;
+        }
+        out += u'^';
+        from = caret + 1;
+    }
+    return out;
+}
+
 // True when the record's start and end times (the fields closed by their "#") are seconds.
 bool timesAreSeconds(QStringView record) {
     qsizetype from = 0;
@@ -477,6 +577,32 @@ bool timesAreSeconds(QStringView record) {
             return true;
         }
         if ((k == kStartField || k == kEndField) && !isSeconds(record.sliced(from, hash - from))) {
+            return false;
+        }
+        from = hash + 1;
+    }
+    return true;
+}
+
+// True when the record, its characters that no text holds left out, keeps a sentence's shape:
+// at least its English, Chinese, start and end fields closed by "#", the English empty or a list
+// of word tokens ("^" first and last), and each time seconds, or a number amid stray characters.
+bool keepsSentenceShape(QStringView record) {
+    const QString text = withoutUnusableCharacters(record);
+    const QStringView view(text);
+    qsizetype from = 0;
+    for (int k = 0; k <= kEndField; ++k) {
+        const qsizetype hash = view.indexOf(u'#', from);
+        if (hash < 0) {
+            return false;
+        }
+        const QStringView field = view.sliced(from, hash - from);
+        if (k == kEnglishField && !field.isEmpty() &&
+            (field.size() < 2 || !field.startsWith(u'^') || !field.endsWith(u'^'))) {
+            return false;
+        }
+        if ((k == kStartField || k == kEndField) && !isSeconds(field) &&
+            numberAmidStrayCharacters(field).isNull()) {
             return false;
         }
         from = hash + 1;
@@ -504,10 +630,16 @@ QString usableRecord(QStringView record, bool* changed, bool* readable, bool* lo
         *lost = *lost || holdsReadableText(record);
         return {};
     }
-    *readable = *readable || clean;
+    // A record is one a sentence can be read from when it holds no character that no text holds,
+    // or when, beside such characters, it keeps a sentence's shape: its English, Chinese, start
+    // and end closed by their "#", the English a list of word tokens and both times numbers (a
+    // stray byte in one record of a notebook of one sentence costs that byte, not the sentence).
+    *readable = *readable || clean || keepsSentenceShape(record);
     // Nearly every record is usable as it stands: checked without a copy, which the caller does
     // not ask for then.
-    if (clean && timesAreSeconds(record)) {
+    const qsizetype firstHash = record.indexOf(u'#');
+    const QStringView english = record.first(firstHash);
+    if (clean && timesAreSeconds(record) && rectanglesAreUsable(english)) {
         return {};
     }
     QString out;
@@ -528,14 +660,28 @@ QString usableRecord(QStringView record, bool* changed, bool* readable, bool* lo
             } else {
                 out += number;
             }
-        } else if (!clean && holdsUnusableCharacter(field)) {
-            // A byte that was no text (a broken escape, a stray byte) costs only the character it
-            // broke: the reader is in step again after it, so the rest of the field stays.
-            mended = true;
-            *lost = *lost || field.contains(QChar::ReplacementCharacter);
-            out += withoutUnusableCharacters(field);
         } else {
-            out += field;
+            QString text;
+            bool changedHere = false;
+            if (!clean && holdsUnusableCharacter(field)) {
+                // A byte that was no text (a broken escape, a stray byte) costs only the character
+                // it broke: the reader is in step again after it, so the rest of the field stays.
+                changedHere = true;
+                *lost = *lost || field.contains(QChar::ReplacementCharacter);
+                text = withoutUnusableCharacters(field);
+            }
+            if (hash >= 0 && k == kEnglishField &&
+                !rectanglesAreUsable(changedHere ? QStringView(text) : field)) {
+                // A word's place on the page keeps only its numbers.
+                text = withUsableRectangles(changedHere ? QStringView(text) : field, lost);
+                changedHere = true;
+            }
+            mended = mended || changedHere;
+            if (changedHere) {
+                out += text;
+            } else {
+                out += field;
+            }
         }
         if (hash < 0) {
             break;
@@ -591,6 +737,9 @@ bool usableAsItStands(QStringView text) {
             if ((k == kStartField || k == kEndField) && !isSeconds(QStringView(fieldStart, p))) {
                 return false;
             }
+            if (k == kEnglishField && !rectanglesAreUsable(QStringView(fieldStart, p))) {
+                return false;
+            }
             ++k;
         } else if (*p == u'*') {
             k = 0;
@@ -600,6 +749,54 @@ bool usableAsItStands(QStringView text) {
         fieldStart = p + 1;
     }
     return anyField;
+}
+
+// The readable part of a record cut off by the end of the file (the text after the last "*"):
+// the fields closed by their "#" as they stand, the English up to its last whole word token and
+// the Chinese up to the cut, and a new record's time ("0") for a time that was cut or is not
+// there. Nothing when no whole word token is left.
+QString readablePartOfCutRecord(QStringView tail) {
+    const QString text = withoutUnusableCharacters(tail);
+    QStringList fields;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype hash = text.indexOf(u'#', from);
+        if (hash < 0) {
+            break;
+        }
+        fields << text.mid(from, hash - from);
+        from = hash + 1;
+    }
+    QString open = text.mid(from);
+    while (!open.isEmpty() && isLineEnd(open.back())) {
+        open.chop(1);
+    }
+    const qsizetype closed = fields.size();
+    if (closed == 0) {
+        // Cut inside the English: its whole tokens, up to the last "^" that closes one.
+        const qsizetype lastCaret = open.lastIndexOf(u'^');
+        if (lastCaret <= 0 || !open.startsWith(u'^')) {
+            return {};
+        }
+        fields << open.left(lastCaret + 1);
+    } else if (closed <= kChineseField) {
+        fields << open;  // the Chinese up to the cut: whole characters
+    }
+    const QStringList tokens = itemsBetween(fields[kEnglishField], QLatin1Char('^'));
+    const bool word = std::any_of(tokens.begin(), tokens.end(), [](const QString& t) {
+        const QString surface = common::field(t, 1, u'$');
+        return std::any_of(surface.begin(), surface.end(), [](QChar c) { return c.isLetter(); });
+    });
+    if (!word) {
+        return {};
+    }
+    while (fields.size() <= kEndField) {
+        fields << QStringLiteral("0");
+    }
+    if (closed <= kEndField && closed > kStartField) {
+        fields[kEndField] = QStringLiteral("0");  // the end time was cut
+    }
+    return fields.join(u'#') + u'#';
 }
 
 }  // namespace
@@ -664,6 +861,21 @@ QString usableLesson(const QString& lesson, bool* damaged, bool* lost) {
             out += u'*';
         }
         begin = end + 1;
+    }
+    // A record cut off by the end of the file keeps its readable part, as a record of its own.
+    const QStringView tail = text.sliced(last + 1);
+    if (!onlyLineEnds(tail)) {
+        const QString part = readablePartOfCutRecord(tail);
+        if (!part.isEmpty()) {
+            bool partChanged = false;
+            bool partReadable = false;
+            bool partLost = false;
+            const QString usable = usableRecord(part, &partChanged, &partReadable, &partLost);
+            // `out` holds the records already: a text after the last "*" changes the lesson.
+            out += partChanged ? usable : part;
+            out += u'*';
+            readable = readable || partReadable;
+        }
     }
     // Content with no record a sentence can be read from (random bytes, another kind of file):
     // nothing of it is usable, the empty lesson stands for it.

@@ -149,25 +149,31 @@ QString tokenSubfield(const QString& token, int k);
 QString safeRecordText(const QString& text);
 
 // The usable values of a lesson, field by field: no field holds a control character (tabs and
-// line ends aside) or an undecodable byte, and the times (fields 2 and 3) are seconds from 0 to
+// line ends aside) or an undecodable byte, the times (fields 2 and 3) are seconds from 0 to
 // kLongestLessonSeconds, written with digits and at most one "." (what the player seeks to), or
-// empty (no timing: a blank record brought to the normal form).
+// empty (no timing: a blank record brought to the normal form); and each word token's
+// place on the page (its subfield kTokenPageRectangle) is empty or four whole numbers between "/".
 inline constexpr double kLongestLessonSeconds = 86400;
 // True when field k of a record may hold `value`.
 bool isUsableFieldValue(int k, QStringView value);
 // The usable part of a lesson text. A text with content but no record a sentence can be read
 // from (one with a "#" and no unusable character: random bytes, another kind of file) gives ""
-// (the empty lesson). Otherwise every record stays in its place, brought into the usable values:
-// a time that is no such number is the number its digits still give whole between stray
-// characters (blanks or characters outside ASCII before or after it), else takes a new record's
-// ("0"); a text field loses its bytes that were no text (U+FFFD: the one character a broken
-// escape broke) and its control characters, the rest of it kept, and a record without a "#" that
-// holds them (garbage) is dropped; so is text before the first "*" or after the last (a cut record;
-// line ends aside: an editor's). `damaged` is set when anything was changed; the text is then
-// returned mended, else as it is. `lost` (when given) is set when what was changed held the
-// learner's data: a record or a cut record dropped with text in it, a time replaced, a text field
-// with a byte that could not be read (a character of it is lost), or nothing readable at all.
-// Left-out characters that no text holds lose nothing.
+// (the empty lesson); a record that holds such characters beside a sentence's shape (its first
+// four fields closed, its English a token list, its times numbers) is one. Otherwise every record
+// stays in its place, brought into the usable values: a time that is no such number is the number
+// its digits still give whole between stray characters (blanks or characters outside ASCII before
+// or after it), else takes a new record's ("0"); a page rectangle keeps its four numbers, the
+// characters put among them left out, else is empty; a text field loses its bytes that were no text
+// (U+FFFD: the one character a broken escape broke) and its control characters, the rest of it
+// kept, and a record without a "#" that holds them (garbage) is dropped; so is text before the
+// first "*". A record cut off by the end of the file keeps its readable part: its closed fields,
+// its English up to its last whole word token, its Chinese up to the cut, and a new record's times
+// where they were cut or missing (nothing when no whole word is left; line ends aside: an
+// editor's). `damaged` is set when anything was changed; the text is then returned mended, else as
+// it is. `lost` (when given) is set when what was changed held the learner's data: a record or a
+// cut record dropped with text in it, a time replaced, a text field with a byte that could not be
+// read (a character of it is lost), or nothing readable at all. Left-out characters that no text
+// holds lose nothing.
 QString usableLesson(const QString& lesson, bool* damaged, bool* lost = nullptr);
 
 // The study figures of a lesson as the study list keeps them: the share of records studied at

@@ -52,6 +52,7 @@ Form15::Form15() : Form(QStringLiteral("Form15")) {
         Label1_MouseUp(Index, Button, Shift, X, Y);
     });
     onLoad([this] { Form_Load(); });
+    setDrawnInto([](const QImage& drawing) { SubtitlesDrawn(drawing); });
     PictureWaitTimer.setInterval(2000);
     PictureWaitTimer.setEnabled(false);
     PictureWaitTimer.onTimer([] { PictureArrived(); });

@@ -3,9 +3,11 @@
 // The lesson opening grows the array to the longest sentence; the sentence word layout fills it,
 // the subtitle layout (xdp) places it and the video geometry shows it.
 //
-// The window's pure blue background is its colour key: what is blue is cut away, so over the
-// video only the letters show and take the mouse; a press between the strokes reaches the video
-// below, which finds the word by the labels' rectangles.
+// The window is drawn into the video picture instead of onto the screen (Form::setDrawnInto): it
+// keeps the words' places but shows no pixel of its own and takes no mouse, and each whole
+// drawing of it (the words and the Chinese line on a transparent ground) replaces the last in the
+// picture's own frames, so a subtitle changes in one step. A press on the video finds the word by
+// the labels' rectangles.
 #pragma once
 
 #include "platform/forms/control_array.h"
@@ -48,5 +50,9 @@ Form15& form15();
 // (PictureArrived, also when the file fails, so nothing stays hidden).
 void WaitForPicture();
 void PictureArrived();
+
+// The subtitle window's whole drawing (null: none shows) put into the picture of the engine that
+// plays, its corner where the window stands.
+void SubtitlesDrawn(const QImage& drawing);
 
 }  // namespace Didede

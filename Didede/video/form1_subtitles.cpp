@@ -3,10 +3,12 @@
 // (VideoWord); the backup engine's video area, whose release finds the word under the pointer
 // itself; and the English and Chinese switches of the video panel's bar.
 //
-// The word labels live in the overlay window Form15, whose blue background lets the pointer
-// through: a press between the strokes of a word reaches the window below, which repeats the hit
-// test by the labels' rectangles. That test ignores whether the labels show, so the words are
-// found with the English subtitles off too.
+// The word labels live in the overlay window Form15, which is drawn into the video picture
+// itself (SubtitlesDrawn): each whole drawing replaces the last in the picture's own frames, so no
+// frame holds two sentences, whatever the window system does between steps. The window keeps the
+// labels' places and shows nothing of its own; a press on the video finds the word by the labels'
+// rectangles. That test ignores whether the labels show, so the words are found with the English
+// subtitles off too.
 #include <QApplication>
 
 #include "Didede/catalogue/course_catalogue.h"
@@ -17,7 +19,6 @@
 #include "Didede/video/video_form.h"
 #include "common/text_files.h"
 #include "platform/files/paths.h"
-#include "platform/forms/color_key_cut.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/variant.h"
@@ -58,10 +59,6 @@ void showSwitchPicture(platform::forms::Image& image, const QString& path) {
 
 void Form1::xdp() {
     Form15& overlay = form15();
-    // What the overlay shows leaves the screen before anything of it moves or draws anew: the
-    // window's new place, size and letters then show together when its cut is made again below,
-    // and at no moment does the old sentence stand beside the new one.
-    platform::forms::clearColorKeyCut(overlay);
     const float r = DpiRatio;
     const int m = static_cast<int>(SenWordCount.toVal());
     const double W = SubtitleLineWidth.toVal();
@@ -149,12 +146,28 @@ void Form1::xdp() {
                        overlay.height());
         overlay.setLeft(left() + VideoModePicture.left() + Picture8.left());
     }
+    // The one step: the new words, their Chinese and their place reach the picture together.
     overlay.refreshColorKey();
-    // The video below draws again where the old letters stood: without a compositor the screen
-    // keeps them there until the picture's next frame, beside the new subtitle.
-    if (!Option3.value() && platform::forms::Forms::exists<VideoForm>()) {
-        videoForm().RedrawPicture();
+}
+
+void SubtitlesDrawn(const QImage& drawing) {
+    if (!platform::forms::Forms::exists<Form1>() || !platform::forms::Forms::exists<Form15>()) {
+        return;
     }
+    Form1& main = platform::forms::Forms::get<Form1>();
+    if (!main.isLoaded()) {
+        return;
+    }
+    const Form15& overlay = form15();
+    const QPoint at(platform::forms::twipsToPixels(overlay.left()),
+                    platform::forms::twipsToPixels(overlay.top()));
+    // Into the picture of the engine that plays: the video window's player, or the backup
+    // engine's display in the video area. The other one draws none.
+    const bool backup = main.Option3.value();
+    if (platform::forms::Forms::exists<VideoForm>() && videoForm().isLoaded()) {
+        videoForm().DrawSubtitles(backup ? QImage() : drawing, at);
+    }
+    main.MMControl2.setOverlay(backup ? drawing : QImage(), at);
 }
 
 void WaitForPicture() {

@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QWidget>
 #include <cmath>
+#include <functional>
 
 #include "Didede/catalogue/course_catalogue.h"
 #include "Didede/dictionary/word_picture_form.h"
@@ -20,6 +21,7 @@
 #include "Didede/video/redraws_asked.h"
 #include "Didede/video/video_form.h"
 #include "platform/testing/screen_check.h"
+#include "platform/testing/simulated_media.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -1162,7 +1164,155 @@ TEST_F(Subtitles, WithTheEnglishOffTheLayoutLeavesTheWordsHidden) {
     EXPECT_FALSE(form15().Label1(2).isVisible());
 }
 
-TEST_F(Subtitles, TheOverlaysShapeLeavesOutTheBlueAndKeepsTheLetters) {
+// What the video picture holds of the subtitles: each overlay picture the engine is handed,
+// checked the moment it is handed over against what the subtitle window's labels hold then. A
+// picture is one whole state of the window: the current sentence's words (or none) and its
+// Chinese line (or none), every shown label inked and no ink outside the shown labels, at the
+// window's place on the video; and the window itself puts no pixel on the screen.
+class PictureSubtitles {
+  public:
+    // `ofTheSentence`: each picture holds the current sentence (off where a test lays out words
+    // of its own).
+    PictureSubtitles(platform::testing::SimulatedMedia& media, Form1& f, bool ofTheSentence = true)
+        : media_(media), f_(f), ofTheSentence_(ofTheSentence) {
+        media_.setOverlayWatcher([this](const platform::testing::OverlayChange& c) { check(c); });
+    }
+    ~PictureSubtitles() { media_.setOverlayWatcher({}); }
+    PictureSubtitles(const PictureSubtitles&) = delete;
+    PictureSubtitles& operator=(const PictureSubtitles&) = delete;
+
+    // The subtitle the window's labels hold now: its shown words, then its Chinese line.
+    static QString held() {
+        const ShownSubtitle shown = shownSubtitle();
+        QString text = shown.words.join(u' ');
+        if (!shown.chinese.isEmpty()) {
+            text += u" / "_s + shown.chinese;
+        }
+        return text;
+    }
+    // The current sentence's subtitle as the switches show it.
+    QString current() const {
+        QStringList words;
+        const int m = static_cast<int>(f_.SenWordCount.toVal());
+        if (platform::runtime::equalsOrUnevaluable(f_.VideoEnglishCheck, 1)) {
+            for (int i = 1; i <= m; ++i) {
+                words << f_.SenWordLabel(i).caption();
+            }
+        }
+        QString text = words.join(u' ');
+        if (platform::runtime::equalsOrUnevaluable(f_.VideoChineseCheck, 1)) {
+            text += u" / "_s + f_.SenChineseLabel.caption();
+        }
+        return text;
+    }
+
+    void check(const platform::testing::OverlayChange& c) {
+        ++changes;
+        const QString where =
+            u"lesson %1, sentence %2: "_s.arg(f_.LessonIndex.toText(), f_.f.toText());
+        Form15& overlay = form15();
+        if (QWidget* window = overlay.widgetAsIs();
+            window != nullptr && !window->mask().intersected(window->rect()).isEmpty()) {
+            faults << where + u"the subtitle window shows pixels of its own"_s;
+        }
+        if (c.picture.isNull()) {
+            drawn << QString();
+            return;
+        }
+        const QString now = held();
+        drawn << now;
+        if (ofTheSentence_ && !now.isEmpty() && now != current() && !overlay.WaitingForPicture) {
+            faults << where +
+                          u"the picture holds \"%1\", the sentence is \"%2\""_s.arg(now, current());
+        }
+        if (overlay.WaitingForPicture && !now.isEmpty()) {
+            faults << where + u"a subtitle over the old video's last frame: "_s + now;
+        }
+        using platform::forms::twipsToPixels;
+        if (c.picture.size() !=
+            QSize(twipsToPixels(overlay.width()), twipsToPixels(overlay.height()))) {
+            faults << where + u"the picture is not the window's size"_s;
+        }
+        QWidget* surface = videoForm().WindowsMediaPlayer1().videoSurface();
+        const QPoint at = surface->mapFromGlobal(
+            QPoint(twipsToPixels(overlay.left()), twipsToPixels(overlay.top())));
+        if (c.at != at) {
+            faults << where + u"the picture stands at %1,%2, the window at %3,%4"_s.arg(c.at.x())
+                                  .arg(c.at.y())
+                                  .arg(at.x())
+                                  .arg(at.y());
+        }
+        // Ink only inside the shown labels, and in each of them.
+        QList<QRect> labels;
+        QStringList names;
+        const auto rectOf = [](const platform::forms::Label& l) {
+            return QRect(twipsToPixels(l.left()), twipsToPixels(l.top()), twipsToPixels(l.width()),
+                         twipsToPixels(l.height()));
+        };
+        // (A blank token, the space between two words, has no ink of its own.)
+        for (int i : overlay.Label1.indexes()) {
+            if (i > 0 && overlay.Label1(i).isVisible() &&
+                !overlay.Label1(i).caption().trimmed().isEmpty()) {
+                labels << rectOf(overlay.Label1(i));
+                names << overlay.Label1(i).caption();
+            }
+        }
+        if (overlay.Label2.isVisible()) {
+            labels << rectOf(overlay.Label2);
+            names << overlay.Label2.caption();
+        }
+        QRegion shown;
+        for (const QRect& r : labels) {
+            shown += r;
+        }
+        // A word the layout put past the window's edge has no ink there to look for.
+        const QRect frame(QPoint(0, 0), c.picture.size());
+        QList<bool> inked(labels.size(), false);
+        for (qsizetype k = 0; k < labels.size(); ++k) {
+            inked[k] = !labels[k].intersects(frame);
+        }
+        int outside = 0;
+        for (int y = 0; y < c.picture.height(); ++y) {
+            for (int x = 0; x < c.picture.width(); ++x) {
+                if (qAlpha(c.picture.pixel(x, y)) == 0) {
+                    continue;
+                }
+                if (!shown.contains(QPoint(x, y))) {
+                    ++outside;
+                }
+                for (qsizetype k = 0; k < labels.size(); ++k) {
+                    inked[k] = inked[k] || labels[k].contains(x, y);
+                }
+            }
+        }
+        if (outside > 0) {
+            faults << where + u"%1 pixels of ink outside the shown words"_s.arg(outside);
+        }
+        for (qsizetype k = 0; k < labels.size(); ++k) {
+            if (!inked[k]) {
+                faults << where + u"\"%1\" at %2,%3 %4x%5 has no ink in the %6x%7 picture"_s
+                                      .arg(names[k])
+                                      .arg(labels[k].x())
+                                      .arg(labels[k].y())
+                                      .arg(labels[k].width())
+                                      .arg(labels[k].height())
+                                      .arg(c.picture.width())
+                                      .arg(c.picture.height());
+            }
+        }
+    }
+
+    QStringList faults;
+    QStringList drawn;  // what each picture held, in order ("" for none)
+    int changes = 0;
+
+  private:
+    platform::testing::SimulatedMedia& media_;
+    Form1& f_;
+    bool ofTheSentence_;
+};
+
+TEST_F(Subtitles, ThePicturesSubtitleIsTheLettersAloneAndTheWindowShowsNothingOfItsOwn) {
     Form1& f = words({u"one"_s, u"two"_s});
     Form15& overlay = form15();
     overlay.Label1(1).setCaption(u"WWW"_s);
@@ -1173,214 +1323,83 @@ TEST_F(Subtitles, TheOverlaysShapeLeavesOutTheBlueAndKeepsTheLetters) {
     overlay.Label2.setCaption(u"中文"_s);
     overlay.Label2.setVisible(true);
     overlay.show();
+    PictureSubtitles picture(media_, f, false);
     f.xdp();
-    platform::testing::paintNow();
-    EXPECT_EQ(overlay.colorKey(), platform::forms::rgb(0, 0, 255));
-    QWidget* window = overlay.widget();
-    const QRegion shape = window->mask();
-    ASSERT_FALSE(shape.isEmpty());
-    // The corner is blue: outside the shape. A letter's stroke is inside.
-    EXPECT_FALSE(shape.contains(QPoint(1, 1)));
-    const QImage drawn = window->grab().toImage();
-    bool letterInside = false;
-    const QRect word = QRect(overlay.Label1(1).widget()->mapTo(window, QPoint(0, 0)),
-                             overlay.Label1(1).widget()->size());
-    for (int y = word.top(); y <= word.bottom() && !letterInside; ++y) {
-        for (int x = word.left(); x <= word.right(); ++x) {
-            if (drawn.pixelColor(x, y) != QColor(0, 0, 255)) {
-                letterInside = shape.contains(QPoint(x, y));
-                break;
-            }
-        }
-    }
-    EXPECT_TRUE(letterInside);
+    ASSERT_EQ(picture.changes, 1) << "the layout reaches the picture in one step";
+    EXPECT_EQ(picture.drawn.last(), u"WWW two / 中文"_s);
+    const auto* engine = dynamic_cast<platform::testing::SimulatedEngine*>(
+        videoForm().WindowsMediaPlayer1().engine());
+    ASSERT_NE(engine, nullptr);
+    ASSERT_FALSE(engine->overlay().isNull());
+    EXPECT_EQ(qAlpha(engine->overlay().pixel(1, 1)), 0) << "the ground is transparent";
 
-    // Turning the English off leaves no word in the shape.
+    // Turning the English off leaves only the Chinese in the picture; both off, nothing.
     f.Image12_MouseUp(1, 0, 0, 0);
-    platform::testing::paintNow();
-    const QRegion chinese(overlay.Label2.widget()->geometry());
-    EXPECT_TRUE(window->mask().intersected(QRegion(word).subtracted(chinese)).isEmpty());
-
-    // Both lines off: the window is all blue, and none of it shows or takes the mouse.
+    EXPECT_EQ(picture.drawn.last(), u" / 中文"_s);
     f.Image13_MouseUp(1, 0, 0, 0);
-    platform::testing::paintNow();
-    EXPECT_FALSE(window->mask().isEmpty()) << "an empty mask would show the whole window";
-    EXPECT_TRUE(window->mask().intersected(window->rect()).isEmpty());
+    EXPECT_EQ(picture.drawn.last(), QString());
+    EXPECT_TRUE(picture.faults.isEmpty()) << picture.faults.join(u'\n').toStdString();
+
+    // Hidden, the window takes its drawing out of the picture.
+    overlay.hide();
+    EXPECT_TRUE(engine->overlay().isNull());
 }
 
-// Records the overlay's cut at each of its paints.
-class CutsAtPaint : public QObject {
-  public:
-    explicit CutsAtPaint(QWidget* overlay) : overlay_(overlay) {
-        overlay_->installEventFilter(this);
-    }
-    ~CutsAtPaint() override { overlay_->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == overlay_ && event->type() == QEvent::Paint) {
-            cuts << overlay_->mask();
-        }
-        return false;
-    }
-    QList<QRegion> cuts;
-
-  private:
-    QWidget* overlay_;
-};
-
-TEST_F(Subtitles, AtASentenceChangeOnlyTheNewSubtitleShows) {
-    // A long sentence and a short one, each way: the overlay holds the new sentence alone, cut
-    // to its letters, and draws them under that cut before anything else happens (the windows
-    // below draw at once where the old cut stood: platform_forms_test's
-    // Form.ANewColourKeyCutHasTheWindowsBelowDrawWhereTheOldOneStood).
-    Form1& f = playing();
-    writeLesson(course(1), 1, lessons::joinRecords({record(1, 6), record(2, 1), record(3, 2)}));
-    f.VideoEnglishCheck = 1;
-    f.VideoChineseCheck = 1;
-    clickNode(f, 2);
-    f.VideoPauseCommand_Click();
-    for (const int next : {2, 1}) {
-        SCOPED_TRACE(next);
-        Form15& overlay = form15();
-        ASSERT_TRUE(overlay.isVisible());
-        QWidget* window = overlay.widget();
-        platform::testing::paintNow();
-        const QRegion oldCut = window->mask();
-        ASSERT_FALSE(oldCut.isEmpty());
-
-        CutsAtPaint log(window);
-        ASSERT_TRUE(platform::forms::Forms::exists<VideoForm>());
-        QWidget* picture = videoForm().WindowsMediaPlayer1().videoSurface();
-        ASSERT_NE(picture, nullptr);
-        RedrawsAsked redraws(picture);
-        f.f = next;
-        f.ShowSentence();
-        // Checked before any event is handled: what the screen shows right after the change.
-        ASSERT_NE(window->mask(), oldCut);
-        const int m = static_cast<int>(f.SenWordCount.toVal());
-        ASSERT_EQ(m, next == 2 ? 1 : 6);
-        QRegion labels(overlay.Label2.widget()->geometry());
-        for (int i : overlay.Label1.indexes()) {
-            const bool shown = overlay.Label1(i).isVisible();
-            EXPECT_EQ(shown, i >= 1 && i <= m) << i;
-            if (shown) {
-                EXPECT_EQ(overlay.Label1(i).caption(), f.SenWordLabel(i).caption());
-                labels += overlay.Label1(i).widget()->geometry();
-            }
-        }
-        EXPECT_EQ(overlay.Label2.caption(), f.ChineseTextLabel(next).caption());
-        EXPECT_TRUE(window->mask().subtracted(labels).isEmpty()) << "the cut holds nothing else";
-        ASSERT_FALSE(log.cuts.isEmpty());
-        EXPECT_TRUE(log.cuts.last() == window->mask()) << "the new letters wait for a later paint";
-        // The video under the old letters draws again at once: without a compositor the screen
-        // would keep them beside the new subtitle until the picture's next frame.
-        QCoreApplication::sendPostedEvents(picture, QEvent::MetaCall);
-        EXPECT_GE(redraws.count, 1) << "the picture under the old letters draws again";
-    }
-}
-
-// What the overlay's window puts on the screen, watched at every change of its place or size and at
-// every drawing: the letters it last drew (one sentence's words and Chinese line), and whether
-// its cut shows them. Without a compositor a window that moves or changes size while its cut shows
-// letters leaves those letters on the screen where they stood, beside what it draws next; so it
-// may move only while it shows the sentence it holds, or nothing.
-class OverlayOnScreen : public QObject {
-  public:
-    explicit OverlayOnScreen(Form1& f) : f_(f), window_(form15().widget()) {
-        drawn_ = held();
-        window_->installEventFilter(this);
-    }
-    ~OverlayOnScreen() override { window_->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != window_) {
-            return false;
-        }
-        if (event->type() == QEvent::Paint) {
-            drawn_ = held();
-            ++drawings;
-        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-                   !window_->mask().intersected(window_->rect()).isEmpty() && drawn_ != held()) {
-            faults << QStringLiteral(
-                          "at sentence %1 the window %2 showing \"%3\" while it holds "
-                          "\"%4\"")
-                          .arg(f_.f.toText(),
-                               event->type() == QEvent::Move ? QStringLiteral("moved")
-                                                             : QStringLiteral("changed size"),
-                               drawn_, held());
-        }
-        return false;
-    }
-    QStringList faults;
-    int drawings = 0;
-
-  private:
-    // The subtitle the overlay's labels hold now: its shown words, then its Chinese line.
-    QString held() const {
-        Form15& overlay = form15();
-        QStringList words;
-        for (int i : overlay.Label1.indexes()) {
-            if (i > 0 && overlay.Label1(i).isVisible()) {
-                words << overlay.Label1(i).caption();
-            }
-        }
-        if (overlay.Label2.isVisible()) {
-            words << QStringLiteral("/ ") + overlay.Label2.caption();
-        }
-        return words.join(QLatin1Char(' '));
-    }
-    Form1& f_;
-    QWidget* window_;
-    QString drawn_;
-};
-
-TEST_F(Subtitles, AcrossARunOfSentenceChangesTheScreenNeverHoldsTwoSubtitles) {
-    // Sentences of one row and of several (words ending in a small letter wrap), both lines on,
-    // played through twice: at each change the overlay's height and place change with its rows.
-    const auto sentence = [](int n, int words) {
-        QString english = QStringLiteral("^");
-        for (int w = 1; w <= words; ++w) {
-            english += QStringLiteral("word%1s$word%1s$$$$$^").arg(w);
-        }
-        return english + QStringLiteral("#中文%1#%1.5#%1.9#").arg(n);
+// Every way to another sentence or lesson in the video mode: the new subtitle reaches the
+// picture as one whole drawing (never the words of one sentence with those of another, never the
+// old words in the new place), and the window puts nothing of its own on the screen.
+TEST_F(Subtitles, EveryRouteToAnotherSentenceDrawsItsWholeSubtitleInOneStep) {
+    const struct {
+        const char* what;
+        std::function<void(Form1&)> route;
+        int lesson, sentence;  // where the route ends
+    } routes[] = {
+        {"continuous play", [](Form1&) {}, 1, 3},
+        {"下一句", [](Form1& f) { click(f.VideoNextCommand); }, 1, 2},
+        {"a click on a sentence of the bar", [](Form1& f) { f.Label3_Click(3); }, 1, 3},
+        {"the next lesson by continuous play", [](Form1&) {}, 2, 1},
+        {"another lesson from the tree", [this](Form1& f) { clickNode(f, 3); }, 2, 1},
     };
-    Form1& f = playing();
-    writeLesson(course(1), 1,
-                lessons::joinRecords({sentence(1, 30), sentence(2, 1), sentence(3, 12)}));
-    f.VideoEnglishCheck = 1;
-    f.VideoChineseCheck = 1;
-    clickNode(f, 2);
-    ASSERT_TRUE(continuous(f));
-    platform::testing::paintNow();
-    ASSERT_TRUE(form15().isVisible());
-    OverlayOnScreen screen(f);
-    QList<int> shown = {static_cast<int>(f.f.toVal())};
-    for (int round = 0; round < 2; ++round) {
-        for (int t = 0; t < 4000 && continuous(f); t += 10) {
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.what);
+        Form1& f = playing(false, true);
+        // Sentences of one row and of several, each lesson its own words.
+        writeLesson(course(1), 1,
+                    lessons::joinRecords({record(1, 6), record(2, 30), record(3, 2)}));
+        writeLesson(course(1), 2,
+                    lessons::joinRecords({record(1, 25), record(2, 3), record(3, 12)}));
+        f.VideoEnglishCheck = 1;
+        f.VideoChineseCheck = 1;
+        form15().Label2.setVisible(true);
+        clickNode(f, 2);
+        clock_.advance(20);
+        ASSERT_TRUE(continuous(f));
+        ASSERT_TRUE(form15().isVisible());
+        ASSERT_EQ(f.f.toVal(), 1);
+        PictureSubtitles picture(media_, f);
+        r.route(f);
+        // Played on until the route has reached its sentence (continuous play goes there by
+        // itself), and a little further.
+        for (int t = 0;
+             t < 8000 && (f.LessonIndex.toVal() != r.lesson || f.f.toVal() != r.sentence);
+             t += 10) {
             clock_.advance(10);
-            platform::testing::paintNow();
-            if (f.f.toVal() != shown.last()) {
-                shown << static_cast<int>(f.f.toVal());
-            }
         }
-        if (round == 0) {
-            f.SenFrist();
-            f.VideoReadCommandClick();
-            platform::testing::paintNow();
-            shown << static_cast<int>(f.f.toVal());
-        }
+        clock_.advance(20);
+        EXPECT_EQ(f.LessonIndex.toVal(), r.lesson);
+        EXPECT_EQ(f.f.toVal(), r.sentence);
+        EXPECT_GE(picture.changes, 1) << "the new subtitle reaches the picture";
+        ASSERT_FALSE(picture.drawn.isEmpty());
+        EXPECT_EQ(picture.drawn.last(), picture.current()) << "the picture ends on the sentence";
+        EXPECT_TRUE(picture.faults.isEmpty()) << picture.faults.join(u'\n').toStdString();
+        platform::forms::Forms::reset();
     }
-    EXPECT_GE(shown.size(), 6) << "two runs through the lesson";
-    EXPECT_GT(screen.drawings, 0);
-    EXPECT_TRUE(screen.faults.isEmpty()) << screen.faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// A video course played on by itself with both subtitles on: after every sentence change and
-// every change of lesson (the course's end leading back to its first), what the overlay holds is
-// one sentence, the current one, and its cut shows nothing else; the cut the window last drew
-// under is the cut it shows, so its letters and its cut come in one paint.
-TEST_F(Subtitles, ThroughAVideoCourseEveryChangeShowsOneSentenceOnly) {
-    // Lessons 1 and 2 of a video course, the next lesson ticked.
+// A video course played on by itself with both subtitles on, through its lessons and back to the
+// first: every picture handed to the engine is one whole state of the subtitle window.
+TEST_F(Subtitles, ThroughAVideoCourseEveryPictureHoldsOneSentenceOnly) {
     Form1& f = playing(false, true);
-    // Sentences of one row and of two, so that the overlay changes its height too.
     writeLesson(course(1), 1, lessons::joinRecords({record(1, 6), record(2, 30), record(3, 2)}));
     writeLesson(course(1), 2, lessons::joinRecords({record(1, 25), record(2, 3), record(3, 12)}));
     f.VideoEnglishCheck = 1;
@@ -1388,73 +1407,21 @@ TEST_F(Subtitles, ThroughAVideoCourseEveryChangeShowsOneSentenceOnly) {
     clickNode(f, 2);
     ASSERT_TRUE(continuous(f));
     clock_.advance(20);
+    PictureSubtitles picture(media_, f);
     // Both switches off and on again.
     for (int i = 0; i < 2; ++i) {
         f.Image12_MouseUp(1, 0, 0, 0);
         f.Image13_MouseUp(1, 0, 0, 0);
     }
-    platform::testing::paintNow();
-    Form15& overlay = form15();
-    ASSERT_TRUE(overlay.isVisible());
-    ASSERT_TRUE(overlay.Label2.isVisible());
-    ASSERT_TRUE(continuous(f));
-    QWidget* window = overlay.widget();
-    CutsAtPaint log(window);
-
-    const auto expectOneSentence = [&](const QString& when, bool drawnSince) {
-        SCOPED_TRACE(when.toStdString());
-        const int m = static_cast<int>(f.SenWordCount.toVal());
-        QRegion letters;
-        for (int i : overlay.Label1.indexes()) {
-            if (i < 1 || !overlay.Label1(i).isVisible()) {
-                continue;
-            }
-            EXPECT_LE(i, m) << "a word of another sentence shows";
-            if (i <= m) {
-                EXPECT_EQ(overlay.Label1(i).caption(), f.SenWordLabel(i).caption()) << i;
-            }
-            letters += overlay.Label1(i).widget()->geometry();
-        }
-        if (overlay.WaitingForPicture) {
-            EXPECT_TRUE(window->mask().intersected(window->rect()).isEmpty())
-                << "nothing shows before the new video";
-            return;
-        }
-        for (int i = 1; i <= m; ++i) {
-            EXPECT_TRUE(overlay.Label1(i).isVisible()) << i;
-        }
-        ASSERT_TRUE(overlay.Label2.isVisible());
-        EXPECT_EQ(overlay.Label2.caption(), f.SenChineseLabel.caption());
-        letters += overlay.Label2.widget()->geometry();
-        EXPECT_TRUE(window->mask().subtracted(letters).isEmpty()) << "the cut holds nothing else";
-        ASSERT_TRUE(!drawnSince || !log.cuts.isEmpty());
-        if (!log.cuts.isEmpty()) {
-            EXPECT_TRUE(log.cuts.last() == window->mask()) << "letters and cut in one paint";
-        }
-    };
     QList<std::pair<int, int>> events;  // lesson, sentence
     std::pair<int, int> now{static_cast<int>(f.LessonIndex.toVal()), static_cast<int>(f.f.toVal())};
-    bool waiting = overlay.WaitingForPicture;
     for (int t = 0; t < 30000 && events.size() < 14 && continuous(f); t += 10) {
         clock_.advance(10);
         const std::pair<int, int> at{static_cast<int>(f.LessonIndex.toVal()),
                                      static_cast<int>(f.f.toVal())};
-        // A change of sentence, or the new video's subtitle coming up.
-        const bool changed = at != now || waiting != overlay.WaitingForPicture;
-        waiting = overlay.WaitingForPicture;
         if (at != now) {
             events << at;
             now = at;
-        }
-        const QString where = u"lesson %1, sentence %2"_s.arg(at.first).arg(at.second);
-        if (changed) {
-            // What the screen shows right after the change, before any other event runs.
-            expectOneSentence(where, true);
-            platform::testing::paintNow();
-            expectOneSentence(u"drawn: "_s + where, true);
-        } else if (t % 100 == 0) {
-            platform::testing::paintNow();
-            expectOneSentence(u"playing: "_s + where, false);
         }
     }
     const QList<std::pair<int, int>> expected = {{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {1, 1},
@@ -1465,10 +1432,12 @@ TEST_F(Subtitles, ThroughAVideoCourseEveryChangeShowsOneSentenceOnly) {
     }
     ASSERT_GE(events.size(), expected.size()) << seen.join(u' ').toStdString();
     EXPECT_EQ(events.mid(0, expected.size()), expected) << seen.join(u' ').toStdString();
+    EXPECT_GE(picture.changes, static_cast<int>(expected.size()));
+    EXPECT_TRUE(picture.faults.isEmpty()) << picture.faults.join(u'\n').toStdString();
 }
 
 // At a lesson change the new lesson's subtitle does not stand over the old video's last frame: the
-// overlay shows nothing of it until the player has the new video, then the new sentence alone.
+// picture holds none of it until the player has the new video, then the new sentence alone.
 TEST_F(Subtitles, AtALessonChangeTheNewSubtitleWaitsForItsVideo) {
     for (const bool byTree : {false, true}) {
         SCOPED_TRACE(byTree ? "the tree" : "continuous play");
@@ -1477,14 +1446,19 @@ TEST_F(Subtitles, AtALessonChangeTheNewSubtitleWaitsForItsVideo) {
         f.VideoEnglishCheck = 1;
         f.VideoChineseCheck = 1;
         Form15& overlay = form15();
-        QWidget* window = overlay.widget();
-        // Lesson 1's second sentence on the screen.
+        overlay.Label2.setVisible(true);
+        // Lesson 1's second sentence in the picture.
         playTo(f, 1.9, 1);
-        platform::testing::paintNow();
+        const auto* engine = dynamic_cast<platform::testing::SimulatedEngine*>(
+            videoForm().WindowsMediaPlayer1().engine());
+        ASSERT_NE(engine, nullptr);
         ASSERT_TRUE(overlay.isVisible());
-        ASSERT_FALSE(window->mask().intersected(window->rect()).isEmpty()) << "lesson 1 shows";
-        // What the screen shows of the overlay the moment the next lesson has opened, before the
-        // player has reported anything of its file.
+        PictureSubtitles picture(media_, f);
+        f.xdp();
+        ASSERT_FALSE(picture.drawn.isEmpty());
+        ASSERT_FALSE(picture.drawn.last().isEmpty()) << "lesson 1 shows";
+        // What the picture holds the moment the next lesson has opened, before the player has
+        // reported anything of its file.
         if (byTree) {
             f.TreeView1.setNodeSelected(3, true);
             f.TreeView1.raiseNodeClick(3);
@@ -1492,20 +1466,14 @@ TEST_F(Subtitles, AtALessonChangeTheNewSubtitleWaitsForItsVideo) {
             f.IntoNextLesson();
         }
         ASSERT_EQ(f.LessonIndex.toVal(), 2);
-        EXPECT_TRUE(window->mask().intersected(window->rect()).isEmpty())
+        EXPECT_TRUE(picture.drawn.last().isEmpty())
             << "no subtitle over the old video's last frame";
         // The player has the file: the new sentence's words and Chinese, drawn.
         clock_.advance(20);
-        platform::testing::paintNow();
         ASSERT_EQ(f.SenWordCount.toVal(), 5);
-        for (int i = 1; i <= 5; ++i) {
-            EXPECT_TRUE(overlay.Label1(i).isVisible()) << i;
-        }
-        EXPECT_TRUE(overlay.Label2.isVisible());
-        EXPECT_EQ(overlay.Label2.caption(), f.SenChineseLabel.caption());
-        EXPECT_TRUE(platform::testing::inkIn(overlay.Label1(1)));
-        EXPECT_TRUE(platform::testing::inkIn(overlay.Label2));
-        EXPECT_FALSE(window->mask().intersected(window->rect()).isEmpty());
+        EXPECT_EQ(picture.drawn.last(), picture.current());
+        EXPECT_FALSE(picture.drawn.last().isEmpty());
+        EXPECT_TRUE(picture.faults.isEmpty()) << picture.faults.join(u'\n').toStdString();
         platform::forms::Forms::reset();
     }
 }

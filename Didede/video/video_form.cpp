@@ -159,6 +159,12 @@ void VideoForm::RedrawPicture() {
     }
 }
 
+void VideoForm::DrawSubtitles(const QImage& drawing, QPoint at) {
+    if (player1_ != nullptr && player1_->isCreated()) {
+        player1_->setOverlay(drawing, at);
+    }
+}
+
 void VideoForm::Timer3_Timer() {
     Timer3.setEnabled(false);
     if (Forms::exists<Form1>()) {
@@ -219,6 +225,25 @@ bool VideoForm::InSubtitleWords(const QPointF& p, float margin) const {
     return p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom;
 }
 
+int VideoForm::SubtitleWordAt(const QPointF& p) const {
+    const Form1& main = Forms::get<Form1>();
+    const int count = static_cast<int>(main.SenWordCount.toVal());
+    Form15& overlay = form15();
+    for (int i = 1; i <= count; ++i) {
+        if (!overlay.Label1.isLoaded(i)) {
+            continue;
+        }
+        const platform::forms::Label& word = overlay.Label1(i);
+        const double left = overlay.left() + word.left();
+        const double top = overlay.top() + word.top();
+        if (p.x() >= left && p.x() < left + word.width() && p.y() >= top &&
+            p.y() < top + word.height()) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 void VideoForm::WindowsMediaPlayer1_MouseDown(int Button, int, float, float) {
     Form1& main = Forms::get<Form1>();
     main.VideoButton = Button;
@@ -230,6 +255,14 @@ void VideoForm::WindowsMediaPlayer1_MouseDown(int Button, int, float, float) {
     main.VideoWrite = true;
     main.Timer25(42).setEnabled(true);
     const QPointF p = PointerTwips();
+    // The subtitles are drawn into the picture: a press on a word's rectangle picks that word,
+    // in any row.
+    if (const int word = SubtitleWordAt(p);
+        word != 0 && form15().Label1(word).mousePointer() == 99) {
+        form15().VideoIndex = word;
+        main.VideoWord();
+        return;
+    }
     if (InSubtitleWords(p, 0)) {
         // The first word whose far edges lie beyond the pointer; every subtitle label keeps the
         // template's pointer, punctuation included, and the word action skips what is no word.
@@ -269,6 +302,10 @@ void VideoForm::WindowsMediaPlayer1_MouseMove(int, int, float, float) {
         const bool toolbar = p.y() < 1500 * r || p.y() >= form15().top() - 500 * r;
         Text1.setText(toolbar ? QStringLiteral(u"显示工具栏") : QStringLiteral(u"全屏模式"));
     }
+    if (const int word = SubtitleWordAt(p)) {
+        form15().Label1_MouseMove(word, 0, 0, 0, 0);
+        return;
+    }
     if (InSubtitleWords(p, 90)) {
         return;
     }
@@ -289,7 +326,9 @@ void VideoForm::WindowsMediaPlayer1_MouseUp(int Button, int, float, float) {
     main.VideoWrite = false;
     main.Timer25(42).setEnabled(false);
     main.Timer25(37).setEnabled(false);
-    if (Button != platform::forms::vbRightButton || InSubtitleWords(PointerTwips(), 0)) {
+    const QPointF p = PointerTwips();
+    if (Button != platform::forms::vbRightButton || SubtitleWordAt(p) != 0 ||
+        InSubtitleWords(p, 0)) {
         return;
     }
     popupMenu(form2().VideoModeSet);

@@ -33,6 +33,10 @@ class VideoForm : public platform::forms::Form {
     bool playersCreated();
     // Has the video picture drawn again now (its current frame), over whatever the screen kept.
     void RedrawPicture();
+    // Puts the subtitles' whole drawing into the video picture, its top-left corner on the
+    // screen pixel `at` (a null drawing takes it out): it changes there in one step, in the
+    // picture's own frames. Nothing happens while the players are not made.
+    void DrawSubtitles(const QImage& drawing, QPoint at);
 
     // The play-state events of the two players (1 stopped, 2 paused, 3 playing). Player 1 pauses
     // a sentence that starts in word study, word fill or the notebook unless it was asked for
@@ -87,6 +91,8 @@ class VideoForm : public platform::forms::Form {
     QPointF PointerTwips() const;
     // Whether `p` lies in the subtitle words' rectangle, its bottom lowered by `margin` twips.
     bool InSubtitleWords(const QPointF& p, float margin) const;
+    // The subtitle word whose rectangle holds `p` (0: none).
+    int SubtitleWordAt(const QPointF& p) const;
     std::unique_ptr<platform::media::MediaPlayer> player1_, player2_;
     float factor_ = 1;
 };

@@ -1028,9 +1028,21 @@ void Reader::run() {
                         ++p_;
                         ++digits;
                     }
+                    // The escape's other places hold characters that are no hex digit (letters
+                    // typed or written over them): they are the escape's and go with it, never
+                    // into the text. A brace, a backslash or a line end is the document's own.
+                    int taken = 0;
+                    while (digits + taken < 2 && p_ < end_ && *p_ >= 0x20 && *p_ <= 0x7E &&
+                           *p_ != '\\' && *p_ != '{' && *p_ != '}') {
+                        ++p_;
+                        ++taken;
+                    }
                     damaged_ = true;
                     if (p_ < end_) {
-                        brokenEscape(2 - digits, digits > 0 ? hexValue(p_[-1]) : -1);
+                        // Without its high digit, an escape whose places held such characters
+                        // gave no byte that began a character: what follows is read in step.
+                        const int high = digits > 0 ? hexValue(p_[-1 - taken]) : taken > 0 ? 0 : -1;
+                        brokenEscape(2 - digits - taken, high);
                     }
                     continue;
                 }

@@ -207,7 +207,10 @@ TEST(Rtf, DamagedDocumentsGiveTextAndNoCrash) {
         {"missing close", "{\\rtf1 abc{\\b def", "abcdef"},
         {"extra close goes on", "{\\rtf1 abc}}def", "abcdef"},
         {"truncated hex", "{\\rtf1 ab\\'c", "ab"},
-        {"bad hex", "{\\rtf1 a\\'zzb}", "a\xEF\xBF\xBDzzb"},
+        // The letters in the places of the hex digits go with the broken escape.
+        {"bad hex", "{\\rtf1 a\\'zzb}",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"truncated backslash", "{\\rtf1 ab\\", "ab"},
         {"truncated control word", "{\\rtf1 ab\\pa", "ab"},
         {"huge parameter", "{\\rtf1 a\\fs99999999999999999999 b\\u99999999999999?c}", "ab?c"},
@@ -328,6 +331,12 @@ TEST(Rtf, ABrokenEscapeLosesOnlyTheCharacterItBroke) {
         {"two broken escapes", inserted(last + 3, "}").insert(hu + 3, "}"),
          u"打招\uFFFD明天见\uFFFD#ab 你好"},
         {"cut inside it", whole.left(hu + 3), u"打招"},
+        // Letters in the places of the hex digits are the escape's: they go with it, and the
+        // character after it reads whole.
+        {"letters in the places of its hex digits", inserted(hu, "\\'zz"),
+         u"打招\uFFFD呼明天见。#ab 你好"},
+        {"a letter in the place of its second digit", inserted(hu, "\\'4z"),
+         u"打招\uFFFD呼明天见。#ab 你好"},
         // "À" (81 30 86 38) as a classic writer escapes a four-byte character: all four bytes
         // go with its broken first one, and the reader is in step at "招".
         {"the first byte of a four-byte character",

@@ -389,6 +389,9 @@ void Form::tearDown(bool deferred) {
     if (!loaded_ && !widget_) {
         return;
     }
+    if (drawnInto_) {
+        drawnInto_(QImage());
+    }
     const QList<Control*> all = controls();
     for (Control* c : all) {
         if (auto* t = dynamic_cast<Timer*>(c)) {

@@ -24,6 +24,7 @@
 // width or height from code runs the Resize handler at once (it may re-enter).
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -109,6 +110,16 @@ class Form : public Control {
     // Cuts the window again to its drawn pixels (without a background picture): call it after
     // its content changed. Nothing happens without a key or before the window is loaded.
     void refreshColorKey();
+    // Draws the window into another picture instead of onto the screen (subtitles drawn into the
+    // video they stand on). The window keeps its place, size, controls and visibility, so what is
+    // found by their rectangles is found as before, but it shows no pixel of its own and takes no
+    // mouse. Each refreshColorKey() and each show or hide hands `sink` the window's whole drawing
+    // in one piece: its shown controls on a transparent ground, at one pixel per logical pixel,
+    // and a null image while the window is hidden or unloaded. What shows the drawing thus
+    // changes from one whole drawing to the next in one step, never through a half-changed one.
+    // An empty function puts the window back onto the screen.
+    void setDrawnInto(std::function<void(const QImage&)> sink);
+    bool isDrawnInto() const { return static_cast<bool>(drawnInto_); }
     // Background picture file ("" clears it).
     QString picture() const;
     void setPicture(const QString& path);
@@ -228,6 +239,7 @@ class Form : public Control {
     std::function<void(int&)> unload_;
     std::function<void(int&, int)> queryUnload_;
     Handler closeProcedure_;
+    std::function<void(const QImage&)> drawnInto_;
 
     friend class Control;
 };

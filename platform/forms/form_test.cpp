@@ -770,6 +770,61 @@ TEST_F(FormTest, AClearedColourKeyCutHasTheWindowsBelowDrawAllOfItAtOnce) {
     EXPECT_TRUE(below.painted.isEmpty());
 }
 
+TEST_F(FormTest, AWindowDrawnIntoAnotherPictureHandsItsWholeDrawingInOneStep) {
+    // The window keeps its place, size and controls but puts no pixel on the screen and asks
+    // nothing of the windows below; each refresh, show and hide hands over one whole drawing:
+    // the shown controls on a transparent ground, or nothing.
+    auto& under = Forms::get<UnderForm>();
+    under.show();
+    auto& keyed = Forms::get<KeyedForm>();
+    QList<QImage> drawings;
+    keyed.setDrawnInto([&drawings](const QImage& drawing) { drawings << drawing; });
+    keyed.Text.setCaption(QStringLiteral("A rather long line of text"));
+    keyed.show(&under);
+    ASSERT_EQ(drawings.size(), 1) << "shown: its drawing";
+    QWidget* window = keyed.widget();
+    EXPECT_TRUE(window->mask().intersected(window->rect()).isEmpty()) << "no pixel of its own";
+    const QImage first = drawings.last();
+    EXPECT_EQ(first.size(), window->size());
+    EXPECT_EQ(qAlpha(first.pixel(first.width() - 1, first.height() - 1)), 0)
+        << "the blue ground is left out";
+    const auto ink = [](const QImage& image, const QRect& in) {
+        for (int y = in.top(); y <= in.bottom(); ++y) {
+            for (int x = in.left(); x <= in.right(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const QRect text = keyed.Text.widget()->geometry();
+    EXPECT_TRUE(ink(first, text)) << "the letters are drawn";
+    EXPECT_FALSE(
+        ink(first, QRect(text.right() + 1, 0, first.width() - text.right() - 1, first.height())))
+        << "nothing beside them";
+
+    // Changed and refreshed: one new drawing; the old one is not taken away first.
+    PaintedRegions below(under.widget());
+    keyed.Text.setCaption(QStringLiteral("Short"));
+    clearColorKeyCut(keyed);
+    EXPECT_EQ(drawings.size(), 1) << "nothing in between";
+    keyed.refreshColorKey();
+    ASSERT_EQ(drawings.size(), 2);
+    EXPECT_NE(drawings.last(), first);
+    EXPECT_TRUE(below.painted.isEmpty()) << "the windows below have nothing to draw again";
+    EXPECT_TRUE(window->mask().intersected(window->rect()).isEmpty());
+
+    // Hidden: nothing; unloaded: nothing.
+    keyed.hide();
+    ASSERT_EQ(drawings.size(), 3);
+    EXPECT_TRUE(drawings.last().isNull());
+    keyed.show(&under);
+    keyed.unload();
+    EXPECT_TRUE(drawings.last().isNull());
+    keyed.setDrawnInto({});
+}
+
 TEST_F(FormTest, TheTopmostSwitchKeepsTheShownWindowAsItIs) {
     // Making a window again drops what its drawing was set up with (a window that ever owned a
     // video window draws through the graphics card, and a remade one drew through nothing and

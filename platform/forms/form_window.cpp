@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
@@ -18,6 +19,9 @@ namespace platform::forms {
 using detail::FormWindow;
 
 namespace {
+
+// A cut that leaves nothing of a window on the screen (an empty mask would mean no cut at all).
+const QRegion kNoPixel(-1, -1, 1, 1);
 
 // Sizes a window to its twips. A fixed border (fixed single, fixed dialog, fixed tool window)
 // lets no one but the program size it: the window manager sees a minimum equal to the maximum
@@ -296,7 +300,9 @@ void Form::applyStyle() {
     applySize(w, s_.borderStyle, c_.width, c_.height, true);
     // The colour key cuts the key colour out of the background picture, or out of the window's
     // own drawing.
-    if (s_.colorKey >= 0 && !w->background.isNull()) {
+    if (drawnInto_) {
+        w->setMask(kNoPixel);
+    } else if (s_.colorKey >= 0 && !w->background.isNull()) {
         w->setMask(w->background.createMaskFromColor(toQColor(s_.colorKey), Qt::MaskInColor));
     } else if (s_.colorKey >= 0) {
         refreshColorKey();
@@ -307,6 +313,22 @@ void Form::applyStyle() {
 
 void Form::refreshColorKey() {
     auto* w = dynamic_cast<FormWindow*>(widget_);
+    if (drawnInto_) {
+        if (w == nullptr || !w->isVisible()) {
+            drawnInto_(QImage());
+            return;
+        }
+        // Only the controls: the window's ground stays transparent, and its cut (nothing) does
+        // not clip what is drawn.
+        QImage drawing(w->size(), QImage::Format_ARGB32_Premultiplied);
+        drawing.fill(Qt::transparent);
+        {
+            QPainter painter(&drawing);
+            w->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+        }
+        drawnInto_(drawing);
+        return;
+    }
     if (!w || s_.colorKey < 0 || !w->background.isNull()) {
         return;
     }
@@ -334,10 +356,26 @@ void Form::refreshColorKey() {
     w->cutMoved(w->cutOnScreen());
 }
 
+void Form::setDrawnInto(std::function<void(const QImage&)> sink) {
+    const bool was = static_cast<bool>(drawnInto_);
+    if (was && !sink) {
+        drawnInto_(QImage());
+    }
+    drawnInto_ = std::move(sink);
+    // A window not made yet has no drawing to hand over: its show hands the first.
+    if (widget_ != nullptr) {
+        applyStyle();
+        if (drawnInto_) {
+            refreshColorKey();
+        }
+    }
+}
+
 void clearColorKeyCut(Form& form) {
     auto* w = dynamic_cast<FormWindow*>(form.widgetAsIs());
-    if (!w || form.colorKey() < 0 || !w->background.isNull() || !w->isVisible() ||
-        w->shownCut.isEmpty()) {
+    // A window drawn into another picture changes there in one step: nothing to take away first.
+    if (!w || form.isDrawnInto() || form.colorKey() < 0 || !w->background.isNull() ||
+        !w->isVisible() || w->shownCut.isEmpty()) {
         return;
     }
     // All of it cut away (an empty mask would mean no cut at all).

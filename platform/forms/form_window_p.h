@@ -110,6 +110,16 @@ class FormWindow : public Hooked<QWidget> {
         if (!shownCut.isEmpty()) {
             cutMoved(QRegion());
         }
+        // Hidden with its owner too: its drawing leaves the picture it is drawn into.
+        if (form() && form()->isDrawnInto()) {
+            form()->refreshColorKey();
+        }
+    }
+    void showEvent(QShowEvent* e) override {
+        Hooked<QWidget>::showEvent(e);
+        if (form() && form()->isDrawnInto()) {
+            form()->refreshColorKey();
+        }
     }
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);

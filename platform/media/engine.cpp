@@ -28,6 +28,8 @@ bool& nullOutputFlag() {
 
 Engine::~Engine() = default;
 
+void Engine::setOverlay(const QImage&, int, int) {}
+
 std::unique_ptr<Engine> Engine::create() {
     if (installedFactory()) {
         return installedFactory()();

@@ -9,6 +9,7 @@
 // throws; a failing engine simply does not play.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -82,6 +83,11 @@ class Engine : public QObject {
     virtual void setVideoSurface(VideoSurface* surface) = 0;
     // How the video fills its surface.
     virtual void setVideoScaling(VideoScaling scaling) = 0;
+    // Draws `picture` over the video, its top-left corner `x`, `y` pixels from the surface's:
+    // it lands in the frames the surface shows from then on, together with the video's own
+    // picture, replacing the one given before in one step. A null picture removes it. An engine
+    // without video shows nothing.
+    virtual void setOverlay(const QImage& picture, int x, int y);
 
   signals:
     // The state changed to `state` (delivered later, in order).

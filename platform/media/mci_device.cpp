@@ -90,6 +90,9 @@ void MciDevice::doOpen() {
         if (surface_) {
             engine_->setVideoSurface(surface_);
         }
+        if (!overlay_.isNull()) {
+            engine_->setOverlay(overlay_, overlayX_, overlayY_);
+        }
     }
     openFile_ = fileName_;
     if (!openFile_.isEmpty()) {
@@ -266,6 +269,18 @@ VideoSurface* MciDevice::displaySurface() {
         }
     }
     return surface_;
+}
+
+void MciDevice::setOverlay(const QImage& picture, QPoint screenAt) {
+    const QPoint at = surface_ ? surface_->mapFromGlobal(screenAt) : screenAt;
+    overlay_ = picture;
+    overlayX_ = at.x();
+    overlayY_ = at.y();
+    const int x = overlayX_;
+    const int y = overlayY_;
+    if (engine_) {
+        engine_->setOverlay(picture, x, y);
+    }
 }
 
 }  // namespace platform::media

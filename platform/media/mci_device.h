@@ -90,6 +90,11 @@ class MciDevice : public QObject {
 
     // The surface showing this device's video (the display window); made on first use.
     VideoSurface* displaySurface();
+    // Draws `picture` over the video with its top-left corner on the screen pixel `screenAt`
+    // (its place on the display surface as the surface stands now), in the same frames as the
+    // video's own picture (Engine::setOverlay); kept for an engine made later. A null picture
+    // removes it.
+    void setOverlay(const QImage& picture, QPoint screenAt);
 
     // The engine under this device (nullptr until opened); for tests and benchmarks.
     Engine* engine() const { return engine_.get(); }
@@ -112,6 +117,8 @@ class MciDevice : public QObject {
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Recorder> recorder_;
     QPointer<VideoSurface> surface_;
+    QImage overlay_;
+    int overlayX_ = 0, overlayY_ = 0;
     QString command_;
     QString fileName_;
     QString deviceType_;

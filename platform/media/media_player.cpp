@@ -131,6 +131,14 @@ void MediaPlayer::setVideoScaling(VideoScaling scaling) {
     }
 }
 
+void MediaPlayer::setOverlay(const QImage& picture, QPoint screenAt) {
+    if (!engine_) {
+        return;
+    }
+    const QPoint at = surface_ ? surface_->mapFromGlobal(screenAt) : screenAt;
+    engine_->setOverlay(picture, at.x(), at.y());
+}
+
 bool MediaPlayer::fullScreen() const {
     return surface_ && surface_->isFullScreen();
 }

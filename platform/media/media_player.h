@@ -64,6 +64,11 @@ class MediaPlayer : public QObject {
     VideoSurface* videoSurface();
     // How the picture fills the surface (stretchToFit on = Fit, the default).
     void setVideoScaling(VideoScaling scaling);
+    // Draws `picture` over the video with its top-left corner on the screen pixel `screenAt`
+    // (its place on the video surface as the surface stands now), in the same frames as the
+    // video's own picture; each call replaces the last one in one step, and a null picture
+    // removes it (Engine::setOverlay).
+    void setOverlay(const QImage& picture, QPoint screenAt);
     // Full-screen display of the video surface.
     bool fullScreen() const;
     void setFullScreen(bool on);

@@ -75,6 +75,7 @@ enum Reply : quint64 {
 };
 constexpr quint64 kLoadTag = quint64(1) << 32;
 constexpr quint64 kDurationTag = quint64(2) << 32;
+constexpr quint64 kOverlayTag = quint64(3) << 32;
 constexpr quint64 kTagKind = ~quint64(0) << 32;
 
 // How far a position is carried forward from mpv's last report while playing: mpv reports it
@@ -121,13 +122,16 @@ Closes& closes() {
     return *c;
 }
 
-void closeInBackground(mpv_handle* handle, decltype(&::mpv_terminate_destroy) terminateDestroy) {
+// `keep` holds what mpv may still read until its core has ended (pictures of commands in flight).
+void closeInBackground(mpv_handle* handle, decltype(&::mpv_terminate_destroy) terminateDestroy,
+                       std::vector<QImage> keep = {}) {
     {
         const std::lock_guard<std::mutex> lock(closes().mutex);
         ++closes().running;
     }
-    std::thread([handle, terminateDestroy] {
+    std::thread([handle, terminateDestroy, keep = std::move(keep)]() mutable {
         terminateDestroy(handle);
+        keep.clear();
         const std::lock_guard<std::mutex> lock(closes().mutex);
         --closes().running;
         closes().done.notify_all();
@@ -236,7 +240,11 @@ MpvEngine::~MpvEngine() {
     // from happening: it is done on a thread of its own, and the program's end waits for it only
     // so long (finishEngineCloses()).
     if (mpv_) {
-        closeInBackground(mpv_.release(), api_.terminateDestroy);
+        std::vector<QImage> inFlight;
+        for (auto& [tag, picture] : overlaysInFlight_) {
+            inFlight.push_back(picture);
+        }
+        closeInBackground(mpv_.release(), api_.terminateDestroy, std::move(inFlight));
     }
 }
 
@@ -543,6 +551,32 @@ void MpvEngine::setVideoScaling(VideoScaling scaling) {
     setDouble("panscan", scaling == VideoScaling::Crop ? 1.0 : 0.0);
 }
 
+void MpvEngine::setOverlay(const QImage& picture, int x, int y) {
+    if (!mpv_) {
+        return;
+    }
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
+        if (overlayShown_) {
+            send({"overlay-remove", "0"});
+            overlayShown_ = false;
+        }
+        return;
+    }
+    // mpv takes the picture as premultiplied BGRA, which is this format's byte order on a
+    // little-endian machine; it copies it when it runs the command, from the address given.
+    QImage bgra = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "mpv's bgra is this format's byte order here");
+    const quint64 tag = kOverlayTag | (++overlayNumber_ & ~kTagKind);
+    const auto address = reinterpret_cast<quintptr>(bgra.constBits());
+    overlaysInFlight_[tag] = bgra;
+    send({"overlay-add", "0", QByteArray::number(x), QByteArray::number(y),
+          "&" + QByteArray::number(static_cast<qulonglong>(address)), "0", "bgra",
+          QByteArray::number(bgra.width()), QByteArray::number(bgra.height()),
+          QByteArray::number(static_cast<qlonglong>(bgra.bytesPerLine()))},
+         tag);
+    overlayShown_ = true;
+}
+
 void MpvEngine::reachEnd() {
     wantPlay_ = false;
     // Playback stands at the end point set, or at the file's end: that is the answer until mpv's
@@ -636,6 +670,10 @@ void MpvEngine::drainEvents() {
         const quint64 tag = event->reply_userdata;
         switch (event->event_id) {
             case MPV_EVENT_COMMAND_REPLY: {
+                if ((tag & kTagKind) == kOverlayTag) {
+                    overlaysInFlight_.erase(tag);  // mpv has its own copy now
+                    break;
+                }
                 if (tag == kSeek && event->error < 0 && seeksInFlight_ > 0) {
                     --seeksInFlight_;  // refused: no playback restart will end it
                     break;

@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <atomic>
+#include <map>
 #include <memory>
 
 #include "platform/media/engine.h"
@@ -53,6 +54,7 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     QString file() const override { return file_; }
     void setVideoSurface(VideoSurface* surface) override;
     void setVideoScaling(VideoScaling scaling) override;
+    void setOverlay(const QImage& picture, int x, int y) override;
 
     // The mpv handle (benchmarks read mpv's own properties through it with mpvApi()).
     mpv_handle* handle() const { return mpv_.get(); }
@@ -134,6 +136,11 @@ class MpvEngine : public Engine, private VideoSurface::Renderer {
     mutable QElapsedTimer positionAskedAt_;
     double duration_ = 0;
     bool eofReached_ = false;
+    // The overlay pictures mpv has been asked to copy, by their command's reply number: mpv reads
+    // one when it runs the command, on its own thread, so each lives until the answer comes.
+    std::map<quint64, QImage> overlaysInFlight_;
+    quint64 overlayNumber_ = 0;
+    bool overlayShown_ = false;
 };
 
 }  // namespace platform::media

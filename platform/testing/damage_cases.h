@@ -25,6 +25,10 @@ enum class Damage {
     MinusOne,       // -1 where a number goes
     HugeFloat,      // 1E+308 where a number goes
     EmptyValue,     // nothing where a value goes
+    // Damage put at a place a row names (not among every format's cases: placedDamageCases).
+    NulInRecord,           // a NUL byte put inside a record
+    LettersInRecord,       // "garbage" put inside a record (among a field's numbers)
+    BrokenEscapeInRecord,  // "\'zz" put inside a record (an RTF escape with letters for digits)
 };
 
 struct DamageCase {
@@ -50,6 +54,16 @@ inline std::span<const DamageCase> allDamageCases() {
     return cases;
 }
 
+// The cases put at a place only some rows name (their `recordByte`), in the order above.
+inline std::span<const DamageCase> placedDamageCases() {
+    static constexpr DamageCase cases[] = {
+        {Damage::NulInRecord, "a NUL byte inside a record"},
+        {Damage::LettersInRecord, "letters inside a record"},
+        {Damage::BrokenEscapeInRecord, "letters for an escape's digits"},
+    };
+    return cases;
+}
+
 // Where in a file's bytes a format's cases act. `recordByte`: the offset of a byte inside a
 // record, away from its separators (the cut ends there, 0xFF and "}" go in there). `value`: the
 // offset and length of a value's bytes (a number field for the number cases; any field for the
@@ -70,6 +84,9 @@ inline bool damageApplies(Damage kind, const DamageSites& sites) {
         case Damage::CutInRecord:
         case Damage::FFInRecord:
         case Damage::BraceInRecord:
+        case Damage::NulInRecord:
+        case Damage::LettersInRecord:
+        case Damage::BrokenEscapeInRecord:
             return sites.recordByte.has_value();
         case Damage::TextForNumber:
         case Damage::IntMax:
@@ -128,6 +145,12 @@ inline QByteArray damagedBytes(const QByteArray& whole, Damage kind, const Damag
         case Damage::EmptyValue:
             replaceValue({});
             return bytes;
+        case Damage::NulInRecord:
+            return bytes.insert(*sites.recordByte, '\0');
+        case Damage::LettersInRecord:
+            return bytes.insert(*sites.recordByte, "garbage");
+        case Damage::BrokenEscapeInRecord:
+            return bytes.insert(*sites.recordByte, "\\'zz");
     }
     return bytes;
 }

@@ -242,6 +242,17 @@ void SimulatedEngine::setVideoScaling(media::VideoScaling scaling) {
     log(QStringLiteral("video scaling ") + QLatin1String(names[static_cast<int>(scaling)]));
 }
 
+void SimulatedEngine::setOverlay(const QImage& picture, int x, int y) {
+    overlay_ = picture;
+    overlayAt_ = QPoint(x, y);
+    if (media_ != nullptr) {
+        media_->overlays_.push_back({id_, picture, overlayAt_});
+        if (media_->overlayWatcher_) {
+            media_->overlayWatcher_(media_->overlays_.back());
+        }
+    }
+}
+
 // ---- SimulatedMedia -----------------------------------------------------------------------
 
 SimulatedMedia::SimulatedMedia() {

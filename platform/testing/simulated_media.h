@@ -9,13 +9,16 @@
 // Log lines look like: `#1 open "/x/a.wav" paused`, `#1 seek 12.5 exact`, `#1 play`,
 // `#1 pause`, `#1 rate 0.5`, `#1 volume 70`, `#1 end 3.2`, `#1 stop`, `#1 close`; events are logged
 // as they are delivered: `#1 event opened`, `#1 event state playing`, `#1 event end of file`,
-// `#1 event failed`.
+// `#1 event failed`. Overlay pictures are kept apart from the log (overlays()).
 #pragma once
 
 #include <QHash>
+#include <QImage>
+#include <QPoint>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +53,13 @@ class SimulatedEngine : public media::Engine {
     QString file() const override { return file_; }
     void setVideoSurface(media::VideoSurface* surface) override;
     void setVideoScaling(media::VideoScaling scaling) override;
+    // Kept, not logged: the picture drawn over the video now and where (overlay(), overlayAt()),
+    // and each change in SimulatedMedia::overlays().
+    void setOverlay(const QImage& picture, int x, int y) override;
+
+    // The picture drawn over the video now (null: none) and its top-left corner in pixels.
+    QImage overlay() const { return overlay_; }
+    QPoint overlayAt() const { return overlayAt_; }
 
     // The number shown in log lines (1 for the first engine made, and so on).
     int id() const { return id_; }
@@ -80,6 +90,15 @@ class SimulatedEngine : public media::Engine {
     double end_ = -1;
     int endTimer_ = 0;
     media::VideoSurface* surface_ = nullptr;
+    QImage overlay_;
+    QPoint overlayAt_;
+};
+
+// One change of the picture an engine draws over its video.
+struct OverlayChange {
+    int engine = 0;  // the engine's id
+    QImage picture;  // null: removed
+    QPoint at;       // top-left corner, pixels from the surface's
 };
 
 class SimulatedMedia {
@@ -105,6 +124,13 @@ class SimulatedMedia {
     QStringList log(int id) const;
     // Forgets the log.
     void clearLog() { log_.clear(); }
+    // Every change of an engine's overlay picture so far, in order.
+    const std::vector<OverlayChange>& overlays() const { return overlays_; }
+    void clearOverlays() { overlays_.clear(); }
+    // Runs `watch` at each overlay change, inside the call that made it (empty: none).
+    void setOverlayWatcher(std::function<void(const OverlayChange&)> watch) {
+        overlayWatcher_ = std::move(watch);
+    }
 
     // The engines alive now, oldest first.
     std::vector<SimulatedEngine*> engines() const { return engines_; }
@@ -123,6 +149,8 @@ class SimulatedMedia {
     QHash<QString, double> durations_;
     QSet<QString> missing_;
     QStringList log_;
+    std::vector<OverlayChange> overlays_;
+    std::function<void(const OverlayChange&)> overlayWatcher_;
     std::vector<SimulatedEngine*> engines_;
     int nextId_ = 1;
 };
