@@ -246,8 +246,7 @@ void Form1::ListRowClick(int index, bool meaning) {
 void Form1::SetListLevel() {
     const float r = DpiRatio;
     PictureBox& level = Picture7(61);
-    Picture7(67).setLeft(!level.isVisible() ? level.left()
-                                            : level.left() + level.width() + 30 * r);
+    Picture7(67).setLeft(!level.isVisible() ? level.left() : level.left() + level.width() + 30 * r);
     Picture7(67).setTop(level.top() - 15 * r);
     Picture7(71).move(Picture7(67).left() + Picture7(67).width(), Picture7(67).top());
     Picture7(67).setVisible(!Label1(275).caption().isEmpty());

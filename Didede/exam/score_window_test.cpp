@@ -126,8 +126,8 @@ TEST_F(ScoreWindowRows, TheChosenRowIsTheTestJustFinished) {
         void (ScoreWindow::*end)();
         int row;
     } cases[] = {
-        {"ordering", &ScoreWindow::wd1, 0},       {"dictation", &ScoreWindow::wd2, 1},
-        {"word fill", &ScoreWindow::wd3, 2},      {"meaning choice", &ScoreWindow::wd4, 3},
+        {"ordering", &ScoreWindow::wd1, 0},          {"dictation", &ScoreWindow::wd2, 1},
+        {"word fill", &ScoreWindow::wd3, 2},         {"meaning choice", &ScoreWindow::wd4, 3},
         {"listen and choose", &ScoreWindow::wd5, 4},
     };
     Form1& f = taken();
