@@ -261,6 +261,24 @@ TEST_F(Ordering, TheRedoOfAFailedSentenceCountsItsOwnClicks) {
     }
 }
 
+// The blank panel clicked at any moment of the first second and a half after the last tile, while
+// the sentence's sounds and delays run: the click goes on to the next sentence every time.
+TEST_F(Ordering, TheBlankPanelClickedRightAfterTheLastTileGoesOn) {
+    for (int ms = 0; ms <= 1500; ms += 100) {
+        SCOPED_TRACE(testing::Message() << ms << " ms after the last tile");
+        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s}, {u"Bye"_s}}, 10);
+        f.show();
+        f.ModeSelect();
+        f.OrderRightRes = 90;
+        order(f, {u"Hello"_s, u"Tom"_s});
+        ASSERT_TRUE(f.Picture7(1).isVisible());
+        clock_.advance(ms);
+        platform::testing::clickPlaceOnScreen(f.OrderModePicture);
+        EXPECT_EQ(f.f.toVal(), 2);
+        platform::forms::Forms::reset();
+    }
+}
+
 // Only the last of three sentences done, then the blank panel: the learner stays in the lesson
 // at the first sentence still to do, the lesson is not scored, and it is not after a restart.
 TEST_F(Ordering, TheLastSentencePassedWithOthersOpenGoesRoundToTheFirstOfThem) {
