@@ -130,11 +130,18 @@ void Form1::SetWordLevel() {
         level.clear();
     }
     window.Label2.setCaption(QString());
-    // The new-word list's star (IconImage(67)) is its clicked row's, not the current word's.
-    Image* const marks[] = {&card.IconImage(60), &card.IconImage(61), &card.IconImage(62),
-                            &card.IconImage(63), &IconImage(68),      &window.IconImage(68),
-                            &IconImage(64),      &IconImage(66)};
+    // The new-word list's star (IconImage(67)) stands in the badges beside a clicked row (the
+    // study count's among them): while they show it keeps that row's word, whatever word the card
+    // shows since.
+    const bool rowBadgeShown = Picture7(71).isVisible();
+    Image* const marks[] = {
+        &card.IconImage(60), &card.IconImage(61), &card.IconImage(62),
+        &card.IconImage(63), &IconImage(68),      &window.IconImage(68),
+        &IconImage(64),      &IconImage(66),      rowBadgeShown ? nullptr : &IconImage(67)};
     for (Image* mark : marks) {
+        if (mark == nullptr) {
+            continue;
+        }
         mark->setPicture(QString());
         mark->setWidth(kEmptyMarkWidth);
     }
@@ -155,8 +162,10 @@ void Form1::SetWordLevel() {
             loadMark(IconImage(68), level.cuePicture);
             loadMark(window.IconImage(68), level.panelPicture);
             window.Label2.setCaption(QString::fromUtf16(level.caption));
-            for (int i : {64, 66}) {
-                loadMark(IconImage(i), level.panelPicture);
+            for (int i : {64, 66, 67}) {
+                if (i != 67 || !rowBadgeShown) {
+                    loadMark(IconImage(i), level.panelPicture);
+                }
             }
             break;
         }
