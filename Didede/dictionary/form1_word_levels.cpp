@@ -6,6 +6,7 @@
 // The tips explain a star level, a class and the three word kinds in a message box.
 #include <algorithm>
 
+#include "Didede/dictionary/word_list_menu_p.h"
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form4.h"
 #include "Didede/state/design_table.h"
@@ -18,6 +19,7 @@
 namespace Didede {
 
 using platform::forms::Image;
+using platform::forms::Label;
 using platform::forms::MsgBox;
 using platform::forms::vbInformation;
 using platform::forms::vbOKOnly;
@@ -128,10 +130,18 @@ void Form1::SetWordLevel() {
         level.clear();
     }
     window.Label2.setCaption(QString());
-    Image* const marks[] = {&card.IconImage(60), &card.IconImage(61), &card.IconImage(62),
-                            &card.IconImage(63), &IconImage(68),      &window.IconImage(68),
-                            &IconImage(64),      &IconImage(66),      &IconImage(67)};
+    // The new-word list's star (IconImage(67)) stands in the badges beside a clicked row (the
+    // study count's among them): while they show it keeps that row's word, whatever word the card
+    // shows since.
+    const bool rowBadgeShown = Picture7(71).isVisible();
+    Image* const marks[] = {
+        &card.IconImage(60), &card.IconImage(61), &card.IconImage(62),
+        &card.IconImage(63), &IconImage(68),      &window.IconImage(68),
+        &IconImage(64),      &IconImage(66),      rowBadgeShown ? nullptr : &IconImage(67)};
     for (Image* mark : marks) {
+        if (mark == nullptr) {
+            continue;
+        }
         mark->setPicture(QString());
         mark->setWidth(kEmptyMarkWidth);
     }
@@ -153,7 +163,9 @@ void Form1::SetWordLevel() {
             loadMark(window.IconImage(68), level.panelPicture);
             window.Label2.setCaption(QString::fromUtf16(level.caption));
             for (int i : {64, 66, 67}) {
-                loadMark(IconImage(i), level.panelPicture);
+                if (i != 67 || !rowBadgeShown) {
+                    loadMark(IconImage(i), level.panelPicture);
+                }
             }
             break;
         }
@@ -395,6 +407,34 @@ void Form1::WordHelp() {
         lines << QString::fromUtf16(line);
     }
     MsgBox(lines.join(QStringLiteral("\r\n")), vbOKOnly | vbInformation, QStringLiteral("说明"));
+}
+
+void MarkListRowLevel(Form1& f, const QString& word) {
+    Form4& lists = form4();
+    Label& caption = f.Label1(270);
+    Image& stars = f.IconImage(67);
+    caption.setCaption(QStringLiteral("当前单词无分级"));
+    stars.setPicture(QString());
+    stars.setWidth(kEmptyMarkWidth);
+    f.Picture7(61).setVisible(false);
+    for (const StarLevel& level : kStarLevels) {
+        if (wordListHolds(lists.*level.list, word)) {
+            caption.setCaption(QString::fromUtf16(level.text));
+            loadMark(stars, level.panelPicture);
+            f.Picture7(61).setVisible(true);
+            break;
+        }
+    }
+    Label& tag = f.Label1(275);
+    tag.setCaption(QString());
+    for (const WordClass& c : kWordClasses) {
+        if (wordListHolds(lists.*c.list, word)) {
+            tag.setCaption(QString::fromUtf16(c.caption));
+            break;
+        }
+    }
+    const bool yaHei = !equalsOrUnevaluable(f.WinOrder, 0);
+    f.Picture7(67).setWidth(tag.width() + (yaHei ? 45 : 15) * f.DpiRatio);
 }
 
 }  // namespace Didede

@@ -240,6 +240,10 @@ void Form1::LoadWordList() {
     // The rows' widgets take the rows as they end, once, not each step of the way: a fill that
     // makes the same rows again then hides, moves and shows none of them.
     const platform::forms::HeldWidgets held;
+    // The rows are made again: a badge beside a row no longer tells that row's word.
+    for (int badge : {61, 67, 71}) {
+        Picture7(badge).setVisible(false);
+    }
 
     WordListPicture.setWidth(AllWordMainPicture.width() + 30 * r);
     const float lineWidth = WordListPicture.width() - 90 * r;

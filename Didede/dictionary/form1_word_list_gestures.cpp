@@ -233,10 +233,9 @@ void Form1::ListRowClick(int index, bool meaning) {
     Picture7(49).setVisible(false);
     SetFoc();
 
-    // The badges: the level (or "当前单词无分级" and no level badge), the class and the count.
-    const QString level = Label7[0];
-    Label1(270).setCaption(level.isEmpty() ? QStringLiteral("当前单词无分级") : level);
-    Picture7(61).setVisible(!level.isEmpty());
+    // The badges: the row's level (or "当前单词无分级" and no level badge), its class and the
+    // count.
+    MarkListRowLevel(*this, WordEnglishLabel(index).caption());
     Picture7(71).setVisible(true);
     Picture7(61).move(WordAddImage(index).left() + 375 * r, WordAddImage(index).top() + 30 * r);
     placeLevelCaption(*this);
@@ -246,11 +245,8 @@ void Form1::ListRowClick(int index, bool meaning) {
 
 void Form1::SetListLevel() {
     const float r = DpiRatio;
-    Label1(275).setCaption(Label1(272).caption());
-    Picture7(67).setWidth(Picture7(64).width());
     PictureBox& level = Picture7(61);
-    Picture7(67).setLeft(Label7[0].isEmpty() ? level.left()
-                                             : level.left() + level.width() + 30 * r);
+    Picture7(67).setLeft(!level.isVisible() ? level.left() : level.left() + level.width() + 30 * r);
     Picture7(67).setTop(level.top() - 15 * r);
     Picture7(71).move(Picture7(67).left() + Picture7(67).width(), Picture7(67).top());
     Picture7(67).setVisible(!Label1(275).caption().isEmpty());

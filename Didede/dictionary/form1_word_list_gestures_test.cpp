@@ -5,6 +5,7 @@
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/menus/form4.h"
+#include "platform/files/paths.h"
 #include "platform/shell/shell.h"
 
 #include <QImage>
@@ -140,6 +141,65 @@ TEST_F(ListGestureTest, AClickPutsTheBadgesBesideTheRow) {
         EXPECT_TRUE(f.Picture7(71).isVisible());
         EXPECT_EQ(f.Picture7(71).left(), f.Picture7(67).left() + f.Picture7(67).width());
         EXPECT_TRUE(f.WordStudyData.toText().contains(u"*like$"_s)) << "a study counted";
+    }
+}
+
+// The badges beside a clicked row tell the row's own word, whatever word the card or the panels
+// showed last; three stars stand before the caption, not over it; and the badges go when the word
+// leaves the list.
+TEST_F(ListGestureTest, TheBadgesTellTheClickedRowsWordAndGoWithIt) {
+    struct Case {
+        const char* what;
+        int row;
+        const char16_t* level;  // the badge's caption
+        const char16_t* tag;    // the class badge's caption
+    } cases[] = {
+        {"tom: no level, no class", 1, u"当前单词无分级", u""},
+        {"like: three stars and a class", 2, u"三星级单词", u"(高中)"},
+        {"apple: one star, no class", 3, u"一星级单词", u""},
+    };
+    // Three stars are wider than one.
+    makeFolder(u"\\Bitmap"_s);
+    for (const auto& [name, width] : {std::pair{"word3.gif", 48}, std::pair{"word1.gif", 16}}) {
+        QImage picture(width, 16, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        ASSERT_TRUE(picture.save(
+            platform::files::resolve(u"\\Bitmap\\"_s + QString::fromLatin1(name)), "PNG"));
+    }
+    Form1& f = onList();
+    ASSERT_EQ(f.WordEnglishLabel(3).caption(), u"apple"_s);
+    form4().WordLevel3 = u"$like$"_s;
+    form4().WordLevel1 = u"$apple$$library$"_s;
+    form4().WordSort1 = u"$library$"_s;
+    form4().WordSort2 = u"$like$"_s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The card's level routine ran last for another word: "library", one star, a class.
+        f.WordLemma = u"library"_s;
+        f.SetWordLevel();
+        click(f, c.row, false);
+        EXPECT_EQ(f.Label1(270).caption(), QString::fromUtf16(c.level));
+        EXPECT_EQ(f.Picture7(61).isVisible(), QString::fromUtf16(c.level) != u"当前单词无分级"_s);
+        EXPECT_EQ(f.Label1(275).caption(), QString::fromUtf16(c.tag));
+        EXPECT_EQ(f.Picture7(67).isVisible(), c.tag[0] != 0);
+        const platform::forms::Image& stars = f.IconImage(67);
+        EXPECT_GE(f.Label1(270).left(), stars.left() + stars.width()) << "the stars end first";
+        EXPECT_GE(f.Picture7(61).width(), f.Label1(270).left() + f.Label1(270).width());
+        // A card opened then for another word leaves the row's badges as they are.
+        const QString starsShown = stars.picture();
+        f.WordLemma = u"library"_s;
+        f.SetWordLevel();
+        EXPECT_EQ(f.Label1(270).caption(), QString::fromUtf16(c.level));
+        EXPECT_EQ(stars.picture(), starsShown);
+        EXPECT_EQ(f.Label1(275).caption(), QString::fromUtf16(c.tag));
+    }
+    // The word taken off the list: no badge stays beside the row that now holds another word.
+    ASSERT_TRUE(f.Picture7(71).isVisible());
+    f.ListRowIndex = 3;
+    form2().ListDelWord_Click();
+    ASSERT_NE(f.WordEnglishLabel(3).caption(), u"apple"_s);
+    for (int badge : {61, 67, 71}) {
+        EXPECT_FALSE(f.Picture7(badge).isVisible()) << badge;
     }
 }
 

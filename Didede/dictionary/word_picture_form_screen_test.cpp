@@ -181,6 +181,36 @@ TEST_F(WordCardScreen, TheKeypadOfAShortWordsCardIsWhole) {
     expectSeen(card, card.Label9(1));
 }
 
+// "修改音标" on cards whose second layout pass moved the phonetic down, or left it: the phonetic
+// being typed stays whole above the keypad, which opens under its box.
+TEST_F(WordCardScreen, TheKeypadOpensUnderThePhoneticBeingTyped) {
+    const struct {
+        const char* what;
+        QString headword, meaning;
+        bool isNew;
+    } cases[] = {
+        {"a short word", u"go"_s, u"去"_s, false},
+        {"a new word", u"book"_s, u"n. 书；v. 预订"_s, true},
+        {"a word with a long meaning", u"be"_s,
+         u"v. 是；在；存在；成为；发生；举行；位于；等于；表示；处于某种状态"_s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1& f = onCards();
+        WordPictureForm& card = wordPictureForm();
+        card.WordPronTextLabel.setCaption(u"gEU"_s);
+        shown(f, c.headword, c.headword, c.meaning, c.isNew);
+        f.EditWordPron();
+        paintNow();
+        const platform::forms::TextBox& box = card.Text1(4);
+        const platform::forms::PictureBox& keypad = card.Picture7(48);
+        EXPECT_GE(keypad.top(), box.top() + box.height()) << "the keypad under the box";
+        expectSeen(card, card.Text1(4));
+        expectDrawn(card, card.Picture7(48), true);
+        platform::forms::Forms::reset();
+    }
+}
+
 // Every text the card shows, for a short entry, a new word with its study strip and a word met
 // in another form ("am" of "be") with a one-line and a several-line meaning, in the design's and a
 // large text size, beside the window at its design size and maximised: each label drawn whole and

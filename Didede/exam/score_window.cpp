@@ -222,6 +222,11 @@ void ScoreWindow::showScores(int marked) {
         List1.addItem((i == marked ? QStringLiteral("▶ ") : QStringLiteral("   ")) + name +
                       QStringLiteral("：") + score);
     }
+    // The row chosen, which the list highlights, is the test just finished: a list with the
+    // keyboard and no row chosen would highlight its first.
+    if (marked >= 0) {
+        List1.setListIndex(marked);
+    }
 }
 
 void ScoreWindow::showLessonScores() {

@@ -118,6 +118,37 @@ TEST_F(ScoreWindowRows, TheExamsEndMarksTheExamAndListenAndChooseMarksItsOwnRow)
     EXPECT_FALSE(rows().value(4).startsWith(u"▶"_s));
 }
 
+// The row the window shows as chosen is the test just finished, for each test's end, also once
+// the window has the keyboard; the lesson's results without a test just finished choose none.
+TEST_F(ScoreWindowRows, TheChosenRowIsTheTestJustFinished) {
+    const struct {
+        const char* test;
+        void (ScoreWindow::*end)();
+        int row;
+    } cases[] = {
+        {"ordering", &ScoreWindow::wd1, 0},          {"dictation", &ScoreWindow::wd2, 1},
+        {"word fill", &ScoreWindow::wd3, 2},         {"meaning choice", &ScoreWindow::wd4, 3},
+        {"listen and choose", &ScoreWindow::wd5, 4},
+    };
+    Form1& f = taken();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.test);
+        ScoreWindow& window = scoreWindow();
+        window.show(&f);
+        (window.*c.end)();
+        ASSERT_TRUE(rows().value(c.row).startsWith(u"▶"_s));
+        window.List1.setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.List1.listIndex(), c.row);
+        window.unload();
+    }
+    ScoreWindow& window = scoreWindow();
+    window.show(&f);
+    window.showLessonScores();
+    EXPECT_EQ(window.List1.listIndex(), -1);
+    window.unload();
+}
+
 // Closed by Space or Esc, as the learner closes it, the window gives the keyboard back to the
 // main window, window manager or not: the next keys reach the study panel without a click.
 TEST_F(ScoreWindowRows, ClosedByItsKeysItGivesTheKeyboardBackToTheMainWindow) {

@@ -63,12 +63,9 @@ void placeBesideBackInput(Form1& f) {
     f.PlaceCuePanelUnderBackInput();
 }
 
-// The cue panel pulled back inside the window's right edge.
+// The cue panel pulled back inside the window's right edge and kept off the test's score strip.
 void keepInside(Form1& f) {
-    const float margin = 180 * f.DpiRatio;
-    if (f.WordCuePicture.left() + f.WordCuePicture.width() > f.width() - margin) {
-        f.WordCuePicture.setLeft(f.width() - f.WordCuePicture.width() - margin);
-    }
+    f.KeepCuePanelInside();
 }
 
 void showCuePanel(Form1& f) {

@@ -264,6 +264,13 @@ bool Form1::OrderPassed(double accuracy) const {
 }
 
 void Form1::RestOrder() {
+    // A finished sentence done again is a new try: its clicks and its accuracy start from
+    // nothing, not from the try that ended (a restart in the middle of a try keeps its clicks).
+    if (Picture7(1).isVisible()) {
+        OrderClickCount = 0;
+        Label1(247).setCaption(QStringLiteral("0"));
+        Label1(248).setCaption(QStringLiteral("-"));
+    }
     for (int i = 1; i <= wordCount(*this); ++i) {
         const bool slot = beginsWithLetter(SenWordLabel(i).caption());
         OrderLabel(i).setVisible(!slot);

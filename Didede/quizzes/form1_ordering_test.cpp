@@ -229,6 +229,56 @@ TEST_F(Ordering, TheBlankPanelGoesOnAfterAPassAndRedoesAFail) {
     }
 }
 
+// A failed sentence done again starts a new try: its clicks and its accuracy begin from nothing,
+// whichever place of the panel the learner clicks to redo it, and the redo's own clicks count.
+TEST_F(Ordering, TheRedoOfAFailedSentenceCountsItsOwnClicks) {
+    const struct {
+        const char* name;
+        bool onResults;  // the results box under the message rather than the blank panel
+    } cases[] = {
+        {"blank panel", false},
+        {"results box", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s}, {u"Bye"_s}}, 10);
+        f.OrderRightRes = 90;
+        order(f, {u"Hello"_s, u"Tom"_s}, 2, u"Tom"_s);
+        ASSERT_TRUE(f.Picture7(1).isVisible());
+        ASSERT_EQ(f.Label1(248).caption(), u"50%"_s);
+        click(c.onResults ? static_cast<platform::forms::Control&>(f.Picture7(55))
+                          : static_cast<platform::forms::Control&>(f.OrderModePicture));
+        ASSERT_FALSE(f.Picture7(1).isVisible()) << "the sentence is done again";
+        EXPECT_EQ(f.Label1(247).caption(), u"0"_s) << "点击次数";
+        EXPECT_EQ(f.Label1(248).caption(), u"-"_s) << "正确率";
+        clickTile(f, u"Hello"_s);
+        EXPECT_EQ(f.Label1(247).caption(), u"1"_s);
+        clickTile(f, u"Tom"_s);
+        EXPECT_EQ(f.Label1(247).caption(), u"2"_s);
+        EXPECT_EQ(f.Label1(248).caption(), u"100%"_s);
+        EXPECT_EQ(savedField(1, 12), u"100"_s);
+        platform::forms::Forms::reset();
+    }
+}
+
+// The blank panel clicked at any moment of the first second and a half after the last tile, while
+// the sentence's sounds and delays run: the click goes on to the next sentence every time.
+TEST_F(Ordering, TheBlankPanelClickedRightAfterTheLastTileGoesOn) {
+    for (int ms = 0; ms <= 1500; ms += 100) {
+        SCOPED_TRACE(testing::Message() << ms << " ms after the last tile");
+        Form1& f = lessonIn({{u"Hello"_s, u"Tom"_s}, {u"Bye"_s}}, 10);
+        f.show();
+        f.ModeSelect();
+        f.OrderRightRes = 90;
+        order(f, {u"Hello"_s, u"Tom"_s});
+        ASSERT_TRUE(f.Picture7(1).isVisible());
+        clock_.advance(ms);
+        platform::testing::clickPlaceOnScreen(f.OrderModePicture);
+        EXPECT_EQ(f.f.toVal(), 2);
+        platform::forms::Forms::reset();
+    }
+}
+
 // Only the last of three sentences done, then the blank panel: the learner stays in the lesson
 // at the first sentence still to do, the lesson is not scored, and it is not after a restart.
 TEST_F(Ordering, TheLastSentencePassedWithOthersOpenGoesRoundToTheFirstOfThem) {

@@ -134,6 +134,15 @@ void Form1::KeepCuePanelInside() {
     if (WordCuePicture.left() + WordCuePicture.width() > edge) {
         WordCuePicture.setLeft(edge - WordCuePicture.width());
     }
+    // In a test the score strip stands under the sentence: a panel that would cover it goes
+    // below it, so that the counts and the score stay readable while the cues show.
+    const platform::forms::PictureBox& strip = Picture7(27);
+    const platform::forms::PictureBox& panel = WordCuePicture;
+    if (strip.isVisible() && panel.top() < strip.top() + strip.height() &&
+        panel.top() + panel.height() > strip.top() && panel.left() < strip.left() + strip.width() &&
+        panel.left() + panel.width() > strip.left()) {
+        WordCuePicture.setTop(strip.top() + strip.height() + 60 * DpiRatio);
+    }
 }
 
 void Form1::PlaceCuePanelUnderBackInput() {

@@ -93,6 +93,33 @@ TEST_F(DictationScreen, TheSentenceEndPromptAndTheResultsStrip) {
     }
 }
 
+// In the test, the whole-word cue (F5) on each word of the sentence: the cue panel opens whole and
+// the score strip under the sentence stays readable beside it, "本句得分" and "每句平均" with their
+// figures, at the design size and maximised.
+TEST_F(DictationScreen, TheWholeWordCueLeavesTheScoreStripInSight) {
+    const QStringList words = {u"hello"_s, u"i"_s, u"am"_s, u"lily"_s};
+    for (const bool maximised : {false, true}) {
+        for (int k = 0; k < static_cast<int>(words.size()); ++k) {
+            SCOPED_TRACE(maximised ? "maximised" : "design size");
+            SCOPED_TRACE("word " + words[k].toStdString());
+            Form1& f = shown(maximised, true);
+            ASSERT_TRUE(f.Picture7(27).isVisible()) << "the test's score strip";
+            for (int i = 0; i < k; ++i) {
+                type(f, words[i] + u" "_s);
+            }
+            key(f, 116);  // F5
+            platform::testing::paintNow();
+            ASSERT_TRUE(f.WordCuePicture.isVisible());
+            expectShown(f, f.WordCuePicture, false);
+            for (int i : {26, 296, 305, 308, 315, 316}) {
+                expectShown(f, f.Label1(i), false);
+            }
+            expectShown(f, f.ProgressPicture, false);
+            platform::forms::Forms::reset();
+        }
+    }
+}
+
 TEST_F(DictationScreen, TheButtonRowTheCueHintTheWholeSentenceAndTheCuePanelUnderTheButton) {
     for (const bool test : {false, true}) {
         for (const bool maximised : {false, true}) {

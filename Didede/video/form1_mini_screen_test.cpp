@@ -2,10 +2,12 @@
 // drawn in full, each taking the click at its place, the drag bar reached where nothing lies over
 // it; and the link "迷你模式" back in reach once the strip closes, at the normal size and
 // maximised.
+#include <QCursor>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
+#include "Didede/dictionary/word_picture_form.h"
 #include "Didede/menus/form2.h"
 #include "Didede/sentence/stepping_fixture.h"
 #include "platform/testing/screen_check.h"
@@ -334,6 +336,56 @@ TEST_F(MiniScreen, LeftAfterAWordLookupTheFullTextShows) {
         EXPECT_EQ(topControlAt(f, f.AllWordTextLabel(1)), &f.AllWordTextLabel(1));
         EXPECT_FALSE(f.VoiceModePicture.isVisible());
         EXPECT_TRUE(fullyVisible(f.MiniLabel)) << notFullyVisible(f.MiniLabel).toStdString();
+        platform::forms::Forms::reset();
+    }
+}
+
+// The strip dragged to a corner of the screen: a right click on a word shows the word's card
+// whole inside the screen, beside the pointer where there is room and pushed back inside where
+// there is none, at the top left and at the lower right, once its second layout pass has run.
+TEST_F(MiniScreen, AWordsCardOpensInsideTheScreenWhereverTheStripStands) {
+    const struct {
+        const char* corner;
+        bool right, bottom;
+    } corners[] = {
+        {"top left", false, false},
+        {"lower right", true, true},
+        {"top right", true, false},
+        {"lower left", false, true},
+    };
+    for (const auto& c : corners) {
+        SCOPED_TRACE(c.corner);
+        Form1& f = lessonOf(3, 2);
+        f.MiniReadCount = 0;
+        f.show();
+        platform::testing::click(f.MiniLabel);
+        ASSERT_EQ(f.ModeIndex.toVal(), 12);
+        clock_.advance(100);
+        const float W = platform::forms::Screen::width();
+        const float H = platform::forms::Screen::height();
+        f.move(c.right ? W - f.width() : 0, c.bottom ? H - f.height() : 0);
+        platform::testing::paintNow();
+        platform::forms::Label& word = f.MiniEnglishTextLabel(1);
+        ASSERT_TRUE(fullyVisible(word)) << notFullyVisible(word).toStdString();
+        // The pointer on the word, as the learner's click leaves it.
+        const QPointF at = platform::testing::centreInWindow(word);
+        QCursor::setPos(QPoint(static_cast<int>((f.left() + at.x()) / 15),
+                               static_cast<int>((f.top() + at.y()) / 15)));
+        platform::testing::clickOnScreen(word, platform::forms::vbRightButton);
+        clock_.advance(50);
+        platform::testing::paintNow();
+        WordPictureForm& card = wordPictureForm();
+        ASSERT_TRUE(card.isVisible());
+        EXPECT_GE(card.left(), 0);
+        EXPECT_GE(card.top(), 0);
+        EXPECT_LE(card.left() + card.width(), W + 1);
+        EXPECT_LE(card.top() + card.height(), H + 1);
+        // What the window system shows is where the card says it is.
+        const QWidget* shown = card.widget();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_NEAR(shown->geometry().left(), card.left() / 15, 1);
+        EXPECT_NEAR(shown->geometry().top(), card.top() / 15, 1);
         platform::forms::Forms::reset();
     }
 }

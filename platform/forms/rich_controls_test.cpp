@@ -107,6 +107,61 @@ TEST_F(RichControlsTest, ClickingATreeNodeRunsNodeClickWithItsIndex) {
     EXPECT_EQ(form().clicked, QList<int>{2}) << "selecting from code runs no NodeClick";
 }
 
+// A click whose pointer slips a little while the button is down, on the half-cut last row of a
+// tree taller than its box, or from a row onto the next: the node clicked is the node chosen, and
+// the tree neither drags the choice along nor starts scrolling under the pointer.
+TEST_F(RichControlsTest, AClickThatSlipsChoosesTheNodeItWasPressedOn) {
+    const struct {
+        const char* name;
+        bool aboveTheCut;  // pressed on the row above the cut one
+        int slip;          // pixels down while the button is held
+    } cases[] = {
+        {"held still", false, 0},
+        {"slipping two pixels", false, 2},
+        {"slipping onto the next row", true, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreeView& tree = form().TreeView1;
+        for (int i = 1; i <= 40; ++i) {
+            tree.addNode(QString(), tvwLast, QStringLiteral("n%1").arg(i),
+                         QStringLiteral("Node %1").arg(i));
+        }
+        form().show();
+        QCoreApplication::processEvents();
+        auto* w = qobject_cast<QTreeWidget*>(tree.widget());
+        ASSERT_NE(w, nullptr);
+        // The last row the box shows, cut by its bottom edge.
+        const int bottom = w->viewport()->height() - 1;
+        QTreeWidgetItem* cut = w->itemAt(QPoint(10, bottom));
+        ASSERT_NE(cut, nullptr);
+        ASSERT_GT(w->visualItemRect(cut).bottom(), bottom) << "the row is half cut";
+        QTreeWidgetItem* pressed = c.aboveTheCut ? w->itemAbove(cut) : cut;
+        const int node = w->indexOfTopLevelItem(pressed) + 1;
+        const QPoint at(10, w->visualItemRect(pressed).top() + 2);
+        const QPoint to(10, std::min(bottom, at.y() + c.slip));
+        const int scrolled = w->verticalScrollBar()->value();
+        const auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, p, w->viewport()->mapToGlobal(p), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+            QCoreApplication::sendEvent(w->viewport(), &e);
+        };
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        const int scrolledWhileHeld = w->verticalScrollBar()->value();
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        EXPECT_EQ(scrolledWhileHeld, scrolled) << "nothing scrolls under the held pointer";
+        EXPECT_EQ(tree.selectedNode(), node);
+        EXPECT_EQ(w->currentItem(), pressed);
+        if (w->itemAt(to) == pressed) {
+            EXPECT_EQ(form().clicked, QList<int>{node});
+        } else {
+            EXPECT_TRUE(form().clicked.isEmpty()) << "released on another row: no click";
+        }
+        Forms::reset();
+    }
+}
+
 TEST_F(RichControlsTest, ATitleWiderThanTheTreeStaysWholeAndTheTreeScrollsSideways) {
     TreeView& tree = form().TreeView1;
     const QString title = QStringLiteral("Unit 2 Summer holiday and a much longer title than fits");

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QToolTip>
@@ -40,6 +41,21 @@ class TreeWidget : public detail::Hooked<QTreeWidget> {
     }
 
   protected:
+    // A tree chooses its node by a click: a pointer that slips while the button is down neither
+    // drags the choice onto another node nor scrolls the rows under it (a half-cut last row would
+    // scroll up and a different node be chosen than the one clicked). Such a move is a hover, for
+    // the tree and for the control's handler alike.
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (e->buttons() == Qt::NoButton) {
+            Hooked<QTreeWidget>::mouseMoveEvent(e);
+            return;
+        }
+        QMouseEvent hover(e->type(), e->position(), e->scenePosition(), e->globalPosition(),
+                          Qt::NoButton, Qt::NoButton, e->modifiers());
+        Hooked<QTreeWidget>::mouseMoveEvent(&hover);
+        e->accept();
+    }
+
     // A node whose text the tree cuts off shows it whole in a tool tip; a node seen whole
     // shows none.
     bool viewportEvent(QEvent* e) override {
