@@ -117,10 +117,14 @@ MoveGate::Registration::~Registration() {
     if (id_ == 0) {
         return;
     }
-    auto& holds = state().holds;
-    std::erase_if(holds, [this](const HoldEntry& h) { return h.id == id_; });
-    // The hold going away may be what kept a move waiting.
-    recheck();
+    GateState& s = state();
+    std::erase_if(s.holds, [this](const HoldEntry& h) { return h.id == id_; });
+    // The hold going away may be what kept a move waiting. The other holds are asked at the next
+    // turn of the loop, not now: this one's owner is being destroyed, and its other holds may
+    // ask controls already gone.
+    if (!s.parked.empty()) {
+        schedule(s.release, 0, releaseParked);
+    }
 }
 
 MoveGate::Registration MoveGate::addHold(QString name, Hold hold) {

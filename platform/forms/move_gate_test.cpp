@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/forms/form.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
@@ -109,6 +112,75 @@ TEST_F(MoveGateTest, ATextBoxEmptiedFromCodeLetsTheMoveGoAtTheNextTurn) {
     MoveGate::pass(&key, [this] { moves << QStringLiteral("next"); });
     f.Text1.setText({});
     EXPECT_TRUE(moves.isEmpty());
+    clock.advance(0);
+    EXPECT_EQ(moves, QStringList{QStringLiteral("next")});
+}
+
+// A window holding the current item through holds of its own, with a move of its own waiting;
+// what happens to it is counted outside it.
+class HoldingForm : public Form {
+  public:
+    HoldingForm() : Form(QStringLiteral("HoldingForm")) {}
+    ~HoldingForm() override { gone = true; }
+    bool gone = false;
+    int* askedWhileGoing = nullptr;
+    int* moved = nullptr;
+    TextBox Text1{this, QStringLiteral("Text1")};
+    std::vector<MoveGate::Registration> holds;
+    void hold() {
+        for (int i = 0; i < 2; ++i) {
+            holds.push_back(MoveGate::addHold(QStringLiteral("box"), [this] {
+                *askedWhileGoing += gone ? 1 : 0;
+                return !gone && !Text1.text().isEmpty();
+            }));
+        }
+        Text1.setText(QStringLiteral("typed"));
+        MoveGate::pass(&Text1, [this] { ++*moved; });
+    }
+};
+
+// Windows go (the program's end, a test's reset) while a move of theirs waits: no hold is asked
+// for a window being destroyed, and its move never runs on it afterwards.
+TEST_F(MoveGateTest, AWindowDestroyedWhileItsMoveWaitsIsNeitherAskedNorMoved) {
+    int asked = 0;
+    int moved = 0;
+    auto& f = Forms::get<HoldingForm>();
+    f.askedWhileGoing = &asked;
+    f.moved = &moved;
+    f.hold();
+    ASSERT_TRUE(MoveGate::parked(&f.Text1));
+    Forms::reset();
+    clock.advance(MoveGate::kPulseMs * 3);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(moved, 0);
+    EXPECT_FALSE(MoveGate::held());
+}
+
+// A hold removed by its owner's destruction never asks the others at that moment: they may be the
+// same owner's, half destroyed. The waiting move goes at the next turn.
+TEST_F(MoveGateTest, AHoldRemovedAsksTheOthersOnlyAtTheNextTurn) {
+    struct Owner {
+        bool going = false;
+        int askedWhileGoing = 0;
+        std::vector<MoveGate::Registration> holds;
+        ~Owner() { going = true; }
+    };
+    auto owner = std::make_unique<Owner>();
+    Owner* seen = owner.get();
+    for (int i = 0; i < 2; ++i) {
+        owner->holds.push_back(MoveGate::addHold(QStringLiteral("box"), [seen] {
+            seen->askedWhileGoing += seen->going ? 1 : 0;
+            return !seen->going;
+        }));
+    }
+    MoveGate::pass(&key, [this] { moves << QStringLiteral("next"); });
+    // Destroyed member by member: the holds go one after the other while the owner is going.
+    owner->going = true;
+    owner->holds.erase(owner->holds.begin());
+    EXPECT_EQ(owner->askedWhileGoing, 0);
+    owner->holds.clear();
+    EXPECT_EQ(owner->askedWhileGoing, 0);
+    owner.reset();
     clock.advance(0);
     EXPECT_EQ(moves, QStringList{QStringLiteral("next")});
 }
