@@ -201,6 +201,13 @@ void Form1::Timer1_Timer() {
 
 void Form1::Timer2_Timer() {
     Timer2.setEnabled(false);
+    // A box the learner clicked into during that second (the note, the editor's, the meaning
+    // editor) keeps the keyboard: the letters typed next are meant for it.
+    for (const platform::forms::TextBox* box : {&Text2, &Text3, &Text4, &Text5, &Text6}) {
+        if (platform::forms::hasKeyboard(*box)) {
+            return;
+        }
+    }
     Text1.setFocus();
 }
 

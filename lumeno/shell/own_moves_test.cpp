@@ -70,11 +70,12 @@ class OwnMovesTest : public testing::FullTextTest {
         addRecording(QStringLiteral("\\sound\\1\\1.mp3"));
     }
     // 句子 on sentence 1 with 自动播放, one read, no pause; the read has begun.
-    Form1& openSentence() {
+    Form1& openSentence(bool spellingBox = false) {
         const QString section = QStringLiteral("课文浏览");
         setSetting(section, QStringLiteral("朗读次数"), QStringLiteral("0"));
         setSetting(section, QStringLiteral("间隔时间"), QStringLiteral("0"));
-        setSetting(section, QStringLiteral("拼写框"), QStringLiteral("0"));
+        setSetting(section, QStringLiteral("拼写框"),
+                   spellingBox ? QStringLiteral("1") : QStringLiteral("0"));
         setSetting(section, QStringLiteral("句子"), QStringLiteral("1"));
         setSetting(section, QStringLiteral("自动播放"), QStringLiteral("True"));
         course();
@@ -290,6 +291,52 @@ TEST_F(OwnMovesTest, NothingMovesWhileABoxHoldsTheItemAndTheMoveGoesOnOnceTheHol
         }
         form6().ExitMain();
         EXPECT_TRUE(lessonFile().contains(row.inFile)) << lessonFile().toStdString();
+    }
+}
+
+// The spelling box takes the keyboard a second after 句子 opens. A box the learner clicked into
+// in that second keeps it, and what is typed next goes there; untouched, the spelling box gets it.
+TEST_F(OwnMovesTest, TheSpellingBoxTakesTheKeyboardAfterTheOpeningOnlyIfNoBoxWasTakenMeanwhile) {
+    struct Row {
+        const char* what;
+        std::function<platform::forms::TextBox*(Form1&)> take;  // the box the learner takes
+    } rows[] = {
+        {"nothing taken", [](Form1&) -> platform::forms::TextBox* { return nullptr; }},
+        {"the note box",
+         [](Form1& w) {
+             click(w.Label18);
+             return &w.Text2;
+         }},
+        {"the editor's English box",
+         [this](Form1& w) {
+             dialogs.queueMenuPick(QStringLiteral("修改句子"));
+             click(w.Command13);
+             clickOnScreen(w.Text3);
+             return &w.Text3;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        platform::forms::Forms::reset();
+        Form1& w = openSentence(true);
+        ASSERT_TRUE(w.Picture2.isVisible());
+        platform::forms::TextBox* box = row.take(w);
+        clock.advance(300);
+        if (box != nullptr) {
+            ASSERT_TRUE(platform::forms::hasKeyboard(*box));
+            box->setText(QString());
+            typeText(*box, QStringLiteral("ab"));
+        }
+        clock.advance(2000);
+        if (box == nullptr) {
+            EXPECT_TRUE(platform::forms::hasKeyboard(w.Text1));
+        } else {
+            EXPECT_TRUE(platform::forms::hasKeyboard(*box));
+            EXPECT_FALSE(platform::forms::hasKeyboard(w.Text1));
+            typeText(*box, QStringLiteral("c"));
+            EXPECT_EQ(box->text(), QStringLiteral("abc"));
+            EXPECT_TRUE(w.Text1.text().isEmpty());
+        }
     }
 }
 
