@@ -59,9 +59,6 @@ bool Forms::hasEnded() {
 }
 
 void Forms::reset() {
-    // No move waits for a window that is going, and no hold asks one: cleared before any form is
-    // destroyed.
-    MoveGate::reset();
     auto& map = instances();
     for (auto& [type, form] : map) {
         WheelHook::remove(*form);
