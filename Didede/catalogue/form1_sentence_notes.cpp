@@ -7,6 +7,7 @@
 #include "Didede/lessons/lesson_record.h"
 #include "Didede/state/form1.h"
 #include "common/records.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/strings.h"
 
 namespace Didede {
@@ -83,8 +84,18 @@ void Form1::AllNoteText_LostFocus() {
     StoreNote(AllNoteText.text());
 }
 
+void Form1::NoteLeft() {
+    *noteJustLeft_ = true;
+    platform::runtime::Clock::current().schedule(0, [flag = std::weak_ptr<bool>(noteJustLeft_)] {
+        if (const std::shared_ptr<bool> left = flag.lock()) {
+            *left = false;
+        }
+    });
+}
+
 void Form1::SenNoteText_LostFocus() {
     noteBoxKeyboard_ = nullptr;
+    NoteLeft();
     StoreNote(SenNoteText.text());
 }
 

@@ -303,10 +303,9 @@ void Form1::DesignPopupPoints() {
     // mode's menu on the right button and pauses the sentence on the left one. (The holder is
     // touched only when a menu pops.) Ordering and reverse dictation press their panels in
     // Didede/quizzes/ (the meaning choice too), free spelling and the dictation their panels and
-    // input boxes in Didede/typing/.
+    // input boxes in Didede/typing/, the bare sentence panel in Didede/textviews/.
     using MenuOfHolder = platform::forms::Menu Form2::*;
     const std::pair<platform::forms::Control*, MenuOfHolder> panels[] = {
-        {&SenModePicture, &Form2::SenModeSet},
         {&ClickWordModePicture, &Form2::ClickSet},
         {&SoundChineseModePicture, &Form2::ClickSet},
     };

@@ -287,5 +287,58 @@ TEST_F(MoveGateWalk, F3StopsTheReadingAtOnceAndItGoesOnOnceTheNoteIsLeft) {
     EXPECT_EQ(lessons::recordField(lessonRecords(2)[1], lessons::kNoteField), u"mid"_s);
 }
 
+// A press on the bare sentence panel pauses the reading; the press that takes the keyboard out of
+// the note box is the learner leaving the box, and the reading goes on by itself, whether the
+// note was opened by its prompt (the reading stopped for it) or typed straight into its box while
+// the sentence was being read.
+TEST_F(MoveGateWalk, APressOnTheBarePanelPausesUnlessItLeavesTheNoteBox) {
+    const struct {
+        const char* what;
+        std::function<void(Form1&)> note;  // what the learner does before the press
+        bool goesOn;
+        const char16_t* stored;
+    } rows[] = {
+        {"no note: the press pauses", [](Form1&) {}, false, u""},
+        {"the note opened by its prompt",
+         [](Form1& f) {
+             actions::click(f.NoneNoteLabel);
+             actions::typeText(f.SenNoteText, u"by prompt"_s);
+         },
+         true, u"by prompt"},
+        {"the note typed into its box while the sentence is read",
+         [](Form1& f) {
+             f.SenNoteText.setFocus();
+             actions::typeText(f.SenNoteText, u"in box"_s);
+         },
+         true, u"in box"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Form1& f = lessonOf(4, 2);
+        f.TM14 = u"0"_s;
+        f.SenChineseCheck = 1;
+        f.SenReadCount = 1;
+        f.Timer3Interval = 1000;
+        f.PlayMode = 1;
+        front(f, 2);
+        f.f = 2;
+        f.ShowSentence();
+        f.SenPlayCommand_Click();
+        clock_.advance(100);  // in the middle of the reading of 2.5 to 2.9 s
+        ASSERT_TRUE(f.ReadTimer.enabled());
+        row.note(f);
+        actions::clickOnScreenAt(f.SenModePicture, 60, f.SenModePicture.height() - 60);
+        clock_.advance(25000);
+        if (row.goesOn) {
+            EXPECT_GE(f.f.toVal(), 3) << "the reading went on";
+        } else {
+            EXPECT_EQ(f.f.toVal(), 2) << "paused";
+        }
+        EXPECT_EQ(lessons::recordField(lessonRecords(2)[1], lessons::kNoteField),
+                  QString::fromUtf16(row.stored));
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace
 }  // namespace Didede

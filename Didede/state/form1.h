@@ -454,6 +454,11 @@ class Form1 : public platform::forms::Form {
     bool noteTyped_ = false;
     // The learner emptied the note box that has the keyboard: it no longer holds the sentence.
     bool noteEmptied_ = false;
+    // True from a note box's loss of the keyboard to the next turn of the loop: a press on the
+    // bare sentence panel in that turn is the learner leaving the box, not a pause. Shared with
+    // the clock's callback that clears it, which may outlive the window.
+    std::shared_ptr<bool> noteJustLeft_ = std::make_shared<bool>(false);
+    void NoteLeft();
     // The holds registered with the gate, removed with the window.
     platform::forms::MoveGate::Registration noteHold_;
     platform::forms::MoveGate::Registration editHold_;

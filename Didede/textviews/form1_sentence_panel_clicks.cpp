@@ -36,12 +36,13 @@ void Form1::PlayClickSound(const QString& programPath) {
     platform::media::InterfaceSound::shared().play(platform::files::resolve(programPath));
 }
 
-void Form1::SenModePicture_MouseDown(int button, int, float, float) {
-    if (button == platform::forms::vbLeftButton) {
-        VoicePause();
-    } else if (button == platform::forms::vbRightButton) {
-        popupMenu(form2().SenModeSet);
+void Form1::SenModePicture_MouseDown(int button, int, float x, float y) {
+    // The press that takes the keyboard out of the note box leaves the box: the reading waiting
+    // for the note goes on by itself, so it is not paused as well.
+    if (button == platform::forms::vbLeftButton && *noteJustLeft_) {
+        return;
     }
+    ModePanel_MouseDown(form2().SenModeSet, button, SenModePicture, x, y);
 }
 
 void Form1::SenModePicture_MouseMove(int, int, float, float) {

@@ -134,16 +134,18 @@ namespace {
 
 // A click through the window at the centre of `control`'s box; `meant` when the control itself is
 // meant to take it (a test fails when another control covers that point).
-void clickThroughWindow(forms::Control& control, int button, bool meant) {
+void clickThroughWindow(forms::Control& control, int button, bool meant, float x = -1,
+                        float y = -1) {
     QWidget* w = widgetOf(control);
     if (!w || !w->window()->windowHandle()) {
-        click(control, button);
+        click(control, button, 0, x, y);
         return;
     }
     // What the user clicks is what the screen shows: pending shows, raises and paints first.
     paintNow();
     QWidget* top = w->window();
-    const QPoint at = w->mapTo(top, w->rect().center());
+    const QPoint at =
+        w->mapTo(top, x < 0 || y < 0 ? w->rect().center() : pointIn(w, x, y).toPoint());
     // A control drawn over this one takes the press, with its own handlers and its own focus: a
     // test that goes on as if this one had it would prove nothing about this one.
     QWidget* hit = top->childAt(at);
@@ -167,6 +169,10 @@ void clickOnScreen(forms::Control& control, int button) {
 
 void clickPlaceOnScreen(forms::Control& control, int button) {
     clickThroughWindow(control, button, false);
+}
+
+void clickOnScreenAt(forms::Control& control, float x, float y, int button) {
+    clickThroughWindow(control, button, true, x, y);
 }
 
 void doubleClick(forms::Control& control) {

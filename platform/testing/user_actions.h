@@ -30,6 +30,9 @@ void clickOnScreen(forms::Control& control, int button = forms::vbLeftButton);
 // The same click at the centre of the control's box, taken by whatever shows there (the control or
 // one drawn over it): for a test of what a click at a place reaches.
 void clickPlaceOnScreen(forms::Control& control, int button = forms::vbLeftButton);
+// The click of clickOnScreen at x, y twips in the control: on a bare part of a panel, say, where
+// the press must move the keyboard as a real one does.
+void clickOnScreenAt(forms::Control& control, float x, float y, int button = forms::vbLeftButton);
 // A click followed by a second press and release: ... Click, DblClick, MouseUp.
 void doubleClick(forms::Control& control);
 // Moves the mouse over the control (MouseMove with no button).
