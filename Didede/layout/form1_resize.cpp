@@ -48,9 +48,11 @@ void Form1::Form_Resize() {
     if (isVisible()) {
         // A word card stands by the word it was opened on, which a new size moves elsewhere: left
         // open it would stay at its old place on the screen, over whatever is there now. A card
-        // the learner is editing stays with the edit.
-        if (sizeChanged && !WordEditMode && platform::forms::Forms::exists<WordPictureForm>() &&
-            wordPictureForm().isVisible()) {
+        // the learner is editing stays with the edit. The mini strip changes its own width with
+        // every sentence it reads on to, while its card stays (a card opened just before a step
+        // was gone before the learner saw it).
+        if (sizeChanged && !mini && !WordEditMode &&
+            platform::forms::Forms::exists<WordPictureForm>() && wordPictureForm().isVisible()) {
             wordPictureForm().hide();
         }
         Form15& subtitles = form15();

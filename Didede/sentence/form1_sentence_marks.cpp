@@ -79,12 +79,13 @@ void Form1::ShowSentenceMarks() {
     // The Chinese of sentence browse unless it is switched off.
     SenChineseLabel.setVisible(!equalsOrUnevaluable(SenChineseCheck, 0));
 
-    // The dictation starts with a full score and nothing counted; the word card goes.
+    // The dictation starts with a full score and nothing counted; the word card goes, except
+    // over the mini strip, which reads on under an open card (the card keeps its own sentence).
     WrongCountLabel.setCaption(QStringLiteral("0"));
     NextCueCountLabel.setCaption(QStringLiteral("0"));
     WordCueCountLabel.setCaption(QStringLiteral("0"));
     SenFractionLabel.setCaption(QStringLiteral("100"));
-    if (platform::forms::Forms::exists<WordPictureForm>()) {
+    if (platform::forms::Forms::exists<WordPictureForm>() && !equalsOrUnevaluable(ModeIndex, 12)) {
         wordPictureForm().hide();
     }
 

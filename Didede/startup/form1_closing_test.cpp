@@ -8,6 +8,7 @@
 #include "Didede/startup/startup_end_fixture.h"
 #include "Didede/video/form26.h"
 #include "Didede/video/video_form.h"
+#include "platform/forms/screen.h"
 #include "platform/runtime/numbers.h"
 
 namespace Didede {
@@ -92,6 +93,52 @@ TEST_F(ClosingTest, AStartInTheVideoModeUnderASortedTextKeepsTheVideosContinuous
         EXPECT_EQ(f.f.toVal(), saved) << "the sentence the video started from";
         restart();
     }
+}
+
+// Start, the video mode entered from sentence browse, maximised or not, closed, started again: the
+// course tree and the video panel stand where they stood before the restart. A start in the video
+// mode left the tree at its design width, narrower than the size step's, and the panel after it.
+TEST_F(ClosingTest, AfterARestartInTheVideoModeTheTreeAndTheVideoPanelKeepTheirPlaces) {
+    const QString cartoons = u"三年级上册动画版"_s;
+    writeAllCourses(2, 3);
+    writeBookList(course(1),
+                  catalogue::buildBookList({course(1) + u" 第1课"_s, course(1) + u" 第2课"_s,
+                                            cartoons, u"Cartoon 1"_s, u"Cartoon 2"_s}));
+    for (int n : {1, 2}) {
+        writeLesson(cartoons, n, lessons::joinRecords({record(1, 1), record(2, 2), record(3, 4)}));
+        writeSound(cartoons, n, ".wmv");
+    }
+    // A screen larger than the window, as a learner's is.
+    platform::forms::Screen::setSimulatedGeometry(QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024));
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "at the design size");
+        writeSettings({{1, "5"}, {2, "1"}, {3, "2"}, {10, "1"}, {80, kToday}});
+        Form1& f = started();
+        f.show();
+        clock_.advance(3000);
+        ASSERT_EQ(f.CurrentBook, cartoons);
+        f.TabImage_Click(5);
+        if (maximised) {
+            f.MaxCommand_Click();
+        }
+        clock_.advance(3000);
+        const auto places = [](const Form1& w) {
+            return QList<float>{w.TreeView1.left(), w.TreeView1.width(), w.VideoModePicture.left(),
+                                w.VideoModePicture.width()};
+        };
+        const QList<float> before = places(f);
+        f.ExitCommand_Click();
+        restart();
+
+        Form1& again = started();
+        again.show();
+        clock_.advance(3000);
+        ASSERT_EQ(again.ModeIndex.toVal(), 5);
+        ASSERT_EQ(again.WindowsMode.toText() == u"1"_s, maximised);
+        EXPECT_EQ(places(again), before) << "tree left, width; video panel left, width";
+        restart();
+    }
+    platform::forms::Screen::setSimulatedGeometry(QRect(), QRect());
 }
 
 TEST_F(ClosingTest, TheGeneralSlotsBringTheirOptionsBack) {

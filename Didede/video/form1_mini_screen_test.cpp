@@ -390,5 +390,49 @@ TEST_F(MiniScreen, AWordsCardOpensInsideTheScreenWhereverTheStripStands) {
     }
 }
 
+// A card opened from the strip stays open while the strip reads on: the next sentence, longer or
+// shorter, changes the strip's width, and that size change closed the card at once, so that the
+// first card after entering the strip was mostly gone before the learner saw it.
+TEST_F(MiniScreen, AWordsCardStaysOpenWhenTheStripStepsToASentenceOfAnotherWidth) {
+    const struct {
+        const char* what;
+        int firstWords, secondWords;
+    } cases[] = {
+        {"to a longer sentence", 2, 12},
+        {"to a shorter sentence", 12, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAllCourses(2, 2);
+        writeLesson(course(1), 2,
+                    lessons::joinRecords({record(1, c.firstWords), record(2, c.secondWords)}));
+        Form1& f = opened();
+        clickNode(f, 3);
+        ASSERT_EQ(f.LessonIndex.toVal(), 2);
+        f.ModeIndex = 2;
+        f.om = 1;
+        f.show();
+        clock_.advance(3000);  // the start pass over
+        f.MiniReadCount = 0;
+        platform::testing::click(f.MiniLabel);
+        ASSERT_EQ(f.ModeIndex.toVal(), 12);
+        clock_.advance(100);
+        platform::testing::paintNow();
+        platform::forms::Label& word = f.MiniEnglishTextLabel(1);
+        const QPointF at = platform::testing::centreInWindow(word);
+        QCursor::setPos(QPoint(static_cast<int>((f.left() + at.x()) / 15),
+                               static_cast<int>((f.top() + at.y()) / 15)));
+        platform::testing::clickOnScreen(word, platform::forms::vbRightButton);
+        clock_.advance(50);
+        ASSERT_TRUE(wordPictureForm().isVisible());
+        const float before = f.width();
+        f.MiniNextSen();
+        clock_.advance(50);
+        ASSERT_NE(f.width(), before) << "the strip took the next sentence's width";
+        EXPECT_TRUE(wordPictureForm().isVisible()) << "the card stays while the strip reads on";
+        platform::forms::Forms::reset();
+    }
+}
+
 }  // namespace
 }  // namespace Didede

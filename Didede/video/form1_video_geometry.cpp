@@ -78,7 +78,11 @@ void overVideoArea(Form1& f) {
 
 void Form1::VideoSizeZoom() {
     Label1(51).zOrder(0);
-    if (equalsOrUnevaluable(ModeIndex, 5) || Option3.value()) {
+    // In the video mode the window stands over the video area (its own geometry), and in full
+    // screen the full-screen layout owns the panel; the tree and the panels' lefts still follow
+    // the step, so that a start in the video mode lays them out as entering the mode does.
+    const bool videoMode = equalsOrUnevaluable(ModeIndex, 5);
+    if (Option3.value() || (videoMode && !fullScreenOff())) {
         return;
     }
     const double stepValue = VideoSizeIndex.toVal();
@@ -104,11 +108,14 @@ void Form1::VideoSizeZoom() {
     Label1(112).setLeft(Picture6.left() + w);
     // The window takes the box's size before the picture its crop: a change of the window's size
     // gives the picture the window's size (its resize), which would undo the crop.
-    VideoForm& video = videoForm();
-    video.setHeight(h);
-    video.setWidth(w);
-    const Crop crop = cropOf(step, cropClass(*this));
-    video.Player1View.move(crop.left * r, crop.top * r, w + crop.width * r, h + crop.height * r);
+    if (!videoMode) {
+        VideoForm& video = videoForm();
+        video.setHeight(h);
+        video.setWidth(w);
+        const Crop crop = cropOf(step, cropClass(*this));
+        video.Player1View.move(crop.left * r, crop.top * r, w + crop.width * r,
+                               h + crop.height * r);
+    }
     TreeView1.setWidth(w);
     VideoCourseLayout();
 

@@ -106,21 +106,55 @@ TEST_F(VideoWindow, EachStepSizesTheBoxCropsThePictureAndPlacesThePanels) {
     }
 }
 
-TEST_F(VideoWindow, TheVideoModeTheBackupEngineAndAStepOutOfRangeApplyNoSize) {
+TEST_F(VideoWindow, TheBackupEngineFullScreenAndAStepOutOfRangeApplyNoSize) {
     Form1& f = ready();
     setCourse(f, filmCourse());
     f.VideoSizeIndex = 2;
     f.VideoSizeZoom();
     const auto before = rectangles(f);
     const QRectF window = rect(videoForm());
-    for (const auto& [mode, backup, step] :
-         {std::tuple{5.0, false, 4.0}, {1.0, true, 4.0}, {1.0, false, 5.0}, {1.0, false, 0.0}}) {
+    for (const auto& [mode, backup, fullScreen, step] : {std::tuple{5.0, false, true, 4.0},
+                                                         {1.0, true, false, 4.0},
+                                                         {1.0, false, false, 5.0},
+                                                         {1.0, false, false, 0.0}}) {
         f.ModeIndex = mode;
         f.Option3.setValue(backup);
+        form2().AllScreen.setCaption(fullScreen ? u"退出全屏"_s : u"全屏播放"_s);
         f.VideoSizeIndex = step;
         f.VideoSizeZoom();
-        EXPECT_EQ(rectangles(f), before) << mode << " " << backup << " " << step;
+        EXPECT_EQ(rectangles(f), before)
+            << mode << " " << backup << " " << fullScreen << " " << step;
         EXPECT_EQ(rect(videoForm()), window);
+    }
+    form2().AllScreen.setCaption(u"全屏播放"_s);
+}
+
+// The video mode keeps the window over its area, uncropped, while the tree and the panels take the
+// step's widths as in every other mode: a start in the video mode lays them out as entering it.
+TEST_F(VideoWindow, TheVideoModeKeepsTheWindowOverItsAreaWhileTheTreeAndPanelsFollowTheStep) {
+    Form1& f = ready();
+    const float r = f.DpiRatio;
+    for (const auto& [book, step] : {std::pair{kAnimated, 1}, {kAnimated, 3}, {filmCourse(), 2}}) {
+        SCOPED_TRACE(book.toStdString() + " step " + std::to_string(step));
+        setCourse(f, book);
+        f.VideoSizeIndex = step;
+        f.VideoSizeZoom();
+        const QList<float> outside{f.TreeView1.width(), f.BackModePicture.left(),
+                                   f.TextModePicture.left(), f.VideoModePicture.left()};
+        f.TabImage_Click(2);
+        setCourse(f, book, 1, 5);
+        f.SetMovieSize();
+        f.TreeView1.setWidth(2955 * r);  // the design's, as a start leaves it
+        f.VideoModePicture.setLeft(3075 * r);
+        const QRectF window = rect(videoForm());
+        const QRectF picture = rect(videoForm().Player1View);
+        f.VideoSizeZoom();
+        EXPECT_EQ((QList<float>{f.TreeView1.width(), f.BackModePicture.left(),
+                                f.TextModePicture.left(), f.VideoModePicture.left()}),
+                  outside);
+        EXPECT_EQ(rect(videoForm()), window) << "the window stays over the video area";
+        EXPECT_EQ(rect(videoForm().Player1View), picture) << "uncropped";
+        f.ModeIndex = 1;
     }
 }
 

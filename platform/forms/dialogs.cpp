@@ -1,10 +1,12 @@
 #include "platform/forms/dialogs.h"
 
+#include <QAbstractEventDispatcher>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -145,6 +147,54 @@ void follow(const std::map<QAction*, Menu*>& actions, const std::set<const Menu*
     }
 }
 
+// A message or input box of the program shown now and waiting for its answer.
+QDialog* waitingBox() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if ((qobject_cast<QMessageBox*>(w) || qobject_cast<QInputDialog*>(w)) && w->isVisible()) {
+            return static_cast<QDialog*>(w);
+        }
+    }
+    return nullptr;
+}
+
+// Ends `loop` when the box it watches goes out of sight (answered, closed or hidden). Destroyed,
+// it stops watching by itself.
+class HiddenWatch : public QObject {
+  public:
+    explicit HiddenWatch(QEventLoop& loop) : loop_(loop) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            loop_.quit();
+        }
+        return false;
+    }
+
+  private:
+    QEventLoop& loop_;
+};
+
+// One box at a time: a box asked for while another waits for the learner (a download's failure
+// under the first start's usage note, both opened from timers) opens once that one is answered.
+// Shown over it, the later box took every click while the earlier one's button stood in sight
+// and did nothing until the top box was closed.
+void waitForWaitingBoxes() {
+    while (QDialog* box = waitingBox()) {
+        if (detail::ModalScope::refused()) {
+            return;
+        }
+        QEventLoop loop;
+        HiddenWatch watch(loop);
+        box->installEventFilter(&watch);
+        QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+        // Events posted before this wait began (the timer that asked for this box may have
+        // queued more) are delivered at once, not at the next event from outside.
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+            dispatcher->wakeUp();
+        }
+        loop.exec();
+    }
+}
+
 }  // namespace
 
 int defaultMsgBoxAnswer(int style) {
@@ -228,6 +278,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 }
 
 int QtDialogs::msgBox(const QString& text, int style, const QString& title) {
+    waitForWaitingBoxes();
     if (detail::ModalScope::refused()) {
         return answersOf(style).contains(vbCancel) ? vbCancel : defaultMsgBoxAnswer(style);
     }
@@ -273,6 +324,7 @@ int QtDialogs::msgBox(const QString& text, int style, const QString& title) {
 
 std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title,
                                            const QString& defaultText) {
+    waitForWaitingBoxes();
     if (detail::ModalScope::refused()) {
         return std::nullopt;
     }

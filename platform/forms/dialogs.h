@@ -123,7 +123,9 @@ QPoint submenuPlace(const QRect& window, const QRect& parent, const QRect& shown
 QString applicationTitle();
 void setApplicationTitle(const QString& title);
 
-// Shows a message box through the current Dialogs service and returns the button chosen.
+// Shows a message box through the current Dialogs service and returns the button chosen. With
+// the real dialogs one box shows at a time: a message or input box asked for while another waits
+// for its answer (from a timer) opens once that one is answered.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
 // Asks for a line of text; returns "" when cancelled, as the original did.
 QString InputBox(const QString& prompt, const QString& title = QString(),

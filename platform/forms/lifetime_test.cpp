@@ -13,6 +13,7 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -35,6 +36,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/qt_translations.h"
 #include "platform/forms/session_end.h"
+#include "platform/forms/test_printers_p.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/wheel_hook.h"
 #include "platform/testing/event_loop.h"
@@ -42,6 +44,8 @@
 
 namespace platform::forms {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // A reading bar: a row of word labels loaded at run time, whose right press opens a pop-up menu,
 // and a menu item array that the window may rebuild at any time.
@@ -326,6 +330,91 @@ TEST_F(LifetimeTest, DestroyWindowsAfterAnUnloadFromAHandlerLeavesNothingForLate
     QTest::mouseClick(window, Qt::LeftButton, {}, at);
     destroyWindows();
     EXPECT_TRUE(word.isNull());
+}
+
+// ---- one box at a time ----
+
+// The message and input boxes in sight, by their text.
+QStringList boxesInSight() {
+    QStringList shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) {
+            continue;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            shown << box->text();
+        } else if (auto* input = qobject_cast<QInputDialog*>(w)) {
+            shown << input->labelText();
+        }
+    }
+    shown.sort();
+    return shown;
+}
+
+// A click on the default button of the box in sight whose text is `text`, as the learner's
+// pointer gives it: through the box's window, which a modal box above it would refuse.
+void clickDefaultButtonOf(const QString& text) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        auto* input = qobject_cast<QInputDialog*>(w);
+        if (!w->isVisible() || (box     ? box->text()
+                                : input ? input->labelText()
+                                        : QString()) != text) {
+            continue;
+        }
+        for (QPushButton* button : w->findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible()) {
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                                  button->mapTo(w, button->rect().center()));
+                return;
+            }
+        }
+    }
+    ADD_FAILURE() << "no box in sight reads " << text.toStdString();
+}
+
+TEST_F(LifetimeTest, ABoxATimerAsksForWhileAnotherWaitsOpensOnceThatOneIsAnswered) {
+    const struct {
+        const char* name;
+        std::function<QString()> openFirst;
+        QString firstAnswer;
+    } cases[] = {
+        {"under a message box", [] { return QString::number(MsgBox(u"使用说明"_s, vbOKOnly)); },
+         u"1"_s},
+        {"under an input box", [] { return InputBox(u"使用说明"_s, {}, u"名"_s); }, u"名"_s},
+    };
+    bar().show();
+    QApplication::setActiveWindow(bar().widget());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList log;
+        QStringList firstWaits, afterFirst, afterSecond;
+        bool done = false;
+        runInTurn(
+            {[&] {
+                 // The download's failure, from its own timer, while the note waits.
+                 QTimer::singleShot(0, qApp, [&] {
+                     const int answer = MsgBox(u"下载失败"_s, vbOKOnly);
+                     log << QStringLiteral("second %1").arg(answer);
+                 });
+             },
+             [&] { firstWaits = boxesInSight(); }, [] { clickDefaultButtonOf(u"使用说明"_s); },
+             [&] { afterFirst = boxesInSight(); }, [] { clickDefaultButtonOf(u"下载失败"_s); },
+             [&] { afterSecond = boxesInSight(); },
+             [&] {
+                 // Whatever a lost click left open.
+                 for (int i = 0; i < 4 && QApplication::activeModalWidget(); ++i) {
+                     closeOpenDialog();
+                 }
+                 done = true;
+             }});
+        log << QStringLiteral("first %1").arg(c.openFirst());
+        testing::pumpUntil([&] { return done; }, 10000, 1);
+        EXPECT_EQ(firstWaits, QStringList{u"使用说明"_s}) << "the later box waits out of sight";
+        EXPECT_EQ(afterFirst, QStringList{u"下载失败"_s}) << "the click on the first took";
+        EXPECT_EQ(afterSecond, QStringList{}) << "the click on the second took";
+        EXPECT_EQ(log, (QStringList{u"second 1"_s, u"first "_s + c.firstAnswer}));
+    }
 }
 
 // ---- the session ends while a modal box waits ----
