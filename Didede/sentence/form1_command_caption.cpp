@@ -43,6 +43,7 @@ void Form1::CommandCaption() {
     OrderModeCommand(0).setToolTipText(nextLesson ? QStringLiteral("快捷键：PageDown")
                                                   : QStringLiteral("快捷键：Home"));
     VoiceModeCommand(0).setToolTipText(QStringLiteral("快捷键：PageDown"));
+    SetVideoNextTip();
     SetUntestedWordTips();
 }
 

@@ -117,7 +117,6 @@ void Form1::ShowTimingAndChinese() {
         Picture7(17).setVisible(true);
         Timer25(7).setEnabled(true);
     }
-    SetVideoNextTip();
     if (mode == 5 && f.toVal() == platform::runtime::val(SenCountLabel.caption())) {
         Picture7(15).zOrder(0);
         Picture7(15).setVisible(true);

@@ -3085,8 +3085,8 @@ class Form1 : public platform::forms::Form {
     // The hints and the translation popup beside a sentence of the full text moved clear of the
     // open note popup.
     void KeepTextHintsClearOfNote();
-    // The next button's shortcut tip, none at the video's last sentence (the lesson-end notice
-    // under the bar says what it does there).
+    // The next button's shortcut tip, none where the lesson-end notice under the bar says what it
+    // does (the video's last sentence, the next lesson ticked).
     void SetVideoNextTip();
     // A click on the backup engine's picture pauses or continues.
     void Picture9_Click();

@@ -958,18 +958,23 @@ TEST_F(VideoMode, TheLastSentencesHintOnTheNextButton) {
 
 TEST_F(VideoMode, AtTheLastSentenceTheNoticeStandsInPlaceOfTheNextButtonsShortcutTip) {
     // The shortcut tip would stand over the notice under the bar: the notice alone says what the
-    // button does at the last sentence, and the tip is back on the sentences before it.
+    // button does at the last sentence, and the tip is back on the sentences before it. Unticked,
+    // the notice is parked out of view and the tip stays.
     const struct {
         int sentence;
+        bool ticked;
         bool notice;
         const char16_t* tip;
-    } cases[] = {{1, false, u"快捷键：PageDown"},
-                 {2, false, u"快捷键：PageDown"},
-                 {3, true, u""},
-                 {1, false, u"快捷键：PageDown"}};
+    } cases[] = {{1, true, false, u"快捷键：PageDown"},
+                 {2, true, false, u"快捷键：PageDown"},
+                 {3, true, true, u""},
+                 {1, true, false, u"快捷键：PageDown"},
+                 {3, false, true, u"快捷键：PageDown"}};
     Form1& f = playing();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sentence);
+        SCOPED_TRACE(testing::Message() << c.sentence << (c.ticked ? "" : ", unticked"));
+        form2().AutoNextLesson.setChecked(c.ticked);
+        f.CommandCaption();
         f.f = c.sentence;
         f.ShowSentence();
         f.Picture7(15).setVisible(false);
@@ -979,6 +984,7 @@ TEST_F(VideoMode, AtTheLastSentenceTheNoticeStandsInPlaceOfTheNextButtonsShortcu
         EXPECT_EQ(f.VideoNextCommand.toolTipText(), QString::fromUtf16(c.tip));
     }
     // Reached without a hover (continuous play to the last sentence): no tip waits there either.
+    form2().AutoNextLesson.setChecked(true);
     f.f = 3;
     f.ShowSentence();
     EXPECT_TRUE(f.VideoNextCommand.toolTipText().isEmpty());

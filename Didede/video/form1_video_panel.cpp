@@ -140,9 +140,11 @@ void Form1::VideoNextCommand_Click() {
 }
 
 void Form1::SetVideoNextTip() {
-    // The tip would stand over the notice that stands under the bar at the last sentence.
-    const bool last = f.toVal() == number(SenCountLabel.caption());
-    VideoNextCommand.setToolTipText(last ? QString() : QStringLiteral("快捷键：PageDown"));
+    // The tip would stand over the notice that stands under the bar at the last sentence (parked
+    // out of view while the lesson end goes back to the first sentence).
+    const bool notice =
+        f.toVal() == number(SenCountLabel.caption()) && form2().AutoNextLesson.isChecked();
+    VideoNextCommand.setToolTipText(notice ? QString() : QStringLiteral("快捷键：PageDown"));
 }
 
 void Form1::VideoNextCommand_MouseMove(int, int, float, float) {
