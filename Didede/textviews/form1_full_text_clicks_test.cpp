@@ -9,6 +9,7 @@
 
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/textviews/text_clicks_fixture.h"
+#include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -438,6 +439,8 @@ TEST_F(TextClicksTest, AHintBesideASentenceNeverShowsHalfUnderTheNotePopup) {
         for (const bool noteFirst : {true, false}) {
             SCOPED_TRACE(testing::Message() << route.name << (noteFirst ? ", note first" : ""));
             Form1& f = inFullText();
+            f.ModeSelect();
+            f.show();
             f.f = 1;
             f.ShowSentence();
             platform::forms::PictureBox& note = f.Picture7(22);
@@ -459,6 +462,9 @@ TEST_F(TextClicksTest, AHintBesideASentenceNeverShowsHalfUnderTheNotePopup) {
                                      f.AllWordTextPicture.top() + f.AllWordMainPicture.top(),
                                  hint.width(), hint.height());
             EXPECT_FALSE(noteBox.intersects(hintBox));
+            // As the screen shows it: nothing of the note popup over the hint.
+            const QString seen = platform::testing::notFullyVisible(f.Picture7(route.panel));
+            EXPECT_FALSE(seen.contains(QStringLiteral("Picture7(22)"))) << seen.toStdString();
             platform::forms::Forms::reset();
         }
     }
