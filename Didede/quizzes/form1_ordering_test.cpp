@@ -457,9 +457,11 @@ TEST_F(Ordering, TheLessonEndButtonsTipNamesTheKeyThatDoesWhatTheButtonDoes) {
             platform::forms::CommandButton& end = f.OrderModeCommand(0);
             ASSERT_TRUE(end.isVisible());
             EXPECT_EQ(end.toolTipText(), QString::fromUtf16(c.tip));
-            // The hover starts the end notice's delay as every panel's end button does.
+            // The hover shows the end notice with its delay as every panel's end button does.
             f.Timer25(7).setEnabled(false);
+            f.Picture7(17).setVisible(false);
             platform::testing::hover(end);
+            EXPECT_TRUE(f.Picture7(17).isVisible());
             EXPECT_TRUE(f.Timer25(7).enabled());
             if (byKey) {
                 platform::testing::pressKey(f.OrderModePicture, c.key);

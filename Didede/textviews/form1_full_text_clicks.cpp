@@ -268,7 +268,7 @@ void Form1::AllWordTextLabel_DblClick(int index) {
     if (popup.left() + popup.width() > AllWordTextPicture.width()) {
         popup.setLeft(AllWordTextPicture.width() - popup.width() - 485 * r);
     }
-    KeepTextHintsClearOfNote();
+    // The release after the double click keeps it clear of an open note popup.
 }
 
 void Form1::AllWordTextLabel_MouseMove(int index, int, int, float, float) {
