@@ -225,6 +225,35 @@ TEST_F(MeaningChoice, TheTipOnAWordNotTestedNamesTheButtonShown) {
     }
 }
 
+TEST_F(MeaningChoice, TheEndButtonsTipNamesTheKeyThatDoesWhatTheButtonDoes) {
+    // At the last new word, each way the tick stands: the tip shows, and PageDown lands where a
+    // click on the button lands.
+    for (const bool nextLesson : {true, false}) {
+        SCOPED_TRACE(nextLesson ? "自动跳转下一课" : "back to the first word");
+        QStringList landed[2];
+        for (const bool byKey : {false, true}) {
+            Form1& f = choosing();
+            form2().AutoNextLesson.setChecked(nextLesson);
+            f.CommandCaption();
+            while (f.VoiceModeCommand(2).isEnabled()) {
+                click(f.VoiceModeCommand(2));
+            }
+            platform::forms::CommandButton& end = f.VoiceModeCommand(0);
+            ASSERT_TRUE(end.isVisible());
+            EXPECT_EQ(end.toolTipText(), u"快捷键：PageDown"_s);
+            if (byKey) {
+                platform::testing::pressKey(f.VoiceModePicture, platform::forms::vbKeyPageDown);
+            } else {
+                click(end);
+            }
+            landed[byKey ? 1 : 0] = {QString::number(f.LessonIndex.toVal()),
+                                     QString::number(f.f.toVal()), f.CurrentWordIndex.caption()};
+            platform::forms::Forms::reset();
+        }
+        EXPECT_EQ(landed[1], landed[0]);
+    }
+}
+
 TEST_F(MeaningChoice, ThePassScoresTheLessonWhenEveryNewWordIsAnswered) {
     const struct {
         const char* name;

@@ -491,6 +491,14 @@ void Form1::OrderModeCommand_MouseDown(int Index, int Button, int, float X, floa
     }
 }
 
+void Form1::OrderModeCommand_MouseMove(int Index, int, int, float, float) {
+    // The lesson-end button, as every panel's.
+    if (Index == 0) {
+        Picture7(17).setVisible(true);
+        Timer25(7).setEnabled(true);
+    }
+}
+
 void Form1::OrderModePicture_MouseDown(int Button, int, float X, float Y) {
     ModePanel_MouseDown(form2().OrderSet, Button, OrderModePicture, X, Y);
 }

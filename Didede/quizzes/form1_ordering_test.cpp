@@ -438,6 +438,45 @@ TEST_F(Ordering, TheLessonEndOpensTheScoreWindowAndLaterClicksCountNothing) {
     EXPECT_EQ(f.Label1(247).caption(), clicks);
 }
 
+TEST_F(Ordering, TheLessonEndButtonsTipNamesTheKeyThatDoesWhatTheButtonDoes) {
+    // Each way the tick stands: the tip shows, and its key lands where the click lands.
+    const struct {
+        bool nextLesson;
+        const char16_t* tip;
+        int key;
+    } cases[] = {{true, u"快捷键：PageDown", platform::forms::vbKeyPageDown},
+                 {false, u"快捷键：Home", platform::forms::vbKeyHome}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nextLesson ? "自动跳转下一课" : "back to the first sentence");
+        std::pair<double, double> landed[2];
+        for (const bool byKey : {false, true}) {
+            Form1& f = lessonIn({{u"Hi"_s, u"Tom"_s}, {u"Big"_s, u"trees"_s}}, 10);
+            form2().AutoNextLesson.setChecked(c.nextLesson);
+            f.CommandCaption();
+            showSentence(f, 2);
+            platform::forms::CommandButton& end = f.OrderModeCommand(0);
+            ASSERT_TRUE(end.isVisible());
+            EXPECT_EQ(end.toolTipText(), QString::fromUtf16(c.tip));
+            // The hover shows the end notice with its delay as every panel's end button does.
+            f.Timer25(7).setEnabled(false);
+            f.Picture7(17).setVisible(false);
+            platform::testing::hover(end);
+            EXPECT_TRUE(f.Picture7(17).isVisible());
+            EXPECT_TRUE(f.Timer25(7).enabled());
+            if (byKey) {
+                platform::testing::pressKey(f.OrderModePicture, c.key);
+            } else {
+                click(end);
+            }
+            landed[byKey ? 1 : 0] = {f.LessonIndex.toVal(), f.f.toVal()};
+            platform::forms::Forms::reset();
+        }
+        EXPECT_EQ(landed[1], landed[0]);
+        EXPECT_EQ(landed[0].first, c.nextLesson ? 1 : 2);
+        EXPECT_EQ(landed[0].second, 1);
+    }
+}
+
 // The exam's last test is a scored dictation: the dictation test for the first writing sub-mode,
 // reverse dictation for the other two, free spelling (no score) included.
 TEST_F(Ordering, TheExamMessageAddsTheWeightedScore) {

@@ -37,6 +37,13 @@ void Form1::CommandCaption() {
         Picture7(15).setLeft(-4160 * r);
         Picture7(17).setTop(-3085 * r);
     }
+    // Ordering's and the word panel's end buttons name the key that does what they do: Home goes
+    // to the first sentence, PageDown at the end of the lesson takes the lesson-end step (in the
+    // word panel the step to the first word or the next lesson).
+    OrderModeCommand(0).setToolTipText(nextLesson ? QStringLiteral("快捷键：PageDown")
+                                                  : QStringLiteral("快捷键：Home"));
+    VoiceModeCommand(0).setToolTipText(QStringLiteral("快捷键：PageDown"));
+    SetVideoNextTip();
     SetUntestedWordTips();
 }
 

@@ -2675,6 +2675,7 @@ class Form1 : public platform::forms::Form {
     void OrderLabel_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void OrderModeCommand_Click(int Index);
     void OrderModeCommand_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void OrderModeCommand_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void OrderModePicture_MouseDown(int Button, int Shift, float X, float Y);
     void OrderModePicture_MouseMove(int Button, int Shift, float X, float Y);
     void OrderModePicture_MouseUp(int Button, int Shift, float X, float Y);
@@ -3085,6 +3086,13 @@ class Form1 : public platform::forms::Form {
     // The sentence bar: a click plays on from that sentence; the pointer shows its English.
     void Label3_Click(int Index);
     void Label3_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Label3_MouseLeave(int Index);
+    // The hints and the translation popup beside a sentence of the full text moved clear of the
+    // open note popup.
+    void KeepTextHintsClearOfNote();
+    // The next button's shortcut tip, none where the lesson-end notice under the bar says what it
+    // does (the video's last sentence, the next lesson ticked).
+    void SetVideoNextTip();
     // A click on the backup engine's picture pauses or continues.
     void Picture9_Click();
 

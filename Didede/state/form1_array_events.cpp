@@ -45,6 +45,7 @@ void Form1::ConnectArrayEvents() {
     Label3.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
         Label3_MouseMove(Index, Button, Shift, X, Y);
     });
+    Label3.onMouseLeave([this](int Index) { Label3_MouseLeave(Index); });
 
     // The regions of the page.
     PictureClickLabel.onMouseUp([this](int Index, int Button, int Shift, float X, float Y) {
@@ -197,6 +198,9 @@ void Form1::ConnectArrayEvents() {
     // Ordering pops it from its read button only, reverse dictation's press also arms the hint.
     OrderModeCommand.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
         OrderModeCommand_MouseDown(Index, Button, Shift, X, Y);
+    });
+    OrderModeCommand.onMouseMove([this](int Index, int Button, int Shift, float X, float Y) {
+        OrderModeCommand_MouseMove(Index, Button, Shift, X, Y);
     });
     BackModeCommand.onMouseDown([this](int Index, int Button, int Shift, float X, float Y) {
         BackModeCommand_MouseDown(Index, Button, Shift, X, Y);

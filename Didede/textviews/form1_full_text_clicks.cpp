@@ -141,6 +141,7 @@ void Form1::AllWordTextLabel_MouseUp(int index, int button, int, float, float) {
             CurrentReadCount = 0;
             MarkSentenceOfLabel(index);
             ShowSentence();
+            KeepTextHintsClearOfNote();
             if (isWordCaption(AllWordTextLabel(index).caption())) {
                 SenWordIndex = index - AllWordIndex.toVal();
                 ClickWordIndex = SenWordIndex;
@@ -267,6 +268,7 @@ void Form1::AllWordTextLabel_DblClick(int index) {
     if (popup.left() + popup.width() > AllWordTextPicture.width()) {
         popup.setLeft(AllWordTextPicture.width() - popup.width() - 485 * r);
     }
+    // The release after the double click keeps it clear of an open note popup.
 }
 
 void Form1::AllWordTextLabel_MouseMove(int index, int, int, float, float) {
@@ -278,6 +280,41 @@ void Form1::AllWordTextLabel_MouseMove(int index, int, int, float, float) {
         Timer25(26).setEnabled(true);
     }
     LastHoverWordIndex = index;
+}
+
+void Form1::KeepTextHintsClearOfNote() {
+    // The hints stand on the text's canvas, the note popup on the window in front of it: one the
+    // popup would half cover goes under the popup, or over it where under it would leave the
+    // text's view.
+    const PictureBox& note = Picture7(22);
+    if (!note.isVisible()) {
+        return;
+    }
+    const float r = DpiRatio;
+    const float dx =
+        AllWordModePicture.left() + AllWordTextPicture.left() + AllWordMainPicture.left();
+    const float dy = AllWordModePicture.top() + AllWordTextPicture.top() + AllWordMainPicture.top();
+    const float viewTop = AllWordModePicture.top() + AllWordTextPicture.top();
+    const float viewBottom = viewTop + AllWordTextPicture.height();
+    for (int panel : {41, 30, 16}) {
+        PictureBox& hint = Picture7(panel);
+        if (!hint.isVisible()) {
+            continue;
+        }
+        const float left = hint.left() + dx;
+        const float top = hint.top() + dy;
+        const bool covered = left < note.left() + note.width() &&
+                             note.left() < left + hint.width() &&
+                             top < note.top() + note.height() && note.top() < top + hint.height();
+        if (!covered) {
+            continue;
+        }
+        float placed = note.top() + note.height() + 30 * r;
+        if (placed + hint.height() > viewBottom && note.top() - hint.height() - 30 * r >= viewTop) {
+            placed = note.top() - hint.height() - 30 * r;
+        }
+        hint.setTop(placed - dy);
+    }
 }
 
 void Form1::SetAnnoShow() {
@@ -300,6 +337,7 @@ void Form1::SetAnnoShow() {
         note.setTop(height() - note.height() - 420 * r);
     }
     note.setVisible(true);
+    KeepTextHintsClearOfNote();
     form32().hide();
     // Opened to be written in: the keys typed next go on after the note.
     AllNoteText.setSelStart(static_cast<int>(AllNoteText.text().size()));

@@ -3,10 +3,13 @@
 // the sentence; Shift sends the sentence to the notebook; a press held 300 ms hands the word to
 // the word modes; a double click shows the Chinese under the sentence; the note popup stays inside
 // the window.
+#include <QRectF>
 #include <QRegularExpression>
+#include <functional>
 
 #include "Didede/dictionary/word_picture_form.h"
 #include "Didede/textviews/text_clicks_fixture.h"
+#include "platform/testing/screen_check.h"
 #include "platform/testing/user_actions.h"
 
 namespace Didede {
@@ -393,6 +396,78 @@ TEST_F(TextClicksTest, TheNotePopupStandsUnderTheSentenceStartAndInsideTheWindow
     // Its close button hides it.
     actions::click(f.Command12(12));
     EXPECT_FALSE(note.isVisible());
+}
+
+TEST_F(TextClicksTest, AHintBesideASentenceNeverShowsHalfUnderTheNotePopup) {
+    // The click hints and the translation popup stand on the text's canvas, the note popup on the
+    // window in front of it: each route that shows one beside sentence 1, with the note popup of
+    // sentence 1 opened before it or after it.
+    const struct {
+        const char* name;
+        int panel;
+        std::function<void(Form1&)> show;
+    } routes[] = {
+        {"first click", 41,
+         [](Form1& f) {
+             f.SenClickCount = Variant();
+             f.StartCount = 1;
+             actions::click(f.AllWordTextLabel(3));
+         }},
+        {"second click", 30,
+         [](Form1& f) {
+             f.SenClickCount = 1;
+             f.StartCount = 1;
+             actions::click(f.AllWordTextLabel(3));
+         }},
+        {"double click", 16,
+         [](Form1& f) {
+             f.AllChineseCheck = 0;
+             f.TextWrapWidth = 100000;
+             f.om = 1;
+             actions::doubleClick(f.AllWordTextLabel(3));
+         }},
+        {"horn", 30,
+         [](Form1& f) {
+             f.Option3.setValue(false);
+             f.HornClickCount = 0;
+             f.StartCount = 1;
+             f.Picture7(30).setLeft(f.AllWordTextLabel(3).left());
+             actions::click(f.AllVoiceImage(1));
+         }},
+    };
+    for (const auto& route : routes) {
+        for (const bool noteFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << route.name << (noteFirst ? ", note first" : ""));
+            Form1& f = inFullText();
+            f.ModeSelect();
+            f.show();
+            f.f = 1;
+            f.ShowSentence();
+            platform::forms::PictureBox& note = f.Picture7(22);
+            if (noteFirst) {
+                f.SetAnnoShow();
+            }
+            route.show(f);
+            if (!noteFirst) {
+                f.f = 1;
+                f.SetAnnoShow();
+            }
+            const platform::forms::PictureBox& hint = f.Picture7(route.panel);
+            ASSERT_TRUE(note.isVisible());
+            ASSERT_TRUE(hint.isVisible());
+            const QRectF noteBox(note.left(), note.top(), note.width(), note.height());
+            const QRectF hintBox(hint.left() + f.AllWordModePicture.left() +
+                                     f.AllWordTextPicture.left() + f.AllWordMainPicture.left(),
+                                 hint.top() + f.AllWordModePicture.top() +
+                                     f.AllWordTextPicture.top() + f.AllWordMainPicture.top(),
+                                 hint.width(), hint.height());
+            EXPECT_FALSE(noteBox.intersects(hintBox));
+            // As the screen shows it: nothing of the note popup over the hint.
+            const QString seen = platform::testing::notFullyVisible(f.Picture7(route.panel));
+            EXPECT_FALSE(seen.contains(QStringLiteral("Picture7(22)"))) << seen.toStdString();
+            platform::forms::Forms::reset();
+        }
+    }
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ void Form1::AllVoiceImage_MouseUp(int index, int button, int, float, float) {
         if (HornClickCount.toVal() <= 3 && StartCount.toNumber().value_or(0) == 1) {
             Picture7(30).setTop(horn.top() + 330 * r);
             Picture7(30).setVisible(true);
+            KeepTextHintsClearOfNote();
         } else {
             Picture7(30).setVisible(false);
         }

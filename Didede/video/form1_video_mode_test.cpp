@@ -956,7 +956,64 @@ TEST_F(VideoMode, TheLastSentencesHintOnTheNextButton) {
     EXPECT_FALSE(f.Picture7(15).isVisible());
 }
 
+TEST_F(VideoMode, AtTheLastSentenceTheNoticeStandsInPlaceOfTheNextButtonsShortcutTip) {
+    // The shortcut tip would stand over the notice under the bar: the notice alone says what the
+    // button does at the last sentence, and the tip is back on the sentences before it. Unticked,
+    // the notice is parked out of view and the tip stays.
+    const struct {
+        int sentence;
+        bool ticked;
+        bool notice;
+        const char16_t* tip;
+    } cases[] = {{1, true, false, u"快捷键：PageDown"},
+                 {2, true, false, u"快捷键：PageDown"},
+                 {3, true, true, u""},
+                 {1, true, false, u"快捷键：PageDown"},
+                 {3, false, true, u"快捷键：PageDown"}};
+    Form1& f = playing();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sentence << (c.ticked ? "" : ", unticked"));
+        form2().AutoNextLesson.setChecked(c.ticked);
+        f.CommandCaption();
+        f.f = c.sentence;
+        f.ShowSentence();
+        f.Picture7(15).setVisible(false);
+        f.Timer25(7).setEnabled(false);
+        platform::testing::hover(f.VideoNextCommand);
+        EXPECT_EQ(f.Picture7(15).isVisible(), c.notice);
+        EXPECT_EQ(f.VideoNextCommand.toolTipText(), QString::fromUtf16(c.tip));
+    }
+    // Reached without a hover (continuous play to the last sentence): no tip waits there either.
+    form2().AutoNextLesson.setChecked(true);
+    f.f = 3;
+    f.ShowSentence();
+    EXPECT_TRUE(f.VideoNextCommand.toolTipText().isEmpty());
+}
+
 // ---- The sentence bar and the backup engine's picture ----
+
+TEST_F(VideoMode, TheBarsTipGoesWhenThePointerLeavesTheBar) {
+    // However the pointer leaves a segment (onto a button under the bar, out of the window, onto
+    // the next segment), the tip of that segment goes; the next segment's hover shows its own.
+    Form1& f = playing();
+    platform::forms::PictureBox& tip = f.Picture7(36);
+    for (int i : {1, 2, 3}) {
+        f.EnglishTextLabel(i).setCaption(u"sentence %1"_s.arg(i));
+    }
+    platform::testing::hover(f.Label3(1));
+    ASSERT_TRUE(tip.isVisible());
+    platform::testing::leave(f.Label3(1));
+    EXPECT_FALSE(tip.isVisible());
+    platform::testing::hover(f.Label3(2));
+    EXPECT_TRUE(tip.isVisible());
+    EXPECT_EQ(f.Label1(56).caption(), u"sentence 2"_s);
+    platform::testing::leave(f.Label3(2));
+    platform::testing::hover(f.Label3(2));
+    EXPECT_TRUE(tip.isVisible()) << "back on the same segment";
+    platform::testing::leave(f.Label3(2));
+    platform::testing::hover(f.VideoBegainCommand);
+    EXPECT_FALSE(tip.isVisible());
+}
 
 TEST_F(VideoMode, ASegmentClickWhilePausedPlaysOnFromItsSentence) {
     Form1& f = playing();

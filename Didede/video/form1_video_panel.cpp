@@ -139,7 +139,16 @@ void Form1::VideoNextCommand_Click() {
     }
 }
 
+void Form1::SetVideoNextTip() {
+    // The tip would stand over the notice that stands under the bar at the last sentence (parked
+    // out of view while the lesson end goes back to the first sentence).
+    const bool notice =
+        f.toVal() == number(SenCountLabel.caption()) && form2().AutoNextLesson.isChecked();
+    VideoNextCommand.setToolTipText(notice ? QString() : QStringLiteral("快捷键：PageDown"));
+}
+
 void Form1::VideoNextCommand_MouseMove(int, int, float, float) {
+    SetVideoNextTip();
     if (f.toVal() == number(SenCountLabel.caption())) {
         // In front of the video panel, which covers the window's foot where the notice stands.
         Picture7(15).zOrder(0);
@@ -179,6 +188,12 @@ void Form1::Label3_MouseMove(int Index, int, int, float, float) {
     if (tip.left() < 0) {
         tip.setLeft(0);
     }
+}
+
+void Form1::Label3_MouseLeave(int) {
+    // The tip names the segment under the pointer: it goes with the pointer, whatever the pointer
+    // moves on to (the buttons under the bar have no hover of their own that would hide it).
+    Picture7(36).setVisible(false);
 }
 
 void Form1::Picture9_Click() {

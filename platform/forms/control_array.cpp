@@ -518,6 +518,9 @@ void ControlArrayBase::onMouseMove(std::function<void(int, int, int, float, floa
 void ControlArrayBase::onMouseUp(std::function<void(int, int, int, float, float)> handler) {
     attach(*this, handlers_->mouseUp, std::move(handler), "MouseUp");
 }
+void ControlArrayBase::onMouseLeave(std::function<void(int)> handler) {
+    attach(*this, handlers_->mouseLeave, std::move(handler), "MouseLeave");
+}
 void ControlArrayBase::onGotFocus(std::function<void(int)> handler) {
     attach(*this, handlers_->gotFocus, std::move(handler), "GotFocus");
 }

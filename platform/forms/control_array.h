@@ -84,6 +84,8 @@ class ControlArrayBase {
     void onMouseDown(std::function<void(int index, int button, int shift, float x, float y)> h);
     void onMouseMove(std::function<void(int index, int button, int shift, float x, float y)> h);
     void onMouseUp(std::function<void(int index, int button, int shift, float x, float y)> h);
+    // The pointer has left member `index` (for a hint shown while the pointer is over it).
+    void onMouseLeave(std::function<void(int index)> handler);
     void onGotFocus(std::function<void(int index)> handler);
     void onLostFocus(std::function<void(int index)> handler);
     void onKeyDown(std::function<void(int index, int& keyCode, int shift)> handler);

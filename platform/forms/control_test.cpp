@@ -69,6 +69,17 @@ TEST_F(ControlsTest, TheControlThePointerLeavesHearsIt) {
     EXPECT_EQ(left, 1);
 }
 
+TEST_F(ControlsTest, TheArrayMemberThePointerLeavesHearsItByItsIndex) {
+    auto& f = form();
+    f.show();
+    f.Label8.load(2).setVisible(true);
+    QList<int> left;
+    f.Label8.onMouseLeave([&](int index) { left << index; });
+    actions::leave(f.Label8(2));
+    actions::leave(f.Label8(0));
+    EXPECT_EQ(left, (QList<int>{2, 0}));
+}
+
 TEST_F(ControlsTest, PlaceAndSizeAControlAlreadyHasLeaveItsWidgetAlone) {
     auto& f = form();
     f.show();  // a hidden window's widgets get their moves and resizes when it shows

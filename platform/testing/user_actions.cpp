@@ -200,6 +200,16 @@ void hover(forms::Control& control, float x, float y) {
     sendMouse(w, QEvent::MouseMove, pointIn(w, x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
 }
 
+void leave(forms::Control& control) {
+    QWidget* w = widgetOf(control);
+    if (!w) {
+        control.raiseMouseLeave();
+        return;
+    }
+    QEvent e(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &e);
+}
+
 void pressMouse(forms::Control& control, int button, int shift, float x, float y) {
     if (QWidget* w = widgetOf(control)) {
         sendMouse(w, QEvent::MouseButtonPress, pointIn(w, x, y), qtButton(button), qtButton(button),

@@ -37,6 +37,8 @@ void clickOnScreenAt(forms::Control& control, float x, float y, int button = for
 void doubleClick(forms::Control& control);
 // Moves the mouse over the control (MouseMove with no button).
 void hover(forms::Control& control, float x = -1, float y = -1);
+// The pointer leaves the control (its Leave event), as when it moves on to another control.
+void leave(forms::Control& control);
 // The three parts of a drag, each alone: a press of `button`, a pointer move with `buttons` held
 // (their sum: 3 is left and right together) and a release of `button`, at x, y twips in the
 // control as it stands when the event is sent.
