@@ -18,6 +18,9 @@ void placeCaptionButtons(Form1& form);
 // The taskbar's height in twips at DPI factor `r`; nothing when its height in twips at 96 dpi
 // does not fit 16 bits (no real screen gives that).
 std::optional<float> taskbarTwips(float r);
+// The strip a maximised window leaves free at the screen's bottom: the taskbar, at least one
+// pixel; nothing when the taskbar's height overflows.
+std::optional<float> maximisedGapTwips(float r);
 // A stored place that counts as not set: empty, not a number, or 0.
 bool positionUnset(const platform::runtime::Variant& stored);
 // A stored size that counts as not set: as above, or 500 twips or less.

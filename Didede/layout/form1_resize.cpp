@@ -99,8 +99,8 @@ void Form1::Form_Resize() {
     // also where the height cap keeps the window below the screen's height.
     bool maximised = true;
     if (WindowsMode.toText() != QStringLiteral("1")) {
-        if (const std::optional<float> taskbar = layout::taskbarTwips(r)) {
-            const float fullHeight = platform::forms::Screen::height() - *taskbar;
+        if (const std::optional<float> gap = layout::maximisedGapTwips(r)) {
+            const float fullHeight = platform::forms::Screen::height() - *gap;
             maximised = width() == platform::forms::Screen::width() && height() == fullHeight;
         }
     }
@@ -121,9 +121,9 @@ void Form1::Form_Resize() {
     // video's window, as high as the whole screen, keeps that height.
     if (WindowsMode.toText() == QStringLiteral("1") && !mini && !minimised) {
         const float screenHeight = platform::forms::Screen::height();
-        const std::optional<float> taskbar = layout::taskbarTwips(r);
-        if (taskbar && height() != screenHeight && height() != screenHeight - *taskbar) {
-            setHeight(screenHeight - *taskbar);
+        const std::optional<float> gap = layout::maximisedGapTwips(r);
+        if (gap && height() != screenHeight && height() != screenHeight - *gap) {
+            setHeight(screenHeight - *gap);
         }
     } else if (height() > 9420 * r) {
         setHeight(9390 * r);

@@ -33,6 +33,17 @@ std::optional<float> taskbarTwips(float r) {
     return static_cast<float>(*t15 * r);
 }
 
+std::optional<float> maximisedGapTwips(float r) {
+    const std::optional<float> taskbar = taskbarTwips(r);
+    if (!taskbar) {
+        return std::nullopt;
+    }
+    // Without a taskbar a maximised window would be exactly the screen, and being undecorated a
+    // window manager takes it for a full-screen window and stacks it over the program's own
+    // windows (the video window stood under it, its picture a grey field): one pixel is left.
+    return std::max(*taskbar, 15 * r);
+}
+
 bool positionUnset(const Variant& stored) {
     const QString text = stored.toText().trimmed();
     return text.isEmpty() || !platform::runtime::isNumeric(text) ||
@@ -131,8 +142,8 @@ void Form1::MaxCommand_Click() {
     setLeft(0);
     setTop(0);
     setWidth(Screen::width());
-    if (const std::optional<float> taskbar = layout::taskbarTwips(r)) {
-        setHeight(Screen::height() - *taskbar);
+    if (const std::optional<float> gap = layout::maximisedGapTwips(r)) {
+        setHeight(Screen::height() - *gap);
     }
     tnk();
     FitPageToWindow();

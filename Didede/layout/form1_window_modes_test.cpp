@@ -48,6 +48,9 @@ TEST_F(WindowModes, MaximiseFillsTheScreenLessTheTaskbarWithinTheLimits) {
         {"1280 x 1024, 40-px taskbar: taller than the design", 1280, 1024, 40},
         {"1280 x 600, 30-px taskbar: the whole height", 1280, 600, 30},
         {"800 wide: the minimum width", 800, 600, 30},
+        // A window manager takes an undecorated window of the whole screen for a full-screen one
+        // and stacks it over the program's own windows: one pixel stays free.
+        {"no taskbar: one pixel left at the bottom", 1280, 800, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,7 +63,7 @@ TEST_F(WindowModes, MaximiseFillsTheScreenLessTheTaskbarWithinTheLimits) {
         EXPECT_FLOAT_EQ(f.top(), 0);
         EXPECT_FLOAT_EQ(f.width(), std::max(Screen::width(), 15090 * r));
         // The whole height, also where it exceeds the normal window's cap.
-        EXPECT_FLOAT_EQ(f.height(), Screen::height() - taskbar(f, c.taskbar));
+        EXPECT_FLOAT_EQ(f.height(), Screen::height() - taskbar(f, std::max(c.taskbar, 1)));
         // The maximised window offers the restore button, also below the screen's height.
         EXPECT_FALSE(f.MaxCommand.isVisible());
         EXPECT_TRUE(f.NormalCommand.isVisible());

@@ -317,10 +317,11 @@ TEST_F(FinishingPhases, AMaximisedWindowIsLaidOutAgainOutsideTheMiniWindow) {
             // Never narrower than the window's minimum width.
             const float screen = platform::forms::Screen::width();
             EXPECT_FLOAT_EQ(f.width(), c.mode == 12 ? screen : std::max(screen, 15090 * r));
-            // As high as the screen less the taskbar; the mini window keeps the lesson height.
+            // As high as the screen less the taskbar (one pixel where there is none); the mini
+            // window keeps the lesson height.
             EXPECT_FLOAT_EQ(f.height(), c.mode == 12 ? 9390 * r
                                                      : platform::forms::Screen::height() -
-                                                           *layout::taskbarTwips(r));
+                                                           *layout::maximisedGapTwips(r));
             EXPECT_FALSE(f.MaxCommand.isVisible());
             EXPECT_TRUE(f.NormalCommand.isVisible());
         } else if (c.mode == 12) {

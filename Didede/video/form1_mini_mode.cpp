@@ -189,8 +189,8 @@ void Form1::MiniClose() {
     move(0, 0);
     if (WindowsMode.toText() == QStringLiteral("1")) {
         setWidth(Screen::width());
-        if (const std::optional<float> taskbar = layout::taskbarTwips(r)) {
-            setHeight(Screen::height() - *taskbar);
+        if (const std::optional<float> gap = layout::maximisedGapTwips(r)) {
+            setHeight(Screen::height() - *gap);
         }
     } else {
         // A remembered value that was never set leaves the window where it is.

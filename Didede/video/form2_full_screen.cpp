@@ -9,6 +9,7 @@
 // Turning it on maximises a normal window first, and turning it off leaves the window maximised.
 #include <QWidget>
 
+#include "Didede/layout/form1_layout_p.h"
 #include "Didede/menus/form2.h"
 #include "Didede/state/form1.h"
 #include "Didede/video/form15.h"
@@ -41,16 +42,6 @@ float wholeHalf(float a) {
 // The toolbar strip centred across the video panel by whole twips.
 void centreToolbar(Form1& m) {
     m.Picture4.setLeft(wholeHalf(m.VideoModePicture.width()) - wholeHalf(m.Picture4.width()));
-}
-
-// The taskbar's height in twips as the window modes take it (nothing when it overflows).
-std::optional<float> taskbarTwips(const Form1& m) {
-    const std::optional<qint16> t15 =
-        platform::runtime::cInt(platform::forms::GetTaskbarHeight() * 15.0);
-    if (!t15) {
-        return std::nullopt;
-    }
-    return static_cast<float>(*t15 * m.DpiRatio);
 }
 
 // The full-screen layout; `toolbar` keeps the toolbar strip and the exit button in sight.
@@ -135,8 +126,8 @@ void Form2::xxcc() {
     VideoForm& video = videoForm();
     video.ExitCommand.setVisible(false);
     m.setWidth(Screen::width());
-    if (const std::optional<float> taskbar = taskbarTwips(m)) {
-        m.setHeight(Screen::height() - *taskbar);
+    if (const std::optional<float> gap = layout::maximisedGapTwips(m.DpiRatio)) {
+        m.setHeight(Screen::height() - *gap);
     }
     // The video panel back on mode 11's panel, which full screen never moves.
     const platform::forms::PictureBox& place = m.BackModePicture;
