@@ -274,7 +274,9 @@ void Form1::GetWordToken() {
     if (bmf.toText().isEmpty()) {
         Label1(219).setCaption(kNotSpelled);
         SetUntestedWordTips();
-        Picture7(75).setVisible(true);
+        // In a lesson without new words no word is tested: its own notice says so and leads on,
+        // and a tip to "start the test" there contradicted it.
+        Picture7(75).setVisible(WordCountLabel.caption() != QStringLiteral("0"));
     } else {
         Picture7(75).setVisible(false);
     }

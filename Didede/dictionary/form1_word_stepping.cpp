@@ -118,8 +118,11 @@ void Form1::GoToWord() {
     }
     AllWordIndex = std::max(0, back);
 
-    // 7. The sentence shown, at its start, not playing.
+    // 7. The sentence shown, at its start, not playing. In word fill the study-count strip waits
+    // for the blank's line below, so that it is shown once, after that line's end.
     f = sentence;
+    const bool wordFill = equalsOrUnevaluable(ModeIndex, 9);
+    StripAwaitsWordLine = wordFill;
     ShowSentence();
     LessonWordIndex = word;
     VoiceSetPosition();
@@ -139,6 +142,10 @@ void Form1::GoToWord() {
     }
     CurrentWriteIndex = write;
     ShowCurrentWord();
+    if (wordFill) {
+        StripAwaitsWordLine = false;
+        SetNumForm();
+    }
 
     // 11-13. The word's rank among the lesson's new words; the lesson's count stays.
     const int lessonPlain = AllWordTextLabel(0).foreColor();

@@ -226,7 +226,6 @@ void makeRoomAroundWordFillBox(Form1& f) {
             }
         }
     }
-    const float lastBefore = words >= 1 ? f.CurrentWordSenLabel(words).left() : 0;
     for (int k = 1; k <= words; ++k) {
         const Label& place = f.SenWordLabel(k);
         const bool moved = k >= first && sameLine(place, f.SenWordLabel(filling));
@@ -234,12 +233,10 @@ void makeRoomAroundWordFillBox(Form1& f) {
         copy.move(place.left() + (moved ? shift : 0), place.top());
         underline(f.CurrentWordSenLine(k), copy);
     }
-    // The study-count strip stands after the line's last label: it moves with it.
-    const float moved = words >= 1 ? f.CurrentWordSenLabel(words).left() - lastBefore : 0;
-    if (moved != 0 && f.ModeIndex.toVal() == 9 && platform::forms::Forms::exists<Form32>() &&
-        form32().isVisible()) {
-        form32().setLeft(form32().left() + moved);
-    }
+    // The study-count strip stands after the line's last label: it goes with it, to the line's
+    // end as laid out now (moved by the shift alone, a strip placed after another line kept
+    // that line's distance).
+    f.KeepNumFormAfterTypedBox();
 }
 
 }  // namespace Didede::layout

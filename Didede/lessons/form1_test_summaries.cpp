@@ -73,7 +73,9 @@ void Form1::ShowTestSummaries() {
             fill.setLeft(static_cast<float>(
                 Picture7(p.track).width() * static_cast<double>(tested) / count - fill.width()));
         }
-        const bool complete = count == static_cast<double>(tested);
+        // A test with nothing to test is not passed: a lesson without new words showed "0 / 0",
+        // the pass tick and "再次测试" before a word was written.
+        const bool complete = count != 0 && count == static_cast<double>(tested);
         IconImage(p.icon).setVisible(complete);
         Label1(p.link).setVisible(complete);
         if (!p.placedBeforeBar) {

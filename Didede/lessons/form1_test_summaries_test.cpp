@@ -64,10 +64,11 @@ TEST_F(TestSummaries, EachPanelCountsItsMarksAgainstItsTotal) {
          "71%", 7, 12, false},
         {"all twelve spelled", resultLesson(12, 12, 9, 3, true), kWordFill, "9", "12", "12 / 12",
          "75%", 12, 12, true},
+        // Nothing to test is no test passed: no tick, no "再次测试".
         {"no new words to spell", resultLesson(4, 0, 0, 0, true), kWordFill, "0", "0", "0 / 0", "-",
-         0, 0, true},
+         0, 0, false},
         {"no new words to choose", resultLesson(4, 0, 0, 0, false), kMeaning, "0", "0", "0 / 0",
-         "-", 0, 0, true},
+         "-", 0, 0, false},
         {"meaning choice, one of three right", resultLesson(6, 6, 1, 2, false), kMeaning, "1", "3",
          "3 / 6", "33%", 3, 6, false},
         {"ten sentences, none tested", resultLesson(10, 0, 0, 0, true), kListen, "0", "0", "0 / 10",

@@ -161,8 +161,11 @@ void Form1::SetNumForm() {
     const int current = static_cast<int>(f.toVal());
     if (modeIsWhole &&
         (mode == 2 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11)) {
-        const int words = static_cast<int>(SenWordCount.toVal());
         const bool wordFill = mode == 9;
+        if (wordFill && StripAwaitsWordLine) {
+            return;
+        }
+        const int words = static_cast<int>(SenWordCount.toVal());
         const platform::forms::Label& last =
             wordFill ? CurrentWordSenLabel(words) : SenWordLabel(words);
         const platform::forms::PictureBox& panel =
@@ -232,7 +235,9 @@ void Form1::KeepNumFormAfterTypedBox() {
         return;
     }
     Form32& strip = form32();
-    if (!strip.isVisible() || !(ModeIndex.toVal() == 4)) {
+    const bool wordFill = ModeIndex.toVal() == 9;
+    if (!strip.isVisible() || !(ModeIndex.toVal() == 4 || wordFill) ||
+        (wordFill && StripAwaitsWordLine)) {
         return;
     }
     strip.setLeft(sentenceLineStripLeft(*this));

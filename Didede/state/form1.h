@@ -1139,8 +1139,13 @@ class Form1 : public platform::forms::Form {
     // shows it without taking the focus, or hides it (counts off, no place, row out of view).
     void SetNumForm();
     // Moves a shown strip on along the sentence's line while the dictation's box, with the
-    // rewrite icon of a complete word, reaches past the end it was placed after.
+    // rewrite icon of a complete word, reaches past the end it was placed after; in word fill, to
+    // the end of the line as its box leaves it.
     void KeepNumFormAfterTypedBox();
+    // While a word fill step lays out the new word's line, the strip waits for the line's end:
+    // placed after a line not yet laid out, it stood at a place the line then left (the count
+    // drawn twice on a slow screen).
+    bool StripAwaitsWordLine = false;
 
     // --- The sentence word layout (Didede/sentence/form1_sentence_words.cpp): sentence f as one
     // label per token in sentence browse, copied and dressed into every word-level panel, the voice

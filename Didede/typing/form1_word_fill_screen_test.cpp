@@ -278,6 +278,10 @@ TEST_F(WordFillScreen, ALessonWithoutNewWordsSaysSoAndLeadsToTheNextLesson) {
         EXPECT_EQ(f.Label1(46).caption(), u"本课没有生词，请点击“下一课”进入下一课"_s);
         expectShown(f, f.Picture7(0), false);
         expectShown(f, f.Label1(46), false);
+        // One notice: no tip to start a test, no pass tick or "再次测试" for a test of no words.
+        EXPECT_FALSE(f.Picture7(75).isVisible());
+        EXPECT_FALSE(f.IconImage(34).isVisible());
+        EXPECT_FALSE(f.Label1(262).isVisible());
         // The Chinese line (covered or shown) stays clear of the notice and of the return notice.
         f.Picture7(59).setVisible(true);
         platform::testing::paintNow();

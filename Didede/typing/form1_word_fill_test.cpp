@@ -5,6 +5,12 @@
 // hand-over to listen-and-choose.
 #include "Didede/typing/word_fill_fixture.h"
 
+#include <functional>
+
+#include <QEvent>
+#include <QPointF>
+#include <QPointer>
+
 #include "Didede/exam/score_window.h"
 #include "Didede/video/form32.h"
 #include "platform/testing/screen_check.h"
@@ -229,6 +235,95 @@ TEST_F(WordFillTest, TheStudyCountStripMovesWithTheWordsTheBoxPushesAside) {
     const float pushed = f.CurrentWordSenLabel(last).left() - wordBefore;
     ASSERT_GT(pushed, 0) << "the words after the box moved";
     EXPECT_FLOAT_EQ(form32().left() - stripBefore, pushed);
+}
+
+// Where the study-count strip stands each time it is shown or moved while shown (screen twips).
+class StripPlaces : public QObject {
+  public:
+    explicit StripPlaces(QWidget* strip) : strip_(strip) { strip_->installEventFilter(this); }
+    ~StripPlaces() override {
+        if (strip_) {
+            strip_->removeEventFilter(this);
+        }
+    }
+    StripPlaces(const StripPlaces&) = delete;
+    StripPlaces& operator=(const StripPlaces&) = delete;
+    QList<QPointF> places;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == strip_ && strip_->isVisible() &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Show)) {
+            places << QPointF(form32().left(), form32().top());
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> strip_;
+};
+
+// Into a new lesson by every way a learner takes, the strip shows once, after the last word of
+// the new sentence's line: it is never shown on the way at a place the new line does not have
+// (a slow screen kept such a place drawn beside the real one, the count twice on one line).
+TEST_F(WordFillTest, IntoANewLessonTheStudyCountStripStandsOnceAfterTheLastWord) {
+    const auto toTheLastWord = [](Form1& f) {
+        while (f.Command1.isEnabled()) {
+            f.Command1_Click();
+        }
+    };
+    const auto nothing = [](Form1&) {};
+    const struct {
+        const char* route;
+        std::function<void(Form1&)> before, go;
+    } routes[] = {
+        {"a word step onto a word narrower than the box", nothing,
+         [](Form1& f) { f.Command1_Click(); }},
+        {"下一课 at the last word", toTheLastWord,
+         [](Form1& f) { platform::testing::click(f.Command6); }},
+        {"a click on the lesson in the tree", nothing, [this](Form1& f) { clickNode(f, 3); }},
+        {"PageDown at the last word", toTheLastWord,
+         [](Form1& f) { key(f, platform::forms::vbKeyPageDown); }},
+        {"the lesson read again", nothing, [](Form1& f) { f.LoadData(); }},
+    };
+    // The second new word is narrower than the box, which pushes the words after it aside.
+    const QStringList records = {
+        sentence({token(u"Hello"_s, u"hello"_s), u","_s, token(u"Tom"_s, u"tom"_s, true), u"."_s},
+                 1),
+        sentence({token(u"I"_s, u"i"_s), token(u"see"_s, u"see"_s), token(u"a"_s, u"a"_s, true),
+                  token(u"cat"_s, u"cat"_s), u"."_s},
+                 2),
+        sentence({token(u"Say"_s, u"say"_s), token(u"goodbye"_s, u"goodbye"_s, true), u"."_s}, 3),
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.route);
+        Form1& f = wordFill(true, records);
+        form2().AutoNextLesson.setChecked(true);
+        form2().ShowNumForm.setCaption(QStringLiteral("隐藏句子学习次数"));
+        form2().ShowNumForm.setEnabled(true);
+        f.StartCount = 1;
+        f.show();
+        route.before(f);
+        clock_.advance(1000);
+        f.SetNumForm();
+        ASSERT_TRUE(form32().isVisible());
+        StripPlaces seen(form32().widget());
+        route.go(f);
+        clock_.advance(1000);
+        ASSERT_EQ(f.ModeIndex.toVal(), 9);
+        ASSERT_TRUE(form32().isVisible());
+        const int words = static_cast<int>(f.SenWordCount.toVal());
+        ASSERT_GE(words, 1);
+        const platform::forms::Label& last = f.CurrentWordSenLabel(words);
+        const float end = f.left() + f.CurrentWordModePicture.left() + last.left() + last.width();
+        const QPointF now(form32().left(), form32().top());
+        EXPECT_GE(now.x(), end - 60 * f.DpiRatio) << "over the last word";
+        EXPECT_LE(now.x(), end + 90 * f.DpiRatio) << "apart from the line's end";
+        for (const QPointF& place : seen.places) {
+            EXPECT_EQ(place, now) << "shown on the way at " << place.x() << "," << place.y();
+        }
+        platform::forms::Forms::reset();
+    }
 }
 
 // A word typed wrong is told: by the length check as typed, and by Enter on any text that is
@@ -829,6 +924,14 @@ TEST_F(WordFillTest, TheCountersFollowTheLessonShown) {
     ASSERT_EQ(f.ModeIndex.toVal(), 9);
     EXPECT_EQ(f.WordCountLabel.caption(), u"0"_s);
     EXPECT_EQ(f.Label1(310).caption(), u"0"_s);
+    // Nothing to test is nothing passed, and the lesson's notice is the only one: no pass tick,
+    // no "再次测试", no tip to start a test that has no words.
+    EXPECT_EQ(f.Label1(299).caption(), u"0 / 0"_s);
+    EXPECT_FALSE(f.IconImage(34).isVisible());
+    EXPECT_FALSE(f.Label1(262).isVisible());
+    EXPECT_FALSE(f.Picture7(75).isVisible());
+    EXPECT_TRUE(f.Picture7(0).isVisible());
+    EXPECT_EQ(f.Label1(46).caption(), u"本课没有生词，请点击“下一课”进入下一课"_s);
     clickNode(f, 2);
     ASSERT_EQ(f.ModeIndex.toVal(), 9);
     EXPECT_EQ(f.WordCountLabel.caption(), u"3"_s);
