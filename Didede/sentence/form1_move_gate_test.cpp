@@ -340,5 +340,34 @@ TEST_F(MoveGateWalk, APressOnTheBarePanelPausesUnlessItLeavesTheNoteBox) {
     }
 }
 
+// A reading the learner starts while the note holds the sentence takes the place of the one parked
+// for it: once the note is left only the step to the next sentence follows, not a second reading.
+TEST_F(MoveGateWalk, AReadingTheLearnerStartsUnderTheNoteTakesThePlaceOfTheParkedOne) {
+    Form1& f = lessonOf(4, 1);
+    f.TM14 = QStringLiteral("0");
+    f.AllReadCount = 1;
+    f.Timer5Interval = 1000;
+    f.TM24 = QStringLiteral("1");
+    f.SeeMode = 1;
+    front(f, 1);
+    f.f = 2;
+    f.ShowSentence();
+    f.SenPlayCommand_Click();
+    clock_.advance(200);
+    actions::pressKey(f, platform::forms::vbKeyF1 + 2);
+    ASSERT_TRUE(f.Picture7(22).isVisible());
+    ASSERT_TRUE(platform::forms::MoveGate::parked(&f.ReadTimer));
+    actions::typeText(f.AllNoteText, u"mid"_s);
+    f.PlaySentence();  // the learner reads the sentence again under the open note
+    EXPECT_FALSE(platform::forms::MoveGate::parked(&f.ReadTimer));
+    clock_.advance(5000);
+    EXPECT_EQ(f.f.toVal(), 2) << "the step waits for the note";
+    media_.clearLog();
+    actions::click(f.Command12(12));
+    // Sentence 3 read at once, before its after-read pause ends.
+    EXPECT_EQ(startsDuring(1000), QStringList({u"3.5"_s}));
+    EXPECT_EQ(f.f.toVal(), 3);
+}
+
 }  // namespace
 }  // namespace Didede
