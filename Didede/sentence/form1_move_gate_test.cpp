@@ -27,6 +27,21 @@ class MoveGateWalk : public SteppingTest {
         panel.setVisible(true);
         panel.zOrder(0);
     }
+    // The full text in continuous play, sentence 2 of a four-sentence lesson being read (2.5 to
+    // 2.9 s), a second's pause after each reading.
+    Form1& readingFullText() {
+        Form1& f = lessonOf(4, 1);
+        f.TM14 = QStringLiteral("0");
+        f.AllReadCount = 1;
+        f.Timer5Interval = 1000;
+        f.TM24 = QStringLiteral("1");
+        f.SeeMode = 1;
+        front(f, 1);
+        f.f = 2;
+        f.ShowSentence();
+        f.SenPlayCommand_Click();
+        return f;
+    }
     // Lesson 2 of the first grade book, `sentences` long, a video lesson open in the video mode.
     Form1& videoLesson(int sentences) {
         writeAllCourses(2, sentences);
@@ -259,16 +274,7 @@ TEST_F(MoveGateWalk, TheVideoStopsAtItsNextTickWhileHeldAndPlaysOnByItselfAfter)
 // F3 in the full text while a sentence is read stops it at once, as the note marker does; the
 // reading goes on by itself from that sentence's start once the note is left.
 TEST_F(MoveGateWalk, F3StopsTheReadingAtOnceAndItGoesOnOnceTheNoteIsLeft) {
-    Form1& f = lessonOf(4, 1);
-    f.TM14 = QStringLiteral("0");
-    f.AllReadCount = 1;
-    f.Timer5Interval = 1000;
-    f.TM24 = QStringLiteral("1");
-    f.SeeMode = 1;
-    front(f, 1);
-    f.f = 2;
-    f.ShowSentence();
-    f.SenPlayCommand_Click();
+    Form1& f = readingFullText();
     clock_.advance(200);  // in the middle of the reading of 2.5 to 2.9 s
     ASSERT_TRUE(f.ReadTimer.enabled());
     media_.clearLog();
@@ -343,16 +349,7 @@ TEST_F(MoveGateWalk, APressOnTheBarePanelPausesUnlessItLeavesTheNoteBox) {
 // A reading the learner starts while the note holds the sentence takes the place of the one parked
 // for it: once the note is left only the step to the next sentence follows, not a second reading.
 TEST_F(MoveGateWalk, AReadingTheLearnerStartsUnderTheNoteTakesThePlaceOfTheParkedOne) {
-    Form1& f = lessonOf(4, 1);
-    f.TM14 = QStringLiteral("0");
-    f.AllReadCount = 1;
-    f.Timer5Interval = 1000;
-    f.TM24 = QStringLiteral("1");
-    f.SeeMode = 1;
-    front(f, 1);
-    f.f = 2;
-    f.ShowSentence();
-    f.SenPlayCommand_Click();
+    Form1& f = readingFullText();
     clock_.advance(200);
     actions::pressKey(f, platform::forms::vbKeyF1 + 2);
     ASSERT_TRUE(f.Picture7(22).isVisible());
